@@ -1,0 +1,14 @@
+// Item paths and values: relative-path expansion, checksums, splitting, LOCAL posts, page-id offsets.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+int32_t Path_Expand(char* dest, const char* path, size_t size);
+int32_t Path_ExpandSubst(char* dest, const char* path, const char* subst, size_t size);
+int32_t Path_Checksum(const char* text);
+const char* Path_Value(const char* text);
+int32_t Value_ListMatch(const char* list, const char* value);
+int32_t PageId_Adjust(uint32_t* page_id);
+int32_t Split_Commas(char* text, char** parts, int32_t n);
+int32_t Split_Path(char* text, char** parts, int32_t n);
+int32_t Local_Post(const char* text);

@@ -1,0 +1,61 @@
+// Test fixtures shared by every test: injected clock and delay, the recording device shell, a
+// temporary root for absolute device paths, working-directory and environment setters, files.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Installs a manual clock: ticks move only by Advance or by the program's own delays.
+class TestClock {
+ public:
+  explicit TestClock(uint32_t start_ms = 1000);
+  ~TestClock();  // restores the production clock
+  void Advance(uint32_t ms);
+  uint32_t Now() const;
+  const std::vector<uint32_t>& Delays() const;  // every delay the program asked for, in order
+  void ClearDelays();
+};
+
+// Installs a device shell that records each command line and returns `result`.
+class ShellRecorder {
+ public:
+  explicit ShellRecorder(int result = 0);
+  ~ShellRecorder();
+  const std::vector<std::string>& Commands() const;
+  const std::vector<std::string>& OutputFiles() const;
+  void SetResult(int result);
+};
+
+// A fresh temporary folder that becomes the root of every absolute device path; removed at the end.
+// Creates <root>/mnt/data, /var/log, /var/log2, /var/tmp, /usr/local/etc, /proc, /mnt/usb, /mnt/sys.
+class TempRoot {
+ public:
+  TempRoot();
+  ~TempRoot();
+  const std::string& Path() const;
+  std::string At(const std::string& absolute) const;  // Path() + absolute
+};
+
+// A temporary working folder (where md2.ini, font.dat and graphics/ are found); restores the old one.
+class ScopedWorkDir {
+ public:
+  ScopedWorkDir();                       // a new empty temporary folder
+  explicit ScopedWorkDir(const std::string& dir);
+  ~ScopedWorkDir();
+  const std::string& Path() const;
+  // Links the generated assets (font.dat, font_ofs.dat, graphics/) into the folder.
+  void LinkAssets() const;
+};
+
+// Sets (or with null unsets) an environment variable for the scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value);
+  ~ScopedEnv();
+};
+
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+bool FileExists(const std::string& path);
+std::string AssetDir();   // the generated assets (SW_ASSET_DIR)
+std::string SourceDir();  // the source tree (SW_SOURCE_DIR)

@@ -1,0 +1,285 @@
+// The levelled, categorised log file with rotation, the in-memory error list and the maintenance log.
+#include "core/log.h"
+
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "components/list.h"
+#include "core/build_config.h"
+#include "core/platform/path_root.h"
+#include "core/services.h"
+#include "core/settings.h"
+#include "core/text.h"
+
+namespace {
+
+constexpr size_t kLogPathSize = 256;
+constexpr int32_t kDefaultSizeLimit = 1000000;
+constexpr int32_t kCategoryCount = 1024;
+constexpr size_t kTextSize = 4096;
+// A format this long could not leave room for its arguments; it is logged as a marker instead.
+constexpr size_t kTooLongFormat = 4032;
+constexpr const char* kTooLongText = "<<< TOO LONG OUTPUT!!! >>>";
+constexpr int32_t kShortGenerations = 2;
+constexpr int32_t kLongGenerations = 10;
+constexpr int32_t kMaintenanceGenerations = 10;
+// Below this the unit's RAM disk is too small to keep ten old logs.
+constexpr int32_t kLargeRamSize = 32768;
+constexpr const char* kDataDiskPrefix = "/mnt/data/";
+constexpr size_t kDataDiskPrefixLength = 10;
+constexpr const char* kRamSizeFile = "/var/log2/.ramsize.tmp";
+constexpr const char* kErrorLogFile = "/var/log/md2err.log";
+constexpr int32_t kErrorListList = 1;  // the list widget that shows the error list
+constexpr int32_t kErrorListSize = 12000;
+constexpr size_t kErrorTimeSize = 12;
+
+// Where the maintenance log lives differs between the families.
+constexpr const char* kMaintenanceDir = build::FourMe ? "/mnt/sys/log" : "/mnt/data/log";
+constexpr const char* kMaintenanceMakeDir =
+    build::FourMe ? "/bin/mkdir -p /mnt/sys/log" : "/bin/mkdir -p /mnt/data/log";
+constexpr const char* kMaintenanceFile =
+    build::FourMe ? "/mnt/sys/log/maintenance.log" : "/mnt/data/log/maintenance.log";
+
+const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+char g_log_path[kLogPathSize] = "";
+int32_t g_size_limit = kDefaultSizeLimit;
+int32_t g_generations = kShortGenerations;
+int32_t g_level = 0;
+unsigned char g_category_mask[kCategoryCount / 8];
+char g_text[kTextSize];  // shared by Log, AddErrorEntry and MaintenanceLog
+
+char* g_error_times[kErrorListSize];
+char* g_error_messages[kErrorListSize];
+int32_t g_error_count = 0;
+
+// Formats into the shared buffer, cut to its size.
+void Log_Format(const char* format, va_list args) {
+  if (!format) format = "";
+  if (std::strlen(format) >= kTooLongFormat) {
+    SafeStrCopy(g_text, kTooLongText, sizeof g_text);
+    return;
+  }
+  std::vsnprintf(g_text, sizeof g_text, format, args);
+}
+
+std::tm Log_UtcNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return utc;
+}
+
+const char* Log_MonthName(const std::tm& t) {
+  return (t.tm_mon >= 0 && t.tm_mon < 12) ? kMonthNames[t.tm_mon] : "???";
+}
+
+std::string Log_Generation(const std::string& path, int32_t n) {
+  return path + "." + std::to_string(n);
+}
+
+// P.(G-2) -> P.(G-1) ... P -> P.0; the oldest generation is dropped. Failures are ignored.
+void Log_Rotate(const char* configured_path, int32_t generations) {
+  std::string path = DevicePath(configured_path);
+  for (int32_t i = generations - 1; i >= 1; --i) {
+    std::remove(Log_Generation(path, i).c_str());
+    std::rename(Log_Generation(path, i - 1).c_str(), Log_Generation(path, i).c_str());
+  }
+  std::remove(Log_Generation(path, 0).c_str());
+  std::rename(path.c_str(), Log_Generation(path, 0).c_str());
+}
+
+void Log_RotateIfFull(const char* configured_path, int32_t generations) {
+  int32_t size = Log_FileSize(configured_path);
+  if (size >= 0 && size >= g_size_limit) Log_Rotate(configured_path, generations);
+}
+
+FILE* Log_OpenAppend(const char* configured_path) {
+  if (!configured_path || !configured_path[0]) return nullptr;
+  return std::fopen(DevicePath(configured_path).c_str(), "a");
+}
+
+}  // namespace
+
+int32_t LogInit(const char* name, int32_t size_limit) {
+  SafeStrCopy(g_log_path, name ? name : "", sizeof g_log_path);
+  g_size_limit = size_limit;
+  Log_SetAllCategories(1);
+  if (const char* env = std::getenv("MD2LOGLEVEL")) g_level = Ini_ToInt(env);
+
+  if (build::FourMe) {
+    g_generations = kLongGenerations;
+  } else if (std::strncmp(GL_LogFileName, kDataDiskPrefix, kDataDiskPrefixLength) == 0) {
+    g_generations = kLongGenerations;
+  } else if (Log_ReadRamSize() < kLargeRamSize && GL_DebugMode == 0) {
+    g_generations = kShortGenerations;
+  } else {
+    g_generations = kLongGenerations;
+  }
+
+  RunShellCommand(kMaintenanceMakeDir);
+  // The device shell runs nothing here, so the folder the maintenance log needs is made natively.
+  std::error_code ignored;
+  std::filesystem::create_directories(DevicePath(kMaintenanceDir), ignored);
+
+  Log(65535, -1, "%s", "");
+  Log(65535, -1, "%s", "=== <<< START LOG >>> ==================================");
+  Log(65535, -1, "%s", "");
+  return 0;
+}
+
+int32_t Log(int32_t level, int32_t category, const char* format, ...) {
+  if (level < g_level) return 1;
+  if (!Log_IsCategoryOn(category)) return 2;
+  Log_RotateIfFull(g_log_path, g_generations);
+
+  va_list args;
+  va_start(args, format);
+  Log_Format(format, args);
+  va_end(args);
+  std::tm t = Log_UtcNow();
+
+  if (GL_DebugMode) std::printf("%s\n", g_text);
+  if (!g_log_path[0]) return 1;
+  FILE* file = Log_OpenAppend(g_log_path);
+  if (!file) return -1;
+  std::fprintf(file, "[%3s %02d %02d:%02d:%02d][%3d] %s\n", Log_MonthName(t), t.tm_mday, t.tm_hour,
+               t.tm_min, t.tm_sec, static_cast<int>(category), g_text);
+  std::fclose(file);
+  return 0;
+}
+
+int32_t Log_Raw(int32_t level, const char* text) {
+  if (level < g_level) return 1;
+  Log_RotateIfFull(g_log_path, g_generations);
+  if (!text) text = "";
+  if (GL_DebugMode) std::printf("%s\n", text);
+  FILE* file = Log_OpenAppend(g_log_path);
+  if (!file) return 0;
+  std::fprintf(file, "%s\n", text);
+  std::fclose(file);
+  return 0;
+}
+
+int32_t Log_SetLevel(int32_t level) {
+  g_level = level;
+  return 0;
+}
+
+int32_t Log_SetCategory(int32_t category, int32_t on) {
+  if (category < 0 || category >= kCategoryCount) return -1;
+  unsigned char bit = static_cast<unsigned char>(1u << (category % 8));
+  if (on)
+    g_category_mask[category / 8] |= bit;
+  else
+    g_category_mask[category / 8] &= static_cast<unsigned char>(~bit);
+  return 0;
+}
+
+int32_t Log_SetAllCategories(int32_t on) {
+  std::memset(g_category_mask, on ? 0xFF : 0x00, sizeof g_category_mask);
+  return 0;
+}
+
+int32_t Log_IsCategoryOn(int32_t category) {
+  // Categories outside the mask (the start banner's -1) are always written.
+  if (category < 0 || category >= kCategoryCount) return 1;
+  return (g_category_mask[category / 8] >> (category % 8)) & 1;
+}
+
+int32_t Log_FileSize(const char* path) {
+  if (!path || !path[0]) return -1;
+  FILE* file = std::fopen(DevicePath(path).c_str(), "rb");
+  if (!file) return -1;
+  long size = -1;
+  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+  std::fclose(file);
+  if (size < 0) return -1;
+  return size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(size);
+}
+
+int32_t Log_ReadRamSize() {
+  FILE* file = std::fopen(DevicePath(kRamSizeFile).c_str(), "r");
+  if (!file) return -1;
+  char text[64];
+  size_t n = std::fread(text, 1, sizeof text - 1, file);
+  std::fclose(file);
+  text[n] = '\0';
+  return Ini_ToInt(text);
+}
+
+int32_t AddErrorEntry(const char* format, ...) {
+  if (g_error_count >= kErrorListSize) return -1;
+  va_list args;
+  va_start(args, format);
+  Log_Format(format, args);
+  va_end(args);
+  std::tm t = Log_UtcNow();
+
+  // Both texts exist before the entry is stored, so a failure leaves neither a block nor a slot.
+  size_t length = std::strlen(g_text);
+  char* message = static_cast<char*>(MemAlloc(length + 1));
+  char* time_text = static_cast<char*>(MemAlloc(kErrorTimeSize));
+  if (!message || !time_text) {
+    MemFree(message);
+    MemFree(time_text);
+    return -1;
+  }
+  std::memcpy(message, g_text, length + 1);
+  std::snprintf(time_text, kErrorTimeSize, "%02d:%02d:%02d", t.tm_hour, t.tm_min, t.tm_sec);
+  g_error_messages[g_error_count] = message;
+  g_error_times[g_error_count] = time_text;
+  ++g_error_count;
+  return 0;
+}
+
+int32_t ErrorList_Clear() {
+  for (int32_t i = 0; i < g_error_count; ++i) {
+    MemFree(g_error_times[i]);
+    MemFree(g_error_messages[i]);
+    g_error_times[i] = nullptr;
+    g_error_messages[i] = nullptr;
+  }
+  g_error_count = 0;
+  return 0;
+}
+
+int32_t ErrorList_Count() { return g_error_count; }
+
+int32_t ErrorList_Dump() {
+  FILE* file = std::fopen(DevicePath(kErrorLogFile).c_str(), "w");
+  for (int32_t i = 0; i < g_error_count; ++i) {
+    // The list keeps these pointers; the entries stay alive until ErrorList_Clear.
+    List_SetCell(kErrorListList, 0, i, g_error_times[i]);
+    List_SetCell(kErrorListList, 1, i, g_error_messages[i]);
+    if (file) std::fprintf(file, "[%s] %s\n", g_error_times[i], g_error_messages[i]);
+  }
+  if (file) std::fclose(file);
+  return 0;
+}
+
+int32_t ErrorList_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) { return 0; }
+
+int32_t MaintenanceLog(const char* tag, const char* format, ...) {
+  Log_RotateIfFull(kMaintenanceFile, kMaintenanceGenerations);
+  va_list args;
+  va_start(args, format);
+  Log_Format(format, args);
+  va_end(args);
+  std::tm t = Log_UtcNow();
+
+  FILE* file = Log_OpenAppend(kMaintenanceFile);
+  if (!file) return -1;
+  std::fprintf(file, "[%3s %02d %02d:%02d:%02d] [%s]%s\n", Log_MonthName(t), t.tm_mday, t.tm_hour,
+               t.tm_min, t.tm_sec, tag ? tag : "", g_text);
+  std::fclose(file);
+  return 0;
+}

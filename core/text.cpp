@@ -1,0 +1,170 @@
+// Bounded text copies, comparisons, name sanitisers, key/value lines, number texts and flag texts.
+#include "core/text.h"
+
+#include <strings.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Bytes compare as signed values here, so every byte from 0x80 up counts as a control byte.
+bool IsControl(char c) { return static_cast<signed char>(c) < 0x20; }
+bool IsAboveBlank(char c) { return static_cast<signed char>(c) > 0x20; }
+
+// A name of dots alone would name the folder itself or its parent once it becomes a file name.
+bool IsOnlyDots(const char* text) {
+  if (!text[0]) return false;
+  for (const char* p = text; *p; ++p)
+    if (*p != '.') return false;
+  return true;
+}
+
+// Cuts at the first control byte, refuses a dots-only name, then replaces every listed character.
+int32_t SanitizeWith(char* text, const char* replaced) {
+  if (!text) return 0;
+  Str_CutAtControl(text);
+  if (IsOnlyDots(text)) text[0] = '\0';
+  for (char* p = text; *p; ++p)
+    if (std::strchr(replaced, *p)) *p = '_';
+  return text[0] ? 1 : 0;
+}
+
+}  // namespace
+
+char* SafeStrCopy(char* dst, const char* src, size_t size) {
+  if (!dst || size == 0) return dst;
+  dst[size - 1] = '\0';
+  if (!src) {
+    dst[0] = '\0';
+    return dst;
+  }
+  size_t len = std::strlen(src);
+  if (len < size)
+    std::memcpy(dst, src, len + 1);
+  else
+    std::memcpy(dst, src, size - 1);
+  return dst;
+}
+
+char* SafeStrCat(char* dst, const char* src, size_t size) {
+  if (!dst || size == 0) return dst;
+  dst[size - 1] = '\0';
+  if (!src) return dst;
+  size_t used = std::strlen(dst);
+  size_t left = size - used;
+  size_t len = std::strlen(src);
+  if (left > len) {
+    std::memcpy(dst + used, src, len + 1);
+  } else {
+    std::memcpy(dst + used, src, left - 1);
+    dst[size - 1] = '\0';
+  }
+  return dst;
+}
+
+char* Str_CopyN(char* dst, const char* src, size_t n) {
+  std::strncpy(dst, src, n);
+  dst[n] = '\0';
+  return dst;
+}
+
+char* Str_CopyBounded(char* dst, const char* src, size_t size, size_t len) {
+  if (!dst || !src || size == 0) return nullptr;
+  size_t k = size > len ? len : size - 1;
+  std::strncpy(dst, src, k);
+  dst[k] = '\0';
+  return dst;
+}
+
+int Str_CaseCompare(const char* a, const char* b) { return strcasecmp(a, b); }
+int Str_CaseCompareN(const char* a, const char* b, size_t n) { return strncasecmp(a, b, n); }
+
+int32_t Str_ContainsNoCase(const char* text, const char* part) {
+  std::string t = text ? text : "";
+  std::string p = part ? part : "";
+  Str_ToUpper(&t[0]);
+  Str_ToUpper(&p[0]);
+  return std::strstr(t.c_str(), p.c_str()) ? 1 : 0;
+}
+
+int32_t Str_ToUpper(char* text) {
+  if (!text) return 0;
+  for (char* p = text; *p; ++p)
+    if (*p >= 'a' && *p <= 'z') *p = static_cast<char>(*p - 'a' + 'A');
+  return 0;
+}
+
+int32_t Str_ToLower(char* text) {
+  if (!text) return 0;
+  for (char* p = text; *p; ++p)
+    if (*p >= 'A' && *p <= 'Z') *p = static_cast<char>(*p - 'A' + 'a');
+  return 0;
+}
+
+int32_t Str_CutAtControl(char* text) {
+  if (!text) return 0;
+  for (char* p = text; *p; ++p) {
+    if (IsControl(*p)) {
+      *p = '\0';
+      break;
+    }
+  }
+  return 0;
+}
+
+int32_t Name_Sanitize(char* text) { return SanitizeWith(text, " \\/:,;*?\"<>.|"); }
+int32_t Name_SanitizeKeepDot(char* text) { return SanitizeWith(text, " \\/:*?\"<>|"); }
+int32_t Name_SanitizeKeepPipe(char* text) { return SanitizeWith(text, " \\/:,;*?\"<>."); }
+int32_t Name_CommaToUnderscore(char* text) { return SanitizeWith(text, ","); }
+
+int32_t KeyValue_ReadLine(FILE* file, char** key, char** value) {
+  constexpr size_t kLineBufferSize = 258;
+  constexpr int kLineMax = 255;
+  static char line[kLineBufferSize];
+  std::memset(line, 0, sizeof line);
+  if (!file || !std::fgets(line, kLineMax + 1, file)) return 0;
+
+  char* p = line;
+  while (*p && !IsAboveBlank(*p)) ++p;
+  char* k = p;
+  while (IsAboveBlank(*p)) ++p;
+  char* v = p;
+  if (*p) {
+    *p = '\0';
+    v = p + 1;
+    while (*v && !IsAboveBlank(*v)) ++v;
+    Str_CutAtControl(v);
+  }
+  if (key) *key = k;
+  if (value) *value = v;
+  return 1;
+}
+
+const char* NumString(int32_t n) {
+  constexpr int32_t kLast = 11334;
+  constexpr size_t kTextSize = 6;
+  static char cache[kLast + 2][kTextSize];
+  static bool built = false;
+  if (!built) {
+    for (int32_t i = 0; i <= kLast; ++i) std::snprintf(cache[i], kTextSize, "%d", i);
+    SafeStrCopy(cache[kLast + 1], "--", kTextSize);
+    built = true;
+  }
+  return (n >= 0 && n <= kLast) ? cache[n] : cache[kLast + 1];
+}
+
+int32_t Version_CutBuildTag(char* line) {
+  constexpr size_t kLineMax = 255;
+  if (!line) return 0;
+  if (std::strlen(line) > kLineMax) line[kLineMax] = '\0';
+  if (char* lf = std::strchr(line, '\n')) *lf = '\0';
+  char* tag = std::strchr(line, '#');
+  if (!tag) return 0;
+  char* end = tag + std::strcspn(tag, " (\n");
+  std::memmove(tag, end, std::strlen(end) + 1);
+  return 0;
+}
+
+const char* BoolString(int32_t flag) { return flag ? "true" : "false"; }
+const char* BoolStringNot(int32_t flag) { return flag ? "false" : "true"; }

@@ -2,3 +2,8 @@
 #pragma once
 
 int App_Main(int argc, char** argv);
+
+// The program's version text (from /usr/local/etc/VERSION, "0.00#0" without it): whole, and with
+// its build tag cut. Prepared by InitSystem.
+extern char SYS_ProgVersionFull[64];
+extern char SYS_ProgVersion[64];

@@ -1,0 +1,7 @@
+// The page frame: the keys, title bar and status lamps around every page's work area.
+#pragma once
+#include <cstdint>
+
+// Set a lamp and redraw it at once with screen update.
+int32_t Frame_SetFileLamp(int32_t on);
+int32_t Frame_SetBusyLamp(int32_t on);

@@ -1,0 +1,61 @@
+// Production hardware-clock reader: the RTC's date and time files, or the system clock without them.
+#include "core/platform/rtc.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "core/platform/path_root.h"
+
+namespace {
+
+// The kernel keeps the RTC in UTC and shows it as "YYYY-MM-DD" and "HH:MM:SS".
+constexpr const char* kRtcDate = "/sys/class/rtc/rtc0/date";
+constexpr const char* kRtcTime = "/sys/class/rtc/rtc0/time";
+
+bool ReadFirstLine(const char* device_path, char* dst, size_t size) {
+  std::FILE* file = std::fopen(DevicePath(device_path).c_str(), "r");
+  if (!file) return false;
+  bool ok = std::fgets(dst, static_cast<int>(size), file) != nullptr;
+  std::fclose(file);
+  return ok;
+}
+
+bool ReadRtc(time_t* out) {
+  char date[32], clock[32];
+  if (!ReadFirstLine(kRtcDate, date, sizeof date) || !ReadFirstLine(kRtcTime, clock, sizeof clock))
+    return false;
+  std::tm t{};
+  if (std::sscanf(date, "%d-%d-%d", &t.tm_year, &t.tm_mon, &t.tm_mday) != 3) return false;
+  if (std::sscanf(clock, "%d:%d:%d", &t.tm_hour, &t.tm_min, &t.tm_sec) != 3) return false;
+  if (t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 || t.tm_hour > 23 ||
+      t.tm_min > 59 || t.tm_sec > 60)
+    return false;
+  t.tm_year -= 1900;
+  t.tm_mon -= 1;
+  *out = timegm(&t);
+  return *out != static_cast<time_t>(-1);
+}
+
+// Local time with its UTC offset, the way hwclock --show prints it: 2014-03-26 09:54:51.000000+09:00
+int ReadHardwareClock(char* dst, size_t size) {
+  if (!dst || size == 0) return -1;
+  time_t now;
+  if (!ReadRtc(&now)) now = std::time(nullptr);
+  tzset();
+  std::tm local{};
+  if (!localtime_r(&now, &local)) return -1;
+  char stamp[32], zone[8];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+  std::strftime(zone, sizeof zone, "%z", &local);  // +hhmm
+  std::snprintf(dst, size, "%s.000000%.3s:%.2s", stamp, zone, std::strlen(zone) >= 5 ? zone + 3 : "00");
+  return 0;
+}
+
+const RtcOps kHardwareClock = {ReadHardwareClock};
+const RtcOps* g_rtc = &kHardwareClock;
+
+}  // namespace
+
+int Rtc_ReadLine(char* dst, size_t size) { return g_rtc->read_line(dst, size); }
+void Rtc_Install(const RtcOps* ops) { g_rtc = ops ? ops : &kHardwareClock; }

@@ -1,0 +1,517 @@
+// Screen surface, work surfaces and drawing primitives over SDL 1.2.
+#include "kit/draw.h"
+
+#include <SDL/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/build_config.h"
+#include "core/control_link.h"
+#include "core/platform/path_root.h"
+#include "kit/text.h"
+
+SDL_Surface* ScreenSurface = nullptr;
+int32_t ScreenW = 0;
+int32_t ScreenH = 0;
+SDL_Surface* SaveUnderSurface = nullptr;
+SDL_Surface* AlphaWorkSurface = nullptr;
+SDL_Surface* GlyphWorkSurface = nullptr;
+SavedRectRecord SavedRect = {0, 0, 0, 0};
+
+namespace {
+
+constexpr Uint32 kRedMask = 0x00FF0000;
+constexpr Uint32 kGreenMask = 0x0000FF00;
+constexpr Uint32 kBlueMask = 0x000000FF;
+constexpr Uint32 kAlphaMask = 0xFF000000;
+constexpr int kGlyphSurfaceSize = 64;
+
+ScreenUpdateObserver g_update_observer = nullptr;
+
+bool OnScreen(int32_t x, int32_t y) { return x >= 0 && x < ScreenW && y >= 0 && y < ScreenH; }
+
+Uint32 MapColour(RgbColor colour) {
+  return SDL_MapRGB(ScreenSurface->format, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+}
+
+int BytesPerPixel() { return ScreenSurface ? ScreenSurface->format->BytesPerPixel : 0; }
+
+bool SupportedPixelSize(int bpp) { return bpp >= 1 && bpp <= 4; }
+
+// Writes one mapped pixel; callers have checked that (x, y) is on the screen.
+inline void PutPixel(int32_t x, int32_t y, Uint32 pixel, int bpp) {
+  Uint8* p = static_cast<Uint8*>(ScreenSurface->pixels) + y * ScreenSurface->pitch + x * bpp;
+  switch (bpp) {
+    case 1: *p = static_cast<Uint8>(pixel); break;
+    case 2: *reinterpret_cast<Uint16*>(p) = static_cast<Uint16>(pixel); break;
+    case 3:  // stored low byte first, whatever the machine's byte order
+      p[0] = pixel & 0xFF;
+      p[1] = (pixel >> 8) & 0xFF;
+      p[2] = (pixel >> 16) & 0xFF;
+      break;
+    default: *reinterpret_cast<Uint32*>(p) = pixel; break;
+  }
+}
+
+inline void PutPixelChecked(int32_t x, int32_t y, Uint32 pixel, int bpp) {
+  if (OnScreen(x, y)) PutPixel(x, y, pixel, bpp);
+}
+
+// Clamps a signed coordinate into SDL's 16-bit rectangle fields without wrapping.
+Sint16 ToSint16(int32_t v) { return static_cast<Sint16>(std::clamp<int32_t>(v, -32768, 32767)); }
+
+// Updates an (x, y, w, h) area through the one update function.
+void UpdateArea(int32_t x, int32_t y, int32_t w, int32_t h) {
+  if (w <= 0 || h <= 0) return;
+  Screen_UpdateRect(x, y, x + w - 1, y + h - 1);
+}
+
+// The screen area an SDL blit reported as written (w or h 0 when nothing was).
+void UpdateSdlRect(const SDL_Rect& r) { UpdateArea(r.x, r.y, r.w, r.h); }
+
+SDL_Surface* MakeWorkSurface() {
+  SDL_Surface* rgba = SDL_CreateRGBSurface(SDL_SWSURFACE | SDL_SRCALPHA, ScreenW, ScreenH, 32, kRedMask,
+                                           kGreenMask, kBlueMask, kAlphaMask);
+  if (!rgba) return nullptr;
+  SDL_Surface* converted = SDL_ConvertSurface(rgba, ScreenSurface->format, SDL_SWSURFACE | SDL_SRCALPHA);
+  SDL_FreeSurface(rgba);
+  return converted;
+}
+
+void FreeSurface(SDL_Surface*& s) {
+  if (s) SDL_FreeSurface(s);
+  s = nullptr;
+}
+
+enum class Pen { None, Right, Down };
+
+// The line stepping every line form shares: double-precision slope, truncated run lengths.
+// Thick forms extend pixels by pen - 1 to the right or downwards.
+int32_t StepLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour, Pen pen_kind,
+                 int32_t pen, bool early_stop) {
+  if (!ScreenSurface) return -1;
+  if (!OnScreen(x0, y0) || !OnScreen(x1, y1)) return 1;
+  int32_t sx = x0, sy = y0, ex = x1, ey = y1;
+  if (y0 > y1) {
+    sx = x1, sy = y1, ex = x0, ey = y0;
+  }
+  const int32_t rows = std::abs(ey - sy) + 1;
+  const int32_t cols = std::abs(ex - sx) + 1;
+  const int32_t step = (ex >= sx) ? 1 : -1;
+  const double slope = static_cast<double>(rows) / static_cast<double>(cols);
+  const bool shallow = rows <= cols;
+  const int bpp = BytesPerPixel();
+  if (!SupportedPixelSize(bpp)) return -1;
+  const Uint32 pixel = MapColour(colour);
+
+  auto extend_down = [&](int32_t px, int32_t py) {
+    for (int32_t i = 1; i < pen; ++i) PutPixelChecked(px, py + i, pixel, bpp);
+  };
+  auto plot = [&](int32_t px, int32_t py) {
+    PutPixelChecked(px, py, pixel, bpp);
+    if (pen_kind == Pen::Down && shallow) extend_down(px, py);
+  };
+
+  int32_t x = sx, y = sy, drawn = 0, sidesteps = 0, row = 0;
+  while (row < rows) {
+    plot(x, y);
+    if (pen_kind == Pen::Right)
+      for (int32_t i = 1; i < pen; ++i) PutPixelChecked(x + i, y, pixel, bpp);
+    drawn += 1;
+    row += 1;
+    const int32_t t = static_cast<int32_t>(row / slope);
+    if (shallow) {
+      while (drawn < t) {
+        x += step;
+        plot(x, y);
+        drawn += 1;
+        if (early_stop && drawn > cols) break;
+      }
+      x += step;
+    } else if (t > sidesteps) {
+      if (pen_kind == Pen::Down) extend_down(x, y);
+      x += step;
+      sidesteps += 1;
+    }
+    y += 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int32_t Draw_Init(SDL_Surface* screen) {
+  if (!screen) return -1;
+  ScreenSurface = screen;
+  ScreenW = screen->w;
+  ScreenH = screen->h;
+  std::printf("Screen Format = %d [bpp]\n", screen->format->BitsPerPixel);
+
+  FreeSurface(SaveUnderSurface);
+  FreeSurface(AlphaWorkSurface);
+  FreeSurface(GlyphWorkSurface);
+  SaveUnderSurface = MakeWorkSurface();
+  AlphaWorkSurface = MakeWorkSurface();
+  GlyphWorkSurface = SDL_CreateRGBSurface(SDL_SWSURFACE | SDL_SRCALPHA, kGlyphSurfaceSize, kGlyphSurfaceSize,
+                                          32, kRedMask, kGreenMask, kBlueMask, kAlphaMask);
+  // Without its work surfaces the kit cannot draw text or popups; refusing here ends the start-up
+  // with the kit's message instead of a failure on the first draw.
+  if (!SaveUnderSurface || !AlphaWorkSurface || !GlyphWorkSurface) {
+    FreeSurface(SaveUnderSurface);
+    FreeSurface(AlphaWorkSurface);
+    FreeSurface(GlyphWorkSurface);
+    return -1;
+  }
+  SavedRect = {0, 0, 0, 0};
+  return Font_Load();
+}
+
+int32_t Draw_Quit() {
+  FreeSurface(GlyphWorkSurface);
+  FreeSurface(AlphaWorkSurface);
+  FreeSurface(SaveUnderSurface);
+  return Ctl_Send("quit");
+}
+
+int32_t Draw_Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour) {
+  return StepLine(x0, y0, x1, y1, colour, Pen::None, 1, true);
+}
+
+int32_t Draw_LineUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour) {
+  const int32_t r = Draw_Line(x0, y0, x1, y1, colour);
+  if (r == 0) UpdateArea(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + 1, std::abs(y1 - y0) + 1);
+  return r;
+}
+
+int32_t Draw_HLine(int32_t x, int32_t y, int32_t length, RgbColor colour) {
+  if (!ScreenSurface) return -1;
+  if (!OnScreen(x, y)) return 1;
+  const int bpp = BytesPerPixel();
+  if (!SupportedPixelSize(bpp)) return -1;
+  length = std::min(length, ScreenW - x);
+  const Uint32 pixel = MapColour(colour);
+  for (int32_t i = 0; i < length; ++i) PutPixel(x + i, y, pixel, bpp);
+  return 0;
+}
+
+int32_t Draw_HLineUpd(int32_t x, int32_t y, int32_t length, RgbColor colour) {
+  const int32_t r = Draw_HLine(x, y, length, colour);
+  if (r == 0) UpdateArea(x, y, std::min(length, ScreenW - x), 1);
+  return r;
+}
+
+int32_t Draw_VLine(int32_t x, int32_t y, int32_t length, RgbColor colour) {
+  if (!ScreenSurface) return -1;
+  if (!OnScreen(x, y)) return 1;
+  const int bpp = BytesPerPixel();
+  if (!SupportedPixelSize(bpp)) return -1;
+  length = std::min(length, ScreenH - y);
+  const Uint32 pixel = MapColour(colour);
+  for (int32_t i = 0; i < length; ++i) PutPixel(x, y + i, pixel, bpp);
+  return 0;
+}
+
+int32_t Draw_VLineUpd(int32_t x, int32_t y, int32_t length, RgbColor colour) {
+  const int32_t r = Draw_VLine(x, y, length, colour);
+  if (r == 0) UpdateArea(x, y, 1, std::min(length, ScreenH - y));
+  return r;
+}
+
+int32_t Draw_Rect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour) {
+  Draw_HLine(x0, y0, x1 - x0 + 1, colour);
+  Draw_HLine(x0, y1, x1 - x0 + 1, colour);
+  Draw_VLine(x0, y0 + 1, y1 - y0 - 1, colour);
+  Draw_VLine(x1, y0 + 1, y1 - y0 - 1, colour);
+  return 0;
+}
+
+int32_t Draw_RectUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour) {
+  Draw_HLineUpd(x0, y0, x1 - x0 + 1, colour);
+  Draw_HLineUpd(x0, y1, x1 - x0 + 1, colour);
+  Draw_VLineUpd(x0, y0 + 1, y1 - y0 - 1, colour);
+  Draw_VLineUpd(x1, y0 + 1, y1 - y0 - 1, colour);
+  return 0;
+}
+
+namespace {
+
+// Limits a fill rectangle to the screen; false when nothing of it is on the screen.
+bool LimitToScreen(int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1) {
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, ScreenW - 1);
+  y1 = std::min(y1, ScreenH - 1);
+  return x0 <= x1 && y0 <= y1;
+}
+
+int32_t FillLimited(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour, bool update) {
+  if (x0 > x1) return -1;
+  if (y0 > y1) return -2;
+  if (!ScreenSurface) return 0;
+  if (!LimitToScreen(x0, y0, x1, y1)) return 0;
+  SDL_Rect r = {static_cast<Sint16>(x0), static_cast<Sint16>(y0), static_cast<Uint16>(x1 - x0 + 1),
+                static_cast<Uint16>(y1 - y0 + 1)};
+  SDL_FillRect(ScreenSurface, &r, MapColour(colour));
+  if (update) Screen_UpdateRect(x0, y0, x1, y1);
+  return 0;
+}
+
+int32_t FillAlpha(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour, int32_t alpha,
+                  bool update) {
+  // An inverted rectangle covers nothing; the area is clipped first so that a rectangle reaching
+  // past the work surface still blends all of its on-screen part.
+  if (!ScreenSurface || !AlphaWorkSurface) return 0;
+  if (x1 < x0 || y1 < y0) return 0;
+  if (!LimitToScreen(x0, y0, x1, y1)) return 0;
+  const Uint16 w = static_cast<Uint16>(x1 - x0 + 1);
+  const Uint16 h = static_cast<Uint16>(y1 - y0 + 1);
+  SDL_Rect work = {0, 0, w, h};
+  SDL_FillRect(AlphaWorkSurface, &work, SDL_MapRGB(AlphaWorkSurface->format, (colour >> 16) & 0xFF,
+                                                   (colour >> 8) & 0xFF, colour & 0xFF));
+  SDL_SetAlpha(AlphaWorkSurface, SDL_SRCALPHA, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+  SDL_Rect dst = {static_cast<Sint16>(x0), static_cast<Sint16>(y0), 0, 0};
+  SDL_BlitSurface(AlphaWorkSurface, &work, ScreenSurface, &dst);
+  if (update) UpdateSdlRect(dst);
+  return 0;
+}
+
+}  // namespace
+
+int32_t Fill_Rect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour) {
+  return FillLimited(x0, y0, x1, y1, colour, false);
+}
+
+int32_t Fill_RectUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour) {
+  return FillLimited(x0, y0, x1, y1, colour, true);
+}
+
+int32_t Fill_RectAlpha(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour, int32_t alpha) {
+  return FillAlpha(x0, y0, x1, y1, colour, alpha, false);
+}
+
+int32_t Fill_RectAlphaUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour,
+                          int32_t alpha) {
+  return FillAlpha(x0, y0, x1, y1, colour, alpha, true);
+}
+
+int32_t Draw_SlantBoxH(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t width, RgbColor colour) {
+  Draw_HLine(x0, y0, width - 1, colour);
+  Draw_HLine(x1, y1, width - 1, colour);
+  Draw_Line(x0, y0, x1, y1, colour);
+  Draw_Line(x0 + width - 1, y0, x1 + width - 1, y1, colour);
+  return 0;
+}
+
+int32_t Draw_SlantBoxHUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t width,
+                          RgbColor colour) {
+  Draw_HLineUpd(x0, y0, width - 1, colour);
+  Draw_HLineUpd(x1, y1, width - 1, colour);
+  Draw_LineUpd(x0, y0, x1, y1, colour);
+  Draw_LineUpd(x0 + width - 1, y0, x1 + width - 1, y1, colour);
+  return 0;
+}
+
+int32_t Draw_SlantBoxV(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t height,
+                       RgbColor colour) {
+  Draw_VLine(x0, y0, height - 1, colour);
+  Draw_VLine(x1, y1, height - 1, colour);
+  Draw_Line(x0, y0, x1, y1, colour);
+  Draw_Line(x0, y0 + height - 1, x1, y1 + height - 1, colour);
+  return 0;
+}
+
+int32_t Draw_SlantBoxVUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t height,
+                          RgbColor colour) {
+  Draw_VLineUpd(x0, y0, height - 1, colour);
+  Draw_VLineUpd(x1, y1, height - 1, colour);
+  Draw_LineUpd(x0, y0, x1, y1, colour);
+  Draw_LineUpd(x0, y0 + height - 1, x1, y1 + height - 1, colour);
+  return 0;
+}
+
+int32_t Draw_ThickLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t pen, RgbColor colour) {
+  return StepLine(x0, y0, x1, y1, colour, Pen::Right, pen, false);
+}
+
+int32_t Draw_ThickLineUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t pen,
+                          RgbColor colour) {
+  const int32_t r = Draw_ThickLine(x0, y0, x1, y1, pen, colour);
+  if (r == 0)
+    UpdateArea(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + pen + 1, std::abs(y1 - y0) + 1);
+  return r;
+}
+
+int32_t Draw_ThickLineV(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t pen, RgbColor colour) {
+  return StepLine(x0, y0, x1, y1, colour, Pen::Down, pen, false);
+}
+
+int32_t Draw_ThickLineVUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t pen,
+                           RgbColor colour) {
+  const int32_t r = Draw_ThickLineV(x0, y0, x1, y1, pen, colour);
+  if (r == 0)
+    UpdateArea(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0) + 1, std::abs(y1 - y0) + pen + 1);
+  return r;
+}
+
+namespace {
+
+// Blits the whole image to (x, y); dst receives the clipped area SDL wrote.
+void BlitAt(SDL_Surface* image, int32_t x, int32_t y, SDL_Rect* dst) {
+  *dst = {ToSint16(x), ToSint16(y), 0, 0};
+  if (x >= ScreenW || y >= ScreenH || x + image->w <= 0 || y + image->h <= 0) return;
+  SDL_BlitSurface(image, nullptr, ScreenSurface, dst);
+}
+
+int32_t BlitImage(int32_t x, int32_t y, SDL_Surface* image, bool update) {
+  if (!image) return 1;
+  if (!ScreenSurface) return 0;
+  SDL_Rect dst;
+  BlitAt(image, x, y, &dst);
+  if (update) UpdateSdlRect(dst);
+  return 0;
+}
+
+int32_t BlitImageAlpha(int32_t x, int32_t y, SDL_Surface* image, int32_t alpha, bool update) {
+  if (!image) return 1;
+  if (!ScreenSurface || !AlphaWorkSurface) return 0;
+  SDL_Rect to_work = {0, 0, 0, 0};
+  SDL_BlitSurface(image, nullptr, AlphaWorkSurface, &to_work);
+  SDL_SetAlpha(AlphaWorkSurface, SDL_SRCALPHA, static_cast<Uint8>(std::clamp(alpha, 0, 255)));
+  SDL_Rect src = {0, 0, static_cast<Uint16>(std::min(image->w, AlphaWorkSurface->w)),
+                  static_cast<Uint16>(std::min(image->h, AlphaWorkSurface->h))};
+  SDL_Rect dst = {ToSint16(x), ToSint16(y), 0, 0};
+  if (x < ScreenW && y < ScreenH && x + src.w > 0 && y + src.h > 0)
+    SDL_BlitSurface(AlphaWorkSurface, &src, ScreenSurface, &dst);
+  else
+    dst.w = dst.h = 0;
+  if (update) UpdateSdlRect(dst);
+  return 0;
+}
+
+// Raw copy of every second pixel: the image must share the screen's pixel size.
+template <typename Pixel>
+void CopyHalf(const SDL_Surface* src, SDL_Surface* dst, int32_t dx, int32_t dy, int32_t i0, int32_t j0,
+              int32_t i1, int32_t j1) {
+  for (int32_t j = j0; j < j1; ++j) {
+    const Pixel* in = reinterpret_cast<const Pixel*>(static_cast<const Uint8*>(src->pixels) + 2 * j * src->pitch);
+    Pixel* out = reinterpret_cast<Pixel*>(static_cast<Uint8*>(dst->pixels) + (dy + j) * dst->pitch) + dx;
+    for (int32_t i = i0; i < i1; ++i) out[i] = in[2 * i];
+  }
+}
+
+// Copies the half-size image into dst at (dx, dy), limited to dst's bounds.
+bool HalfInto(const SDL_Surface* src, SDL_Surface* dst, int32_t dx, int32_t dy) {
+  const int bpp = src->format->BytesPerPixel;
+  if (bpp != dst->format->BytesPerPixel) return false;
+  if (bpp != 1 && bpp != 2 && bpp != 4) return false;
+  const int32_t hw = src->w / 2, hh = src->h / 2;
+  const int32_t i0 = std::max(0, -dx), j0 = std::max(0, -dy);
+  const int32_t i1 = std::min(hw, dst->w - dx), j1 = std::min(hh, dst->h - dy);
+  if (i0 >= i1 || j0 >= j1) return true;
+  switch (bpp) {
+    case 1: CopyHalf<Uint8>(src, dst, dx, dy, i0, j0, i1, j1); break;
+    case 2: CopyHalf<Uint16>(src, dst, dx, dy, i0, j0, i1, j1); break;
+    default: CopyHalf<Uint32>(src, dst, dx, dy, i0, j0, i1, j1); break;
+  }
+  return true;
+}
+
+}  // namespace
+
+int32_t Blit_Surface(int32_t x, int32_t y, SDL_Surface* image) { return BlitImage(x, y, image, false); }
+
+int32_t Blit_SurfaceUpd(int32_t x, int32_t y, SDL_Surface* image) { return BlitImage(x, y, image, true); }
+
+int32_t Blit_SurfaceAlpha(int32_t x, int32_t y, SDL_Surface* image, int32_t alpha) {
+  return BlitImageAlpha(x, y, image, alpha, false);
+}
+
+int32_t Blit_SurfaceAlphaUpd(int32_t x, int32_t y, SDL_Surface* image, int32_t alpha) {
+  return BlitImageAlpha(x, y, image, alpha, true);
+}
+
+// Clipped at the screen edge: an unclipped half copy near the edge would write past the screen.
+int32_t Blit_Half(int32_t x, int32_t y, SDL_Surface* image) {
+  if (!image || !ScreenSurface) return -1;
+  return HalfInto(image, ScreenSurface, x, y) ? 0 : -1;
+}
+
+int32_t Blit_HalfUpd(int32_t x, int32_t y, SDL_Surface* image) {
+  const int32_t r = Blit_Half(x, y, image);
+  if (r == 0) UpdateArea(x, y, image->w / 2, image->h / 2);
+  return r;
+}
+
+SDL_Surface* Surface_MakeHalf(SDL_Surface* image) {
+  if (!image || !ScreenSurface) return nullptr;
+  const int bpp = image->format->BytesPerPixel;
+  if (bpp != 1 && bpp != 2 && bpp != 4) return nullptr;
+  SDL_Surface* rgb = SDL_CreateRGBSurface(SDL_SWSURFACE, image->w / 2, image->h / 2, 32, kRedMask, kGreenMask,
+                                          kBlueMask, 0);
+  if (!rgb) return nullptr;
+  SDL_Surface* half = SDL_ConvertSurface(rgb, ScreenSurface->format, SDL_SWSURFACE);
+  SDL_FreeSurface(rgb);
+  if (!half) return nullptr;
+  if (!HalfInto(image, half, 0, 0)) {
+    SDL_FreeSurface(half);
+    return nullptr;
+  }
+  return half;
+}
+
+int32_t Screen_UpdateAll() { return Screen_UpdateRect(0, 0, ScreenW - 1, ScreenH - 1); }
+
+int32_t Screen_UpdateRect(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  if (!ScreenSurface) return 0;
+  x0 = std::max(x0, 0);
+  y0 = std::max(y0, 0);
+  x1 = std::min(x1, ScreenW - 1);
+  y1 = std::min(y1, ScreenH - 1);
+  const int32_t w = x1 - x0 + 1, h = y1 - y0 + 1;
+  // SDL reads an all-zero rectangle as "the whole screen" and does not clip; an empty area is
+  // simply nothing to show.
+  if (w <= 0 || h <= 0) return 0;
+  if (g_update_observer) g_update_observer(x0, y0, w, h);
+  SDL_UpdateRect(ScreenSurface, x0, y0, static_cast<Uint32>(w), static_cast<Uint32>(h));
+  return 0;
+}
+
+void Screen_SetUpdateObserver(ScreenUpdateObserver observer) { g_update_observer = observer; }
+
+int32_t Screen_SaveRect(int16_t x, int16_t y, uint16_t w, uint16_t h) {
+  SavedRect = {x, y, w, h};
+  if (!ScreenSurface || !SaveUnderSurface) return 0;
+  SDL_Rect src = {x, y, w, h};
+  SDL_Rect dst = {0, 0, 0, 0};
+  SDL_BlitSurface(ScreenSurface, &src, SaveUnderSurface, &dst);
+  return 0;
+}
+
+int32_t Screen_RestoreRect() {
+  if (!ScreenSurface || !SaveUnderSurface) return 0;
+  SDL_Rect src = {0, 0, SavedRect.w, SavedRect.h};
+  SDL_Rect dst = {SavedRect.x, SavedRect.y, 0, 0};
+  SDL_BlitSurface(SaveUnderSurface, &src, ScreenSurface, &dst);
+  SavedRect.w = dst.w;
+  SavedRect.h = dst.h;
+  UpdateSdlRect(dst);
+  return 0;
+}
+
+int32_t Screen_RestoreRectAt(int16_t x, int16_t y) {
+  SavedRect.x = x;
+  SavedRect.y = y;
+  return Screen_RestoreRect();
+}
+
+SDL_Surface* Image_LoadBMP(const char* path) {
+  if (!path || !ScreenSurface) return nullptr;
+  SDL_Surface* loaded = SDL_LoadBMP(DevicePath(path).c_str());
+  if (!loaded) return nullptr;
+  SDL_Surface* converted = SDL_ConvertSurface(loaded, ScreenSurface->format, SDL_SWSURFACE);
+  SDL_FreeSurface(loaded);
+  return converted;
+}

@@ -20,8 +20,9 @@ class TestClock {
 class ShellRecorder {
  public:
   explicit ShellRecorder(int result = 0);
-  ~ShellRecorder();
+  ~ShellRecorder();  // restores the production runner
   const std::vector<std::string>& Commands() const;
+  // The output file of each command, in step with Commands() ("" when the command had none).
   const std::vector<std::string>& OutputFiles() const;
   void SetResult(int result);
 };
@@ -34,6 +35,12 @@ class TempRoot {
   ~TempRoot();
   const std::string& Path() const;
   std::string At(const std::string& absolute) const;  // Path() + absolute
+  TempRoot(const TempRoot&) = delete;
+  TempRoot& operator=(const TempRoot&) = delete;
+
+ private:
+  std::string path_;
+  std::string previous_root_;
 };
 
 // A temporary working folder (where md2.ini, font.dat and graphics/ are found); restores the old one.
@@ -45,6 +52,13 @@ class ScopedWorkDir {
   const std::string& Path() const;
   // Links the generated assets (font.dat, font_ofs.dat, graphics/) into the folder.
   void LinkAssets() const;
+  ScopedWorkDir(const ScopedWorkDir&) = delete;
+  ScopedWorkDir& operator=(const ScopedWorkDir&) = delete;
+
+ private:
+  std::string path_;
+  std::string previous_;
+  bool owned_ = false;  // a folder we made is removed at the end
 };
 
 // Sets (or with null unsets) an environment variable for the scope.
@@ -52,10 +66,20 @@ class ScopedEnv {
  public:
   ScopedEnv(const char* name, const char* value);
   ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::string previous_;
+  bool had_previous_ = false;
 };
 
+// Whole files, byte-exact. ReadFile of a missing file gives ""; WriteFile makes missing folders.
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
-std::string AssetDir();   // the generated assets (SW_ASSET_DIR)
-std::string SourceDir();  // the source tree (SW_SOURCE_DIR)
+// The generated assets (SW_ASSET_DIR) and the source tree (SW_SOURCE_DIR). ctest sets both; a test
+// binary started by hand falls back to the build folder it was built in.
+std::string AssetDir();
+std::string SourceDir();

@@ -1,11 +1,16 @@
 // Scripted peers on 127.0.0.1 for tests: the menu server (binary channel on port P, text channel on
 // P + 1) and the launcher's control link. Each peer serves on a thread of its own, records every
 // byte it receives and writes what the test scripts, byte-exact.
+//
+// Each listener keeps one connection at a time and accepts the next one after a close, so a
+// program that reconnects finds the peer again. Lines and frames are cut per connection: a partial
+// line or frame left when a connection ends is kept in the byte record only.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct BinaryFrame {
@@ -18,11 +23,14 @@ class ScriptedMenuServer {
  public:
   // Listens on two adjacent free ports P (binary) and P + 1 (text).
   ScriptedMenuServer();
+  // Listens on `port` (binary) and port + 1 (text); port 0 picks a free pair as above.
+  explicit ScriptedMenuServer(int port);
   ~ScriptedMenuServer();
   ScriptedMenuServer(const ScriptedMenuServer&) = delete;
   ScriptedMenuServer& operator=(const ScriptedMenuServer&) = delete;
 
-  int Port() const;  // P, the port given on the program's command line
+  int Port() const;  // P, the port given on the program's command line (0 when not listening)
+  bool Listening() const;
 
   // Text channel: lines received so far (without the "\n"), and every byte as received.
   std::vector<std::string> Lines() const;
@@ -36,8 +44,13 @@ class ScriptedMenuServer {
   std::vector<BinaryFrame> Frames() const;
   std::string BinaryBytes() const;
   bool WaitForBinaryBytes(size_t count, int timeout_ms = 2000) const;
+  bool WaitForFrameCount(size_t count, int timeout_ms = 2000) const;
+  // Frames whose length field is below 7 or whose end mark is not 0xFFFF (skipped, not in Frames).
+  int MalformedFrames() const;
 
   // Writes bytes as they stand on the current connection of each channel (no line end added).
+  // Without a connection it waits up to 2000 ms for one; bytes that still find none go to the
+  // next connection accepted. A close drops what was not yet written.
   void SendText(const std::string& bytes);
   void SendBinary(const std::string& bytes);
   static std::string Frame(uint8_t command, uint32_t argument, const std::string& data);
@@ -48,11 +61,21 @@ class ScriptedMenuServer {
   int TextConnections() const;    // connections accepted so far
   int BinaryConnections() const;
   bool WaitForTextConnections(int count, int timeout_ms = 2000) const;
+  bool WaitForBinaryConnections(int count, int timeout_ms = 2000) const;
 
   // Answers "read <path>" and "add <path>" with "<path>#<value>" from the seed values, and echoes
-  // "put <path>#<value>" back as "<path>#<value>" (the run command's server does this).
+  // "put <path>#<value>" back as "<path>#<value>" (the run command's server does this). While
+  // echoing, a put also becomes the value later reads answer with. Paths without a seed value get
+  // no answer.
   void SetSeed(std::vector<std::pair<std::string, std::string>> values);
   void SetEchoPuts(bool on);
+  // Seed values from the text of a seed file: "path#value" lines split at the first '#'; empty
+  // lines and lines that begin with '#' are skipped; a carriage return before the line end is cut.
+  static std::vector<std::pair<std::string, std::string>> ParseSeed(const std::string& text);
+
+  // Receives a readable note of every connect, close, line and frame (for the standalone server).
+  // Called on a server thread; it must not call back into the server.
+  void SetTrace(std::function<void(const std::string&)> trace);
 
  private:
   struct Impl;
@@ -62,18 +85,22 @@ class ScriptedMenuServer {
 class ScriptedLauncher {
  public:
   // port 0 picks a free port; the program's fixed control-link port is 10100.
+  // A fixed port still held by a process that is ending is tried again for up to 3 s.
   explicit ScriptedLauncher(int port = 0);
   ~ScriptedLauncher();
   ScriptedLauncher(const ScriptedLauncher&) = delete;
   ScriptedLauncher& operator=(const ScriptedLauncher&) = delete;
 
-  int Port() const;
+  int Port() const;  // 0 when not listening
+  bool Listening() const;
   std::vector<std::string> Lines() const;  // lines received, without "\n"
   std::string Bytes() const;
   bool WaitForLine(const std::string& line, int timeout_ms = 2000, bool prefix = false) const;
-  void Send(const std::string& bytes);     // as it stands, no line end added
+  void Send(const std::string& bytes);     // as it stands, no line end added (as SendText)
   void Close();
   int Connections() const;
+  bool WaitForConnections(int count, int timeout_ms = 2000) const;
+  void SetTrace(std::function<void(const std::string&)> trace);
 
  private:
   struct Impl;

@@ -1,0 +1,600 @@
+// The scripted menu server and launcher: TCP listeners on 127.0.0.1, one serving thread per port.
+#include "tests/support/scripted_peers.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr int kSendWaitMs = 2000;       // how long a write waits for a connection to appear
+constexpr int kFixedPortRetryMs = 3000; // how long a fixed port is tried while another holds it
+constexpr size_t kFrameHeader = 7;      // length field, command, argument
+constexpr uint16_t kFrameEnd = 0xFFFF;
+
+int ListenOn(int port) {
+  int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  int on = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = htons(static_cast<uint16_t>(port));
+  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 16) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+int BoundPort(int fd) {
+  sockaddr_in a{};
+  socklen_t len = sizeof a;
+  if (getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) return 0;
+  return ntohs(a.sin_port);
+}
+
+// Two listeners on P and P + 1. The kernel picks a free P; P + 1 may be taken, so try again.
+bool ListenOnPair(int port, int* first, int* second) {
+  if (port != 0) {
+    *first = ListenOn(port);
+    *second = *first >= 0 && port < 65535 ? ListenOn(port + 1) : -1;
+  } else {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+      *first = ListenOn(0);
+      if (*first < 0) break;
+      int p = BoundPort(*first);
+      *second = p > 0 && p < 65535 ? ListenOn(p + 1) : -1;
+      if (*second >= 0) return true;
+      close(*first);
+      *first = -1;
+    }
+  }
+  if (*first >= 0 && *second >= 0) return true;
+  if (*first >= 0) close(*first);
+  if (*second >= 0) close(*second);
+  *first = *second = -1;
+  return false;
+}
+
+uint16_t U16(const std::string& s, size_t at) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
+}
+
+uint32_t U32(const std::string& s, size_t at) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(s[at + i]);
+  return v;
+}
+
+std::string Hex(uint32_t v) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%08X", v);
+  return buf;
+}
+
+// One listening port with at most one live connection. Everything but the poll itself runs under
+// the owning peer's mutex, so the recorders and the scripted answers see one consistent state.
+struct Channel {
+  std::string name;
+  int listen_fd = -1;
+  int wake_fd = -1;
+  int conn_fd = -1;        // closed only by the serving thread, so its poll never sees a reused fd
+  bool conn_open = false;  // false once closed by either side; the thread then closes conn_fd
+  int connections = 0;
+  std::string out;         // bytes waiting for the socket (or for the next connection)
+  std::thread thread;
+  std::function<void(const char*, size_t)> on_receive;  // called with the lock held
+  std::function<void()> on_connect;                     // called with the lock held
+};
+
+class Core {
+ public:
+  mutable std::mutex mu;
+  mutable std::condition_variable cv;
+  std::function<void(const std::string&)> trace;
+
+  void Trace(const std::string& note) {
+    if (trace) trace(note);
+  }
+
+  void Start(Channel& ch, int listen_fd) {
+    ch.listen_fd = listen_fd;
+    ch.wake_fd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    ch.thread = std::thread([this, &ch] { Serve(ch); });
+  }
+
+  void Stop(Channel& ch) {
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      stop_ = true;
+    }
+    Wake(ch);
+    if (ch.thread.joinable()) ch.thread.join();
+    if (ch.listen_fd >= 0) close(ch.listen_fd);
+    if (ch.wake_fd >= 0) close(ch.wake_fd);
+    ch.listen_fd = ch.wake_fd = -1;
+  }
+
+  void Write(Channel& ch, const std::string& bytes) {
+    std::unique_lock<std::mutex> lock(mu);
+    cv.wait_for(lock, std::chrono::milliseconds(kSendWaitMs), [&] { return ch.conn_open || stop_; });
+    WriteLocked(ch, bytes);
+  }
+
+  // Queues bytes and writes what the socket takes now; the serving thread writes the rest.
+  void WriteLocked(Channel& ch, const std::string& bytes) {
+    ch.out += bytes;
+    Flush(ch);
+    if (!ch.out.empty()) Wake(ch);
+  }
+
+  void CloseConnection(Channel& ch, const char* why) {
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      if (!ch.conn_open) return;
+      CloseLocked(ch, why);
+    }
+    Wake(ch);
+  }
+
+  template <class Pred>
+  bool WaitFor(int timeout_ms, Pred pred) const {
+    std::unique_lock<std::mutex> lock(mu);
+    return cv.wait_for(lock, std::chrono::milliseconds(timeout_ms), pred);
+  }
+
+ private:
+  bool stop_ = false;
+
+  void Wake(Channel& ch) {
+    uint64_t one = 1;
+    if (ch.wake_fd >= 0 && write(ch.wake_fd, &one, sizeof one) < 0) {
+      // The counter can only overflow after billions of wakes; a lost wake is then harmless.
+    }
+  }
+
+  void CloseLocked(Channel& ch, const char* why) {
+    shutdown(ch.conn_fd, SHUT_RDWR);
+    ch.conn_open = false;
+    ch.out.clear();
+    Trace(ch.name + ": connection closed (" + why + ")");
+    cv.notify_all();
+  }
+
+  void Flush(Channel& ch) {
+    while (ch.conn_open && !ch.out.empty()) {
+      ssize_t n = send(ch.conn_fd, ch.out.data(), ch.out.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (n > 0) {
+        ch.out.erase(0, static_cast<size_t>(n));
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        return;
+      } else {
+        CloseLocked(ch, std::strerror(errno));
+        return;
+      }
+    }
+  }
+
+  // Reads what the connection holds; false once it has ended.
+  bool ReadLocked(Channel& ch, int fd) {
+    char buf[4096];
+    for (;;) {
+      ssize_t n = recv(fd, buf, sizeof buf, MSG_DONTWAIT);
+      if (n > 0) {
+        ch.on_receive(buf, static_cast<size_t>(n));
+        cv.notify_all();
+        if (static_cast<size_t>(n) < sizeof buf) return true;
+      } else if (n < 0 && errno == EINTR) {
+        continue;
+      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        return true;
+      } else {
+        return false;
+      }
+    }
+  }
+
+  void Serve(Channel& ch) {
+    for (;;) {
+      int conn;
+      bool want_out;
+      {
+        std::lock_guard<std::mutex> lock(mu);
+        if (stop_) break;
+        if (ch.conn_fd >= 0 && !ch.conn_open) {
+          close(ch.conn_fd);
+          ch.conn_fd = -1;
+        }
+        conn = ch.conn_fd;
+        want_out = !ch.out.empty();
+      }
+      pollfd fds[3] = {{ch.wake_fd, POLLIN, 0}, {ch.listen_fd, POLLIN, 0}, {conn, 0, 0}};
+      nfds_t count = 2;
+      if (conn >= 0) {
+        fds[2].events = static_cast<short>(POLLIN | (want_out ? POLLOUT : 0));
+        count = 3;
+      }
+      if (poll(fds, count, -1) < 0) {
+        if (errno == EINTR) continue;
+        break;
+      }
+      if (fds[0].revents & POLLIN) {
+        uint64_t v;
+        if (read(ch.wake_fd, &v, sizeof v) < 0) {
+          // Nothing to do: the wake only ends the poll.
+        }
+      }
+      std::lock_guard<std::mutex> lock(mu);
+      if (conn >= 0 && ch.conn_open && fds[2].revents) {
+        if ((fds[2].revents & (POLLIN | POLLHUP | POLLERR)) && !ReadLocked(ch, conn))
+          CloseLocked(ch, "by the peer");
+        if (fds[2].revents & POLLOUT) Flush(ch);
+      }
+      if (fds[1].revents & POLLIN) {
+        int fd = accept4(ch.listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        if (ch.conn_fd >= 0) {
+          // The program opened a new connection without our seeing the old one end: keep what
+          // the old one still holds, then take the new one.
+          if (ch.conn_open) {
+            ReadLocked(ch, ch.conn_fd);
+            CloseLocked(ch, "replaced");
+          }
+          close(ch.conn_fd);
+        }
+        std::string pending;
+        pending.swap(ch.out);  // bytes written while no connection was there go to this one
+        ch.conn_fd = fd;
+        ch.conn_open = true;
+        ch.connections++;
+        if (ch.on_connect) ch.on_connect();
+        Trace(ch.name + ": connected (" + std::to_string(ch.connections) + ")");
+        cv.notify_all();
+        if (!pending.empty()) WriteLocked(ch, pending);
+      }
+    }
+    std::lock_guard<std::mutex> lock(mu);
+    if (ch.conn_fd >= 0) close(ch.conn_fd);
+    ch.conn_fd = -1;
+    ch.conn_open = false;
+  }
+};
+
+// Cuts "\n"-ended lines from a connection's bytes; the rest waits for more.
+void TakeLines(std::string& pending, const char* data, size_t n,
+               const std::function<void(const std::string&)>& on_line) {
+  pending.append(data, n);
+  size_t start = 0;
+  for (size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1)
+    on_line(pending.substr(start, end - start));
+  pending.erase(0, start);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Menu server
+
+struct ScriptedMenuServer::Impl {
+  Core core;
+  Channel binary;
+  Channel text;
+  int port = 0;
+
+  std::vector<std::string> lines;
+  std::string text_bytes;
+  std::string text_pending;
+  std::vector<BinaryFrame> frames;
+  std::string binary_bytes;
+  std::string binary_pending;
+  int malformed = 0;
+  std::map<std::string, std::string> seed;
+  bool echo_puts = false;
+
+  void OnLine(const std::string& line) {
+    lines.push_back(line);
+    core.Trace("text <- " + line);
+    auto answer = [&](const std::string& value_line) {
+      core.Trace("text -> " + value_line);
+      core.WriteLocked(text, value_line + "\n");
+    };
+    for (const char* word : {"read ", "add "}) {
+      size_t len = std::strlen(word);
+      if (line.compare(0, len, word) == 0) {
+        auto it = seed.find(line.substr(len));
+        if (it != seed.end()) answer(it->first + "#" + it->second);
+        return;
+      }
+    }
+    if (echo_puts && line.compare(0, 4, "put ") == 0) {
+      std::string item = line.substr(4);
+      size_t hash = item.find('#');
+      std::string path = item.substr(0, hash);
+      seed[path] = hash == std::string::npos ? std::string() : item.substr(hash + 1);
+      answer(item);
+    }
+  }
+
+  void OnBinary(const char* data, size_t n) {
+    binary_bytes.append(data, n);
+    binary_pending.append(data, n);
+    size_t at = 0;
+    while (binary_pending.size() - at >= 2) {
+      size_t length = U16(binary_pending, at);
+      if (binary_pending.size() - at < length + 2) break;
+      if (length < kFrameHeader || U16(binary_pending, at + length) != kFrameEnd) {
+        malformed++;
+        core.Trace("binary <- malformed frame, length " + std::to_string(length));
+      } else {
+        BinaryFrame f;
+        f.command = static_cast<uint8_t>(binary_pending[at + 2]);
+        f.argument = U32(binary_pending, at + 3);
+        f.data = binary_pending.substr(at + kFrameHeader, length - kFrameHeader);
+        core.Trace("binary <- command " + std::to_string(f.command) + ", argument " +
+                   Hex(f.argument) + ", " + std::to_string(f.data.size()) + " data bytes");
+        frames.push_back(std::move(f));
+      }
+      at += length + 2;
+    }
+    binary_pending.erase(0, at);
+  }
+};
+
+ScriptedMenuServer::ScriptedMenuServer() : ScriptedMenuServer(0) {}
+
+ScriptedMenuServer::ScriptedMenuServer(int port) : impl_(new Impl) {
+  Impl& m = *impl_;
+  m.binary.name = "binary";
+  m.text.name = "text";
+  m.text.on_receive = [&m](const char* d, size_t n) {
+    m.text_bytes.append(d, n);
+    TakeLines(m.text_pending, d, n, [&m](const std::string& line) { m.OnLine(line); });
+  };
+  m.text.on_connect = [&m] { m.text_pending.clear(); };
+  m.binary.on_receive = [&m](const char* d, size_t n) { m.OnBinary(d, n); };
+  m.binary.on_connect = [&m] { m.binary_pending.clear(); };
+  int bin_fd, text_fd;
+  if (!ListenOnPair(port, &bin_fd, &text_fd)) {
+    std::fprintf(stderr, "scripted menu server: cannot listen on 127.0.0.1 ports %d and %d: %s\n",
+                 port, port + 1, std::strerror(errno));
+    return;
+  }
+  m.port = BoundPort(bin_fd);
+  m.core.Start(m.binary, bin_fd);
+  m.core.Start(m.text, text_fd);
+}
+
+ScriptedMenuServer::~ScriptedMenuServer() {
+  if (impl_->port == 0) return;
+  impl_->core.Stop(impl_->text);
+  impl_->core.Stop(impl_->binary);
+}
+
+int ScriptedMenuServer::Port() const { return impl_->port; }
+bool ScriptedMenuServer::Listening() const { return impl_->port != 0; }
+
+std::vector<std::string> ScriptedMenuServer::Lines() const {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  return impl_->lines;
+}
+
+std::string ScriptedMenuServer::TextBytes() const {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  return impl_->text_bytes;
+}
+
+static bool HasLine(const std::vector<std::string>& lines, const std::string& line, bool prefix) {
+  for (const auto& l : lines)
+    if (prefix ? l.compare(0, line.size(), line) == 0 : l == line) return true;
+  return false;
+}
+
+bool ScriptedMenuServer::WaitForLine(const std::string& line, int timeout_ms, bool prefix) const {
+  return impl_->core.WaitFor(timeout_ms, [&] { return HasLine(impl_->lines, line, prefix); });
+}
+
+bool ScriptedMenuServer::WaitForLineCount(size_t count, int timeout_ms) const {
+  return impl_->core.WaitFor(timeout_ms, [&] { return impl_->lines.size() >= count; });
+}
+
+void ScriptedMenuServer::ClearLines() {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  impl_->lines.clear();
+}
+
+std::vector<BinaryFrame> ScriptedMenuServer::Frames() const {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  return impl_->frames;
+}
+
+std::string ScriptedMenuServer::BinaryBytes() const {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  return impl_->binary_bytes;
+}
+
+bool ScriptedMenuServer::WaitForBinaryBytes(size_t count, int timeout_ms) const {
+  return impl_->core.WaitFor(timeout_ms, [&] { return impl_->binary_bytes.size() >= count; });
+}
+
+bool ScriptedMenuServer::WaitForFrameCount(size_t count, int timeout_ms) const {
+  return impl_->core.WaitFor(timeout_ms, [&] { return impl_->frames.size() >= count; });
+}
+
+int ScriptedMenuServer::MalformedFrames() const {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  return impl_->malformed;
+}
+
+void ScriptedMenuServer::SendText(const std::string& bytes) {
+  impl_->core.Write(impl_->text, bytes);
+}
+
+void ScriptedMenuServer::SendBinary(const std::string& bytes) {
+  impl_->core.Write(impl_->binary, bytes);
+}
+
+std::string ScriptedMenuServer::Frame(uint8_t command, uint32_t argument, const std::string& data) {
+  size_t length = data.size() + kFrameHeader;
+  std::string f;
+  f += static_cast<char>(length & 0xFF);
+  f += static_cast<char>(length >> 8 & 0xFF);
+  f += static_cast<char>(command);
+  for (int i = 0; i < 4; ++i) f += static_cast<char>(argument >> (8 * i) & 0xFF);
+  f += data;
+  f += static_cast<char>(kFrameEnd & 0xFF);
+  f += static_cast<char>(kFrameEnd >> 8);
+  return f;
+}
+
+void ScriptedMenuServer::CloseText() { impl_->core.CloseConnection(impl_->text, "by the server"); }
+void ScriptedMenuServer::CloseBinary() {
+  impl_->core.CloseConnection(impl_->binary, "by the server");
+}
+
+int ScriptedMenuServer::TextConnections() const {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  return impl_->text.connections;
+}
+
+int ScriptedMenuServer::BinaryConnections() const {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  return impl_->binary.connections;
+}
+
+bool ScriptedMenuServer::WaitForTextConnections(int count, int timeout_ms) const {
+  return impl_->core.WaitFor(timeout_ms, [&] { return impl_->text.connections >= count; });
+}
+
+bool ScriptedMenuServer::WaitForBinaryConnections(int count, int timeout_ms) const {
+  return impl_->core.WaitFor(timeout_ms, [&] { return impl_->binary.connections >= count; });
+}
+
+void ScriptedMenuServer::SetSeed(std::vector<std::pair<std::string, std::string>> values) {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  impl_->seed.clear();
+  for (auto& v : values) impl_->seed[v.first] = std::move(v.second);
+}
+
+void ScriptedMenuServer::SetEchoPuts(bool on) {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  impl_->echo_puts = on;
+}
+
+std::vector<std::pair<std::string, std::string>> ScriptedMenuServer::ParseSeed(
+    const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> values;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    size_t hash = line.find('#');
+    if (hash == std::string::npos)
+      values.emplace_back(line, std::string());
+    else
+      values.emplace_back(line.substr(0, hash), line.substr(hash + 1));
+  }
+  return values;
+}
+
+void ScriptedMenuServer::SetTrace(std::function<void(const std::string&)> trace) {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  impl_->core.trace = std::move(trace);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Launcher
+
+struct ScriptedLauncher::Impl {
+  Core core;
+  Channel link;
+  int port = 0;
+  std::vector<std::string> lines;
+  std::string bytes;
+  std::string pending;
+};
+
+ScriptedLauncher::ScriptedLauncher(int port) : impl_(new Impl) {
+  Impl& m = *impl_;
+  m.link.name = "launcher";
+  m.link.on_receive = [&m](const char* d, size_t n) {
+    m.bytes.append(d, n);
+    TakeLines(m.pending, d, n, [&m](const std::string& line) {
+      m.lines.push_back(line);
+      m.core.Trace("launcher <- " + line);
+    });
+  };
+  m.link.on_connect = [&m] { m.pending.clear(); };
+  int fd = ListenOn(port);
+  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFixedPortRetryMs);
+  while (fd < 0 && port != 0 && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    fd = ListenOn(port);
+  }
+  if (fd < 0) {
+    std::fprintf(stderr, "scripted launcher: cannot listen on 127.0.0.1 port %d: %s\n", port,
+                 std::strerror(errno));
+    return;
+  }
+  m.port = BoundPort(fd);
+  m.core.Start(m.link, fd);
+}
+
+ScriptedLauncher::~ScriptedLauncher() {
+  if (impl_->port != 0) impl_->core.Stop(impl_->link);
+}
+
+int ScriptedLauncher::Port() const { return impl_->port; }
+bool ScriptedLauncher::Listening() const { return impl_->port != 0; }
+
+std::vector<std::string> ScriptedLauncher::Lines() const {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  return impl_->lines;
+}
+
+std::string ScriptedLauncher::Bytes() const {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  return impl_->bytes;
+}
+
+bool ScriptedLauncher::WaitForLine(const std::string& line, int timeout_ms, bool prefix) const {
+  return impl_->core.WaitFor(timeout_ms, [&] { return HasLine(impl_->lines, line, prefix); });
+}
+
+void ScriptedLauncher::Send(const std::string& bytes) { impl_->core.Write(impl_->link, bytes); }
+
+void ScriptedLauncher::Close() { impl_->core.CloseConnection(impl_->link, "by the launcher"); }
+
+int ScriptedLauncher::Connections() const {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  return impl_->link.connections;
+}
+
+bool ScriptedLauncher::WaitForConnections(int count, int timeout_ms) const {
+  return impl_->core.WaitFor(timeout_ms, [&] { return impl_->link.connections >= count; });
+}
+
+void ScriptedLauncher::SetTrace(std::function<void(const std::string&)> trace) {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  impl_->core.trace = std::move(trace);
+}

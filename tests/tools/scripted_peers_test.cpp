@@ -1,0 +1,205 @@
+// The scripted peers themselves: what they record and answer must match the wire, or every test
+// built on them would check the wrong thing.
+#include "tests/support/scripted_peers.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/support/fixtures.h"
+
+namespace {
+
+// A plain blocking client, as the program's sockets are.
+class Client {
+ public:
+  explicit Client(int port) {
+    fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    if (connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+      close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~Client() {
+    if (fd_ >= 0) close(fd_);
+  }
+  bool ok() const { return fd_ >= 0; }
+  void Send(const std::string& s) {
+    ASSERT_EQ(send(fd_, s.data(), s.size(), MSG_NOSIGNAL), static_cast<ssize_t>(s.size()));
+  }
+  // Reads until `count` bytes arrived, the peer closed, or the time ran out.
+  std::string Receive(size_t count, int timeout_ms = 2000) {
+    std::string got;
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (got.size() < count) {
+      int left = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      until - std::chrono::steady_clock::now())
+                                      .count());
+      pollfd p = {fd_, POLLIN, 0};
+      if (left <= 0 || poll(&p, 1, left) <= 0) break;
+      char buf[512];
+      ssize_t n = recv(fd_, buf, sizeof buf, 0);
+      if (n <= 0) {
+        closed_ = true;
+        break;
+      }
+      got.append(buf, static_cast<size_t>(n));
+    }
+    return got;
+  }
+  bool SawClose() {
+    Receive(1 << 20, 2000);
+    return closed_;
+  }
+
+ private:
+  int fd_ = -1;
+  bool closed_ = false;
+};
+
+}  // namespace
+
+TEST(ScriptedMenuServer, CutsLinesAcrossWritesAndAnswersFromSeed) {
+  ScriptedMenuServer server;
+  ASSERT_TRUE(server.Listening());
+  server.SetSeed({{"Info@IP Address@Menu CPU", "10.0.0.1"}, {"KFX@Fx@Channel@Selected", "2"}});
+  server.SetEchoPuts(true);
+  Client text(server.Port() + 1);
+  ASSERT_TRUE(text.ok());
+
+  text.Send("rea");
+  text.Send("d Info@IP Address@Menu CPU\nadd KFX@Fx@Channel@Selected\nadd Unknown@Item\n");
+  text.Send("put Info@Status Report#true\nread Info@Status Report\nremove Unknown@Item");
+  const std::string answers =
+      "Info@IP Address@Menu CPU#10.0.0.1\n"
+      "KFX@Fx@Channel@Selected#2\n"
+      "Info@Status Report#true\n"  // the echo of the put
+      "Info@Status Report#true\n"; // the put became the value a read answers with
+  EXPECT_EQ(text.Receive(answers.size()), answers);
+  EXPECT_EQ(server.Lines(), (std::vector<std::string>{
+                                "read Info@IP Address@Menu CPU", "add KFX@Fx@Channel@Selected",
+                                "add Unknown@Item", "put Info@Status Report#true",
+                                "read Info@Status Report"}));
+  EXPECT_TRUE(server.WaitForLine("put Info@Status", 0, true));
+  EXPECT_FALSE(server.WaitForLine("remove Unknown@Item", 200));  // not ended, so not a line
+  EXPECT_EQ(server.TextBytes().substr(server.TextBytes().size() - 19), "remove Unknown@Item");
+}
+
+TEST(ScriptedMenuServer, TakesTheReconnectAfterAClose) {
+  ScriptedMenuServer server;
+  ASSERT_TRUE(server.Listening());
+  {
+    Client first(server.Port() + 1);
+    ASSERT_TRUE(server.WaitForTextConnections(1));
+    first.Send("add A@B\nadd C");  // the partial line dies with its connection
+    ASSERT_TRUE(server.WaitForLine("add A@B"));
+    server.CloseText();
+    EXPECT_TRUE(first.SawClose());
+  }
+  Client second(server.Port() + 1);
+  ASSERT_TRUE(server.WaitForTextConnections(2));
+  second.Send("@D\n");
+  ASSERT_TRUE(server.WaitForLine("@D"));
+  EXPECT_EQ(server.Lines(), (std::vector<std::string>{"add A@B", "@D"}));
+  server.SendText("X@Y#1\n");
+  EXPECT_EQ(second.Receive(6), "X@Y#1\n");
+
+  // The binary channel reconnects the same way.
+  {
+    Client bin(server.Port());
+    ASSERT_TRUE(server.WaitForBinaryConnections(1));
+  }
+  Client bin(server.Port());
+  ASSERT_TRUE(server.WaitForBinaryConnections(2));
+  server.SendBinary(ScriptedMenuServer::Frame(0x84, 1, "z"));
+  EXPECT_EQ(bin.Receive(10).size(), 10u);
+}
+
+TEST(ScriptedMenuServer, WriteBeforeTheProgramConnectsReachesItsConnection) {
+  ScriptedMenuServer server;
+  ASSERT_TRUE(server.Listening());
+  Client text(server.Port() + 1);  // connected in the backlog, not yet accepted
+  server.SendText("Page#00110000\n");
+  EXPECT_EQ(text.Receive(14), "Page#00110000\n");
+}
+
+TEST(ScriptedMenuServer, FrameLayoutIsLittleEndianWithEndMark) {
+  EXPECT_EQ(ScriptedMenuServer::Frame(4, 0x8200AA, ""),
+            std::string("\x07\x00\x04\xAA\x00\x82\x00\xFF\xFF", 9));
+  EXPECT_EQ(ScriptedMenuServer::Frame(0x84, 0x01020304, std::string("\x44\x00", 2)),
+            std::string("\x09\x00\x84\x04\x03\x02\x01\x44\x00\xFF\xFF", 11));
+}
+
+TEST(ScriptedMenuServer, ParsesFramesSplitOverWritesAndSkipsMalformedOnes) {
+  ScriptedMenuServer server;
+  ASSERT_TRUE(server.Listening());
+  Client bin(server.Port());
+  ASSERT_TRUE(bin.ok());
+
+  std::string big(1024, '\x5A');
+  std::string split = ScriptedMenuServer::Frame(1, 0x001000AA, big);
+  bin.Send(split.substr(0, 1));
+  bin.Send(split.substr(1, 600));
+  bin.Send(split.substr(601));
+  std::string two = ScriptedMenuServer::Frame(4, 0x008100AA, "\x44") +
+                    ScriptedMenuServer::Frame(4, 0x008200AA, std::string("\x01\x45\x01\x00", 4));
+  std::string bad_end = ScriptedMenuServer::Frame(7, 0, "ab");
+  bad_end[bad_end.size() - 1] = 0;
+  std::string too_short("\x03\x00\x01\x02\x03", 5);
+  bin.Send(two + bad_end + too_short + ScriptedMenuServer::Frame(9, 9, ""));
+
+  ASSERT_TRUE(server.WaitForFrameCount(4));
+  auto frames = server.Frames();
+  ASSERT_EQ(frames.size(), 4u);
+  EXPECT_EQ(frames[0].command, 1);
+  EXPECT_EQ(frames[0].argument, 0x001000AAu);
+  EXPECT_EQ(frames[0].data, big);
+  EXPECT_EQ(frames[1].argument, 0x008100AAu);
+  EXPECT_EQ(frames[1].data, "\x44");
+  EXPECT_EQ(frames[2].data, std::string("\x01\x45\x01\x00", 4));
+  EXPECT_EQ(frames[3].command, 9);
+  EXPECT_EQ(frames[3].data, "");
+  EXPECT_EQ(server.MalformedFrames(), 2);
+  EXPECT_EQ(server.BinaryBytes(), split + two + bad_end + too_short + ScriptedMenuServer::Frame(9, 9, ""));
+}
+
+TEST(ScriptedMenuServer, SeedFileText) {
+  auto seed = ScriptedMenuServer::ParseSeed(
+      "# comment\r\n\nInfo@A#1\r\nInfo@B#x#y\nInfo@C\nInfo@D#");
+  EXPECT_EQ(seed, (std::vector<std::pair<std::string, std::string>>{
+                      {"Info@A", "1"}, {"Info@B", "x#y"}, {"Info@C", ""}, {"Info@D", ""}}));
+}
+
+// The run command's server answers from this file.
+TEST(ScriptedMenuServer, CommittedSeedFileParses) {
+  auto seed = ScriptedMenuServer::ParseSeed(ReadFile(SourceDir() + "/tools/menu_server/seed.txt"));
+  ASSERT_FALSE(seed.empty());
+  EXPECT_EQ(seed[0], (std::pair<std::string, std::string>{"Info@IP Address@Menu CPU", "10.0.0.1"}));
+}
+
+TEST(ScriptedLauncher, RecordsLinesAndWritesMessagesAsTheyStand) {
+  ScriptedLauncher launcher;
+  ASSERT_TRUE(launcher.Listening());
+  Client link(launcher.Port());
+  ASSERT_TRUE(launcher.WaitForConnections(1));
+  link.Send("3:0:73110000:connect\n3:0:73110000:act");
+  link.Send("ive\n");
+  ASSERT_TRUE(launcher.WaitForLine("3:0:73110000:active"));
+  EXPECT_EQ(launcher.Lines(),
+            (std::vector<std::string>{"3:0:73110000:connect", "3:0:73110000:active"}));
+  launcher.Send("Alive\r\n");
+  EXPECT_EQ(link.Receive(7), "Alive\r\n");
+  launcher.Close();
+  EXPECT_TRUE(link.SawClose());
+}

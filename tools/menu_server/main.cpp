@@ -1,0 +1,125 @@
+// menu_server: the scripted menu server as a program, answering from a seed file and echoing puts.
+//
+//   menu_server [--launcher] [--port-file FILE] <port> [seed-file]
+//
+// Listens on 127.0.0.1: the binary channel on <port>, the text channel on <port> + 1 (port 0 picks a
+// free pair). "read <path>" and "add <path>" are answered with "<path>#<value>" from the seed file;
+// each "put <path>#<value>" is echoed back as a value line. With --launcher it also takes the
+// control link on 127.0.0.1:10100. Everything received is printed. SIGINT or SIGTERM ends it.
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <string>
+
+#include "tests/support/scripted_peers.h"
+
+namespace {
+
+constexpr int kLauncherPort = 10100;
+
+std::mutex g_print_mutex;
+
+void Print(const std::string& text) {
+  std::lock_guard<std::mutex> lock(g_print_mutex);
+  std::printf("menu_server: %s\n", text.c_str());
+  std::fflush(stdout);
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: menu_server [--launcher] [--port-file FILE] <port> [seed-file]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool launcher = false;
+  const char* port_file = nullptr;
+  const char* port_text = nullptr;
+  const char* seed_file = nullptr;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--launcher") == 0) {
+      launcher = true;
+    } else if (std::strcmp(argv[i], "--port-file") == 0 && i + 1 < argc) {
+      port_file = argv[++i];
+    } else if (argv[i][0] == '-') {
+      return Usage();
+    } else if (!port_text) {
+      port_text = argv[i];
+    } else if (!seed_file) {
+      seed_file = argv[i];
+    } else {
+      return Usage();
+    }
+  }
+  if (!port_text) return Usage();
+  char* end = nullptr;
+  long port = std::strtol(port_text, &end, 10);
+  if (*end != '\0' || port < 0 || port > 65534) {
+    std::fprintf(stderr, "menu_server: bad port '%s'\n", port_text);
+    return 2;
+  }
+
+  std::vector<std::pair<std::string, std::string>> seed;
+  if (seed_file) {
+    std::ifstream in(seed_file, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "menu_server: cannot read seed file %s\n", seed_file);
+      return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    seed = ScriptedMenuServer::ParseSeed(text.str());
+  }
+
+  // The serving threads inherit this mask, so only sigwait below sees the signals.
+  sigset_t stop_signals;
+  sigemptyset(&stop_signals);
+  sigaddset(&stop_signals, SIGINT);
+  sigaddset(&stop_signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+  ScriptedMenuServer server(static_cast<int>(port));
+  if (!server.Listening()) return 1;
+  server.SetTrace(Print);
+  server.SetSeed(seed);
+  server.SetEchoPuts(true);
+  Print("listening on 127.0.0.1, binary port " + std::to_string(server.Port()) + ", text port " +
+        std::to_string(server.Port() + 1) + ", " + std::to_string(seed.size()) + " seed values");
+
+  std::unique_ptr<ScriptedLauncher> link;
+  if (launcher) {
+    link.reset(new ScriptedLauncher(kLauncherPort));
+    if (link->Listening()) {
+      link->SetTrace(Print);
+      Print("control link on 127.0.0.1:" + std::to_string(kLauncherPort));
+    } else {
+      Print("control link port " + std::to_string(kLauncherPort) + " is taken; going on without it");
+      link.reset();
+    }
+  }
+
+  // Written last and renamed into place, so a script that waits for the file finds both peers up.
+  if (port_file) {
+    std::string tmp = std::string(port_file) + ".tmp";
+    {
+      std::ofstream out(tmp, std::ios::trunc);
+      out << server.Port() << "\n";
+    }
+    if (std::rename(tmp.c_str(), port_file) != 0) {
+      std::fprintf(stderr, "menu_server: cannot write %s\n", port_file);
+      return 1;
+    }
+  }
+
+  int sig = 0;
+  sigwait(&stop_signals, &sig);
+  Print(std::string("stopping on ") + (sig == SIGINT ? "SIGINT" : "SIGTERM"));
+  return 0;
+}

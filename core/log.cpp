@@ -54,12 +54,14 @@ char g_log_path[kLogPathSize] = "";
 int32_t g_size_limit = kDefaultSizeLimit;
 int32_t g_generations = kShortGenerations;
 int32_t g_level = 0;
-unsigned char g_category_mask[kCategoryCount / 8];
+// Kept as "off" bits, so that every category is on from the start, before LogInit as after it.
+unsigned char g_category_off[kCategoryCount / 8];
 char g_text[kTextSize];  // shared by Log, AddErrorEntry and MaintenanceLog
 
 char* g_error_times[kErrorListSize];
 char* g_error_messages[kErrorListSize];
 int32_t g_error_count = 0;
+void* (*g_error_alloc)(size_t) = MemAlloc;
 
 // Formats into the shared buffer, cut to its size.
 void Log_Format(const char* format, va_list args) {
@@ -178,21 +180,21 @@ int32_t Log_SetCategory(int32_t category, int32_t on) {
   if (category < 0 || category >= kCategoryCount) return -1;
   unsigned char bit = static_cast<unsigned char>(1u << (category % 8));
   if (on)
-    g_category_mask[category / 8] |= bit;
+    g_category_off[category / 8] &= static_cast<unsigned char>(~bit);
   else
-    g_category_mask[category / 8] &= static_cast<unsigned char>(~bit);
+    g_category_off[category / 8] |= bit;
   return 0;
 }
 
 int32_t Log_SetAllCategories(int32_t on) {
-  std::memset(g_category_mask, on ? 0xFF : 0x00, sizeof g_category_mask);
+  std::memset(g_category_off, on ? 0x00 : 0xFF, sizeof g_category_off);
   return 0;
 }
 
 int32_t Log_IsCategoryOn(int32_t category) {
   // Categories outside the mask (the start banner's -1) are always written.
   if (category < 0 || category >= kCategoryCount) return 1;
-  return (g_category_mask[category / 8] >> (category % 8)) & 1;
+  return ((g_category_off[category / 8] >> (category % 8)) & 1) ? 0 : 1;
 }
 
 int32_t Log_FileSize(const char* path) {
@@ -226,8 +228,8 @@ int32_t AddErrorEntry(const char* format, ...) {
 
   // Both texts exist before the entry is stored, so a failure leaves neither a block nor a slot.
   size_t length = std::strlen(g_text);
-  char* message = static_cast<char*>(MemAlloc(length + 1));
-  char* time_text = static_cast<char*>(MemAlloc(kErrorTimeSize));
+  char* message = static_cast<char*>(g_error_alloc(length + 1));
+  char* time_text = static_cast<char*>(g_error_alloc(kErrorTimeSize));
   if (!message || !time_text) {
     MemFree(message);
     MemFree(time_text);
@@ -253,6 +255,8 @@ int32_t ErrorList_Clear() {
 }
 
 int32_t ErrorList_Count() { return g_error_count; }
+
+void ErrorList_SetAllocator(void* (*alloc)(size_t size)) { g_error_alloc = alloc ? alloc : MemAlloc; }
 
 int32_t ErrorList_Dump() {
   FILE* file = std::fopen(DevicePath(kErrorLogFile).c_str(), "w");

@@ -1,5 +1,6 @@
 // Levelled, categorised log file with rotation; the in-memory error list; the maintenance log.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 int32_t LogInit(const char* name, int32_t size_limit);
@@ -18,6 +19,9 @@ int32_t ErrorList_Clear();
 int32_t ErrorList_Count();
 int32_t ErrorList_Dump();
 int32_t ErrorList_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+// The allocation the error list makes its texts with: MemAlloc unless a test installs one that
+// fails (null restores MemAlloc). The texts are always freed with MemFree.
+void ErrorList_SetAllocator(void* (*alloc)(size_t size));
 
 int32_t MaintenanceLog(const char* tag, const char* format, ...)
     __attribute__((format(printf, 2, 3)));

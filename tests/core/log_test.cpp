@@ -1,0 +1,354 @@
+// The log: line form in UTC, banner, threshold, categories, cutting, rotation and generations; the
+// error list; the maintenance log.
+#include "core/log.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/services.h"
+#include "core/settings.h"
+#include "core/text.h"
+#include "tests/support/fixtures.h"
+
+namespace {
+
+constexpr const char* kLogName = "/var/log2/md2.log";
+constexpr const char* kBanner = "=== <<< START LOG >>> ==================================";
+const char* const kMaintenanceLog =
+    build::FourMe ? "/mnt/sys/log/maintenance.log" : "/mnt/data/log/maintenance.log";
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string Stamp(std::time_t t, const char* form) {
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char text[128];
+  std::strftime(text, sizeof text, form, &utc);
+  return text;
+}
+
+class LogTest : public ::testing::Test {
+ protected:
+  std::string LogText() const { return ReadFile(root_.At(kLogName)); }
+  std::string Generation(const char* name, int n) const {
+    return root_.At(name) + "." + std::to_string(n);
+  }
+  TempRoot root_;
+  ScopedEnv level_env_{"MD2LOGLEVEL", nullptr};
+};
+
+TEST_F(LogTest, LinesCarryTheUtcStampAndTheCategory) {
+  // Fourteen hours ahead of UTC, so a local stamp could not pass for the UTC one.
+  ScopedEnv tz("TZ", "XYZ-14");
+  tzset();
+  std::time_t before = std::time(nullptr);
+  EXPECT_EQ(LogInit(kLogName, 1000000), 0);
+  EXPECT_EQ(Log(0, 5, "value %d", 7), 0);
+  EXPECT_EQ(Log(0, 123, "%s", "three digits"), 0);
+  std::time_t after = std::time(nullptr);
+
+  std::vector<std::string> lines = Lines(LogText());
+  ASSERT_GE(lines.size(), 5u);
+  std::vector<std::string> tail(lines.end() - 5, lines.end());
+  const std::string stamp = R"(\[(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \d\d \d\d:\d\d:\d\d\])";
+  EXPECT_TRUE(std::regex_match(tail[0], std::regex(stamp + R"(\[ -1\] )"))) << tail[0];
+  EXPECT_TRUE(std::regex_match(tail[1], std::regex(stamp + R"(\[ -1\] )" + kBanner))) << tail[1];
+  EXPECT_TRUE(std::regex_match(tail[2], std::regex(stamp + R"(\[ -1\] )"))) << tail[2];
+  EXPECT_TRUE(std::regex_match(tail[3], std::regex(stamp + R"(\[  5\] value 7)"))) << tail[3];
+  EXPECT_TRUE(std::regex_match(tail[4], std::regex(stamp + R"(\[123\] three digits)"))) << tail[4];
+
+  const std::string form = "[%b %d %H:%M:%S]";
+  std::string got = tail[3].substr(0, 17);
+  EXPECT_TRUE(got == Stamp(before, form.c_str()) || got == Stamp(after, form.c_str())) << got;
+
+  // The error list's time text is UTC too.
+  EXPECT_EQ(AddErrorEntry("%s", "Macro file open failure!"), 0);
+  ErrorList_Dump();
+  after = std::time(nullptr);
+  std::string dump = ReadFile(root_.At("/var/log/md2err.log"));
+  EXPECT_TRUE(dump == Stamp(before, "[%H:%M:%S] Macro file open failure!\n") ||
+              dump == Stamp(after, "[%H:%M:%S] Macro file open failure!\n"))
+      << dump;
+}
+
+TEST_F(LogTest, EnvironmentLevelOverridesTheIniLevel) {
+  struct Case {
+    int32_t ini_level;
+    const char* env;  // null: MD2LOGLEVEL unset
+    int32_t threshold;
+  } cases[] = {
+      {5, nullptr, 5}, {5, "abc", 0}, {5, "7", 7}, {5, " -2x", -2}, {0, "3", 3},
+  };
+  for (const Case& c : cases) {
+    ScopedEnv env("MD2LOGLEVEL", c.env);
+    Log_SetLevel(c.ini_level);
+    LogInit(kLogName, 1000000);
+    EXPECT_EQ(Log(c.threshold - 1, 5, "below"), 1) << (c.env ? c.env : "unset");
+    EXPECT_EQ(Log(c.threshold, 5, "at"), 0) << (c.env ? c.env : "unset");
+  }
+}
+
+TEST_F(LogTest, TextIsCutOrReplacedWhenTooLong) {
+  LogInit(kLogName, 1000000);
+  struct Case {
+    std::string format;
+    std::string arg;
+    std::string text;
+  } cases[] = {
+      {std::string(4032, 'a'), "", "<<< TOO LONG OUTPUT!!! >>>"},
+      {std::string(4031, 'a'), "", std::string(4031, 'a')},
+      {"%s", std::string(5000, 'b'), std::string(4095, 'b')},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Log(0, 5, c.format.c_str(), c.arg.c_str()), 0);
+    std::vector<std::string> lines = Lines(LogText());
+    ASSERT_FALSE(lines.empty());
+    // Past the stamp "[Mon dd hh:mm:ss][  5] ".
+    EXPECT_TRUE(lines.back().substr(23) == c.text)
+        << c.format.size() << ": " << lines.back().size() - 23 << " characters logged";
+  }
+}
+
+TEST_F(LogTest, FileAtItsLimitIsRotatedBeforeTheNextLine) {
+  struct Case {
+    size_t size;
+    bool rotated;
+  } cases[] = {{199, false}, {200, true}};
+  for (const Case& c : cases) {
+    std::filesystem::remove(Generation(kLogName, 0));
+    LogInit(kLogName, 200);
+    const std::string old(c.size, 'x');
+    WriteFile(root_.At(kLogName), old);
+    EXPECT_EQ(Log(0, 5, "next"), 0);
+    std::string text = LogText();
+    if (c.rotated) {
+      EXPECT_EQ(ReadFile(Generation(kLogName, 0)), old);
+      EXPECT_EQ(text.substr(23), "next\n");
+    } else {
+      EXPECT_FALSE(FileExists(Generation(kLogName, 0)));
+      EXPECT_EQ(text.substr(0, c.size), old);
+    }
+  }
+}
+
+TEST_F(LogTest, GenerationsFollowTheNameRamAndDebugMode) {
+  struct Case {
+    const char* configured;
+    const char* ram_size;  // null: no RAM size file
+    int32_t debug;
+    int generations;  // of swmenu5; swmenu4 always keeps ten
+  } cases[] = {
+      {"/mnt/data/log/md2.log", nullptr, 0, 10},
+      {"/var/log2/md2.log", nullptr, 0, 2},
+      {"/var/log2/md2.log", "1000\n", 0, 2},
+      {"/var/log2/md2.log", "32768\n", 0, 10},
+      {"/var/log2/md2.log", nullptr, 1, 10},
+      {"/mnt/data.log", nullptr, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.configured) + " ram " + (c.ram_size ? c.ram_size : "none") +
+                 " debug " + std::to_string(c.debug));
+    std::filesystem::create_directories(std::filesystem::path(root_.At(c.configured)).parent_path());
+    std::filesystem::remove(root_.At(c.configured));
+    for (int i = 0; i < 12; ++i) std::filesystem::remove(Generation(c.configured, i));
+    std::filesystem::remove(root_.At("/var/log2/.ramsize.tmp"));
+    if (c.ram_size) WriteFile(root_.At("/var/log2/.ramsize.tmp"), c.ram_size);
+    SafeStrCopy(GL_LogFileName, c.configured, sizeof GL_LogFileName);
+    GL_DebugMode = c.debug;
+
+    testing::internal::CaptureStdout();  // debug mode echoes every line
+    LogInit(GL_LogFileName, 1);          // every line now rotates the file before it
+    for (int i = 1; i <= 12; ++i) Log(0, 5, "line %d", i);
+    testing::internal::GetCapturedStdout();
+    GL_DebugMode = 0;
+
+    int want = build::FourMe ? 10 : c.generations;
+    EXPECT_NE(ReadFile(root_.At(c.configured)).find("line 12"), std::string::npos);
+    for (int i = 0; i < want; ++i)
+      EXPECT_NE(ReadFile(Generation(c.configured, i)).find("line " + std::to_string(11 - i)),
+                std::string::npos)
+          << i;
+    EXPECT_FALSE(FileExists(Generation(c.configured, want)));
+  }
+}
+
+TEST_F(LogTest, CategoryMask) {
+  LogInit(kLogName, 1000000);
+  EXPECT_EQ(Log_SetCategory(1024, 0), -1);
+  EXPECT_EQ(Log_SetCategory(-1, 0), -1);
+  EXPECT_EQ(Log_SetAllCategories(0), 0);
+  EXPECT_EQ(Log_IsCategoryOn(5), 0);
+  EXPECT_EQ(Log(0, 5, "off"), 2);
+  EXPECT_EQ(Log(0, 0, "off"), 2);
+  EXPECT_EQ(Log(0, 1023, "off"), 2);
+  EXPECT_EQ(Log(0, -5, "outside"), 0);
+  EXPECT_EQ(Log(0, 1024, "outside"), 0);
+  EXPECT_NE(Log_IsCategoryOn(1024), 0);
+
+  EXPECT_EQ(Log_SetCategory(5, 7), 0);
+  EXPECT_EQ(Log_IsCategoryOn(5), 1);
+  EXPECT_EQ(Log_IsCategoryOn(4), 0);
+  EXPECT_EQ(Log_IsCategoryOn(13), 0);
+  EXPECT_EQ(Log(0, 5, "on"), 0);
+
+  LogInit(kLogName, 1000000);  // every category is on again
+  EXPECT_EQ(Log_IsCategoryOn(4), 1);
+}
+
+TEST_F(LogTest, NoPathAndFailedOpens) {
+  EXPECT_EQ(Log(0, 5, "before LogInit"), 1);
+
+  LogInit(nullptr, 1000000);
+  GL_DebugMode = 1;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Log(0, 5, "shown %d", 1), 1);
+  EXPECT_EQ(Log_Raw(0, "raw"), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "shown 1\nraw\n");
+  GL_DebugMode = 0;
+
+  LogInit("/var/log/no such folder/md2.log", 1000000);
+  EXPECT_EQ(Log(0, 5, "lost"), -1);
+  EXPECT_EQ(Log_Raw(0, "lost"), 0);
+}
+
+TEST_F(LogTest, RawLinesHaveNoStampAndSkipTheMask) {
+  LogInit(kLogName, 1000000);
+  Log_SetLevel(3);
+  Log_SetAllCategories(0);
+  EXPECT_EQ(Log_Raw(2, "below"), 1);
+  EXPECT_EQ(Log_Raw(3, "Info@Operation Setup Data@Touch Beep#On"), 0);
+  std::vector<std::string> lines = Lines(LogText());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "Info@Operation Setup Data@Touch Beep#On");
+}
+
+TEST_F(LogTest, FileSizeAndRamSize) {
+  EXPECT_EQ(Log_FileSize("/var/log/none"), -1);
+  EXPECT_EQ(Log_FileSize(nullptr), -1);
+  WriteFile(root_.At("/var/log/sized"), std::string(1234, 'z'));
+  EXPECT_EQ(Log_FileSize("/var/log/sized"), 1234);
+
+  EXPECT_EQ(Log_ReadRamSize(), -1);
+  struct Case {
+    const char* text;
+    int32_t size;
+  } cases[] = {{"40000\n", 40000}, {"abc\n", 0}, {"", 0}, {"\n 512 kB\n", 512}};
+  for (const Case& c : cases) {
+    WriteFile(root_.At("/var/log2/.ramsize.tmp"), c.text);
+    EXPECT_EQ(Log_ReadRamSize(), c.size) << c.text;
+  }
+}
+
+TEST_F(LogTest, InitAsksForTheMaintenanceFolderAndMakesIt) {
+  ShellRecorder shell;
+  const char* folder = build::FourMe ? "/mnt/sys/log" : "/mnt/data/log";
+  ASSERT_FALSE(FileExists(root_.At(folder)));
+  LogInit(kLogName, 1000000);
+  ASSERT_FALSE(shell.Commands().empty());
+  EXPECT_EQ(shell.Commands().front(), std::string("/bin/mkdir -p ") + folder);
+  EXPECT_TRUE(std::filesystem::is_directory(root_.At(folder)));
+}
+
+TEST_F(LogTest, MaintenanceLogLines) {
+  // Before LogInit the folder does not exist yet.
+  EXPECT_EQ(MaintenanceLog("SWR1", " Board ID : slot=%s", "1"), -1);
+
+  LogInit(kLogName, 1000000);
+  Log_SetLevel(100);  // neither the threshold nor the mask applies
+  Log_SetAllCategories(0);
+  EXPECT_EQ(MaintenanceLog("SWR1", " Board ID : slot=%s, id=%s, st=%s", "3", "0x12", "OK"), 0);
+  std::vector<std::string> lines = Lines(ReadFile(root_.At(kMaintenanceLog)));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(std::regex_match(
+      lines[0], std::regex(R"(\[[A-Z][a-z][a-z] \d\d \d\d:\d\d:\d\d\] \[SWR1\] Board ID : slot=3, id=0x12, st=OK)")))
+      << lines[0];
+}
+
+TEST_F(LogTest, MaintenanceLogKeepsTenGenerations) {
+  LogInit(kLogName, 50);  // the maintenance log rotates at the log's limit
+  for (int i = 1; i <= 12; ++i) MaintenanceLog("PNL1", " change %02d of a board, long enough to fill", i);
+  for (int i = 0; i < 10; ++i) {
+    char change[24];
+    std::snprintf(change, sizeof change, "change %02d", 11 - i);
+    EXPECT_NE(ReadFile(root_.At(kMaintenanceLog) + "." + std::to_string(i)).find(change),
+              std::string::npos)
+        << i;
+  }
+  EXPECT_FALSE(FileExists(root_.At(kMaintenanceLog) + ".10"));
+  EXPECT_NE(ReadFile(root_.At(kMaintenanceLog)).find("change 12"), std::string::npos);
+}
+
+TEST_F(LogTest, ErrorListHoldsTwelveThousandEntries) {
+  const int32_t base = UsedMemPtr;
+  EXPECT_EQ(ErrorList_Count(), 0);
+  for (int i = 0; i < 12000; ++i) ASSERT_EQ(AddErrorEntry("entry %d", i), 0);
+  EXPECT_EQ(AddErrorEntry("%s", "one too many"), -1);
+  EXPECT_EQ(ErrorList_Count(), 12000);
+  EXPECT_EQ(UsedMemPtr, base + 24000);
+  EXPECT_EQ(ErrorList_Clear(), 0);
+  EXPECT_EQ(ErrorList_Count(), 0);
+  EXPECT_EQ(UsedMemPtr, base);
+  EXPECT_EQ(AddErrorEntry("%s", "after clear"), 0);
+  EXPECT_EQ(ErrorList_Count(), 1);
+}
+
+TEST_F(LogTest, DumpReplacesTheErrorLog) {
+  WriteFile(root_.At("/var/log/md2err.log"), "old contents\n");
+  ErrorList_Clear();
+  AddErrorEntry("%s", "ERROR: Setup lock information has not been stored in HDD.");
+  AddErrorEntry("code %d", 42);
+  EXPECT_EQ(ErrorList_Dump(), 0);
+  std::vector<std::string> lines = Lines(ReadFile(root_.At("/var/log/md2err.log")));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(std::regex_match(
+      lines[0],
+      std::regex(R"(\[\d\d:\d\d:\d\d\] ERROR: Setup lock information has not been stored in HDD\.)")))
+      << lines[0];
+  EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(\[\d\d:\d\d:\d\d\] code 42)"))) << lines[1];
+  EXPECT_EQ(ErrorList_Handle(2, 10, 10, 1, 0), 0);
+  EXPECT_EQ(ErrorList_Count(), 2);  // dumping keeps the entries alive for the list
+}
+
+// Fails the n-th allocation the error list asks for (1-based), forwarding the others to MemAlloc.
+int g_fail_at = 0;
+int g_alloc_calls = 0;
+void* FailingAlloc(size_t size) {
+  return ++g_alloc_calls == g_fail_at ? nullptr : MemAlloc(size);
+}
+
+TEST_F(LogTest, FailedAllocationStoresAndLeaksNothing) {
+  ASSERT_EQ(AddErrorEntry("%s", "kept"), 0);
+  const int32_t base = UsedMemPtr;
+  ErrorList_SetAllocator(FailingAlloc);
+  for (int fail_at : {1, 2}) {  // the message text, then the time text
+    g_fail_at = fail_at;
+    g_alloc_calls = 0;
+    EXPECT_EQ(AddErrorEntry("%s", "Macro file open failure!"), -1) << fail_at;
+    EXPECT_EQ(ErrorList_Count(), 1) << fail_at;
+    EXPECT_EQ(UsedMemPtr, base) << fail_at;
+  }
+  ErrorList_SetAllocator(nullptr);
+  EXPECT_EQ(AddErrorEntry("%s", "next"), 0);
+  EXPECT_EQ(ErrorList_Count(), 2);
+  ErrorList_Dump();
+  std::vector<std::string> lines = Lines(ReadFile(root_.At("/var/log/md2err.log")));
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].substr(11), "kept");
+  EXPECT_EQ(lines[1].substr(11), "next");
+}
+
+}  // namespace

@@ -52,7 +52,7 @@ const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 
 char g_log_path[kLogPathSize] = "";
 int32_t g_size_limit = kDefaultSizeLimit;
-int32_t g_generations = kShortGenerations;
+int32_t g_generations = build::FourMe ? kLongGenerations : kShortGenerations;
 int32_t g_level = 0;
 // Kept as "off" bits, so that every category is on from the start, before LogInit as after it.
 unsigned char g_category_off[kCategoryCount / 8];

@@ -7,3 +7,6 @@ int App_Main(int argc, char** argv);
 // its build tag cut. Prepared by InitSystem.
 extern char SYS_ProgVersionFull[64];
 extern char SYS_ProgVersion[64];
+// The point of the last mouse press the loop took (drawn by the touch debug displays).
+extern int32_t LastTouchX;
+extern int32_t LastTouchY;

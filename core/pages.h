@@ -15,3 +15,8 @@ int32_t Page_GetSavedButton();
 int32_t Page_SetSavedButton(int32_t value);
 int32_t Page_HasKind(int32_t kind);
 int32_t Page_IsRecordable(uint32_t id);
+// The index of the first lock-list entry with that page id, -1 when none; its locked flag (0 for
+// an index outside the list); the lock-on word of the stored setup-lock record.
+int32_t LockItem_Find(uint32_t page_id);
+int32_t LockItem_IsLocked(int32_t index);
+int32_t SetupLock_IsOn();

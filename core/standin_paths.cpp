@@ -7,6 +7,5 @@
 #include "core/standin.h"
 
 STANDIN const char* const* CurrentTitle = nullptr;
-STANDIN int32_t PageId_Category(uint32_t) { return 0; }
 STANDIN int32_t DispatchMessage(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 STANDIN uint32_t CurrentPageId = 0;

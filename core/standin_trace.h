@@ -1,0 +1,41 @@
+// What the system-model stand-ins were asked, and the answers they give, so that tests can watch
+// the calls into services whose own modules are not built yet. Goes when those stand-ins go.
+#pragma once
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct StandinModelState {
+  std::vector<std::string> calls;  // "Name(arg,arg)" per call, in order
+  // Answers and switches.
+  int32_t screen_saver_active = 0;
+  int32_t box_open_kind = 0;
+  int32_t hdd_busy = 0;             // FmHdd_IsBusy(0)
+  uint32_t hdd_busy_page = 0;       // FmHdd_IsBusy of this page is 1 too while busy
+  int32_t auto_load_answer = 0;     // AutoLoad_DataExist
+  int32_t free_register = 0;        // FMCtrl_FindFreeReg
+  int32_t lock_item_index = -1;     // LockItem_Find of lock_item_page
+  uint32_t lock_item_page = 0;
+  int32_t lock_item_locked = 0;
+  int32_t setup_lock_on = 0;
+  int32_t next_pane_id = 1;
+  std::vector<int32_t> open_panes;
+};
+
+inline StandinModelState& StandinModel() {
+  static StandinModelState state;
+  return state;
+}
+
+inline const char* StandinText(const char* text) { return text != nullptr ? text : "(null)"; }
+
+__attribute__((format(printf, 1, 2))) inline void StandinTrace(const char* format, ...) {
+  char line[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(line, sizeof line, format, args);
+  va_end(args);
+  StandinModel().calls.emplace_back(line);
+}

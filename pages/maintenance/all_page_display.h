@@ -1,0 +1,10 @@
+// All Page Display: the utility that steps through every page, and its simulated configurations.
+#pragma once
+#include <cstdint>
+
+extern int32_t AllPageDisplayOn;        // the utility runs
+extern int32_t AllPageDisp_Simulating;  // a system configuration is being simulated
+extern int32_t AllPageDisp_SimMp2;      // the simulated configuration's MP2 setting
+
+int32_t AllPageDisp_Tick();
+int32_t AllPageDisp_SetMemoryCount(const char* text);

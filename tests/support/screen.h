@@ -10,7 +10,8 @@
 #include "kit/draw.h"
 
 // Opens the video (SDL_VIDEODRIVER=dummy unless set); closes it at the end. With kit = true it
-// also runs Draw_Init with the font files of the asset folder (Draw_Quit at the end).
+// also runs Draw_Init with the font files of font_dir (the generated assets when empty) and frees
+// the kit's surfaces at the end. The working directory is left as it was.
 class TestScreen {
  public:
   explicit TestScreen(bool kit = true, const std::string& font_dir = "");
@@ -20,7 +21,7 @@ class TestScreen {
 
   SDL_Surface* Surface() const { return surface_; }
   int32_t KitResult() const { return kit_result_; }  // what Draw_Init returned (or 1 when not run)
-  // Loads every widget image and pattern picture from the asset folder (Graphics_LoadAll).
+  // Loads every widget image and pattern picture from dir (the generated assets when empty).
   void LoadGraphics(const std::string& dir = "") const;
   // Clears the whole surface to one colour without any display update.
   void Clear(RgbColor colour = 0) const;
@@ -32,8 +33,8 @@ class TestScreen {
 
 // The colour of one screen pixel as 0xRRGGBB (0xFFFFFFFF when off screen).
 RgbColor Probe(int32_t x, int32_t y);
-// How many pixels of the inclusive rectangle (clipped to the screen) have the colour; -1 to count
-// pixels that differ from `colour` instead use CountOther.
+// How many pixels of the inclusive rectangle (clipped to the screen) have the colour, or differ
+// from it.
 int32_t CountColour(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour);
 int32_t CountOther(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour);
 // A copy of the screen pixels (0xRRGGBB per pixel, row by row) to compare before and after.
@@ -59,7 +60,3 @@ class UpdateRecorder {
   const std::vector<UpdateRect>& Rects() const;
   void Clear();
 };
-
-// The asset folder (SW_ASSET_DIR) and a path inside it.
-std::string TestAssetDir();
-std::string TestAssetPath(const std::string& relative);

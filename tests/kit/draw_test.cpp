@@ -1,0 +1,358 @@
+// Drawing primitives on a real 32-bit dummy-driver screen: lines, fills, alpha, blits, half-size
+// copies, the save-under rectangle and the update rectangles.
+#include "kit/draw.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "tests/support/fixtures.h"
+#include "tests/support/screen.h"
+
+namespace {
+
+constexpr RgbColor kInk = 0xFF0000;
+using Pixels = std::set<std::pair<int32_t, int32_t>>;
+
+// Every pixel of the screen that holds the colour.
+Pixels PixelsOf(RgbColor colour) {
+  Pixels out;
+  const std::vector<RgbColor> snap = Snapshot();
+  for (size_t i = 0; i < snap.size(); ++i)
+    if (snap[i] == colour) out.insert({static_cast<int32_t>(i % 800), static_cast<int32_t>(i / 800)});
+  return out;
+}
+
+Pixels Row(int32_t y, int32_t x0, int32_t x1) {
+  Pixels p;
+  for (int32_t x = x0; x <= x1; ++x) p.insert({x, y});
+  return p;
+}
+
+Pixels Column(int32_t x, int32_t y0, int32_t y1) {
+  Pixels p;
+  for (int32_t y = y0; y <= y1; ++y) p.insert({x, y});
+  return p;
+}
+
+// A 32-bit image in the screen's format filled with one colour, with a marker at (0, 0).
+SDL_Surface* MakeImage(int w, int h, RgbColor body, RgbColor corner) {
+  SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, body >> 16, (body >> 8) & 0xFF, body & 0xFF));
+  SDL_Rect c = {0, 0, 1, 1};
+  SDL_FillRect(s, &c, SDL_MapRGB(s->format, corner >> 16, (corner >> 8) & 0xFF, corner & 0xFF));
+  SDL_Surface* converted = SDL_ConvertSurface(s, ScreenSurface->format, SDL_SWSURFACE);
+  SDL_FreeSurface(s);
+  return converted;
+}
+
+// Fills the screen with a pattern that no primitive draws, so that changes are visible.
+void Patterned(const TestScreen& screen) {
+  screen.Clear(0x000000);
+  for (int32_t y = 0; y < 600; y += 7) Fill_Rect(0, y, 799, y + 2, 0x102030 + (y & 0xF));
+}
+
+}  // namespace
+
+TEST(DrawLine, StepsAsSpecifiedAndRefusesOffScreenEnds) {
+  TestScreen screen;
+  ASSERT_EQ(screen.KitResult(), 0);
+  Pixels steep45;
+  for (int32_t i = 0; i < 10; ++i) steep45.insert({i, i});
+  struct Case {
+    int32_t x0, y0, x1, y1, result;
+    Pixels expected;
+  } cases[] = {
+      {0, 0, 800, 10, 1, {}},
+      {10, 10, 19, 10, 0, Row(10, 10, 19)},
+      {10, 10, 10, 19, 0, Column(10, 10, 19)},
+      {0, 0, 9, 9, 0, steep45},
+      {0, 0, 92, 0, 0, Row(0, 0, 91)},   // 1 / (1 / 93) falls just below 93
+      {0, 0, 98, 0, 0, Row(0, 0, 97)},
+      {0, 0, 91, 0, 0, Row(0, 0, 91)},
+  };
+  for (const Case& c : cases) {
+    screen.Clear();
+    EXPECT_EQ(Draw_Line(c.x0, c.y0, c.x1, c.y1, kInk), c.result) << c.x0 << "," << c.y0 << "-" << c.x1;
+    EXPECT_EQ(PixelsOf(kInk), c.expected) << c.x0 << "," << c.y0 << "-" << c.x1 << "," << c.y1;
+  }
+}
+
+TEST(DrawLine, EitherEndFirstGivesTheSamePixels) {
+  TestScreen screen;
+  screen.Clear();
+  Draw_Line(10, 10, 20, 30, kInk);
+  const Pixels forward = PixelsOf(kInk);
+  screen.Clear();
+  Draw_Line(20, 30, 10, 10, kInk);
+  EXPECT_EQ(PixelsOf(kInk), forward);
+  // One pixel per row for a steep line, starting and ending on the end points.
+  EXPECT_EQ(forward.size(), 21u);
+  EXPECT_TRUE(forward.count({10, 10}));
+  EXPECT_TRUE(forward.count({20, 30}));
+}
+
+TEST(DrawLine, HorizontalAndVerticalRunsAreCutAtTheEdge) {
+  TestScreen screen;
+  screen.Clear();
+  EXPECT_EQ(Draw_HLine(790, 5, 50, kInk), 0);
+  EXPECT_EQ(PixelsOf(kInk), Row(5, 790, 799));
+  EXPECT_EQ(Draw_HLine(-1, 5, 50, kInk), 1);
+  EXPECT_EQ(Draw_VLine(3, 600, 5, kInk), 1);
+  screen.Clear();
+  EXPECT_EQ(Draw_VLine(3, 590, 50, kInk), 0);
+  EXPECT_EQ(PixelsOf(kInk), Column(3, 590, 599));
+  screen.Clear();
+  EXPECT_EQ(Draw_HLine(3, 3, 0, kInk), 0);
+  EXPECT_EQ(Draw_VLine(3, 3, -4, kInk), 0);
+  EXPECT_TRUE(PixelsOf(kInk).empty());
+}
+
+TEST(DrawLine, ThickLinesKeepTheirPenInsideTheScreen) {
+  TestScreen screen;
+  screen.Clear();
+  EXPECT_EQ(Draw_ThickLine(790, 0, 799, 0, 5, kInk), 0);
+  EXPECT_EQ(PixelsOf(kInk), Row(0, 790, 799));
+  screen.Clear();
+  EXPECT_EQ(Draw_ThickLineV(0, 597, 9, 597, 6, kInk), 0);
+  Pixels block;
+  for (int32_t y = 597; y <= 599; ++y)
+    for (int32_t x = 0; x <= 9; ++x) block.insert({x, y});
+  EXPECT_EQ(PixelsOf(kInk), block);
+  // Every row of a steep thick line is at least pen pixels wide.
+  screen.Clear();
+  Draw_ThickLine(100, 100, 110, 140, 4, kInk);
+  for (int32_t y = 100; y <= 140; ++y) EXPECT_GE(CountColour(0, y, 799, y, kInk), 4) << y;
+}
+
+TEST(DrawFill, ResultsAndLimits) {
+  TestScreen screen;
+  screen.Clear();
+  EXPECT_EQ(Fill_Rect(10, 10, 5, 20, kInk), -1);
+  EXPECT_EQ(Fill_Rect(10, 20, 20, 10, kInk), -2);
+  EXPECT_EQ(Fill_Rect(-20, 10, -5, 20, kInk), 0);
+  EXPECT_EQ(Fill_Rect(810, 10, 820, 20, kInk), 0);
+  EXPECT_EQ(Fill_Rect(10, -30, 20, -1, kInk), 0);
+  EXPECT_EQ(CountColour(0, 0, 799, 599, kInk), 0);
+  EXPECT_EQ(Fill_Rect(-5, -5, 900, 700, kInk), 0);
+  EXPECT_EQ(CountColour(0, 0, 799, 599, kInk), 800 * 600);
+}
+
+TEST(DrawFill, AlphaFillBlendsBetweenTheScreenAndThePlainFill) {
+  TestScreen screen;
+  Patterned(screen);
+  const std::vector<RgbColor> before = Snapshot();
+  EXPECT_EQ(Fill_RectAlpha(50, 50, 300, 200, 0x00FF00, 0), 0);
+  EXPECT_EQ(DiffCount(before, Snapshot()), 0);
+
+  Fill_RectAlpha(50, 50, 300, 200, 0x00FF00, 255);
+  const std::vector<RgbColor> alpha_full = Snapshot();
+  Patterned(screen);
+  Fill_Rect(50, 50, 300, 200, 0x00FF00);
+  EXPECT_EQ(DiffCount(alpha_full, Snapshot()), 0);
+
+  // Half-way: each channel lies between the old value and the colour.
+  screen.Clear(0x000000);
+  Fill_RectAlpha(0, 0, 9, 9, 0xC8C8C8, 128);
+  const RgbColor mid = Probe(5, 5);
+  EXPECT_NEAR(static_cast<int>(mid >> 16), 100, 2);
+  EXPECT_EQ(Probe(10, 10), 0u);
+}
+
+TEST(DrawFill, AlphaFillPastTheEdgeCoversTheWholeOnScreenPart) {
+  TestScreen screen;
+  screen.Clear();
+  EXPECT_EQ(Fill_RectAlpha(-5, -5, 900, 700, kInk, 255), 0);
+  EXPECT_EQ(CountColour(0, 0, 799, 599, kInk), 800 * 600);
+  screen.Clear();
+  EXPECT_EQ(Fill_RectAlpha(20, 20, 10, 30, kInk, 255), 0);  // inverted: nothing
+  EXPECT_EQ(Fill_RectAlphaUpd(20, 30, 30, 20, kInk, 255), 0);
+  EXPECT_EQ(CountColour(0, 0, 799, 599, kInk), 0);
+}
+
+TEST(DrawUpdate, EveryUpdateIsClippedToTheScreen) {
+  TestScreen screen;
+  UpdateRecorder updates;
+  EXPECT_EQ(Screen_UpdateRect(-10, -10, 1000, 1000), 0);
+  EXPECT_EQ(Screen_UpdateAll(), 0);
+  EXPECT_EQ(Screen_UpdateRect(900, 10, 950, 20), 0);  // nothing of it on the screen
+  EXPECT_EQ(Screen_UpdateRect(10, 10, 5, 20), 0);     // empty
+  ASSERT_EQ(updates.Rects().size(), 2u);
+  EXPECT_EQ(updates.Rects()[0], (UpdateRect{0, 0, 800, 600}));
+  EXPECT_EQ(updates.Rects()[1], (UpdateRect{0, 0, 800, 600}));
+}
+
+// The plain and the Upd form of each primitive touch the same pixels, and the Upd form shows
+// every pixel it changed.
+TEST(DrawUpdate, UpdFormsDrawThePlainPixelsAndShowThem) {
+  TestScreen screen;
+  SDL_Surface* image = MakeImage(40, 30, 0x123456, 0xABCDEF);
+  struct Pair {
+    const char* name;
+    void (*plain)(SDL_Surface*);
+    void (*upd)(SDL_Surface*);
+  } pairs[] = {
+      {"Line", [](SDL_Surface*) { Draw_Line(100, 100, 160, 130, kInk); },
+       [](SDL_Surface*) { Draw_LineUpd(100, 100, 160, 130, kInk); }},
+      {"HLine", [](SDL_Surface*) { Draw_HLine(780, 9, 40, kInk); },
+       [](SDL_Surface*) { Draw_HLineUpd(780, 9, 40, kInk); }},
+      {"VLine", [](SDL_Surface*) { Draw_VLine(9, 580, 40, kInk); },
+       [](SDL_Surface*) { Draw_VLineUpd(9, 580, 40, kInk); }},
+      {"Rect", [](SDL_Surface*) { Draw_Rect(10, 20, 60, 70, kInk); },
+       [](SDL_Surface*) { Draw_RectUpd(10, 20, 60, 70, kInk); }},
+      {"Fill", [](SDL_Surface*) { Fill_Rect(-10, 500, 30, 700, kInk); },
+       [](SDL_Surface*) { Fill_RectUpd(-10, 500, 30, 700, kInk); }},
+      {"Alpha", [](SDL_Surface*) { Fill_RectAlpha(700, -4, 820, 40, kInk, 140); },
+       [](SDL_Surface*) { Fill_RectAlphaUpd(700, -4, 820, 40, kInk, 140); }},
+      {"SlantH", [](SDL_Surface*) { Draw_SlantBoxH(200, 200, 240, 260, 30, kInk); },
+       [](SDL_Surface*) { Draw_SlantBoxHUpd(200, 200, 240, 260, 30, kInk); }},
+      {"SlantV", [](SDL_Surface*) { Draw_SlantBoxV(300, 200, 360, 230, 25, kInk); },
+       [](SDL_Surface*) { Draw_SlantBoxVUpd(300, 200, 360, 230, 25, kInk); }},
+      {"Thick", [](SDL_Surface*) { Draw_ThickLine(400, 300, 430, 310, 6, kInk); },
+       [](SDL_Surface*) { Draw_ThickLineUpd(400, 300, 430, 310, 6, kInk); }},
+      {"ThickV", [](SDL_Surface*) { Draw_ThickLineV(400, 400, 410, 440, 5, kInk); },
+       [](SDL_Surface*) { Draw_ThickLineVUpd(400, 400, 410, 440, 5, kInk); }},
+      {"Blit", [](SDL_Surface* i) { Blit_Surface(780, 590, i); },
+       [](SDL_Surface* i) { Blit_SurfaceUpd(780, 590, i); }},
+      {"BlitAlpha", [](SDL_Surface* i) { Blit_SurfaceAlpha(-10, 5, i, 100); },
+       [](SDL_Surface* i) { Blit_SurfaceAlphaUpd(-10, 5, i, 100); }},
+      {"Half", [](SDL_Surface* i) { Blit_Half(500, 500, i); },
+       [](SDL_Surface* i) { Blit_HalfUpd(500, 500, i); }},
+  };
+  for (const Pair& p : pairs) {
+    screen.Clear(0x000010);
+    p.plain(image);
+    const std::vector<RgbColor> plain = Snapshot();
+    screen.Clear(0x000010);
+    UpdateRecorder updates;
+    p.upd(image);
+    const std::vector<RgbColor> upd = Snapshot();
+    EXPECT_EQ(DiffCount(plain, upd), 0) << p.name;
+    screen.Clear(0x000010);
+    const std::vector<RgbColor> blank = Snapshot();
+    for (size_t i = 0; i < upd.size(); ++i) {
+      if (upd[i] == blank[i]) continue;
+      const int32_t x = static_cast<int32_t>(i % 800), y = static_cast<int32_t>(i / 800);
+      bool shown = false;
+      for (const UpdateRect& r : updates.Rects())
+        shown |= x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      ASSERT_TRUE(shown) << p.name << " changed (" << x << "," << y << ") without showing it";
+    }
+    for (const UpdateRect& r : updates.Rects()) {
+      EXPECT_GE(r.x, 0) << p.name;
+      EXPECT_GE(r.y, 0) << p.name;
+      EXPECT_LE(r.x + r.w, 800) << p.name;
+      EXPECT_LE(r.y + r.h, 600) << p.name;
+    }
+  }
+  SDL_FreeSurface(image);
+}
+
+TEST(DrawBlit, NullImagesAndClipping) {
+  TestScreen screen;
+  screen.Clear();
+  EXPECT_EQ(Blit_Surface(0, 0, nullptr), 1);
+  EXPECT_EQ(Blit_SurfaceUpd(0, 0, nullptr), 1);
+  EXPECT_EQ(Blit_SurfaceAlpha(0, 0, nullptr, 10), 1);
+  SDL_Surface* image = MakeImage(20, 20, 0x00FF00, 0x0000FF);
+  UpdateRecorder updates;
+  EXPECT_EQ(Blit_SurfaceUpd(790, -5, image), 0);
+  EXPECT_EQ(CountColour(0, 0, 799, 599, 0x00FF00), 10 * 15);
+  ASSERT_EQ(updates.Rects().size(), 1u);
+  EXPECT_EQ(updates.Rects()[0], (UpdateRect{790, 0, 10, 15}));
+  updates.Clear();
+  EXPECT_EQ(Blit_SurfaceUpd(40000, 10, image), 0);
+  EXPECT_TRUE(updates.Rects().empty());
+  SDL_FreeSurface(image);
+}
+
+TEST(DrawHalf, HalvesKeepEverySecondPixelAndStayOnTheScreen) {
+  TestScreen screen;
+  SDL_Surface* odd = MakeImage(101, 51, 0x334455, 0xFFFFFF);
+  SDL_Surface* half = Surface_MakeHalf(odd);
+  ASSERT_NE(half, nullptr);
+  EXPECT_EQ(half->w, 50);
+  EXPECT_EQ(half->h, 25);
+  SDL_FreeSurface(half);
+  SDL_FreeSurface(odd);
+
+  // A 200 x 200 image at (700, 500) has a 100 x 100 half: only 100 x 100 of it is on the screen,
+  // and nothing is written past the screen's pixels (AddressSanitizer watches the surface).
+  screen.Clear();
+  SDL_Surface* big = MakeImage(200, 200, 0x00FF00, 0xFF00FF);
+  EXPECT_EQ(Blit_Half(700, 500, big), 0);
+  EXPECT_EQ(Probe(700, 500), 0xFF00FFu);
+  EXPECT_EQ(CountColour(700, 500, 799, 599, 0x00FF00), 100 * 100 - 1);
+  EXPECT_EQ(Blit_Half(-60, -60, big), 0);
+  EXPECT_EQ(CountColour(0, 0, 39, 39, 0x00FF00), 40 * 40);
+  SDL_FreeSurface(big);
+}
+
+TEST(DrawSaveUnder, OneRectangleAndRestoringAtAnotherPlace) {
+  TestScreen screen;
+  screen.Clear();
+  Fill_Rect(10, 10, 19, 19, 0x0000FF);    // first saved rectangle
+  Fill_Rect(200, 200, 229, 219, 0x00FF00);  // second
+  EXPECT_EQ(Screen_SaveRect(10, 10, 10, 10), 0);
+  EXPECT_EQ(Screen_SaveRect(200, 200, 30, 20), 0);
+  Fill_Rect(0, 0, 799, 599, kInk);
+  UpdateRecorder updates;
+  EXPECT_EQ(Screen_RestoreRect(), 0);
+  EXPECT_EQ(CountColour(200, 200, 229, 219, 0x00FF00), 30 * 20);
+  EXPECT_EQ(CountColour(10, 10, 19, 19, kInk), 100);  // the first save was replaced
+  ASSERT_EQ(updates.Rects().size(), 1u);
+  EXPECT_EQ(updates.Rects()[0], (UpdateRect{200, 200, 30, 20}));
+
+  Fill_Rect(0, 0, 799, 599, kInk);
+  updates.Clear();
+  EXPECT_EQ(Screen_RestoreRectAt(100, 50), 0);
+  Fill_Rect(100, 50, 129, 69, kInk);
+  EXPECT_EQ(Screen_RestoreRect(), 0);
+  EXPECT_EQ(CountColour(100, 50, 129, 69, 0x00FF00), 30 * 20);
+  EXPECT_EQ(CountColour(200, 200, 229, 219, kInk), 30 * 20);
+  ASSERT_EQ(updates.Rects().size(), 2u);
+  EXPECT_EQ(updates.Rects()[0], (UpdateRect{100, 50, 30, 20}));
+  EXPECT_EQ(updates.Rects()[1], (UpdateRect{100, 50, 30, 20}));
+}
+
+TEST(DrawSaveUnder, RestoringPastTheEdgeCopiesOnlyTheOnScreenPart) {
+  TestScreen screen;
+  screen.Clear(0x00FF00);
+  Screen_SaveRect(0, 0, 50, 40);
+  screen.Clear(kInk);
+  UpdateRecorder updates;
+  Screen_RestoreRectAt(780, 590);
+  EXPECT_EQ(CountColour(780, 590, 799, 599, 0x00FF00), 20 * 10);
+  EXPECT_EQ(SavedRect.w, 20);
+  EXPECT_EQ(SavedRect.h, 10);
+  ASSERT_EQ(updates.Rects().size(), 1u);
+  EXPECT_EQ(updates.Rects()[0], (UpdateRect{780, 590, 20, 10}));
+}
+
+TEST(DrawImages, LoadBmpConvertsToTheScreenFormat) {
+  TestScreen screen;
+  EXPECT_EQ(Image_LoadBMP(nullptr), nullptr);
+  EXPECT_EQ(Image_LoadBMP("no/such/file.bmp"), nullptr);
+  SDL_Surface* image = Image_LoadBMP((AssetDir() + "/graphics/SB_up_off.bmp").c_str());
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->format->BitsPerPixel, 32);
+  EXPECT_EQ(image->w, 41);
+  SDL_FreeSurface(image);
+}
+
+TEST(DrawInit, MissingFontFilesFailAndTheKitStillFreesCleanly) {
+  TestScreen screen(false);
+  ScopedWorkDir empty;
+  EXPECT_EQ(Draw_Init(screen.Surface()), -1);
+  WriteFile(empty.Path() + "/font.dat", std::string(100, '\0'));
+  EXPECT_EQ(Draw_Init(screen.Surface()), -1);  // font_ofs.dat still missing
+  WriteFile(empty.Path() + "/font_ofs.dat", std::string(5120, '\0'));
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Draw_Init(screen.Surface()), 0);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("Screen Format = 32 [bpp]\n"), std::string::npos);
+  Draw_Quit();
+  EXPECT_EQ(SaveUnderSurface, nullptr);
+  EXPECT_EQ(AlphaWorkSurface, nullptr);
+  EXPECT_EQ(GlyphWorkSurface, nullptr);
+}

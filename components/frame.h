@@ -5,3 +5,7 @@
 // Set a lamp and redraw it at once with screen update.
 int32_t Frame_SetFileLamp(int32_t on);
 int32_t Frame_SetBusyLamp(int32_t on);
+// Redraws the title bar at the next tick (DME channel, frame-memory store number ...).
+int32_t Frame_RefreshTitle();
+// The external-HDD lamp.
+int32_t Frame_SetHddLamp(int32_t on);

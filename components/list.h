@@ -5,3 +5,5 @@
 // Stores the text pointer in the cell (the caller keeps the text alive); a negative column or row
 // means the current one; the row count grows to row + 1.
 int32_t List_SetCell(int32_t list, int32_t column, int32_t row, const char* text);
+// Main-loop wheel hook: moves a wheel point over a list onto its scroll arrow (then 1), else 0.
+int32_t List_WheelToArrow(int32_t* x, int32_t* y, int32_t button);

@@ -58,10 +58,34 @@ enum WidgetMessage : uint32_t {
   LMSG_XPTASSIGN = 0x10000023,
 };
 
+// Names of the widget messages 1..28 (index 0 is unused), as the log writes them.
+constexpr int32_t LMSG_NAMED_COUNT = 28;
+extern const char* const LMSG_Names[LMSG_NAMED_COUNT + 1];
+
 // The handler shape shared by components, panes, boxes, page code and listeners.
 // Returns non-zero when it consumed the message.
 using MessageHandler = int32_t (*)(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 
+// 1 when a system item (TopMenu, Page, DME channel items) was taken, -1 when a TopMenu or Page
+// request was refused, else 0.
 int32_t DispatchMessage(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+// Input codes hidden from component kinds: kind below 1 means every kind. The word of kind 1 also
+// gates the scroll bars. Widget messages are never masked.
 int32_t SetKindMask(int32_t kind, uint32_t bits);
 int32_t ClearKindMask(int32_t kind);
+uint32_t KindEventMask_Get(int32_t kind);
+
+// Who the dispatcher offers every message to before the page's components, in this order. The
+// listeners always see it; the pane and the box may consume it; input_held stops the input codes
+// while the frame-memory pages hold input.
+struct DispatchReceivers {
+  MessageHandler listeners[4];  // register lists, file jobs, frame-memory status, global listeners
+  MessageHandler pane;
+  MessageHandler box;
+  MessageHandler scroll_bars;
+  int32_t (*input_held)();
+};
+// The program's own receivers.
+const DispatchReceivers* Dispatch_DefaultReceivers();
+// Tests: other receivers; null restores the program's own.
+void Dispatch_InstallReceivers(const DispatchReceivers* receivers);

@@ -2,16 +2,74 @@
 #pragma once
 #include <cstdint>
 
-// Text channel (host, port + 1): one command line per queued node, value lines back.
+// Where the server is: the host (md2.ini or the command line) and the command-line port text.
+// The binary channel uses the port, the text channel port + 1.
+constexpr int32_t NET_HOST_SIZE = 64;
+constexpr int32_t NET_PORT_TEXT_SIZE = 16;
+extern char NetServerHost[NET_HOST_SIZE];
+extern char NetPortText[NET_PORT_TEXT_SIZE];
+
+// One queued command line or frame (doubly linked; data is a terminated heap copy).
+struct NetQueueNode {
+  NetQueueNode* prev;
+  NetQueueNode* next;
+  int16_t length;  // bytes still to send
+  char* data;
+  int16_t secret;  // 1: logged with its value hidden
+};
+
+// A socket that is "none" is -1 throughout.
+constexpr int32_t NET_NO_SOCKET = -1;
+
+int32_t Net_Startup();
 int32_t Net_Init();
+// A connected TCP socket to host:port (dotted address or host name), or NET_NO_SOCKET.
+int32_t create_inet_connection(const char* host, int32_t port);
+
+// Text channel (host, port + 1): one command line per queued node, value lines back.
+constexpr int32_t NET_LINE_SIZE = 1024;        // a command with its "\n" and terminator
+constexpr int32_t NET_SEND_LINES_PER_PASS = 33;
+constexpr int32_t NET_RECEIVE_LINES_PER_PASS = 129;
+constexpr int32_t NET_RECEIVE_BUFFER = 404;    // characters held while a line is incomplete
 int32_t Net_SendCommand(const char* text);
 int32_t Net_SendCommandF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// As Net_SendCommand; the log and the macro recorder see "<word> <path>#****".
+int32_t Net_SendCommandSecret(const char* text);
+NetQueueNode* Net_NewTextNode();
 int32_t send_client_command();
 const char* Net_ReceiveCommand();
+int32_t net_read(char* buffer, int32_t size);
 int32_t NetPoll();
+int32_t Net_TextQueueCount();
+int32_t Net_TextSocket();
 
 // Binary channel (host, port): frames of u16 length (n + 7), u8 command, u32 argument, n data bytes,
 // u16 0xFFFF, little-endian.
 constexpr int32_t NET_BIN_MAX_DATA = 1024;
+constexpr int32_t NET_BIN_RECEIVE_BUFFER = 8192;
+constexpr int32_t NET_BIN_FRAMES_PER_PASS = 257;
+constexpr uint8_t NET_BIN_TIMELINE_COMMAND = 0x84;
+// Opens the binary channel and empties its receive count (part of Net_Init).
+int32_t Net_InitBinary();
 int32_t Net_SendBinCommand(uint8_t command, uint32_t argument, const void* data, int32_t n);
+NetQueueNode* Net_NewBinNode();
 int32_t send_client_bincommand();
+// The next whole received frame (valid until the next call), or null.
+const uint8_t* Net_ReceiveBinCommand();
+int32_t net_read_bin(char* buffer, int32_t size);
+int32_t Net_PollBinary();
+int32_t Net_BinQueueCount();
+int32_t Net_BinarySocket();
+
+// Readiness bookkeeping of one channel: up to 64 sockets and the highest of them.
+constexpr int32_t NET_SOCKET_SET_SIZE = 64;
+struct NetSocketSet {
+  int32_t sockets[NET_SOCKET_SET_SIZE];
+  int32_t count;
+  int32_t highest;
+};
+void NetSocketSet_Add(NetSocketSet* set, int32_t socket);
+void NetSocketSet_Remove(NetSocketSet* set, int32_t socket);
+// 1 when the socket is in the set and readable now (no wait), else 0.
+int32_t NetSocketSet_Readable(const NetSocketSet* set, int32_t socket);
+void Net_CloseSocket(int32_t* socket, NetSocketSet* set);

@@ -1,0 +1,363 @@
+// The text command channel: the send queue, value lines from the server, socket start-up and
+// the readiness bookkeeping both channels share.
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/dispatch.h"
+#include "core/log.h"
+#include "core/net.h"
+#include "core/pages.h"
+#include "core/paths.h"
+#include "core/platform/clock.h"
+#include "core/services.h"
+#include "core/settings.h"
+#include "core/text.h"
+#include "framememory/framememory.h"
+#include "macros/menu_macro.h"
+
+char NetServerHost[NET_HOST_SIZE] = "";
+char NetPortText[NET_PORT_TEXT_SIZE] = "";
+
+namespace {
+
+constexpr int32_t kLogCategory = 15;
+constexpr int32_t kCommandCut = NET_LINE_SIZE - 2;  // room for "\n" and the terminator
+constexpr const char* kWaitPrefix = "MD2WAIT#";
+constexpr size_t kWaitPrefixLength = 8;
+// The freeze listener waits for one of these to have been queued.
+constexpr const char* kFreezeFrame = "put Frame Mem@Edit@Freeze@Freeze@Frame@PROC";
+constexpr const char* kFreezeField = "put Frame Mem@Edit@Freeze@Freeze@Field@PROC";
+constexpr size_t kFreezeCompare = 43;
+// The server may not pose as one of the program's own items.
+constexpr const char* kLocalPrefix = "LOCAL@";
+constexpr size_t kLocalPrefixLength = 6;
+constexpr uint32_t kFrameMemoryOldFamily = 0x21;  // its own lines are logged one level lower
+
+int32_t g_text_socket = NET_NO_SOCKET;
+NetSocketSet g_text_set = {{}, 0, -1};
+
+NetQueueNode* g_head = nullptr;
+NetQueueNode* g_tail = nullptr;
+int32_t g_count = 0;
+
+char g_receive[NET_RECEIVE_BUFFER + 1];
+int32_t g_held = 0;
+char g_line[NET_LINE_SIZE];
+char g_send_line[NET_LINE_SIZE];
+char g_send_line_f[NET_LINE_SIZE];
+
+int32_t TextPort() { return std::atoi(NetPortText) + 1; }
+
+void Reconnect() {
+  g_text_socket = create_inet_connection(NetServerHost, TextPort());
+  NetSocketSet_Add(&g_text_set, g_text_socket);
+}
+
+// The line as the log and the macro recorder may see it: the value of a secret is hidden.
+void MaskSecret(const char* line, char* out, size_t size) {
+  const char* hash = std::strchr(line, '#');
+  if (!hash) {
+    SafeStrCopy(out, line, size);
+    return;
+  }
+  size_t keep = static_cast<size_t>(hash - line);
+  if (keep > size - 7) keep = size - 7;
+  std::memcpy(out, line, keep);
+  out[keep] = '\0';
+  bool had_line_end = std::strchr(hash, '\n') != nullptr;
+  SafeStrCat(out, had_line_end ? "#****\n" : "#****", size);
+}
+
+void Unlink(NetQueueNode* node) {
+  if (node->prev) node->prev->next = node->next;
+  else g_head = node->next;
+  if (node->next) node->next->prev = node->prev;
+  else g_tail = node->prev;
+  if (g_head) g_head->prev = nullptr;
+  MemFree(node->data);
+  MemFree(node);
+  --g_count;
+}
+
+int32_t Queue(const char* text, int16_t secret) {
+  if (!text) text = "";
+  // One queued text is one command: whatever follows a line end inside it is not sent.
+  size_t n = std::strcspn(text, "\r\n");
+  if (text[n] != '\0') {
+    char shown[NET_LINE_SIZE];
+    if (secret) MaskSecret(text, shown, sizeof shown);
+    else SafeStrCopy(shown, text, sizeof shown);
+    shown[std::strcspn(shown, "\r\n")] = '\0';
+    Log(5, kLogCategory, "Net_SendCommand: text cut at its line end: [%s]", shown);
+  }
+  if (n > static_cast<size_t>(kCommandCut)) n = kCommandCut;
+  std::memcpy(g_send_line, text, n);
+  g_send_line[n] = '\n';
+  g_send_line[n + 1] = '\0';
+
+  NetQueueNode* node = Net_NewTextNode();
+  char* copy = node ? static_cast<char*>(MemAlloc(n + 2)) : nullptr;
+  if (!node || !copy) {
+    if (node) Unlink(node);
+    Log(1, kLogCategory, "Net_SendCommand:alloc error !\n");
+  } else {
+    std::memcpy(copy, g_send_line, n + 2);
+    node->data = copy;
+    node->length = static_cast<int16_t>(n + 1);
+    node->secret = secret;
+    if (secret) {
+      char shown[NET_LINE_SIZE];
+      MaskSecret(g_send_line, shown, sizeof shown);
+      MenuMacro_Record(shown);
+    } else {
+      MenuMacro_Record(g_send_line);
+    }
+  }
+  if (FM_FreezeWatch &&
+      (std::strncmp(g_send_line, kFreezeFrame, kFreezeCompare) == 0 ||
+       std::strncmp(g_send_line, kFreezeField, kFreezeCompare) == 0))
+    FM_FreezeSent = 1;
+  return 0;
+}
+
+void LogSent(const NetQueueNode* node) {
+  if (node->secret) {
+    char shown[NET_LINE_SIZE];
+    MaskSecret(node->data, shown, sizeof shown);
+    Log(1, kLogCategory, "%s", shown);
+  } else {
+    Log(1, kLogCategory, "%s", node->data);
+  }
+}
+
+}  // namespace
+
+void NetSocketSet_Add(NetSocketSet* set, int32_t socket) {
+  if (!set || socket < 0) return;
+  for (int32_t i = 0; i < set->count; ++i)
+    if (set->sockets[i] == socket) return;
+  if (set->count >= NET_SOCKET_SET_SIZE) return;
+  set->sockets[set->count++] = socket;
+  if (socket > set->highest) set->highest = socket;
+}
+
+void NetSocketSet_Remove(NetSocketSet* set, int32_t socket) {
+  if (!set || socket < 0) return;
+  int32_t kept = 0;
+  set->highest = -1;
+  for (int32_t i = 0; i < set->count; ++i) {
+    if (set->sockets[i] == socket) continue;
+    set->sockets[kept++] = set->sockets[i];
+    if (set->sockets[i] > set->highest) set->highest = set->sockets[i];
+  }
+  set->count = kept;
+}
+
+int32_t NetSocketSet_Readable(const NetSocketSet* set, int32_t socket) {
+  if (!set || socket < 0) return 0;
+  bool member = false;
+  for (int32_t i = 0; i < set->count; ++i)
+    if (set->sockets[i] == socket) member = true;
+  if (!member) return 0;
+  // poll, not select: a socket number above FD_SETSIZE must not write past an fd_set.
+  pollfd p = {socket, POLLIN, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR)) ? 1 : 0;
+}
+
+void Net_CloseSocket(int32_t* socket, NetSocketSet* set) {
+  if (!socket || *socket < 0) return;
+  NetSocketSet_Remove(set, *socket);
+  close(*socket);
+  *socket = NET_NO_SOCKET;
+}
+
+int32_t Net_Startup() { return 0; }  // BSD sockets need no library start-up
+
+int32_t create_inet_connection(const char* host, int32_t port) {
+  if (!host) host = "";
+  Log(5, kLogCategory, "create_inet_connection(%s:%d)", host, port);
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) {
+    Log(5, kLogCategory, "ERROR: Failed to connect server");
+    return NET_NO_SOCKET;
+  }
+  int on = 1;
+  setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+
+  sockaddr_in addr;
+  std::memset(&addr, 0, sizeof addr);
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(static_cast<uint16_t>(port));
+  if (inet_pton(AF_INET, host, &addr.sin_addr) != 1) {
+    addrinfo hints;
+    std::memset(&hints, 0, sizeof hints);
+    hints.ai_family = AF_INET;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (host[0] == '\0' || getaddrinfo(host, nullptr, &hints, &found) != 0 || !found) {
+      close(fd);
+      return NET_NO_SOCKET;
+    }
+    addr.sin_addr = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
+    freeaddrinfo(found);
+  }
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+    Log(5, kLogCategory, "ERROR: Failed to connect server");
+    close(fd);
+    return NET_NO_SOCKET;
+  }
+  return fd;
+}
+
+int32_t Net_Init() {
+  Net_Startup();
+  Reconnect();
+  g_held = 0;
+  g_receive[0] = '\0';
+  return Net_InitBinary();
+}
+
+int32_t Net_TextSocket() { return g_text_socket; }
+int32_t Net_TextQueueCount() { return g_count; }
+
+NetQueueNode* Net_NewTextNode() {
+  auto* node = static_cast<NetQueueNode*>(MemCalloc(1, sizeof(NetQueueNode)));
+  if (!node) return nullptr;
+  node->prev = g_tail;
+  if (g_tail) g_tail->next = node;
+  else g_head = node;
+  g_tail = node;
+  ++g_count;
+  return node;
+}
+
+int32_t Net_SendCommand(const char* text) { return Queue(text, 0); }
+
+int32_t Net_SendCommandSecret(const char* text) { return Queue(text, 1); }
+
+int32_t Net_SendCommandF(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(g_send_line_f, sizeof g_send_line_f, format ? format : "", args);
+  va_end(args);
+  return Net_SendCommand(g_send_line_f);
+}
+
+int32_t send_client_command() {
+  if (!g_head) return 0;
+  if (g_text_socket < 0) {
+    Reconnect();
+    return 0;  // nothing goes out in the pass of a reconnect
+  }
+  for (int32_t taken = 0; g_head && taken < NET_SEND_LINES_PER_PASS; ++taken) {
+    NetQueueNode* node = g_head;
+    if (std::strncmp(node->data, kWaitPrefix, kWaitPrefixLength) == 0) {
+      Log(1, kLogCategory, "%s", node->data);
+      int wait = std::atoi(node->data + kWaitPrefixLength);
+      if (wait > 0) Clock_Delay(static_cast<uint32_t>(wait));
+    } else {
+      ssize_t sent = send(g_text_socket, node->data, node->length, MSG_NOSIGNAL);
+      LogSent(node);
+      if (sent <= 0) {
+        Log(1, kLogCategory, "send_client_command: ERROR on send() returns [%d].",
+            static_cast<int>(sent));
+        return -1;
+      }
+      if (sent < node->length) {
+        Log(1, kLogCategory, "send_client_command: nsend [%d] != length [%d] on send().",
+            static_cast<int>(sent), node->length);
+        int32_t rest = node->length - static_cast<int32_t>(sent);
+        std::memmove(node->data, node->data + sent, static_cast<size_t>(rest) + 1);
+        node->length = static_cast<int16_t>(rest);
+        return 0;
+      }
+    }
+    Unlink(node);
+  }
+  return 0;
+}
+
+int32_t net_read(char* buffer, int32_t size) {
+  if (g_text_socket < 0) Reconnect();
+  if (g_text_socket < 0) return -1;
+  if (!NetSocketSet_Readable(&g_text_set, g_text_socket)) return 0;
+  ssize_t got = recv(g_text_socket, buffer, static_cast<size_t>(size), 0);
+  if (got <= 0) {
+    Log(5, kLogCategory, "ERROR: net_read() -> %d", static_cast<int>(got));
+    Net_CloseSocket(&g_text_socket, &g_text_set);
+    return got == 0 ? 0 : -1;
+  }
+  return static_cast<int32_t>(got);
+}
+
+const char* Net_ReceiveCommand() {
+  bool full = g_held >= NET_RECEIVE_BUFFER;
+  if (!full) {
+    int32_t got = net_read(g_receive + g_held, NET_RECEIVE_BUFFER - g_held);
+    if (got > 0) {
+      g_held += got;
+      g_receive[g_held] = '\0';
+    }
+  } else {
+    Log(5, kLogCategory, "Net_ReceiveCommand() Buffer Full!!");
+  }
+
+  int32_t end = 0;
+  while (end < g_held && g_receive[end] != '\r' && g_receive[end] != '\n') ++end;
+  if (end >= g_held) {
+    if (full) {
+      Log(9, kLogCategory, "Command is too long!!  Received data is lost.");
+      g_held = 0;
+      g_receive[0] = '\0';
+    }
+    return nullptr;
+  }
+  int32_t n = end < NET_LINE_SIZE - 1 ? end : NET_LINE_SIZE - 1;
+  std::memcpy(g_line, g_receive, static_cast<size_t>(n));
+  g_line[n] = '\0';
+  int32_t next = end;
+  while (next < g_held && (g_receive[next] == '\r' || g_receive[next] == '\n')) ++next;
+  std::memmove(g_receive, g_receive + next, static_cast<size_t>(g_held - next));
+  g_held -= next;
+  g_receive[g_held] = '\0';
+
+  if (GL_DebugMode) Log(1, kLogCategory, "<--[%s]", g_line);
+  else Log_Raw((CurrentPageId >> 24) == kFrameMemoryOldFamily ? 0 : 1, g_line);
+  return g_line;
+}
+
+int32_t NetPoll() {
+  int32_t dispatched = 0;
+  while (dispatched < NET_RECEIVE_LINES_PER_PASS) {
+    const char* received = Net_ReceiveCommand();
+    if (!received) break;
+    char line[NET_LINE_SIZE];
+    SafeStrCopy(line, received, sizeof line);
+    char* hash = std::strchr(line, '#');
+    const char* value = "";
+    if (hash) {
+      *hash = '\0';
+      value = hash + 1;
+    }
+    // These two are taken from the launcher only.
+    if (std::strcmp(line, "TopMenu") == 0 || std::strcmp(line, "Page") == 0) continue;
+    if (std::strncmp(line, kLocalPrefix, kLocalPrefixLength) == 0) {
+      Log(5, kLogCategory, "NetPoll: server line for a local item dropped: [%s]", line);
+      continue;
+    }
+    DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(line), reinterpret_cast<intptr_t>(value),
+                    Path_Checksum(line), 0);
+    ++dispatched;
+  }
+  Net_PollBinary();
+  return 0;
+}

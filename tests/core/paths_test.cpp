@@ -30,8 +30,6 @@ class PathTest : public ::testing::Test {
     CurrentTitle = nullptr;
     CurrentPageId = 0;
   }
-  // The MP2 cases need the page-id queries themselves.
-  static bool Mp2QueriesLinked() { return PageId_Category(kMp2SidePage) == 2; }
 
   std::string Expand(const char* path, size_t size = 256) {
     char dest[256];
@@ -102,7 +100,7 @@ TEST_F(PathTest, ExpandSubstReplacesTheFirstDollarAndDropsTheOthers) {
 
 TEST_F(PathTest, OnTheMp2SideTheFirstPartGetsSub) {
   SetTitle({"M/E-1", "Misc", "Transition"}, kMp2SidePage);
-  if (!Mp2QueriesLinked()) GTEST_SKIP() << "the page-id queries are not built yet";
+  ASSERT_EQ(PageId_Category(0), 2);
   EXPECT_EQ(Expand("~1@Transition"), "M/E-1 SUB@Transition");
   EXPECT_EQ(Expand("~2@Wipe"), "M/E-1 SUB@Misc@Wipe");
   CurrentPageId = kMainSidePage;
@@ -220,7 +218,7 @@ TEST_F(PathTest, PageIdAdjustMovesToTheBankAndTabOfTheCurrentPage) {
 
 TEST_F(PathTest, PageIdAdjustOnTheMp2Side) {
   SetTitle({"M/E-1", "Misc"}, kMp2SidePage);
-  if (!Mp2QueriesLinked()) GTEST_SKIP() << "the page-id queries are not built yet";
+  ASSERT_EQ(PageId_Category(0), 2);
   struct Case { const char* bank; const char* tab; uint32_t id; uint32_t want; } cases[] = {
       {"M/E-1", "Misc", 0x11710000, 0x15710000},
       {"M/E-4", "Misc", 0x11710000, 0x85710000},  // 0x81... after the bank row: still moved

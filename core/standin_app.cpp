@@ -1,7 +1,0 @@
-// Stand-ins until the main loop is built.
-#include <cstdint>
-
-#include "core/app.h"
-#include "core/standin.h"
-
-STANDIN int App_Main(int, char**) { return 0; }

@@ -5,8 +5,8 @@
 #include <SDL/SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
 
+#include "core/app.h"
 #include "core/build_config.h"
 #include "core/log.h"
 #include "kit/draw.h"
@@ -73,7 +73,7 @@ int32_t Graphics_LoadAll() {
   // Registered after the kit's own exit handler, so the images go before the kit and SDL.
   if (!g_free_registered) {
     g_free_registered = true;
-    std::atexit(Graphics_FreeAll);
+    App_AtExit(Graphics_FreeAll);
   }
   return 0;
 }

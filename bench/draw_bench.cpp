@@ -3,6 +3,7 @@
 #include <SDL/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "kit/draw.h"
@@ -19,10 +20,13 @@ TestScreen& Screen() {
   return *screen;
 }
 
-void ReportShareOfPass(benchmark::State& state) {
-  // kIsRate divides by the elapsed time and kInvert turns it over: seconds per call / 10 ms, in %.
-  state.counters["pass_%"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPassSeconds / 100.0,
-                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+using Clock = std::chrono::steady_clock;
+
+// The share of one pass a call takes, from the wall time of the measured loop.
+void ReportShareOfPass(benchmark::State& state, Clock::time_point start) {
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  if (state.iterations() > 0)
+    state.counters["pass_%"] = 100.0 * seconds / static_cast<double>(state.iterations()) / kPassSeconds;
 }
 
 bool Ready(benchmark::State& state) {
@@ -33,15 +37,17 @@ bool Ready(benchmark::State& state) {
 
 void BM_DrawText_Font3Label(benchmark::State& state) {
   if (!Ready(state)) return;
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) Draw_Text(120, 460, "Transition\nRate", 3, 0xFFFFFF);
-  ReportShareOfPass(state);
+  ReportShareOfPass(state, start);
 }
 BENCHMARK(BM_DrawText_Font3Label);
 
 void BM_DrawText_Font9Title(benchmark::State& state) {
   if (!Ready(state)) return;
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) Draw_Text(100, 20, "Engineering Setup", 9, 0xFFFFFF);
-  ReportShareOfPass(state);
+  ReportShareOfPass(state, start);
 }
 BENCHMARK(BM_DrawText_Font9Title);
 
@@ -50,24 +56,27 @@ void BM_DrawTextWrap_300CharsIn400x300(benchmark::State& state) {
   std::string text;
   while (text.size() < 300) text += "The menu is going down for system halt now. ";
   text.resize(300);
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) Draw_TextWrap(200, 150, 400, 300, text.c_str(), 3, 0xFFFFFF, 0);
-  ReportShareOfPass(state);
+  ReportShareOfPass(state, start);
 }
 BENCHMARK(BM_DrawTextWrap_300CharsIn400x300);
 
 void BM_FillRect_FullScreen(benchmark::State& state) {
   if (!Ready(state)) return;
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) Fill_Rect(0, 0, 799, 599, 0x100E18);
-  ReportShareOfPass(state);
+  ReportShareOfPass(state, start);
 }
 BENCHMARK(BM_FillRect_FullScreen);
 
 void BM_BlitSurface_FullScreenImage(benchmark::State& state) {
   if (!Ready(state)) return;
   SDL_Surface* image = SDL_ConvertSurface(ScreenSurface, ScreenSurface->format, SDL_SWSURFACE);
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) Blit_Surface(0, 0, image);
   SDL_FreeSurface(image);
-  ReportShareOfPass(state);
+  ReportShareOfPass(state, start);
 }
 BENCHMARK(BM_BlitSurface_FullScreenImage);
 
@@ -78,26 +87,29 @@ void BM_BlitSurface_ButtonImage(benchmark::State& state) {
     state.SkipWithError("graphics/TGL_p0o0.bmp missing");
     return;
   }
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) Blit_Surface(112, 448, image);
   SDL_FreeSurface(image);
-  ReportShareOfPass(state);
+  ReportShareOfPass(state, start);
 }
 BENCHMARK(BM_BlitSurface_ButtonImage);
 
 void BM_FillRectAlpha_400x300(benchmark::State& state) {
   if (!Ready(state)) return;
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) Fill_RectAlpha(200, 150, 599, 449, 0x000000, 140);
-  ReportShareOfPass(state);
+  ReportShareOfPass(state, start);
 }
 BENCHMARK(BM_FillRectAlpha_400x300);
 
 void BM_SaveAndRestore_400x300(benchmark::State& state) {
   if (!Ready(state)) return;
+  const Clock::time_point start = Clock::now();
   for (auto _ : state) {
     Screen_SaveRect(200, 150, 400, 300);
     Screen_RestoreRect();
   }
-  ReportShareOfPass(state);
+  ReportShareOfPass(state, start);
 }
 BENCHMARK(BM_SaveAndRestore_400x300);
 

@@ -261,6 +261,11 @@ TEST_F(LogTest, InitAsksForTheMaintenanceFolderAndMakesIt) {
   ASSERT_FALSE(shell.Commands().empty());
   EXPECT_EQ(shell.Commands().front(), std::string("/bin/mkdir -p ") + folder);
   EXPECT_TRUE(std::filesystem::is_directory(root_.At(folder)));
+
+  // Without the disk's mount point nothing is made in its place.
+  std::filesystem::remove_all(std::filesystem::path(root_.At(folder)).parent_path());
+  LogInit(kLogName, 1000000);
+  EXPECT_FALSE(FileExists(std::filesystem::path(root_.At(folder)).parent_path().string()));
 }
 
 TEST_F(LogTest, MaintenanceLogLines) {

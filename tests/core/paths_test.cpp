@@ -4,14 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/dispatch.h"
 #include "core/log.h"
+#include "core/net.h"
 #include "core/page_ids.h"
 #include "core/pages.h"
+#include "core/services.h"
+#include "core/text.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/scripted_peers.h"
 
 namespace {
 
@@ -236,11 +243,123 @@ TEST_F(PathTest, PageIdAdjustOnTheMp2Side) {
 
 TEST(LocalPost, NullTextIsRefused) { EXPECT_EQ(Local_Post(nullptr), -1); }
 
-TEST(LocalPost, LogsTheTextItPosts) {
-  TempRoot root;
-  ScopedEnv level("MD2LOGLEVEL", "0");
-  LogInit("/var/log/md2.log", 1000000);
+
+namespace {
+
+// What the receivers saw: code, path, value and checksum as texts at the moment of each call.
+struct Seen {
+  uint32_t code;
+  std::string path, value;
+  intptr_t checksum;
+};
+std::vector<Seen> g_first_seen, g_later_seen;
+std::vector<std::string> g_depth_faults;
+
+void Record(std::vector<Seen>* into, uint32_t code, intptr_t a, intptr_t b, intptr_t c) {
+  if (code != MSG_ITEM) {
+    into->push_back({code, "", "", 0});
+    return;
+  }
+  into->push_back({code, reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b), c});
+}
+
+// The first listener posts again from inside the dispatch of "LOCAL@Outer", and down a chain of
+// "LOCAL@Depth" posts deeper than the fixed buffers; after each nested post it checks that its own
+// texts are intact.
+int32_t FirstListener(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
+  Record(&g_first_seen, code, a, b, c);
+  if (code != MSG_ITEM) return 0;
+  const char* path = reinterpret_cast<const char*>(a);
+  const char* value = reinterpret_cast<const char*>(b);
+  if (std::string(path) == "LOCAL@Outer") Local_Post("LOCAL@Inner#2");
+  if (std::string(path) == "LOCAL@Depth") {
+    int n = std::atoi(value);
+    std::string mine = value;
+    if (n > 0) Local_Post(("LOCAL@Depth#" + std::to_string(n - 1)).c_str());
+    if (mine != value || std::string(path) != "LOCAL@Depth")
+      g_depth_faults.push_back("level " + mine + " now reads " + path + "#" + value);
+  }
+  return 0;
+}
+
+int32_t LaterListener(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
+  Record(&g_later_seen, code, a, b, c);
+  return 0;
+}
+
+const DispatchReceivers kRecorders = {{FirstListener, LaterListener, nullptr, nullptr},
+                                      nullptr, nullptr, nullptr, nullptr};
+
+class LocalPostTest : public ::testing::Test {
+ protected:
+  LocalPostTest() {
+    g_first_seen.clear();
+    g_later_seen.clear();
+    g_depth_faults.clear();
+    LogInit("/var/log/md2.log", 1000000);
+    Dispatch_InstallReceivers(&kRecorders);
+  }
+  ~LocalPostTest() override { Dispatch_InstallReceivers(nullptr); }
+  std::string LogText() const { return ReadFile(root_.At("/var/log/md2.log")); }
+
+  TempRoot root_;
+  ScopedEnv level_{"MD2LOGLEVEL", "0"};
+};
+
+}  // namespace
+
+TEST_F(LocalPostTest, DispatchesPathAndValueLogsAndSendsNothing) {
+  ScriptedMenuServer server;
+  SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
+  std::snprintf(NetPortText, sizeof NetPortText, "%d", server.Port());
+  Net_Init();
+  ASSERT_TRUE(server.WaitForTextConnections(1));
+
   EXPECT_EQ(Local_Post("LOCAL@X#1"), 0);
-  std::string log = ReadFile(root.At("/var/log/md2.log"));
-  EXPECT_NE(log.find("][ 11] LOCAL: LOCAL@X#1\n"), std::string::npos) << log;
+  ASSERT_EQ(g_later_seen.size(), 1u);
+  EXPECT_EQ(g_later_seen[0].code, static_cast<uint32_t>(MSG_ITEM));
+  EXPECT_EQ(g_later_seen[0].path, "LOCAL@X");
+  EXPECT_EQ(g_later_seen[0].value, "1");
+  EXPECT_EQ(g_later_seen[0].checksum, Path_Checksum("LOCAL@X"));
+  EXPECT_NE(LogText().find("][ 11] LOCAL: LOCAL@X#1\n"), std::string::npos) << LogText();
+
+  // A mark sent after the post is the first and only line the server gets.
+  Net_SendCommand("read local-post-mark");
+  for (int i = 0; i < 100 && Net_TextQueueCount() > 0; i++) send_client_command();
+  ASSERT_TRUE(server.WaitForLine("read local-post-mark"));
+  EXPECT_EQ(server.Lines(), std::vector<std::string>{"read local-post-mark"});
+}
+
+TEST_F(LocalPostTest, TextWithoutHashPostsAnEmptyValueAndLongTextsAreCut) {
+  Local_Post("LOCAL@NoValue");
+  std::string long_text = "LOCAL@" + std::string(1100, 'p') + "#v";
+  Local_Post(long_text.c_str());
+  ASSERT_EQ(g_later_seen.size(), 2u);
+  EXPECT_EQ(g_later_seen[0].path, "LOCAL@NoValue");
+  EXPECT_EQ(g_later_seen[0].value, "");
+  EXPECT_EQ(g_later_seen[1].path, long_text.substr(0, 1023));  // the "#" lies beyond the cut
+  EXPECT_EQ(g_later_seen[1].value, "");
+}
+
+TEST_F(LocalPostTest, NestedPostLeavesTheOuterPathAndValueToLaterReceivers) {
+  EXPECT_EQ(Local_Post("LOCAL@Outer#1"), 0);
+  ASSERT_EQ(g_later_seen.size(), 2u);
+  EXPECT_EQ(g_later_seen[0].path, "LOCAL@Inner");  // the nested post is delivered first
+  EXPECT_EQ(g_later_seen[0].value, "2");
+  EXPECT_EQ(g_later_seen[1].path, "LOCAL@Outer");  // then the outer one, still intact
+  EXPECT_EQ(g_later_seen[1].value, "1");
+  EXPECT_EQ(g_later_seen[1].checksum, Path_Checksum("LOCAL@Outer"));
+}
+
+TEST_F(LocalPostTest, DeepNestingKeepsEveryLevelsTexts) {
+  Local_Post("LOCAL@Depth#20");
+  EXPECT_TRUE(g_depth_faults.empty()) << g_depth_faults.front();
+  ASSERT_EQ(g_later_seen.size(), 21u);
+  for (int i = 0; i <= 20; ++i) EXPECT_EQ(g_later_seen[i].value, std::to_string(i));
+}
+
+TEST_F(LocalPostTest, PageRedrawAsksEveryReceiverToDrawNow) {
+  EXPECT_EQ(Page_Redraw(), 0);  // no screen yet: the update is skipped
+  ASSERT_EQ(g_later_seen.size(), 1u);
+  EXPECT_EQ(g_later_seen[0].code, static_cast<uint32_t>(MSG_TICK));
 }

@@ -310,3 +310,12 @@ TEST_F(ServicesTest, VersionFileThatCannotBeCreatedIsLogged) {
   EXPECT_EQ(std::string(SYS_VersionGui).substr(0, 8), "Version ");
   EXPECT_STREQ(SYS_VersionFcv, "Not Found.");
 }
+
+TEST(CountedMemory, TheEndOfTheRunReportsTheBlocksStillAllocated) {
+  void* kept[3] = {MemAlloc(8), MemCalloc(2, 8), MemRealloc(nullptr, 8)};
+  const int32_t live = UsedMemPtr;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(App_End(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "UsedMemPtr = " + std::to_string(live) + "\n");
+  for (void* block : kept) MemFree(block);
+}

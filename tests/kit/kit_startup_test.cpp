@@ -1,0 +1,110 @@
+// Start-up with the drawing kit and the widget images, through the program's own start-up code:
+// md2.ini in a temporary folder, the scripted server and launcher, the dummy video driver.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "core/build_config.h"
+#include "core/control_link.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripted_peers.h"
+
+namespace {
+
+constexpr const char* kLoadFailure = "Can't load graphics file: [";
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class KitStartup : public testing::Test {
+ protected:
+  KitStartup() : no_level_("MD2LOGLEVEL", nullptr), video_("SDL_VIDEODRIVER", "dummy") {}
+
+  void WriteIni() {
+    WriteFile(work_.Path() + "/md2.ini",
+              "I/FAddress=127.0.0.1\nLogFileName=/var/log/md2.log\nLogLevel=0\nInitialReadPopupDisable=1\n");
+  }
+  void CopyFonts() {
+    WriteFile(work_.Path() + "/font.dat", ReadFile(AssetDir() + "/font.dat"));
+    WriteFile(work_.Path() + "/font_ofs.dat", ReadFile(AssetDir() + "/font_ofs.dat"));
+  }
+  std::string LogText() const {
+    return ReadFile(root_.At(build::FourMe ? "/var/log2/md2.log" : "/var/log/md2.log"));
+  }
+  void Start(bool capture = true) {
+    Ctl_SetLauncherPort(launcher_.Port());
+    const std::string port = std::to_string(server_.Port());
+    std::vector<std::string> args = {build::ProgramName, "127.0.0.1", "1", port};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    if (capture) testing::internal::CaptureStdout();
+    App_Start(static_cast<int>(argv.size()), argv.data());
+    if (capture) testing::internal::GetCapturedStdout();
+  }
+
+  ScopedEnv no_level_;
+  ScopedEnv video_;
+  TempRoot root_;
+  ScopedWorkDir work_;
+  TestClock clock_;
+  ScriptedMenuServer server_;
+  ScriptedLauncher launcher_;
+};
+
+}  // namespace
+
+TEST_F(KitStartup, GeneratedAssetsLoadWithoutAFailureLine) {
+  WriteIni();
+  work_.LinkAssets();
+  Start();
+  const std::string log = LogText();
+  EXPECT_FALSE(log.empty());
+  EXPECT_EQ(Occurrences(log, kLoadFailure), 0u);
+  App_RunExitHandlers();
+}
+
+TEST_F(KitStartup, AnEmptyGraphicsFolderCostsOneLinePerFile) {
+  WriteIni();
+  CopyFonts();
+  std::filesystem::create_directories(work_.Path() + "/graphics/ptn");
+  Start();
+  const std::string log = LogText();
+  EXPECT_EQ(Occurrences(log, kLoadFailure), 4347u);
+  EXPECT_NE(log.find("Can't load graphics file: [graphics/BACK_off.bmp]"), std::string::npos);
+  EXPECT_NE(log.find("Can't load graphics file: [graphics/ptn/0.bmp]"), std::string::npos);
+  EXPECT_NE(log.find("Can't load graphics file: [graphics/swr.bmp]"), std::string::npos);
+  App_RunExitHandlers();
+}
+
+TEST_F(KitStartup, WithoutFontDatTheProgramStopsWithTheKitsMessage) {
+  WriteIni();
+  std::filesystem::create_directories(work_.Path() + "/graphics");
+  WriteFile(work_.Path() + "/font_ofs.dat", ReadFile(AssetDir() + "/font_ofs.dat"));
+  const std::string out = work_.Path() + "/stdout.txt";
+  // The start-up ends before it needs the peers, so the forked child may leave their threads.
+  EXPECT_EXIT(
+      {
+        if (!std::freopen(out.c_str(), "w", stdout)) std::_Exit(3);
+        Start(false);
+      },
+      testing::ExitedWithCode(1), "");
+  const std::string printed = ReadFile(out);
+  EXPECT_NE(printed.find("Couldn't initialize PXD.\n"), std::string::npos);
+  if (build::FourMe) {
+    const size_t read = printed.find("read font.dat\n");
+    const size_t cant = printed.find("can't open font.dat\n");
+    ASSERT_NE(read, std::string::npos);
+    ASSERT_NE(cant, std::string::npos);
+    EXPECT_LT(read, cant);
+    EXPECT_LT(cant, printed.find("Couldn't initialize PXD.\n"));
+  } else {
+    EXPECT_EQ(printed.find("read font.dat\n"), std::string::npos);
+  }
+}

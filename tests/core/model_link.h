@@ -1,0 +1,115 @@
+// Test link for the system-model tests: the program's text channel connected to the scripted menu
+// server, value lines fed from the server through NetPoll and the dispatcher, and the command lines
+// the program sent back.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/dispatch.h"
+#include "core/listeners.h"
+#include "core/net.h"
+#include "core/settings.h"
+#include "core/standin_trace.h"
+#include "core/text.h"
+#include "tests/support/scripted_peers.h"
+
+class ModelLink {
+ public:
+  ModelLink() {
+    SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
+    std::snprintf(NetPortText, sizeof NetPortText, "%d", server_.Port());
+    Net_Init();
+    EXPECT_TRUE(server_.WaitForTextConnections(1));
+  }
+
+  // Value lines ("path#value", no line end) from the server, in order; returns when the program
+  // has dispatched all of them. A last line the program cannot mistake marks the end.
+  void Feed(std::initializer_list<std::string> lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\n";
+    const int32_t kept = XptButtonCount;
+    const int32_t mark = kMarkBase + ++marks_;
+    bytes += "Info@Xpt Button Count#" + std::to_string(mark) + "\n";
+    server_.SendText(bytes);
+    for (int i = 0; i < 400 && XptButtonCount != mark; i++) {
+      NetPoll();
+      if (XptButtonCount != mark) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(XptButtonCount, mark) << "the value lines did not arrive";
+    XptButtonCount = kept;
+  }
+  void Feed(const std::string& line) { Feed({line}); }
+
+  // Command lines the program sent since the last call, in order, without their line ends.
+  std::vector<std::string> Sent() {
+    const std::string mark = "read model-link-mark " + std::to_string(++marks_);
+    Net_SendCommand(mark.c_str());
+    for (int i = 0; i < 100 && Net_TextQueueCount() > 0; i++) send_client_command();
+    EXPECT_TRUE(server_.WaitForLine(mark));
+    std::vector<std::string> lines = server_.Lines();
+    std::vector<std::string> out;
+    for (size_t i = seen_; i < lines.size(); i++) {
+      if (lines[i] == mark) {
+        seen_ = i + 1;
+        break;
+      }
+      out.push_back(lines[i]);
+    }
+    return out;
+  }
+
+  // Dispatches a tick as the main loop does.
+  static void Tick(int32_t ms = 10) { DispatchMessage(MSG_TICK, ms, 0, 0, 0); }
+
+  ScriptedMenuServer& Server() { return server_; }
+
+ private:
+  static constexpr int32_t kMarkBase = 900000;
+  ScriptedMenuServer server_;
+  int32_t marks_ = 0;
+  size_t seen_ = 0;
+};
+
+// Calls recorded by the stand-ins of services not built yet, from a given one on.
+inline std::vector<std::string> StandinCallsFrom(size_t first) {
+  const auto& calls = StandinModel().calls;
+  return std::vector<std::string>(calls.begin() + static_cast<long>(std::min(first, calls.size())),
+                                  calls.end());
+}
+
+inline int CountOf(const std::vector<std::string>& lines, const std::string& line) {
+  int n = 0;
+  for (const std::string& l : lines) n += l == line;
+  return n;
+}
+
+inline int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
+  int n = 0;
+  for (const std::string& l : lines) n += l.compare(0, prefix.size(), prefix) == 0;
+  return n;
+}
+
+// What the log echoes on standard output (debug mode) while fn runs.
+template <class F>
+std::string EchoedLog(F fn) {
+  GL_DebugMode = 1;
+  testing::internal::CaptureStdout();
+  fn();
+  std::fflush(stdout);
+  std::string out = testing::internal::GetCapturedStdout();
+  GL_DebugMode = 0;
+  return out;
+}
+
+inline int Occurrences(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+  return n;
+}

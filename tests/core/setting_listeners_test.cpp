@@ -1,0 +1,368 @@
+// Setting and status listeners: operator and system settings (with the checked import path and
+// file-server address), diagnosis routing, freeze stores, clip recording, the external HDD, 3D/4K
+// modes, KFX, the M/E split and the touch debug display.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "core/listeners.h"
+#include "core/model_items.h"
+#include "core/net.h"
+#include "core/pages.h"
+#include "core/services.h"
+#include "core/standin_trace.h"
+#include "framememory/framememory.h"
+#include "tests/core/model_link.h"
+
+namespace {
+
+constexpr const char* kOperation = "Info@Operation Setup Data@";
+constexpr const char* kSystem = "Info@System Setup Data@";
+constexpr const char* kFreezeFrame = "Frame Mem@Edit@Freeze@Freeze@Frame@PROC";
+constexpr const char* kMeSplit = "Engineering Setup@System@Install@Unit Config@M/E Split#";
+
+std::string Op(const std::string& rest) { return kOperation + rest; }
+std::string Sys(const std::string& rest) { return kSystem + rest; }
+
+std::vector<std::string> NewCalls(size_t* mark) {
+  std::vector<std::string> calls = StandinCallsFrom(*mark);
+  *mark = StandinModel().calls.size();
+  return calls;
+}
+
+// SWR1 (and DME1) become the panel's units; SWR1 gets the given model.
+void Swr1Active(ModelLink& link, const char* model = "QTR1000X") {
+  if (!build::FourMe) {
+    link.Feed({"Engineering Setup@System@System Config@Panel Assign#1,1,0,0,0,0",
+               "Engineering Setup@System@System Config@Switcher Assign#1,1,2"});
+  }
+  link.Feed(std::string(MODEL_CODE_ITEM) + "SWR1#12345" + model);
+  ASSERT_EQ(ActiveSwrCount, 1);
+}
+
+std::vector<int32_t> KeyCounts() { return std::vector<int32_t>(MeKeyCount, MeKeyCount + BANK_COUNT); }
+
+// Keys per bank in the order M/E-1 ... then PGM/PST, for both builds (swmenu4 has no M/E-5).
+std::vector<int32_t> Keys(int32_t me1, int32_t me2, int32_t me3, int32_t me4, int32_t me5, int32_t pp) {
+  if (build::FourMe) return {me1, me2, me3, me4, pp};
+  return {me1, me2, me3, me4, me5, pp};
+}
+
+}  // namespace
+
+TEST(OperationSettings, EachItemSetsItsSetting) {
+  ModelLink link;
+  struct Case {
+    std::string line;
+    const int32_t* setting;
+    int32_t want;
+  };
+  const Case cases[] = {
+      {Op("Mouse Wheel Direction#Scrl Up Clockwise"), &MouseWheelDirection, 1},
+      {Op("Mouse Wheel Direction#"), &MouseWheelDirection, 0},
+      {Op("Mouse Wheel Direction#Scrl Up Clockwise"), &MouseWheelDirection, 1},
+      {Op("Mouse Wheel Direction#scrl up clockwise"), &MouseWheelDirection, 0},
+      {Op("Screen Saver#600"), &ScreenSaverTime, 600},
+      {Op("Touch Buzz#0"), &TouchBuzzSetting, 0},
+      {Op("Timeline Display Priority#1"), &TimelineDisplayPriority, 1},
+      {Op("Error Status#2"), &ErrorStatusSetting, 2},
+      {Op("SRAM Map KeyCode#true"), &SramMapKeyCode, 1},
+      {Op("Usb Auto Scan#true"), &UsbAutoScan, 1},
+      {Op("Usb Auto Scan#TRUE"), &UsbAutoScan, 0},
+      {Op("Unnecessary Thumbnail#3"), &UnnecessaryThumbnail, 3},
+      {Op("Mouse Slider Control#Left Button"), &MouseSliderControl, 1},
+      {Op("Reg Name Display#1"), &RegNameDisplayOn, 1},
+  };
+  EXPECT_EQ(ScreenSaverTime, 1200);
+  EXPECT_EQ(TouchBuzzSetting, 1);
+  for (const Case& c : cases) {
+    link.Feed(c.line);
+    EXPECT_EQ(*c.setting, c.want) << c.line;
+  }
+
+  size_t mark = StandinModel().calls.size();
+  link.Feed({Op("Timeline Region Display#3,1"), Op("Timeline Region Display#3,5"),
+             Op("Timeline Region Priority#2,7"), Op("Group Name@3#News"), Op("Group Name@3@x#Sport"),
+             Op("Shortcut Name@2#1,2,3,4,5"), Op("Group Name@x#Bad")});
+  EXPECT_EQ(NewCalls(&mark),
+            (std::vector<std::string>{"Timeline_SetRegionDisplay(2,1)", "Timeline_SetPriority(1,7)",
+                                      "Favorites_SetGroupName(3,News)",
+                                      "Favorites_ParseShortcut(2,1,2,3,4,5)"}));
+}
+
+TEST(OperationSettings, ImportPathStaysOnTheMediaFolders) {
+  ModelLink link;
+  EXPECT_STREQ(GL_ImportDataPath, build::FourMe ? "/mnt/usb/usb1/" : "/mnt/usb/usb1");
+  link.Feed(Op("Import Path#/mnt/usb/usb0/"));
+  EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb0/");
+  const char* refused[] = {"/etc", "/mnt/usb/../../etc", "/mnt/usbdisk", "mnt/usb/usb0",
+                           "/var/nfs/a/..", "/mnt/data/a\x01" "b", "/mnt/data/\xc3\xa4", ""};
+  std::string log = EchoedLog([&] {
+    for (const char* path : refused) link.Feed(Op(std::string("Import Path#") + path));
+  });
+  EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb0/");
+  EXPECT_EQ(Occurrences(log, "Import Path ["), 8);
+  link.Feed({Op("Import Path#/var/nfs/pictures"), Op("Import Path#/mnt/data/a..b/")});
+  EXPECT_STREQ(GL_ImportDataPath, "/mnt/data/a..b/");
+}
+
+TEST(SystemSettings, FileServerLockFlagsAndPanelLog) {
+  ModelLink link;
+  link.Feed(Sys("NFS Server#10.0.0.9"));
+  EXPECT_STREQ(NfsServerAddress, "10.0.0.9");
+  const std::string log = EchoedLog([&] {
+    link.Feed({Sys("NFS Server#1.2.3.4;reboot"), Sys("NFS Server#-oProxyCommand=x"),
+               Sys("NFS Server#" + std::string(32, 'a')), Sys("NFS Server#a b"), Sys("NFS Server#")});
+  });
+  EXPECT_STREQ(NfsServerAddress, "10.0.0.9");
+  EXPECT_EQ(Occurrences(log, "NFS Server ["), 5);
+  link.Feed({Sys("NFS Server#nas-1.studio.local"), Sys("NFS Enable#true")});
+  EXPECT_STREQ(NfsServerAddress, "nas-1.studio.local");
+
+  link.Feed(Sys("File Load Lock#FFFFFFFF"));
+  for (int32_t flag : FileLoadLockMask) EXPECT_EQ(flag, 1);
+  link.Feed(Sys("File Load Lock#C0000000"));
+  for (int32_t i = 0; i < FILE_LOAD_LOCK_FLAGS; i++) EXPECT_EQ(FileLoadLockMask[i], i < 2 ? 1 : 0) << i;
+  link.Feed({Sys("File Load Lock#zz000000"), Sys("File Load Lock#FF")});
+  EXPECT_EQ(FileLoadLockMask[0], 1);
+  EXPECT_EQ(FileLoadLockMask[2], 0);
+
+  link.Sent();
+  link.Feed(Sys("Panel Operation Log#1"));
+  EXPECT_EQ(PanelOperationLog, 1);
+  link.Feed({Sys("Panel Operation Log#2"), Sys("Panel Operation Log#0")});
+  EXPECT_EQ(PanelOperationLog, 0);
+  EXPECT_EQ(link.Sent(), (std::vector<std::string>{"set Option@LogFile@Panel Operation Log#true",
+                                                   "set Option@LogFile@Panel Operation Log#false",
+                                                   "set Option@LogFile@Panel Operation Log#false"}));
+}
+
+TEST(Diagnosis, NoticesReachTheMaintenanceTablesThenTheDiagnosis) {
+  ModelLink link;
+  size_t mark = StandinModel().calls.size();
+  link.Feed({"INFORMATION@SWR Self Diagnosis Notice@X#v", "INFORMATION@DME Self Diagnosis Notice@Fan#1",
+             "Info@Self Diagnosis Notice@KFX Status@KFX1#ok", "WARNING@Switcher Error Status#SWR1",
+             "WARNING@DME Error Status#DME2", "WARNING@Panel Error Status#7",
+             "WARNING@Panel Error Status#9"});
+  EXPECT_EQ(NewCalls(&mark),
+            (std::vector<std::string>{"Maint_SwrStatus(X,v)", "SelfDiag_OnSwrNotice(X,v)",
+                                      "Maint_DmeStatus(Fan,1)", "SelfDiag_OnDmeNotice(Fan,1)",
+                                      "SelfDiag_OnKfxStatus(KFX1,ok)", "SelfDiag_FetchSwrStatusFile(SWR1)",
+                                      "SelfDiag_FetchDmeStatusFile(DME2)",
+                                      "SelfDiag_FetchPnlStatusFile(1)"}));
+  link.Feed("INFORMATION@PNL Self Diagnosis Notice@Ethernet Status#DCU1,0000");
+  std::vector<std::string> calls = NewCalls(&mark);
+  EXPECT_EQ(CountOf(calls, "ProcStatus_OnPnlEthernet(DCU1,0000)"), build::FourMe ? 0 : 1);
+  EXPECT_EQ(CountOf(calls, "Maint_PnlStatus(Ethernet Status,DCU1,0000)"), 1);
+}
+
+TEST(Freeze, StoresOnceAfterEachSentFreeze) {
+  ModelLink link;
+  FM_StoreAfterFreeze = 1;
+  FM_FreezeWatch = 1;
+  const std::string freeze = std::string(kFreezeFrame) + "1#true";
+  Net_SendCommand(("put " + freeze).c_str());
+  link.Feed(freeze);
+  EXPECT_EQ(link.Sent(), (std::vector<std::string>{"put " + freeze,
+                                                   "put Frame Mem@Edit@Freeze@StoreV3#Mimage000,0,0"}));
+  // No new freeze command: nothing is stored.
+  link.Feed(freeze);
+  EXPECT_TRUE(link.Sent().empty());
+
+  // Pairs store both halves; PROC2 is the field form.
+  link.Feed("Frame Mem@Recall@Recall Thumbnail@Pair#true");
+  Net_SendCommand(("put " + freeze).c_str());
+  link.Feed(freeze);
+  std::vector<std::string> sent = link.Sent();
+  EXPECT_EQ(CountOf(sent, "put Frame Mem@Edit@Freeze@StoreV3#Mimage000,0,0"), 1);
+  EXPECT_EQ(CountOf(sent, "put Frame Mem@Edit@Freeze@StoreV3#Simage000,,0"), 1);
+  link.Feed("Frame Mem@Recall@Recall Thumbnail@Pair#false");
+  Net_SendCommand("put Frame Mem@Edit@Freeze@Freeze@Field@PROC2#true");
+  link.Feed("Frame Mem@Edit@Freeze@Freeze@Field@PROC2#true");
+  EXPECT_EQ(CountOf(link.Sent(), "put Frame Mem@Edit@Freeze@StoreV3#Mimage000,,0"), 1);
+
+  // No free register: nothing is stored, and the freeze is used up.
+  StandinModel().free_register = -1;
+  Net_SendCommand(("put " + freeze).c_str());
+  link.Feed(freeze);
+  EXPECT_EQ(FM_FreezeSent, 0);
+  EXPECT_EQ(link.Sent().size(), 1u);
+  EXPECT_EQ(Freeze_StoreToRegister(1, "true"), 1);
+  FM_StoreAfterFreeze = 0;
+  FM_FreezeSent = 1;
+  EXPECT_EQ(Freeze_StoreToRegister(1, "true"), 1);
+}
+
+TEST(ClipRecording, ThumbnailsFollowTheEndOfARecording) {
+  ModelLink link;
+  size_t mark = StandinModel().calls.size();
+  std::string log = EchoedLog([&] { link.Feed("Frame Mem@Clip@Rec@PROC1#a,b,2,d"); });
+  EXPECT_EQ(GL_FMRec, 1);
+  EXPECT_NE(log.find("Clip Rec Start : GL_FMRec = 1"), std::string::npos);
+  log = EchoedLog([&] { link.Feed({"Frame Mem@Clip@Rec@PROC1#a,b,0,d", "Frame Mem@Clip@Rec@PROC2#a,b,0,d"}); });
+  EXPECT_EQ(GL_FMRec, 0);
+  EXPECT_NE(log.find("Clip Rec End : GL_FMRec = 0"), std::string::npos);
+  EXPECT_EQ(Occurrences(log, "call thumbnail_checkwait()"), 1);
+  EXPECT_EQ(CountOf(NewCalls(&mark), "FMCtrl_ScheduleThumbnails()"), 1);
+  link.Feed("Frame Mem@Clip@Rec@PROC1#a,2");
+  EXPECT_EQ(GL_FMRec, 0);
+}
+
+TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
+  ModelLink link;
+  constexpr uint32_t kHddPage = 0x21620099;
+  CurrentPageId = 0x73110000;
+  StandinModel().hdd_busy_page = kHddPage;
+  size_t mark = StandinModel().calls.size();
+  const int32_t blocks = UsedMemPtr;
+
+  // Not busy: nothing is kept.
+  link.Feed("16@Frame Mem@External HDD@Backup#10");
+  EXPECT_TRUE(NewCalls(&mark).empty());
+
+  StandinModel().hdd_busy = 1;
+  FmHdd_Running = 1;
+  link.Feed({"16@Frame Mem@External HDD@Backup#10", "32@Frame Mem@External HDD@Restore Append#20",
+             "16@Frame Mem@External HDD@Progress Backup#30", "16@Frame Mem@External HDD@Backup Cancel#1"});
+  EXPECT_EQ(NewCalls(&mark),
+            (std::vector<std::string>{"FmHdd_StatusMsg(16@Frame Mem@External HDD@Backup,10)",
+                                      "FmHdd_StatusMsg(32@Frame Mem@External HDD@Restore Append,20)",
+                                      "FmHdd_ProgressMsg(1,16@Frame Mem@External HDD@Progress Backup,30)"}));
+  ASSERT_NE(FmHdd_PendingList, nullptr);
+  EXPECT_STREQ(FmHdd_PendingList->path, "16@Frame Mem@External HDD@Backup");
+  ASSERT_NE(FmHdd_PendingList->next, nullptr);
+  EXPECT_STREQ(FmHdd_PendingList->next->value, "20");
+  EXPECT_EQ(FmHdd_PendingList->next->next, nullptr);
+  EXPECT_EQ(UsedMemPtr, blocks + 2);
+
+  // On its own page the HDD page takes them itself.
+  CurrentPageId = kHddPage;
+  link.Feed("16@Frame Mem@External HDD@Backup#40");
+  EXPECT_TRUE(NewCalls(&mark).empty());
+
+  CurrentPageId = 0x73110000;
+  RequestedPageId = 0;
+  link.Feed("16@Frame Mem@External HDD@Backup Cancel#0");
+  EXPECT_EQ(NewCalls(&mark), (std::vector<std::string>{"FmHdd_SetBusy(00000000,0)", "FreeHddText()"}));
+  EXPECT_EQ(FmHdd_PendingList, nullptr);
+  EXPECT_EQ(FmHdd_Running, 0);
+  EXPECT_EQ(UsedMemPtr, blocks);
+  EXPECT_EQ(RequestedPageId, 0x73110000u);
+}
+
+TEST(Modes, ThreeDFollowsTheReferenceUnit) {
+  ModelLink link;
+  // Subscribed at start, before any unit is known.
+  link.Feed("Engineering Setup@System@Format@3D Mode@SWR1#3D");
+  EXPECT_EQ(ThreeDMode, 0);
+  Swr1Active(link);
+  link.Feed("Engineering Setup@System@Format@3D Mode@SWR1#3D");
+  EXPECT_EQ(ThreeDMode, 1);
+  link.Feed({"Engineering Setup@System@Format@3D Mode@SWR2#Off", "Engineering Setup@System@Format@3D Mode@DME1#Off"});
+  EXPECT_EQ(ThreeDMode, 1);
+  // In 1080p the first DME is the reference.
+  link.Feed("Engineering Setup@System@Format@Video Format@SWR1#30/60,1080p");
+  ASSERT_EQ(SwrFormat, FORMAT_1080P);
+  link.Feed("Engineering Setup@System@Format@3D Mode@SWR1#Off");
+  EXPECT_EQ(ThreeDMode, 1);
+  link.Feed("Engineering Setup@System@Format@3D Mode@DME1#Off");
+  EXPECT_EQ(ThreeDMode, 0);
+}
+
+TEST(Modes, FourKAndKfxSelections) {
+  ModelLink link;
+  struct Case {
+    const char* value;
+    int32_t want;
+  };
+  const Case cases[] = {{"SQD", 1}, {"2SI", 2}, {"sqd", 0}, {"2SI", 2}, {"", 0}};
+  for (const Case& c : cases) {
+    link.Feed(std::string("Engineering Setup@System@Format@4K Mode#") + c.value);
+    EXPECT_EQ(FourKMode, build::FourMe ? 0 : c.want) << c.value;
+  }
+  link.Feed({"Engineering Setup@KFX@Config@SCU Select@KFX2#SCU2", "Engineering Setup@KFX@Config@SCU Select@KFX5#SCU2",
+             "Engineering Setup@KFX@Config@SWR Select@KFX4#SWR2", "Engineering Setup@KFX@Config@SWR Select@KFX1#SWR3"});
+  EXPECT_EQ(KfxScuSelect[1], 1);
+  EXPECT_EQ(KfxSwrSelect[3], 1);
+  EXPECT_EQ(KfxSwrSelect[0], 0);
+}
+
+TEST(Modes, KfxChannelMasksAndTheScreenSaver) {
+  ModelLink link;
+  const std::vector<std::string> reads = {"read KFX@Fx@Modify@Button Assign@all",
+                                          "read KFX@Fx@Modify@Knob@all@all@Assign"};
+  link.Feed("KFX@Fx@Channel@Selected#0101");
+  EXPECT_EQ(KfxFxSelectedMask, 5);
+  EXPECT_EQ(KfxFxChanged, 1);
+  EXPECT_EQ(KfxFxReread[0], 1);
+  EXPECT_EQ(KfxFxReread[1], 1);
+  EXPECT_EQ(link.Sent(), reads);
+  KfxFxChanged = KfxFxReread[0] = KfxFxReread[1] = 0;
+  link.Feed("KFX@Fx@Channel@Selected#101");
+  EXPECT_EQ(KfxFxChanged, 0);
+  EXPECT_EQ(link.Sent(), reads);
+  link.Feed("KFX@Fx@Channel@Reference#11");
+  EXPECT_EQ(KfxFxReferenceMask, 3);
+  EXPECT_EQ(KfxFxChanged, 1);
+  EXPECT_EQ(KfxFxReread[0], 0);
+  link.Sent();
+
+  // While the screen saver shows, the KFX channel and the M/E split are ignored for good.
+  StandinModel().screen_saver_active = 1;
+  link.Feed({"KFX@Fx@Channel@Selected#1", std::string(kMeSplit) + "normal,3,0,0,0,0,000000,000000,000000,000000,000000"});
+  StandinModel().screen_saver_active = 0;
+  link.Feed("Info@Operation Setup Data@Screen Saver#60");
+  EXPECT_EQ(KfxFxSelectedMask, 5);
+  EXPECT_TRUE(link.Sent().empty());
+  EXPECT_EQ(MeSplitConfig.read, 0);
+  EXPECT_EQ(KeyCounts(), Keys(8, 8, 8, 8, 8, 8));
+}
+
+TEST(MeSplit, KeysPerBankFromTheSplitOnTheLargeSwitcher) {
+  ModelLink link;
+  Swr1Active(link, "QTR1000XSF");  // 1024
+  CurrentPageId = 0x73110000;
+  RequestedPageId = 0;
+  link.Feed(std::string(kMeSplit) + "normal,3,0,0,0,0,000000,000000,000000,000000,000000");
+  EXPECT_EQ(MeSplitMode, 3);
+  EXPECT_EQ(KeyCounts(), Keys(2, 2, 0, 0, 0, 4));
+  EXPECT_EQ(RequestedPageId, 0u);
+
+  // Mode 3 leaves M/E-3 and beyond without keys whatever the assignment texts say.
+  link.Feed(std::string(kMeSplit) + "normal,3,0,0,0,0,111111,111111,000000,000000,000000");
+  EXPECT_EQ(KeyCounts(), Keys(2, 2, 0, 0, 0, 4));
+  link.Feed(std::string(kMeSplit) + "normal,4,0,0,0,0,000000,000000,000000,000000,000000");
+  EXPECT_EQ(KeyCounts(), Keys(2, 2, 2, 0, 0, 2));
+  // Other modes: 8 keys, or 4 for rows whose split is not 1, on the banks of their texts.
+  link.Feed(std::string(kMeSplit) + "normal,1,255,0,0,0,100000,011000,000000,000000,000000");
+  EXPECT_EQ(MeSplitMode, 1);
+  EXPECT_EQ(KeyCounts(), Keys(4, 4, 8, 8, 8, 8));
+  EXPECT_STREQ(MeSplitConfig.row[1].assign, "011000");
+
+  // On the M/E Split page a change rebuilds it; the same value again does not.
+  CurrentPageId = 0x73160011;
+  const std::string value = std::string(kMeSplit) + "normal,0,0,0,0,0,000000,000000,000000,000000,000001";
+  link.Feed(value);
+  EXPECT_EQ(RequestedPageId, 0x73160011u);
+  RequestedPageId = 0;
+  link.Feed(value);
+  EXPECT_EQ(RequestedPageId, 0u);
+  // Values without "normal", or with another field count, are ignored.
+  link.Feed({std::string(kMeSplit) + "split,3,0,0,0,0,000000,000000,000000,000000,000000",
+             std::string(kMeSplit) + "normal,3,0,0,0,0,000000,000000,000000,000000"});
+  EXPECT_EQ(MeSplitMode, 1);
+  EXPECT_EQ(MeSplit_Parse("normal"), -1);
+}
+
+TEST(MeSplit, OtherSwitchersKeepEightKeys) {
+  ModelLink link;
+  Swr1Active(link, "QTR1000X");  // 512
+  link.Feed(std::string(kMeSplit) + "normal,3,0,0,0,0,000000,000000,000000,000000,000000");
+  EXPECT_EQ(MeSplitMode, 1);
+  EXPECT_EQ(KeyCounts(), Keys(8, 8, 8, 8, 8, 8));
+  EXPECT_EQ(MeSplitConfig.row[0].split, 3);
+}

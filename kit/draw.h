@@ -95,5 +95,6 @@ int32_t Screen_RestoreRect();
 int32_t Screen_RestoreRectAt(int16_t x, int16_t y);
 
 // A BMP file as a new image in the screen's pixel format (the caller frees it); null when the
-// file cannot be read.
+// file cannot be read. Pass the path as the device names it: an absolute path is opened through
+// DevicePath here, so callers do not resolve it themselves.
 SDL_Surface* Image_LoadBMP(const char* path);

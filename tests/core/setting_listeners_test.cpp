@@ -17,6 +17,7 @@
 #include "core/standin_trace.h"
 #include "framememory/framememory.h"
 #include "tests/core/model_link.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -365,4 +366,35 @@ TEST(MeSplit, OtherSwitchersKeepEightKeys) {
   EXPECT_EQ(MeSplitMode, 1);
   EXPECT_EQ(KeyCounts(), Keys(8, 8, 8, 8, 8, 8));
   EXPECT_EQ(MeSplitConfig.row[0].split, 3);
+}
+
+TEST(TouchDebug, CrosshairFollowsTheLastPressAndTheGridIsDrawnOnce) {
+  TestScreen screen;
+  ASSERT_EQ(screen.KitResult(), 0);
+  screen.Clear(0);
+  CrosshairDebug = 1;
+  LastTouchX = 100;
+  LastTouchY = 200;
+  ModelLink::Tick();
+  EXPECT_EQ(Probe(100, 50), 0xFF0000u);
+  EXPECT_EQ(Probe(300, 200), 0xFF0000u);
+  // The old lines are drawn over in blue, the new ones in red.
+  LastTouchX = 300;
+  LastTouchY = 400;
+  ModelLink::Tick();
+  EXPECT_EQ(Probe(100, 50), 0x0000FFu);
+  EXPECT_EQ(Probe(300, 50), 0xFF0000u);
+  EXPECT_EQ(Probe(50, 400), 0xFF0000u);
+  // Nothing moved: nothing is drawn.
+  screen.Clear(0);
+  ModelLink::Tick();
+  EXPECT_EQ(Probe(300, 50), 0u);
+
+  CrosshairDebug = 0;
+  GridDebug = 1;
+  ModelLink::Tick();
+  EXPECT_EQ(Probe(10, 5), 0x787878u);
+  EXPECT_EQ(Probe(100, 5), 0xFF0000u);
+  EXPECT_EQ(Probe(5, 300), 0xFF0000u);
+  EXPECT_EQ(Probe(5, 5), 0u);
 }

@@ -23,6 +23,10 @@ for asset in font.dat font_ofs.dat graphics; do
   fi
 done
 
+# The panel's device folders (/mnt/data, /var/log ...) live under the run folder, not on this machine.
+export SW_PATH_ROOT=$run/root
+mkdir -p "$SW_PATH_ROOT"/{mnt/data,mnt/sys,mnt/usb,var/log,var/log2,var/tmp,usr/local/etc,proc}
+
 port_file=$run/menu_server.port
 rm -f "$port_file"
 "$top/build/tools/menu_server/menu_server" --launcher --port-file "$port_file" "${SW_PORT:-0}" \

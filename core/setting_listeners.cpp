@@ -256,7 +256,8 @@ int32_t Listen_TouchCrosshair(uint32_t code, intptr_t a, intptr_t, intptr_t, int
   if (code != MSG_TICK) return 0;
   MenuMacro_Tick(static_cast<int32_t>(a));
   if (CrosshairDebug == 1 && (LastTouchX != g_cross_x || LastTouchY != g_cross_y)) {
-    DrawCrosshair(g_cross_x, g_cross_y, 0x0000FF, 0xB4B4B4);
+    // Before the first one there is no old crosshair to draw over.
+    if (g_cross_x >= 0) DrawCrosshair(g_cross_x, g_cross_y, 0x0000FF, 0xB4B4B4);
     g_cross_x = LastTouchX;
     g_cross_y = LastTouchY;
     DrawCrosshair(g_cross_x, g_cross_y, 0xFF0000, 0xFFFFFF);

@@ -378,6 +378,7 @@ TEST(TouchDebug, CrosshairFollowsTheLastPressAndTheGridIsDrawnOnce) {
   ModelLink::Tick();
   EXPECT_EQ(Probe(100, 50), 0xFF0000u);
   EXPECT_EQ(Probe(300, 200), 0xFF0000u);
+  EXPECT_EQ(CountOther(0, 0, 60, 12, 0), 0);  // no earlier crosshair to draw over
   // The old lines are drawn over in blue, the new ones in red.
   LastTouchX = 300;
   LastTouchY = 400;

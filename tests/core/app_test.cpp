@@ -1,0 +1,342 @@
+// The main loop in this process: start-up against the scripted server and launcher, passes stepped
+// with the injected clock, the input rules of a pass and the staged start-up.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "components/panes.h"
+#include "core/app.h"
+#include "core/build_config.h"
+#include "core/control_link.h"
+#include "core/listeners.h"
+#include "core/pages.h"
+#include "core/startup_commands.h"
+#include "kit/draw.h"
+#include "tests/core/link_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripted_peers.h"
+
+namespace {
+
+class MainLoop : public testing::Test {
+ protected:
+  void SetUp() override {
+    work_.LinkAssets();
+    WriteFile(work_.Path() + "/md2.ini", "LogFileName=/var/log/md2.log\nChatteringTime=130\n");
+    Ctl_SetLauncherPort(launcher_.Port());
+    port_ = std::to_string(server_.Port());
+  }
+  void TearDown() override {
+    Dispatch_InstallReceivers(nullptr);
+    Page_InstallKinds(nullptr);
+    Page_InstallTable(nullptr);
+    App_RunExitHandlers();
+  }
+
+  void Start(std::vector<std::string> args) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    args_ = args;
+    ASSERT_EQ(App_Start(static_cast<int>(args.size()), argv.data()), 0);
+  }
+  void StartWithFixturePages() {
+    Page_InstallTable(FixturePages());
+    Page_InstallKinds(RecordingKinds());
+    Start({"swmenu", "127.0.0.1", "3", port_});
+    // The start-up pane is not what these tests are about.
+    ClosePopup(InitPopupId);
+    StartupPhaseActive = 0;
+    RequestedPageId = 0x11110000;
+    App_Pass();
+    ASSERT_EQ(CurrentPageId, 0x11110000u);
+    Dispatch_InstallReceivers(&kRecordingReceivers);
+    App_Pass();  // finds the queue empty
+  }
+
+  static void Push(uint8_t type, uint8_t button, uint16_t x, uint16_t y) {
+    SDL_Event e = {};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = button;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
+  static void PushKey(SDLKey key) {
+    SDL_Event e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+  }
+
+  // Offers to the listeners made during one pass.
+  std::vector<std::string> Pass() {
+    size_t first = Offers().size();
+    App_Pass();
+    std::vector<std::string> out;
+    for (const std::string& o : OffersFrom(first, "listeners"))
+      if (o.rfind("listeners 1 ", 0) != 0) out.push_back(o);  // ticks aside
+    return out;
+  }
+
+  // swmenu4 keeps its log in a fixed place.
+  std::string LogPath() const {
+    return root_.At(build::FourMe ? "/var/log2/md2.log" : "/var/log/md2.log");
+  }
+
+  TempRoot root_;
+  ScopedWorkDir work_;
+  TestClock clock_;
+  ScriptedMenuServer server_;
+  ScriptedLauncher launcher_;
+  std::string port_;
+  std::vector<std::string> args_;
+};
+
+TEST_F(MainLoop, StartsOnHomeThenBuildsTheStartPageInTheFirstPass) {
+  Page_InstallTable(FixturePages());
+  Start({"swmenu", "127.0.0.1", "3", port_, "7311"});
+  EXPECT_EQ(CurrentPageId, 0x00110000u);
+  EXPECT_EQ(StartPageRequest, 0x73110000u);
+  EXPECT_TRUE(launcher_.WaitForLine("3:0:00110000:connect"));
+  // A request made meanwhile does not take the start page's place.
+  RequestedPageId = 0x32110000;
+  App_Pass();
+  EXPECT_EQ(CurrentPageId, 0x73110000u);
+  EXPECT_EQ(StartPageRequest, 0u);
+  EXPECT_EQ(RequestedPageId, 0u);
+  App_Pass();
+  EXPECT_TRUE(launcher_.WaitForLine("3:0:73110000:active"));
+  std::vector<std::string> lines = launcher_.Lines();
+  EXPECT_EQ(lines[0], "3:0:00110000:connect");
+  EXPECT_EQ(lines[1], "3:0:00110000:active");
+  char* title = nullptr;
+  char* icon = nullptr;
+  SDL_WM_GetCaption(&title, &icon);
+  EXPECT_STREQ(title, "Vexa QTR-1000 GUI [127.0.0.1]");
+  EXPECT_STREQ(icon, "GUI");
+  EXPECT_EQ(TimelineFirstEntry, 2);
+}
+
+TEST_F(MainLoop, CommandLinesOfEveryLength) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* host;
+    const char* panel;
+    const char* port;
+    uint32_t start;
+  } cases[] = {
+      {{"swmenu"}, "md2host", "", "", 0},
+      {{"swmenu", "10.1.1.1"}, "10.1.1.1", "", "", 0},
+      {{"swmenu", "10.1.1.1", "2"}, "md2host", "", "", 0},
+      {{"swmenu", "10.1.1.1", "2", "9000"}, "10.1.1.1", "2", "9000", 0},
+      {{"swmenu", "10.1.1.1", "2", "9000", "7311", "extra"}, "10.1.1.1", "2", "9000", 0x73110000},
+  };
+  for (Case& c : cases) {
+    SafeStrCopy(NetServerHost, "md2host", sizeof NetServerHost);
+    CtlPanelId[0] = NetPortText[0] = '\0';
+    RequestedPageId = StartPageRequest = 0;
+    std::vector<char*> argv;
+    for (std::string& a : c.args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);  // as the C runtime hands it over
+    App_ReadCommandLine(static_cast<int>(c.args.size()), argv.data());
+    EXPECT_STREQ(NetServerHost, c.host) << c.args.size();
+    EXPECT_STREQ(CtlPanelId, c.panel) << c.args.size();
+    EXPECT_STREQ(NetPortText, c.port) << c.args.size();
+    EXPECT_EQ(StartPageRequest, c.start) << c.args.size();
+    EXPECT_EQ(RequestedPageId, c.start) << c.args.size();
+  }
+}
+
+TEST_F(MainLoop, ChatteringLatchAndTickWrap) {
+  StartWithFixturePages();
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
+  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 2 100,100,1"});
+  uint32_t first_press = LastPressTicks;
+  // A second press while the first is latched (the queue has not been found empty) is dropped.
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 101, 100);
+  EXPECT_TRUE(Pass().empty());
+  EXPECT_EQ(LastPressTicks, first_press);
+  Pass();  // the queue is empty: the latch is released
+  clock_.Advance(first_press + 100 - clock_.Now());  // the pass does not wait: 10 ms have passed
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 102, 100);
+  EXPECT_TRUE(Pass().empty());  // 100 ms after the last press
+  EXPECT_EQ(LastPressTicks, first_press + 100);
+  Pass();
+  clock_.Advance(200);
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 103, 100);
+  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 2 103,100,3"});
+  Pass();
+  // The tick counter ran backwards: the press is taken.
+  LastPressTicks = clock_.Now() + 60;
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 104, 100);
+  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 2 104,100,1"});
+  Push(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 104, 101);
+  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 4 104,101,0"});
+}
+
+TEST_F(MainLoop, TheTouchThatEndsTheScreenSaverPressesNothing) {
+  StartWithFixturePages();
+  StandinModel().screen_saver_active = 1;
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
+  EXPECT_TRUE(Pass().empty());
+  Pass();
+  clock_.Advance(500);
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
+  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 2 100,100,1"});
+}
+
+TEST_F(MainLoop, WheelOverAListBecomesAPressOnItsArrow) {
+  StartWithFixturePages();
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 300, 200);
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 200 300,200,0", "listeners 2 750,400,0"}));
+  size_t first = StandinModel().calls.size();
+  MouseWheelDirection = 1;
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 300, 200);
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 400 300,200,0", "listeners 2 750,400,0"}));
+  EXPECT_EQ(TraceFrom(first, "List_WheelToArrow"),
+            std::vector<std::string>{"List_WheelToArrow(300,200,5)"});
+  // Wheel presses do not latch.
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 300, 200);
+  EXPECT_EQ(Pass().size(), 2u);
+  MouseWheelDirection = 0;
+}
+
+TEST_F(MainLoop, AtMostNineMotionsAPass) {
+  StartWithFixturePages();
+  for (uint16_t i = 0; i < 12; ++i) Push(SDL_MOUSEMOTION, 0, i, 5);
+  std::vector<std::string> first = Pass();
+  ASSERT_EQ(first.size(), 9u);
+  EXPECT_EQ(first[0], "listeners 10 0,5,0");
+  EXPECT_EQ(first[8], "listeners 10 8,5,0");
+  EXPECT_EQ(Pass().size(), 3u);
+}
+
+TEST_F(MainLoop, RequestsWaitForTheBoxAndThePaneAndQuitEndsAfterThePass) {
+  StartWithFixturePages();
+  RequestedPageId = 0x32110000;
+  StandinModel().box_open_kind = 2;
+  App_Pass();
+  EXPECT_EQ(CurrentPageId, 0x11110000u);
+  StandinModel().box_open_kind = 0;
+  int32_t pane = OpenMessagePopup("Message", 0, "text");
+  App_Pass();
+  EXPECT_EQ(CurrentPageId, 0x11110000u);
+  ClosePopup(pane);
+
+  SDL_Event quit = {};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  size_t first = Offers().size();
+  EXPECT_EQ(App_Pass(), 1);
+  EXPECT_EQ(CurrentPageId, 0x32110000u);
+  EXPECT_EQ(OffersFrom(first, "listeners 1 ").size(), 1u);
+  testing::internal::CaptureStdout();
+  App_End();
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("UsedMemPtr = "), std::string::npos);
+  EXPECT_TRUE(launcher_.WaitForLine("3:0:32110000:quit"));
+}
+
+TEST_F(MainLoop, F10SavesTheScreenUnderTheImportPath) {
+  StartWithFixturePages();
+  CurrentPageId = 0x73110000;
+  std::string folder = root_.At("/mnt/usb/usb1");
+  std::filesystem::create_directories(folder);
+  for (int n = 1; n <= 9; ++n) {
+    PushKey(SDLK_F10);
+    App_Pass();
+    std::string name = "/menuss_7311_00_" + std::to_string(n) + ".bmp";
+    EXPECT_TRUE(FileExists(folder + name) || FileExists(folder + "/" + name)) << n;
+  }
+  PushKey(SDLK_F10);
+  App_Pass();
+  EXPECT_FALSE(FileExists(folder + "/menuss_7311_00_10.bmp"));
+  EXPECT_FALSE(FileExists(folder + "//menuss_7311_00_10.bmp"));
+}
+
+TEST_F(MainLoop, StagedStartup) {
+  Page_InstallTable(FixturePages());
+  Start({"swmenu", "127.0.0.1", "3", port_});
+  int32_t pane = InitPopupId;
+  ASSERT_NE(pane, 0);
+  if (build::FourMe) {
+    server_.SendText("Info@Initial Read Status#0,e\n");  // unit 0's initial read ends
+    PollUntil([] {
+      App_Pass();
+      return StartupBlocksArmed != 0;
+    });
+    ASSERT_EQ(StartupBlocksArmed, 1);
+  }
+  struct Seen {
+    const char* trace;
+    uint32_t pass = 0;
+    int times = 0;
+  };
+  Seen seen[] = {{"Timeline_RequestMainRegions()"},  // InitialCommand1
+                 {"DataPort_QueryStatus()"},         // InitialCommand2
+                 {"Register_RefreshDME()"},
+                 {"ClosePopup("},
+                 {"MenuMacro_Load("}};
+  std::string progress_at_900;
+  const uint32_t last_pass = build::FourMe ? 3001 : 4501;
+  while (PassCount < last_pass) {
+    size_t first = StandinModel().calls.size();
+    App_Pass();
+    for (const std::string& call : TraceFrom(first)) {
+      for (Seen& s : seen) {
+        if (call.rfind(s.trace, 0) != 0) continue;
+        if (s.times++ == 0) s.pass = PassCount;
+      }
+      if (PassCount == 900 && call.rfind("SetPopupProgress", 0) == 0) progress_at_900 = call;
+    }
+  }
+  if (build::FourMe) {
+    EXPECT_EQ(seen[0].pass, 301u);
+    EXPECT_EQ(seen[1].pass, 2001u);
+    EXPECT_EQ(seen[2].times, 0);
+    EXPECT_EQ(seen[3].pass, 3001u);
+    EXPECT_EQ(progress_at_900, "SetPopupProgress(" + std::to_string(pane) + ",30,)");
+  } else {
+    EXPECT_EQ(seen[0].pass, 501u);
+    EXPECT_EQ(seen[1].pass, 3001u);
+    EXPECT_EQ(seen[2].pass, 4001u);
+    EXPECT_EQ(seen[2].times, 1);
+    EXPECT_EQ(seen[3].pass, 4501u);
+    EXPECT_EQ(progress_at_900, "SetPopupProgress(" + std::to_string(pane) + ",20,)");
+  }
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(seen[i].times, 1) << seen[i].trace;
+  EXPECT_EQ(seen[3].times, 1);
+  EXPECT_EQ(seen[4].times, 99);
+  EXPECT_EQ(StartupPhaseActive, 0);
+  EXPECT_EQ(IsPopupOpen(pane), 0);
+  std::string log = ReadFile(LogPath());
+  EXPECT_EQ(Count(log, "InitialCommand1() Called."), 1);
+  EXPECT_EQ(Count(log, "InitialCommand2() Called."), 1);
+  EXPECT_EQ(Count(log, "InitialCommand0() Called."), 1);
+}
+
+TEST_F(MainLoop, ARestartedPhaseRunsTheBlocksAgain) {
+  if (build::FourMe) GTEST_SKIP() << "the four-M/E blocks are armed by the initial read";
+  Page_InstallTable(FixturePages());
+  Start({"swmenu", "127.0.0.1", "3", port_});
+  while (PassCount < 1000) App_Pass();
+  size_t first = StandinModel().calls.size();
+  InitPopup_Open(0);
+  while (PassCount < 4501) App_Pass();
+  EXPECT_EQ(TraceFrom(first, "Timeline_RequestMainRegions()").size(), 1u);
+  EXPECT_EQ(TraceFrom(first, "DataPort_QueryStatus()").size(), 1u);
+  EXPECT_EQ(TraceFrom(first, "Register_RefreshDME()").size(), 1u);
+  EXPECT_EQ(TraceFrom(first, "MenuMacro_Load(").size(), 99u);
+  std::string log = ReadFile(LogPath());
+  EXPECT_EQ(Count(log, "InitialCommand1() Called."), 2);
+}
+
+}  // namespace

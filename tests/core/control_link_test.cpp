@@ -1,0 +1,132 @@
+// The control link against the scripted launcher: the state lines, caption messages, alive, the
+// messages left to the dispatcher, and messages split or joined by the stream.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/control_link.h"
+#include "core/pages.h"
+#include "tests/core/link_support.h"
+#include "tests/support/scripted_peers.h"
+#include "tests/support/screen.h"
+
+namespace {
+
+std::string Caption() {
+  char* title = nullptr;
+  char* icon = nullptr;
+  SDL_WM_GetCaption(&title, &icon);
+  return title ? title : "";
+}
+
+class ControlLink : public testing::Test {
+ protected:
+  void SetUp() override {
+    SafeStrCopy(CtlPanelId, "3", sizeof CtlPanelId);
+    CurrentPageId = 0x73110000;
+    Ctl_Connect("127.0.0.1", launcher_.Port());
+    ASSERT_TRUE(launcher_.WaitForLine("3:0:73110000:connect"));
+  }
+
+  // The next message the link returns, receiving for up to ~2 s.
+  std::string Next() {
+    const char* message = nullptr;
+    PollUntil([&] { return (message = Ctl_Receive()) != nullptr; });
+    return message ? message : "<none>";
+  }
+
+  TestScreen screen_{false};
+  ScriptedLauncher launcher_;
+};
+
+TEST_F(ControlLink, StateLinesNameThePanelAndThePage) {
+  EXPECT_EQ(Ctl_Send("active"), 20);
+  CurrentPageId = 0x00110000;
+  Ctl_Send("alive");
+  ASSERT_TRUE(launcher_.WaitForLine("3:0:00110000:alive"));
+  EXPECT_EQ(launcher_.Bytes(), "3:0:73110000:connect\n3:0:73110000:active\n3:0:00110000:alive\n");
+}
+
+TEST_F(ControlLink, ConnectSetsTheCaptionFromItsTwoParts) {
+  launcher_.Send("Connect#Studio@Panel 2\r\n");
+  std::string message = Next();
+  EXPECT_EQ(message, "Connect#Studio@Panel 2");
+  EXPECT_EQ(Ctl_HandleLine(message.c_str()), 1);
+  EXPECT_EQ(Caption(), "Studio@Panel 2");
+
+  launcher_.Send("Connect#X\r\n");
+  message = Next();
+  EXPECT_EQ(Ctl_HandleLine(message.c_str()), 1);
+  EXPECT_EQ(Caption(), "Studio@Panel 2");
+  EXPECT_STREQ(CtlCaptionA, "Studio");
+}
+
+TEST_F(ControlLink, MessagesForTheDispatcherAreNotConsumed) {
+  struct Case {
+    const char* sent;
+    const char* message;
+    int32_t consumed;
+    const char* caption_a;
+  } cases[] = {
+      {"TopMenu#Misc\r\n", "TopMenu#Misc", 0, "Misc"},
+      {"TopMenu\r\n", "TopMenu", 0, "Misc"},
+      {"Page#7311.0\r\n", "Page#7311.0", 0, "Misc"},
+      {"Something else\n", "Something else", 0, "Misc"},
+  };
+  for (const Case& c : cases) {
+    launcher_.Send(c.sent);
+    std::string message = Next();
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(Ctl_HandleLine(message.c_str()), c.consumed) << c.message;
+    EXPECT_STREQ(CtlCaptionA, c.caption_a) << c.message;
+  }
+}
+
+TEST_F(ControlLink, AliveIsAnsweredAndJoinedMessagesComeOneAtATime) {
+  launcher_.Send("Alive\r\nTopMenu#Misc\r\n");
+  SleepMs(50);
+  std::string first = Next();
+  EXPECT_EQ(first, "Alive");
+  EXPECT_EQ(Ctl_HandleLine(first.c_str()), 1);
+  EXPECT_TRUE(launcher_.WaitForLine("3:0:73110000:alive"));
+  EXPECT_EQ(Next(), "TopMenu#Misc");
+  EXPECT_EQ(Ctl_Receive(), nullptr);
+}
+
+TEST_F(ControlLink, AMessageSplitOverTwoReceivesIsWhole) {
+  launcher_.Send("Ali");
+  SleepMs(50);
+  EXPECT_EQ(Ctl_Receive(), nullptr);
+  launcher_.Send("ve\n");
+  EXPECT_EQ(Next(), "Alive");
+}
+
+TEST_F(ControlLink, AFullBufferWithoutLineEndIsDropped) {
+  launcher_.Send(std::string(1100, 'k'));
+  SleepMs(100);
+  std::string log = LogEcho([] {
+    for (int i = 0; i < 4; ++i) Ctl_Receive();
+  });
+  EXPECT_NE(log.find("Ctl_Receive: message without line end dropped"), std::string::npos);
+  // The rest of the long text reaches its line end and comes out as one message; then the link
+  // is clean again.
+  launcher_.Send("\nAlive\n");
+  std::string rest = Next();
+  EXPECT_NE(rest, "Alive");
+  EXPECT_EQ(Next(), "Alive");
+}
+
+TEST(ControlLinkWithoutLauncher, FailsQuietly) {
+  int port;
+  {
+    ScriptedLauncher gone;
+    port = gone.Port();
+  }
+  EXPECT_EQ(Ctl_Connect("127.0.0.1", port), 0);
+  EXPECT_LT(Ctl_Send("alive"), 0);
+  EXPECT_EQ(Ctl_Receive(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,328 @@
+// The system items the dispatcher takes in before the listeners: page requests, the DME channel
+// items and the state rows of the system-item table, with the commands some of them send.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "components/panes.h"
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "core/dispatch.h"
+#include "core/dispatch_state.h"
+#include "core/net.h"
+#include "core/pages.h"
+#include "core/paths.h"
+#include "core/timecode.h"
+#include "tests/core/link_support.h"
+#include "tests/support/scripted_peers.h"
+
+namespace {
+
+int32_t Item(const char* path, const char* value) {
+  return DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(path), reinterpret_cast<intptr_t>(value),
+                         Path_Checksum(path), 0);
+}
+
+int32_t Item(const std::string& line) {
+  size_t hash = line.find('#');
+  std::string path = line.substr(0, hash);
+  std::string value = hash == std::string::npos ? "" : line.substr(hash + 1);
+  return Item(path.c_str(), value.c_str());
+}
+
+class SystemItems : public testing::Test {
+ protected:
+  void SetUp() override {
+    Dispatch_InstallReceivers(&kRecordingReceivers);
+    Page_InstallTable(FixturePages());
+    TextPools_Create();
+    CurrentPageId = 0x00110000;
+    RequestedPageId = 0;
+    Offers().clear();
+  }
+  void TearDown() override {
+    Dispatch_InstallReceivers(nullptr);
+    Page_InstallTable(nullptr);
+    StandinModel().box_open_kind = 0;
+    StandinModel().open_panes.clear();
+  }
+};
+
+TEST_F(SystemItems, TopMenuRequestsTheCategoryPageOrIsRefused) {
+  struct Case {
+    const char* name;
+    int32_t box;
+    uint32_t current;
+    int32_t result;
+    uint32_t requested;
+  } cases[] = {
+      {"Misc", 0, 0x00110000, 1, 0x32110000},
+      {"Misc", 0, 0x32110000, 1, 0},  // the page on screen: nothing to request
+      {"No Such Menu", 0, 0x00110000, 1, 0},
+      {"", 0, 0x00110000, 1, 0},
+      {"Misc", 1, 0x00110000, -1, 0},
+  };
+  for (const Case& c : cases) {
+    StandinModel().box_open_kind = c.box;
+    CurrentPageId = c.current;
+    RequestedPageId = 0;
+    EXPECT_EQ(Item("TopMenu", c.name), c.result) << c.name;
+    EXPECT_EQ(RequestedPageId, c.requested) << c.name;
+  }
+  StandinModel().box_open_kind = 0;
+  OpenMessagePopup("t", 0, "x");
+  EXPECT_EQ(Item("TopMenu", "Misc"), -1);
+  // Taken items end the dispatch: nobody else sees them.
+  EXPECT_TRUE(OffersFrom(0, "listeners item TopMenu").empty());
+}
+
+TEST_F(SystemItems, PageRequestsAPageNumber) {
+  EXPECT_EQ(Item("Page", "7311.0"), 1);
+  EXPECT_EQ(RequestedPageId, 0x73110000u);
+  EXPECT_EQ(Item("Page", "7321.20,D3"), 1);
+  EXPECT_EQ(RequestedPageId, 0x73210020u);
+  EXPECT_EQ(RequestedDmeIndex, 2);
+  RequestedPageId = 0;
+  StandinModel().box_open_kind = 4;
+  EXPECT_EQ(Item("Page", "7311.0"), -1);
+  StandinModel().box_open_kind = 0;
+  OpenProgressPopup("p", "x", 0);
+  EXPECT_EQ(Item("Page", "7311.0"), -1);
+  EXPECT_EQ(RequestedPageId, 0u);
+}
+
+TEST_F(SystemItems, ReferenceChannelPostsItsChangeOnce) {
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(Item("Info@DME@RefCH", "30"), 1);
+  EXPECT_EQ(SYS_DMEReference, 0x30);
+  EXPECT_EQ(DmeRefChMask, 0x30);
+  EXPECT_EQ(OffersFrom(0, "listeners"), std::vector<std::string>{"listeners 1000001B 48,0,0"});
+  EXPECT_EQ(Item("Info@DME@SelCH", "1f"), 1);
+  EXPECT_EQ(SYS_DMEChannel, 0x1F);
+}
+
+TEST_F(SystemItems, OtherSystemItemsGoOnToTheListeners) {
+  Item("Engineering Setup@Switcher@Config@DME Wipe Sub Enable", "true");
+  EXPECT_EQ(DmeWipeSubEnable, 1);
+  EXPECT_EQ(OffersFrom(0, "listeners"),
+            std::vector<std::string>{"listeners item Engineering Setup@Switcher@Config@DME Wipe Sub Enable#true"});
+}
+
+// State rows: the lines, then what must hold.
+struct StateCase {
+  const char* name;
+  std::vector<const char*> lines;
+  std::function<void()> check;
+};
+
+TEST_F(SystemItems, StateRows) {
+  const StateCase cases[] = {
+      {"video format without its second field",
+       {"Engineering Setup@System@Format@Video Format@SWR2#25/50"},
+       [] { EXPECT_EQ(TimecodeFps, 30); }},
+      {"video format of the panel",
+       {"Engineering Setup@System@Format@Video Format@PNL1#25/50,1080i"},
+       [] {
+         EXPECT_EQ(TimecodeFps, 25);
+         EXPECT_DOUBLE_EQ(PnlRecords[0].frame_rate, 25.0);
+         EXPECT_EQ(PnlRecords[0].format, 4);
+       }},
+      {"unknown rate and format texts",
+       {"Engineering Setup@System@Format@Video Format@PNL1#50,1080i",
+        "Engineering Setup@System@Format@Video Format@DME1#24,4320p"},
+       [] {
+         EXPECT_DOUBLE_EQ(PnlRecords[0].frame_rate, 30.0);
+         EXPECT_EQ(TimecodeFps, 30);  // the unknown format's
+         EXPECT_EQ(DmeRecords[0].format, 0);
+         EXPECT_DOUBLE_EQ(DmeRecords[0].frame_rate, 24.0);
+       }},
+      {"reference of a switcher", {"Engineering Setup@System@Format@Reference@SWR1#BB"},
+       [] { EXPECT_EQ(SwrRecords[0].reference_bb, 1); }},
+      {"switcher aspects",
+       {"Engineering Setup@System@Format@Switcher Aspect#SWR1,4:3,16:9,4:3,16:9,4:3,16:9,4:3"},
+       [] {
+         EXPECT_EQ(SwrRecords[0].aspect[0], 0);
+         EXPECT_EQ(SwrRecords[0].aspect[1], 1);
+       }},
+      {"CCR config with every bit", {"16@Engineering Setup@System@Install@Unit Config@CCR Config#28"},
+       [] {
+         EXPECT_EQ(CcrConfigFlag, 1);
+         EXPECT_EQ(CcrConfigFlag2, 1);
+         EXPECT_EQ(CcrConfigPairing, 2);
+       }},
+      {"CCR config with none", {"16@Engineering Setup@System@Install@Unit Config@CCR Config#0"},
+       [] {
+         EXPECT_EQ(CcrConfigFlag, 0);
+         EXPECT_EQ(CcrConfigFlag2, 0);
+         EXPECT_EQ(CcrConfigPairing, 21);
+       }},
+      {"channels 2 and 4 combined",
+       {"Global Effect@Ch1-Ch4@Combine@Ch2#true", "Global Effect@Ch1-Ch4@Combine@Ch4#true"},
+       [] {
+         EXPECT_EQ(std::vector<int32_t>(CombineGroup1, CombineGroup1 + 4),
+                   (std::vector<int32_t>{1, 1, 1, 1}));
+         EXPECT_EQ(DmeCombinerMember(3), 1);
+         EXPECT_EQ(DmeCombineFlag[1], 1);
+       }},
+      {"only channel 3 combined", {"Global Effect@Ch5-Ch8@Combine@Ch7#true"},
+       [] {
+         EXPECT_EQ(std::vector<int32_t>(CombineGroup2, CombineGroup2 + 4),
+                   (std::vector<int32_t>{0, 1, 1, 0}));
+       }},
+      {"pair combine", {"Global Effect@Ch3-Ch4@Combine@Ch2#true"},
+       [] { EXPECT_EQ(DmePairCombine[1][0] + DmePairCombine[1][1], 2); }},
+      {"key transition", {"Engineering Setup@Switcher@Transition@Key Transition@M/E-3#Same"},
+       [] { EXPECT_EQ(KeyTransitionMode[MeBank::Me3], 0); }},
+      {"DME model", {"Engineering Setup@DME@Model@DME2#4"},
+       [] {
+         EXPECT_EQ(GL_DmeModel[1], 4);
+         EXPECT_EQ(DmeModelValueCopy[1], 4);
+         EXPECT_EQ(DmeModelValue[1], 4);
+       }},
+      {"FM data port of SWR2", {"Info@System Setup Data@FM Data Port Disable@SWR2#3,1"},
+       [] { EXPECT_EQ(FmDataPortSetting[1], (1 << 7) | 3); }},
+      {"panel select", {"Engineering Setup@Panel@Prefs/Utility@Panel Select#1,95"},
+       [] {
+         EXPECT_EQ(PanelSelectTarget[1].index, 95);
+         EXPECT_EQ(RequestedPageId, 0x73240001u);
+       }},
+      {"10-key regions",
+       {"Engineering Setup@Panel@Config@10 Key Region Assign@Set@2#DME3,RTR,M/E1,nothing"},
+       [] {
+         EXPECT_EQ(std::vector<int32_t>(TenKeyRegion[1], TenKeyRegion[1] + 4),
+                   (std::vector<int32_t>{16, -1, 0, -1}));
+         EXPECT_EQ(TenKeyRegion[0][0], -1);
+         auto enabled = TraceFrom(0, "Timeline_SetRegionEnable");
+         ASSERT_EQ(enabled.size(), 52u + 3u);
+         EXPECT_EQ(enabled[52], "Timeline_SetRegionEnable(16,1)");
+         EXPECT_EQ(enabled[53], "Timeline_SetRegionEnable(24,1)");
+       }},
+      {"processed key rotation", {"M/E-2@Key3@Processed Key@Rotation#X"},
+       [] {
+         EXPECT_EQ(TraceFrom(0, "Key_ParseXYAssign"),
+                   std::vector<std::string>{"Key_ParseXYAssign(M/E-2@Key3@Processed Key@Rotation,X)"});
+       }},
+      {"network list: a unit name that is no unit name is refused",
+       {"Engineering Setup@System@Network Config@List#SWR001D002,SWR2/../x,10.0.0.2,10.0.1.2,10.0.2.2"},
+       [] { EXPECT_EQ(SwrRecordCount, 1); }},
+      {"network list: a new switcher",
+       {"Engineering Setup@System@Network Config@List#SWR001D002,SWR2,10.0.0.2,10.0.1.2,10.0.2.2"},
+       [] {
+         EXPECT_EQ(SwrRecordCount, 2);
+         EXPECT_STREQ(SwrRecords[1].name, "SWR2");
+         EXPECT_STREQ(SwrRecords[1].address2, "10.0.0.2");
+         EXPECT_STREQ(SwrRecords[1].address1, "10.0.1.2");
+       }},
+      {"network list: kill", {"Engineering Setup@System@Network Config@List#KILL"},
+       [] { EXPECT_EQ(PnlRecordCount + SwrRecordCount + DmeRecordCount + KfxRecordCount, 0); }},
+  };
+  for (const StateCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    StandinModel().calls.clear();
+    for (const char* line : c.lines) Item(line);
+    c.check();
+  }
+}
+
+TEST_F(SystemItems, MeOperationMovesThePageOffDisabledBanks) {
+  CurrentPageId = 0x11110000;
+  Item("Engineering Setup@Panel@Config@M/E Operation@M/E-1", "Disable");
+  EXPECT_EQ(RequestedPageId, 0x12110000u);
+  Item("Engineering Setup@Panel@Config@M/E Operation@M/E-2", "Disable");
+  EXPECT_EQ(RequestedPageId, 0x13110000u);
+  EXPECT_EQ(MeOperation[MeBank::Me1], 1);
+  EXPECT_EQ(CurrentPageId, 0x11110000u);  // the page on screen stays what it is until it changes
+  Item("Engineering Setup@Panel@Config@M/E Operation@M/E-3", "Inhibit");
+  EXPECT_EQ(MeOperation[MeBank::Me3], 2);
+  EXPECT_EQ(RequestedPageId, 0x81110000u);
+  RequestedPageId = 0;
+  CurrentPageId = 0x14110000;
+  Item("Engineering Setup@Panel@Config@M/E Operation@P/P", "Disable");
+  EXPECT_EQ(RequestedPageId, 0x11110000u);
+}
+
+TEST_F(SystemItems, XptSourceNamePostsItsChangeOnce) {
+  for (int i = 0; i < 2; ++i) Item("Engineering Setup@Panel@Xpt Assign@Source@List", "5,x,Cam5,y");
+  EXPECT_STREQ(XptSourceNames[4], "Cam5");
+  EXPECT_EQ(OffersFrom(0, "listeners 10000022"), std::vector<std::string>{"listeners 10000022 4,0,0"});
+  Item("Engineering Setup@Panel@Xpt Assign@Assign", "3,7,8");
+  EXPECT_EQ(XptAssignA[2], 6);
+  EXPECT_EQ(XptAssignB[2], 7);
+  EXPECT_EQ(OffersFrom(0, "listeners 10000023"), std::vector<std::string>{"listeners 10000023 2,0,0"});
+}
+
+TEST_F(SystemItems, TheBuildDecidesWhichRowsExist) {
+  Item("Engineering Setup@Panel@Config@M/E Operation@M/E-5", "Disable");
+  Item("Engineering Setup@System@System Config@Switcher Assign", "1,3,4");
+  Item("Engineering Setup@System@System Config@Panel Assign", "2,5,6,0,0,0");
+  Item("Engineering Setup@Switcher@SDI I/F@DME1", "Dedicated");
+  if (build::FourMe) {
+    EXPECT_EQ(GL_DmeSdiIF[0], 0);  // md2.ini's preset stands
+    EXPECT_EQ(MeOperation[MeBank::Me5], 0);
+    EXPECT_EQ(SwitcherAssign[1][0], 1);  // the fixed table of that build
+    EXPECT_EQ(PanelAssign[2].main, 1);
+  } else {
+    EXPECT_EQ(GL_DmeSdiIF[0], 0);
+    EXPECT_EQ(MeOperation[MeBank::Me5], 1);
+    EXPECT_EQ(SwitcherAssign[1][0], 3);
+    EXPECT_EQ(SwitcherAssign[1][1], 4);
+    EXPECT_EQ(PanelAssign[2].main, 5);
+    Item("Engineering Setup@Switcher@SDI I/F@DME1", "SDI");
+    EXPECT_EQ(GL_DmeSdiIF[0], 1);
+    EXPECT_EQ(GL_DmeSdiIFCopy[0], 1);
+  }
+}
+
+class SystemItemsSending : public SystemItems {
+ protected:
+  void SetUp() override {
+    SystemItems::SetUp();
+    ConnectChannels(server_);
+  }
+  std::vector<std::string> Sent() {
+    Net_SendCommand("read end-mark");
+    for (int i = 0; i < 20 && Net_TextQueueCount() > 0; ++i) send_client_command();
+    EXPECT_TRUE(server_.WaitForLine("read end-mark"));
+    std::vector<std::string> lines = server_.Lines();
+    lines.pop_back();
+    server_.ClearLines();
+    return lines;
+  }
+  ScriptedMenuServer server_;
+};
+
+TEST_F(SystemItemsSending, MenuCpuMovesTheOperationModeSubscription) {
+  Item("Info@IP Address@Menu CPU", "10.0.0.3");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{
+                        "remove Engineering Setup@System@System Config@System Operation Mode@PNL1",
+                        "add Engineering Setup@System@System Config@System Operation Mode@PNL3"}));
+  EXPECT_EQ(OwnPanelNumber, 3);
+  Item("Info@IP Address@Menu CPU", "10.0.0.x");
+  Item("Info@IP Address@Menu CPU", "");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(OwnPanelNumber, 3);
+}
+
+TEST_F(SystemItemsSending, OperationModeOfTheOwnPanel) {
+  CurrentPageId = 0x12110000;
+  Item("Engineering Setup@System@System Config@System Operation Mode@PNL2", "Dual Proc");
+  EXPECT_TRUE(Sent().empty());  // another panel's
+  Item("Engineering Setup@System@System Config@System Operation Mode@PNL1", "Dual Proc");
+  std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 16u);
+  EXPECT_EQ(sent[0], "add Engineering Setup@Switcher@SDI I/F@DME3");
+  EXPECT_EQ(sent[3], "add Engineering Setup@DME@Model@DME4");
+  EXPECT_EQ(sent[4], "add Global Effect@Ch1-Ch2@Combine@Ch2");
+  EXPECT_EQ(sent[15], "add Global Effect@Ch5-Ch8@Combine@Ch8");
+  EXPECT_EQ(DualProcMode, 1);
+  EXPECT_EQ(RequestedPageId, 0u);
+  Item("Engineering Setup@System@System Config@System Operation Mode@PNL1", "Single Simul");
+  EXPECT_EQ(Sent().size(), 12u);
+  EXPECT_EQ(SingleSimulMode, 1);
+  EXPECT_EQ(DualProcMode, 0);
+  EXPECT_EQ(RequestedPageId, 0x13110000u);
+}
+
+}  // namespace

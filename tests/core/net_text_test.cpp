@@ -1,0 +1,188 @@
+// The text command channel against the scripted menu server: queueing, cutting, the per-pass
+// limits, the pause entry, receiving and splitting lines, dropped lines and reconnecting.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/net.h"
+#include "tests/core/link_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripted_peers.h"
+
+namespace {
+
+class TextChannel : public testing::Test {
+ protected:
+  void SetUp() override {
+    Dispatch_InstallReceivers(&kRecordingReceivers);
+    ConnectChannels(server_);
+  }
+  void TearDown() override { Dispatch_InstallReceivers(nullptr); }
+
+  // Sends everything queued, pass by pass, and waits until the server has `lines` lines.
+  void SendAll(size_t lines) {
+    for (int i = 0; i < 20 && Net_TextQueueCount() > 0; ++i) send_client_command();
+    ASSERT_TRUE(server_.WaitForLineCount(lines));
+  }
+
+  // The items dispatched by NetPoll passes until `count` have arrived (at most 20 passes).
+  std::vector<std::string> Items(size_t count, int* passes = nullptr) {
+    size_t first = Offers().size();
+    int n = 0;
+    PollUntil([&] {
+      NetPoll();
+      ++n;
+      return OffersFrom(first, "listeners item").size() >= count;
+    });
+    if (passes) *passes = n;
+    return OffersFrom(first, "listeners item");
+  }
+
+  TestClock clock_;
+  ScriptedMenuServer server_;
+};
+
+TEST_F(TextChannel, CommandIsCutToItsFirstLineAndToTheLineBuffer) {
+  std::string long_command(1100, 'x');
+  std::string log = LogEcho([&] {
+    Net_SendCommand(long_command.c_str());
+    Net_SendCommand("put A#1\r\nput B#2");
+    Net_SendCommandF("put %s#%d", "C", 3);
+  });
+  SendAll(3);
+  std::vector<std::string> lines = server_.Lines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], std::string(1022, 'x'));
+  EXPECT_EQ(lines[1], "put A#1");
+  EXPECT_EQ(lines[2], "put C#3");
+  EXPECT_EQ(server_.TextBytes().size(), 1023u + 8 + 8);
+  EXPECT_NE(log.find("Net_SendCommand: text cut at its line end: [put A#1]"), std::string::npos);
+}
+
+TEST_F(TextChannel, ThirtyThreeLinesAPassAndThePauseCountsAmongThem) {
+  for (int i = 0; i < 40; ++i) Net_SendCommandF("add L%d", i);
+  send_client_command();
+  ASSERT_TRUE(server_.WaitForLineCount(33));
+  SleepMs(50);
+  EXPECT_EQ(server_.Lines().size(), 33u);
+  EXPECT_EQ(Net_TextQueueCount(), 7);
+  send_client_command();
+  ASSERT_TRUE(server_.WaitForLineCount(40));
+  EXPECT_EQ(server_.Lines().back(), "add L39");
+
+  server_.ClearLines();
+  clock_.ClearDelays();
+  Net_SendCommand("MD2WAIT#500");
+  for (int i = 0; i < 40; ++i) Net_SendCommandF("add M%d", i);
+  send_client_command();
+  ASSERT_TRUE(server_.WaitForLineCount(32));
+  SleepMs(50);
+  std::vector<std::string> lines = server_.Lines();
+  EXPECT_EQ(lines.size(), 32u);
+  EXPECT_EQ(lines.front(), "add M0");
+  EXPECT_EQ(server_.TextBytes().find("MD2WAIT"), std::string::npos);
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{500});
+}
+
+TEST_F(TextChannel, RecorderSeesEveryLineWithItsLineEndAndSecretsMasked) {
+  size_t first = StandinModel().calls.size();
+  std::string log = LogEcho([&] {
+    Net_SendCommand("put A#1");
+    Net_SendCommandSecret("put Engineering Setup@System@Password#hunter2");
+    SendAll(2);
+  });
+  EXPECT_EQ(TraceFrom(first, "MenuMacro_Record"),
+            (std::vector<std::string>{"MenuMacro_Record(put A#1\n)",
+                                      "MenuMacro_Record(put Engineering Setup@System@Password#****\n)"}));
+  EXPECT_EQ(server_.Lines().back(), "put Engineering Setup@System@Password#hunter2");
+  EXPECT_EQ(log.find("hunter2"), std::string::npos);
+  EXPECT_NE(log.find("put Engineering Setup@System@Password#****"), std::string::npos);
+}
+
+TEST_F(TextChannel, LinesAreSplitAtTheirFirstHashAndDispatched) {
+  server_.SendText("a#1\r\nb#2\r\n");
+  server_.SendText("c#x#y\nno hash here\nsplit#");
+  EXPECT_EQ(Items(4), (std::vector<std::string>{"listeners item a#1", "listeners item b#2",
+                                                "listeners item c#x#y",
+                                                "listeners item no hash here#"}));
+  server_.SendText("line\r\n");
+  EXPECT_EQ(Items(1), std::vector<std::string>{"listeners item split#line"});
+}
+
+TEST_F(TextChannel, LauncherItemsAndLocalItemsFromTheServerAreDropped) {
+  std::string log = LogEcho([&] {
+    server_.SendText("TopMenu#Misc\nPage#7311.0\nLOCAL@X#1\nkept#1\n");
+    EXPECT_EQ(Items(1), std::vector<std::string>{"listeners item kept#1"});
+  });
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_NE(log.find("LOCAL@X"), std::string::npos);
+}
+
+TEST_F(TextChannel, AtMost129LinesAPassAndNoneIsLost) {
+  std::string bytes;
+  for (int i = 0; i < 130; ++i) bytes += "v" + std::to_string(i) + "#" + std::to_string(i) + "\n";
+  // The dropped lines do not count towards the 129.
+  bytes = "TopMenu#Misc\n" + bytes;
+  server_.SendText(bytes);
+  SleepMs(200);
+  size_t first = Offers().size();
+  NetPoll();
+  EXPECT_EQ(OffersFrom(first, "listeners item").size(), 129u);
+  NetPoll();
+  std::vector<std::string> items = OffersFrom(first, "listeners item");
+  ASSERT_EQ(items.size(), 130u);
+  EXPECT_EQ(items.back(), "listeners item v129#129");
+}
+
+TEST_F(TextChannel, ALineLongerThanTheBufferIsDroppedAndReceptionGoesOn) {
+  std::string log = LogEcho([&] {
+    server_.SendText(std::string(404, 'z'));
+    SleepMs(100);
+    NetPoll();
+    server_.SendText("next#1\n");
+    EXPECT_EQ(Items(1), std::vector<std::string>{"listeners item next#1"});
+  });
+  EXPECT_NE(log.find("Net_ReceiveCommand() Buffer Full!!"), std::string::npos);
+  EXPECT_NE(log.find("Command is too long!!  Received data is lost."), std::string::npos);
+}
+
+TEST_F(TextChannel, ServerCloseReconnectsAndQueuedLinesFollow) {
+  server_.CloseText();
+  std::string log = LogEcho([&] {
+    PollUntil([] {
+      NetPoll();
+      return Net_TextSocket() < 0;
+    });
+  });
+  EXPECT_NE(log.find("ERROR: net_read() -> 0"), std::string::npos);
+  Net_SendCommand("add After@Reconnect");
+  send_client_command();  // this pass reconnects and sends nothing
+  ASSERT_TRUE(server_.WaitForTextConnections(2));
+  SleepMs(50);
+  EXPECT_TRUE(server_.Lines().empty());
+  EXPECT_EQ(Net_TextQueueCount(), 1);
+  send_client_command();
+  EXPECT_TRUE(server_.WaitForLine("add After@Reconnect"));
+}
+
+TEST(TextChannelWithoutServer, ConnectFailureIsLoggedAndTheLoopGoesOn) {
+  int port;
+  {
+    ScriptedMenuServer gone;
+    port = gone.Port();
+  }
+  SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
+  std::snprintf(NetPortText, sizeof NetPortText, "%d", port);
+  std::string log = LogEcho([] {
+    Net_Init();
+    Net_SendCommand("add Nowhere");
+    EXPECT_EQ(send_client_command(), 0);
+    EXPECT_EQ(NetPoll(), 0);
+  });
+  EXPECT_GE(Count(log, "ERROR: Failed to connect server"), 2);
+  EXPECT_EQ(Net_TextSocket(), NET_NO_SOCKET);
+  EXPECT_EQ(Net_TextQueueCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,321 @@
+// The start-up and shut-down command blocks as the scripted server receives them, the progress
+// pane, the flag texts and the one-pass event pump.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "core/startup_commands.h"
+#include "core/text.h"
+#include "tests/core/link_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/screen.h"
+
+namespace {
+
+const bool k5 = !build::FourMe;
+
+// InitialCommand1's own lines, typed out.
+std::vector<std::string> ExpectedBlock1() {
+  std::vector<std::string> v;
+  auto add = [&](const std::string& s) { v.push_back("add " + s); };
+  for (int n = 1; n <= 6; ++n) add("Info@Processor Status@" + std::to_string(n));
+  v.push_back("put Info@Menu Macro@Report#true");
+  v.push_back("put Info@Operation Setup Data@SRAM Map KeyCode#true");
+  add("Info@Operation Setup Data@SRAM Map KeyCode");
+  add("Info@Operation Setup Data@Screen Saver");
+  add("Info@Operation Setup Data@Touch Buzz");
+  add("Info@Operation Setup Data@Import Path");
+  add("Info@Operation Setup Data@Timeline Display Priority");
+  add("Info@Operation Setup Data@Error Status");
+  add("Info@Operation Setup Data@Timeline Region Display");
+  add("Info@Operation Setup Data@Timeline Region Priority");
+  add("Info@Operation Setup Data@Initial Menu Set");
+  add("Info@Operation Setup Data@V/K Pair Assign");
+  for (int n = 1; n <= 12; ++n) add("Info@Operation Setup Data@Color Select@" + std::to_string(n));
+  add("Info@Operation Setup Data@Unnecessary Thumbnail");
+  add("Info@System Setup Data@FM Data Port Disable@SWR1");
+  add("Info@System Setup Data@FM Data Port Disable@SWR2");
+  if (!k5) v.push_back("put Info@System Setup Data@FM Data Port Disable@SWR1#1,1");
+  for (int n = 1; n <= 10; ++n) {
+    add("Info@Operation Setup Data@Group Name@" + std::to_string(n));
+    add("Info@Operation Setup Data@Shortcut Name@" + std::to_string(n));
+  }
+  add("Info@Operation Setup Data@Usb Auto Scan");
+  add("Info@Operation Setup Data@Mouse Wheel Direction");
+  add("Info@Operation Setup Data@Mouse Slider Control");
+  add("Info@Operation Setup Data@Reg Name Display");
+  add("Info@DME@RefCH");
+  add("Info@DME@SelCH");
+  add("Info@System Setup Data@File Auto Convert");
+  add("Info@System Setup Data@NFS Enable");
+  add("Info@System Setup Data@NFS Server");
+  add("Info@System Setup Data@File Load Lock");
+  if (k5) add("Info@System Setup Data@Panel Operation Log");
+  add("Info@Xpt Button Count");
+  add("Info@Board Config@Board Exist Set@SWR1@EEPROM");
+  add("Info@Board Config@Board Exist Set@SWR1@Auto Scan");
+  add("Info@Board Config@Board Exist Set@SWR2@EEPROM");
+  add("Info@Board Config@Board Exist Set@SWR2@Auto Scan");
+  add("Info@Board Config@Board Exist Set@DME1");
+  add("Info@Board Config@Board Exist Set@DME2");
+  add("Info@Board Config@Board Exist Set@DME3");
+  add("Info@Board Config@Board Exist Set@DME4");
+  add("TopMenu");
+  v.push_back("put TopMenu@SubMenuSite#false");
+  add("Engineering Setup@System@Format@Switcher Aspect");
+  add("Engineering Setup@System@Format@DME Aspect");
+  for (const char* u : {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1", "SWR2", "DME1", "DME2", "DME3",
+                        "DME4", "KFX1", "KFX2", "KFX3", "KFX4"})
+    add(std::string("Engineering Setup@System@Format@Video Format@") + u);
+  for (const char* u : {"SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"})
+    add(std::string("Engineering Setup@System@Format@Reference@") + u);
+  for (const char* u : {"SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"})
+    add(std::string("Engineering Setup@System@Format@3D Mode@") + u);
+  if (k5) add("Engineering Setup@System@Format@4K Mode");
+  add("16@Engineering Setup@System@Install@Unit Config@CCR Config");
+  add("32@Engineering Setup@System@Install@Unit Config@CCR Config");
+  add("16@Engineering Setup@System@Install@Unit Config@FM Data");
+  add("32@Engineering Setup@System@Install@Unit Config@FM Data");
+  std::vector<std::string> banks = {"M/E-1", "M/E-2", "M/E-3", "M/E-4"};
+  if (k5) banks.push_back("M/E-5");
+  banks.push_back("P/P");
+  for (const std::string& b : banks) add("Engineering Setup@Panel@Config@M/E Operation@" + b);
+  add("Engineering Setup@Panel@Xpt Assign@Source@List");
+  add("Engineering Setup@Panel@Xpt Assign@Assign");
+  add("Engineering Setup@Panel@Xpt Assign@Button No");
+  v.push_back("read Engineering Setup@Panel@Config@External Bus Link@Master Bus List");
+  v.push_back("read Engineering Setup@Panel@Config@External Bus Link@S-BUS Src Name List");
+  v.push_back("read Engineering Setup@Panel@Config@External Bus Link@S-BUS Dst Name List");
+  for (int n = 1; n <= 22; ++n) {
+    add("Engineering Setup@Panel@Config@10 Key Region Assign@Set@" + std::to_string(n));
+    add("Engineering Setup@Panel@Config@10 Key Region Assign@Set Multi@" + std::to_string(n));
+  }
+  const char* rows[] = {"1st Row", "2nd Row", "3rd Row", "4th Row", "Ext1", "Ext2", "Ext3"};
+  for (const char* r : rows) add(std::string("Engineering Setup@Panel@Config@M/E Assign@") + r);
+  for (const char* r : rows)
+    add(std::string("Engineering Setup@Panel@Config@MP2 Main/Sub Assign@Main/Sub Assign@") + r);
+  for (int n = 0; n <= 7; ++n)
+    add("Engineering Setup@Panel@Config@Compact Key Module Assign@KY Unit Config@" + std::to_string(n));
+  for (const std::string& b : banks) add("Engineering Setup@Switcher@Config@M/E Config@" + b);
+  add("Engineering Setup@Switcher@Config@M/E Output Assign@List");
+  add("Engineering Setup@Switcher@Config@PGM Config@List");
+  add("Engineering Setup@Switcher@Key/Wipe@FM Auto Store");
+  for (const std::string& b : banks) add("Engineering Setup@Switcher@Transition@Key Transition@" + b);
+  add("Engineering Setup@Switcher@SDI I/F@DME1");
+  add("Engineering Setup@Switcher@SDI I/F@DME2");
+  add("Engineering Setup@Switcher@Config@DME Wipe Sub Enable");
+  add("Engineering Setup@Switcher@Config@MP2 Re-Entry");
+  add("Engineering Setup@Switcher@Key/Wipe/FM/CCR@CCR Intrnl Signl Enbl");
+  v.push_back("read Engineering Setup@Switcher@Link@Internal Bus Link@Master Bus List");
+  add("Engineering Setup@DME@Model@DME1");
+  add("Engineering Setup@DME@Model@DME2");
+  add("Engineering Setup@System@Format@FC Format");
+  for (const char* k : {"KFX1", "KFX2", "KFX3", "KFX4"}) add(std::string("Engineering Setup@KFX@Config@SCU Select@") + k);
+  for (const char* k : {"KFX1", "KFX2", "KFX3", "KFX4"}) add(std::string("Engineering Setup@KFX@Config@SWR Select@") + k);
+  for (const char* k : {"KFX1", "KFX2", "KFX3", "KFX4"}) add(std::string("Info@Self Diagnosis Notice@KFX Status@") + k);
+  add("Macro@Attachment@All Clear");
+  for (int n = 1; n <= 8; ++n) {
+    std::string key = "Key" + std::to_string(n);
+    add("M/E-1@" + key + "@Processed Key@Rotation");
+    add("M/E-2@" + key + "@Processed Key@Rotation");
+    add("M/E-3@" + key + "@Processed Key@Rotation");
+    add("PGM/PST@DSK" + std::to_string(n) + "@Processed Key@Rotation");
+    add("M/E-4@" + key + "@Processed Key@Rotation");
+    if (k5) add("M/E-5@" + key + "@Processed Key@Rotation");
+  }
+  return v;
+}
+
+std::string Hex(const std::string& bytes) {
+  std::string out;
+  char b[4];
+  for (unsigned char c : bytes) {
+    std::snprintf(b, sizeof b, "%02X ", c);
+    out += b;
+  }
+  if (!out.empty()) out.pop_back();
+  return out;
+}
+
+class Blocks : public testing::Test {
+ protected:
+  void SetUp() override { ConnectChannels(server_); }
+
+  std::vector<std::string> Sent() {
+    Net_SendCommand("read end-mark");
+    for (int i = 0; i < 40 && Net_TextQueueCount() > 0; ++i) send_client_command();
+    send_client_bincommand();
+    EXPECT_TRUE(server_.WaitForLine("read end-mark"));
+    std::vector<std::string> lines = server_.Lines();
+    lines.pop_back();
+    server_.ClearLines();
+    return lines;
+  }
+
+  TestClock clock_;
+  ScriptedMenuServer server_;
+};
+
+TEST_F(Blocks, InitialCommand1SendsItsOwnListAndSevenFrames) {
+  size_t first = StandinModel().calls.size();
+  std::string log = LogEcho([] { InitialCommand1(); });
+  EXPECT_NE(log.find("InitialCommand1() Called."), std::string::npos);
+  std::vector<std::string> expected = ExpectedBlock1();
+  EXPECT_EQ(expected.size(), k5 ? 271u : 259u);
+  EXPECT_EQ(Sent(), expected);
+
+  ASSERT_TRUE(server_.WaitForFrameCount(7));
+  std::vector<BinaryFrame> frames = server_.Frames();
+  ASSERT_EQ(frames.size(), 7u);
+  std::string bytes = server_.BinaryBytes();
+  EXPECT_EQ(Hex(bytes.substr(0, 9)), "07 00 01 AA 00 02 00 FF FF");
+  EXPECT_EQ(Hex(bytes.substr(27, 13)), "0B 00 04 AA 00 82 00 01 44 01 00 FF FF");
+  EXPECT_EQ(frames[4].argument, 0x008100AAu);
+  EXPECT_EQ(frames[4].data, std::string("\x44"));
+  EXPECT_EQ(TraceFrom(first, "Timeline_RequestMainRegions").size(), 1u);
+  EXPECT_EQ(TraceFrom(first, "RegList_SubscribeAll").size(), 1u);
+}
+
+TEST_F(Blocks, InitialCommand0SubscribesThePanelsOperationModeAndPauses) {
+  Mp2Flag[0] = Mp2Flag[1] = NewFrameMemoryMode = 1;
+  InitialCommand0();
+  EXPECT_EQ(Mp2Flag[0] + Mp2Flag[1] + NewFrameMemoryMode, 0);
+  std::vector<std::string> expected = {"put Info@Status Report#true",
+                                       "read Info@IP Address@Menu CPU",
+                                       "add Engineering Setup@System@Network Config@List"};
+  if (k5) {
+    expected.push_back("add Engineering Setup@System@System Config@Panel Assign");
+    expected.push_back("add Engineering Setup@System@System Config@Switcher Assign");
+  }
+  expected.push_back("add Engineering Setup@System@System Config@System Operation Mode@PNL1");
+  expected.push_back("add Engineering Setup@System@System Config@Setup Target");
+  expected.push_back("add Engineering Setup@System@System Config@S-Bus Remote");
+  expected.push_back("add Engineering Setup@System@Install@Unit Config@M/E Split");
+  if (!k5) {
+    expected.push_back("add Engineering Setup@System@Install@Unit Config@FC Config");
+    expected.push_back("add Engineering Setup@Panel@Operation@HZN Type");
+  }
+  expected.push_back("add KFX@Fx@Channel@Selected");
+  expected.push_back("add KFX@Fx@Channel@Reference");
+  if (k5) expected.push_back("put Info@Initial Read Status#true");
+  EXPECT_EQ(Sent(), expected);
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{2000});
+}
+
+TEST_F(Blocks, InitialCommand2AsksForAutoLoadModelsVersionsAndDiagnosis) {
+  size_t first = StandinModel().calls.size();
+  InitialCommand2();
+  std::vector<std::string> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u + 6 + 6 + 12);
+  EXPECT_EQ(sent[0], "add Info@Operation Setup Data@Auto Load");
+  EXPECT_EQ(sent[1], "add Info@Auto Load@Data Exist@SWR1");
+  EXPECT_EQ(sent[12], "add Info@Auto Load@Start@DME4");
+  EXPECT_EQ(sent[13], "read Info@Model Code ID@PNL1");
+  EXPECT_EQ(TraceFrom(first, "DataPort_QueryStatus").size(), 1u);
+  EXPECT_EQ(TraceFrom(first, "SelfDiag_RefreshAll").size(), 1u);
+  EXPECT_EQ(TraceFrom(first, "FileReq_Add").size(), 3u);  // PNL1, SWR1 and DME1 are in use
+}
+
+TEST_F(Blocks, DeathCommand1RemovesWhatTheStartupSubscribed) {
+  std::vector<std::string> adds;
+  for (const std::string& line : ExpectedBlock1())
+    if (line.rfind("add ", 0) == 0 && line != "add Info@Operation Setup Data@Unnecessary Thumbnail")
+      adds.push_back(line.substr(4));
+  for (const char* extra : {"Engineering Setup@Switcher@SDI I/F@DME3",
+                            "Engineering Setup@Switcher@SDI I/F@DME4",
+                            "Engineering Setup@DME@Model@DME3", "Engineering Setup@DME@Model@DME4",
+                            "Global Effect@Ch1-Ch4@Combine@Ch1", "Global Effect@Ch1-Ch4@Combine@Ch2",
+                            "Global Effect@Ch1-Ch4@Combine@Ch3", "Global Effect@Ch1-Ch4@Combine@Ch4",
+                            "Global Effect@Ch5-Ch8@Combine@Ch5", "Global Effect@Ch5-Ch8@Combine@Ch6",
+                            "Global Effect@Ch5-Ch8@Combine@Ch7", "Global Effect@Ch5-Ch8@Combine@Ch8",
+                            "Global Effect@Ch1-Ch2@Combine@Ch2", "Global Effect@Ch3-Ch4@Combine@Ch2",
+                            "Global Effect@Ch5-Ch6@Combine@Ch2", "Global Effect@Ch7-Ch8@Combine@Ch2"})
+    adds.push_back(extra);
+  if (!k5)
+    adds.erase(std::remove_if(adds.begin(), adds.end(),
+                              [](const std::string& s) { return s.find("@3D Mode@") != std::string::npos; }),
+               adds.end());
+
+  size_t first = StandinModel().calls.size();
+  std::string log = LogEcho([] { DeathCommand1(); });
+  EXPECT_NE(log.find(k5 ? "DeathCommand1() Called." : "DeathCommand() Called."), std::string::npos);
+  std::vector<std::string> removes, others;
+  for (const std::string& line : Sent()) {
+    if (line.rfind("remove ", 0) == 0) removes.push_back(line.substr(7));
+    else others.push_back(line);
+  }
+  EXPECT_EQ(others, std::vector<std::string>{"put Info@Menu Macro@Report#false"});
+  std::sort(adds.begin(), adds.end());
+  std::sort(removes.begin(), removes.end());
+  EXPECT_EQ(removes, adds);
+  EXPECT_EQ(TraceFrom(first, "RegList_UnsubscribeAll").size(), 1u);
+  ASSERT_TRUE(server_.WaitForFrameCount(3));
+  for (const BinaryFrame& f : server_.Frames()) EXPECT_EQ(f.command, 2);
+}
+
+TEST_F(Blocks, DeathCommand0And2) {
+  DeathCommand0();
+  std::vector<std::string> sent = Sent();
+  EXPECT_EQ(sent.size(), k5 ? 11u : 11u);
+  EXPECT_EQ(sent.front(), "put Info@Status Report#false");
+  EXPECT_EQ(sent.back(), "put Info@Initial Read Status#false");
+  DeathCommand2();
+  sent = Sent();
+  ASSERT_EQ(sent.size(), 1u + 6 + 6 + 7);
+  EXPECT_EQ(sent[0], "remove Info@Operation Setup Data@Auto Load");
+  EXPECT_EQ(sent[13], "put Info@Self Diagnosis Notice@PNL#false");
+  EXPECT_EQ(sent[19], "put Info@Self Diagnosis Notice@DME4#false");
+}
+
+TEST(StartupPieces, FlagTextsProgressPaneAndFollowUps) {
+  EXPECT_STREQ(BoolString(2), "true");
+  EXPECT_STREQ(BoolStringNot(2), "false");
+  EXPECT_STREQ(BoolString(0), "false");
+
+  size_t first = StandinModel().calls.size();
+  PassCount = 77;
+  InitPopup_Open(0);
+  EXPECT_EQ(PassCount, 0u);
+  EXPECT_EQ(StartupPhaseActive, 1);
+  std::vector<std::string> opened = TraceFrom(first, "OpenProgressPopup");
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0], "OpenProgressPopup(Initialize,Initializing now...,0)->" + std::to_string(InitPopupId));
+
+  InitialCommand_Mp2();
+  InitialCommand_ClipEvent();
+  EXPECT_EQ(TraceFrom(first, "Timeline_RequestSubRegions").size(), 1u);
+  EXPECT_EQ(TraceFrom(first, "RegList_SubscribeSub").size(), 1u);
+  EXPECT_EQ(TraceFrom(first, "RegList_SubscribeClipEvent").size(), 1u);
+
+  PassCount = 12;
+  InitialCommand_ArmTimer();
+  EXPECT_EQ(StartupBlocksArmed, 1);
+  EXPECT_EQ(PassCount, 0u);
+}
+
+TEST(StartupPieces, EventPumpTurnsAWheelPressIntoAPlainPressAndTicks) {
+  TestScreen screen(false);
+  TestClock clock;
+  Dispatch_InstallReceivers(&kRecordingReceivers);
+  SDL_Event press = {};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_WHEELUP;
+  press.button.x = 10;
+  press.button.y = 20;
+  SDL_PushEvent(&press);
+  size_t first = Offers().size();
+  Event_PumpOnce();
+  std::vector<std::string> offered = OffersFrom(first, "listeners");
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_EQ(offered[0], "listeners 2 10,20,0");
+  EXPECT_EQ(offered[1].rfind("listeners 1 ", 0), 0u);
+  Dispatch_InstallReceivers(nullptr);
+}
+
+}  // namespace

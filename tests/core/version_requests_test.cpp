@@ -1,0 +1,107 @@
+// Model-code reads and the units' version files: the request list, the deleted local copies and the
+// reader of copied files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/devices.h"
+#include "core/version_requests.h"
+#include "framememory/framememory.h"
+#include "tests/core/link_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripted_peers.h"
+
+namespace {
+
+TEST(ModelCodes, TwelveReadsWhateverUnitsExist) {
+  ScriptedMenuServer server;
+  ConnectChannels(server);
+  PnlRecordCount = 1;
+  SwrRecordCount = 1;
+  DmeRecordCount = 0;
+  ModelCode_RequestAll();
+  send_client_command();
+  ASSERT_TRUE(server.WaitForLineCount(12));
+  EXPECT_EQ(server.Lines(),
+            (std::vector<std::string>{
+                "read Info@Model Code ID@PNL1", "read Info@Model Code ID@PNL2",
+                "read Info@Model Code ID@PNL3", "read Info@Model Code ID@PNL4",
+                "read Info@Model Code ID@SWR1", "read Info@Model Code ID@SWR2",
+                "read Info@Model Code ID@DME1", "read Info@Model Code ID@DME2",
+                "read Info@Model Code ID@DME3", "read Info@Model Code ID@DME4",
+                "read Engineering Setup@DME@Model@DME1", "read Engineering Setup@DME@Model@DME2"}));
+}
+
+class VersionFiles : public testing::Test {
+ protected:
+  void SetUp() override {
+    PnlRecordCount = 1;
+    SwrRecordCount = 0;
+    DmeRecordCount = 0;
+    WriteFile(root_.At("/var/tmp/version2/PNL1"), "old copy\n");
+  }
+  TempRoot root_;
+};
+
+TEST_F(VersionFiles, OneRequestPerUnitAndTheListIsNeverEmptied) {
+  size_t first = StandinModel().calls.size();
+  EXPECT_EQ(Version_RequestUnitFiles(), 0);
+  EXPECT_EQ(TraceFrom(first),
+            (std::vector<std::string>{"FileReq_Add(PNL001D001:VERSION.SCU,MYHOST:/var/tmp/version2/PNL1)",
+                                      "File_GetList()"}));
+  EXPECT_FALSE(FileExists(root_.At("/var/tmp/version2/PNL1")));
+  EXPECT_EQ(Version_RequestUnitFiles(), -1);
+}
+
+TEST_F(VersionFiles, NoUnitsInUseQueueNothing) {
+  PnlRecordCount = 0;
+  size_t first = StandinModel().calls.size();
+  EXPECT_EQ(Version_RequestUnitFiles(), 0);
+  EXPECT_EQ(Version_RequestUnitFiles(), 0);
+  EXPECT_TRUE(TraceFrom(first).empty());
+}
+
+TEST_F(VersionFiles, AUnitNameThatIsNoPlainNameIsSkipped) {
+  char kept[DEVICE_NAME_SIZE];
+  SafeStrCopy(kept, PnlRecords[0].name, sizeof kept);
+  SafeStrCopy(PnlRecords[0].name, "../../etc", sizeof PnlRecords[0].name);
+  size_t first = StandinModel().calls.size();
+  EXPECT_EQ(Version_RequestUnitFiles(), 0);
+  EXPECT_TRUE(TraceFrom(first).empty());
+  SafeStrCopy(PnlRecords[0].name, kept, sizeof PnlRecords[0].name);
+  EXPECT_EQ(Unit_IsPlainName("DCU2"), 1);
+  EXPECT_EQ(Unit_IsPlainName("SWR1234"), 0);
+  EXPECT_EQ(Unit_IsPlainName("XYZ1"), 0);
+}
+
+TEST_F(VersionFiles, TheCopiedFilesGiveEachUnitItsVersion) {
+  ASSERT_EQ(Version_RequestUnitFiles(), 0);
+  ASSERT_NE(VersionRequestList, nullptr);
+  struct Case {
+    const char* file;
+    const char* stored;
+    bool logged;
+  } cases[] = {
+      {"Name PNL\nVersion 1.23 beta\nVersion 9.99\n", "1.23", true},
+      {"Version 0123456789abcdefXYZ\n", "0123456789abcde", true},
+      {"no version line here\n", "", false},
+  };
+  for (const Case& c : cases) {
+    WriteFile(root_.At("/var/tmp/version2/PNL1"), c.file);
+    PnlRecords[0].version[0] = '\0';
+    VersionRequestList->state = FILE_REQUEST_DONE;
+    std::string log = LogEcho([] { Version_ShowUnitInfo(); });
+    EXPECT_STREQ(PnlRecords[0].version, c.stored) << c.file;
+    EXPECT_EQ(log.find("Version Info: PNL1: [") != std::string::npos, c.logged) << c.file;
+    if (c.logged)
+      EXPECT_NE(log.find(std::string("Version Info: PNL1: [") + c.stored + "]"), std::string::npos);
+  }
+  // A transfer that has not completed is not read.
+  WriteFile(root_.At("/var/tmp/version2/PNL1"), "Version 5.0\n");
+  VersionRequestList->state = 0;
+  Version_ShowUnitInfo();
+  EXPECT_STREQ(PnlRecords[0].version, "");
+}
+
+}  // namespace

@@ -245,6 +245,31 @@ TEST_F(MainLoop, RequestsWaitForTheBoxAndThePaneAndQuitEndsAfterThePass) {
   EXPECT_TRUE(launcher_.WaitForLine("3:0:32110000:quit"));
 }
 
+TEST_F(MainLoop, LauncherMessagesOnePerPass) {
+  StartWithFixturePages();
+  ASSERT_TRUE(launcher_.WaitForLine("3:0:11110000:active"));
+  launcher_.Send("Alive\r\nTopMenu#Misc\r\n");
+  SleepMs(50);
+  size_t first = Offers().size();
+  App_Pass();
+  EXPECT_TRUE(launcher_.WaitForLine("3:0:11110000:alive"));
+  EXPECT_EQ(CurrentPageId, 0x11110000u);
+  App_Pass();  // the jump is dispatched as the item TopMenu and built in the same pass
+  EXPECT_EQ(CurrentPageId, 0x32110000u);
+  EXPECT_STREQ(CtlCaptionA, "Misc");
+  EXPECT_TRUE(OffersFrom(first, "listeners item TopMenu").empty());
+  App_Pass();
+  EXPECT_TRUE(launcher_.WaitForLine("3:0:32110000:active"));
+
+  launcher_.Send("TopMenu\r\n");
+  SleepMs(50);
+  EXPECT_EQ(Pass(), std::vector<std::string>{});  // an empty name is taken and requests nothing
+  EXPECT_EQ(RequestedPageId, 0u);
+  launcher_.Send("Something#else\r\n");
+  SleepMs(50);
+  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners item Something#else"});
+}
+
 TEST_F(MainLoop, F10SavesTheScreenUnderTheImportPath) {
   StartWithFixturePages();
   CurrentPageId = 0x73110000;

@@ -1,0 +1,108 @@
+// The real program against the scripted launcher on its fixed port and the scripted menu server:
+// start-up lines, the start page, the quit line, ClosePanel and short command lines.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "tests/programs/program_runner.h"
+#include "tests/support/scripted_peers.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kLauncherPort = 10100;
+constexpr int kStartMs = 12000;  // the program waits 5 s at start-up, then a 2 s pause is queued
+
+std::vector<std::string> Command(const ScriptedMenuServer& server, const char* page = nullptr) {
+  std::vector<std::string> args = {"127.0.0.1", "3", std::to_string(server.Port())};
+  if (page) args.emplace_back(page);
+  return args;
+}
+
+TEST(Program, StartsConnectsRunsItsStartupBlockAndQuits) {
+  ScriptedLauncher launcher(kLauncherPort);
+  ASSERT_TRUE(launcher.Listening());
+  ScriptedMenuServer server;
+  ProgramRun program;
+  program.Start(Command(server, "7311"));
+
+  if (build::FourMe) {
+    EXPECT_TRUE(server.WaitForLine("put Info@Initial Read Status#true", kStartMs));
+  } else {
+    // The queued pause holds the sender for about 2000 ms before the M/E Split line.
+    ASSERT_TRUE(server.WaitForLine("add Engineering Setup@System@System Config@System Operation Mode@PNL1",
+                                   kStartMs));
+    Clock::time_point before = Clock::now();
+    ASSERT_TRUE(server.WaitForLine("add Engineering Setup@System@Install@Unit Config@M/E Split", 5000));
+    auto paused = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - before).count();
+    EXPECT_GE(paused, 1500);
+    EXPECT_LE(paused, 3500);
+    std::vector<std::string> sent = server.Lines();
+    const std::vector<std::string> head = {
+        "put Info@Status Report#true",
+        "read Info@IP Address@Menu CPU",
+        "add Engineering Setup@System@Network Config@List",
+        "add Engineering Setup@System@System Config@Panel Assign",
+        "add Engineering Setup@System@System Config@Switcher Assign",
+        "add Engineering Setup@System@System Config@System Operation Mode@PNL1",
+        "add Engineering Setup@System@System Config@Setup Target",
+        "add Engineering Setup@System@System Config@S-Bus Remote",
+        "add Engineering Setup@System@Install@Unit Config@M/E Split"};
+    ASSERT_GE(sent.size(), head.size());
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + head.size()), head);
+  }
+
+  ASSERT_TRUE(launcher.WaitForLine("3:0:73110000:active", kStartMs));
+  std::vector<std::string> lines = launcher.Lines();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "3:0:00110000:connect");
+  EXPECT_EQ(lines[1], "3:0:00110000:active");
+  EXPECT_EQ(lines[2], "3:0:73110000:active");
+
+  if (build::FourMe) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    // No block runs before unit 0's initial read ends.
+    EXPECT_EQ(server.Lines(), std::vector<std::string>{"put Info@Initial Read Status#true"});
+    server.SendText("Info@Initial Read Status#0,e\n");
+    EXPECT_TRUE(server.WaitForLine("read Info@IP Address@Menu CPU", 5000));
+  }
+
+  program.Signal(SIGTERM);  // SDL turns it into its quit event
+  EXPECT_EQ(program.Wait(5000), 0);
+  EXPECT_NE(program.Output().find("UsedMemPtr = "), std::string::npos);
+  EXPECT_TRUE(launcher.WaitForLine("3:0:73110000:quit"));
+}
+
+TEST(Program, WithoutAStartPageItStartsOnNetworkConfigAndClosePanelEndsIt) {
+  ScriptedLauncher launcher(kLauncherPort);
+  ScriptedMenuServer server;
+  ProgramRun program;
+  program.Start(Command(server));
+  ASSERT_TRUE(launcher.WaitForLine("3:0:73110000:connect", kStartMs));
+  launcher.Send("Alive\r\n");
+  EXPECT_TRUE(launcher.WaitForLine("3:0:73110000:alive"));
+  launcher.Send("ClosePanel\r\n");
+  EXPECT_EQ(program.Wait(5000), 0);
+}
+
+TEST(Program, AStartPageWithoutARecordIsReportedAndNetworkConfigStays) {
+  ScriptedLauncher launcher(kLauncherPort);
+  ScriptedMenuServer server;
+  ProgramRun program;
+  program.Start(Command(server, "9876"));
+  ASSERT_TRUE(launcher.WaitForLine("3:0:73110000:connect", kStartMs));
+  EXPECT_TRUE(program.WaitForLog("Can't find ID: 98760000h", 3000));
+  launcher.Send("Alive\r\n");
+  EXPECT_TRUE(launcher.WaitForLine("3:0:73110000:alive"));
+  program.Signal(SIGTERM);
+  EXPECT_EQ(program.Wait(5000), 0);
+}
+
+}  // namespace

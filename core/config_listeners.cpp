@@ -29,14 +29,10 @@ int32_t PanelMeAssign[PANEL_ROWS];
 int32_t PanelMp2Assign[PANEL_ROWS];
 int32_t SetupTargetMask;
 int32_t BoardFc[2];
-#if SW_ME_COUNT == 5
 int32_t BoardFcAlt[2];
-#endif
 int32_t BoardOut[2];
-#if SW_ME_COUNT == 4
 int32_t BoardMe[2];
 int32_t SwrModelFlags[2];
-#endif
 int32_t KeyModule43Flag;
 int32_t XptButtonCount = 24;
 uint32_t InitialMenuSet = 0x00110000;
@@ -139,26 +135,19 @@ const ModelName* MatchModel(const ModelList& list, const char* model_name) {
 
 // ---- Boards ----
 void SetConverter1OrAlt(int32_t index, int32_t present, const char* board_id) {
-#if SW_ME_COUNT == 5
-  // A board id "30D..." is the second kind of converter; the pair never holds both.
-  if (BeginsWith(board_id, "30D")) {
+  // A board id "30D..." is the second kind of converter (swmenu5); the pair never holds both.
+  if (!build::FourMe && BeginsWith(board_id, "30D")) {
     BoardFcAlt[index] = present;
     BoardFc[index] = 0;
   } else {
     BoardFc[index] = present;
     BoardFcAlt[index] = 0;
   }
-#else
-  (void)board_id;
-  BoardFc[index] = present;
-#endif
 }
 
 void ClearConverter2() {
   BoardFc[1] = 0;
-#if SW_ME_COUNT == 5
   BoardFcAlt[1] = 0;
-#endif
 }
 
 void ApplyBoardSlot(int32_t slot, int32_t present, const char* board_id) {
@@ -190,8 +179,8 @@ void ApplyBoardSlot(int32_t slot, int32_t present, const char* board_id) {
       if (slot == 11) BoardOut[0] = present;
       if (slot == 12) BoardOut[1] = present;
       break;
-#if SW_ME_COUNT == 4
     case 2048:
+      if (!build::FourMe) break;
       ClearConverter2();
       if (slot == 1) BoardMe[0] = present;
       if (slot == 2) BoardMe[1] = present;
@@ -200,7 +189,6 @@ void ApplyBoardSlot(int32_t slot, int32_t present, const char* board_id) {
         BoardOut[0] = present;
       }
       break;
-#endif
     default:
       break;
   }
@@ -211,10 +199,10 @@ void LogBoards() {
   constexpr int32_t kCategory = 26;
   Log(kLevel, kCategory, "Circuit Board: FC Board 1 = %d", BoardFc[0]);
   Log(kLevel, kCategory, "Circuit Board: FC Board 2 = %d", BoardFc[1]);
-#if SW_ME_COUNT == 5
-  Log(kLevel, kCategory, "Circuit Board: FC Board 1 (2nd kind) = %d", BoardFcAlt[0]);
-  Log(kLevel, kCategory, "Circuit Board: FC Board 2 (2nd kind) = %d", BoardFcAlt[1]);
-#endif
+  if (!build::FourMe) {
+    Log(kLevel, kCategory, "Circuit Board: FC Board 1 (2nd kind) = %d", BoardFcAlt[0]);
+    Log(kLevel, kCategory, "Circuit Board: FC Board 2 (2nd kind) = %d", BoardFcAlt[1]);
+  }
   Log(kLevel, kCategory, "Circuit Board: Output Board 1 = %d", BoardOut[0]);
   Log(kLevel, kCategory, "Circuit Board: Output Board 2 = %d", BoardOut[1]);
 }
@@ -432,14 +420,10 @@ int32_t ModelCode_Apply(const char* unit, const char* value) {
   // The first five characters of the value are not part of the model name.
   constexpr size_t kModelNameAt = 5;
   const char* model_name = std::strlen(value) > kModelNameAt ? value + kModelNameAt : "";
-#if SW_ME_COUNT == 4
-  if (BeginsWith(unit, "SWR")) SwrModelFlags[0] = SwrModelFlags[1] = 0;
-#endif
+  if (build::FourMe && BeginsWith(unit, "SWR")) SwrModelFlags[0] = SwrModelFlags[1] = 0;
   const ModelName* match = MatchModel(list, model_name);
   record->model_type = match != nullptr ? match->model : 0;
-#if SW_ME_COUNT == 4
   if (match != nullptr && match->flag >= 0) SwrModelFlags[match->flag] = 1;
-#endif
   DeviceStructure();
   return 0;
 }

@@ -143,9 +143,7 @@ int32_t DmeName_Index(const char* name);
 int32_t NewFrameMemoryMode_Get();
 int32_t Format_IsSD();
 int32_t Format_FcUsable();
-#if SW_ME_COUNT == 5
-int32_t Format_FcAltUsable();
-#endif
+int32_t Format_FcAltUsable();  // swmenu5 only
 int32_t SwrModel_IsNot1248(int32_t model);
 int32_t PnlModel_IsNot148();
 int32_t Xpt_ToCompact(int32_t n);

@@ -90,14 +90,10 @@ extern int32_t SetupTargetMask;  // bit 0 the first active switcher, bit 1 the s
 
 // Boards of the first switcher, 0 or 1 each: [0] board 1, [1] board 2.
 extern int32_t BoardFc[2];
-#if SW_ME_COUNT == 5
-extern int32_t BoardFcAlt[2];  // format converters of the second kind
-#endif
+extern int32_t BoardFcAlt[2];     // format converters of the second kind (swmenu5; 0 in swmenu4)
 extern int32_t BoardOut[2];
-#if SW_ME_COUNT == 4
-extern int32_t BoardMe[2];          // M/E boards of a type-2048 switcher (slots 1 and 2)
-extern int32_t SwrModelFlags[2];    // [0] a "QTR9000" switcher, [1] a "QTR9000A"
-#endif
+extern int32_t BoardMe[2];        // swmenu4: M/E boards of a type-2048 switcher (slots 1 and 2)
+extern int32_t SwrModelFlags[2];  // swmenu4: [0] a QTR9000 switcher, [1] a QTR9000A
 extern int32_t KeyModule43Flag;    // a compact key module with code "43" was reported
 extern int32_t XptButtonCount;     // 24 at start
 extern uint32_t InitialMenuSet;    // a page id, 0x00110000 at start
@@ -173,9 +169,8 @@ inline const int32_t& MeSplitMode = MeSplitConfig.mode;
 extern int32_t MeKeyCount[BANK_COUNT];
 
 int32_t Listen_TouchCrosshair(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
-#if SW_ME_COUNT == 5
+// swmenu5 only, as is Listen_4KMode.
 int32_t Listen_EthernetStatus(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
-#endif
 int32_t Listen_SelfDiagNotice(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 int32_t Listen_SelfDiagStatus(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 int32_t Listen_FreezeProc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
@@ -183,9 +178,7 @@ int32_t Listen_OperationSetupData(uint32_t code, intptr_t a, intptr_t b, intptr_
 int32_t Listen_SystemSetupData(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 int32_t Listen_ExternalHdd(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 int32_t Listen_3DMode(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
-#if SW_ME_COUNT == 5
 int32_t Listen_4KMode(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
-#endif
 int32_t Listen_KfxSelect(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 int32_t Listen_ClipRec(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 int32_t Listen_MeSplit(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);

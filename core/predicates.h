@@ -1,5 +1,6 @@
 // Capability questions about the installed system (MP2, boards, DME channels, models, formats) that
 // pages, components and the page engine ask many times per page build; none of them changes state.
+// Those of swmenu5 only are declared in both programs, for callers that test build::FourMe.
 #pragma once
 #include <cstdint>
 
@@ -9,10 +10,8 @@ int32_t IsMp2OnAnyMe();
 int32_t Me_ConfigMode(int32_t bank);  // 0 outside the banks
 int32_t Swr_HasModelOption(int32_t model);
 int32_t Board_HasFc(int32_t n);
-#if SW_ME_COUNT == 5
-int32_t Board_HasFcAlt(int32_t n);
-#endif
-int32_t Board_HasOut(int32_t n);
+int32_t Board_HasFcAlt(int32_t n);  // swmenu5 only
+int32_t Board_HasOut(int32_t n);     // swmenu4 has one of its own
 int32_t Dme_SlotOfChannel(int32_t n);  // -1 outside 0..3 or when no active DME has the number
 int32_t Panel_HasKeyModule43();
 int32_t Dme_AnyModelIs(int32_t model);
@@ -31,9 +30,7 @@ int32_t Format_Is720pOrDual();
 int32_t Swr_HasFunction27();
 int32_t Swr_HasOption30or34();
 int32_t Unit_HasOption();
-#if SW_ME_COUNT == 5
-int32_t Swr_HasOption43or44();
-#endif
+int32_t Swr_HasOption43or44();  // swmenu5 only
 int32_t SwrModel_ByName(const char* name);
 int32_t DmeModel_ByName(const char* name);
 int32_t FcChannel_FormatMatches(int32_t n);
@@ -41,9 +38,7 @@ int32_t Dme_RefChannelIndex();
 int32_t Dme_RefMode();
 int32_t Dme_RefSdiIF();
 int32_t Swr_HasModel64Dme(const char* unit);
-#if SW_ME_COUNT == 5
-int32_t Swr_HasFunction45();
-#endif
+int32_t Swr_HasFunction45();  // swmenu5 only
 
 // The name the operation pages use.
 inline int32_t Dme_OkSlotAvailable() { return Dme_OkUnitHasFunction129(); }

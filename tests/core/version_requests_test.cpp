@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/devices.h"
+#include "core/dispatch.h"
 #include "core/version_requests.h"
 #include "framememory/framememory.h"
 #include "tests/core/link_support.h"
@@ -55,7 +56,9 @@ TEST_F(VersionFiles, OneRequestPerUnitAndTheListIsNeverEmptied) {
 }
 
 TEST_F(VersionFiles, NoUnitsInUseQueueNothing) {
-  PnlRecordCount = 0;
+  const char* path = "Engineering Setup@System@Network Config@List";
+  DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(path), reinterpret_cast<intptr_t>("KILL"), 0, 0);
+  ASSERT_EQ(PnlRecordCount, 0);
   size_t first = StandinModel().calls.size();
   EXPECT_EQ(Version_RequestUnitFiles(), 0);
   EXPECT_EQ(Version_RequestUnitFiles(), 0);

@@ -9,3 +9,5 @@ int32_t Frame_SetBusyLamp(int32_t on);
 int32_t Frame_RefreshTitle();
 // The external-HDD lamp.
 int32_t Frame_SetHddLamp(int32_t on);
+// Lights or darkens the page-number key and requests its redraw.
+int32_t Frame_SetPageKeyLit(int32_t on);

@@ -57,6 +57,7 @@ struct FmHddPendingMsg {
 };
 extern FmHddPendingMsg* FmHdd_PendingList;
 extern int32_t FmHdd_Running;  // a backup or restore runs
+extern int32_t FmHdd_Finished;  // the running backup or restore has reported its end
 
 // Power-on auto load.
 int32_t AutoLoad_DataExist(const char* unit);

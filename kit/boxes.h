@@ -152,6 +152,8 @@ struct BoxState {
   int32_t palette_hidden;
   // The box's own clock for key flashes.
   uint32_t last_tick;
+  // Counts openings, so that a finish whose callback opened the next box leaves that box alone.
+  uint32_t generation;
 };
 extern BoxState BoxCurrent;
 

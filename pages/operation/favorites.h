@@ -4,3 +4,8 @@
 
 int32_t Favorites_SetGroupName(int32_t n, const char* text);
 int32_t Favorites_ParseShortcut(int32_t n, const char* value);
+// The page-number boxes' uses: empty buttons of the current group, and storing into its buttons.
+int32_t Favorites_CountEmpty();
+int32_t Favorites_AddCurrentPage();
+int32_t Favorites_PutPageButton(uint32_t page_id);
+int32_t Favorites_PutMacroButton(int32_t macro_register);

@@ -1,0 +1,156 @@
+// Test fixture for the popup boxes: the real dispatcher over a fixture page with recording
+// components, the drawing kit on the generated assets, a manual clock, the command channel to the
+// scripted server, and the stand-in knob column.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "components/knobs.h"
+#include "core/dispatch.h"
+#include "core/graphics.h"
+#include "core/net.h"
+#include "core/pages.h"
+#include "core/paths.h"
+#include "core/standin_boxes.h"
+#include "kit/boxes.h"
+#include "tests/core/link_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/screen.h"
+
+// Pages the boxes' tests jump to or stand on; 0x73110000 carries recording buttons (kind 2) and a
+// recording knob column (kind 5).
+inline const PageRecord* BoxTestPages() {
+  static const int dummy = 0;
+  static const PageRecord pages[] = {
+      {0x73110000, {"Engineering Setup"}, {{KIND_BUTTONS, &dummy, 1}, {KIND_KNOBS, &dummy, 2}}},
+      {0x73210020, {"Engineering Setup", "Panel"}, {}},
+      {0x63110000, {"Snapshot"}, {}},
+      {0x24510000, {"CCR"}, {}},
+      {0x24140000, {"CCR"}, {}},
+      {0x46820000, {"Hidden"}, {}},
+      {0x00110000, {"Top"}, {}},
+      {0x24150000, {"CCR", "Color"}, {}},
+      {0x32110000, {"Misc"}, {}},
+      {PAGE_TABLE_END, {}, {}},
+  };
+  return pages;
+}
+
+class BoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen_ = std::make_unique<TestScreen>();
+    screen_->LoadGraphics(graphics_dir_);
+    Page_InstallTable(BoxTestPages());
+    Page_InstallKinds(RecordingKinds());
+    CreatePage(0x73110000);
+    ConnectChannels(server_);
+    Tick();
+    Offers().clear();
+    StandinBoxCalls().clear();
+  }
+  void TearDown() override {
+    Page_InstallKinds(nullptr);
+    Page_InstallTable(nullptr);
+    StandinKnobCount = 0;
+    NB_EditedKnob = nullptr;
+  }
+
+  // One pass of the clock and its tick through the dispatcher.
+  void Tick(uint32_t ms = 10) {
+    clock_.Advance(ms);
+    DispatchMessage(MSG_TICK, ms, 0, 0, 0);
+  }
+  // Ticks until the key flashes are over (armed finishes run).
+  void Settle() {
+    for (int i = 0; i < 20; ++i) Tick(10);
+  }
+  void Touch(int32_t x, int32_t y) {
+    DispatchMessage(MSG_PRESS, x, y, 1, 0);
+    DispatchMessage(MSG_RELEASE, x, y, 0, 0);
+    Tick();
+  }
+  // A touch just inside the top-left corner of the open box's key with that id.
+  void TouchKey(int32_t id) {
+    BoxButtonDef* row = Box_FindRow(id);
+    ASSERT_NE(row, nullptr) << "no key " << id;
+    Touch(BoxCurrent.x + row->x + 2, BoxCurrent.y + row->y + 2);
+  }
+  void TouchKeys(const std::vector<int32_t>& ids) {
+    for (int32_t id : ids) TouchKey(id);
+  }
+  void PcKey(int32_t symbol, int32_t modifiers = 0) {
+    DispatchMessage(MSG_KEY, symbol, modifiers, 0, 0);
+    Tick();
+  }
+  std::string Entry(size_t places = 11) const { return std::string(BoxCurrent.entry, places); }
+
+  // Command lines the program sent since the last call.
+  std::vector<std::string> Sent() {
+    Net_SendCommand("read end-mark");
+    for (int i = 0; i < 50 && Net_TextQueueCount() > 0; ++i) send_client_command();
+    EXPECT_TRUE(server_.WaitForLine("read end-mark"));
+    std::vector<std::string> lines = server_.Lines();
+    lines.pop_back();
+    server_.ClearLines();
+    return lines;
+  }
+
+  // A knob of the stand-in knob column.
+  KnobObject* AddKnob(int32_t id, const char* label, const char* path, uint32_t format, double minimum,
+                      double maximum, double value) {
+    KnobObject& k = StandinKnobs[StandinKnobCount++];
+    std::memset(&k, 0, sizeof k);
+    k.id = id;
+    k.label = label;
+    k.format = format;
+    k.minimum = minimum;
+    k.maximum = maximum;
+    k.value = value;
+    SafeStrCopy(k.path, path, sizeof k.path);
+    return &k;
+  }
+
+  std::vector<std::string> Calls(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& c : StandinBoxCalls())
+      if (c.compare(0, prefix.size(), prefix) == 0) out.push_back(c);
+    return out;
+  }
+
+  std::string graphics_dir_;  // set before SetUp for another graphics folder
+  TestClock clock_;
+  std::unique_ptr<TestScreen> screen_;
+  ScriptedMenuServer server_;
+};
+
+// Result callbacks record what the boxes hand them.
+struct BoxResults {
+  std::vector<double> doubles;
+  std::vector<std::string> texts;
+  std::vector<intptr_t> words;
+};
+inline BoxResults& Results() {
+  static BoxResults results;
+  return results;
+}
+inline int32_t RecordDouble(intptr_t value) {
+  Results().doubles.push_back(*reinterpret_cast<const double*>(value));
+  return 0;
+}
+inline int32_t RecordText(intptr_t value) {
+  Results().texts.emplace_back(reinterpret_cast<const char*>(value));
+  return 0;
+}
+inline int32_t RecordWord(intptr_t value) {
+  Results().words.push_back(value);
+  return 0;
+}
+inline int32_t RecordInt(intptr_t value) {
+  Results().words.push_back(*reinterpret_cast<const int32_t*>(value));
+  return 0;
+}

@@ -1,0 +1,167 @@
+// The popup box framework through the dispatcher: kinds, masks, opening order, key corners and a
+// missing key image.
+#include <SDL/SDL.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "kit/boxes.h"
+#include "kit/keypads.h"
+#include "tests/kit/box_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool OfferedTo(const std::string& who, uint32_t code) {
+  char prefix[64];
+  std::snprintf(prefix, sizeof prefix, "%s %X ", who.c_str(), code);
+  return !OffersFrom(0, prefix).empty();
+}
+
+void DispatchEveryInput() {
+  DispatchMessage(MSG_TICK, 10, 0, 0, 0);
+  DispatchMessage(MSG_PRESS, 5, 5, 1, 0);
+  DispatchMessage(MSG_RELEASE, 5, 5, 0, 0);
+  DispatchMessage(MSG_MOTION, 6, 6, 0, 0);
+  DispatchMessage(MSG_ITEM, BoxArg("Some@Item"), BoxArg("1"), Path_Checksum("Some@Item"), 0);
+}
+
+TEST_F(BoxTest, UnknownKindLogsAndLeavesThePageLive) {
+  int32_t result = 0;
+  const std::string echo = LogEcho([&] { result = Box_Open(15, "x", 0, 0, 0, 0); });
+  EXPECT_EQ(result, -1);
+  EXPECT_NE(echo.find("Can't create window..."), std::string::npos);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  Offers().clear();
+  DispatchEveryInput();
+  EXPECT_TRUE(OfferedTo("kind2", MSG_TICK));
+  EXPECT_TRUE(OfferedTo("kind2", MSG_PRESS));
+  EXPECT_TRUE(OfferedTo("kind2", MSG_RELEASE));
+}
+
+TEST_F(BoxTest, KnobKeypadReadsAsTheDecimalKeypad) {
+  ASSERT_EQ(Box_Open(BOX_KNOBPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0), 0);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_EQ(Box_Close(), 0);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(Box_Close(), -1);
+  EXPECT_EQ(Box_Event(MSG_PRESS, 525, 420, 1, 0), 0);  // no box: nothing is consumed
+}
+
+TEST_F(BoxTest, WhileOpenThePageGetsValuesAndMotionButNoTicksOrTouches) {
+  Box_Open(BOX_MESSAGE, "Note", 0, BoxArg("text"), 0, 0);
+  Offers().clear();
+  DispatchEveryInput();
+  EXPECT_FALSE(OfferedTo("kind2", MSG_TICK));
+  EXPECT_FALSE(OfferedTo("kind2", MSG_PRESS));
+  EXPECT_FALSE(OfferedTo("kind2", MSG_RELEASE));
+  EXPECT_TRUE(OfferedTo("kind2", MSG_MOTION));
+  EXPECT_FALSE(OffersFrom(0, "kind2 item Some@Item#1").empty());
+  EXPECT_FALSE(OfferedTo("kind5", MSG_TICK));
+
+  // A keypad leaves the knob column its ticks, but not the touches.
+  Box_Open(BOX_NUMPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, BoxArg(RecordDouble));
+  Offers().clear();
+  DispatchEveryInput();
+  EXPECT_TRUE(OfferedTo("kind5", MSG_TICK));
+  EXPECT_FALSE(OfferedTo("kind5", MSG_PRESS));
+  EXPECT_FALSE(OfferedTo("kind2", MSG_TICK));
+
+  Box_Close();
+  Offers().clear();
+  DispatchEveryInput();
+  EXPECT_TRUE(OfferedTo("kind2", MSG_PRESS));
+  EXPECT_TRUE(OfferedTo("kind5", MSG_PRESS));
+}
+
+int32_t g_yes_calls = 0;
+int32_t CountYes(intptr_t) { return ++g_yes_calls; }
+
+TEST_F(BoxTest, OpeningABoxCancelsTheOpenOneBeforeDrawing) {
+  constexpr RgbColor kPage = 0x123456;
+  screen_->Clear(kPage);
+  Box_Open(BOX_QUESTION, "Sure?", 1, BoxArg("text"), BoxArg(CountYes), 0);
+  Tick();
+  ASSERT_NE(Probe(300, 200), kPage);
+  Box_Open(BOX_MESSAGE, "Note", 0, BoxArg("text"), 0, 0);
+  EXPECT_EQ(g_yes_calls, 0);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  // The message box saved the page, not the question box: closing it shows the page again.
+  Box_Close();
+  EXPECT_EQ(Probe(300, 200), kPage);
+  EXPECT_EQ(Probe(450, 420), kPage);
+  EXPECT_EQ(g_yes_calls, 0);
+}
+
+TEST_F(BoxTest, KeyCornersAreInclusiveAndDisabledKeysIgnoreTouches) {
+  Box_Open(BOX_MESSAGE, "Note", 0, BoxArg("text"), 0, 0);
+  BoxButtonDef* ok = Box_FindRow(16);
+  ASSERT_NE(ok, nullptr);
+  SDL_Surface* image = Graphics_Image(IMG_BOX_key_off);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(ok->x2, ok->x + image->w - 1);
+  EXPECT_EQ(ok->y2, ok->y + image->h - 1);
+  const int32_t x2 = 200 + ok->x2, y2 = 140 + ok->y2;
+  EXPECT_EQ(Box_Event(MSG_PRESS, x2 + 1, y2, 1, 0), 0);
+  EXPECT_EQ(Box_Event(MSG_PRESS, x2, y2 + 1, 1, 0), 0);
+  EXPECT_EQ(Box_Event(MSG_PRESS, x2, y2, 1, 0), 1);
+
+  // Trim of the plain decimal keypad is disabled.
+  Box_Open(BOX_NUMPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, BoxArg(RecordDouble));
+  EXPECT_EQ(Box_Event(MSG_PRESS, 579 + 2, 361 + 2, 1, 0), 0);
+  EXPECT_EQ(Box_Event(MSG_PRESS, 579 + 2, 302 + 2, 1, 0), 1);  // Clear next to it
+}
+
+TEST_F(BoxTest, KeysLightForTheirFlashAndLabelsShowOnTheKeys) {
+  Box_Open(BOX_NUMPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, BoxArg(RecordDouble));
+  Tick();
+  SDL_Surface* off = Graphics_Image(IMG_10K_key_off);
+  ASSERT_NE(off, nullptr);
+  // "5" at (471, 302): drawn with its image and a white label.
+  EXPECT_GT(CountColour(471, 302, 471 + off->w - 1, 302 + off->h - 1, 0xFFFFFF), 0);
+  std::vector<RgbColor> idle = Snapshot();
+  DispatchMessage(MSG_PRESS, 473, 304, 1, 0);
+  Tick();
+  ScreenRect changed{};
+  EXPECT_GT(DiffCount(idle, Snapshot(), &changed), 0);
+  EXPECT_GE(changed.x0, 417);  // the key and the entry, nothing of the page
+  Settle();
+  // After its flash the key looks as before.
+  const std::vector<RgbColor> after = Snapshot();
+  for (int32_t y = 302; y < 302 + off->h; ++y)
+    for (int32_t x = 471; x < 471 + off->w; ++x)
+      ASSERT_EQ(after[y * 800 + x], idle[y * 800 + x]) << x << "," << y;
+}
+
+// The graphics folder without 10K_enter_off.bmp.
+class MissingKeyImage : public BoxTest {
+ protected:
+  MissingKeyImage() {
+    const fs::path dir = fs::temp_directory_path() / ("box_graphics_" + std::to_string(getpid()));
+    fs::create_directories(dir / "graphics");
+    for (const auto& entry : fs::directory_iterator(fs::path(AssetDir()) / "graphics")) {
+      if (entry.path().filename() == "10K_enter_off.bmp") continue;
+      fs::create_symlink(entry.path(), dir / "graphics" / entry.path().filename());
+    }
+    graphics_dir_ = dir.string();
+  }
+  ~MissingKeyImage() override { fs::remove_all(graphics_dir_); }
+};
+
+TEST_F(MissingKeyImage, TheKeyIsNeitherDrawnNorTouchable) {
+  ASSERT_EQ(Graphics_Image(IMG_10K_enter_off), nullptr);
+  ASSERT_EQ(Box_Open(BOX_NUMPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, BoxArg(RecordDouble)), 0);
+  Settle();
+  // Enter's place (525, 420) shows only the panel; the "3" key beside it is drawn.
+  EXPECT_EQ(CountOther(525, 420, 525 + 49, 420 + 54, BOX_PANEL_COLOUR), 0);
+  EXPECT_GT(CountOther(525, 361, 525 + 49, 361 + 54, BOX_PANEL_COLOUR), 0);
+  EXPECT_EQ(Box_Event(MSG_PRESS, 527, 422, 1, 0), 0);
+  TouchKey(19);
+  EXPECT_EQ(Box_Event(MSG_PRESS, 527, 422, 1, 0), 0);
+  EXPECT_TRUE(Results().doubles.empty());
+  EXPECT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+}
+
+}  // namespace

@@ -285,8 +285,11 @@ class SystemItemsSending : public SystemItems {
     Net_SendCommand("read end-mark");
     for (int i = 0; i < 20 && Net_TextQueueCount() > 0; ++i) send_client_command();
     EXPECT_TRUE(server_.WaitForLine("read end-mark"));
-    std::vector<std::string> lines = server_.Lines();
-    lines.pop_back();
+    std::vector<std::string> lines;
+    for (const std::string& line : server_.Lines())
+      // The device structure's own reads when it first finds a switcher (swmenu4's fixed tables).
+      if (line.rfind("read Engineering Setup@Switcher@SDI I/F@", 0) != 0 && line != "read end-mark")
+        lines.push_back(line);
     server_.ClearLines();
     return lines;
   }

@@ -6,3 +6,6 @@
 int32_t Main_TickHook();
 // The boot loader's version text, collected with the others by that build's Version_Collect.
 extern char SYS_VersionBoot[256];
+
+// The M/E board count of a type-2048 switcher (1 or 2); for other switcher types the boards flagged.
+int32_t Board_MeCount();

@@ -1,16 +1,14 @@
 // Stand-ins for the pane events, the register-list store, the region tables, the status boxes, the
-// timeline, the page frame's title and HDD lamp and the wheel hooks that the links, the dispatcher
-// and the main loop call, until their modules are built. Calls are traced for the callers' tests.
+// timeline and the wheel hooks that the links, the dispatcher and the main loop call, until their
+// modules are built. Calls are traced for the callers' tests.
 #include <cstdint>
 
 #include "components/dme_pattern.h"
-#include "components/frame.h"
 #include "components/list.h"
 #include "components/panes.h"
 #include "components/path_editor.h"
 #include "components/regions.h"
 #include "components/reglist.h"
-#include "components/status_boxes.h"
 #include "components/timeline.h"
 #include "core/standin.h"
 #include "core/standin_trace.h"
@@ -37,11 +35,6 @@ STANDIN int32_t RegList_UnsubscribeAll() {
 
 STANDIN int32_t Region_GetSelected(int32_t) { return 0; }
 
-STANDIN int32_t ST_MarkDirty(int32_t flag) {
-  StandinTrace("ST_MarkDirty(%d)", flag);
-  return 0;
-}
-
 STANDIN int32_t Timeline_Init() { return 0; }
 STANDIN int32_t Timeline_Handle(uint32_t code, intptr_t a, intptr_t, intptr_t c, intptr_t) {
   StandinTrace("Timeline_Handle(%u,%lX,%ld)", code, static_cast<long>(a), static_cast<long>(c));
@@ -57,12 +50,6 @@ STANDIN int32_t Timeline_RequestSubRegions() {
 }
 STANDIN int32_t Timeline_SetRegionEnable(int32_t region, int32_t on) {
   StandinTrace("Timeline_SetRegionEnable(%d,%d)", region, on);
-  return 0;
-}
-
-STANDIN int32_t Frame_RefreshTitle() { return 0; }
-STANDIN int32_t Frame_SetHddLamp(int32_t on) {
-  StandinTrace("Frame_SetHddLamp(%d)", on);
   return 0;
 }
 

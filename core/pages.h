@@ -9,8 +9,12 @@ extern uint32_t CurrentPageId;    // the page on screen
 extern uint32_t PreviousPageId;   // the page shown before it
 extern uint32_t RequestedPageId;  // pending request, 0 = none; the main loop builds it
 extern const char* const* CurrentTitle;  // title parts of the page on screen (8 entries, null = absent)
+extern uint32_t LastRecordablePage;      // the last page shown that may enter a history
+extern uint32_t LastKeyCategory;         // PageId_KeyCategory of the last key page shown
 
 const PageRecord* FindPage(uint32_t id);
+// The record whose id equals id exactly, or null; the first argument is not read.
+const PageRecord* FindPage_Plain(int32_t ignored, uint32_t id);
 int32_t CreatePage(uint32_t id);
 int32_t Page_GetSavedButton();
 int32_t Page_SetSavedButton(int32_t value);
@@ -20,6 +24,10 @@ int32_t Page_IsRecordable(uint32_t id);
 // The record of the page on screen, walked by the dispatcher; null before the first page.
 const PageRecord* Page_CurrentRecord();
 
+// The page table that FindPage searches: the menu areas' tables joined in area order, ended by
+// PAGE_TABLE_END (or the fixture a test installed).
+const PageRecord* Page_Table();
+
 // The component kinds: what CreatePage builds a kind with and what the dispatcher offers messages
 // to. Kinds 14 and 15 take no arguments.
 struct PageKindOps {
@@ -28,6 +36,9 @@ struct PageKindOps {
 };
 // The handler of a kind (1..16), null for any other kind.
 MessageHandler Page_KindHandler(int32_t kind);
+// The order in which CreatePage tears the kinds down before it builds a page.
+constexpr int32_t PAGE_TEARDOWN_KINDS = 14;
+extern const int32_t PageTeardownOrder[PAGE_TEARDOWN_KINDS];
 
 // Tests: a fixture page table (ended by PAGE_TABLE_END) and fixture kinds (KIND_COUNT entries,
 // indexed by kind); null restores the program's own.
@@ -38,9 +49,27 @@ void Page_InstallKinds(const PageKindOps* kinds);
 // the change for the next CreatePage and returns the current page of the face now shown.
 int32_t Page_FaceIsOmote();
 uint32_t Page_ToggleFace();
+// Current and previous page of a face (non-zero = Omote, 0 = Ura).
+uint32_t Page_FaceCurrent(int32_t face);
+uint32_t Page_FacePrevious(int32_t face);
+
+// History of a face (non-zero = Omote, 0 = Ura): up to 50 pages.
+constexpr int32_t PAGE_HISTORY_SIZE = 50;
+int32_t History_IsAtStart(int32_t face);
+int32_t History_IsAtEnd(int32_t face);
+int32_t History_Back(int32_t face);
+int32_t History_Forward(int32_t face);
+uint32_t History_PeekBack(int32_t face);
+uint32_t History_PeekForward(int32_t face);
+// The entry at position i (0 = oldest), 0 outside the stored entries; the index and the end index.
+uint32_t History_Entry(int32_t face, int32_t i);
+int32_t History_Index(int32_t face);
+int32_t History_End(int32_t face);
 
 // The top-menu table: 1 and the last page shown in the category of that name, else 0.
 int32_t TopMenu_Lookup(const char* name, uint32_t* page_id);
+// The first title part of the page on screen as CreatePage keeps it (255 characters at most).
+const char* Page_CategoryName();
 
 // Engineering Setup page index: marks the lock-list entry of one of the saved special pages.
 int32_t LockItem_SetAvailable(uint32_t page_id, int32_t available);

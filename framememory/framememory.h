@@ -65,3 +65,19 @@ int32_t AutoLoad_Start(const char* unit);
 int32_t AutoLoad_CollectFmFile(intptr_t c, intptr_t d);
 int32_t AutoLoad_LoadFmFolders();
 extern int32_t AutoLoad_JobId;  // id of the auto-load find job (operation code 64)
+
+// Kinds 12 (stills) and 16 (clips); null tears the panel down.
+int32_t FMStill_Create(const void* descriptor, uint32_t argument);
+int32_t FMStill_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t FMClip_Create(const void* descriptor, uint32_t argument);
+int32_t FMClip_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+// 1 when the stills (clips) panel uses its outputs in pairs.
+int32_t FMStill_GetPairMode();
+int32_t FMClip_GetPairMode();
+// 1 when the switcher reported a second register bank.
+int32_t FMCtrl_IsExtendedCapacity();
+// True when an active switcher can drive the external HDD.
+int32_t FmHdd_IsAvailable();
+// Set by the external-HDD pages: while set, page requests are not sent to the busy placeholders
+// during an HDD operation.
+extern int32_t FmHdd_PanelReleased;

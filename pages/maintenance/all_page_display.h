@@ -8,3 +8,6 @@ extern int32_t AllPageDisp_SimMp2;      // the simulated configuration's MP2 set
 
 int32_t AllPageDisp_Tick();
 int32_t AllPageDisp_SetMemoryCount(const char* text);
+
+// The utility's mode word, changed by the page frame's five strip keys.
+extern int32_t AllPageDispMode;

@@ -25,3 +25,6 @@ int32_t Maint_ResetBoardTables();
 int32_t SelfDiag_RefreshAll();
 // 1 while the self-diagnosis error indicator is raised.
 int32_t SelfDiag_IndicatorRaised();
+
+// The number of self-diagnosis entries with an error status now.
+int32_t SelfDiag_CountErrors();

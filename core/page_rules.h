@@ -1,0 +1,14 @@
+// The rules that map a requested page id to the page to show: FindPage's variants, refusals and
+// busy redirection, and the redirections CreatePage makes before it looks a page up.
+#pragma once
+#include <cstdint>
+
+// FindPage before its lookup: the working id after the variants, the refusals of direct
+// placeholder requests, the busy redirection, the screen-saver wake of the error-list page and the
+// key-transition variants; 0 when the request is refused.
+uint32_t PageRules_BeforeLookup(uint32_t id);
+// FindPage after its lookup: 1 when the found page of that id is refused, else 0.
+int32_t PageRules_RefusedAfterLookup(uint32_t id);
+// CreatePage's redirections before FindPage (side-column third level, macro and frame-memory
+// pages, MP2 sides, key counts): the id to look up.
+uint32_t PageRules_Redirect(uint32_t id);

@@ -1,0 +1,6 @@
+// The Key Row Operation page's mode, which the page lookup reads.
+#pragma once
+#include <cstdint>
+
+// 1 while the key row mode is "Key Bus", 0 for "Key Deleg/AUX".
+extern int32_t KeyRowModeKeyBus;

@@ -40,9 +40,38 @@ inline const PageRecord* BoxTestPages() {
   return pages;
 }
 
+// Result callbacks record what the boxes hand them.
+struct BoxResults {
+  std::vector<double> doubles;
+  std::vector<std::string> texts;
+  std::vector<intptr_t> words;
+};
+inline BoxResults& Results() {
+  static BoxResults results;
+  return results;
+}
+inline int32_t RecordDouble(intptr_t value) {
+  Results().doubles.push_back(*reinterpret_cast<const double*>(value));
+  return 0;
+}
+inline int32_t RecordText(intptr_t value) {
+  Results().texts.emplace_back(reinterpret_cast<const char*>(value));
+  return 0;
+}
+inline int32_t RecordWord(intptr_t value) {
+  Results().words.push_back(value);
+  return 0;
+}
+inline int32_t RecordInt(intptr_t value) {
+  Results().words.push_back(*reinterpret_cast<const int32_t*>(value));
+  return 0;
+}
+
 class BoxTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Results() = BoxResults{};
+    BoxInitialValue[0] = '\0';
     screen_ = std::make_unique<TestScreen>();
     screen_->LoadGraphics(graphics_dir_);
     Page_InstallTable(BoxTestPages());
@@ -54,6 +83,7 @@ class BoxTest : public ::testing::Test {
     StandinBoxCalls().clear();
   }
   void TearDown() override {
+    Box_Close();
     Page_InstallKinds(nullptr);
     Page_InstallTable(nullptr);
     StandinKnobCount = 0;
@@ -128,29 +158,3 @@ class BoxTest : public ::testing::Test {
   ScriptedMenuServer server_;
 };
 
-// Result callbacks record what the boxes hand them.
-struct BoxResults {
-  std::vector<double> doubles;
-  std::vector<std::string> texts;
-  std::vector<intptr_t> words;
-};
-inline BoxResults& Results() {
-  static BoxResults results;
-  return results;
-}
-inline int32_t RecordDouble(intptr_t value) {
-  Results().doubles.push_back(*reinterpret_cast<const double*>(value));
-  return 0;
-}
-inline int32_t RecordText(intptr_t value) {
-  Results().texts.emplace_back(reinterpret_cast<const char*>(value));
-  return 0;
-}
-inline int32_t RecordWord(intptr_t value) {
-  Results().words.push_back(value);
-  return 0;
-}
-inline int32_t RecordInt(intptr_t value) {
-  Results().words.push_back(*reinterpret_cast<const int32_t*>(value));
-  return 0;
-}

@@ -1,0 +1,178 @@
+// The numeric keypads through the dispatcher: typing, ranges, refusals in red, time codes, the knob
+// keypad with Trim, PC keys, the hexadecimal and single-digit keypads.
+#include <SDL/SDL_keysym.h>
+
+#include "core/timecode.h"
+#include "kit/keypads.h"
+#include "tests/kit/box_support.h"
+
+namespace {
+
+constexpr int32_t kEnter = 32, kTrim = 48, kClear = 64, kMinus = 80, kDot = 26;
+int32_t Digit(int32_t d) { return 16 + d; }
+
+class Keypad : public BoxTest {
+ protected:
+  void OpenGain(const char* minimum = "0", const char* maximum = "100") {
+    ASSERT_EQ(Box_Open(BOX_NUMPAD, "Gain", BoxArg(minimum), BoxArg(maximum), 0, BoxArg(RecordDouble)), 0);
+    Tick();
+  }
+  // Pixels of the entry field drawn in the refusal red.
+  int32_t RedInEntry() const { return CountColour(417, 184, 417 + 157, 184 + 54, 0xFF0000); }
+};
+
+TEST_F(Keypad, InitialValueIsAcceptedOrReplacedByTheFirstKey) {
+  SafeStrCopy(BoxInitialValue, "25", sizeof BoxInitialValue);
+  OpenGain();
+  EXPECT_EQ(Entry(), "         25");
+  Touch(525 + 2, 420 + 2);  // Enter
+  ASSERT_EQ(Results().doubles, std::vector<double>{25.0});
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+
+  OpenGain();
+  Touch(525 + 2, 361 + 2);  // "3" replaces the shown value
+  EXPECT_EQ(Entry(), "          3");
+  Touch(525 + 2, 420 + 2);
+  EXPECT_EQ(Results().doubles, (std::vector<double>{25.0, 3.0}));
+}
+
+TEST_F(Keypad, OutOfRangeIsRefusedInRedAndTheKeypadStaysOpen) {
+  OpenGain();
+  TouchKeys({Digit(1), Digit(2), Digit(5)});
+  EXPECT_EQ(RedInEntry(), 0);
+  TouchKey(kEnter);
+  EXPECT_GT(RedInEntry(), 0);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_TRUE(Results().doubles.empty());
+  EXPECT_EQ(Entry(), "           ");
+  // 12.5 passes, -12.5 (the sign key) is checked against the range too.
+  TouchKeys({Digit(1), Digit(2), kDot, Digit(5)});
+  EXPECT_EQ(Entry(), "       12.5");
+  TouchKey(kMinus);
+  TouchKey(kEnter);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  TouchKeys({Digit(1), Digit(2), kDot, Digit(5), kEnter});
+  EXPECT_EQ(Results().doubles, std::vector<double>{12.5});
+}
+
+TEST_F(Keypad, AReversedRangeAcceptsBothBounds) {
+  for (const char* value : {"0", "100"}) {
+    OpenGain("100", "0");
+    for (const char* p = value; *p; ++p) TouchKey(Digit(*p - '0'));
+    TouchKey(kEnter);
+  }
+  EXPECT_EQ(Results().doubles, (std::vector<double>{0.0, 100.0}));
+}
+
+TEST_F(Keypad, ABlankEntryClosesWithoutAValue) {
+  SafeStrCopy(BoxInitialValue, "25", sizeof BoxInitialValue);
+  OpenGain();
+  TouchKey(kClear);
+  TouchKey(kEnter);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_TRUE(Results().doubles.empty());
+}
+
+TEST_F(Keypad, ALongInitialValueKeepsItsLastElevenCharacters) {
+  SafeStrCopy(BoxInitialValue, "12345678901234567890", sizeof BoxInitialValue);
+  OpenGain("0", "99999999999");
+  EXPECT_EQ(Entry(), "01234567890");
+  EXPECT_EQ(BoxCurrent.entry[11], '\0');
+}
+
+TEST_F(Keypad, TimeCodeEntryShiftsThroughTheFieldsAndPassesATimeCode) {
+  ASSERT_EQ(TimecodeFps, 30);
+  Box_Open(BOX_NUMPAD, "Time", BoxArg("0"), BoxArg("999999"), 1, BoxArg(RecordText));
+  Tick();
+  TouchKeys({Digit(1), Digit(2), Digit(3), Digit(4), Digit(5)});
+  EXPECT_EQ(Entry(), "    1:23:45");
+  TouchKeys({Digit(6), Digit(7)});
+  EXPECT_EQ(Entry(), " 1:23:45:67");
+  TouchKey(kClear);
+  TouchKey(kDot);  // labelled "00" in the time-code modes
+  EXPECT_EQ(Entry(), "         00");
+  TouchKey(kClear);
+  TouchKeys({Digit(1), Digit(2), Digit(0), Digit(5), kEnter});
+  EXPECT_EQ(Results().texts, std::vector<std::string>{"00:00:12:05"});
+}
+
+TEST_F(Keypad, KnobKeypadTrimsAndPutsThroughTheKnob) {
+  NB_EditedKnob = AddKnob(3, "Gain", "Engineering Setup@Gain", 2, 0, 100, 10);
+  StandinEditKnobId = 3;
+  Sent();
+  Box_Open(BOX_KNOBPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
+  Tick();
+  TouchKey(Digit(5));
+  Touch(579 + 2, 361 + 2);  // Trim
+  EXPECT_EQ(Calls("NB_AddEditValue"), std::vector<std::string>{"NB_AddEditValue(5.00)"});
+  EXPECT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Engineering Setup@Gain#15.00"});
+  TouchKey(kEnter);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(NB_EditedKnob, nullptr);
+  EXPECT_EQ(Calls("NB_PutEditValue"), std::vector<std::string>{"NB_PutEditValue(5.00)"});
+  EXPECT_EQ(Calls("NB_SetEditKnob"), std::vector<std::string>{"NB_SetEditKnob(0)"});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Engineering Setup@Gain#5.00"});
+}
+
+TEST_F(Keypad, TrimIsDisabledForPgmAndKeyPreviewKnobs) {
+  Box_Open(BOX_KNOBPAD, "No (PGM)", BoxArg("0"), BoxArg("100"), 0, 0);
+  EXPECT_EQ(Box_FindRow(kTrim)->disabled, 1u);
+  Box_Open(BOX_KNOBPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
+  EXPECT_EQ(Box_FindRow(kTrim)->disabled, 0u);
+  Box_Open(BOX_NUMPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
+  EXPECT_EQ(Box_FindRow(kTrim)->disabled, 1u);
+}
+
+TEST_F(Keypad, PcKeysTypeOnThePlainTable) {
+  OpenGain();
+  PcKey(SDLK_1);
+  PcKey(SDLK_KP2);
+  PcKey(SDLK_RETURN);
+  EXPECT_EQ(Results().doubles, std::vector<double>{12.0});
+}
+
+TEST_F(Keypad, ArrowKeysStepTheEditedKnobTheWayItsRangeRuns) {
+  NB_EditedKnob = AddKnob(4, "Level", "Engineering Setup@Level", 16, 100, 0, 50);
+  StandinEditKnobId = 4;
+  SafeStrCopy(BoxInitialValue, "50", sizeof BoxInitialValue);
+  Box_Open(BOX_KNOBPAD, "Level", BoxArg("100"), BoxArg("0"), 0, 0);
+  Tick();
+  Sent();
+  PcKey(SDLK_UP);  // a reversed knob: up steps down
+  EXPECT_EQ(Entry(), "         49");
+  EXPECT_DOUBLE_EQ(StandinKnobs[0].value, 49.0);
+  EXPECT_EQ(Calls("NB_PutVar"), std::vector<std::string>{"NB_PutVar(4,49.00)"});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Engineering Setup@Level#49"});
+  PcKey(SDLK_LEFT);  // ten steps the other way
+  EXPECT_EQ(Entry(), "         59");
+}
+
+TEST_F(Keypad, HexadecimalKeypadChecksItsRange) {
+  Box_Open(BOX_HEXPAD, "Address", 0, 255, BoxArg(RecordWord), 0);
+  Tick();
+  EXPECT_EQ(BoxCurrent.y, 50);
+  TouchKeys({16 + 1, 16 + 0, 16 + 0, 48});
+  EXPECT_EQ(Box_GetOpenKind(), BOX_HEXPAD);
+  EXPECT_GT(CountColour(417, 124, 647, 124 + 54, 0xFF0000), 0);  // the entry line
+  EXPECT_TRUE(Results().words.empty());
+  // "-" (579, 303) and "TC" (579, 185) cannot be touched.
+  EXPECT_EQ(Box_Event(MSG_PRESS, 581, 305, 1, 0), 0);
+  EXPECT_EQ(Box_Event(MSG_PRESS, 581, 187, 1, 0), 0);
+  Touch(525 + 2, 185 + 2);  // "F"
+  Touch(525 + 2, 185 + 2);
+  TouchKey(48);
+  EXPECT_EQ(Results().words, std::vector<intptr_t>{255});
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+}
+
+TEST_F(Keypad, SingleDigitKeypadClosesAtTheFirstDigit) {
+  Box_Open(BOX_DIGITPAD, "Channel", BoxArg("1"), BoxArg("8"), 0, BoxArg(RecordInt));
+  Tick();
+  EXPECT_EQ(Box_Event(MSG_PRESS, 527, 422, 1, 0), 0);  // Enter is disabled
+  Touch(417 + 2, 243 + 2);  // "7"
+  EXPECT_EQ(Results().words, std::vector<intptr_t>{7});
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+}
+
+}  // namespace

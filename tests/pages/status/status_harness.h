@@ -109,7 +109,7 @@ struct Pages {
   TestPage me2_misc{0x12710000, "M/E-2@Misc@Transition", MiscStatusSet};
   TestPage me3_misc{0x13710000, "M/E-3@Misc@Transition", MiscStatusSet};
   TestPage me2_clip{0x12790000, "M/E-2@Misc@Clip Transition", ClipTransitionSet};
-  TestPage dme_location{0x41110000, "DME@Ch1@Location", Dme3dLocalTargetSet};
+  TestPage dme_location{0x41120000, "DME@Ch1@Location", Dme3dLocalTargetSet};
   TestPage dme_top{0x41410000, "DME@Top", Dme3dLocalTargetSet};
   std::vector<const TestPage*> extra;
   std::vector<PageRecord> table;

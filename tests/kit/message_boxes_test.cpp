@@ -1,0 +1,192 @@
+// Message, question and progress boxes and the grids through the dispatcher: the key flash before
+// the finish, callbacks, progress drawing, and the widget messages the grids post.
+#include "kit/message_boxes.h"
+#include "tests/kit/box_support.h"
+
+namespace {
+
+// What the page's buttons saw of the widget messages, with the box kind open at that moment.
+struct Posted {
+  uint32_t code;
+  intptr_t a, b;
+  int32_t open_kind;
+};
+std::vector<Posted>& PostedMessages() {
+  static std::vector<Posted> posted;
+  return posted;
+}
+int32_t WatchPosts(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  if (code >= LMSG_BASE) PostedMessages().push_back({code, a, b, Box_GetOpenKind()});
+  return 0;
+}
+int32_t NoCreate(const void*, uint32_t) { return 0; }
+
+class MessageBox : public BoxTest {
+ protected:
+  void SetUp() override {
+    BoxTest::SetUp();
+    static PageKindOps kinds[KIND_COUNT] = {};
+    kinds[KIND_BUTTONS] = {NoCreate, WatchPosts};
+    Page_InstallKinds(kinds);
+    PostedMessages().clear();
+  }
+};
+
+int32_t g_calls = 0;
+intptr_t g_argument = 0;
+int32_t Callback(intptr_t argument) {
+  ++g_calls;
+  g_argument = argument;
+  return 0;
+}
+
+TEST_F(MessageBox, OkStaysLitForItsFlashThenClosesAndCallsBack) {
+  g_calls = 0;
+  Box_Open(BOX_MESSAGE, "Note", 0, BoxArg("Done."), BoxArg(Callback), 42);
+  Tick();
+  DispatchMessage(MSG_PRESS, 355 + 2, 388 + 2, 1, 0);
+  for (int i = 0; i < 14; ++i) Tick(10);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  EXPECT_EQ(g_calls, 0);
+  Tick(10);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(g_calls, 1);
+  EXPECT_EQ(g_argument, 42);
+}
+
+TEST_F(MessageBox, NoAndCancelCallNothing) {
+  g_calls = 0;
+  Box_Open(BOX_QUESTION, "Sure?", 1, BoxArg("Really?"), BoxArg(Callback), 1);
+  Tick();
+  Touch(410 + 2, 388 + 2);  // "No"
+  Settle();
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  Box_Open(BOX_QUESTION, "Sure?", 1, BoxArg("Really?"), BoxArg(Callback), 1);
+  EXPECT_EQ(Box_Close(), 0);
+  EXPECT_EQ(g_calls, 0);
+  Box_Open(BOX_QUESTION, "Sure?", 1, BoxArg("Really?"), BoxArg(Callback), 1);
+  Touch(300 + 2, 388 + 2);  // "Yes"
+  Settle();
+  EXPECT_EQ(g_calls, 1);
+}
+
+TEST_F(MessageBox, ProgressWithoutCallbackHasNoKeyAndHoldsItsPercent) {
+  EXPECT_EQ(Box_SetProgress("x", 10), -1);
+  EXPECT_EQ(Box_SetMessage("t", 0, "x"), -1);
+  Box_Open(BOX_PROGRESS, "Wait", BoxArg("Working"), 0, 0, 0);
+  Tick();
+  EXPECT_EQ(Box_Event(MSG_PRESS, 355 + 2, 388 + 2, 1, 0), 0);
+  Settle();
+  EXPECT_EQ(Box_GetOpenKind(), BOX_PROGRESS);
+
+  EXPECT_EQ(Box_SetProgress("Working", 150), 0);
+  EXPECT_EQ(Probe(200 + 50, 140 + 78), 0xB4FFDCu);
+  EXPECT_EQ(Probe(200 + 350, 140 + 78), 0xB4FFDCu);
+  const std::vector<RgbColor> full = Snapshot();
+  Box_SetProgress("Working", 100);
+  EXPECT_EQ(DiffCount(full, Snapshot()), 0);  // 150 is drawn as 100 %, bar and text
+  Box_SetProgress("Working", 50);
+  EXPECT_EQ(Probe(200 + 200, 140 + 78), 0xB4FFDCu);
+  EXPECT_EQ(Probe(200 + 201, 140 + 78), 0xB9B9B9u);
+  EXPECT_GT(CountColour(250, 230, 550, 245, 0x000000), 0);  // the percent text
+  EXPECT_EQ(Box_SetMessage("New", 2, "Other text"), 0);
+}
+
+TEST_F(MessageBox, PullDownOpensTheCurrentLabelLatchedAndPostsTheChoiceAfterClosing) {
+  static const char* const labels[6] = {"A", "B", "C", "D", "", "F"};
+  Box_Open(BOX_PULLDOWN, "Mode", 3, 2, BoxArg(labels), BoxArg("C"));
+  EXPECT_EQ(BoxCurrent.x, 266);
+  EXPECT_EQ(BoxCurrent.y, 260);
+  ASSERT_NE(Box_FindRow(6), nullptr);
+  EXPECT_EQ(Box_FindRow(7), nullptr);
+  EXPECT_EQ(Box_FindRow(3)->latched, 1u);
+  EXPECT_EQ(Box_FindRow(1)->latched, 0u);
+  Touch(266 + 2, 260 + 40 + 2);  // "D"
+  Settle();
+  ASSERT_EQ(PostedMessages().size(), 1u);
+  EXPECT_EQ(PostedMessages()[0].code, LMSG_PULLDOWNSEL);
+  EXPECT_STREQ(reinterpret_cast<const char*>(PostedMessages()[0].a), "Mode");
+  EXPECT_EQ(PostedMessages()[0].b, BoxArg(labels[3]));
+  EXPECT_EQ(PostedMessages()[0].open_kind, 0);
+
+  // Outside the grid, an empty label, or a cancel: nothing is posted.
+  PostedMessages().clear();
+  Box_Open(BOX_PULLDOWN, "Mode", 3, 2, BoxArg(labels), 0);
+  Touch(10, 10);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  Box_Open(BOX_PULLDOWN, "Mode", 3, 2, BoxArg(labels), 0);
+  Touch(266 + 89 + 2, 260 + 40 + 2);  // the fifth cell, ""
+  Settle();
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  Box_Open(BOX_PULLDOWN, "Mode", 3, 2, BoxArg(labels), 0);
+  Box_Close();
+  EXPECT_TRUE(PostedMessages().empty());
+}
+
+TEST_F(MessageBox, ATooLargeGridBuildsWhatItsTableHoldsAndLogsOnce) {
+  static const char* labels[128];
+  for (const char*& l : labels) l = "x";
+  std::string echo = LogEcho([] { Box_Open(BOX_PULLDOWN, "Big", 16, 8, BoxArg(labels), 0); });
+  EXPECT_NE(Box_FindRow(127), nullptr);
+  EXPECT_EQ(Box_FindRow(128), nullptr);
+  EXPECT_EQ(Count(echo, "cells"), 1);
+  static int32_t flags[128];
+  static int32_t* flag_ptrs[128];
+  for (int i = 0; i < 128; ++i) flag_ptrs[i] = &flags[i];
+  echo = LogEcho([] { Box_Open(BOX_SELECT, "Big", 16, 8, BoxArg(labels), BoxArg(flag_ptrs)); });
+  EXPECT_NE(Box_FindRow(126), nullptr);
+  EXPECT_EQ(Box_FindRow(127), nullptr);
+  EXPECT_NE(Box_FindRow(9999), nullptr);
+  EXPECT_EQ(Count(echo, "cells"), 1);
+}
+
+TEST_F(MessageBox, MultiSelectTogglesFlagsAndPostsAtOk) {
+  static const char* const labels[4] = {"1", "2", "3", "4"};
+  static int32_t flags[4] = {0, 1, 0, 0};
+  static int32_t* flag_ptrs[4] = {&flags[0], &flags[1], &flags[2], &flags[3]};
+  Box_Open(BOX_SELECT, "Pick", 2, 2, BoxArg(labels), BoxArg(flag_ptrs));
+  const int32_t x = (800 - 94 * 2) / 2, y = (600 - 45 * 2) / 2;
+  EXPECT_EQ(Box_FindRow(2)->latched, 1u);
+  Touch(x + 2, y + 2);
+  EXPECT_EQ(flags[0], 1);
+  Touch(x + 94 + 2, y + 2);
+  Touch(x + 94 + 2, y + 2);
+  EXPECT_EQ(flags[1], 1);
+  Settle();
+  EXPECT_TRUE(PostedMessages().empty());
+  Touch(x + 94 + 2, y + 45 + 60 + 2);  // "OK" under the last cell
+  Settle();
+  ASSERT_EQ(PostedMessages().size(), 1u);
+  EXPECT_EQ(PostedMessages()[0].code, LMSG_SELECTBOX);
+  EXPECT_EQ(PostedMessages()[0].a, 0);
+  EXPECT_EQ(PostedMessages()[0].b, 0);
+}
+
+TEST_F(MessageBox, PathSelectPostsTheChosenPictureAndNothingOnCancel) {
+  Box_Open(BOX_PATH_SELECT, "Hue", 300, 200, 1, 0);
+  EXPECT_EQ(Box_FindRow(3)->latched, 1u);
+  Touch(300 + 110 + 2, 200 + 80 + 2);  // the fourth picture, id 6
+  Settle();
+  ASSERT_EQ(PostedMessages().size(), 1u);
+  EXPECT_EQ(PostedMessages()[0].code, LMSG_PATHSELSEL);
+  EXPECT_EQ(PostedMessages()[0].a, 1);
+  EXPECT_EQ(PostedMessages()[0].b, 5);
+  EXPECT_EQ(PostedMessages()[0].open_kind, 0);
+
+  PostedMessages().clear();
+  Box_Open(BOX_PATH_SELECT, "Curve", 300, 200, 2, -1);
+  Box_Close();
+  Box_Open(BOX_PATH_SELECT, "Curve", 300, 200, 2, -1);
+  Touch(10, 10);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_TRUE(PostedMessages().empty());
+  // The first row is a choice too: b = 0, not a cancel.
+  Box_Open(BOX_PATH_SELECT, "Curve", 300, 200, 2, -1);
+  Touch(300 + 5 + 2, 200 + 10 + 2);
+  Settle();
+  ASSERT_EQ(PostedMessages().size(), 1u);
+  EXPECT_EQ(PostedMessages()[0].a, 2);
+  EXPECT_EQ(PostedMessages()[0].b, 0);
+}
+
+}  // namespace

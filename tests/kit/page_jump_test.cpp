@@ -1,0 +1,298 @@
+// The page-number boxes through the dispatcher: page numbers and their refusals, area keys and
+// Home, the user page lists and their files, the initial page entry and the favourite keypad.
+#include <SDL/SDL_keysym.h>
+
+#include <filesystem>
+
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "kit/page_jump.h"
+#include "pages/maintenance/all_page_display_mode.h"
+#include "tests/kit/box_support.h"
+
+namespace {
+
+constexpr int32_t kEnter = 32, kClose = 240, kDot = 26;
+constexpr int32_t kKeypadShift = build::FourMe ? -54 : 0;
+
+class PageJump : public BoxTest {
+ protected:
+  void SetUp() override {
+    BoxTest::SetUp();
+    Device_SetModelTypes(0, 1, 0, 0);
+    TopMenuMode = 0;
+    RequestedPageId = 0;
+  }
+  void Open() {
+    ASSERT_EQ(Box_Open(BOX_PAGE_JUMP, "Page", 0, 0, 0, 0), 0);
+    Tick();
+  }
+  // Types a page number with the keypad keys.
+  void Type(const char* number) {
+    for (const char* p = number; *p; ++p) TouchKey(*p == '.' ? kDot : 16 + (*p - '0'));
+  }
+  // Types a number and Enter; true when the box took it (closed).
+  bool Enter(const char* number) {
+    Type(number);
+    TouchKey(kEnter);
+    return Box_GetOpenKind() == 0;
+  }
+  int32_t RedInEntry() const {
+    return CountColour(BoxCurrent.x + 375 + kKeypadShift, 225, BoxCurrent.x + 605 + kKeypadShift, 279, 0xFF0000);
+  }
+  uint32_t TopMenuPage(const char* name) const {
+    uint32_t id = 0;
+    EXPECT_EQ(TopMenu_Lookup(name, &id), 1) << name;
+    return id;
+  }
+};
+
+TEST_F(PageJump, APageNumberRequestsItsPage) {
+  Open();
+  EXPECT_EQ(BoxCurrent.x, 140);
+  EXPECT_TRUE(Enter("7311"));
+  EXPECT_EQ(RequestedPageId, 0x73110000u);
+  EXPECT_EQ(StandinPageKeyLit, 0);
+  EXPECT_EQ(Calls("Frame_SetPageKeyLit"), std::vector<std::string>{"Frame_SetPageKeyLit(0)"});
+}
+
+TEST_F(PageJump, MalformedAndUnknownNumbersAreRefused) {
+  Open();
+  for (const char* number : {"10000", "0", "0.5", "7311.", "7311.0", "1234"}) {
+    EXPECT_FALSE(Enter(number)) << number;
+    EXPECT_GT(RedInEntry(), 0) << number;
+    EXPECT_EQ(Entry(), "           ") << number;
+  }
+  EXPECT_EQ(RequestedPageId, 0u);
+  // An invalid entry blocks an area key too; a cancel closes whatever is typed.
+  Type("0.5");
+  TouchKey(0x124);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_PAGE_JUMP);
+  Type("0.5");
+  EXPECT_EQ(Box_Close(), 0);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+}
+
+TEST_F(PageJump, HiddenNumbersPassAtTheThirdTry) {
+  Open();
+  EXPECT_FALSE(Enter("4682"));
+  EXPECT_FALSE(Enter("4682"));
+  EXPECT_TRUE(Enter("4682"));
+  EXPECT_EQ(RequestedPageId, 0x46820000u);
+
+  // Closing resets the count; 2683.1 is always refused and counts too.
+  RequestedPageId = 0;
+  Open();
+  EXPECT_FALSE(Enter("4682"));
+  TouchKey(kClose);
+  Open();
+  EXPECT_FALSE(Enter("4682"));
+  EXPECT_FALSE(Enter("2683.1"));
+  EXPECT_FALSE(Enter("2683.1"));
+  EXPECT_FALSE(Enter("4682"));
+  EXPECT_EQ(Box_GetOpenKind(), BOX_PAGE_JUMP);
+  EXPECT_EQ(RequestedPageId, 0u);
+}
+
+TEST_F(PageJump, SystemTypeDecidesWhichCcrPagesAreHidden) {
+  const int32_t refusing_type = build::FourMe ? 2048 : 1024;
+  for (int32_t type : {512, refusing_type}) {
+    Device_SetModelTypes(0, type, 0, 0);
+    Open();
+    EXPECT_FALSE(Enter("2414")) << type;
+    EXPECT_TRUE(Enter("2451")) << type;
+  }
+  Device_SetModelTypes(0, 4, 0, 0);
+  Open();
+  EXPECT_FALSE(Enter("2451"));
+  EXPECT_TRUE(Enter("2414"));
+  EXPECT_EQ(RequestedPageId, 0x24140000u);
+  // Without the key module only swmenu5 hides 7321.20.
+  Open();
+  EXPECT_EQ(Enter("7321.20"), build::FourMe);
+}
+
+TEST_F(PageJump, AreaKeysAndHomePostTopMenuAfterClosing) {
+  Open();
+  Touch(319 + 2, 166 + 2);  // "CCR"
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  // The dispatcher refuses TopMenu while a box is open: the request shows it came after closing.
+  EXPECT_EQ(RequestedPageId, TopMenuPage("CCR"));
+  Open();
+  Touch(90, 107);
+  EXPECT_EQ(RequestedPageId, TopMenuPage("Top"));
+  Open();
+  Touch(142, 159);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+}
+
+TEST_F(PageJump, TheMeRowAndTheKeypadFollowTheBuild) {
+  Open();
+  ASSERT_NE(Box_FindRow(0x113), nullptr);
+  EXPECT_STREQ(Box_FindRow(0x111)->label, "M/E\n  1");
+  if (build::FourMe) {
+    EXPECT_STREQ(Box_FindRow(0x113)->label, "P/P");
+    EXPECT_EQ(Box_FindRow(0x114)->disabled, 1u);
+    EXPECT_EQ(Box_FindRow(0x116), nullptr);
+    EXPECT_EQ(Box_FindRow(16)->x, 321);
+    EXPECT_EQ(Box_FindRow(kClose)->x, 479);
+    EXPECT_EQ(SavedRect.w, 644);
+  } else {
+    EXPECT_STREQ(Box_FindRow(0x113)->label, "M/E\n  3");
+    EXPECT_STREQ(Box_FindRow(0x116)->label, "P/P");
+    EXPECT_EQ(Box_FindRow(16)->x, 375);
+    EXPECT_EQ(SavedRect.w, 698);
+  }
+  Touch(BoxCurrent.x + 17 + 2 * 54 + 2, 107 + 2);  // the third M/E key
+  EXPECT_EQ(RequestedPageId, TopMenuPage("M/E-3"));  // swmenu4's "P/P" too, but on a compact switcher
+}
+
+TEST_F(PageJump, AddFavoriteGreysWhenTheGroupIsFullAndAddsRecordablePages) {
+  StandinFavoritesEmpty = 0;
+  Open();
+  EXPECT_EQ(Box_FindRow(128)->disabled, 1u);
+  Box_Close();
+  StandinFavoritesEmpty = 3;
+  Open();
+  EXPECT_EQ(Box_FindRow(128)->disabled, 0u);
+  TouchKey(128);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(Calls("Favorites_AddCurrentPage"), std::vector<std::string>{"Favorites_AddCurrentPage()"});
+}
+
+TEST_F(PageJump, PcKeysTypeIntoTheJumpBox) {
+  Open();
+  PcKey(SDLK_7);
+  PcKey(SDLK_KP3);
+  PcKey(SDLK_1);
+  PcKey(SDLK_1);
+  PcKey(SDLK_BACKSPACE);  // not a key of the jump box
+  PcKey(SDLK_KP_ENTER);
+  EXPECT_EQ(RequestedPageId, 0x73110000u);
+}
+
+TEST_F(PageJump, TheShutdownResultAsksFirst) {
+  Open();
+  BoxPageJump_OnFinish(2);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+  EXPECT_STREQ(BoxCurrent.title, "Shutdown");
+}
+
+class UserLists : public PageJump {
+ protected:
+  void SetUp() override {
+    PageJump::SetUp();
+    std::filesystem::create_directories(root_.At("/mnt/data/TopMenu"));
+    TopMenuMode = 1;
+  }
+  std::string ListFile(int n) const { return root_.At("/mnt/data/TopMenu/user_date" + std::to_string(n) + ".usa"); }
+  void TouchTab(int k) { Touch(100, 113 + 55 * k + 5); }
+  void TouchModeTab() { Touch(100, 470); }
+  void TouchMe1() { Touch(163 + 17 + 2, 90 + 17 + 2); }
+  TempRoot root_;
+};
+
+TEST_F(UserLists, SetStoresTheCurrentPageAndTheKeyJumpsToIt) {
+  Open();
+  EXPECT_EQ(BoxCurrent.x, 163);
+  TouchTab(1);
+  TouchModeTab();
+  CurrentPageId = 0x73210020;
+  TouchMe1();  // "Set" on the empty M/E-1 key
+  const std::string bytes = ReadFile(ListFile(1));
+  ASSERT_EQ(bytes.size(), 696u);
+  EXPECT_EQ(bytes.substr(0, 6), std::string("\x20\x00\x21\x73\xFF\xFF", 6));
+  EXPECT_EQ(std::string(bytes.c_str() + 6), "7321.20");
+  EXPECT_EQ(Box_GetOpenKind(), BOX_PAGE_JUMP);
+
+  CurrentPageId = 0x73110000;
+  TouchMe1();  // filled: "Set" does nothing
+  EXPECT_EQ(ReadFile(ListFile(1)), bytes);
+
+  TouchModeTab();  // back to jump mode with list 1
+  TouchMe1();
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(RequestedPageId, 0x73210020u);
+}
+
+TEST_F(UserLists, DeleteAndColourChangeTheFilledEntry) {
+  UserPageEntry list[USER_PAGE_SLOTS] = {};
+  list[0] = {0x73110000, 0xFF, 0xFF, "7311"};
+  UserDate_Write(2, list);
+  Open();
+  TouchTab(2);
+  TouchModeTab();
+  TouchTab(5);  // "COLOR", then once more to open the palette
+  TouchTab(5);
+  Touch(256 + 2, 133 + 2);  // key colour 1
+  Touch(314 + 2, 339 + 2);  // text colour 6
+  TouchMe1();  // covered by the palette: nothing
+  EXPECT_EQ(ReadFile(ListFile(2)).substr(4, 2), std::string("\xFF\xFF", 2));
+  TouchTab(0);  // another tab closes the palette
+  TouchTab(5);
+  TouchMe1();
+  std::string bytes = ReadFile(ListFile(2));
+  ASSERT_EQ(bytes.size(), 696u);
+  EXPECT_EQ(bytes.substr(4, 2), std::string("\x01\x06", 2));
+  TouchTab(4);  // "Delete"
+  TouchMe1();
+  bytes = ReadFile(ListFile(2));
+  EXPECT_EQ(bytes.substr(0, 7), std::string("\0\0\0\0\xFF\xFF\0", 7));
+}
+
+TEST_F(UserLists, RenameGoesThroughTheKeyboardAndReopensTheBox) {
+  UserPageEntry list[USER_PAGE_SLOTS] = {};
+  list[0] = {0x73110000, 0xFF, 0xFF, "7311"};
+  UserDate_Write(1, list);
+  Open();
+  TouchTab(1);
+  TouchModeTab();
+  TouchTab(1);  // "ReName"
+  TouchMe1();
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.entry, "7311");
+  if (BoxCurrent.caps_lock) TouchKey(512);
+  TouchKey(272);  // "Q"
+  TouchKey(3584);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_PAGE_JUMP);
+  EXPECT_EQ(std::string(ReadFile(ListFile(1)).c_str() + 6), "7311Q");
+}
+
+TEST_F(UserLists, ALabelWithoutTerminatorIsCutTo17Characters) {
+  std::string bytes(696, '\0');
+  bytes.replace(0, 24, std::string("\x00\x00\x11\x73\xFF\xFF", 6) + "ABCDEFGHIJKLMNOPQR");
+  WriteFile(ListFile(3), bytes);
+  Open();
+  EXPECT_STREQ(UserPageLists[2][0].label, "ABCDEFGHIJKLMNOPQ");
+  TouchTab(3);
+  Settle();
+  EXPECT_GT(CountOther(180, 107, 229, 161, BOX_PANEL_COLOUR), 0);
+}
+
+TEST_F(PageJump, InitialPageEntrySetsTheStartPage) {
+  Box_Open(BOX_NUM_ENTRY, "Initial Page", BoxArg("0001"), BoxArg("9999"), 0, 0);
+  Tick();
+  Sent();
+  EXPECT_FALSE(Enter("9999"));
+  EXPECT_FALSE(Enter("0001"));  // passes the lists, unknown page
+  EXPECT_EQ(Box_GetOpenKind(), BOX_NUM_ENTRY);
+  Offers().clear();
+  EXPECT_TRUE(Enter("7311"));
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Info@Operation Setup Data@Initial Menu Set#73110000"});
+  EXPECT_FALSE(
+      OffersFrom(0, "kind2 item LOCAL@Engineering Setup@Panel@Maintenance@Initial_Menu_Set#73110000").empty());
+}
+
+TEST_F(PageJump, FavouriteKeypadStoresPagesAndMacros) {
+  Box_Open(BOX_PAGE_NUMPAD, "Page Set", 0, 0, 0, 0);
+  Tick();
+  EXPECT_TRUE(Enter(".25"));
+  Box_Open(BOX_PAGE_NUMPAD, "Page Set", 0, 0, 0, 0);
+  EXPECT_TRUE(Enter("7311"));
+  Box_Open(BOX_PAGE_NUMPAD, "Page Set", 0, 0, 0, 0);
+  EXPECT_FALSE(Enter("1234"));
+  EXPECT_EQ(Calls("Favorites_Put"), (std::vector<std::string>{"Favorites_PutMacroButton(25)",
+                                                              "Favorites_PutPageButton(73110000)"}));
+}
+
+}  // namespace

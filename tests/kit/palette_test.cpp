@@ -1,0 +1,165 @@
+// The colour palette beside the decimal keypad and the keypad's knob slider, through the
+// dispatcher and the command channel: user colour items, applying, copying and swapping colours.
+#include "core/devices.h"
+#include "kit/palette.h"
+#include "tests/kit/box_support.h"
+
+namespace {
+
+constexpr const char* kColorSelect = "Info@Operation Setup Data@Color Select@";
+
+class Palette : public BoxTest {
+ protected:
+  void SetUp() override {
+    BoxTest::SetUp();
+    SetHd(true);
+    AddKnob(1, "Luminance", "B@Lum@PROC1", 2, 0, 100, 50);
+    AddKnob(2, "Saturation", "B@Sat@PROC1", 2, 0, 100, 40);
+    hue_ = AddKnob(3, "Hue", "B@Hue@PROC1", 2, 359.99, 0, 120);
+  }
+  static void SetHd(bool hd) {
+    ActiveSwrCount = 0;
+    DmeRefIsHd = hd ? 1 : 0;
+  }
+  void OpenHue() {
+    NB_EditedKnob = hue_;
+    StandinEditKnobId = 3;
+    ASSERT_EQ(Box_Open(BOX_KNOBPAD, "Hue", BoxArg("359.99"), BoxArg("0"), 0, 0), 0);
+    Tick();
+  }
+  void Report(int n, const char* value) {
+    const std::string path = kColorSelect + std::to_string(n);
+    DispatchMessage(MSG_ITEM, BoxArg(path.c_str()), BoxArg(value), Path_Checksum(path.c_str()), 0);
+    Tick();
+  }
+  std::string Put(int n, const char* value) const { return "put " + std::string(kColorSelect) + std::to_string(n) + "#" + value; }
+  KnobObject* hue_ = nullptr;
+};
+
+TEST_F(Palette, OpeningReadsTheTwelveUserColours) {
+  Sent();
+  OpenHue();
+  EXPECT_EQ(BoxCurrent.palette_hidden, 0);
+  std::vector<std::string> expected;
+  for (int n = 1; n <= 12; ++n) expected.push_back("read " + std::string(kColorSelect) + std::to_string(n));
+  EXPECT_EQ(Sent(), expected);
+  EXPECT_EQ(SavedRect.x, 120);
+  EXPECT_EQ(SavedRect.w, 550);
+}
+
+TEST_F(Palette, NotOnTheColourCorrectionPagesNorForOtherTitles) {
+  Sent();
+  CurrentPageId = 0x24150000;
+  OpenHue();
+  EXPECT_EQ(BoxCurrent.palette_hidden, 1);
+  CurrentPageId = 0x73110000;
+  Box_Open(BOX_KNOBPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
+  EXPECT_EQ(BoxCurrent.palette_hidden, 1);
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(Palette, ReportedColoursAreStoredResetOrRewrittenUnderTheFormat) {
+  OpenHue();
+  Sent();
+  Report(2, "D,0,0,0");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Put(2, "H,92.70,84.20,174.70")});
+  Report(1, "H,10.00,20.00,30.00");
+  EXPECT_DOUBLE_EQ(UserColorTable[0].sat, 20.0);
+  Report(5, "bad");
+  Report(6, "X,1,2,3");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Put(6, "H,21.20,86.10,102.90")});
+
+  SetHd(false);
+  Report(4, "H,10.00,20.00,30.00");
+  EXPECT_EQ(Sent(), std::vector<std::string>{Put(4, "S,10.00,20.00,30.00")});
+  EXPECT_DOUBLE_EQ(UserColorTable[3].lum, 0.0);
+}
+
+TEST_F(Palette, TouchingAUserColourPutsTheThreeKnobItems) {
+  OpenHue();
+  Report(3, "H,78.70,86.10,282.90");
+  Sent();
+  Touch(290, 160);  // user colour 3
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put B@Lum@PROC1#78.70", "put B@Sat@PROC1#86.10",
+                                                "put B@Hue@PROC1#282.90"}));
+  EXPECT_EQ(Entry(), "     282.90");
+}
+
+TEST_F(Palette, LuminanceSaturationHuePathsAndPlainKnobs) {
+  StandinKnobs[0].label = "Luminance";
+  SafeStrCopy(StandinKnobs[0].path, "M@Matte@Luminance", sizeof StandinKnobs[0].path);
+  SafeStrCopy(StandinKnobs[2].path, "M@Matte@Hue", sizeof StandinKnobs[2].path);
+  OpenHue();
+  Sent();
+  Palette_ApplyColor(1, 2, 3);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put M@Matte@Luminance#1.00", "put M@Matte@Saturation#2.00",
+                                                "put M@Matte@Hue#3.00"}));
+  // No colour word in the Hue path: the knobs take the values themselves.
+  SafeStrCopy(StandinKnobs[2].path, "LOCAL@Colour", sizeof StandinKnobs[2].path);
+  StandinBoxCalls().clear();
+  Palette_ApplyColor(4, 5, 6);
+  EXPECT_EQ(Calls("NB_PutVar"), (std::vector<std::string>{"NB_PutVar(1,4.00)", "NB_PutVar(2,5.00)",
+                                                          "NB_PutVar(3,6.00)"}));
+}
+
+TEST_F(Palette, CopyAndSwapWriteTheUserColours) {
+  OpenHue();
+  Report(1, "H,10.00,20.00,30.00");
+  Report(2, "H,40.00,50.00,60.00");
+  Sent();
+  Touch(290, 367);  // Copy
+  EXPECT_EQ(Palette_GetMode(), 3);
+  Touch(150, 160);  // colour 1, selected
+  EXPECT_EQ(Palette_GetSelection(), 0);
+  EXPECT_TRUE(Sent().empty());
+  Touch(150, 290);  // colour 9
+  EXPECT_EQ(Sent(), std::vector<std::string>{Put(9, "H,10.00,20.00,30.00")});
+  EXPECT_EQ(Palette_GetMode(), 0);
+  EXPECT_EQ(Palette_GetSelection(), -1);
+
+  Touch(350, 367);  // Swap
+  Touch(220, 160);  // colour 2 with itself
+  Touch(220, 160);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Put(2, "H,40.00,50.00,60.00"), Put(2, "H,40.00,50.00,60.00")}));
+  Touch(350, 367);
+  Touch(350, 367);  // pressing the active mode again turns it off
+  EXPECT_EQ(Palette_GetMode(), 0);
+}
+
+TEST_F(Palette, TheReadoutTurnsGreenWhileAKnobDiffersFromTheOpening) {
+  OpenHue();
+  const int32_t before = CountColour(210, 407, 390, 437, 0x00FF00);
+  EXPECT_EQ(before, 0);
+  hue_->value = 130;
+  Tick();
+  EXPECT_GT(CountColour(210, 407, 390, 437, 0x00FF00), 0);
+  hue_->value = 120;
+  Tick();
+  EXPECT_EQ(CountColour(210, 407, 390, 437, 0x00FF00), 0);
+}
+
+TEST_F(Palette, TheSliderDragsAReversedKnobDownwards) {
+  KnobObject* level = AddKnob(4, "Level", "B@Level", 2, 100, 0, 50);
+  NB_EditedKnob = level;
+  StandinEditKnobId = 4;
+  Box_Open(BOX_KNOBPAD, "Level", BoxArg("100"), BoxArg("0"), 0, 0);
+  Tick();
+  EXPECT_EQ(KeypadSlider_ThumbX(), 520);
+  Sent();
+  DispatchMessage(MSG_PRESS, 520, 495, 1, 0);
+  EXPECT_EQ(BoxCurrent.dragging, 1);
+  DispatchMessage(MSG_MOTION, 570, 495, 1, 0);
+  EXPECT_DOUBLE_EQ(level->value, 25.0);
+  EXPECT_EQ(Entry(), "      25.00");
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put B@Level#25.00"});
+  DispatchMessage(MSG_RELEASE, 570, 495, 0, 0);
+  EXPECT_EQ(BoxCurrent.dragging, 0);
+  EXPECT_EQ(KeypadSlider_ThumbX(), 570);
+
+  // An empty range keeps the thumb at the start.
+  level->minimum = level->maximum = 30;
+  EXPECT_EQ(KeypadSlider_ThumbX(), 420);
+  Tick();
+}
+
+}  // namespace

@@ -148,6 +148,25 @@ TEST_F(Keypad, ArrowKeysStepTheEditedKnobTheWayItsRangeRuns) {
   EXPECT_EQ(Entry(), "         59");
 }
 
+TEST_F(Keypad, ANewRangeRelabelsTheOpenKeypadAndTakesTheKnobAnew) {
+  EXPECT_EQ(Box_SetRange("Gain", "0", "50"), 0);  // no keypad open: nothing happens
+  NB_EditedKnob = AddKnob(3, "Gain", "Engineering Setup@Gain", 2, 0, 100, 10);
+  StandinEditKnobId = 3;
+  Box_Open(BOX_KNOBPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
+  Tick();
+  const std::vector<RgbColor> before = Snapshot();
+  KnobObject* other = AddKnob(5, "Gain", "Engineering Setup@Gain2", 16, 0, 50, 7);
+  NB_EditedKnob = other;
+  EXPECT_EQ(Box_SetRange("Gain 2", "0", "50"), 0);
+  ScreenRect changed{};
+  EXPECT_GT(DiffCount(before, Snapshot(), &changed), 0);
+  EXPECT_GE(changed.y0, 113);  // the title area and the slider, nothing of the page
+  EXPECT_EQ(BoxCurrent.knob, other);
+  EXPECT_STREQ(BoxCurrent.knob_text, "7");
+  TouchKeys({Digit(6), Digit(0), kEnter});
+  EXPECT_EQ(Box_GetOpenKind(), BOX_NUMPAD);  // 60 is above the new maximum
+}
+
 TEST_F(Keypad, HexadecimalKeypadChecksItsRange) {
   Box_Open(BOX_HEXPAD, "Address", 0, 255, BoxArg(RecordWord), 0);
   Tick();

@@ -1,0 +1,233 @@
+// Operations that page code calls on single buttons of the current page: grey, hide, relabel, move,
+// rebind and read buttons by id, and set values the page computed itself.
+#include "components/button_ops.h"
+
+#include <cstring>
+
+#include "components/buttons.h"
+#include "core/net.h"
+#include "core/paths.h"
+#include "core/text.h"
+
+namespace {
+
+Button* Find(int32_t id) {
+  for (int32_t n = 0; n < BTObjectCount; ++n)
+    if (BTObjects[n].id == id) return &BTObjects[n];
+  return nullptr;
+}
+
+bool IsLocal(const char* path) { return std::strncmp(path, "LOCAL", 5) == 0; }
+bool IsServerItem(const char* path) { return path[0] != '\0' && !IsLocal(path); }
+
+void RedrawAll() {
+  for (int32_t n = 0; n < BTObjectCount; ++n) BTObjects[n].redraw = 1;
+  BT_RequestGroupRedraw();
+}
+
+// Steps shared by the rebinding operations: the item takes the new "path#value", the button
+// forgets its lit state and its read flag.
+void Rebind(Button& b, int32_t i, const char* text) {
+  ButtonItem& it = b.item[i];
+  char copy[BT_TEXT_SIZE];
+  SafeStrCopy(copy, text ? text : "", sizeof copy);
+  char* hash = std::strchr(copy, '#');
+  it.value[0] = '\0';
+  if (hash) {
+    *hash = '\0';
+    SafeStrCopy(it.value, hash + 1, sizeof it.value);
+  }
+  Path_Expand(it.path, copy, sizeof it.path);
+  it.checksum = it.path[0] != '\0' ? Path_Checksum(it.path) : -1;
+  b.state = BT_STATE_NONE;
+  b.redraw = 1;
+  b.read = 0;
+}
+
+bool HeldByAnother(const Button& owner, int32_t item) {
+  const char* path = owner.item[item].path;
+  for (int32_t n = 0; n < BTObjectCount; ++n) {
+    const Button& b = BTObjects[n];
+    for (int32_t i = 0; i < BT_ITEMS; ++i) {
+      if (&b == &owner && i == item) continue;
+      if (b.item[i].subscribed && std::strcmp(b.item[i].path, path) == 0) return true;
+    }
+  }
+  return false;
+}
+
+bool ValidItem(int32_t i) { return i >= 0 && i < BT_ITEMS; }
+
+}  // namespace
+
+int32_t BT_SetLabel(int32_t id, const char* text) {
+  if (!text) return -1;
+  if (Button* b = Find(id)) {
+    b->label = text;
+    b->redraw = 1;
+  }
+  return 0;
+}
+
+int32_t BT_SetLink(int32_t id, KnobLink link) {
+  if (Button* b = Find(id)) {
+    b->link = link;
+    b->redraw = 1;
+  }
+  return 0;
+}
+
+int32_t BT_SetInhibit(int32_t id, int32_t on) {
+  Button* b = Find(id);
+  if (!b) return 0;
+  if (!on) {
+    b->inhibit = BT_RELEASED;
+  } else {
+    if (b->id == BT_GetSelected() && !b->link.IsSelectOnly()) BT_Deselect();
+    b->inhibit = BT_GREYED;
+  }
+  b->redraw = 1;
+  return 0;
+}
+
+int32_t BT_SetInhibitAll(int32_t on) {
+  for (int32_t n = 0; n < BTObjectCount; ++n) {
+    Button& b = BTObjects[n];
+    if (b.inhibit == BT_HIDDEN) continue;
+    if (on) {
+      if (b.id == BT_GetSelected()) BT_Deselect();
+      b.inhibit = BT_GREYED;
+    } else {
+      b.inhibit = BT_RELEASED;
+    }
+    b.redraw = 1;
+  }
+  return 0;
+}
+
+int32_t BT_SetHiddenQuick(int32_t id, int32_t on) {
+  if (Button* b = Find(id)) {
+    if (on) {
+      if (b->id == BT_GetSelected()) BT_Deselect();
+      b->inhibit = BT_HIDDEN;
+    } else {
+      b->inhibit = BT_RELEASED;
+    }
+    b->redraw = 1;
+  }
+  return 0;
+}
+
+int32_t BT_SetHidden(int32_t id, int32_t on) {
+  BT_SetHiddenQuick(id, on);
+  RedrawAll();
+  return 0;
+}
+
+int32_t BT_SetGroup(int32_t id, const char* caption) {
+  if (Button* b = Find(id)) b->caption = caption;
+  RedrawAll();
+  return 0;
+}
+
+int32_t BT_IsOn(int32_t id) {
+  const Button* b = Find(id);
+  return b && b->state == BT_STATE_ON ? 1 : 0;
+}
+
+int32_t BT_GetState(int32_t id) {
+  const Button* b = Find(id);
+  return b ? b->state : -1;
+}
+
+int32_t BT_GetInhibit(int32_t id) {
+  const Button* b = Find(id);
+  return b ? b->inhibit : -1;
+}
+
+int32_t BT_SetState(int32_t id, int32_t state) {
+  Button* b = Find(id);
+  if (!b) return -1;
+  b->state = state;
+  b->redraw = 1;
+  return 0;
+}
+
+int32_t BT_SetType(int32_t id, int32_t type) {
+  if (Button* b = Find(id)) {
+    b->type = type;
+    b->redraw = 1;
+  }
+  return 0;
+}
+
+int32_t BT_SetRect(int32_t id, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  if (Button* b = Find(id)) {
+    b->x0 = x0;
+    b->y0 = y0;
+    b->x1 = x1;
+    b->y1 = y1;
+    b->redraw = 1;
+  }
+  return 0;
+}
+
+int32_t BT_SetValue(const char* text, int32_t undecided) {
+  if (!text) return -1;
+  // Each call keeps its own copy: an update procedure may call this again before the loop ends.
+  char copy[BT_TEXT_SIZE];
+  SafeStrCopy(copy, text, sizeof copy);
+  char* hash = std::strchr(copy, '#');
+  const char* value = "";
+  if (hash) {
+    *hash = '\0';
+    value = hash + 1;
+  }
+  for (int32_t n = 0; n < BTObjectCount; ++n) {
+    Button& b = BTObjects[n];
+    if (std::strcmp(b.item[0].path, copy) != 0) continue;
+    if (b.procs.update) b.procs.update(b, 0, copy, value);
+    if (b.type == BT_SELECT || b.type == BT_SELECT_CLEAR)
+      b.undecided = std::strcmp(value, b.item[0].value) == 0 ? undecided : 0;
+    else
+      b.undecided = undecided;
+    b.redraw = 1;
+  }
+  return 0;
+}
+
+int32_t BT_ChangeItem(int32_t id, int32_t item, const char* text) {
+  Button* b = Find(id);
+  if (!b || !ValidItem(item)) return -1;
+  ButtonItem& it = b->item[item];
+  if (IsServerItem(it.path)) Net_SendCommandF("remove %s", it.path);
+  Rebind(*b, item, text);
+  it.subscribed = IsServerItem(it.path);
+  if (it.subscribed) Net_SendCommandF("add %s", it.path);
+  return 0;
+}
+
+int32_t BT_AddItem(int32_t id, int32_t item, const char* text) {
+  Button* b = Find(id);
+  if (!b || !ValidItem(item)) return -1;
+  Rebind(*b, item, text);
+  ButtonItem& it = b->item[item];
+  it.subscribed = IsServerItem(it.path);
+  if (it.subscribed) Net_SendCommandF("add %s", it.path);
+  return 0;
+}
+
+int32_t BT_ReadItem(int32_t id, int32_t item, const char* text) {
+  Button* b = Find(id);
+  if (!b || !ValidItem(item)) return -1;
+  ButtonItem& it = b->item[item];
+  // The path this item had added goes now, unless another button item still holds it (that one
+  // removes it at the next create); the read item itself is never removed.
+  if (it.subscribed && IsServerItem(it.path) && !HeldByAnother(*b, item))
+    Net_SendCommandF("remove %s", it.path);
+  it.subscribed = 0;
+  Rebind(*b, item, text);
+  b->read = 1;
+  if (IsServerItem(it.path)) Net_SendCommandF("read %s", it.path);
+  return 0;
+}

@@ -1,9 +1,7 @@
-// Stand-ins for the knob column's keypad editing and the page frame's page-number key, until the
-// knob column and the page frame are built.
+// Stand-ins for the knob column's keypad editing, until the knob column is built.
 #include <cstdio>
 #include <cstring>
 
-#include "components/frame.h"
 #include "components/knobs.h"
 #include "core/net.h"
 #include "core/standin.h"
@@ -16,7 +14,6 @@ STANDIN KnobObject* NB_EditedKnob = nullptr;
 STANDIN KnobObject StandinKnobs[STANDIN_KNOB_SLOTS];
 STANDIN int32_t StandinKnobCount = 0;
 STANDIN int32_t StandinEditKnobId = 0;
-STANDIN int32_t StandinPageKeyLit = 0;
 
 namespace {
 
@@ -87,10 +84,4 @@ STANDIN int32_t NB_FindByLabel(const char* label, char* path, double* value, siz
     return knob.id;
   }
   return -1;
-}
-
-STANDIN int32_t Frame_SetPageKeyLit(int32_t on) {
-  StandinBoxCall("Frame_SetPageKeyLit(%d)", on);
-  StandinPageKeyLit = on;
-  return 0;
 }

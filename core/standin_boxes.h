@@ -1,5 +1,5 @@
 // What the popup boxes' stand-ins were asked, and the state they answer from, so that tests can
-// watch the calls into the knob column, the favourites and the page frame until those are built.
+// watch the calls into the knob column and the favourites until those are built.
 // Goes when those stand-ins go.
 #pragma once
 #include <cstdarg>
@@ -30,5 +30,4 @@ constexpr int32_t STANDIN_KNOB_SLOTS = 10;
 extern KnobObject StandinKnobs[STANDIN_KNOB_SLOTS];
 extern int32_t StandinKnobCount;
 extern int32_t StandinEditKnobId;   // what NB_SetEditKnob recorded
-extern int32_t StandinPageKeyLit;   // what Frame_SetPageKeyLit was told last
 extern int32_t StandinFavoritesEmpty;  // Favorites_CountEmpty's answer

@@ -4,13 +4,10 @@
 
 #include "components/buttons.h"
 #include "components/dme_pattern.h"
-#include "components/knobs.h"
 #include "components/list.h"
 #include "components/me_pattern.h"
-#include "components/page_code.h"
 #include "components/path_editor.h"
 #include "components/regions.h"
-#include "components/side_column.h"
 #include "components/timeline.h"
 #include "core/standin.h"
 
@@ -21,20 +18,11 @@ STANDIN int32_t BT_Create(const ButtonRecord* table, uint32_t) { return table ? 
 STANDIN int32_t BT_Handle(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 STANDIN int32_t BT_GetSelected() { return StandinSelectedButton; }
 
-STANDIN int32_t VF_Create(const SideRecord* table, uint32_t) { return table ? 0 : 1; }
-STANDIN int32_t VF_Handle(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-
-STANDIN int32_t NB_Create(const KnobRecord* table, const char*) { return table ? 0 : 1; }
-STANDIN int32_t NB_Handle(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-
 STANDIN int32_t MePattern_Create(const void* descriptor, uint32_t) { return descriptor ? 0 : 1; }
 STANDIN int32_t MePattern_Handle(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 
 STANDIN int32_t List_Create(const ListRecord* table, uint32_t) { return table ? 0 : 1; }
 STANDIN int32_t List_Handle(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-
-STANDIN int32_t Hook_Create(const PageProcPair* pair, uint32_t) { return pair ? 0 : 1; }
-STANDIN int32_t Hook_Handle(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 
 STANDIN int32_t Timeline_Create(const void* descriptor, uint32_t) { return descriptor ? 0 : 1; }
 

@@ -1,0 +1,30 @@
+// The page-code component (component kind 8): the current page's handler and init pair.
+#include "components/page_code.h"
+
+namespace {
+
+// Both empty while no page code is attached.
+int32_t (*g_proc)(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) = nullptr;
+int32_t (*g_init)(int32_t on) = nullptr;
+
+}  // namespace
+
+int32_t Hook_Create(const PageProcPair* pair, uint32_t) {
+  if (!pair) {
+    // Forget the pair before init(0) runs, so that a message it posts reaches no stale handler.
+    int32_t (*init)(int32_t) = g_init;
+    g_proc = nullptr;
+    g_init = nullptr;
+    if (init) init(0);
+    return 1;
+  }
+  g_proc = pair->proc;
+  g_init = pair->init;
+  if (g_init) g_init(1);
+  return 0;
+}
+
+int32_t Hook_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (g_proc) g_proc(code, a, b, c, d);
+  return 0;
+}

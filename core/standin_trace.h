@@ -11,17 +11,11 @@ struct StandinModelState {
   std::vector<std::string> calls;  // "Name(arg,arg)" per call, in order
   // Answers and switches.
   int32_t screen_saver_active = 0;
-  int32_t box_open_kind = 0;
   int32_t hdd_busy = 0;             // FmHdd_IsBusy(0)
   uint32_t hdd_busy_page = 0;       // FmHdd_IsBusy of this page is 1 too while busy
   int32_t auto_load_answer = 0;     // AutoLoad_DataExist
   int32_t free_register = 0;        // FMCtrl_FindFreeReg
-  int32_t lock_item_index = -1;     // LockItem_Find of lock_item_page
-  uint32_t lock_item_page = 0;
-  int32_t lock_item_locked = 0;
-  int32_t setup_lock_on = 0;
-  int32_t next_pane_id = 1;
-  std::vector<int32_t> open_panes;
+  std::vector<int32_t> open_panes;  // no longer used by the stand-ins (the panes are built)
 };
 
 inline StandinModelState& StandinModel() {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "components/reglist.h"
 #include "core/build_config.h"
 #include "core/listeners.h"
 #include "core/predicates.h"
@@ -36,9 +37,15 @@ void AssignSwr1AndDme1(ModelLink& link) {
   }
 }
 
-// The follow-up blocks show in the register-list subscriptions they make: one "Sub" set per MP2
-// flag that comes on, one clip-event set when New Frame Memory Mode does.
-int Calls(const char* call) { return CountOf(StandinModel().calls, call); }
+// The follow-up blocks show in the register-list subscriptions they send: one set of the " Sub"
+// regions per MP2 flag that comes on, one set of the clip events when New Frame Memory Mode does.
+constexpr const char* kClipEventLine = "add Snapshot@Snapshot@Clip Event@User1@List";
+std::string FirstSubSubscription(ModelLink& link) {
+  link.Sent();
+  RegList_SubscribeSub();
+  const std::vector<std::string> lines = link.Sent();
+  return lines.empty() ? std::string() : lines.front();
+}
 
 }  // namespace
 
@@ -65,6 +72,8 @@ TEST(DeviceStructure, StartUpRecordsMakeOnlyThePanelActive) {
 
 TEST(DeviceStructure, AssignedUnitsBecomeActiveAndStartTheirSubscriptionsOnce) {
   ModelLink link;
+  const std::string sub_line = FirstSubSubscription(link);
+  ASSERT_FALSE(sub_line.empty());
   std::string log;
   log = EchoedLog([&] {
     if (!build::FourMe) {
@@ -88,8 +97,8 @@ TEST(DeviceStructure, AssignedUnitsBecomeActiveAndStartTheirSubscriptionsOnce) {
   std::vector<std::string> sent = link.Sent();
   EXPECT_EQ(CountOf(sent, kReadSdi1), 1);
   EXPECT_EQ(CountOf(sent, kReadSdi2), 1);
-  EXPECT_EQ(Calls("RegList_SubscribeSub()"), 2);
-  EXPECT_EQ(Calls("RegList_SubscribeClipEvent()"), 1);
+  EXPECT_EQ(CountOf(sent, sub_line), 2);
+  EXPECT_EQ(CountOf(sent, kClipEventLine), 1);
   EXPECT_EQ(Mp2Flag[0], 1);
   EXPECT_EQ(Mp2Flag[1], 1);
   EXPECT_EQ(NewFrameMemoryMode_Get(), 1);
@@ -99,16 +108,18 @@ TEST(DeviceStructure, AssignedUnitsBecomeActiveAndStartTheirSubscriptionsOnce) {
   link.Feed("Engineering Setup@System@System Config@Setup Target#1");
   sent = link.Sent();
   EXPECT_EQ(CountOf(sent, kReadSdi1), 0);
-  EXPECT_EQ(Calls("RegList_SubscribeSub()"), 2);
-  EXPECT_EQ(Calls("RegList_SubscribeClipEvent()"), 1);
+  EXPECT_EQ(CountOf(sent, sub_line), 0);
+  EXPECT_EQ(CountOf(sent, kClipEventLine), 0);
 
   // Until InitialCommand0 clears the capability flags.
   InitialCommand0();
   EXPECT_EQ(Mp2Flag[0], 0);
   EXPECT_EQ(NewFrameMemoryMode, 0);
+  link.Sent();
   link.Feed("Engineering Setup@System@System Config@Setup Target#1");
-  EXPECT_EQ(Calls("RegList_SubscribeSub()"), 4);
-  EXPECT_EQ(Calls("RegList_SubscribeClipEvent()"), 2);
+  sent = link.Sent();
+  EXPECT_EQ(CountOf(sent, sub_line), 2);
+  EXPECT_EQ(CountOf(sent, kClipEventLine), 1);
 }
 
 TEST(DeviceStructure, KillEmptiesEveryActiveList) {

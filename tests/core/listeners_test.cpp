@@ -4,24 +4,47 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
+#include "components/panes.h"
 #include "core/build_config.h"
 #include "core/dispatch.h"
 #include "core/pages.h"
 #include "core/settings.h"
 #include "core/standin_trace.h"
 #include "core/startup_commands.h"
-#include "components/panes.h"
 #include "framememory/framememory.h"
+#include "kit/boxes.h"
 #include "tests/core/model_link.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/screen.h"
 
 namespace {
 
 constexpr const char* kSwrProgress = "INFORMATION@SWR File Process Progress#";
 constexpr const char* kDmeProgress = "INFORMATION@DME File Process Progress#";
 constexpr const char* kInitialRead = "Info@Initial Read Status#";
+
+// The open panes with that title.
+std::vector<PaneRecord*> PanesTitled(const char* title) {
+  std::vector<PaneRecord*> panes;
+  for (PaneRecord* p = Popup_List(); p != nullptr; p = p->next) {
+    if (p->title != nullptr && std::strcmp(p->title, title) == 0) panes.push_back(p);
+  }
+  return panes;
+}
+
+bool HasKey(const PaneRecord* pane, const char* label) {
+  for (const PaneButtonRecord* key = pane->keys; key != nullptr && key->id >= 0; key++) {
+    if (key->label != nullptr && std::strcmp(key->label, label) == 0) return true;
+  }
+  return false;
+}
+
+// A progress pane keeps its percentage in its first word, a message pane its text in the second.
+int32_t ProgressOf(const PaneRecord* pane) { return pane != nullptr ? static_cast<int32_t>(pane->word[0]) : -1; }
+const char* MessageTextOf(const PaneRecord* pane) { return reinterpret_cast<const char*>(pane->word[1]); }
 
 std::vector<std::string> NewCalls(size_t* mark) {
   std::vector<std::string> calls = StandinCallsFrom(*mark);
@@ -41,17 +64,18 @@ TEST(ProcessorStatus, FollowsProcessorsAndTheConnection) {
   link.Feed({"Info@Processor Status@7#OK", "Info@Processor Status@0#OK", "Info@Processor Status@x#OK"});
   for (int32_t flag : SYS_ProcessorStatus) EXPECT_EQ(flag, 0);
 
-  size_t mark = StandinModel().calls.size();
-  link.Feed({"Info@Processor Status@1#NG->OK", "Info@Processor Status@3#NG"});
-  EXPECT_EQ(SYS_ProcessorStatus[1], 1);
-  EXPECT_EQ(SYS_ProcessorStatus[3], 0);
-  link.Feed("Info@Processor Status@3#OK");
-  EXPECT_EQ(SYS_ProcessorStatus[3], 1);
-  link.Feed({"Info@Processor Status@3#busy", "Info@Processor Status@1#OK->NG"});
-  EXPECT_EQ(SYS_ProcessorStatus[3], 1);
-  EXPECT_EQ(SYS_ProcessorStatus[1], 0);
+  const std::string log = EchoedLog([&] {
+    link.Feed({"Info@Processor Status@1#NG->OK", "Info@Processor Status@3#NG"});
+    EXPECT_EQ(SYS_ProcessorStatus[1], 1);
+    EXPECT_EQ(SYS_ProcessorStatus[3], 0);
+    link.Feed("Info@Processor Status@3#OK");
+    EXPECT_EQ(SYS_ProcessorStatus[3], 1);
+    link.Feed({"Info@Processor Status@3#busy", "Info@Processor Status@1#OK->NG"});
+    EXPECT_EQ(SYS_ProcessorStatus[3], 1);
+    EXPECT_EQ(SYS_ProcessorStatus[1], 0);
+  });
   // A DME coming up reads its register lists again; swmenu4 does not.
-  EXPECT_EQ(CountOf(NewCalls(&mark), "Register_RefreshDME()"), build::FourMe ? 0 : 1);
+  EXPECT_EQ(Occurrences(log, "Register_RefreshDME() Called"), build::FourMe ? 0 : 1);
 }
 
 TEST(ProcessorStatus, ConnectionRunsTheStartUpBlocks) {
@@ -73,14 +97,14 @@ TEST(ProcessorStatus, ConnectionRunsTheStartUpBlocks) {
 }
 
 TEST(InitialRead, PaneFollowsTheReadingUnits) {
+  TestScreen screen;
   ModelLink link;
-  size_t mark = StandinModel().calls.size();
   link.Feed({std::string(kInitialRead) + "0,s", std::string(kInitialRead) + "3,p"});
-  std::vector<std::string> calls = NewCalls(&mark);
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0].rfind("OpenMessagePopup(Initial Read,0,Initializing now...)->", 0), 0u);
-  const int32_t pane = GetTopPopup();
-  ASSERT_NE(pane, 0);
+  std::vector<PaneRecord*> panes = PanesTitled("Initial Read");
+  ASSERT_EQ(panes.size(), 1u);
+  EXPECT_EQ(panes[0]->type, PANE_MESSAGE);
+  EXPECT_STREQ(MessageTextOf(panes[0]), "Initializing now...");
+  const int32_t pane = static_cast<int32_t>(panes[0]->id);
 
   // Malformed reports change nothing.
   link.Feed({std::string(kInitialRead) + "0,e,x", std::string(kInitialRead) + "7,e",
@@ -89,33 +113,38 @@ TEST(InitialRead, PaneFollowsTheReadingUnits) {
 
   link.Feed(std::string(kInitialRead) + "0,e");
   EXPECT_TRUE(IsPopupOpen(pane));  // unit 3 still reads
-  link.Feed(std::string(kInitialRead) + "3,e");
-  EXPECT_FALSE(IsPopupOpen(pane));
-  calls = NewCalls(&mark);
-  EXPECT_EQ(CountOf(calls, "ClosePopup(" + std::to_string(pane) + ")"), 1);
   // swmenu4 arms its timed start-up blocks when unit 0 has read.
   EXPECT_EQ(StartupBlocksArmed, build::FourMe ? 1 : 0);
+  link.Feed(std::string(kInitialRead) + "3,e");
+  EXPECT_FALSE(IsPopupOpen(pane));
+  EXPECT_TRUE(PanesTitled("Initial Read").empty());
 }
 
 TEST(InitialRead, HeldBackPaneStaysAwayForThatPeriod) {
+  TestScreen screen;
   ModelLink link;
-  size_t mark = StandinModel().calls.size();
   CurrentPageId = 0x99990000;  // the engineering menu
   link.Feed(std::string(kInitialRead) + "1,s");
   CurrentPageId = 0x73110000;
   link.Feed(std::string(kInitialRead) + "2,s");
-  EXPECT_EQ(CountPrefix(NewCalls(&mark), "OpenMessagePopup("), 0);
+  EXPECT_TRUE(PanesTitled("Initial Read").empty());
   link.Feed({std::string(kInitialRead) + "1,e", std::string(kInitialRead) + "2,e"});
 
   // A box open at the start of the next period holds the pane back too.
-  StandinModel().box_open_kind = 4;
+  Box_Open(BOX_MESSAGE, "Note", 0, reinterpret_cast<intptr_t>("A box"), 0, 0);
+  ASSERT_NE(Box_GetOpenKind(), 0);
   link.Feed(std::string(kInitialRead) + "1,s");
-  StandinModel().box_open_kind = 0;
-  link.Feed({std::string(kInitialRead) + "1,e", std::string(kInitialRead) + "0,s"});
-  EXPECT_EQ(CountPrefix(NewCalls(&mark), "OpenMessagePopup(Initial Read"), 1);
+  Box_Close();
+  ASSERT_EQ(Box_GetOpenKind(), 0);
+  link.Feed(std::string(kInitialRead) + "0,s");
+  EXPECT_TRUE(PanesTitled("Initial Read").empty());
+  link.Feed({std::string(kInitialRead) + "1,e", std::string(kInitialRead) + "0,e",
+             std::string(kInitialRead) + "0,s"});
+  EXPECT_EQ(PanesTitled("Initial Read").size(), 1u);
 }
 
 TEST(InitialRead, SettingKeepsThePaneAway) {
+  TestScreen screen;
   ScopedWorkDir dir;
   WriteFile(dir.Path() + "/md2.ini", "InitialReadPopupDisable=1\n");
   testing::internal::CaptureStdout();
@@ -123,33 +152,33 @@ TEST(InitialRead, SettingKeepsThePaneAway) {
   testing::internal::GetCapturedStdout();
   ASSERT_EQ(GL_InitialReadPopupDisable, 1);
   ModelLink link;
-  size_t mark = StandinModel().calls.size();
-  link.Feed({std::string(kInitialRead) + "0,s", std::string(kInitialRead) + "0,e"});
-  const std::vector<std::string> calls = NewCalls(&mark);
-  EXPECT_EQ(CountPrefix(calls, "OpenMessagePopup("), 0);
-  EXPECT_EQ(CountPrefix(calls, "ClosePopup("), 0);
+  link.Feed(std::string(kInitialRead) + "0,s");
+  EXPECT_TRUE(PanesTitled("Initial Read").empty());
+  link.Feed(std::string(kInitialRead) + "0,e");
+  EXPECT_EQ(GetTopPopup(), 0);
 }
 
 TEST(FileProcessing, ProgressOfAllUnitsInOnePane) {
+  TestScreen screen;
   ModelLink link;
-  size_t mark = StandinModel().calls.size();
   CurrentPageId = 0x73110000;
   link.Feed({std::string(kSwrProgress) + "SWR1,1,FFFF", std::string(kDmeProgress) + "DME1,1,8000"});
-  std::vector<std::string> calls = NewCalls(&mark);
-  ASSERT_GE(calls.size(), 3u);
-  EXPECT_EQ(calls[0].rfind("OpenProgressPopup(File Processing,,1)->", 0), 0u);
-  const int32_t pane = GetTopPopup();
-  EXPECT_EQ(calls.back(), "SetPopupProgress(" + std::to_string(pane) + ",25,)");
+  std::vector<PaneRecord*> panes = PanesTitled("File Processing");
+  ASSERT_EQ(panes.size(), 1u);
+  const int32_t pane = static_cast<int32_t>(panes[0]->id);
+  EXPECT_EQ(panes[0]->type, PANE_PROGRESS);
+  EXPECT_TRUE(HasKey(panes[0], "Cancel"));
+  EXPECT_EQ(ProgressOf(panes[0]), 25);
   EXPECT_EQ(FileProcessingActive, 1);
 
-  // A lower step of the same unit is dropped; wrong forms are ignored.
+  // A lower step of the same unit is dropped (taken it would show 75); wrong forms are ignored.
   link.Feed({std::string(kSwrProgress) + "SWR1,0,1", std::string(kSwrProgress) + "SWR3,5,1",
              std::string(kSwrProgress) + "SWR1,5", "INFORMATION@PNL File Process Progress#1,2,3"});
-  EXPECT_TRUE(NewCalls(&mark).empty());
+  EXPECT_EQ(ProgressOf(Popup_Find(pane)), 25);
 
-  link.Feed({std::string(kSwrProgress) + "SWR1,2,0", std::string(kDmeProgress) + "DME1,2,0"});
-  calls = NewCalls(&mark);
-  EXPECT_EQ(CountOf(calls, "ClosePopup(" + std::to_string(pane) + ")"), 1);
+  link.Feed(std::string(kSwrProgress) + "SWR1,2,0");
+  EXPECT_EQ(ProgressOf(Popup_Find(pane)), 50);
+  link.Feed(std::string(kDmeProgress) + "DME1,2,0");
   EXPECT_FALSE(IsPopupOpen(pane));
   EXPECT_EQ(FileProcessingActive, 0);
 
@@ -157,14 +186,13 @@ TEST(FileProcessing, ProgressOfAllUnitsInOnePane) {
   // amount beyond 65535ths keeps the percentage within 0..100.
   CurrentPageId = 0x71610000;
   link.Feed(std::string(kSwrProgress) + "SWR1,0,7FFFFFFF");
-  calls = NewCalls(&mark);
-  ASSERT_EQ(calls.size(), 2u);
-  EXPECT_EQ(calls[0].rfind("OpenProgressPopup(File Processing,,0)->", 0), 0u);
-  EXPECT_EQ(calls[1], "SetPopupProgress(" + std::to_string(GetTopPopup()) + ",0,)");
+  panes = PanesTitled("File Processing");
+  ASSERT_EQ(panes.size(), 1u);
+  EXPECT_FALSE(HasKey(panes[0], "Cancel"));
+  EXPECT_EQ(ProgressOf(panes[0]), 0);
   link.Feed("INFORMATION@PNL File Process Progress#1,FFFFFFFFFFFFFFFF");
-  calls = NewCalls(&mark);
-  ASSERT_EQ(calls.size(), 1u);
-  EXPECT_EQ(calls[0], "SetPopupProgress(" + std::to_string(GetTopPopup()) + ",0,)");
+  EXPECT_EQ(PanesTitled("File Processing").size(), 1u);
+  EXPECT_EQ(ProgressOf(panes[0]), 0);
 }
 
 TEST(AutoLoad, PanelCheckRunsOncePerConnectionWhenBothAreKnown) {

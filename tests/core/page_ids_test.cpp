@@ -13,6 +13,7 @@
 #include "core/pages.h"
 #include "core/standin_trace.h"
 #include "core/predicates.h"
+#include "core/setup_index.h"
 #include "tests/core/model_link.h"
 
 namespace {
@@ -122,19 +123,20 @@ TEST(PageIds, SideThePanelOperatesForABank) {
 }
 
 TEST(PageIds, SetupLockOfAPage) {
-  StandinModelState& lock = StandinModel();
-  lock.lock_item_page = 0x73110000;
-  lock.lock_item_index = 5;
-  lock.lock_item_locked = 1;
+  // An index of three pages; the second is locked, and a later entry with its id is not looked at.
+  SYS_LockItemCount = 3;
+  LockItems[0] = {0x73110000, "7311", "Network Config", 0, 1};
+  LockItems[1] = {0x73120000, "7312", "System Config", 1, 1};
+  LockItems[2] = {0x73110000, "7311", "Network Config", 1, 1};
+  SetupLockData.lock_on = 0;
   CurrentLockItemIndex = 2;
   // Lock off: not locked, the remembered item stays.
-  EXPECT_EQ(SetupLock_IsItemLocked(0x73110000), 0);
-  EXPECT_EQ(CurrentLockItemIndex, 2);
-  lock.setup_lock_on = 1;
   EXPECT_EQ(SetupLock_IsItemLocked(0x73120000), 0);
   EXPECT_EQ(CurrentLockItemIndex, 2);
-  EXPECT_EQ(SetupLock_IsItemLocked(0x73110000), 1);
-  EXPECT_EQ(CurrentLockItemIndex, 5);
-  lock.lock_item_locked = 0;
+  SetupLockData.lock_on = 1;
   EXPECT_EQ(SetupLock_IsItemLocked(0x73110000), 0);
+  EXPECT_EQ(SetupLock_IsItemLocked(0x73130000), 0);
+  EXPECT_EQ(CurrentLockItemIndex, 2);
+  EXPECT_EQ(SetupLock_IsItemLocked(0x73120000), 1);
+  EXPECT_EQ(CurrentLockItemIndex, 1);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "components/panes.h"
 #include "core/app.h"
 #include "core/build_config.h"
 #include "core/devices.h"
@@ -220,6 +221,8 @@ TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
   StandinModel().hdd_busy_page = kHddPage;
   size_t mark = StandinModel().calls.size();
   const int32_t blocks = UsedMemPtr;
+  PrepareHddPopup("External HDD", "Backup started");  // its text is freed at the end
+  ASSERT_EQ(UsedMemPtr, blocks + 1);
 
   // Not busy: nothing is kept.
   link.Feed("16@Frame Mem@External HDD@Backup#10");
@@ -238,7 +241,7 @@ TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
   ASSERT_NE(FmHdd_PendingList->next, nullptr);
   EXPECT_STREQ(FmHdd_PendingList->next->value, "20");
   EXPECT_EQ(FmHdd_PendingList->next->next, nullptr);
-  EXPECT_EQ(UsedMemPtr, blocks + 2);
+  EXPECT_EQ(UsedMemPtr, blocks + 3);
 
   // On its own page the HDD page takes them itself.
   CurrentPageId = kHddPage;
@@ -248,7 +251,7 @@ TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
   CurrentPageId = 0x73110000;
   RequestedPageId = 0;
   link.Feed("16@Frame Mem@External HDD@Backup Cancel#0");
-  EXPECT_EQ(NewCalls(&mark), (std::vector<std::string>{"FmHdd_SetBusy(00000000,0)", "FreeHddText()"}));
+  EXPECT_EQ(NewCalls(&mark), (std::vector<std::string>{"FmHdd_SetBusy(00000000,0)"}));
   EXPECT_EQ(FmHdd_PendingList, nullptr);
   EXPECT_EQ(FmHdd_Running, 0);
   EXPECT_EQ(UsedMemPtr, blocks);

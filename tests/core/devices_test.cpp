@@ -335,3 +335,14 @@ TEST(DeviceRecords, FormatQueries) {
   PnlModelType = 1024;
   EXPECT_EQ(PnlModel_IsNot148(), 0);
 }
+
+TEST(DeviceRecords, SimulationSettersWriteTheModelWords) {
+  ASSERT_EQ(Device_SetModelTypes(16, 1024, 64, 512), 0);
+  EXPECT_EQ(PnlModelType, 16);
+  EXPECT_EQ(SwrModelType, 1024);
+  EXPECT_EQ(DmeModelType, 64);
+  EXPECT_EQ(SetupTargetModelType, 512);
+  EXPECT_EQ(Device_SetRecordModelType("DME1", 32), 0);
+  EXPECT_EQ(DmeRecords[0].model_type, 32);
+  EXPECT_EQ(Device_SetRecordModelType("DME5", 32), -1);
+}

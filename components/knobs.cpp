@@ -234,8 +234,10 @@ void Post(uint32_t code, intptr_t a, intptr_t b, intptr_t c) { DispatchMessage(c
 
 // A change of a page-local knob: the rounded value, then the exact one.
 void PostChange(const KnobObject& k, double v) {
-  Post(LMSG_KNOBVAR, k.id, RoundHalfAway(v), 1);
-  Post(LMSG_KNOBFVAR, k.id, reinterpret_cast<intptr_t>(&v), 1);
+  // The page code may rebuild the column while it handles the first message.
+  const int32_t id = k.id;
+  Post(LMSG_KNOBVAR, id, RoundHalfAway(v), 1);
+  Post(LMSG_KNOBFVAR, id, reinterpret_cast<intptr_t>(&v), 1);
 }
 
 void SetUp(KnobObject& k, const KnobRecord& row) {

@@ -11,6 +11,7 @@
 #include "components/side_column.h"
 #include "core/build_config.h"
 #include "core/devices.h"
+#include "core/dispatch_state.h"
 #include "core/listeners.h"
 #include "core/pages.h"
 #include "tests/components/column_support.h"
@@ -164,6 +165,37 @@ TEST_F(SideTest, ModelRulesDisableKeys) {
   EXPECT_TRUE(TextShownAt(11, EntryY(2) + 8, "DSK2", 3, 0xFFFFFF));
   EXPECT_EQ(TouchAt(3), 0u);
   SwrModelType = 0;
+}
+
+TEST_F(SideTest, ModelRulesOfTheOtherAreaTables) {
+  static SideRecord colour[] = {{1, "Color\nBkgd1", 0x22110000, nullptr},
+                                {2, "Color\nBkgd2", 0x22210000, nullptr}, {0, nullptr, 0, nullptr}};
+  static SideRecord effects[] = {{1, "Master\nTimeline", 0x62110000, nullptr}, {2, "E2", 0x62210000, nullptr},
+                                 {3, "E3", 0x62310000, nullptr}, {4, "E4", 0x62410000, nullptr},
+                                 {5, "User DME\nWipe Effect\n301-399", 0x62510000, nullptr},
+                                 {0, nullptr, 0, nullptr}};
+  static SideRecord channels[] = {{1, "Ch1 - Ch4", 0x42110000, nullptr}, {2, "Ch5 - Ch8", 0x42510000, nullptr},
+                                  {0, nullptr, 0, nullptr}};
+  Show(0x72110000);
+  SwrModelType = 256;
+  VF_Create(colour, 1);
+  EXPECT_EQ(VFObjects[1].enabled, 0);
+  SwrModelType = 0;
+  VF_Create(colour, 1);
+  EXPECT_EQ(VFObjects[1].enabled, 1);
+
+  GL_DmeModel[0] = 5;
+  VF_Create(effects, 1);
+  EXPECT_EQ(VFObjects[4].enabled, 0);
+  VF_Create(channels, 1);  // fewer than two DMEs are active
+  EXPECT_STREQ(VFObjects[0].label, "Ch1 - Ch2");
+  EXPECT_EQ(VFObjects[1].enabled, 0);
+  GL_DmeModel[0] = 7;  // the four-M/E build treats model 7 as model 5 here
+  VF_Create(channels, 1);
+  EXPECT_EQ(VFObjects[1].enabled, build::FourMe ? 0 : 1);
+  GL_DmeModel[0] = 0;
+  VF_Create(effects, 1);
+  EXPECT_EQ(VFObjects[4].enabled, 1);
 }
 
 TEST_F(SideTest, SixteenRowsBuildFifteen) {

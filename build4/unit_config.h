@@ -11,5 +11,3 @@ extern int32_t UnitConfig_FcConfig;
 
 // M/E boards of a compact switcher (system type 2048): 1 or 2 there, the reported count elsewhere.
 int32_t Board_MeCount();
-// Set by the model-code reader: [0] the single-M/E compact model, [1] the A model.
-extern uint32_t CompactModelFlags[2];

@@ -146,6 +146,13 @@ TEST_F(PageJump, TheMeRowAndTheKeypadFollowTheBuild) {
   }
   Touch(BoxCurrent.x + 17 + 2 * 54 + 2, 107 + 2);  // the third M/E key
   EXPECT_EQ(RequestedPageId, TopMenuPage("M/E-3"));  // swmenu4's "P/P" too, but on a compact switcher
+  if (build::FourMe) {
+    Device_SetModelTypes(0, 2048, 0, 0);
+    RequestedPageId = 0;
+    Open();
+    Touch(BoxCurrent.x + 17 + 2 * 54 + 2, 107 + 2);
+    EXPECT_EQ(RequestedPageId, TopMenuPage("PGM/PST"));
+  }
 }
 
 TEST_F(PageJump, AddFavoriteGreysWhenTheGroupIsFullAndAddsRecordablePages) {

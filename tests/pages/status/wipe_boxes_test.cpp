@@ -293,8 +293,6 @@ TEST_F(WipeBoxesTest, TheEdgeFillBoxNamesTheUtilitySourceOrTheMatte) {
        {" ", "CAM 8", kTwentyBlanks}, false, true},
       {"split matte on M/E-2", &pages_.me2_wipe_edge, split, 3, {"Edge Fill#Matte", "Matte Adjust@Edge Matte#Mix Color"},
        {"Flat Color", "", kTwentyBlanks}, false},
-      {"split 3 matte on M/E-3", &pages_.me3_wipe_edge, split, 3, {"Edge Fill#Matte", "Matte Adjust@Edge Matte#Flat Color"},
-       {" ", "", kTwentyBlanks}, false, true},
       {"split 4 matte on M/E-3", &pages_.me3_wipe_edge, split, 4, {"Edge Fill#Matte", "Matte Adjust@Edge Matte#Mix Color"},
        {"Flat Color", "", kTwentyBlanks}, false, true},
   };
@@ -317,6 +315,23 @@ TEST_F(WipeBoxesTest, TheEdgeFillBoxNamesTheUtilitySourceOrTheMatte) {
       if (c.dimmed) ST_DrawDim(s, 1);
     }));
   }
+}
+
+// Split mode 3 takes M/E-3 away, so the page engine opens none of its pages; the renderer still
+// knows the bank: it is drawn here as the page would draw it.
+TEST_F(WipeBoxesTest, SplitModeThreeGivesMe3NoMatteText) {
+  SwrModelType = ST_SPLIT_SYSTEM_TYPE;
+  MeSplitConfig.mode = 3;
+  CurrentPageId = pages_.me3_wipe_edge.record.id;
+  CurrentTitle = pages_.me3_wipe_edge.record.title;
+  STObject& box = STObjects[0];
+  box = STObject{};
+  box.id = 1;
+  box.x1 = 400, box.y1 = 165, box.x2 = 499, box.y2 = 254;
+  SafeStrCopy(box.value[1], "Matte", ST_TEXT_SIZE);
+  SafeStrCopy(box.value[2], "Flat Color", ST_TEXT_SIZE);
+  EXPECT_EQ(ST_RenderWipeEdgeFill(&box), 0);
+  EXPECT_TRUE(LooksLike(box, [](const STBox* s) { DrawRows(s, 1, nullptr, {" ", "", kTwentyBlanks}, 0); }));
 }
 
 TEST_F(WipeBoxesTest, AUtilitySourceOutsideOneTo300LeavesTheFrame) {

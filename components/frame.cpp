@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "components/regions.h"
+#include "components/region.h"
 #include "core/build_config.h"
 #include "core/devices.h"
 #include "core/dispatch_state.h"
@@ -737,7 +737,8 @@ int32_t Frame_StdHandle(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_
       if (TakeRedraw(g_frame.main_sub.redraw)) DrawMainSubKey();
       if (Expired(g_frame.main_sub, ms)) {
         DrawMainSubKey();
-        RequestedPageId = g_frame.side_main ? CurrentPageId - kMp2Offset : CurrentPageId + kMp2Offset;
+        // The key leads to the other side of the bank: from the main side to the MP2 side.
+        RequestedPageId = g_frame.side_main ? CurrentPageId + kMp2Offset : CurrentPageId - kMp2Offset;
       }
     }
     if (PageId_KeyCategory(0) != 0) {

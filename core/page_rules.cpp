@@ -4,10 +4,8 @@
 
 #include <cstring>
 
-#include "build4/build4.h"
 #include "build4/key_flags.h"
 #include "build4/unit_config.h"
-#include "components/buttons.h"
 #include "components/side_column.h"
 #include "core/build_config.h"
 #include "core/devices.h"
@@ -363,9 +361,10 @@ bool C_ProcessedKey2048(uint32_t id) {
   const uint32_t top = Top(id);
   return top == 0x11 || top == 0x12 || top == 0x14 || top == 0x15 || top == 0x16 || top == 0x18;
 }
-// swmenu4: the banks a type-2048 switcher (or the first model flag) does not have.
+// swmenu4: M/E-5, and the banks a type-2048 switcher (or the first model flag) does not have.
 bool C_NoSuchBank4(uint32_t id) {
   const uint32_t top = Top(id);
+  if (top == 0x82 || top == 0x86) return true;  // no M/E-5 in this build
   const bool small = SwrIs(2048) || SwrModelFlags[0];
   if (!small) return false;
   if (top == 0x13 || top == 0x17 || top == 0x81 || top == 0x85 || top == 0x24) return true;
@@ -703,7 +702,6 @@ bool C_AbsentKeyTabs4(uint32_t id) {
 }
 bool C_NotModel2048(uint32_t) { return !SwrIs(2048); }
 bool C_Model2048Bank(uint32_t id) { return SwrIs(2048) && TopNibble1or8(id); }
-bool C_Model2048Effect(uint32_t id) { return SwrIs(2048) && Digit2(id) >= 1 && Digit2(id) <= 7; }
 bool C_RefBits128(uint32_t) { return Dme_RefModelBits() == 128; }
 bool C_DmeModel128(uint32_t) { return DmeModelType == 128; }
 bool C_FcConfig0(uint32_t) {
@@ -762,7 +760,7 @@ const PageRule kRefusals[] = {
      Refuse(), kFour},
     {Id(0x73130005, 0x73260007, 0x73260008, 0x73260010, 0x73260012), nullptr, Refuse(), kFour},
     {Id(0x11750000, 0x12750000, 0x14750000, 0x61130003, 0x61130021), C_Model2048, Refuse(), kFour},
-    {Form(0xFF0FFFFF, 0x62050000), C_Model2048Effect, Refuse(), kFour},
+    {Id(0x62510000, 0x62520000, 0x62530000, 0x62540000, 0x62550000, 0x62560000, 0x62570000), C_Model2048, Refuse(), kFour},
     {Id(0x73210001, 0x73210008, 0x73210010, 0x73210025, 0x73210026, 0x73210028, 0x73210029, 0x73210030),
      C_Model2048, Refuse(), kFour},
     {Range(0x73210012, 0x73210016), C_Model2048, Refuse(), kFour},

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "components/button_ops.h"
 #include "components/buttons.h"
 #include "components/dme_pattern.h"
 #include "components/frame.h"
@@ -263,8 +264,7 @@ void BuildComponents(const PageRecord* record) {
     if (!KindInRange(c.kind) || !g_kinds[c.kind].create) continue;
     // The knob column of a page that comes up with a selected button is that button's.
     if (c.kind == KIND_KNOBS && BT_GetSelected() >= 1) continue;
-    if (c.kind == KIND_ENG_INFO || c.kind == KIND_ERROR_DUMP) g_kinds[c.kind].create(nullptr, 0);
-    else g_kinds[c.kind].create(c.descriptor, c.argument);
+    g_kinds[c.kind].create(c.descriptor, c.argument);
   }
 }
 

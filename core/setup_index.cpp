@@ -173,6 +173,7 @@ int32_t SetupLock_Store() {
   uint32_t n = 0;
   for (int32_t i = 0; i < SYS_LockItemCount && n < static_cast<uint32_t>(SETUP_LOCK_IDS); ++i)
     if (LockItems[i].locked) SetupLockData.ids[n++] = LockItems[i].id;
+  for (uint32_t i = n; i < static_cast<uint32_t>(SETUP_LOCK_IDS); ++i) SetupLockData.ids[i] = 0;
   SetupLockData.count = n;
 
   // The record holds the setup password: only its owner may read the file.

@@ -1,0 +1,369 @@
+// The page frame on the test screen: what its keys show (compared with the drawing kit's own
+// drawing), what their touches request after the 150 ms flash, the Lock Item key and the
+// setup-lock file in the temporary root, the KFX reference step and the All Page Display keys.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "components/frame.h"
+#include "core/build_config.h"
+#include "core/listeners.h"
+#include "core/log.h"
+#include "core/net.h"
+#include "core/page_ids.h"
+#include "core/pages.h"
+#include "core/setup_index.h"
+#include "kit/boxes.h"
+#include "tests/components/frame_support.h"
+#include "tests/core/link_support.h"
+#include "tests/core/page_support.h"
+#include "tests/support/fixtures.h"
+
+namespace {
+
+constexpr RgbColor kWhite = 0xFFFFFF;
+constexpr RgbColor kBackground = 0x45425B;
+
+class Frame : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetPageModel();
+    screen_.LoadGraphics();
+    Page_InstallKinds(nullptr);
+  }
+  void TearDown() override {
+    Page_InstallTable(nullptr);
+    ResetPageModel();
+  }
+  // A page of the standard frame only.
+  FixtureTable& Std(uint32_t id, std::vector<const char*> title) {
+    return table_.Add(id, title, {{KIND_FRAME, FRAME_STD, 0}});
+  }
+  void Show(uint32_t id) {
+    table_.Install();
+    ASSERT_EQ(CreatePage(id), 0);
+    RequestedPageId = 0;
+  }
+
+  TempRoot root_;
+  TestScreen screen_;
+  FixtureTable table_;
+};
+
+TEST_F(Frame, PageKeyShowsTheNumberAndTheSubPageOnlyWhenThereIsOne) {
+  Std(0x73310002, {"Engineering Setup", "Switcher", "Config", "PGM Config"}).Add(0x73310000, {"Engineering Setup"},
+                                                                                {{KIND_FRAME, FRAME_STD, 0}});
+  Show(0x73310002);
+  auto key = [](bool sub) {
+    return [sub] {
+      Picture(IMG_PG_off2, 3, 6);
+      Draw_Text(8, 12, "Page", 2, kWhite);
+      Draw_Text(12, 33, "7331", 9, kWhite);
+      if (sub) Draw_Text(58, 36, ".2", 7, kWhite);
+      Frame_RedrawLamps();
+    };
+  };
+  EXPECT_EQ(DiffFromDrawing(3, 6, 88, 63, key(true)), 0);
+  EXPECT_GT(DiffFromDrawing(3, 6, 88, 63, key(false)), 0);
+  ASSERT_EQ(CreatePage(0x73310000), 0);
+  EXPECT_EQ(DiffFromDrawing(3, 6, 88, 63, key(false)), 0);
+}
+
+TEST_F(Frame, PrevWithoutAPreviousPageAndBackAtTheStartOfTheHistory) {
+  Std(0x32110000, {"Misc", "Enable", "Port Enable"});
+  Show(0x32110000);
+  // The faces start on the Home page; redraw the frame as it shows a page without a previous one.
+  PreviousPageId = 0;
+  Frame_Draw(0);
+  EXPECT_EQ(DiffFromDrawing(710, 547, 790, 599, [] {
+              Picture(IMG_PRV_off, 710, 547);
+              Draw_Text(720, 555, "Prev", 4, kWhite);
+            }),
+            0);
+  EXPECT_EQ(DiffFromDrawing(374, 6, 440, 63, [] {
+              Fill_Rect(374, 6, 440, 63, kBackground);
+              Picture(IMG_BACK_dis, 389, 6);
+            }),
+            0);
+  Touch(400, 30);
+  Ticks(200);
+  EXPECT_EQ(RequestedPageId, 0u);
+}
+
+TEST_F(Frame, BackAndPrevShowAndRequestTheirPages) {
+  Std(0x32110000, {"Misc"}).Add(0x32120003, {"Misc"}, {{KIND_FRAME, FRAME_STD, 0}});
+  Show(0x32110000);
+  ASSERT_EQ(CreatePage(0x32120003), 0);
+  RequestedPageId = 0;
+  EXPECT_EQ(DiffFromDrawing(374, 6, 440, 63, [] {
+              Fill_Rect(374, 6, 440, 63, kBackground);
+              Picture(IMG_BACK_off, 389, 6);
+              Draw_Text(394, 52, "3211", 4, kWhite);
+            }),
+            0);
+  EXPECT_EQ(DiffFromDrawing(710, 547, 790, 599, [] {
+              Picture(IMG_PRV_off, 710, 547);
+              Draw_Text(720, 555, "Prev", 4, kWhite);
+              Draw_Text(740, 575, "3211", 2, kWhite);
+            }),
+            0);
+  Touch(750, 570);
+  Ticks(140);
+  EXPECT_EQ(RequestedPageId, 0u);
+  Ticks(10);
+  EXPECT_EQ(RequestedPageId, 0x32110000u);
+  RequestedPageId = 0;
+  Touch(400, 30);
+  Ticks(150);
+  EXPECT_EQ(RequestedPageId, 0x32110000u);
+  EXPECT_EQ(History_Index(1), 0);
+}
+
+TEST_F(Frame, PageKeyOpensTheNumberBoxExceptInDefaultRecall) {
+  Std(0x11110000, {"M/E-1", "Key1", "Type"});
+  table_.Add(0x61110000, {"Key Frame", "Time Line"}, {{KIND_FRAME, FRAME_TIMELINE, 0}});
+  Show(0x11110000);
+  Frame_SetDefaultRecall(1);
+  Touch(40, 30);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  Frame_SetDefaultRecall(0);
+  Touch(40, 30);
+  EXPECT_EQ(Box_GetOpenKind(), 1);
+  Box_Close();
+  ClearKindMask(0);
+  // The time line frame honours the page key in Default Recall mode too.
+  ASSERT_EQ(CreatePage(0x61110000), 0);
+  Frame_SetDefaultRecall(1);
+  Touch(40, 30);
+  EXPECT_EQ(Box_GetOpenKind(), 1);
+  Box_Close();
+  ClearKindMask(0);
+}
+
+TEST_F(Frame, TitleTouchRequestsTheTopPageOfTheAreaAfterItsFlash) {
+  Std(0x73310002, {"Engineering Setup", "Switcher", "Config", "PGM Config"});
+  Show(0x73310002);
+  Touch(200, 30);
+  Ticks(100);
+  EXPECT_EQ(RequestedPageId, 0u);
+  Ticks(50);
+  EXPECT_EQ(RequestedPageId, 0x73000000u);
+}
+
+TEST_F(Frame, MainSubKeyGoesToTheOtherSideOfTheBank) {
+  // M/E-1 runs MP2 with one panel row on its main side and one on its sub side.
+  Mp2Flag[0] = 1;
+  MeMp2Flag[1] = 1;
+  PanelMeAssign[0] = PanelMeAssign[1] = 1;
+  PanelMp2Assign[0] = 0;
+  PanelMp2Assign[1] = 1;
+  Std(0x11510000, {"M/E-1", "Wipe", "Main Pattern"}).Add(0x15510000, {"M/E-1", "Wipe", "Main Pattern"},
+                                                         {{KIND_FRAME, FRAME_STD, 0}});
+  Show(0x11510000);
+  ASSERT_EQ(Page_HasMp2Switch(), 1);
+  ASSERT_EQ(Me_CurrentMp2Mode(), 2);
+  Touch(330, 30);
+  Ticks(150);
+  EXPECT_EQ(RequestedPageId, 0x15510000u);
+  ASSERT_EQ(CreatePage(0x15510000), 0);
+  RequestedPageId = 0;
+  Touch(330, 30);
+  Ticks(150);
+  EXPECT_EQ(RequestedPageId, 0x11510000u);
+}
+
+TEST_F(Frame, BottomLeftKeyTogglesDefaultRecallOnAnMePage) {
+  Std(0x11110000, {"M/E-1", "Key1", "Type"});
+  Show(0x11110000);
+  Touch(40, 560);
+  EXPECT_EQ(Frame_IsDefaultRecall(), 1);
+  DispatchMessage(MSG_TICK, 10, 0, 0, 0);
+  EXPECT_EQ(DiffFromDrawing(4, 531, 87, 595, [] {
+              Picture(IMG_NBA_on, 4, 531);
+              Draw_Text(16, 546, "Default\nRecall", 3, 0x000000);
+            }),
+            0);
+  Touch(40, 560);
+  EXPECT_EQ(Frame_IsDefaultRecall(), 0);
+  // In Default Recall mode the title and history keys take no touch.
+  Touch(40, 560);
+  Touch(200, 30);
+  Ticks(200);
+  EXPECT_EQ(RequestedPageId, 0u);
+}
+
+// ---- Lock Item ------------------------------------------------------------------------------------
+
+std::string LockRecord(uint32_t lock_on, std::vector<uint32_t> ids) {
+  SetupLockRecord r = {};
+  std::memcpy(r.password, "pass-word-0123456789", SETUP_LOCK_PASSWORD_SIZE);  // no terminator
+  r.lock_on = lock_on;
+  r.count = static_cast<uint32_t>(ids.size());
+  for (size_t i = 0; i < ids.size(); ++i) r.ids[i] = ids[i];
+  return std::string(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+uint32_t Word(const std::string& bytes, size_t at) {
+  uint32_t w = 0;
+  std::memcpy(&w, bytes.data() + at, sizeof w);
+  return w;
+}
+
+class LockItemKey : public Frame {
+ protected:
+  void SetUp() override {
+    Frame::SetUp();
+    path_ = root_.At(SETUP_LOCK_FILE);
+    Std(0x73310102, {"Engineering Setup", "Switcher", "Config", "PGM Config"});
+    Std(0x73110000, {"Engineering Setup", "System", "Network Config"});
+    Std(0x11750000, {"M/E-1", "Misc", "Key Assign"});
+    table_.Install();
+  }
+  void Start(uint32_t lock_on, std::vector<uint32_t> locked) {
+    original_ = LockRecord(lock_on, locked);
+    WriteFile(path_, original_);
+    ::chmod(path_.c_str(), 0644);
+    ASSERT_EQ(BuildEngineeringPageIndex(), 0);
+  }
+  std::string path_;
+  std::string original_;
+};
+
+TEST_F(LockItemKey, ATouchTogglesThePageAndRewritesTheRecord) {
+  Start(0, {});
+  ASSERT_EQ(CreatePage(0x73310102), 0);
+  Touch(40, 560);
+  const std::string written = ReadFile(path_);
+  ASSERT_EQ(written.size(), 796u);
+  EXPECT_EQ(written.substr(0, SETUP_LOCK_PASSWORD_SIZE), original_.substr(0, SETUP_LOCK_PASSWORD_SIZE));
+  EXPECT_EQ(Word(written, 20), 0u);
+  EXPECT_EQ(Word(written, 24), 1u);
+  EXPECT_EQ(Word(written, 28), 0x73310002u);
+  struct stat st;
+  ASSERT_EQ(::stat(path_.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(LockItem_IsLocked(LockItem_Find(0x73310002)), 1);
+  Ticks(150);
+  Touch(40, 560);
+  EXPECT_EQ(ReadFile(path_), original_);
+  EXPECT_EQ(LockItem_IsLocked(LockItem_Find(0x73310002)), 0);
+}
+
+TEST_F(LockItemKey, AnUnwritableDiskReportsAndShowsTheErrorList) {
+  Start(0, {});
+  ASSERT_EQ(CreatePage(0x73110000), 0);
+  RequestedPageId = 0;
+  // /mnt/data is no folder any more.
+  std::filesystem::remove_all(root_.At("/mnt/data"));
+  WriteFile(root_.At("/mnt/data"), "not a folder");
+  ErrorList_Clear();
+  AddErrorEntry("%s", "an older error");
+  Touch(40, 560);
+  EXPECT_EQ(RequestedPageId, 0x99000000u);
+  EXPECT_EQ(ErrorList_Count(), 1);
+  // The flag keeps its new state.
+  EXPECT_EQ(LockItem_IsLocked(LockItem_Find(0x73110000)), 1);
+}
+
+TEST_F(LockItemKey, WithTheSetupLockOnATouchOnlyRedrawsTheKey) {
+  Start(1, {});
+  ASSERT_EQ(CreatePage(0x73110000), 0);
+  Touch(40, 560);
+  Ticks(150);
+  EXPECT_EQ(ReadFile(path_), original_);
+  EXPECT_EQ(LockItem_IsLocked(LockItem_Find(0x73110000)), 0);
+}
+
+TEST_F(LockItemKey, AKeyAssignPageOfALockedPgmConfigShowsOnlyTheLock) {
+  Mp2Flag[0] = 1;
+  Start(1, {0x73310002});
+  ASSERT_EQ(CreatePage(0x11750000), 0);
+  EXPECT_EQ(DiffFromDrawing(4, 531, 87, 595, [] {
+              Picture(IMG_NBA_off, 4, 531);
+              Picture(IMG_lock_on_button, 35, 555);
+            }),
+            0);
+  Touch(40, 560);
+  EXPECT_EQ(ReadFile(path_), original_);
+  EXPECT_EQ(Frame_IsDefaultRecall(), 0);
+}
+
+TEST_F(LockItemKey, TheRecordHoldsAtMost192LockedPages) {
+  FixtureTable many;
+  std::vector<uint32_t> ids;
+  for (uint32_t i = 0; i < 193; ++i) {
+    many.Add(0x73110000 + i + 1, {"Engineering Setup", "System", "Page"}, {{KIND_FRAME, FRAME_STD, 0}});
+    if (i < 192) ids.push_back(0x73110000 + i + 1);
+  }
+  many.Install();
+  Start(0, ids);
+  ASSERT_EQ(LockItem_CountLocked(), 192);
+  ASSERT_EQ(CreatePage(0x73110000 + 193), 0);
+  std::string echo = LogEcho([] { Touch(40, 560); });
+  EXPECT_NE(echo.find("Setup lock list is full"), std::string::npos) << echo;
+  EXPECT_EQ(LockItem_CountLocked(), 192);
+  EXPECT_EQ(ReadFile(path_), original_);
+}
+
+// ---- KFX reference and All Page Display ----------------------------------------------------------
+
+TEST_F(Frame, KfxTitleTouchStepsTheReferenceAmongTheSelectedChannels) {
+  ScriptedMenuServer server;
+  ConnectChannels(server);
+  Std(0x52110000, {"KFX", "Fx", "Modify"});
+  Show(0x52110000);
+  send_client_command();
+  server.ClearLines();
+  KfxFxSelectedMask = 0b0101;
+  KfxFxReferenceMask = 0b0100;
+  Touch(200, 30);
+  send_client_command();
+  EXPECT_TRUE(server.WaitForLine("put KFX@Fx@Channel@Reference#00000001"));
+  KfxFxSelectedMask = 0;
+  const int32_t queued = Net_TextQueueCount();
+  EXPECT_EQ(Frame_StepKfxReference(), -1);
+  EXPECT_EQ(Net_TextQueueCount(), queued);
+}
+
+TEST_F(Frame, AllPageDisplayModeKeysCountATouchOnce) {
+  Std(0x26830000, {"Diag", "All Page Display", "Mode"});
+  Show(0x26830000);
+  AllPageDispMode = 8;
+  Touch(720, 45);
+  EXPECT_EQ(AllPageDisplayOn, 1);
+  EXPECT_EQ(AllPageDispMode, 0);
+  struct Step {
+    int32_t mode, x, y, result;
+  };
+  const Step steps[] = {{8, 770, 45, 16}, {8, 720, 20, 9}, {16, 720, 45, 8}, {16, 670, 45, 20},
+                        {0, 670, 45, 0},  {2, 770, 20, 8}, {8, 600, 45, 8}};
+  for (const Step& s : steps) {
+    AllPageDispMode = s.mode;
+    Frame_AllPageDispKey(s.x, s.y);
+    EXPECT_EQ(AllPageDispMode, s.result) << s.mode << " " << s.x << "," << s.y;
+  }
+}
+
+TEST_F(Frame, LampsShowFileBusyAndHdd) {
+  Std(0x32110000, {"Misc"});
+  Show(0x32110000);
+  EXPECT_EQ(Probe(75, 18), 0x323049u);
+  Frame_SetBusyLamp(1);
+  EXPECT_EQ(Probe(75, 18), 0x00FF00u);
+  Frame_SetFileLamp(1);
+  EXPECT_EQ(Probe(75, 18), 0xFF0000u);
+  Frame_SetHddLamp(1);
+  EXPECT_EQ(Probe(60, 18), 0xFF0000u);
+  Frame_SetFileLamp(0);
+  Frame_SetBusyLamp(0);
+  Frame_SetHddLamp(0);
+  EXPECT_EQ(Probe(75, 18), 0x323049u);
+  EXPECT_EQ(Probe(60, 18), 0x323049u);
+}
+
+}  // namespace

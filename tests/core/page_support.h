@@ -24,9 +24,6 @@
 #include "pages/setup_panel/key_row.h"
 
 // Controls of stand-ins whose owners are not built yet (they go when those stand-ins go).
-#if SW_ME_COUNT == 4
-extern uint32_t CompactModelFlags[2];  // Board_MeCount: 1 when [0] is set on model 2048, else 2
-#endif
 extern char StandinUnitConfigRow[64];  // UnitConfig_SelectedRow
 
 // Every create, teardown and message of the recording kinds, in order: "create<k> <argument>",
@@ -162,7 +159,6 @@ inline void ResetPageModel() {
   for (auto& row : MeKeyFlagTable)
     for (int32_t& f : row) f = 1;
   UnitConfig_FcConfig = 1;
-  CompactModelFlags[0] = 0;
 #endif
 }
 
@@ -174,11 +170,8 @@ inline void SetMeKeyFlag(int32_t row, int32_t key, int32_t flag) {
   (void)row, (void)key, (void)flag;
 #endif
 }
-inline void SetOneMeBoard() {
-#if SW_ME_COUNT == 4
-  CompactModelFlags[0] = 1;
-#endif
-}
+// One M/E board reported by the switcher's Circuit Board ID notices.
+inline void SetOneMeBoard() { BoardMe[0] = 1; }
 inline void SetFcConfig(int32_t value) {
 #if SW_ME_COUNT == 4
   UnitConfig_FcConfig = value;

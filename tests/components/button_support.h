@@ -97,6 +97,10 @@ inline RgbColor ImagePixel(int32_t image, int32_t x, int32_t y) {
   return (static_cast<RgbColor>(r) << 16) | (static_cast<RgbColor>(g) << 8) | b;
 }
 
+inline bool StartsWith(const std::string& text, const std::string& head) {
+  return text.compare(0, head.size(), head) == 0;
+}
+
 // A row with the generic procedures.
 inline ButtonRecord Row(int32_t id, const char* label, int32_t type, int32_t x0, int32_t y0,
                         std::vector<const char*> items, KnobLink link = KNOB_NONE,
@@ -185,8 +189,8 @@ class ButtonTest : public ::testing::Test {
         taken_ = i + 1;
         break;
       }
-      if (all[i].compare(0, 17, "read Test@Marker@") == 0) continue;
-      if (all[i].compare(0, 22, "put TopMenu@SubMenuSite") == 0) continue;
+      if (StartsWith(all[i], "read Test@Marker@") || StartsWith(all[i], "put TopMenu@SubMenuSite#"))
+        continue;
       if (all[i] == "read Engineering Setup@System@Install@Unit Config@FC Config") continue;
       out.push_back(all[i]);
     }

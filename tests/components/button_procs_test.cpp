@@ -1,0 +1,381 @@
+// The class procedure variants: key priority, the version gate, the condition rules of the key,
+// DME and Global Effect buttons, corner pinning and split knobs, M/E jumps, region pull-downs and
+// the drawing variants.
+#include "components/button_procs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "core/dispatch_state.h"
+#include "core/settings.h"
+#include "kit/boxes.h"
+#include "kit/text.h"
+#include "pages/effect/dme_spot_lighting.h"
+#include "tests/components/button_support.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines Only(const Lines& lines, const std::string& word) {
+  Lines out;
+  for (const std::string& l : lines)
+    if (l.compare(0, word.size() + 1, word + " ") == 0) out.push_back(l);
+  return out;
+}
+
+constexpr uint32_t kPage = 0x11730000;
+// The page the variant tests show; only its title counts.
+constexpr uint32_t kAnyPage = 0x11120000;
+
+ButtonRecord WithProcs(ButtonRecord r, ButtonClassProcs procs) {
+  r.procs = procs;
+  return r;
+}
+
+// ---- Key priority ---------------------------------------------------------------------------------
+
+class KeyPriorityTest : public ButtonTest {
+ protected:
+  // The 16 buttons 16 x position + key, and a button at position 5 (id 80).
+  void UseTable(ButtonClassProcs procs, const char* bank = "M/E-1") {
+    rows_.clear();
+    for (int32_t pos = 1; pos <= 4; ++pos)
+      for (int32_t key = 1; key <= 4; ++key) {
+        labels_[pos * 4 + key] = "Key" + std::to_string(key);
+        rows_.push_back(WithProcs(Row(16 * pos + key, labels_[pos * 4 + key].c_str(), BT_TOGGLE,
+                                      100 + (key - 1) * 98, 100 + (pos - 1) * 88, {"Test@Priority#*"}),
+                                  procs));
+      }
+    rows_.push_back(WithProcs(Row(80, "Five", BT_TOGGLE, 500, 100, {"Test@Priority#*"}), procs));
+    rows_.push_back(kTableEnd);
+    UsePage(kPage, {bank, "Misc", "Key Priority"}, rows_.data());
+    Show(kPage);
+    Sent();
+  }
+  void Press(int32_t pos, int32_t key) { Touch(100 + (key - 1) * 98 + 10, 100 + (pos - 1) * 88 + 10); }
+
+  std::vector<ButtonRecord> rows_;
+  std::string labels_[24];
+};
+
+constexpr ButtonClassProcs kPriority1 = {BT_PressKeyPriority, BT_DrawKeyPriority, BT_UpdateKeyPriority};
+constexpr ButtonClassProcs kPriority2 = {BT_PressKeyPriority2, BT_DrawKeyPriority, BT_UpdateKeyPriority2};
+
+TEST_F(KeyPriorityTest, PressMovesTheKeyAndShiftsTheOthers) {
+  UseTable(kPriority1);
+  Report("Test@Priority", "1,2,3,4,ABCDEFG");
+  for (int32_t key = 1; key <= 4; ++key) EXPECT_EQ(BT_IsOn(16 * key + key), 1) << key;
+  EXPECT_EQ(BT_IsOn(16 + 2), 0);
+
+  Press(1, 3);
+  EXPECT_EQ(Only(Sent(), "put"), (Lines{"put Test@Priority#2,3,1,4,ABCDEFG"}));
+
+  // A lit button beyond the four positions takes no part.
+  EXPECT_EQ(BT_SetState(80, BT_STATE_ON), 0);
+  Press(1, 3);
+  EXPECT_EQ(Only(Sent(), "put"), (Lines{"put Test@Priority#2,3,1,4,ABCDEFG"}));
+
+  Press(4, 1);
+  EXPECT_EQ(Only(Sent(), "put"), (Lines{"put Test@Priority#4,1,2,3,ABCDEFG"}));
+}
+
+TEST_F(KeyPriorityTest, ShortValues) {
+  UseTable(kPriority1);
+  Report("Test@Priority", "1,2,3,4");
+  Press(1, 3);
+  EXPECT_EQ(Only(Sent(), "put"), (Lines{"put Test@Priority#2,3,1,4,"}));
+
+  // Shorter than 7 characters: no button changes.
+  Report("Test@Priority", "4,3");
+  for (int32_t key = 1; key <= 4; ++key) EXPECT_EQ(BT_IsOn(16 * key + key), 1) << key;
+}
+
+TEST_F(KeyPriorityTest, AKeyNoLitButtonHoldsKeepsItsReceivedPosition) {
+  UseTable(kPriority1);
+  Report("Test@Priority", "1,2,3,3,ABCDEFG");
+  Press(1, 1);
+  EXPECT_EQ(Only(Sent(), "put"), (Lines{"put Test@Priority#1,2,3,3,ABCDEFG"}));
+}
+
+TEST_F(KeyPriorityTest, SecondTableKeepsTheFirstGroupInFront) {
+  UseTable(kPriority2);
+  Report("Test@Priority", "ABCDEFG,1,2,3,4");
+  for (int32_t key = 1; key <= 4; ++key) EXPECT_EQ(BT_IsOn(16 * key + key), 1) << key;
+  Press(1, 3);
+  EXPECT_EQ(Only(Sent(), "put"), (Lines{"put Test@Priority#ABCDEFG,2,3,1,4"}));
+}
+
+TEST_F(KeyPriorityTest, PgmPstLabelsAreDsks) {
+  UseTable(kPriority1, "PGM/PST");
+  Report("Test@Priority", "1,2,3,4,1,2,3,4");
+  Tick(10);
+  // Key 2 at position 1 is off: white "DSK2" on the toggle image.
+  const std::vector<RgbColor> shown = Snapshot();
+  Blit_Surface(198, 100, Graphics_Image(IMG_TGL_p0o0));
+  Draw_Text(208, 112, "DSK2", 3, 0xFFFFFF);
+  ScreenRect box;
+  EXPECT_EQ(DiffCount(shown, Snapshot(), &box), 0);
+}
+
+// ---- The version gate -----------------------------------------------------------------------------
+
+TEST_F(ButtonTest, NextVersionGatesTheGpiOutputButtons) {
+  constexpr ButtonClassProcs kGated = {BT_PressIfNextVersion, BT_DrawIfNextVersion, BT_DefaultUpdate};
+  const ButtonRecord table[] = {WithProcs(Row(1, "Test\nFire", BT_MOMENTARY, 100, 100, {"Test@Fire#"}), kGated),
+                                kTableEnd};
+  ScopedWorkDir dir;
+  for (const char* version : {"1", "2"}) {
+    WriteFile(dir.Path() + "/md2.ini", std::string("NextVersion=") + version + "\n");
+    testing::internal::CaptureStdout();
+    Ini_Load();
+    testing::internal::GetCapturedStdout();
+    UsePage(kAnyPage, {"Engineering Setup", "DME", "Device Interface"}, table);
+    Show(kAnyPage);
+    Sent();
+    Touch(120, 120);
+    const bool open = version[0] == '2';
+    EXPECT_EQ(BT_GetInhibit(1), open ? BT_RELEASED : BT_GREYED) << version;
+    EXPECT_EQ(ShowsImage(100, 100, IMG_EXE_dis), !open) << version;
+    EXPECT_EQ(Only(Sent(), "put"), open ? Lines{"put Test@Fire#true"} : Lines{}) << version;
+  }
+}
+
+// ---- Condition rules ------------------------------------------------------------------------------
+
+constexpr ButtonClassProcs WithUpdate(ButtonUpdateProc update) {
+  return {BT_DefaultPress, BT_DefaultDraw, update};
+}
+
+TEST_F(ButtonTest, ConditionRulesOfTheVariants) {
+  struct Step {
+    std::vector<std::pair<std::string, std::string>> values;
+    int32_t inhibit;
+  };
+  struct Case {
+    const char* what;
+    ButtonUpdateProc update;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"key drop: m1, or m2 and m3, or m4", BT_UpdateKeyDrop,
+       {{{{"Test@C1", "y"}}, 1}, {{{"Test@C1", "n"}, {"Test@C2", "y"}}, 0}, {{{"Test@C3", "y"}}, 1},
+        {{{"Test@C2", "n"}, {"Test@C3", "n"}, {"Test@C4", "y"}}, 1}}},
+      {"matte adjust: m1 and (m2 or m3) and (m4 or m5)", BT_UpdateMatteAdjust,
+       {{{{"Test@C1", "y"}, {"Test@C3", "y"}}, 0}, {{{"Test@C5", "y"}}, 1}, {{{"Test@C1", "n"}}, 0}}},
+      {"graphic: m1 and m2", BT_UpdateGraphic,
+       {{{{"Test@C1", "y"}}, 0}, {{{"Test@C2", "y"}}, 1}, {{{"Test@C2", "n"}}, 0}}},
+      {"key edge: chroma key with an edge", BT_UpdateKeyEdge,
+       {{{{"Test@C1", "true"}}, 0}, {{{"Test@C2", "Chroma"}}, 1}, {{{"Test@C1", "false"}}, 0}}},
+      {"light pattern: released only for a bar without a pattern", BT_UpdateLightPattern,
+       {{{{"Test@C1", "true"}}, 1}, {{{"Test@C2", "null"}}, 0}, {{{"Test@C2", "x"}}, 1}}},
+      {"DME wipe position", BT_UpdateDmeWipePosition,
+       {{{{"Test@C1", "1031"}}, 0}, {{{"Test@C1", "1030"}}, 1}, {{{"Test@C1", "7205"}}, 0},
+        {{{"Test@C1", "1394"}}, 0}, {{{"Test@C1", "1395"}}, 1}}},
+      {"DME wipe size", BT_UpdateDmeWipeSize,
+       {{{{"Test@C1", "1031"}}, 1}, {{{"Test@C1", "1222"}}, 0}, {{{"Test@C1", "1999"}}, 0}}},
+      {"DME wipe adjust: m1 and m2", BT_UpdateDmeWipeAdjust,
+       {{{{"Test@C1", "y"}, {"Test@C2", "y"}}, 1}, {{{"Test@C2", "n"}}, 0}}},
+      {"freeze timing: item 3 true", BT_UpdateFreezeTiming,
+       {{{{"Test@C3", "true"}}, 1}, {{{"Test@C3", "false"}}, 0}}},
+  };
+  for (const Case& c : cases) {
+    const ButtonRecord table[] = {
+        WithProcs(Row(1, "V", BT_TOGGLE, 100, 100,
+                      {"Test@Lit#", "Test@C1#y", "Test@C2#y", "Test@C3#y", "Test@C4#y", "Test@C5#y"}),
+                  WithUpdate(c.update)),
+        kTableEnd};
+    UsePage(0x11120000, {"M/E-1", "Key1", "Edge"}, table);
+    Show(0x11120000);
+    int n = 0;
+    for (const Step& s : c.steps) {
+      Report(s.values);
+      EXPECT_EQ(BT_GetInhibit(1), s.inhibit) << c.what << " step " << n;
+      ++n;
+    }
+    // Item 0 stays generic, except for the DME Wipe Adjust jump.
+    Report("Test@Lit", "true");
+    EXPECT_EQ(BT_IsOn(1), c.update == BT_UpdateDmeWipeAdjust ? 0 : 1) << c.what;
+  }
+}
+
+TEST_F(ButtonTest, ShadowSourceFollowsTheCombineGroup) {
+  const ButtonRecord table[] = {
+      WithProcs(Row(1, "Video", BT_SELECT, 100, 100,
+                    {"Global Effect@Ch1-Ch4@Shadow@Ch1 Shadow Source#Video", "Test@C1#y", "Test@C2#y"}),
+                WithUpdate(BT_UpdateShadowSource)),
+      WithProcs(Row(2, "Video", BT_SELECT, 200, 100,
+                    {"Global Effect@Ch5-Ch8@Shadow@Ch5 Shadow Source#Video", "Test@C1#y", "Test@C2#y"}),
+                WithUpdate(BT_UpdateShadowSource)),
+      kTableEnd};
+  UsePage(kAnyPage, {"Global Effect", "Ch1-Ch4", "Shadow"}, table);
+  Show(kAnyPage);
+  // Channels 2-4 combined, 6-8 not: the first group needs both conditions, the second one.
+  for (int ch = 0; ch < GLOBAL_EFFECT_CHANNELS; ++ch) GlobalEffectCombine[ch] = ch >= 1 && ch <= 3;
+  Report("Test@C1", "y");
+  EXPECT_EQ(BT_GetInhibit(1), BT_RELEASED);
+  EXPECT_EQ(BT_GetInhibit(2), BT_GREYED);
+  Report("Test@C2", "y");
+  EXPECT_EQ(BT_GetInhibit(1), BT_GREYED);
+}
+
+// ---- Knob-building presses and updates ------------------------------------------------------------
+
+struct ShownKnob {
+  std::string label;
+  double minimum, maximum;
+};
+std::vector<ShownKnob> Knobs() {
+  std::vector<ShownKnob> out;
+  for (const KnobObject& k : NBObjects) {
+    if (k.id == -1) break;
+    out.push_back({k.label ? k.label : "", k.minimum, k.maximum});
+  }
+  return out;
+}
+
+TEST_F(ButtonTest, CornerPinningBuildsItsColumnByCorner) {
+  constexpr ButtonClassProcs kCorner = WithUpdate(BT_UpdateCornerPinning);
+  const ButtonRecord table[] = {
+      WithProcs(Row(17, "Corner\nPinning", BT_TOGGLE, 100, 100, {"Test@Pinning#"}), kCorner),
+      WithProcs(Row(33, "Top\nLeft", BT_SELECT, 200, 100, {"Test@Corner#TopLeft"}), kCorner),
+      WithProcs(Row(51, "All", BT_SELECT, 300, 100, {"Test@Corner#All"}), kCorner),
+      kTableEnd};
+  UsePage(kAnyPage, {"DME", "Non-Linear/Corner Pin", "Corner Pinning"}, table);
+  Show(kAnyPage);
+  DmeRefIsHd = 0;
+  DmeRefAspect = 0;
+  PageCodeLog().clear();
+  Report("Test@Pinning", "true");
+  Report("Test@Corner", "TopLeft");
+  auto knobs = Knobs();
+  ASSERT_EQ(knobs.size(), 4u);
+  EXPECT_EQ(knobs[0].label, "Pos X");
+  EXPECT_EQ(knobs[0].minimum, -8);
+  EXPECT_EQ(knobs[1].maximum, 6);
+  EXPECT_EQ(knobs[2].label, "Density");
+  EXPECT_EQ(knobs[3].label, "Zoom");
+  EXPECT_EQ(PageCodeOf(LMSG_KNOBCREATE).back().b, "Corner\nPinning");
+
+  // The All corner has no zoom.
+  Report("Test@Corner", "All");
+  EXPECT_EQ(Knobs().size(), 3u);
+
+  PageCodeLog().clear();
+  Report("Test@Pinning", "false");
+  EXPECT_TRUE(Knobs().empty());
+}
+
+TEST_F(ButtonTest, SplitModeBuildsThePageTurnKnobsWhileSplitIsSelected) {
+  const ButtonRecord table[] = {
+      Row(17, "Split", BT_TOGGLE, 100, 100, {"Test@Split#"}, KNOB_SELECT_ONLY),
+      WithProcs(Row(18, "V", BT_SELECT, 200, 100, {"Test@Split Mode#V"}),
+                {BT_PressPageTurnSplit, BT_DefaultDraw, BT_DefaultUpdate}),
+      WithProcs(Row(19, "H", BT_SELECT, 300, 100, {"Test@Roll Mode#H"}),
+                {BT_PressRollSplit, BT_DefaultDraw, BT_DefaultUpdate}),
+      kTableEnd};
+  UsePage(kAnyPage, {"DME", "Non-Linear/Corner Pin", "Page Turn"}, table);
+  Show(kAnyPage);
+  PageCodeLog().clear();
+  Touch(220, 120);
+  EXPECT_TRUE(PageCodeOf(LMSG_KNOBCREATE).empty());
+  EXPECT_EQ(Only(Sent(), "put"), (Lines{"put Test@Split Mode#V"}));
+
+  Touch(120, 120);
+  ASSERT_EQ(BT_GetSelected(), 17);
+  Touch(220, 120);
+  auto knobs = Knobs();
+  ASSERT_EQ(knobs.size(), 3u);
+  EXPECT_EQ(knobs[2].minimum, -0.5);
+  EXPECT_EQ(knobs[2].maximum, 0);
+  EXPECT_EQ(PageCodeOf(LMSG_KNOBCREATE).back().b, "Page Turn");
+
+  Report("Test@Roll Mode", "H");
+  Touch(320, 120);
+  knobs = Knobs();
+  ASSERT_EQ(knobs.size(), 3u);
+  EXPECT_EQ(knobs[2].minimum, -8);
+  EXPECT_EQ(PageCodeOf(LMSG_KNOBCREATE).back().b, "Roll");
+}
+
+// ---- Jumps and pull-downs -----------------------------------------------------------------------
+
+TEST_F(ButtonTest, MeJumpAddsTheBankOffsetOnly) {
+  const ButtonRecord table[] = {
+      WithProcs(Row(37, "Key\nPriority", BT_JUMP, 100, 100, {"#11730000"}),
+                {BT_PressMeJump, BT_DefaultDraw, BT_DefaultUpdate}),
+      WithProcs(Row(38, "Pattern\nSelect", BT_JUMP, 200, 100, {"#11160002"}),
+                {BT_PressMeJump2, BT_DefaultDraw, BT_DefaultUpdate}),
+      kTableEnd};
+  const std::pair<const char*, uint32_t> banks[] = {
+      {"M/E-1", 0x11730000}, {"M/E-3", 0x13730000}, {"M/E-4", 0x81730000}, {"PGM/PST", 0x14730000}};
+  for (const auto& bank : banks) {
+    UsePage(kAnyPage, {bank.first, "Key2", "Type"}, table);
+    Show(kAnyPage);
+    RequestedPageId = 0;
+    Touch(120, 120);
+    EXPECT_EQ(RequestedPageId, bank.second) << bank.first;
+    Touch(220, 120);
+    EXPECT_EQ(RequestedPageId, bank.second - 0x11730000 + 0x11160002) << bank.first;
+  }
+}
+
+TEST_F(ButtonTest, RegionPulldownOnlyRefreshes) {
+  constexpr ButtonClassProcs kRegion = {BT_PressRegionPulldown, BT_DrawTab, BT_UpdateNone};
+  const ButtonRecord table[] = {
+      WithProcs(Row(1, "Region", BT_LOCAL_TAB, 100, 100, {"LOCAL@Effect@Attribute@Region#*"}), kRegion),
+      kTableEnd};
+  UsePage(kAnyPage, {"Effect", "Attribute"}, table);
+  Show(kAnyPage);
+  PageCodeLog().clear();
+  Touch(120, 120);
+  EXPECT_EQ(PageCodeOf(MSG_TICK).size(), 1u);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(PageCodeOf(LMSG_BTNSEL).size(), 1u);
+  Tick(10);
+  EXPECT_TRUE(ShowsImage(100, 100, IMG_TAB_p1));
+}
+
+// ---- Drawing variants -------------------------------------------------------------------------------
+
+TEST_F(ButtonTest, DrawingVariants) {
+  DmeSpotLightOn[0] = 1;
+  SYS_DMEReference = 0x01;
+  GL_DmeModel[0] = 1;
+  const ButtonRecord table[] = {
+      WithProcs(Row(51, "Rewind", BT_MOMENTARY, 100, 100, {"Test@Rew#"}),
+                {BT_DefaultPress, BT_DrawTransportIcon, BT_DefaultUpdate}),
+      WithProcs(Row(49, "Light 1", BT_JUMP, 200, 100, {"#41560003"}),
+                {BT_DefaultPress, BT_DrawLightJump, BT_DefaultUpdate}),
+      WithProcs(Row(50, "Light 2", BT_JUMP, 300, 100, {"#41560005"}),
+                {BT_DefaultPress, BT_DrawLightJump, BT_DefaultUpdate}),
+      WithProcs(Row(1, "Fav", BT_JUMP, 400, 100, {"#00110000"}),
+                {BT_DefaultPress, BT_DrawFavorite, BT_DefaultUpdate}),
+      WithProcs(Row(2, "Mode1", BT_SELECT, 500, 100, {"Test@Mode#Mode1"}),
+                {BT_DefaultPress, BT_DrawToggleUndecided, BT_DefaultUpdate}),
+      kTableEnd};
+  UsePage(kAnyPage, {"DME", "Light/Trail", "Spot Lighting"}, table);
+  Show(kAnyPage);
+  BT_SetValue("Test@Mode#Mode1", 1);
+  BT_SetInhibit(2, 1);
+  Tick(10);
+  // The rewind icon in its place on the execute image.
+  SDL_Surface* icon = Graphics_Image(IMG_icon_rew);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(Probe(130, 148), ImagePixel(IMG_icon_rew, 0, 0));
+  EXPECT_EQ(Probe(102, 102), ImagePixel(IMG_EXE_p0o0, 2, 2));
+  // Light 1 is on: its marker; light 2 is off.
+  EXPECT_EQ(Probe(210, 154), 0xE48B1Bu);
+  EXPECT_EQ(Probe(210, 155), 0xC86E05u);
+  EXPECT_NE(Probe(310, 155), 0xC86E05u);
+  // An empty favourite.
+  EXPECT_TRUE(ShowsImage(400, 100, IMG_OKINI_1_p0));
+  // The undecided mark stays on the greyed panel-assign toggle.
+  EXPECT_GT(CountColour(515, 150, 584, 165, 0xFFFF00), 0);
+}
+
+}  // namespace

@@ -7,11 +7,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "core/build_config.h"
 #include "core/dispatch.h"
 #include "core/log.h"
 #include "core/net.h"
@@ -266,10 +268,15 @@ int32_t send_client_command() {
       if (wait > 0) Clock_Delay(static_cast<uint32_t>(wait));
     } else {
       ssize_t sent = send(g_text_socket, node->data, node->length, MSG_NOSIGNAL);
+      int send_error = errno;
       LogSent(node);
       if (sent <= 0) {
-        Log(1, kLogCategory, "send_client_command: ERROR on send() returns [%d].",
-            static_cast<int>(sent));
+        if (build::FourMe)
+          Log(1, kLogCategory, "send_client_command: ERROR on send() returns [%d] err=%d.",
+              static_cast<int>(sent), send_error);
+        else
+          Log(1, kLogCategory, "send_client_command: ERROR on send() returns [%d].",
+              static_cast<int>(sent));
         return -1;
       }
       if (sent < node->length) {

@@ -15,6 +15,7 @@
 #include "core/pages.h"
 #include "core/startup_commands.h"
 #include "kit/draw.h"
+#include "kit/boxes.h"
 #include "tests/core/link_support.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_peers.h"
@@ -223,10 +224,10 @@ TEST_F(MainLoop, AtMostNineMotionsAPass) {
 TEST_F(MainLoop, RequestsWaitForTheBoxAndThePaneAndQuitEndsAfterThePass) {
   StartWithFixturePages();
   RequestedPageId = 0x32110000;
-  StandinModel().box_open_kind = 2;
+  BoxCurrent.kind = BOX_NUMPAD;
   App_Pass();
   EXPECT_EQ(CurrentPageId, 0x11110000u);
-  StandinModel().box_open_kind = 0;
+  BoxCurrent.kind = 0;
   int32_t pane = OpenMessagePopup("Message", 0, "text");
   App_Pass();
   EXPECT_EQ(CurrentPageId, 0x11110000u);
@@ -238,7 +239,7 @@ TEST_F(MainLoop, RequestsWaitForTheBoxAndThePaneAndQuitEndsAfterThePass) {
   size_t first = Offers().size();
   EXPECT_EQ(App_Pass(), 1);
   EXPECT_EQ(CurrentPageId, 0x32110000u);
-  EXPECT_EQ(OffersFrom(first, "listeners 1 ").size(), 1u);
+  EXPECT_EQ(OffersFrom(first, "listeners 1 10,").size(), 1u);  // the pass's own tick
   testing::internal::CaptureStdout();
   App_End();
   EXPECT_NE(testing::internal::GetCapturedStdout().find("UsedMemPtr = "), std::string::npos);
@@ -287,11 +288,19 @@ TEST_F(MainLoop, F10SavesTheScreenUnderTheImportPath) {
   EXPECT_FALSE(FileExists(folder + "//menuss_7311_00_10.bmp"));
 }
 
+// The percent a progress pane shows (the pane engine keeps it in the pane's first word).
+int32_t ProgressOf(int32_t pane) {
+  PaneRecord* record = Popup_Find(pane);
+  return record ? static_cast<int32_t>(record->word[0]) : -1;
+}
+
 TEST_F(MainLoop, StagedStartup) {
   Page_InstallTable(FixturePages());
   Start({"swmenu", "127.0.0.1", "3", port_});
   int32_t pane = InitPopupId;
   ASSERT_NE(pane, 0);
+  ASSERT_EQ(Popup_Find(pane)->type, static_cast<uint32_t>(PANE_PROGRESS));
+  EXPECT_STREQ(Popup_Find(pane)->title, "Initialize");
   if (build::FourMe) {
     server_.SendText("Info@Initial Read Status#0,e\n");  // unit 0's initial read ends
     PollUntil([] {
@@ -300,52 +309,47 @@ TEST_F(MainLoop, StagedStartup) {
     });
     ASSERT_EQ(StartupBlocksArmed, 1);
   }
-  struct Seen {
-    const char* trace;
-    uint32_t pass = 0;
-    int times = 0;
+  // The pass after which each step has run; the log is read only around the thresholds.
+  struct Step {
+    const char* logged;
+    uint32_t pass;
   };
-  Seen seen[] = {{"Timeline_RequestMainRegions()"},  // InitialCommand1
-                 {"DataPort_QueryStatus()"},         // InitialCommand2
-                 {"Register_RefreshDME()"},
-                 {"ClosePopup("},
-                 {"MenuMacro_Load("}};
-  std::string progress_at_900;
-  const uint32_t last_pass = build::FourMe ? 3001 : 4501;
-  while (PassCount < last_pass) {
-    size_t first = StandinModel().calls.size();
+  const std::vector<Step> steps =
+      build::FourMe ? std::vector<Step>{{"InitialCommand0() Called.", 101},
+                                        {"InitialCommand1() Called.", 301},
+                                        {"InitialCommand2() Called.", 2001}}
+                    : std::vector<Step>{{"InitialCommand1() Called.", 501},
+                                        {"InitialCommand2() Called.", 3001},
+                                        {"Register_RefreshDME() Called", 4001}};
+  const uint32_t end = build::FourMe ? 3001 : 4501;
+  const int32_t per_cent_at_900 = build::FourMe ? 30 : 20;
+  size_t first = StandinModel().calls.size();
+  int32_t progress_at_900 = -1;
+  auto pass = [&] {
     App_Pass();
-    for (const std::string& call : TraceFrom(first)) {
-      for (Seen& s : seen) {
-        if (call.rfind(s.trace, 0) != 0) continue;
-        if (s.times++ == 0) s.pass = PassCount;
-      }
-      if (PassCount == 900 && call.rfind("SetPopupProgress", 0) == 0) progress_at_900 = call;
-    }
+    if (PassCount == 900) progress_at_900 = ProgressOf(pane);
+  };
+  for (const Step& step : steps) {
+    while (PassCount < step.pass - 1) pass();
+    EXPECT_EQ(Count(ReadFile(LogPath()), step.logged), 0) << step.logged;
+    pass();
+    EXPECT_EQ(Count(ReadFile(LogPath()), step.logged), 1) << step.logged;
   }
-  if (build::FourMe) {
-    EXPECT_EQ(seen[0].pass, 301u);
-    EXPECT_EQ(seen[1].pass, 2001u);
-    EXPECT_EQ(seen[2].times, 0);
-    EXPECT_EQ(seen[3].pass, 3001u);
-    EXPECT_EQ(progress_at_900, "SetPopupProgress(" + std::to_string(pane) + ",30,)");
-  } else {
-    EXPECT_EQ(seen[0].pass, 501u);
-    EXPECT_EQ(seen[1].pass, 3001u);
-    EXPECT_EQ(seen[2].pass, 4001u);
-    EXPECT_EQ(seen[2].times, 1);
-    EXPECT_EQ(seen[3].pass, 4501u);
-    EXPECT_EQ(progress_at_900, "SetPopupProgress(" + std::to_string(pane) + ",20,)");
-  }
-  for (int i = 0; i < 2; ++i) EXPECT_EQ(seen[i].times, 1) << seen[i].trace;
-  EXPECT_EQ(seen[3].times, 1);
-  EXPECT_EQ(seen[4].times, 99);
-  EXPECT_EQ(StartupPhaseActive, 0);
+  EXPECT_EQ(progress_at_900, per_cent_at_900);
+  while (PassCount < end - 1) pass();
+  EXPECT_EQ(IsPopupOpen(pane), 1);
+  EXPECT_TRUE(TraceFrom(first, "MenuMacro_Load(").empty());
+  App_Pass();
   EXPECT_EQ(IsPopupOpen(pane), 0);
+  EXPECT_EQ(StartupPhaseActive, 0);
+  std::vector<std::string> loads = TraceFrom(first, "MenuMacro_Load(");
+  ASSERT_EQ(loads.size(), 99u);
+  EXPECT_EQ(loads.front(), "MenuMacro_Load(0)");
+  EXPECT_EQ(loads.back(), "MenuMacro_Load(98)");
+  for (int i = 0; i < 600; ++i) App_Pass();
   std::string log = ReadFile(LogPath());
-  EXPECT_EQ(Count(log, "InitialCommand1() Called."), 1);
-  EXPECT_EQ(Count(log, "InitialCommand2() Called."), 1);
-  EXPECT_EQ(Count(log, "InitialCommand0() Called."), 1);
+  for (const Step& step : steps) EXPECT_EQ(Count(log, step.logged), 1) << step.logged;
+  if (build::FourMe) EXPECT_EQ(Count(log, "Register_RefreshDME() Called"), 0);
 }
 
 TEST_F(MainLoop, ARestartedPhaseRunsTheBlocksAgain) {
@@ -356,12 +360,11 @@ TEST_F(MainLoop, ARestartedPhaseRunsTheBlocksAgain) {
   size_t first = StandinModel().calls.size();
   InitPopup_Open(0);
   while (PassCount < 4501) App_Pass();
-  EXPECT_EQ(TraceFrom(first, "Timeline_RequestMainRegions()").size(), 1u);
-  EXPECT_EQ(TraceFrom(first, "DataPort_QueryStatus()").size(), 1u);
-  EXPECT_EQ(TraceFrom(first, "Register_RefreshDME()").size(), 1u);
   EXPECT_EQ(TraceFrom(first, "MenuMacro_Load(").size(), 99u);
   std::string log = ReadFile(LogPath());
   EXPECT_EQ(Count(log, "InitialCommand1() Called."), 2);
+  EXPECT_EQ(Count(log, "InitialCommand2() Called."), 1);
+  EXPECT_EQ(Count(log, "Register_RefreshDME() Called"), 1);
 }
 
 }  // namespace

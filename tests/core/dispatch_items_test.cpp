@@ -16,6 +16,7 @@
 #include "core/pages.h"
 #include "core/paths.h"
 #include "core/timecode.h"
+#include "kit/boxes.h"
 #include "tests/core/link_support.h"
 #include "tests/support/scripted_peers.h"
 
@@ -46,7 +47,7 @@ class SystemItems : public testing::Test {
   void TearDown() override {
     Dispatch_InstallReceivers(nullptr);
     Page_InstallTable(nullptr);
-    StandinModel().box_open_kind = 0;
+    BoxCurrent.kind = 0;
     StandinModel().open_panes.clear();
   }
 };
@@ -66,13 +67,13 @@ TEST_F(SystemItems, TopMenuRequestsTheCategoryPageOrIsRefused) {
       {"Misc", 1, 0x00110000, -1, 0},
   };
   for (const Case& c : cases) {
-    StandinModel().box_open_kind = c.box;
+    BoxCurrent.kind = c.box ? BOX_MESSAGE : 0;
     CurrentPageId = c.current;
     RequestedPageId = 0;
     EXPECT_EQ(Item("TopMenu", c.name), c.result) << c.name;
     EXPECT_EQ(RequestedPageId, c.requested) << c.name;
   }
-  StandinModel().box_open_kind = 0;
+  BoxCurrent.kind = 0;
   OpenMessagePopup("t", 0, "x");
   EXPECT_EQ(Item("TopMenu", "Misc"), -1);
   // Taken items end the dispatch: nobody else sees them.
@@ -86,9 +87,9 @@ TEST_F(SystemItems, PageRequestsAPageNumber) {
   EXPECT_EQ(RequestedPageId, 0x73210020u);
   EXPECT_EQ(RequestedDmeIndex, 2);
   RequestedPageId = 0;
-  StandinModel().box_open_kind = 4;
+  BoxCurrent.kind = BOX_MESSAGE;
   EXPECT_EQ(Item("Page", "7311.0"), -1);
-  StandinModel().box_open_kind = 0;
+  BoxCurrent.kind = 0;
   OpenProgressPopup("p", "x", 0);
   EXPECT_EQ(Item("Page", "7311.0"), -1);
   EXPECT_EQ(RequestedPageId, 0u);
@@ -280,6 +281,10 @@ class SystemItemsSending : public SystemItems {
   void SetUp() override {
     SystemItems::SetUp();
     ConnectChannels(server_);
+    // What the unit records start with is taken in first (swmenu4's fixed tables make a switcher
+    // active, with its follow-up subscriptions), so that each test sees only its own lines.
+    DeviceStructure();
+    Sent();
   }
   std::vector<std::string> Sent() {
     Net_SendCommand("read end-mark");

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "components/panes.h"
+#include "components/reglist.h"
 #include "core/app.h"
 #include "core/build_config.h"
 #include "core/devices.h"
@@ -163,11 +165,19 @@ class Blocks : public testing::Test {
 };
 
 TEST_F(Blocks, InitialCommand1SendsItsOwnListAndSevenFrames) {
+  // The register lists' subscriptions come from the store, between the block's own lines and the
+  // processed-key rotations at its end.
+  RegList_SubscribeAll();
+  std::vector<std::string> register_lists = Sent();
   size_t first = StandinModel().calls.size();
   std::string log = LogEcho([] { InitialCommand1(); });
   EXPECT_NE(log.find("InitialCommand1() Called."), std::string::npos);
-  std::vector<std::string> expected = ExpectedBlock1();
-  EXPECT_EQ(expected.size(), k5 ? 271u : 259u);
+  std::vector<std::string> own = ExpectedBlock1();
+  EXPECT_EQ(own.size(), k5 ? 271u : 259u);
+  const size_t rotations = k5 ? 48 : 40;
+  std::vector<std::string> expected(own.begin(), own.end() - rotations);
+  expected.insert(expected.end(), register_lists.begin(), register_lists.end());
+  expected.insert(expected.end(), own.end() - rotations, own.end());
   EXPECT_EQ(Sent(), expected);
 
   ASSERT_TRUE(server_.WaitForFrameCount(7));
@@ -179,7 +189,6 @@ TEST_F(Blocks, InitialCommand1SendsItsOwnListAndSevenFrames) {
   EXPECT_EQ(frames[4].argument, 0x008100AAu);
   EXPECT_EQ(frames[4].data, std::string("\x44"));
   EXPECT_EQ(TraceFrom(first, "Timeline_RequestMainRegions").size(), 1u);
-  EXPECT_EQ(TraceFrom(first, "RegList_SubscribeAll").size(), 1u);
 }
 
 TEST_F(Blocks, InitialCommand0SubscribesThePanelsOperationModeAndPauses) {
@@ -242,11 +251,20 @@ TEST_F(Blocks, DeathCommand1RemovesWhatTheStartupSubscribed) {
                               [](const std::string& s) { return s.find("@3D Mode@") != std::string::npos; }),
                adds.end());
 
-  size_t first = StandinModel().calls.size();
+  RegList_UnsubscribeAll();
+  std::vector<std::string> register_lists = Sent();
   std::string log = LogEcho([] { DeathCommand1(); });
   EXPECT_NE(log.find(k5 ? "DeathCommand1() Called." : "DeathCommand() Called."), std::string::npos);
   std::vector<std::string> removes, others;
-  for (const std::string& line : Sent()) {
+  std::vector<std::string> sent = Sent();
+  // The store's own removes follow the block's; they are the store's business.
+  ASSERT_GE(sent.size(), register_lists.size());
+  for (const std::string& line : register_lists) {
+    auto at = std::find(sent.begin(), sent.end(), line);
+    ASSERT_NE(at, sent.end()) << line;
+    sent.erase(at);
+  }
+  for (const std::string& line : sent) {
     if (line.rfind("remove ", 0) == 0) removes.push_back(line.substr(7));
     else others.push_back(line);
   }
@@ -254,7 +272,6 @@ TEST_F(Blocks, DeathCommand1RemovesWhatTheStartupSubscribed) {
   std::sort(adds.begin(), adds.end());
   std::sort(removes.begin(), removes.end());
   EXPECT_EQ(removes, adds);
-  EXPECT_EQ(TraceFrom(first, "RegList_UnsubscribeAll").size(), 1u);
   ASSERT_TRUE(server_.WaitForFrameCount(3));
   for (const BinaryFrame& f : server_.Frames()) EXPECT_EQ(f.command, 2);
 }
@@ -273,30 +290,40 @@ TEST_F(Blocks, DeathCommand0And2) {
   EXPECT_EQ(sent[19], "put Info@Self Diagnosis Notice@DME4#false");
 }
 
-TEST(StartupPieces, FlagTextsProgressPaneAndFollowUps) {
+TEST(StartupPieces, FlagTextsAndTheProgressPane) {
   EXPECT_STREQ(BoolString(2), "true");
   EXPECT_STREQ(BoolStringNot(2), "false");
   EXPECT_STREQ(BoolString(0), "false");
 
-  size_t first = StandinModel().calls.size();
+  TestScreen screen(true);
+  screen.LoadGraphics();
   PassCount = 77;
   InitPopup_Open(0);
   EXPECT_EQ(PassCount, 0u);
   EXPECT_EQ(StartupPhaseActive, 1);
-  std::vector<std::string> opened = TraceFrom(first, "OpenProgressPopup");
-  ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], "OpenProgressPopup(Initialize,Initializing now...,0)->" + std::to_string(InitPopupId));
-
-  InitialCommand_Mp2();
-  InitialCommand_ClipEvent();
-  EXPECT_EQ(TraceFrom(first, "Timeline_RequestSubRegions").size(), 1u);
-  EXPECT_EQ(TraceFrom(first, "RegList_SubscribeSub").size(), 1u);
-  EXPECT_EQ(TraceFrom(first, "RegList_SubscribeClipEvent").size(), 1u);
+  PaneRecord* pane = Popup_Find(InitPopupId);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->type, static_cast<uint32_t>(PANE_PROGRESS));
+  EXPECT_STREQ(pane->title, "Initialize");
+  EXPECT_EQ(GetTopPopup(), InitPopupId);
 
   PassCount = 12;
   InitialCommand_ArmTimer();
   EXPECT_EQ(StartupBlocksArmed, 1);
   EXPECT_EQ(PassCount, 0u);
+}
+
+TEST_F(Blocks, FollowUpsSubscribeTheSubAndClipEventLists) {
+  RegList_SubscribeSub();
+  std::vector<std::string> sub = Sent();
+  RegList_SubscribeClipEvent();
+  std::vector<std::string> clip = Sent();
+  size_t first = StandinModel().calls.size();
+  InitialCommand_Mp2();
+  EXPECT_EQ(Sent(), sub);
+  EXPECT_EQ(TraceFrom(first, "Timeline_RequestSubRegions").size(), 1u);
+  InitialCommand_ClipEvent();
+  EXPECT_EQ(Sent(), clip);
 }
 
 TEST(StartupPieces, EventPumpTurnsAWheelPressIntoAPlainPressAndTicks) {

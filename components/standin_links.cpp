@@ -1,39 +1,13 @@
-// Stand-ins for the pane events, the register-list store, the region tables, the status boxes, the
-// timeline and the wheel hooks that the links, the dispatcher and the main loop call, until their
-// modules are built. Calls are traced for the callers' tests.
+// Stand-ins for the timeline and the wheel hooks that the links, the dispatcher and the main loop
+// call, until their modules are built. Calls are traced for the callers' tests.
 #include <cstdint>
 
 #include "components/dme_pattern.h"
 #include "components/list.h"
-#include "components/panes.h"
 #include "components/path_editor.h"
-#include "components/regions.h"
-#include "components/reglist.h"
 #include "components/timeline.h"
 #include "core/standin.h"
 #include "core/standin_trace.h"
-
-STANDIN int32_t Popup_Event(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-
-STANDIN int32_t RegList_OnMessage(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-STANDIN int32_t RegList_SubscribeAll() {
-  StandinTrace("RegList_SubscribeAll()");
-  return 0;
-}
-STANDIN int32_t RegList_SubscribeSub() {
-  StandinTrace("RegList_SubscribeSub()");
-  return 0;
-}
-STANDIN int32_t RegList_SubscribeClipEvent() {
-  StandinTrace("RegList_SubscribeClipEvent()");
-  return 0;
-}
-STANDIN int32_t RegList_UnsubscribeAll() {
-  StandinTrace("RegList_UnsubscribeAll()");
-  return 0;
-}
-
-STANDIN int32_t Region_GetSelected(int32_t) { return 0; }
 
 STANDIN int32_t Timeline_Init() { return 0; }
 STANDIN int32_t Timeline_Handle(uint32_t code, intptr_t a, intptr_t, intptr_t c, intptr_t) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "components/frame.h"
+#include "components/panes.h"
 #include "core/build_config.h"
 #include "core/listeners.h"
 #include "core/log.h"
@@ -347,6 +348,23 @@ TEST_F(Frame, AllPageDisplayModeKeysCountATouchOnce) {
     Frame_AllPageDispKey(s.x, s.y);
     EXPECT_EQ(AllPageDispMode, s.result) << s.mode << " " << s.x << "," << s.y;
   }
+}
+
+TEST_F(Frame, RegionFrameShowsItsAreaAndOpensTheRegionPopupAfterItsFlash) {
+  table_.Add(0x71110000, {"File", "Effect", "Load"}, {{KIND_FRAME, FRAME_REGION, 0}});
+  Show(0x71110000);
+  Frame_SetRegionKind(1);
+  DispatchMessage(MSG_TICK, 10, 0, 0, 0);
+  EXPECT_EQ(Probe(600, 34), 0x323246u);
+  EXPECT_EQ(Probe(565, 20), 0x323246u);
+  ASSERT_EQ(GetTopPopup(), 0);
+  Touch(600, 30);
+  Ticks(140);
+  EXPECT_EQ(GetTopPopup(), 0);
+  Ticks(10);
+  const int32_t pane = GetTopPopup();
+  EXPECT_NE(pane, 0);
+  ClosePopup(pane);
 }
 
 TEST_F(Frame, LampsShowFileBusyAndHdd) {

@@ -56,6 +56,17 @@ const TabRecord kCcrSixTabs[] = {
     {3, "Secondary\nCCR", 0x24130000, {}}, {4, "RGB Clip", 0x24140000, {}},
     {5, "Luminance\nProcess", 0x24150000, {}}, {7, "YUV\nClip", 0x24170000, {}}, {0, nullptr, 0, {}},
 };
+const TabRecord kWipeTabs[] = {
+    {1, "Main\nPattern", 0x11510000, {}}, {2, "Pattern\nMix", 0x11520000, {}},
+    {3, "Sub\nPattern", 0x11530000, {}}, {4, "Edge\n/Direction", 0x11540000, {}},
+    {5, "Main\nModify", 0x11550000, {}}, {6, "Sub\nModify", 0x11560000, {}},
+    {7, "Wipe\nSnapshot", 0x11570000, {}}, {0, nullptr, 0, {}},
+};
+const TabRecord kDmeWipeTabs[] = {
+    {1, "1ch", 0x11610000, {}}, {2, "2ch", 0x11620000, {}}, {3, "3ch", 0x11630000, {}},
+    {4, "Edge\n/Direction", 0x11640000, {}}, {5, "Modify", 0x11650000, {}},
+    {7, "DME Wipe\nSnapshot", 0x11670000, {}}, {0, nullptr, 0, {}},
+};
 const TabRecord kMeMiscTabs[] = {
     {1, "Transition", 0x11710000, {}}, {2, "Video\nProcess", 0x11720000, {}},
     {3, "Key\nPriority", 0x11730000, {}}, {4, "Next Key\nPriority", 0x11740000, {}},
@@ -290,6 +301,32 @@ TEST_F(TabRow, KeyTabsOfTheFourMeBuild) {
   ASSERT_EQ(CreatePage(0x11210000), 0);
   EXPECT_TRUE(Label(2, "Edge"));
   EXPECT_TRUE(Label(5, "Processed\nKey /\nResizer"));
+}
+
+TEST_F(TabRow, WipeTabsOfModel256) {
+  SwrModelType = 256;
+  Page(0x11510000, {"M/E-1", "Wipe", "Main Pattern"}, kWipeTabs);
+  Show(0x11510000);
+  EXPECT_TRUE(Blank(2));
+  EXPECT_TRUE(Blank(3));
+  EXPECT_TRUE(Blank(6));
+  EXPECT_TRUE(Label(4, "Edge\n/Direction"));
+  SwrModelType = 0;
+  ASSERT_EQ(CreatePage(0x11510000), 0);
+  EXPECT_TRUE(Label(2, "Pattern\nMix"));
+}
+
+TEST_F(TabRow, DmeWipeTabsOfModel256) {
+  SwrModelType = 256;
+  Page(0x11640000, {"M/E-1", "DME Wipe", "Edge/Direction"}, kDmeWipeTabs, 4);
+  Page(0x14640000, {"PGM/PST", "DME Wipe", "Edge/Direction"}, kDmeWipeTabs, 4);
+  Show(0x11640000);
+  EXPECT_TRUE(Blank(3));
+  EXPECT_TRUE(Label(2, "2ch"));
+  OneSwitcher(256);
+  ASSERT_EQ(CreatePage(0x14640000), 0);
+  EXPECT_TRUE(Blank(3));
+  EXPECT_TRUE(Blank(2));
 }
 
 TEST_F(TabRow, KeyAssignTabNeedsMp2) {

@@ -91,6 +91,22 @@ TEST_F(PageEngine, AnUnknownIdChangesNothingAndSendsNothing) {
   EXPECT_EQ(Net_TextQueueCount(), queued + (build::FourMe ? 1 : 0));
 }
 
+TEST_F(PageEngine, UnsavedOfflineMacroEditsHoldThePageChange) {
+  table_.Add(0x71420003, {"File"}, {{KIND_PAGE_CODE, D, 0}}).Add(0x32110000, {"Misc"}).Install();
+  ScopedWorkDir work;
+  WriteFile(work.Path() + "/MacroEdit.PMR", "");
+  MacroEditUnsaved = 1;
+  ASSERT_EQ(CreatePage(0x71420003), 0);
+  ASSERT_EQ(CurrentPageId, 0x71420003u);
+  const size_t first = KindLog().size();
+  EXPECT_EQ(CreatePage(0x32110000), 0);
+  EXPECT_EQ(CurrentPageId, 0x71420003u);
+  EXPECT_EQ(KindLogFrom(first), std::vector<std::string>{"msg8 " + std::to_string(LMSG_PAGEHOLD)});
+  MacroEditUnsaved = 0;
+  ASSERT_EQ(CreatePage(0x32110000), 0);
+  EXPECT_EQ(CurrentPageId, 0x32110000u);
+}
+
 TEST_F(PageEngine, TheKnobColumnWaitsWhileAButtonIsSelected) {
   table_.Add(0x11110000, {"M/E-1"}, {{KIND_BUTTONS, D, 0}, {KIND_KNOBS, D, 7}});
   table_.Install();

@@ -20,7 +20,7 @@
 #include "pages/status/renderers.h"
 #include "pages/status/status_kit.h"
 
-// The live table; its size shows the component's limit first.
+// The live table: 18 boxes and the end marker; a longer set is cut with this log line.
 STObject STObjects[ST_SLOTS];
 constexpr const char* kOverflowLine = "Buffer overflow for ST Objects!!\n";
 constexpr int32_t kOverflowLevel = 9;

@@ -128,13 +128,6 @@ struct Pages {
   }
 };
 
-// Style settings for the scope; the defaults come back at the end.
-class StyleScope {
- public:
-  explicit StyleScope(const StatusStyleSettings& style) { StatusStyle = style; }
-  ~StyleScope() { StatusStyle = ST_DefaultStyle; }
-};
-
 class StatusHarness : public ::testing::Test {
  protected:
   // Fixture fonts (every glyph an 8 x 10 block) unless a test asks for the real ones.

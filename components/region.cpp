@@ -359,10 +359,12 @@ void DropMe5(int16_t* cells, int32_t n) {
   }
 }
 
+constexpr int32_t kFirstDeviceCode = 304;
+
 int32_t FirstRefIndex(int32_t kind, const KindSpec& spec) {
   if (kind == 34 || kind == 35) {
     for (int32_t i = 0; i < spec.cols * spec.rows; ++i)
-      if (spec.cells[i] != E) return i;
+      if (spec.cells[i] == kFirstDeviceCode) return i;
   }
   if (kind == 24 || kind == 25 || kind == 46) return -1;
   return 0;
@@ -727,25 +729,23 @@ void PressAll(const RegionPaneView& v) {
     for (int32_t i = 0; i < v.n; ++i) v.keys[i].selected = 0;
     return;
   }
-  const bool copy = IsCopyKind(v.kind);
-  if (!NoSwitcher()) {
+  if (IsCopyKind(v.kind)) {
     for (int32_t i = 0; i < v.n; ++i)
       if (IsRegionKey(v.keys[i])) v.keys[i].selected = 1;
-    const int32_t first = FirstRegionKey(v);
-    if (!copy && first >= 0) v.keys[first].selected = 2;
     return;
   }
-  const int32_t dme1 = Dme1chIndex(v.entries, v.n);
+  const int32_t dme1 = NoSwitcher() ? Dme1chIndex(v.entries, v.n) : -1;
   for (int32_t i = 0; i < v.n; ++i) {
     if (!IsRegionKey(v.keys[i])) continue;
     const bool left_out = dme1 >= 0 && i < dme1 && Region_IsSwitcherLabel(v.keys[i].label);
     if (!left_out) v.keys[i].selected = 1;
   }
-  if (copy) return;
-  const int32_t reference = dme1 >= 0 ? dme1 : FirstRegionKey(v);
-  if (reference >= 0) v.keys[reference].selected = 2;
+  // The reference: "DME\n1ch" without switchers, the first device on the device kinds, else the
+  // first key (empty cells are never keys of their own).
   constexpr int32_t kFirstDevice = 8;
-  if ((v.kind == 34 || v.kind == 35) && kFirstDevice < v.n) v.keys[kFirstDevice].selected = 2;
+  int32_t reference = dme1 >= 0 ? dme1 : FirstRegionKey(v);
+  if ((v.kind == 34 || v.kind == 35) && kFirstDevice < v.n) reference = kFirstDevice;
+  if (reference >= 0) v.keys[reference].selected = 2;
 }
 
 // The switcher rows of the unit and group id copy kinds, or their DME rows.
@@ -820,8 +820,9 @@ void PressRegionKey(const RegionPaneView& v, int32_t index) {
     if (IsCopyKind(v.kind)) key.selected = key.selected ? 0 : 1;
     else key.selected = 2;
   }
-  // With four DME channels the four-M/E build keeps a switcher's cells together.
-  if (build::FourMe && Swr_HasFourDmeChannels() && IsUnitLabel(key.label)) {
+  // With four DME channels the four-M/E build keeps the switcher cells together (except on the
+  // one-region kind).
+  if (build::FourMe && v.kind != 32 && Swr_HasFourDmeChannels() && IsUnitLabel(key.label)) {
     for (int32_t i = 0; i < v.n; ++i)
       if (i != index && IsUnitLabel(v.keys[i].label)) v.keys[i].selected = key.selected ? 1 : 0;
   }

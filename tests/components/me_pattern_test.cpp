@@ -1,0 +1,266 @@
+// The M/E wipe-pattern selector on a test page through the page engine, the dispatcher and the
+// scripted menu server: subscription, touches, the pressed look, groups, reported patterns and
+// their knobs, dimming and the missing-picture log line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "components/frame.h"
+#include "components/knobs.h"
+#include "components/me_pattern.h"
+#include "core/devices.h"
+#include "core/graphics.h"
+#include "core/listeners.h"
+#include "core/page_ids.h"
+#include "core/pages.h"
+#include "core/settings.h"
+#include "tests/components/pane_support.h"
+
+using namespace pane_test;
+
+namespace {
+
+constexpr const char* kItem = "M/E-1@Wipe@Main Pattern@Pattern";
+constexpr int32_t kMissingPattern = 162;
+
+const MePatternRecord kRecord = {1, "~@Pattern", nullptr, "Pattern"};
+const PageRecord kPages[] = {
+    {0x11510000, {"M/E-1", "Wipe", "Main Pattern"},
+     {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
+    {0x11110000, {"M/E-1", "Key1", "Probe"}, {{KIND_PAGE_CODE, &kProbePair, 0}}},
+    {PAGE_TABLE_END, {}, {}},
+};
+
+int32_t CellX(int32_t c) { return 138 + 90 * (c % 6); }
+int32_t CellY(int32_t c) { return 85 + 80 * (c / 6); }
+
+class WipePattern : public PaneTest {
+ protected:
+  void SetUp() override {
+    PaneTest::SetUp();
+    // The pattern pictures are read from the working folder; one is left out on purpose.
+    namespace fs = std::filesystem;
+    const fs::path from = fs::path(AssetDir()) / "graphics" / "ptn";
+    const fs::path to = fs::path(work_.Path()) / "graphics" / "ptn";
+    fs::create_directories(to);
+    for (const auto& file : fs::directory_iterator(from))
+      if (file.path().filename() != std::to_string(kMissingPattern) + ".bmp")
+        fs::create_symlink(file.path(), to / file.path().filename());
+    SwrModelType = 0;
+    Mp2Flag[0] = 0;
+    MeSplitConfig.mode = 1;
+  }
+  // Shows the selector page, with what its creation logged.
+  std::string ShowSelector() {
+    GL_DebugMode = 1;
+    testing::internal::CaptureStdout();
+    Show(kPages, 0x11510000);
+    std::string log = testing::internal::GetCapturedStdout();
+    GL_DebugMode = 0;
+    return log;
+  }
+  std::vector<std::string> PatternLines() {
+    std::vector<std::string> out;
+    for (const std::string& line : Sent())
+      if (line.find("Pattern") != std::string::npos) out.push_back(line);
+    return out;
+  }
+  static bool TabShows(int32_t g, const char* label, bool shown) {
+    const int32_t x = 120 + 95 * (g % 6), y = 410 + 55 * (g / 6);
+    return ShowsLike(x, y, 84, 46, 0, [&](int32_t sx, int32_t sy) {
+      Blit_Surface(sx, sy, Graphics_Image(shown ? IMG_PSEL_on : IMG_PSEL_off));
+      Draw_Text(sx + 10, sy + 10, label, 3, shown ? 0x000000 : 0xFFFFFF);
+    });
+  }
+  static bool NumberShows(int32_t c, const char* text, RgbColor colour, RgbColor ground) {
+    return ShowsLike(CellX(c) + 23, CellY(c) + 57, 40, Font_Height(5), ground,
+                     [&](int32_t sx, int32_t sy) { Draw_Text(sx, sy, text, 5, colour); });
+  }
+
+  ScopedWorkDir work_;
+};
+
+TEST_F(WipePattern, SubscribesAndSendsTheTouchedPatternWithAPressedLook) {
+  const std::string log = ShowSelector();
+  EXPECT_NE(log.find("Can't load pattern: graphics/ptn/162.bmp"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Can't load pattern: graphics/ptn/1.bmp"), std::string::npos);
+  EXPECT_EQ(PatternLines(), std::vector<std::string>{std::string("add ") + kItem});
+  EXPECT_EQ(Probe(CellX(0), CellY(0)), 0x000000u);  // the frame, not pressed
+  EXPECT_TRUE(NumberShows(0, "  1", 0xFFFFFF, 0x000000));
+
+  Press(150, 100);
+  Release(150, 100);
+  EXPECT_EQ(PatternLines(), std::vector<std::string>{std::string("put ") + kItem + "#1"});
+  Tick(10);
+  EXPECT_EQ(Probe(CellX(0), CellY(0)), 0x100E18u) << "drawn 2 pixels down and right";
+  EXPECT_EQ(Probe(CellX(0) + 71, CellY(0) + 74), 0x000000u);
+  Ticks(140);
+  Tick(10);
+  EXPECT_EQ(Probe(CellX(0), CellY(0)), 0x000000u);
+  EXPECT_EQ(Probe(CellX(0) + 71, CellY(0) + 74), 0x100E18u);
+  EXPECT_EQ(MePattern_Selected(), -1) << "the selection shows when the server reports it";
+
+  // Leaving the page unsubscribes the item.
+  Show(kPages, 0x11110000);
+  EXPECT_EQ(PatternLines(), std::vector<std::string>{std::string("remove ") + kItem});
+}
+
+TEST_F(WipePattern, TabsChooseTheGroupAndEmptyCellsSendNothing) {
+  ShowSelector();
+  EXPECT_TRUE(TabShows(0, "Standard", true));
+  EXPECT_TRUE(TabShows(1, "Enhanced", false));
+  EXPECT_TRUE(TabShows(6, "Random\n/Dust", false));
+  Sent();
+  Touch(230, 420);  // tab 1
+  Tick(10);
+  if (build::FourMe) {
+    EXPECT_EQ(MePattern_ShownGroup(), 0) << "no touchable tabs in the four-M/E build";
+    MePattern_SetGroup(1);
+    Tick(10);
+  }
+  EXPECT_EQ(MePattern_ShownGroup(), 1);
+  EXPECT_TRUE(TabShows(1, "Enhanced", true));
+  EXPECT_TRUE(TabShows(0, "Standard", false));
+  EXPECT_TRUE(NumberShows(4, "300", 0xFFFFFF, 0x000000));
+  EXPECT_EQ(CountOther(CellX(9), CellY(9), CellX(9) + 69, CellY(9) + 72, 0x000000), 0) << "an empty cell";
+  Touch(CellX(9) + 30, CellY(9) + 30);
+  EXPECT_TRUE(PatternLines().empty());
+  EXPECT_EQ(MePattern_Select(9), 0);
+  EXPECT_EQ(MePattern_Select(24), -1);
+  EXPECT_EQ(MePattern_Select(-1), -1);
+  Touch(CellX(3) + 30, CellY(3) + 30);
+  EXPECT_EQ(PatternLines(), std::vector<std::string>{std::string("put ") + kItem + "#49"});
+}
+
+TEST_F(WipePattern, ReportedPatternShowsItsGroupAndKnobs) {
+  ShowSelector();
+  Sent();
+  size_t from = ProbeLog().size();
+  Report(std::string(kItem) + "#304");  // group 0 keeps 304 in its hidden 25th cell
+  Tick(10);
+  EXPECT_EQ(MePattern_ShownGroup(), 1);
+  EXPECT_EQ(MePattern_Selected(), 304);
+  EXPECT_EQ(Probe(CellX(8) + 1, CellY(8) + 1), 0xC07216u);  // selected, without knobs of its own
+  auto created = ProbeOf(LMSG_KNOBCREATE, from);
+  ASSERT_EQ(created.size(), 1u) << "once for the one shown cell that holds it";
+  EXPECT_EQ(created[0].text, "");  // the record has no knobs: the column is emptied
+  EXPECT_TRUE(TabShows(1, "Enhanced", true));
+
+  from = ProbeLog().size();
+  Report(std::string(kItem) + "#200");
+  Tick(10);
+  EXPECT_EQ(MePattern_ShownGroup(), 3);
+  EXPECT_EQ(Probe(CellX(0) + 1, CellY(0) + 1), 0x168F8Bu);
+  created = ProbeOf(LMSG_KNOBCREATE, from);
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0].text, "200");
+  EXPECT_STREQ(NBObjects[0].label, "H Tile No");
+  EXPECT_STREQ(NBObjects[1].label, "V Tile No");
+  EXPECT_EQ(NBObjects[0].minimum, 2);
+  EXPECT_EQ(NBObjects[1].maximum, 18);
+  const std::vector<std::string> sent = Sent();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), std::string("add ") + kItem + "@200@H Tile No."), sent.end());
+
+  // The same number again, or 0: nothing.
+  from = ProbeLog().size();
+  ReportLines({std::string(kItem) + "#200", std::string(kItem) + "#0"});
+  EXPECT_TRUE(ProbeOf(LMSG_KNOBCREATE, from).empty());
+
+  // A number no cell holds marks nothing and shows group 0; the knob column stays.
+  Report(std::string(kItem) + "#999");
+  Tick(10);
+  EXPECT_EQ(MePattern_ShownGroup(), 0);
+  EXPECT_TRUE(ProbeOf(LMSG_KNOBCREATE, from).empty());
+  EXPECT_STREQ(NBObjects[0].label, "H Tile No");
+  for (int32_t c = 0; c < 24; ++c) EXPECT_EQ(Probe(CellX(c) + 1, CellY(c) + 1), 0x000000u) << c;
+
+  // Other items are not the selector's.
+  Report("M/E-2@Wipe@Main Pattern@Pattern#5");
+  EXPECT_EQ(MePattern_Selected(), 999);
+
+  // The shown group outlives the selector.
+  Report(std::string(kItem) + "#270");
+  Tick(10);
+  Show(kPages, 0x11110000);
+  EXPECT_EQ(MePattern_ShownGroup(), 6);
+  Show(kPages, 0x11510000);
+  EXPECT_EQ(MePattern_ShownGroup(), 6);
+  EXPECT_EQ(MePattern_Selected(), -1);
+}
+
+TEST_F(WipePattern, SystemType256HasNoTabsAndOnlyMarksTheSelection) {
+  SwrModelType = 256;
+  const std::vector<RgbColor> before = Area(120, 410, 700, 510);
+  ShowSelector();
+  EXPECT_EQ(Area(120, 410, 700, 510), before) << "no tabs";
+  const size_t from = ProbeLog().size();
+  Report(std::string(kItem) + "#200");
+  Tick(10);
+  EXPECT_EQ(MePattern_Selected(), 200);
+  EXPECT_EQ(MePattern_ShownGroup(), 0);
+  EXPECT_TRUE(ProbeOf(LMSG_KNOBCREATE, from).empty());
+  Touch(230, 420);
+  EXPECT_EQ(MePattern_ShownGroup(), 0);
+}
+
+TEST_F(WipePattern, WrongMp2SideDimsEveryCellAndRefusesTouches) {
+  ShowSelector();
+  Sent();
+  ASSERT_EQ(CurrentPageId, 0x11510000u);
+  // While the page shows, M/E-1 turns to MP2 with every panel row assigned to it operating its
+  // Sub side: the main-side page is the wrong side (mode 1).
+  Mp2Flag[0] = 1;
+  MeMp2Flag[1] = 1;
+  for (int32_t& row : PanelMeAssign) row = 255;
+  for (int32_t& side : PanelMp2Assign) side = 255;
+  PanelMeAssign[0] = 1;
+  PanelMp2Assign[0] = 1;
+  ASSERT_EQ(Me_CurrentMp2Mode(), 1);
+  MePattern_SetGroup(0);  // the grid is drawn again
+  Tick(10);
+  EXPECT_TRUE(NumberShows(0, "  1", 0x787878, 0x000000));
+  EXPECT_TRUE(NumberShows(23, " 24", 0x787878, 0x000000));
+  Touch(150, 100);
+  EXPECT_TRUE(PatternLines().empty());
+
+  // The main side again: the cells are live.
+  PanelMp2Assign[0] = 0;
+  MePattern_SetGroup(0);
+  Tick(10);
+  EXPECT_TRUE(NumberShows(0, "  1", 0xFFFFFF, 0x000000));
+  Touch(150, 100);
+  EXPECT_EQ(PatternLines(), std::vector<std::string>{std::string("put ") + kItem + "#1"});
+}
+
+TEST_F(WipePattern, DefaultRecallModeIgnoresTouches) {
+  ShowSelector();
+  Sent();
+  Frame_SetDefaultRecall(1);
+  Touch(150, 100);
+  Touch(230, 420);
+  EXPECT_TRUE(PatternLines().empty());
+  EXPECT_EQ(MePattern_ShownGroup(), 0);
+  Frame_SetDefaultRecall(0);
+}
+
+TEST_F(WipePattern, TheTableHoldsEveryGroup) {
+  struct Group {
+    int32_t group, first, last_shown, count;
+  };
+  for (const Group& g : {Group{0, 1, 24, 25}, Group{1, 26, 0, 9}, Group{2, 100, 0, 20}, Group{3, 200, 235, 24},
+                         Group{4, 236, 263, 24}, Group{5, 264, 0, 10}, Group{6, 270, 0, 5}}) {
+    int32_t n = 0;
+    for (int32_t c = 0; c < ME_PATTERN_CELLS; ++c) n += MePattern_CellNumber(g.group, c) != 0;
+    EXPECT_EQ(n, g.count) << g.group;
+    EXPECT_EQ(MePattern_CellNumber(g.group, 0), g.first);
+    if (g.last_shown) EXPECT_EQ(MePattern_CellNumber(g.group, 23), g.last_shown) << g.group;
+  }
+  EXPECT_EQ(MePattern_CellNumber(0, 24), 304);
+  EXPECT_EQ(MePattern_CellNumber(2, 13), 162);
+  EXPECT_EQ(MePattern_CellNumber(7, 0), 0);
+}
+
+}  // namespace

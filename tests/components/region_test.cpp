@@ -1,0 +1,481 @@
+// The region kinds, their unit cells and maps, the region pane's selection rules through the
+// dispatcher, and the router level selector.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "components/region.h"
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "core/listeners.h"
+#include "core/predicates.h"
+#include "core/settings.h"
+#include "tests/components/pane_support.h"
+
+using namespace pane_test;
+
+namespace {
+
+class Regions : public PaneTest {
+ protected:
+  void SetUp() override {
+    PaneTest::SetUp();
+    ActiveSwrCount = 0;
+    ActiveDmeCount = 0;
+    SwrFormat = 0;
+    BoardFcAlt[0] = BoardFcAlt[1] = 0;
+    ShowProbe();
+  }
+  // Active switchers SWR1.. and DMEs DME1.., as the device structure leaves them.
+  static void Units(int32_t switchers, int32_t dmes) {
+    for (int32_t i = 0; i < switchers; ++i) {
+      std::snprintf(SwrRecords[i].name, sizeof SwrRecords[i].name, "SWR%d", i + 1);
+      ActiveSwr[i] = &SwrRecords[i];
+    }
+    for (int32_t i = 0; i < dmes; ++i) {
+      std::snprintf(DmeRecords[i].name, sizeof DmeRecords[i].name, "DME%d", i + 1);
+      ActiveDme[i] = &DmeRecords[i];
+    }
+    ActiveSwrCount = switchers;
+    ActiveDmeCount = dmes;
+  }
+  static std::vector<int32_t> Codes(int32_t kind, int32_t first, int32_t count) {
+    std::vector<int32_t> out;
+    const RegionTable* t = Region_Table(kind);
+    for (int32_t i = first; i < first + count; ++i) out.push_back(t->entries[i].id);
+    return out;
+  }
+  static uint32_t State(int32_t kind, int32_t code) { return static_cast<uint32_t>(Region_GetState(kind, code)); }
+  static uint32_t Selected(int32_t pane, int32_t code) { return PaneKey(pane, code)->selected; }
+  void TouchKey(int32_t pane, int32_t key) {
+    const Point p = KeyCentre(pane, key);
+    ASSERT_GE(p.x, 0) << "no key " << key;
+    Touch(p.x, p.y);
+  }
+  intptr_t Answer(size_t from) {
+    const auto quit = ProbeOf(LMSG_PANEQUIT, from);
+    return quit.size() == 1 ? quit[0].b : -99;
+  }
+};
+
+TEST_F(Regions, EveryKindHoldsColsTimesRowsCells) {
+  int32_t stars = 0;
+  for (int32_t kind = 0; kind < REGION_KINDS; ++kind) {
+    const RegionTable* t = Region_Table(kind);
+    ASSERT_NE(t, nullptr) << kind;
+    int32_t n = 0;
+    while (t->entries[n].id >= 0) ++n;
+    EXPECT_EQ(n, t->cols * t->rows) << "kind " << kind;
+    EXPECT_EQ(RegionMap_RowCount(kind), build::FourMe && (kind == 30 || kind == 31) ? 10 : 8);
+    for (int32_t i = 0; i < n; ++i) {
+      if (t->entries[i].id > 0) EXPECT_NE(t->entries[i].label, nullptr) << kind << " code " << t->entries[i].id;
+      stars += t->entries[i].state == 2;
+    }
+    EXPECT_STREQ(Region_GetName(kind), t->name);
+  }
+  EXPECT_EQ(Region_Table(REGION_KINDS), nullptr);
+  EXPECT_EQ(Region_Table(-1), nullptr);
+  EXPECT_EQ(Region_GetName(47), nullptr);
+  EXPECT_EQ(Region_GetState(47, 257), 0);
+  EXPECT_EQ(OpenRegionPopup(47, 0), 0);
+  // Every kind but the unit and group id copies and the assigned kind starts with one reference.
+  EXPECT_EQ(stars, REGION_KINDS - 3);
+
+  struct Shape {
+    int32_t kind;
+    const char* name;
+    int32_t cols5, rows5, cols4, rows4;
+  };
+  for (const Shape& s : {Shape{0, "SETUP", 6, 4, 4, 4}, Shape{4, "EFFECT", 8, 5, 8, 5},
+                         Shape{17, "WSNAP", 6, 1, 3, 1}, Shape{19, "KSNAP", 8, 6, 8, 3},
+                         Shape{24, "UNITIDCP", 5, 4, 5, 4}, Shape{46, "ASSIGNED", 1, 1, 1, 1}}) {
+    const RegionTable* t = Region_Table(s.kind);
+    EXPECT_STREQ(t->name, s.name);
+    EXPECT_EQ(t->cols, build::FourMe ? s.cols4 : s.cols5) << s.kind;
+    EXPECT_EQ(t->rows, build::FourMe ? s.rows4 : s.rows5) << s.kind;
+  }
+}
+
+TEST_F(Regions, KindsStartWithTheirReferences) {
+  EXPECT_EQ(Region_GetSelected(4), 257);
+  EXPECT_EQ(State(4, 258), 1u);
+  EXPECT_EQ(Region_GetSelected(34), 304);  // the first cell that is not empty
+  EXPECT_EQ(State(34, 320), 1u);
+  EXPECT_EQ(Region_GetSelected(24), 0);    // every copy region selected, none the reference
+  EXPECT_EQ(State(24, 1280), 1u);
+  EXPECT_EQ(Region_GetState(4, 9999), 0);
+  EXPECT_STREQ(Region_Table(19)->entries[0].label, "ME1\nKey1");
+  EXPECT_STREQ(Region_Table(19)->entries[1].label, "\nKey2");
+  EXPECT_STREQ(Region_Table(9)->entries[0].label, "DME\n1-2ch");
+  EXPECT_STREQ(Region_Table(8)->entries[0].label, "DME\n1-4ch");
+  EXPECT_STREQ(Region_Table(43)->entries[1].label, "DME\n5-6ch");
+  EXPECT_STREQ(Region_Table(36)->entries[1].label, "DME\n3-4ch");
+  if (build::FourMe) {
+    // No M/E-5: P/P takes its place and leaves a hole after it.
+    EXPECT_EQ(Codes(4, 0, 8), (std::vector<int32_t>{257, 258, 259, 264, 256, 0, 320, 336}));
+    EXPECT_EQ(Codes(26, 8, 6), (std::vector<int32_t>{261, 262, 263, 265, 260, 0}));
+    EXPECT_EQ(Region_GetState(4, 266), 0);
+  } else {
+    EXPECT_EQ(Codes(4, 0, 8), (std::vector<int32_t>{257, 258, 259, 264, 266, 256, 320, 336}));
+  }
+}
+
+TEST_F(Regions, SetupKindTakesTheSwitchersAndDmes) {
+  Units(2, 2);
+  if (!build::FourMe) {
+    BoardFcAlt[0] = 1;
+    SwrFormat = FORMAT_1080P;  // the FC cells are allowed
+  }
+  const int32_t id = OpenRegionPopup(0, 0);
+  ASSERT_NE(id, 0);
+  const RegionTable* t = Region_Table(0);
+  std::vector<std::string> labels;
+  for (int32_t i = 0; i < t->cols; ++i) labels.push_back(t->entries[i].label ? t->entries[i].label : "");
+  if (build::FourMe) {
+    // With four DME channels the four-M/E build leaves the FC cells out.
+    EXPECT_EQ(Codes(0, 0, 4), (std::vector<int32_t>{896, 898, 899, 901}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"SWR1", "SWR1\n CCR", "SWR2", "SWR2\n CCR"}));
+  } else {
+    EXPECT_EQ(Codes(0, 0, 6), (std::vector<int32_t>{896, 897, 898, 899, 900, 901}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"SWR1", "SWR1\n   FC", "SWR1\n CCR", "SWR2", "SWR2\n   FC",
+                                                "SWR2\n CCR"}));
+  }
+  EXPECT_EQ(Codes(0, t->cols, 3), (std::vector<int32_t>{1152, 1153, 0}));
+  EXPECT_STREQ(t->entries[t->cols].label, "DME1");
+  // The map names every switcher's three files, FC or not.
+  for (int32_t c = 0; c < 6; ++c) EXPECT_EQ(RegionMap_GetCode(0, 0, c), 896 + c);
+  EXPECT_EQ(RegionMap_GetCode(0, 0, 6), 0);
+  EXPECT_STREQ(RegionMap_GetTag(0, 0, 0), "SST");
+  EXPECT_STREQ(RegionMap_GetTag(0, 0, 1), "SFS");
+  EXPECT_STREQ(RegionMap_GetTag(0, 0, 5), "SCC");
+  EXPECT_STREQ(RegionMap_GetDevice(0, 0, 4), "DEV");
+  EXPECT_EQ(RegionMap_GetCode(0, 1, 1), 1153);
+  EXPECT_STREQ(RegionMap_GetTag(0, 1, 1), "DST");
+  EXPECT_STREQ(RegionMap_GetRowUnit(0, 2), "PNL");
+  EXPECT_EQ(RegionMap_GetRowNumber(0, 3), 6);
+
+  Ticks(20);
+  TouchKey(id, PANE_KEY_ALL);  // everything was selected: all cleared
+  EXPECT_EQ(Selected(id, 896), 0u);
+  EXPECT_EQ(Selected(id, 1152), 0u);
+  TouchKey(id, PANE_KEY_ALL);  // all selected, the first the reference
+  EXPECT_EQ(Selected(id, 896), 2u);
+  EXPECT_EQ(Selected(id, 899), 1u);
+  EXPECT_EQ(Selected(id, 512), 1u);
+  const size_t from = ProbeLog().size();
+  TouchKey(id, PANE_KEY_OK);
+  EXPECT_EQ(Answer(from), 1);
+  EXPECT_EQ(Region_GetSelected(0), 896);
+  EXPECT_EQ(State(0, 512), 1u);
+
+  // From nothing selected, one switcher cell: the four-M/E build takes every switcher cell along.
+  const int32_t again = OpenRegionPopup(0, 0);
+  Ticks(20);
+  TouchKey(again, PANE_KEY_ALL);
+  TouchKey(again, 901);
+  EXPECT_EQ(Selected(again, 901), 2u);
+  EXPECT_EQ(Selected(again, 896), build::FourMe ? 1u : 0u);
+  EXPECT_EQ(Selected(again, 899), build::FourMe ? 1u : 0u);
+  EXPECT_EQ(Selected(again, 512), 0u);
+  EXPECT_EQ(Selected(again, 1152), 0u);
+}
+
+TEST_F(Regions, TooManySwitchersFillOnlyTheirRow) {
+  Units(3, 0);
+  if (!build::FourMe) {
+    BoardFcAlt[0] = 1;
+    SwrFormat = FORMAT_1080P;  // three cells a switcher
+  }
+  GL_DebugMode = 1;
+  testing::internal::CaptureStdout();
+  Region_Rebuild(0);
+  const std::string log = testing::internal::GetCapturedStdout();
+  GL_DebugMode = 0;
+  const RegionTable* t = Region_Table(0);
+  if (build::FourMe) {
+    EXPECT_EQ(Codes(0, 0, 4), (std::vector<int32_t>{896, 898, 899, 901}));
+  } else {
+    EXPECT_EQ(Codes(0, 0, 6), (std::vector<int32_t>{896, 897, 898, 899, 900, 901}));
+  }
+  EXPECT_EQ(t->entries[t->cols].id, 0) << "the DME row is not written into";
+  EXPECT_EQ(RegionMap_GetCode(0, 0, 8), 904);  // the map has room for four switchers
+  EXPECT_NE(log.find("Region_BuildUnitEntries(0)"), std::string::npos) << log;
+  // Five switchers pass the map's twelve columns too, still within the row.
+  for (int32_t i = 3; i < 5; ++i) {
+    std::snprintf(SwrRecords[i].name, sizeof SwrRecords[i].name, "SWR%d", i + 1);
+    ActiveSwr[i] = &SwrRecords[i];
+  }
+  ActiveSwrCount = 5;
+  Region_Rebuild(0);
+  EXPECT_EQ(RegionMap_GetCode(0, 0, 11), 896 + 11);
+  EXPECT_EQ(RegionMap_GetCode(0, 1, 0), 0);
+}
+
+TEST_F(Regions, UnitKindsOfTwoCellsAndUserSetup) {
+  Units(2, 0);
+  Region_Rebuild(23);
+  EXPECT_EQ(Codes(23, 0, 2), (std::vector<int32_t>{896, 897}));
+  EXPECT_STREQ(Region_Table(23)->entries[1].label, "SWR2");
+  EXPECT_EQ(RegionMap_GetCode(23, 0, 1), 897);
+  EXPECT_STREQ(RegionMap_GetDevice(23, 0, 1), "FMEM");
+  Region_Rebuild(41);
+  EXPECT_EQ(Codes(41, 0, 6), (std::vector<int32_t>{896, 897, 898, 899, 900, 901}));
+  EXPECT_STREQ(Region_Table(41)->entries[4].label, "SWR2\nUsrSrc");
+  EXPECT_STREQ(RegionMap_GetTag(41, 0, 5), "SUP");
+  Units(1, 0);
+  Region_Rebuild(23);
+  EXPECT_EQ(Codes(23, 0, 2), (std::vector<int32_t>{896, 0}));
+  EXPECT_EQ(RegionMap_GetCode(23, 0, 1), 0);
+  // A long unit name is cut to the label buffer.
+  std::strcpy(SwrRecords[0].name, "SWRLONGNAME1234");
+  Region_Rebuild(41);
+  EXPECT_STREQ(Region_Table(41)->entries[1].label, "SWRLONGNAME1234");
+}
+
+TEST_F(Regions, ReferenceMovesWithTheTouchedKey) {
+  Units(1, 0);
+  const int32_t id = OpenRegionPopup(4, 0);
+  Ticks(20);
+  ASSERT_EQ(Selected(id, 257), 2u);
+  TouchKey(id, 258);  // selected, not the reference: becomes it
+  EXPECT_EQ(Selected(id, 258), 2u);
+  EXPECT_EQ(Selected(id, 257), 1u);
+  TouchKey(id, 258);  // the reference: cleared, the first selected key takes over
+  EXPECT_EQ(Selected(id, 258), 0u);
+  EXPECT_EQ(Selected(id, 257), 2u);
+  TouchKey(id, 258);  // unselected: becomes the reference
+  EXPECT_EQ(Selected(id, 258), 2u);
+  EXPECT_EQ(Selected(id, 257), 1u);
+  EXPECT_EQ(Region_GetSelected(4), 257) << "nothing written before OK";
+  ClosePopup(id);
+  EXPECT_EQ(Region_GetSelected(4), 257);
+  EXPECT_EQ(State(4, 258), 1u);
+
+  const int32_t again = OpenRegionPopup(4, 0);
+  Ticks(20);
+  TouchKey(again, 259);
+  const size_t from = ProbeLog().size();
+  TouchKey(again, PANE_KEY_OK);
+  EXPECT_EQ(Answer(from), 1);
+  EXPECT_EQ(Region_GetSelected(4), 259);
+}
+
+TEST_F(Regions, FrameMemoryKindKeepsOneRegion) {
+  Units(2, 0);
+  const int32_t id = OpenRegionPopup(32, 0);
+  Ticks(20);
+  EXPECT_EQ(Selected(id, 896), 2u);
+  EXPECT_EQ(Selected(id, 897), 0u);
+  TouchKey(id, 897);
+  EXPECT_EQ(Selected(id, 896), 0u);
+  EXPECT_EQ(Selected(id, 897), 2u);
+  TouchKey(id, 897);
+  EXPECT_EQ(Selected(id, 897), 2u);
+}
+
+TEST_F(Regions, WithoutSwitchersTheSwitcherRegionsStayOut) {
+  Units(0, 1);
+  const int32_t id = OpenRegionPopup(4, 0);
+  Ticks(20);
+  const uint32_t before = Selected(id, 258);
+  TouchKey(id, 258);  // refused: flashes, changes nothing
+  EXPECT_EQ(Selected(id, 258), before);
+  TouchKey(id, 272);  // a user region is a switcher region too
+  EXPECT_EQ(Selected(id, 272), 1u);
+  TouchKey(id, 320);  // P-Bus is not
+  EXPECT_EQ(Selected(id, 320), 2u);
+  TouchKey(id, PANE_KEY_ALL);  // something selected: all cleared
+  EXPECT_EQ(Selected(id, 320), 0u);
+  TouchKey(id, PANE_KEY_ALL);
+  EXPECT_EQ(Selected(id, 257), 0u);
+  EXPECT_EQ(Selected(id, 279), 0u);
+  EXPECT_EQ(Selected(id, 288), 2u);  // "DME\n1ch" is the reference
+  EXPECT_EQ(Selected(id, 289), 1u);
+  EXPECT_EQ(Selected(id, 320), 1u);
+  TouchKey(id, PANE_KEY_SWR_ALL);  // no switcher: nothing happens
+  EXPECT_EQ(Selected(id, 257), 0u);
+  const size_t from = ProbeLog().size();
+  TouchKey(id, PANE_KEY_OK);
+  EXPECT_EQ(Answer(from), 1);
+  EXPECT_EQ(Region_GetSelected(4), 288);
+
+  // Kinds 34 and 35 make their first device the reference.
+  const int32_t dev = OpenRegionPopup(34, 0);
+  Ticks(20);
+  TouchKey(dev, PANE_KEY_ALL);
+  TouchKey(dev, PANE_KEY_ALL);
+  EXPECT_EQ(Selected(dev, 304), 2u);
+  EXPECT_EQ(Selected(dev, 320), 1u);
+}
+
+TEST_F(Regions, FixDmeChannelsMovesTheReference) {
+  Units(1, 0);
+  EXPECT_EQ(Region_GetSelected(13), 257);
+  Region_FixDmeChannels(13);  // a switcher is there: nothing changes
+  EXPECT_EQ(Region_GetSelected(13), 257);
+  Units(0, 0);
+  Region_FixDmeChannels(13);
+  EXPECT_EQ(Region_GetSelected(13), 288);
+  EXPECT_EQ(State(13, 257), 0u);
+  EXPECT_EQ(State(13, 272), 0u);
+  EXPECT_EQ(State(13, 352), 1u);  // RTR is not a switcher region
+  Region_FixDmeChannels(20);      // no "DME\n1ch" cell: nothing
+  EXPECT_EQ(Region_GetSelected(20), 512);
+}
+
+TEST_F(Regions, SwitcherAllTakesTheBankGroup) {
+  Units(1, 0);
+  Mp2Flag[0] = 0;  // no MP2: the banks and the user row
+  const int32_t id = OpenRegionPopup(4, 0);
+  Ticks(20);
+  TouchKey(id, PANE_KEY_SWR_ALL);  // the group was selected: cleared, the reference moves on
+  for (int32_t code : {257, 258, 256, 272, 279}) EXPECT_EQ(Selected(id, code), 0u) << code;
+  EXPECT_EQ(Selected(id, 320), 2u);  // the first key still selected
+  TouchKey(id, PANE_KEY_SWR_ALL);
+  EXPECT_EQ(Selected(id, 257), 2u);
+  EXPECT_EQ(Selected(id, 256), 1u);
+  EXPECT_EQ(Selected(id, 279), 1u);
+  EXPECT_EQ(Selected(id, 320), 1u);
+  EXPECT_EQ(Selected(id, 288), 1u) << "the DME row is not in the group";
+  ClosePopup(id);
+
+  // With MP2 the group is the banks, their Sub row and the user row.
+  Mp2Flag[0] = 1;
+  ASSERT_EQ(IsMp2Available(), 1);
+  const int32_t sub = OpenRegionPopup(26, 0);
+  Ticks(20);
+  TouchKey(sub, PANE_KEY_SWR_ALL);
+  for (int32_t code : {257, 261, 260, 272, 279}) EXPECT_EQ(Selected(sub, code), 0u) << code;
+  EXPECT_EQ(Selected(sub, 288), 1u);
+  EXPECT_EQ(Selected(sub, 320), 2u);
+}
+
+TEST_F(Regions, SingleChoiceReportsTheCode) {
+  Units(1, 0);
+  const int32_t id = OpenRegionPopup(34, 1);
+  PaneRecord* p = Popup_Find(id);
+  EXPECT_EQ(p->h, 3 * 44 + 26);
+  EXPECT_EQ(p->y, 220 - p->h / 2);
+  EXPECT_EQ(PaneKey(id, PANE_KEY_OK), nullptr);
+  EXPECT_EQ(Selected(id, 304), 0u);
+  Ticks(20);
+  size_t from = ProbeLog().size();
+  TouchKey(id, 306);
+  EXPECT_EQ(Answer(from), 306);
+  const int32_t miss = OpenRegionPopup(34, 1);
+  Ticks(20);
+  from = ProbeLog().size();
+  Touch(120, 80);
+  EXPECT_EQ(Answer(from), 0);
+  EXPECT_FALSE(IsPopupOpen(miss));
+  EXPECT_EQ(Region_GetSelected(34), 304);
+}
+
+TEST_F(Regions, CopyKindsToggleAndSelectByRow) {
+  Units(1, 0);
+  const int32_t id = OpenRegionPopup(24, 0);
+  PaneRecord* p = Popup_Find(id);
+  EXPECT_EQ(p->w, 5 * 64 + 176);
+  EXPECT_EQ(PaneKey(id, 1280)->x, 115);
+  ASSERT_NE(PaneKey(id, PANE_KEY_SWR_ALL_ROW), nullptr);
+  ASSERT_NE(PaneKey(id, PANE_KEY_DME_ALL_ROW), nullptr);
+  Ticks(20);
+  TouchKey(id, 1282);
+  EXPECT_EQ(Selected(id, 1282), 0u);
+  TouchKey(id, 1282);
+  EXPECT_EQ(Selected(id, 1282), 1u);
+  TouchKey(id, PANE_KEY_SWR_ALL_ROW);  // the switcher row had selections: cleared
+  EXPECT_EQ(Selected(id, 1280), 0u);
+  EXPECT_EQ(Selected(id, 1291), 0u);
+  EXPECT_EQ(Selected(id, 1296), 1u);
+  TouchKey(id, PANE_KEY_SWR_ALL_ROW);
+  EXPECT_EQ(Selected(id, 1288), 1u);
+  TouchKey(id, PANE_KEY_DME_ALL_ROW);
+  EXPECT_EQ(Selected(id, 1297), 0u);
+  EXPECT_EQ(Selected(id, 1280), 1u);
+  TouchKey(id, PANE_KEY_ALL);
+  TouchKey(id, PANE_KEY_ALL);
+  EXPECT_EQ(Selected(id, 1280), 1u) << "no reference in the copy kinds";
+  EXPECT_EQ(Selected(id, 1301), 1u);
+}
+
+TEST_F(Regions, MapsNameTheFilesOfEachRegion) {
+  int32_t row = -1, column = -1;
+  EXPECT_EQ(RegionMap_FindCode(4, 292, &row, &column), 0);
+  EXPECT_EQ(row, 2);
+  EXPECT_EQ(column, 4);
+  EXPECT_STREQ(RegionMap_GetDevice(4, 2, 4), "CH1");
+  EXPECT_STREQ(RegionMap_GetDeviceAt(4, 2, 5), "CH2");  // a DME row: column modulo 2
+  EXPECT_STREQ(RegionMap_GetDeviceAt(4, 3, 5), "DV6");
+  EXPECT_STREQ(RegionMap_GetTag(4, 3, 11), "PTL");
+  EXPECT_STREQ(RegionMap_GetRowUnit(4, 7), "MTR");
+  EXPECT_EQ(RegionMap_GetRowNumber(4, 6), 8);
+  EXPECT_EQ(RegionMap_GetTag(24, 0, 0), nullptr);
+  EXPECT_STREQ(RegionMap_GetDevice(24, 0, 3), "VPROCMEM");
+  EXPECT_STREQ(RegionMap_GetTag(33, 0, 0), "MMR");
+  RegionMap_FindCode(4, 9999, &row, &column);
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(column, 0);
+  for (auto bad : {std::pair<int32_t, int32_t>{-1, 0}, {REGION_MAP_ROWS, 0}, {0, -1}, {0, 12}}) {
+    EXPECT_EQ(RegionMap_GetCode(4, bad.first, bad.second), 0);
+    EXPECT_EQ(RegionMap_GetDevice(4, bad.first, bad.second), nullptr);
+    EXPECT_EQ(RegionMap_GetTag(4, bad.first, bad.second), nullptr);
+  }
+  EXPECT_EQ(RegionMap_GetRowUnit(4, 8), nullptr);
+  EXPECT_EQ(RegionMap_GetRowNumber(47, 0), 0);
+  if (build::FourMe) {
+    EXPECT_STREQ(RegionMap_GetRowUnit(17, 4), "P/P");  // the M/E-5 row is left out
+    EXPECT_EQ(RegionMap_GetCode(4, 0, 4), 256);
+  } else {
+    EXPECT_STREQ(RegionMap_GetRowUnit(17, 4), "ME5");
+    EXPECT_EQ(RegionMap_GetCode(26, 0, 10), 267);
+  }
+}
+
+TEST_F(Regions, RouterLevels) {
+  EXPECT_EQ(RouterLevel_GetMask(), 0xFF);
+  EXPECT_EQ(RouterLevel_SetMask(5), 0);
+  EXPECT_EQ(RouterLevel_GetMask(), 5);
+  EXPECT_EQ(RouterLevel_GetState(1), 1);
+  EXPECT_EQ(RouterLevel_GetState(2), 0);
+  EXPECT_EQ(RouterLevel_GetState(3), 1);
+  EXPECT_EQ(RouterLevel_GetState(9), 0);
+  EXPECT_EQ(RouterLevel_SetState(9, 1), -1);
+
+  const int32_t id = OpenRouterLevelPopup(0);
+  PaneRecord* p = Popup_Find(id);
+  EXPECT_EQ(p->w, 8 * 64 + 26);
+  EXPECT_EQ(p->y, 450 - p->h / 2);
+  EXPECT_EQ(Selected(id, 1), 1u);
+  EXPECT_EQ(Selected(id, 2), 0u);
+  Ticks(20);
+  TouchKey(id, 2);
+  TouchKey(id, 1);
+  TouchKey(id, PANE_KEY_ALL);  // something selected: all cleared
+  EXPECT_EQ(Selected(id, 2), 0u);
+  TouchKey(id, PANE_KEY_ALL);
+  EXPECT_EQ(Selected(id, 8), 1u);
+  TouchKey(id, 8);
+  size_t from = ProbeLog().size();
+  TouchKey(id, PANE_KEY_OK);
+  EXPECT_EQ(Answer(from), 1);
+  EXPECT_EQ(RouterLevel_GetMask(), 0x7F);
+
+  const int32_t single = OpenRouterLevelPopup(1);
+  EXPECT_EQ(Popup_Find(single)->y, 370 - Popup_Find(single)->h / 2);
+  Ticks(20);
+  from = ProbeLog().size();
+  TouchKey(single, 4);
+  EXPECT_EQ(Answer(from), 4);
+  const int32_t miss = OpenRouterLevelPopup(1);
+  Ticks(20);
+  from = ProbeLog().size();
+  Touch(120, 80);
+  EXPECT_EQ(Answer(from), 0);
+  EXPECT_FALSE(IsPopupOpen(miss));
+  EXPECT_EQ(RouterLevel_GetMask(), 0x7F);
+}
+
+}  // namespace

@@ -135,10 +135,11 @@ TEST_F(Frame, PageKeyOpensTheNumberBoxExceptInDefaultRecall) {
   Frame_SetDefaultRecall(0);
   Touch(40, 30);
   EXPECT_EQ(Box_GetOpenKind(), 1);
-  Box_Close();
+  // A page build closes the box.
+  ASSERT_EQ(CreatePage(0x61110000), 0);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
   ClearKindMask(0);
   // The time line frame honours the page key in Default Recall mode too.
-  ASSERT_EQ(CreatePage(0x61110000), 0);
   Frame_SetDefaultRecall(1);
   Touch(40, 30);
   EXPECT_EQ(Box_GetOpenKind(), 1);

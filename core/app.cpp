@@ -443,7 +443,6 @@ int32_t App_ReadCommandLine(int argc, char** argv) {
 }
 
 int32_t App_Start(int argc, char** argv) {
-  SafeStrCopy(NetServerHost, GL_ServerAddress, sizeof NetServerHost);
   InitSystem();
   // md2.ini is read now: its host stands until the command line replaces it.
   SafeStrCopy(NetServerHost, GL_ServerAddress, sizeof NetServerHost);

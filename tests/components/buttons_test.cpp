@@ -230,6 +230,34 @@ TEST_F(ButtonTest, PageJumpsAndLocalItems) {
   EXPECT_EQ(Only(Sent(), "put"), (Lines{"put Test@Under#U"}));
 }
 
+// The press-skipped flag, and a momentary LOCAL button touched again during its flash.
+TEST_F(ButtonTest, LocalPostsCarryThePressSkippedFlag) {
+  static const KnobRecord knobs[] = {{1, "Gain", 2, 0, 100, "Test@Knob", 0}, {0, nullptr, 0, 0, 0, nullptr, 0}};
+  const ButtonRecord table[] = {
+      Row(1, "Sel", BT_TOGGLE, 100, 100, {"LOCAL@Test@Sel#"}, KnobTable(knobs)),
+      Row(2, "Go", BT_MOMENTARY, 200, 100, {"LOCAL@Test@Go#"}), kTableEnd};
+  UsePage(kPage, {"M/E-1"}, table);
+  Show(kPage);
+  Local_Post("LOCAL@Test@Sel#true");
+  ASSERT_EQ(BT_IsOn(1), 1);
+  PageCodeLog().clear();
+  Touch(120, 120);  // lit, with knobs, not selected: selected without its press
+  Touch(120, 120);  // selected: pressed
+  auto posts = PageCodeOf(LMSG_BTNSEL);
+  ASSERT_EQ(posts.size(), 2u);
+  EXPECT_EQ(posts[0].c, 1);
+  EXPECT_EQ(posts[1].c, 0);
+
+  PageCodeLog().clear();
+  Touch(220, 120);
+  Pass(10);
+  Touch(220, 120);
+  EXPECT_EQ(PageCodeOf(LMSG_BTNSEL).size(), 1u);
+  Pass(200);
+  Touch(220, 120);
+  EXPECT_EQ(PageCodeOf(LMSG_BTNSEL).size(), 2u);
+}
+
 // ---- Values, inhibit and selection ------------------------------------------------------------------
 
 const KnobRecord kKnobs[] = {{1, "Gain", 2, 0, 100, "Test@Knob@Gain", 0}, {0, nullptr, 0, 0, 0, nullptr, 0}};

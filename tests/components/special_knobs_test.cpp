@@ -14,6 +14,7 @@
 #include "core/build_config.h"
 #include "core/devices.h"
 #include "core/dispatch_state.h"
+#include "core/predicates.h"
 #include "core/settings.h"
 #include "pages/operation/processed_key.h"
 #include "tests/components/button_support.h"
@@ -156,6 +157,18 @@ TEST_F(SpecialKnobTest, ParallaxAndDisparityAreBuiltQuietly) {
     EXPECT_EQ(ShownKnobs().size(), 2u);
     EXPECT_TRUE(Only(Sent(), "add").empty()) << c.first;
   }
+}
+
+// swmenu4 builds the lighting column of DME model bits 8 twice.
+TEST_F(SpecialKnobTest, LightingPresetOfModelEight) {
+  SYS_DMEReference = 0x01;
+  GL_DmeModel[0] = 4;
+  ASSERT_EQ(Dme_RefModelBits(), 8);
+  UseCode(55);
+  PageCodeLog().clear();
+  Touch(120, 120);
+  EXPECT_EQ(PageCodeOf(LMSG_KNOBCREATE).size(), build::FourMe ? 2u : 1u);
+  EXPECT_EQ(ShownKnobs().size(), 2u);
 }
 
 // A condition item without a pattern that changes rebuilds the selected button's knobs.

@@ -1,0 +1,123 @@
+// The register-list store in the program's own start-up: the subscriptions of the second start-up
+// block and the DME refresh of pass 4000, as the scripted menu server sees them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "components/panes.h"
+#include "components/reglist.h"
+#include "core/app.h"
+#include "core/build_config.h"
+#include "core/control_link.h"
+#include "core/dispatch.h"
+#include "core/pages.h"
+#include "core/startup_commands.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripted_peers.h"
+
+namespace {
+
+const PageRecord kPages[] = {
+    {0x00110000, {"Top"}, {}},
+    {0x73110000, {"Engineering Setup", "System", "Network Config"}, {}},
+    {PAGE_TABLE_END, {}, {}},
+};
+
+bool IsRegisterList(const std::string& line) {
+  for (const char* prefix : {"add Effect@Effect@Attribute@List@", "add Effect@Master Timeline@",
+                             "add Snapshot@Snapshot@Attribute@", "add Snapshot@Master Snapshot@",
+                             "add Snapshot@Wipe Snapshot@", "add Snapshot@DME Snapshot@",
+                             "add Snapshot@Key Snapshot@", "add Shotbox@Register@", "add Macro@Register@"})
+    if (line.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
+class StoreStartup : public testing::Test {
+ protected:
+  void SetUp() override {
+    work_.LinkAssets();
+    WriteFile(work_.Path() + "/md2.ini", "LogFileName=/var/log/md2.log\n");
+    Ctl_SetLauncherPort(launcher_.Port());
+    Page_InstallTable(kPages);
+    std::string port = std::to_string(server_.Port());
+    std::vector<std::string> args = {"swmenu", "127.0.0.1", "3", port};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    ASSERT_EQ(App_Start(static_cast<int>(args.size()), argv.data()), 0);
+    if (build::FourMe) {
+      server_.SendText("Info@Initial Read Status#0,e\n");  // the four-M/E blocks wait for the read
+      for (int i = 0; i < 400 && StartupBlocksArmed == 0; ++i) {
+        App_Pass();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      ASSERT_EQ(StartupBlocksArmed, 1);
+    }
+  }
+  void TearDown() override {
+    Page_InstallTable(nullptr);
+    App_RunExitHandlers();
+  }
+  void PassTo(uint32_t pass) {
+    while (PassCount < pass) App_Pass();
+  }
+  // Passes until the server has the line (the send queue empties 33 lines a pass).
+  bool PassUntilLine(const std::string& line) {
+    for (int i = 0; i < 100; ++i) {
+      App_Pass();
+      if (server_.WaitForLine(line, 20)) return true;
+    }
+    return false;
+  }
+
+  TempRoot root_;
+  ScopedWorkDir work_;
+  TestClock clock_;
+  ScriptedMenuServer server_;
+  ScriptedLauncher launcher_;
+};
+
+TEST_F(StoreStartup, SecondBlockSubscribesTheRegisterLists) {
+  const uint32_t block1 = build::FourMe ? 301 : 501;
+  PassTo(block1 - 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  for (const std::string& line : server_.Lines()) ASSERT_FALSE(IsRegisterList(line)) << line;
+  App_Pass();
+  ASSERT_TRUE(PassUntilLine("add Macro@Register@List"));
+  std::vector<std::string> lists;
+  for (const std::string& line : server_.Lines())
+    if (IsRegisterList(line)) lists.push_back(line);
+  ASSERT_FALSE(lists.empty());
+  EXPECT_EQ(lists.front(), "add Effect@Effect@Attribute@List@M/E-1");
+  EXPECT_EQ(lists.back(), "add Macro@Register@List");
+  size_t end = 0;
+  while (end < lists.size() && lists[end] != "add Macro@Register@List") ++end;
+  for (size_t i = 0; i <= end; ++i) EXPECT_EQ(lists[i].find("Sub"), std::string::npos) << lists[i];
+}
+
+TEST_F(StoreStartup, Pass4000RefreshesTheDmeRegisters) {
+  if (build::FourMe) GTEST_SKIP() << "the four-M/E build has no DME refresh";
+  constexpr int32_t kDme1 = 2 * REGLIST_BANKS + 8;
+  PassTo(3900);
+  server_.SendText("Snapshot@Snapshot@Attribute@DME1@List#3,S,,,,,\nEffect@Effect@Attribute@List@DME2#101,,U,,,\n");
+  for (int i = 0; i < 200 && !RegList_SnapshotRaw(kDme1, 2); ++i) {
+    App_Pass();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_NE(RegList_SnapshotRaw(kDme1, 2), nullptr);
+  ASSERT_NE(RegList_Effect1xxRaw(0, 0), nullptr);
+  PassTo(4000);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (const std::string& line : server_.Lines())
+    ASSERT_NE(line, "read Snapshot@Snapshot@Attribute@DME1@List") << "before pass 4001";
+  App_Pass();
+  EXPECT_EQ(RegList_SnapshotRaw(kDme1, 2), nullptr);
+  EXPECT_EQ(RegList_Effect1xxRaw(0, 0), nullptr);
+  EXPECT_TRUE(PassUntilLine("read Snapshot@Snapshot@Attribute@DME1@List"));
+  EXPECT_TRUE(PassUntilLine("read Effect@Effect@Attribute@List@DME8"));
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "core/startup_commands.h"
 #include "core/model_items.h"
 #include "tests/core/model_link.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ TEST(DeviceStructure, StartUpRecordsMakeOnlyThePanelActive) {
 }
 
 TEST(DeviceStructure, AssignedUnitsBecomeActiveAndStartTheirSubscriptionsOnce) {
+  TestClock clock;  // InitialCommand0 queues a 2000 ms pause for the sender
   ModelLink link;
   const std::string sub_line = FirstSubSubscription(link);
   ASSERT_FALSE(sub_line.empty());

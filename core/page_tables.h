@@ -2,10 +2,14 @@
 #pragma once
 #include "core/page_record.h"
 
-// Each menu area's file holds one const table, ended by a record with id PAGE_TABLE_END. A new
+// Each menu area's file (or each page family's file, where an area has several) holds one const table, ended by a record with id PAGE_TABLE_END. A new
 // area adds its table here and to the join in core/pages.cpp.
 extern const PageRecord HomePages[];           // 0x00 Home
-extern const PageRecord MePages[];             // 0x11-0x18, 0x81-0x86 M/E banks and PGM/PST
+// The M/E banks and PGM/PST (0x11-0x18, 0x81-0x86), one table per page family.
+extern const PageRecord MeKeyPages[];          // M/E top, keys, processed keys, key transition, HSL
+extern const PageRecord MeWipePages[];         // wipes, wipe and DME wipe snapshots, M/E snapshot
+extern const PageRecord MeDmeWipePages[];      // DME wipes
+extern const PageRecord MeMiscPages[];         // M/E Misc and Key Assign
 extern const PageRecord FrameMemoryPages[];    // 0x21, 0x25 Frame Memory
 extern const PageRecord ColorBkgdPages[];      // 0x22 Color Bkgd
 extern const PageRecord AuxPages[];            // 0x23 Aux/Mon

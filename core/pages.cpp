@@ -56,7 +56,8 @@ constexpr size_t kCategoryNameSize = 256;
 
 // The menu areas' tables in area order; FindPage searches the join from the start.
 const PageRecord* const kAreaTables[] = {
-    HomePages,      MePages,        FrameMemoryPages, ColorBkgdPages,   AuxPages,
+    HomePages,      MeKeyPages,     MeWipePages,      MeDmeWipePages,   MeMiscPages,
+    FrameMemoryPages, ColorBkgdPages,   AuxPages,
     CcrPages,       CopySwapPages,  MiscPages,        StatusPages,      RouterPages,
     KfxPages,       DevicePages,    MacroPages,       KeyFramePages,    EffectPages,
     SnapshotPages,  ShotboxPages,   UserSetupPages,   EngSystemPages,   EngPanelPages,

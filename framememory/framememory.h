@@ -35,6 +35,9 @@ struct FileRequest {
 using FileListCallback = int32_t (*)();
 int32_t FileReq_Add(FileRequest** head, const char* source, const char* destination);
 int32_t File_GetList(FileRequest* list, FileListCallback callback, intptr_t argument);
+// Asks a unit's file service about it; the answer comes to the callback as an item path and value.
+using FileCheckCallback = int32_t (*)(const char* path, const char* value);
+int32_t File_CheckUnit(const char* unit, FileCheckCallback callback, int32_t user);
 
 // Store after freeze: the frame-memory page's setting (1 = store each freeze into a new still).
 extern int32_t FM_StoreAfterFreeze;

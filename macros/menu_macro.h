@@ -19,3 +19,6 @@ extern int32_t MacroEditUnsaved;
 int32_t MenuMacro_StatusText();
 // Closes the pending recorded event into the recording register.
 int32_t MenuMacro_FlushEvent();
+
+// 1 while a macro register plays back.
+extern int32_t MenuMacroPlaying;

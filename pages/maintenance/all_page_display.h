@@ -11,3 +11,6 @@ int32_t AllPageDisp_SetMemoryCount(const char* text);
 
 // The utility's mode word, changed by the page frame's five strip keys.
 extern int32_t AllPageDispMode;
+
+// Draws the All Page Display debug strip (x 399-797, y 6-65) for a page; 0xFFFFFFFF: the current one.
+int32_t AllPageDisp_DrawInfo(uint32_t page_id);

@@ -30,6 +30,10 @@ const MePatternRecord kRecord = {1, "~@Pattern", nullptr, "Pattern"};
 const PageRecord kPages[] = {
     {0x11510000, {"M/E-1", "Wipe", "Main Pattern"},
      {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
+    {0x12510000, {"M/E-2", "Wipe", "Main Pattern"},
+     {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
+    {0x11530000, {"M/E-1", "Wipe", "Sub Pattern"},
+     {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
     {0x11110000, {"M/E-1", "Key1", "Probe"}, {{KIND_PAGE_CODE, &kProbePair, 0}}},
     {PAGE_TABLE_END, {}, {}},
 };
@@ -233,6 +237,44 @@ TEST_F(WipePattern, WrongMp2SideDimsEveryCellAndRefusesTouches) {
   EXPECT_TRUE(NumberShows(0, "  1", 0xFFFFFF, 0x000000));
   Touch(150, 100);
   EXPECT_EQ(PatternLines(), std::vector<std::string>{std::string("put ") + kItem + "#1"});
+}
+
+TEST_F(WipePattern, SplitModeTakesPatternsAway) {
+  SwrModelType = build::FourMe ? 2048 : 1024;
+  MeSplitConfig.mode = 3;
+  ShowSelector();
+  ASSERT_EQ(CurrentPageId, 0x11510000u);
+  Sent();
+  MePattern_SetGroup(2);
+  Tick(10);
+  EXPECT_TRUE(NumberShows(13, "162", 0x787878, 0x000000));
+  EXPECT_TRUE(NumberShows(12, "160", 0xFFFFFF, 0x000000));
+  EXPECT_EQ(MePattern_Select(12), 0);  // the selector's own call is not refused
+  Sent();
+  Touch(CellX(13) + 30, CellY(13) + 30);
+  EXPECT_TRUE(PatternLines().empty());
+  MePattern_SetGroup(6);
+  Tick(10);
+  Touch(CellX(0) + 30, CellY(0) + 30);
+  EXPECT_EQ(PatternLines(), std::vector<std::string>{std::string("put ") + kItem + "#270"});
+
+  struct Page {
+    uint32_t id;
+    int32_t group;
+    bool refused;
+  };
+  for (const Page& page : {Page{0x12510000, 6, true}, Page{0x12510000, 0, false}, Page{0x11530000, 0, true}}) {
+    // The four-M/E page engine does not open this fixture page on a split model-2048 system.
+    if (build::FourMe && page.id == 0x11530000) continue;
+    Show(kPages, page.id);
+    ASSERT_EQ(CurrentPageId, page.id);
+    MePattern_SetGroup(page.group);
+    Tick(10);
+    Sent();
+    Touch(CellX(0) + 30, CellY(0) + 30);
+    EXPECT_EQ(PatternLines().empty(), page.refused) << std::hex << page.id << " group " << page.group;
+    EXPECT_TRUE(NumberShows(0, page.group == 6 ? "270" : "  1", page.refused ? 0x787878 : 0xFFFFFF, 0x000000));
+  }
 }
 
 TEST_F(WipePattern, DefaultRecallModeIgnoresTouches) {

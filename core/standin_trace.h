@@ -10,7 +10,7 @@
 struct StandinModelState {
   std::vector<std::string> calls;  // "Name(arg,arg)" per call, in order
   // Answers and switches.
-  int32_t screen_saver_active = 0;
+  int32_t screen_saver_active = 0;  // no longer read (the screen saver is built)
   int32_t hdd_busy = 0;             // FmHdd_IsBusy(0)
   uint32_t hdd_busy_page = 0;       // FmHdd_IsBusy of this page is 1 too while busy
   int32_t auto_load_answer = 0;     // AutoLoad_DataExist

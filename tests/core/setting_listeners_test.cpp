@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "components/panes.h"
+#include "components/timeline.h"
 #include "core/app.h"
 #include "core/build_config.h"
 #include "core/devices.h"
@@ -14,6 +15,7 @@
 #include "core/model_items.h"
 #include "core/net.h"
 #include "core/pages.h"
+#include "core/screen_saver.h"
 #include "core/services.h"
 #include "core/standin_trace.h"
 #include "framememory/framememory.h"
@@ -86,14 +88,18 @@ TEST(OperationSettings, EachItemSetsItsSetting) {
     EXPECT_EQ(*c.setting, c.want) << c.line;
   }
 
+  // Region numbers count from 1; a display mode outside 0..2 is not handed on.
+  link.Feed({Op("Timeline Region Display#3,1"), Op("Timeline Region Display#4,2"),
+             Op("Timeline Region Display#4,5"), Op("Timeline Region Priority#2,7")});
+  EXPECT_EQ(Timeline_GetRegionDisplay(2), 1);
+  EXPECT_EQ(Timeline_GetRegionDisplay(3), 2);
+  EXPECT_EQ(Timeline_GetPriority(1), 7);
+
   size_t mark = StandinModel().calls.size();
-  link.Feed({Op("Timeline Region Display#3,1"), Op("Timeline Region Display#3,5"),
-             Op("Timeline Region Priority#2,7"), Op("Group Name@3#News"), Op("Group Name@3@x#Sport"),
-             Op("Shortcut Name@2#1,2,3,4,5"), Op("Group Name@x#Bad")});
-  EXPECT_EQ(NewCalls(&mark),
-            (std::vector<std::string>{"Timeline_SetRegionDisplay(2,1)", "Timeline_SetPriority(1,7)",
-                                      "Favorites_SetGroupName(3,News)",
-                                      "Favorites_ParseShortcut(2,1,2,3,4,5)"}));
+  link.Feed({Op("Group Name@3#News"), Op("Group Name@3@x#Sport"), Op("Shortcut Name@2#1,2,3,4,5"),
+             Op("Group Name@x#Bad")});
+  EXPECT_EQ(NewCalls(&mark), (std::vector<std::string>{"Favorites_SetGroupName(3,News)",
+                                                       "Favorites_ParseShortcut(2,1,2,3,4,5)"}));
 }
 
 TEST(OperationSettings, ImportPathStaysOnTheMediaFolders) {
@@ -316,9 +322,13 @@ TEST(Modes, KfxChannelMasksAndTheScreenSaver) {
   link.Sent();
 
   // While the screen saver shows, the KFX channel and the M/E split are ignored for good.
-  StandinModel().screen_saver_active = 1;
+  TestScreen screen;
+  ScreenSaverStartRequest = 1;
+  ScreenSaverTick(10);
+  ASSERT_EQ(ScreenSaver_IsActive(), 1);
   link.Feed({"KFX@Fx@Channel@Selected#1", std::string(kMeSplit) + "normal,3,0,0,0,0,000000,000000,000000,000000,000000"});
-  StandinModel().screen_saver_active = 0;
+  ScreenSaverWake();
+  ASSERT_EQ(ScreenSaver_IsActive(), 0);
   link.Feed("Info@Operation Setup Data@Screen Saver#60");
   EXPECT_EQ(KfxFxSelectedMask, 5);
   EXPECT_TRUE(link.Sent().empty());

@@ -1,5 +1,5 @@
 // What the popup boxes' stand-ins were asked, and the state they answer from, so that tests can
-// watch the calls into the knob column and the favourites until those are built.
+// watch the calls into the favourites until those are built.
 // Goes when those stand-ins go.
 #pragma once
 #include <cstdarg>
@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "components/knobs.h"
 
 // "Name(arg,arg)" per call, in order.
 inline std::vector<std::string>& StandinBoxCalls() {
@@ -25,9 +23,4 @@ __attribute__((format(printf, 1, 2))) inline void StandinBoxCall(const char* for
   StandinBoxCalls().emplace_back(line);
 }
 
-// The stand-in knob column: the knobs a test puts here (NB_FindByLabel, NB_PutEditValue ...).
-constexpr int32_t STANDIN_KNOB_SLOTS = 10;
-extern KnobObject StandinKnobs[STANDIN_KNOB_SLOTS];
-extern int32_t StandinKnobCount;
-extern int32_t StandinEditKnobId;   // what NB_SetEditKnob recorded
 extern int32_t StandinFavoritesEmpty;  // Favorites_CountEmpty's answer

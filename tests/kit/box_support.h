@@ -1,10 +1,11 @@
 // Test fixture for the popup boxes: the real dispatcher over a fixture page with recording
 // components, the drawing kit on the generated assets, a manual clock, the command channel to the
-// scripted server, and the stand-in knob column.
+// scripted server, and the real knob column built from the knobs a test names.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +87,7 @@ class BoxTest : public ::testing::Test {
     Box_Close();
     Page_InstallKinds(nullptr);
     Page_InstallTable(nullptr);
-    StandinKnobCount = 0;
+    NB_Create(nullptr, nullptr);
     NB_EditedKnob = nullptr;
   }
 
@@ -130,21 +131,41 @@ class BoxTest : public ::testing::Test {
     return lines;
   }
 
-  // A knob of the stand-in knob column.
-  KnobObject* AddKnob(int32_t id, const char* label, const char* path, uint32_t format, double minimum,
-                      double maximum, double value) {
-    KnobObject& k = StandinKnobs[StandinKnobCount++];
-    std::memset(&k, 0, sizeof k);
-    k.id = id;
-    k.label = label;
-    k.format = format;
-    k.minimum = minimum;
-    k.maximum = maximum;
-    k.value = value;
-    SafeStrCopy(k.path, path, sizeof k.path);
-    return &k;
+  // One knob of the column a test builds: its table row, and the value the server last reported.
+  struct TestKnob {
+    int32_t id;
+    const char* label;
+    const char* path;
+    uint32_t format;
+    double minimum;
+    double maximum;
+    double value;
+  };
+  // Builds the real knob column from these knobs (as a page's knob table would) and gives each
+  // knob its value; the "add" lines it sends are left for Sent().
+  void BuildKnobs(std::initializer_list<TestKnob> knobs) {
+    knob_table_.clear();
+    for (const TestKnob& k : knobs)
+      knob_table_.push_back({k.id, k.label, k.format, k.minimum, k.maximum, k.path, 1.0});
+    knob_table_.push_back({0, nullptr, 0, 0, 0, nullptr, 0});
+    ASSERT_EQ(NB_Create(knob_table_.data(), "Knobs"), 0);
+    for (const TestKnob& k : knobs) ASSERT_EQ(NB_SetVar(k.id, k.value), 0);
+  }
+  // The live knob of the column with that id, or null.
+  static KnobObject* Knob(int32_t id) {
+    for (int32_t i = 0; i < NB_MAX_KNOBS && NBObjects[i].id != -1; ++i)
+      if (NBObjects[i].id == id) return &NBObjects[i];
+    return nullptr;
+  }
+  // What the knob column does before it opens the keypad for a knob: marks it edited and hands
+  // it to the keypad.
+  static void EditKnob(int32_t id) {
+    ASSERT_EQ(NB_SetEditKnob(id), 0);
+    NB_EditedKnob = Knob(id);
+    ASSERT_NE(NB_EditedKnob, nullptr);
   }
 
+  // Calls into the favourites' stand-ins since SetUp, those beginning with prefix.
   std::vector<std::string> Calls(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const std::string& c : StandinBoxCalls())
@@ -153,6 +174,7 @@ class BoxTest : public ::testing::Test {
   }
 
   std::string graphics_dir_;  // set before SetUp for another graphics folder
+  std::vector<KnobRecord> knob_table_;  // the rows the column was built from
   TestClock clock_;
   std::unique_ptr<TestScreen> screen_;
   ScriptedMenuServer server_;

@@ -97,22 +97,23 @@ TEST_F(Keypad, TimeCodeEntryShiftsThroughTheFieldsAndPassesATimeCode) {
 }
 
 TEST_F(Keypad, KnobKeypadTrimsAndPutsThroughTheKnob) {
-  NB_EditedKnob = AddKnob(3, "Gain", "Engineering Setup@Gain", 2, 0, 100, 10);
-  StandinEditKnobId = 3;
+  BuildKnobs({{3, "Gain", "Engineering Setup@Gain", 2, 0, 100, 10}});
+  EditKnob(3);
   Sent();
   Box_Open(BOX_KNOBPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
   Tick();
   TouchKey(Digit(5));
-  Touch(579 + 2, 361 + 2);  // Trim
-  EXPECT_EQ(Calls("NB_AddEditValue"), std::vector<std::string>{"NB_AddEditValue(5.00)"});
+  Touch(579 + 2, 361 + 2);  // Trim: the knob's 10 plus 5
   EXPECT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
   EXPECT_EQ(Sent(), std::vector<std::string>{"put Engineering Setup@Gain#15.00"});
   TouchKey(kEnter);
   EXPECT_EQ(Box_GetOpenKind(), 0);
   EXPECT_EQ(NB_EditedKnob, nullptr);
-  EXPECT_EQ(Calls("NB_PutEditValue"), std::vector<std::string>{"NB_PutEditValue(5.00)"});
-  EXPECT_EQ(Calls("NB_SetEditKnob"), std::vector<std::string>{"NB_SetEditKnob(0)"});
   EXPECT_EQ(Sent(), std::vector<std::string>{"put Engineering Setup@Gain#5.00"});
+  // The keypad gave the knob up: the column has no edited knob left to put a value through.
+  EXPECT_EQ(NB_PutEditValue(7), -1);
+  EXPECT_EQ(NB_AddEditValue(1), -1);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(Keypad, TrimIsDisabledForPgmAndKeyPreviewKnobs) {
@@ -133,30 +134,32 @@ TEST_F(Keypad, PcKeysTypeOnThePlainTable) {
 }
 
 TEST_F(Keypad, ArrowKeysStepTheEditedKnobTheWayItsRangeRuns) {
-  NB_EditedKnob = AddKnob(4, "Level", "Engineering Setup@Level", 16, 100, 0, 50);
-  StandinEditKnobId = 4;
+  BuildKnobs({{4, "Level", "Engineering Setup@Level", 16, 100, 0, 50}});
+  EditKnob(4);
   SafeStrCopy(BoxInitialValue, "50", sizeof BoxInitialValue);
   Box_Open(BOX_KNOBPAD, "Level", BoxArg("100"), BoxArg("0"), 0, 0);
   Tick();
   Sent();
   PcKey(SDLK_UP);  // a reversed knob: up steps down
   EXPECT_EQ(Entry(), "         49");
-  EXPECT_DOUBLE_EQ(StandinKnobs[0].value, 49.0);
-  EXPECT_EQ(Calls("NB_PutVar"), std::vector<std::string>{"NB_PutVar(4,49.00)"});
+  EXPECT_DOUBLE_EQ(Knob(4)->value, 49.0);
   EXPECT_EQ(Sent(), std::vector<std::string>{"put Engineering Setup@Level#49"});
   PcKey(SDLK_LEFT);  // ten steps the other way
   EXPECT_EQ(Entry(), "         59");
+  EXPECT_DOUBLE_EQ(Knob(4)->value, 59.0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Engineering Setup@Level#59"});
 }
 
 TEST_F(Keypad, ANewRangeRelabelsTheOpenKeypadAndTakesTheKnobAnew) {
   EXPECT_EQ(Box_SetRange("Gain", "0", "50"), 0);  // no keypad open: nothing happens
-  NB_EditedKnob = AddKnob(3, "Gain", "Engineering Setup@Gain", 2, 0, 100, 10);
-  StandinEditKnobId = 3;
+  BuildKnobs({{3, "Gain", "Engineering Setup@Gain", 2, 0, 100, 10},
+              {5, "Gain", "Engineering Setup@Gain2", 16, 0, 50, 7}});
+  EditKnob(3);
   Box_Open(BOX_KNOBPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
   Tick();
   const std::vector<RgbColor> before = Snapshot();
-  KnobObject* other = AddKnob(5, "Gain", "Engineering Setup@Gain2", 16, 0, 50, 7);
-  NB_EditedKnob = other;
+  EditKnob(5);
+  KnobObject* other = Knob(5);
   EXPECT_EQ(Box_SetRange("Gain 2", "0", "50"), 0);
   ScreenRect changed{};
   EXPECT_GT(DiffCount(before, Snapshot(), &changed), 0);

@@ -1,5 +1,7 @@
 // The colour palette beside the decimal keypad and the keypad's knob slider, through the
 // dispatcher and the command channel: user colour items, applying, copying and swapping colours.
+#include <cstdio>
+
 #include "core/devices.h"
 #include "kit/palette.h"
 #include "tests/kit/box_support.h"
@@ -13,17 +15,16 @@ class Palette : public BoxTest {
   void SetUp() override {
     BoxTest::SetUp();
     SetHd(true);
-    AddKnob(1, "Luminance", "B@Lum@PROC1", 2, 0, 100, 50);
-    AddKnob(2, "Saturation", "B@Sat@PROC1", 2, 0, 100, 40);
-    hue_ = AddKnob(3, "Hue", "B@Hue@PROC1", 2, 359.99, 0, 120);
+    BuildKnobs({{1, "Luminance", "B@Lum@PROC1", 2, 0, 100, 50},
+                {2, "Saturation", "B@Sat@PROC1", 2, 0, 100, 40},
+                {3, "Hue", "B@Hue@PROC1", 2, 359.99, 0, 120}});
   }
   static void SetHd(bool hd) {
     ActiveSwrCount = 0;
     DmeRefIsHd = hd ? 1 : 0;
   }
   void OpenHue() {
-    NB_EditedKnob = hue_;
-    StandinEditKnobId = 3;
+    EditKnob(3);
     ASSERT_EQ(Box_Open(BOX_KNOBPAD, "Hue", BoxArg("359.99"), BoxArg("0"), 0, 0), 0);
     Tick();
   }
@@ -33,7 +34,12 @@ class Palette : public BoxTest {
     Tick();
   }
   std::string Put(int n, const char* value) const { return "put " + std::string(kColorSelect) + std::to_string(n) + "#" + value; }
-  KnobObject* hue_ = nullptr;
+  // The server reports a knob's item: the knob column takes the value.
+  static void ReportKnob(int32_t id, const char* value) {
+    const KnobObject* k = Knob(id);
+    ASSERT_NE(k, nullptr);
+    NB_Handle(MSG_ITEM, BoxArg(k->path), BoxArg(value), Path_Checksum(k->path), 0);
+  }
 };
 
 TEST_F(Palette, OpeningReadsTheTwelveUserColours) {
@@ -86,20 +92,23 @@ TEST_F(Palette, TouchingAUserColourPutsTheThreeKnobItems) {
 }
 
 TEST_F(Palette, LuminanceSaturationHuePathsAndPlainKnobs) {
-  StandinKnobs[0].label = "Luminance";
-  SafeStrCopy(StandinKnobs[0].path, "M@Matte@Luminance", sizeof StandinKnobs[0].path);
-  SafeStrCopy(StandinKnobs[2].path, "M@Matte@Hue", sizeof StandinKnobs[2].path);
+  ASSERT_EQ(NB_ChangeItem(1, "M@Matte@Luminance"), 0);
+  ASSERT_EQ(NB_ChangeItem(3, "M@Matte@Hue"), 0);
   OpenHue();
   Sent();
   Palette_ApplyColor(1, 2, 3);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"put M@Matte@Luminance#1.00", "put M@Matte@Saturation#2.00",
                                                 "put M@Matte@Hue#3.00"}));
-  // No colour word in the Hue path: the knobs take the values themselves.
-  SafeStrCopy(StandinKnobs[2].path, "LOCAL@Colour", sizeof StandinKnobs[2].path);
-  StandinBoxCalls().clear();
+  // No colour word in the Hue path: the knobs take the values themselves, each the way its own
+  // path runs (the page-local Hue posts its change to the page).
+  ASSERT_EQ(NB_ChangeItem(3, "LOCAL@Colour"), 0);
+  Sent();
+  Offers().clear();
   Palette_ApplyColor(4, 5, 6);
-  EXPECT_EQ(Calls("NB_PutVar"), (std::vector<std::string>{"NB_PutVar(1,4.00)", "NB_PutVar(2,5.00)",
-                                                          "NB_PutVar(3,6.00)"}));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put M@Matte@Luminance#4.00", "put B@Sat@PROC1#5.00"}));
+  char knob_var[40];
+  std::snprintf(knob_var, sizeof knob_var, "kind5 %X 3,6,1", LMSG_KNOBVAR);
+  EXPECT_EQ(OffersFrom(0, knob_var).size(), 1u);
 }
 
 TEST_F(Palette, CopyAndSwapWriteTheUserColours) {
@@ -130,18 +139,20 @@ TEST_F(Palette, TheReadoutTurnsGreenWhileAKnobDiffersFromTheOpening) {
   OpenHue();
   const int32_t before = CountColour(210, 407, 390, 437, 0x00FF00);
   EXPECT_EQ(before, 0);
-  hue_->value = 130;
+  ReportKnob(3, "130");
   Tick();
   EXPECT_GT(CountColour(210, 407, 390, 437, 0x00FF00), 0);
-  hue_->value = 120;
+  ReportKnob(3, "120");
   Tick();
   EXPECT_EQ(CountColour(210, 407, 390, 437, 0x00FF00), 0);
 }
 
 TEST_F(Palette, TheSliderDragsAReversedKnobDownwards) {
-  KnobObject* level = AddKnob(4, "Level", "B@Level", 2, 100, 0, 50);
-  NB_EditedKnob = level;
-  StandinEditKnobId = 4;
+  static const KnobRecord kLevel = {4, "Level", 2, 100, 0, "B@Level", 1.0};
+  ASSERT_EQ(NB_PushTable(&kLevel), 0);
+  ASSERT_EQ(NB_SetVar(4, 50), 0);
+  EditKnob(4);
+  KnobObject* level = Knob(4);
   Box_Open(BOX_KNOBPAD, "Level", BoxArg("100"), BoxArg("0"), 0, 0);
   Tick();
   EXPECT_EQ(KeypadSlider_ThumbX(), 520);
@@ -157,7 +168,7 @@ TEST_F(Palette, TheSliderDragsAReversedKnobDownwards) {
   EXPECT_EQ(KeypadSlider_ThumbX(), 570);
 
   // An empty range keeps the thumb at the start.
-  level->minimum = level->maximum = 30;
+  ASSERT_EQ(NB_SetRange(4, 30, 30), 0);
   EXPECT_EQ(KeypadSlider_ThumbX(), 420);
   Tick();
 }

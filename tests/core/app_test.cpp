@@ -13,6 +13,7 @@
 #include "core/control_link.h"
 #include "core/listeners.h"
 #include "core/pages.h"
+#include "core/screen_saver.h"
 #include "core/startup_commands.h"
 #include "kit/draw.h"
 #include "kit/boxes.h"
@@ -186,7 +187,9 @@ TEST_F(MainLoop, ChatteringLatchAndTickWrap) {
 
 TEST_F(MainLoop, TheTouchThatEndsTheScreenSaverPressesNothing) {
   StartWithFixturePages();
-  StandinModel().screen_saver_active = 1;
+  ScreenSaverStartRequest = 1;  // the saver shows at its next tick
+  ASSERT_EQ(ScreenSaverTick(1), 0);
+  ASSERT_EQ(ScreenSaver_IsActive(), 1);
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100);
   EXPECT_TRUE(Pass().empty());
   Pass();

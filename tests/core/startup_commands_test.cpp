@@ -226,7 +226,7 @@ TEST_F(Blocks, InitialCommand2AsksForAutoLoadModelsVersionsAndDiagnosis) {
   EXPECT_EQ(sent[1], "add Info@Auto Load@Data Exist@SWR1");
   EXPECT_EQ(sent[12], "add Info@Auto Load@Start@DME4");
   EXPECT_EQ(sent[13], "read Info@Model Code ID@PNL1");
-  EXPECT_EQ(TraceFrom(first, "DataPort_QueryStatus").size(), 1u);
+  EXPECT_EQ(TraceFrom(first, "File_CheckUnit"), std::vector<std::string>{"File_CheckUnit(SWR1,1)"});  // data port of SWR1
   EXPECT_EQ(TraceFrom(first, "SelfDiag_RefreshAll").size(), 1u);
   EXPECT_EQ(TraceFrom(first, "FileReq_Add").size(), 3u);  // PNL1, SWR1 and DME1 are in use
 }

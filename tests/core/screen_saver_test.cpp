@@ -1,0 +1,313 @@
+// The screen saver: dormant in the running program, started and ended by direct calls (masks, page
+// rebuild, refusals, the countdown limit), and its styles drawn on the test screen.
+#include "core/screen_saver.h"
+
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "components/panes.h"
+#include "core/app.h"
+#include "core/control_link.h"
+#include "core/devices.h"
+#include "core/dispatch.h"
+#include "core/listeners.h"
+#include "core/pages.h"
+#include "core/settings.h"
+#include "core/startup_commands.h"
+#include "kit/boxes.h"
+#include "kit/draw.h"
+#include "kit/text.h"
+#include "macros/menu_macro.h"
+#include "tests/components/frame_support.h"
+#include "tests/core/link_support.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/scripted_peers.h"
+#include "tests/support/screen.h"
+
+namespace {
+
+constexpr const char* kTitle = "Vexa Production Switcher System";
+constexpr RgbColor kBlack = 0x000000;
+
+// ---- The saver in the running program --------------------------------------------------------------
+
+class SaverProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work_.LinkAssets();
+    WriteFile(work_.Path() + "/md2.ini", "LogFileName=/var/log/md2.log\n");
+    Ctl_SetLauncherPort(launcher_.Port());
+    port_ = std::to_string(server_.Port());
+    Page_InstallTable(FixturePages());
+    Page_InstallKinds(RecordingKinds());
+    std::vector<std::string> args = {"swmenu", "127.0.0.1", "3", port_};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    ASSERT_EQ(App_Start(static_cast<int>(args.size()), argv.data()), 0);
+    ClosePopup(InitPopupId);
+    StartupPhaseActive = 0;
+    RequestedPageId = 0x11110000;
+    App_Pass();
+    ASSERT_EQ(CurrentPageId, 0x11110000u);
+  }
+  void TearDown() override {
+    Page_InstallKinds(nullptr);
+    Page_InstallTable(nullptr);
+    App_RunExitHandlers();
+  }
+  // One 10 ms pass of the main loop; the offers the page's components got.
+  std::vector<std::string> Pass() {
+    const size_t first = Offers().size();
+    clock_.Advance(10);
+    App_Pass();
+    return OffersFrom(first, "kind2 1 ");
+  }
+  static bool NoKindMasked() {
+    for (int32_t kind = 1; kind < KIND_COUNT; ++kind)
+      if (KindEventMask_Get(kind) != 0) return false;
+    return true;
+  }
+
+  TempRoot root_;
+  ScopedWorkDir work_;
+  TestClock clock_;
+  ScriptedMenuServer server_;
+  ScriptedLauncher launcher_;
+  std::string port_;
+};
+
+}  // namespace
+
+TEST_F(SaverProgram, NeverShowsInTheRunningProgram) {
+  server_.SendText("Info@Operation Setup Data@Screen Saver#1\n");
+  for (int i = 0; i < 500; ++i) {  // 5 s of passes, 4 s past the idle time
+    EXPECT_FALSE(Pass().empty());  // the page's components keep their ticks
+    ASSERT_EQ(ScreenSaver_IsActive(), 0);
+  }
+  EXPECT_EQ(ScreenSaverTime, 1);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  EXPECT_TRUE(NoKindMasked());
+  EXPECT_EQ(ScreenSaverWake(), 0);
+}
+
+TEST_F(SaverProgram, DirectCallsShowItAndTheWakeRebuildsThePage) {
+  ScreenSaverTime = 1;
+  // What keeps the saver from counting and drawing.
+  EXPECT_EQ(Box_Open(BOX_MESSAGE, "Note", 0, BoxArg("x"), 0, 0), 0);
+  EXPECT_EQ(ScreenSaverTick(2000), 2);
+  Box_Close();
+  const int32_t pane = OpenMessagePopup("Note", 0, "x");
+  EXPECT_EQ(ScreenSaverTick(2000), 2);
+  ClosePopup(pane);
+  GL_ContinuousLoad = 1;
+  EXPECT_EQ(ScreenSaverTick(2000), 3);
+  GL_ContinuousLoad = 0;
+  MenuMacroPlaying = 1;
+  EXPECT_EQ(ScreenSaverTick(2000), 1);
+  MenuMacroPlaying = 0;
+  CurrentPageId = 0x71420003;
+  EXPECT_EQ(ScreenSaverTick(2000), 1);
+  CurrentPageId = 0x11110000;
+  EXPECT_EQ(ScreenSaver_IsActive(), 0);
+
+  EXPECT_EQ(ScreenSaverWake(), 0);
+  EXPECT_EQ(ScreenSaverTick(999), 0);
+  EXPECT_EQ(ScreenSaver_IsActive(), 0);
+  Fill_RectUpd(0, 0, 799, 599, 0x336699);
+  EXPECT_EQ(ScreenSaverTick(2), 0);
+  ASSERT_EQ(ScreenSaver_IsActive(), 1);
+  for (auto p : {std::pair<int, int>{0, 0}, {799, 599}, {400, 100}, {0, 599}, {799, 0}})
+    EXPECT_EQ(Probe(p.first, p.second), kBlack);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+
+  // The page gets no ticks and a request waits.
+  RequestedPageId = 0x12110000;
+  EXPECT_TRUE(Pass().empty());
+  EXPECT_EQ(CurrentPageId, 0x11110000u);
+  EXPECT_EQ(RequestedPageId, 0x12110000u);
+  RequestedPageId = 0;
+  EXPECT_EQ(ScreenSaverTick(10), 0);
+
+  const size_t first = Offers().size();
+  EXPECT_EQ(ScreenSaverWake(), 1);
+  EXPECT_EQ(ScreenSaver_IsActive(), 0);
+  EXPECT_TRUE(NoKindMasked());
+  EXPECT_EQ(OffersFrom(first, "create2"), std::vector<std::string>{"create2 1"});  // its init(1) again
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  EXPECT_FALSE(Pass().empty());
+  EXPECT_EQ(ScreenSaverWake(), 0);
+}
+
+TEST_F(SaverProgram, TheSettingSwitchesItOffAndTheCountdownNeverWraps) {
+  for (int32_t off : {0, -5}) {
+    ScreenSaverTime = off;
+    EXPECT_EQ(ScreenSaverWake(), 0);
+    EXPECT_EQ(ScreenSaverTick(std::numeric_limits<int32_t>::max()), 1);
+    EXPECT_EQ(ScreenSaver_IsActive(), 0);
+  }
+  // 2147484 s is more milliseconds than 32 bits hold: the countdown stops at the largest value.
+  ScreenSaverTime = 2147484;
+  ScreenSaverWake();
+  EXPECT_EQ(ScreenSaverTick(10), 0);
+  EXPECT_EQ(ScreenSaver_IsActive(), 0);
+  ScreenSaverWake();
+  EXPECT_EQ(ScreenSaverTick(std::numeric_limits<int32_t>::max()), 0);
+  EXPECT_EQ(ScreenSaver_IsActive(), 0);
+  EXPECT_EQ(ScreenSaverTick(1), 0);
+  EXPECT_EQ(ScreenSaver_IsActive(), 1);
+  EXPECT_EQ(ScreenSaverWake(), 1);
+  // 1200 s from the setting.
+  ScreenSaverTime = 1200;
+  ScreenSaverWake();
+  EXPECT_EQ(ScreenSaverTick(1200000), 0);
+  EXPECT_EQ(ScreenSaver_IsActive(), 0);
+  EXPECT_EQ(ScreenSaverTick(1), 0);
+  EXPECT_EQ(ScreenSaver_IsActive(), 1);
+}
+
+// ---- Styles ----------------------------------------------------------------------------------------
+
+namespace {
+
+class SaverStyles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen_.LoadGraphics();
+    SwrModelType = 1;
+    std::filesystem::create_directories(root_.At("/mnt/data/SSrc"));
+  }
+  void TearDown() override { ScreenSaverWake(); }
+
+  // The saver started at once with a style from its start state, after ticks more 10 ms ticks.
+  std::vector<RgbColor> StyleScreen(int32_t style, int32_t ticks, uint32_t seed = 1) {
+    ScreenSaverWake();
+    ScreenSaver_ResetStyles();
+    ScreenSaver_SeedRandom(seed);
+    screen_.Clear(0x808080);
+    Start(style);
+    Run(ticks);
+    return Snapshot();
+  }
+  void Start(int32_t style) {
+    ScreenSaverStyle = style;
+    ScreenSaverStartRequest = 1;
+    EXPECT_EQ(ScreenSaverTick(10), 0);
+    EXPECT_EQ(ScreenSaver_IsActive(), 1);
+  }
+  static void Run(int32_t ticks, int32_t ms = 10) {
+    for (int32_t i = 0; i < ticks; ++i) ScreenSaverTick(ms);
+  }
+  void Picture(int32_t n, RgbColor colour) const {
+    SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 600, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF));
+    const std::string path = root_.At("/mnt/data/SSrc/SSrc_" + std::to_string(n) + ".bmp");
+    ASSERT_EQ(SDL_SaveBMP(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+
+  TempRoot root_;
+  TestScreen screen_;
+};
+
+}  // namespace
+
+TEST_F(SaverStyles, OtherSystemsShowThePulsingTitle) {
+  ScreenSaverTime = 1;
+  ScreenSaverWake();
+  ASSERT_EQ(ScreenSaverTick(1001), 0);
+  Run(99);  // the grey rises by one a tick from 0
+  EXPECT_EQ(DiffFromDrawing(0, 0, 799, 599, [] {
+              Fill_Rect(0, 0, 799, 599, kBlack);
+              Draw_Text(260, 300, kTitle, 7, 100 * 0x010101);
+            }),
+            0);
+}
+
+TEST_F(SaverStyles, ThePreviewShowsTheChosenStyleWithoutChangingTheModel) {
+  const PageRecord* before = FindPage(0x32110000);
+  Start(17);
+  Run(119);
+  EXPECT_EQ(SwrModelType, 1);
+  EXPECT_EQ(FindPage(0x32110000), before);
+  const RgbColor grey = 120 * 0x010101;
+  EXPECT_EQ(DiffFromDrawing(200, 280, 600, 420, [grey] {
+              Fill_Rect(200, 280, 600, 420, kBlack);
+              Draw_Text(260, 300, kTitle, 7, grey);
+              const int32_t w = Text_Width(kTitle, 7);
+              Draw_Text(260 + (w - Text_Width("QTR-3000", 9)) / 2, 330, "QTR-3000", 9, grey);
+            }),
+            0);
+  // On the system whose model shows the styles, the saver runs them without a preview.
+  ScreenSaverWake();
+  SwrModelType = 256;
+  ScreenSaverTime = 1;
+  ScreenSaverWake();
+  ScreenSaverStyle = 17;
+  ASSERT_EQ(ScreenSaverTick(1001), 0);
+  EXPECT_EQ(CountOther(200, 325, 600, 345, kBlack) > 0, true);  // line 1 under the title
+}
+
+TEST_F(SaverStyles, StylesThreeAndFourDrawTheSame) {
+  const std::vector<RgbColor> three = StyleScreen(3, 80);
+  EXPECT_GT(CountOther(0, 0, 799, 599, kBlack), 0);
+  EXPECT_EQ(DiffCount(three, StyleScreen(4, 80)), 0);
+  EXPECT_GT(DiffCount(three, StyleScreen(1, 80)), 0);
+}
+
+TEST_F(SaverStyles, EveryStyleDrawsSomethingOverBlack) {
+  for (int32_t style = 1; style <= 18; ++style) {
+    SCOPED_TRACE(style);
+    StyleScreen(style, 120);
+    EXPECT_GT(CountOther(0, 0, 799, 599, kBlack), 0);
+  }
+}
+
+TEST_F(SaverStyles, WithoutPicturesTheSlideShowsShowStyleTen) {
+  const std::vector<RgbColor> ten = StyleScreen(10, 40, 5);
+  EXPECT_GT(CountOther(0, 0, 799, 599, kBlack), 0);
+  for (int32_t style = 12; style <= 16; ++style) {
+    SCOPED_TRACE(style);
+    EXPECT_EQ(DiffCount(ten, StyleScreen(style, 40, 5)), 0);
+  }
+}
+
+TEST_F(SaverStyles, TheSlideShowTakesThePicturesInNumberOrderFromTheLastOne) {
+  Picture(3, 0x3366CC);
+  ScreenSaverInterval = 1;
+  StyleScreen(12, 0);
+  for (auto p : {std::pair<int, int>{0, 0}, {400, 300}, {799, 599}}) EXPECT_EQ(Probe(p.first, p.second), 0x3366CCu);
+  // The next search starts after picture 3 and wraps round.
+  Picture(2, 0x22AA22);
+  Picture(5, 0xAA5555);
+  Run(1, 1000);
+  Run(1);
+  EXPECT_EQ(Probe(400, 300), 0xAA5555u);
+  Run(1, 1000);
+  Run(1);
+  EXPECT_EQ(Probe(400, 300), 0x22AA22u);
+}
+
+TEST_F(SaverStyles, FadeThroughBlackHoldsFadesOutAndIn) {
+  Picture(0, 0xC0C0C0);
+  ScreenSaverInterval = 5;
+  ScreenSaverSpeed = 9;  // alpha steps of 50
+  StyleScreen(13, 0);
+  EXPECT_EQ(Probe(400, 300), 0xC0C0C0u);
+  Run(1, 5000);  // the hold ends
+  Run(1);
+  const RgbColor fading = Probe(400, 300);
+  EXPECT_NE(fading, 0xC0C0C0u);
+  EXPECT_NE(fading, kBlack);
+  Run(4);  // 155, 105, 55, 5
+  Run(1);  // 0: black, the next picture comes in
+  EXPECT_EQ(Probe(400, 300), kBlack);
+  Run(6);  // up to 255 again
+  EXPECT_EQ(Probe(400, 300), 0xC0C0C0u);
+}

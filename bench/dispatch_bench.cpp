@@ -1,7 +1,8 @@
 // What a burst of server traffic costs against the 10 ms main-loop pass: one NetPoll pass taking
-// 129 value lines from a loopback server through the dispatcher to a page of 32 subscribed buttons,
-// and one send pass of 33 queued command lines. "pass_%" is the share of one 10 ms pass a burst
-// takes; only the pass itself is timed.
+// 129 value lines from a loopback server through the dispatcher to a page of 32 real buttons
+// (the program's own button component, each lit from one subscribed item), and one send pass of
+// 33 queued command lines. "pass_%" is the share of one 10 ms pass a burst takes; only the pass
+// itself is timed. "lit" counts the buttons the last burst left on, to show the values arrived.
 #include <benchmark/benchmark.h>
 #include <sys/ioctl.h>
 
@@ -12,12 +13,15 @@
 #include <thread>
 #include <vector>
 
+#include "components/buttons.h"
 #include "core/dispatch.h"
 #include "core/net.h"
 #include "core/page_record.h"
 #include "core/pages.h"
 #include "core/paths.h"
 #include "core/text.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/screen.h"
 #include "tests/support/scripted_peers.h"
 
 namespace {
@@ -30,58 +34,69 @@ constexpr uint32_t kBenchPage = 0x11110000;
 
 using Clock = std::chrono::steady_clock;
 
-// The button component as the page would hold it: 32 buttons, each lit from one item, matched by
-// the path's checksum first and then by the path.
-struct BenchButton {
-  char path[96];
-  int32_t checksum;
-  int32_t lit;
-};
-BenchButton g_buttons[kButtons];
+// The page's 32 toggle buttons in four rows of eight, each lit from its own item.
+std::string g_items[kButtons];
+std::string g_paths[kButtons];
 
-int32_t BenchButtons_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
-  if (code != MSG_ITEM) return 0;
-  const char* path = reinterpret_cast<const char*>(a);
-  const char* value = reinterpret_cast<const char*>(b);
-  for (BenchButton& button : g_buttons)
-    if (button.checksum == c && std::strcmp(button.path, path) == 0) button.lit = std::strcmp(value, "On") == 0;
-  return 0;
-}
-int32_t BenchButtons_Create(const void*, uint32_t) { return 0; }
-
-const PageKindOps* BenchKinds() {
-  static PageKindOps kinds[KIND_COUNT] = {};
-  kinds[KIND_BUTTONS] = {BenchButtons_Create, BenchButtons_Handle};
-  return kinds;
+const ButtonRecord* BenchButtons() {
+  static ButtonRecord rows[kButtons + 1] = {};
+  for (int i = 0; i < kButtons; ++i) {
+    g_paths[i] = "M/E-1@Key1@Type@Button " + std::to_string(i + 1);
+    g_items[i] = g_paths[i] + "#";
+    ButtonRecord& r = rows[i];
+    r.id = i + 1;
+    r.label = "Button";
+    r.type = BT_TOGGLE;
+    r.x0 = 10 + (i % 8) * 88;
+    r.y0 = 80 + (i / 8) * 70;
+    r.x1 = r.x0 + 84;
+    r.y1 = r.y0 + 65;
+    r.procs = BT_GENERIC;
+    r.item[0] = g_items[i].c_str();
+    r.link = KNOB_NONE;
+  }
+  rows[kButtons].id = 0;
+  return rows;
 }
 
 const PageRecord* BenchPages() {
-  static const int descriptor = 0;
   static const PageRecord pages[] = {
-      {kBenchPage, {"M/E-1", "Key1", "Type"}, {{KIND_BUTTONS, &descriptor, 0}}},
+      {kBenchPage, {"M/E-1", "Key1", "Type"}, {{KIND_BUTTONS, BenchButtons(), 0}}},
       {PAGE_TABLE_END, {}, {}},
   };
   return pages;
 }
 
-// The loopback server, the program's channels connected to it and the page built once.
-ScriptedMenuServer& Server() {
-  static ScriptedMenuServer* server = [] {
-    auto* s = new ScriptedMenuServer();
+// The loopback server, the program's channels connected to it, the screen with the generated
+// images and the page built once with the program's own component kinds.
+struct Bench {
+  TempRoot root;
+  TestScreen screen{true};
+  ScriptedMenuServer server;
+};
+
+Bench& Setup() {
+  static Bench* bench = [] {
+    auto* b = new Bench();
+    b->screen.LoadGraphics();
     SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-    std::snprintf(NetPortText, sizeof NetPortText, "%d", s->Port());
+    std::snprintf(NetPortText, sizeof NetPortText, "%d", b->server.Port());
     Net_Init();
-    s->WaitForTextConnections(1);
-    for (int i = 0; i < kButtons; ++i) {
-      std::snprintf(g_buttons[i].path, sizeof g_buttons[i].path, "M/E-1@Key1@Type@Button %d", i + 1);
-      g_buttons[i].checksum = Path_Checksum(g_buttons[i].path);
-    }
+    b->server.WaitForTextConnections(1);
     Page_InstallTable(BenchPages());
-    Page_InstallKinds(BenchKinds());
+    Page_InstallKinds(nullptr);
     CreatePage(kBenchPage);
-    return s;
+    // The subscriptions the buttons queued go out before the timing starts.
+    for (int i = 0; i < 1000 && Net_TextQueueCount() > 0; ++i) send_client_command();
+    return b;
   }();
-  return *server;
+  return *bench;
+}
+
+int32_t LitButtons() {
+  int32_t lit = 0;
+  for (int32_t n = 0; n < BTObjectCount; ++n) lit += BTObjects[n].state == BT_STATE_ON;
+  return lit;
 }
 
 int BytesWaiting() {
@@ -96,11 +111,11 @@ void ReportShareOfPass(benchmark::State& state, double timed_seconds) {
 }
 
 void BM_DispatchBurst(benchmark::State& state) {
-  ScriptedMenuServer& server = Server();
+  ScriptedMenuServer& server = Setup().server;
   // Value lines for the 32 buttons and for items no button shows, as a busy page sees them.
   std::string burst;
   for (int i = 0; i < kBurstLines; ++i) {
-    if (i % 4 == 0) burst += std::string(g_buttons[(i / 4) % kButtons].path) + (i % 8 ? "#On\n" : "#Off\n");
+    if (i % 4 == 0) burst += g_paths[(i / 4) % kButtons] + (i % 8 ? "#true\n" : "#false\n");
     else burst += "M/E-1@Key" + std::to_string(i % 8 + 1) + "@Transition@Rate#" + std::to_string(i) + "\n";
   }
   double timed = 0;
@@ -115,11 +130,12 @@ void BM_DispatchBurst(benchmark::State& state) {
     timed += seconds;
   }
   ReportShareOfPass(state, timed);
+  state.counters["lit"] = LitButtons();
 }
 BENCHMARK(BM_DispatchBurst)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SendBurst(benchmark::State& state) {
-  ScriptedMenuServer& server = Server();
+  ScriptedMenuServer& server = Setup().server;
   std::vector<std::string> lines;
   for (int i = 0; i < kSendLines; ++i)
     lines.push_back("put M/E-1@Key1@Type@Button " + std::to_string(i % kButtons + 1) + "#On");

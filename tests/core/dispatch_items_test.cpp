@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "components/panes.h"
+#include "components/timeline.h"
 #include "core/build_config.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
@@ -48,7 +49,7 @@ class SystemItems : public testing::Test {
     Dispatch_InstallReceivers(nullptr);
     Page_InstallTable(nullptr);
     BoxCurrent.kind = 0;
-    StandinModel().open_panes.clear();
+    while (int32_t pane = GetTopPopup()) ClosePopup(pane);
   }
 };
 
@@ -111,11 +112,13 @@ TEST_F(SystemItems, OtherSystemItemsGoOnToTheListeners) {
             std::vector<std::string>{"listeners item Engineering Setup@Switcher@Config@DME Wipe Sub Enable#true"});
 }
 
-// State rows: the lines, then what must hold.
+// State rows: the lines, then what must hold (and, where a row clears earlier state, what stands
+// before the lines).
 struct StateCase {
   const char* name;
   std::vector<const char*> lines;
   std::function<void()> check;
+  std::function<void()> before;
 };
 
 TEST_F(SystemItems, StateRows) {
@@ -195,10 +198,15 @@ TEST_F(SystemItems, StateRows) {
          EXPECT_EQ(std::vector<int32_t>(TenKeyRegion[1], TenKeyRegion[1] + 4),
                    (std::vector<int32_t>{16, -1, 0, -1}));
          EXPECT_EQ(TenKeyRegion[0][0], -1);
-         auto enabled = TraceFrom(0, "Timeline_SetRegionEnable");
-         ASSERT_EQ(enabled.size(), 52u + 3u);
-         EXPECT_EQ(enabled[52], "Timeline_SetRegionEnable(16,1)");
-         EXPECT_EQ(enabled[53], "Timeline_SetRegionEnable(24,1)");
+         // The timeline enables the assigned regions, DME3 with its group region, and no other.
+         std::vector<int32_t> enabled;
+         for (int32_t i = 0; i < TIMELINE_REGIONS; ++i)
+           if (Timeline_GetRegionEnable(i)) enabled.push_back(i);
+         EXPECT_EQ(enabled, (std::vector<int32_t>{0, 16, 24}));
+       },
+       [] {
+         ASSERT_EQ(Timeline_SetRegionEnable(5, 1), 0);
+         ASSERT_EQ(Timeline_SetRegionEnable(51, 1), 0);
        }},
       {"processed key rotation", {"M/E-2@Key3@Processed Key@Rotation#X"},
        [] {
@@ -222,6 +230,7 @@ TEST_F(SystemItems, StateRows) {
   for (const StateCase& c : cases) {
     SCOPED_TRACE(c.name);
     StandinModel().calls.clear();
+    if (c.before) c.before();
     for (const char* line : c.lines) Item(line);
     c.check();
   }

@@ -16,6 +16,7 @@
 #include "core/dispatch_state.h"
 #include "core/listeners.h"
 #include "core/pages.h"
+#include "core/screen_saver.h"
 #include "core/settings.h"
 #include "core/standin_trace.h"
 #include "framememory/framememory.h"
@@ -154,7 +155,8 @@ inline void ResetPageModel() {
   StandinUnitConfigRow[0] = '\0';
   StandinModel().hdd_busy = 0;
   StandinModel().hdd_busy_page = 0;
-  StandinModel().screen_saver_active = 0;
+  ScreenSaverStartRequest = 0;
+  if (ScreenSaver_IsActive()) ScreenSaverWake();
 #if SW_ME_COUNT == 4
   for (auto& row : MeKeyFlagTable)
     for (int32_t& f : row) f = 1;

@@ -45,14 +45,32 @@ constexpr size_t kExecOutputLimit = 65536;
 constexpr uint32_t kExecTimeLimitMs = 15000;
 constexpr int kExecPollMs = 100;
 
-void CloseInheritedFiles() {
-  long highest = sysconf(_SC_OPEN_MAX);
-  if (highest < 0 || highest > 4096) highest = 4096;
-  for (int fd = 3; fd < highest; ++fd) close(fd);
+constexpr long kHighestInheritedFile = 4096;
+
+// The program's file as execvp would find it on the PATH, looked up before the fork so that the
+// child only makes calls that are safe there.
+std::string FindProgram(const char* name) {
+  if (std::strchr(name, '/')) return name;
+  const char* path = std::getenv("PATH");
+  std::string folders = path && *path ? path : "/bin:/usr/bin";
+  size_t start = 0;
+  while (start <= folders.size()) {
+    size_t end = folders.find(':', start);
+    if (end == std::string::npos) end = folders.size();
+    std::string candidate = folders.substr(start, end - start);
+    candidate = (candidate.empty() ? std::string(".") : candidate) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    start = end + 1;
+  }
+  return "";
 }
 
 int ExecReal(const char* const* argv, std::string* output) {
   if (!argv || !argv[0]) return -1;
+  const std::string program = FindProgram(argv[0]);
+  if (program.empty()) return -1;
+  long highest = sysconf(_SC_OPEN_MAX);
+  if (highest < 0 || highest > kHighestInheritedFile) highest = kHighestInheritedFile;
   int pipe_fds[2];
   if (pipe(pipe_fds) != 0) return -1;
   const pid_t pid = fork();
@@ -66,8 +84,8 @@ int ExecReal(const char* const* argv, std::string* output) {
     dup2(pipe_fds[1], STDOUT_FILENO);
     const int null_fd = open("/dev/null", O_RDONLY);
     if (null_fd >= 0) dup2(null_fd, STDIN_FILENO);
-    CloseInheritedFiles();
-    execvp(argv[0], const_cast<char* const*>(argv));
+    for (int fd = 3; fd < highest; ++fd) close(fd);
+    execv(program.c_str(), const_cast<char* const*>(argv));
     _exit(127);
   }
   close(pipe_fds[1]);

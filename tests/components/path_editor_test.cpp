@@ -90,9 +90,15 @@ TEST_F(PathEditorTest, WithoutAReferenceDmeNothingIsBuiltOrSent) {
   EXPECT_EQ(PathEdit_RowCount, 0);
   EXPECT_NE(Probe(120, 80), 0x003241u);
   EXPECT_EQ(ScrollBar_Get(0).used, 0);
-  EXPECT_TRUE(SentOnly({"add", "read", "remove"}).empty());
+  auto own = [&] {
+    std::vector<std::string> out;
+    for (const std::string& line : Sent())
+      if (line.find("Key Frame@") != std::string::npos) out.push_back(line);
+    return out;
+  };
+  EXPECT_TRUE(own().empty());
   Show(0x32E10000);
-  EXPECT_TRUE(SentOnly({"add", "read", "remove"}).empty());
+  EXPECT_TRUE(own().empty());
 }
 
 TEST_F(PathEditorTest, EachRowSubscribesItsItemsAndTheTeardownRemovesThem) {

@@ -332,6 +332,9 @@ TEST_F(EngMenu, DiskFormatAsksThenFormatsAndRestarts) {
   EXPECT_TRUE(Logged("Returned Value: [0]"));
   ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
   EXPECT_STREQ(BoxCurrent.title, "HDD Format");
+  const std::vector<RgbColor> shown = Snapshot();
+  Box_SetMessage("HDD Format", 0, "Success!!\n\nSystem will be restarted.");
+  EXPECT_EQ(DiffCount(shown, Snapshot()), 0);
   TouchBoxKey(155, 248);  // "OK": the reboot
   EXPECT_EQ(shell.Commands().back(), "/sbin/reboot -f");
   EXPECT_TRUE(server_.WaitForLine("put File@Download@ControlPanel@Reboot#true"));

@@ -19,7 +19,7 @@ STANDIN int32_t FMClip_Init() { return 0; }
 STANDIN int32_t FMCtrl_Free() { return 0; }
 STANDIN int32_t File_HandleMessage(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 STANDIN int32_t FMCtrl_HandleStatus(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-STANDIN int32_t File_IsBusy(uint32_t) { return 0; }
+STANDIN int32_t File_IsBusy(uint32_t page_id) { return page_id == 0 ? StandinModel().file_busy : 0; }
 STANDIN int32_t File_CloseProgress() { return 0; }
 STANDIN int32_t File_OnPageChange() { return 0; }
 STANDIN int32_t FmHdd_CloseProgress() { return 0; }

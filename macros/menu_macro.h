@@ -1,5 +1,6 @@
 // The menu-macro recorder and player: every queued command passes the recorder.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Every line queued for the text channel, with its "\n".
@@ -22,3 +23,21 @@ int32_t MenuMacro_FlushEvent();
 
 // 1 while a macro register plays back.
 extern int32_t MenuMacroPlaying;
+
+// The menu-macro registers as the favourites pages read them (registers 1..99).
+constexpr int32_t MENU_MACRO_REGISTERS = 99;
+constexpr int32_t MENU_MACRO_NAME_SIZE = 9;
+struct MenuMacroInfoEntry {
+  uint32_t command_count;
+  char name[MENU_MACRO_NAME_SIZE];
+  uint8_t lock;   // 1 = locked
+  uint8_t empty;  // 1 = the register holds no events
+};
+// Filled by MenuMacro_CopyInfo; entry i is register i + 1.
+extern MenuMacroInfoEntry MenuMacroInfo[MENU_MACRO_REGISTERS];
+int32_t MenuMacro_IsEmpty(int32_t reg);
+// The register's name, or "MMCR<n>" when it has none.
+int32_t MenuMacro_GetName(int32_t reg, char* out, size_t size);
+int32_t MenuMacro_InitNames();
+int32_t MenuMacro_CopyInfo();
+int32_t MenuMacro_Stop();

@@ -257,6 +257,23 @@ TEST_F(ListTest, CurrentRowOnAnEmptyListMarksRowZero) {
   EXPECT_EQ(List_IsRowSelected(1, 0), 1);
 }
 
+TEST_F(ListTest, PluralAllAndSelectByTextFromThePageCode) {
+  Open(0x32E30000, 6);
+  const size_t from = SeenMessages().size();
+  EXPECT_EQ(List_SelectRowByText(1, "r4"), 0);  // plural off: marked like a touch
+  EXPECT_EQ(Marked(6), std::vector<int32_t>{4});
+  EXPECT_EQ(List_SetAll(1, 1), 0);
+  EXPECT_EQ(List_IsPlural(1), 1);
+  EXPECT_EQ(Marked(6).size(), 6u);
+  List_SelectRowByText(1, "r2");  // plural on: nothing
+  EXPECT_EQ(Marked(6).size(), 6u);
+  EXPECT_EQ(List_SetPlural(1, 0), 0);  // off: only the current row stays marked
+  EXPECT_EQ(List_IsAll(1), 0);
+  EXPECT_EQ(Marked(6), std::vector<int32_t>{4});
+  EXPECT_TRUE(WidgetCodes(from).empty());  // the page code's own calls post nothing
+  EXPECT_EQ(List_SetAll(7, 1), -1);
+}
+
 TEST_F(ListTest, ColumnAttributeOneGreysTheTitleAndAnyOtherRestoresIt) {
   Open(0x32E10000, 3);
   ASSERT_EQ(List_SetColumnAttr(1, 2, 1), 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "components/list.h"
 #include "components/panes.h"
 #include "core/app.h"
 #include "core/build_config.h"
@@ -200,14 +201,21 @@ TEST_F(MainLoop, TheTouchThatEndsTheScreenSaverPressesNothing) {
 
 TEST_F(MainLoop, WheelOverAListBecomesAPressOnItsArrow) {
   StartWithFixturePages();
+  // A list on the page (x 250..649, y 150..391) with its scroll bar at x 652 from y 150 to 399.
+  static const ListRecord kList[] = {
+      {1, 1, 10, 250, 150, {"Name"}, {400}, {LIST_SEPARATOR_NONE}, 0, 0, 0, 150, 400, 0},
+      {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+  };
+  ASSERT_EQ(List_Create(kList, 0), 0);
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 300, 200);
-  EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 200 300,200,0", "listeners 2 750,400,0"}));
-  size_t first = StandinModel().calls.size();
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 200 300,200,0", "listeners 2 652,150,0"}));
+  // The reversed wheel turns up into down: the press goes to the down arrow.
   MouseWheelDirection = 1;
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 300, 200);
-  EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 400 300,200,0", "listeners 2 750,400,0"}));
-  EXPECT_EQ(TraceFrom(first, "List_WheelToArrow"),
-            std::vector<std::string>{"List_WheelToArrow(300,200,5)"});
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 400 300,200,0", "listeners 2 652,399,0"}));
+  // Off the list and its bar the wheel stays a wheel.
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 100, 500);
+  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 400 100,500,0"});
   // Wheel presses do not latch.
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 300, 200);
   EXPECT_EQ(Pass().size(), 2u);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "components/timeline.h"
 #include "core/net.h"
 #include "tests/core/link_support.h"
 #include "tests/support/scripted_peers.h"
@@ -17,18 +18,40 @@ std::string Bytes(std::initializer_list<int> bytes) {
   return s;
 }
 
+// The timeline's region-status frame (argument 0x1000AA): the region's unit code, and the key frame
+// it stands on in bytes 7 and 8, which the timeline keeps as the region's current key frame.
+constexpr uint32_t kRegionStatus = 0x1000AA;
+std::string RegionStatus(uint8_t unit, uint16_t key_frame) {
+  std::string data(12, '\0');
+  data[0] = static_cast<char>(unit);
+  data[7] = static_cast<char>(key_frame >> 8);
+  data[8] = static_cast<char>(key_frame & 0xFF);
+  return data;
+}
+// Unit codes of M/E-1, M/E-2 and M/E-3 in both programs.
+constexpr uint8_t kMe1 = 1, kMe2 = 2, kMe3 = 3;
+
+// The key frame the timeline holds for the region with that unit code.
+uint32_t KeyFrameOf(uint32_t unit) {
+  for (const TimelineRegion& r : TimelineRegions)
+    if (r.unit_code == unit) return r.current_key_frame;
+  ADD_FAILURE() << "no region with unit code " << unit;
+  return 0;
+}
+
 class BinaryChannel : public testing::Test {
  protected:
-  void SetUp() override { ConnectChannels(server_); }
+  void SetUp() override {
+    Timeline_Init();
+    ConnectChannels(server_);
+  }
 
-  // The timeline hand-offs of NetPoll passes until `count` have been seen (at most ~2 s).
-  std::vector<std::string> Timeline(size_t count) {
-    size_t first = StandinModel().calls.size();
-    PollUntil([&] {
+  // NetPoll passes until the region stands on the key frame (at most ~2 s).
+  bool PollForKeyFrame(uint32_t unit, uint32_t key_frame) {
+    return PollUntil([&] {
       NetPoll();
-      return TraceFrom(first, "Timeline_Handle").size() >= count;
+      return KeyFrameOf(unit) == key_frame;
     });
-    return TraceFrom(first, "Timeline_Handle");
   }
 
   ScriptedMenuServer server_;
@@ -53,38 +76,43 @@ TEST_F(BinaryChannel, FrameLayoutAndTheDataLimit) {
 }
 
 TEST_F(BinaryChannel, FramesAreTakenWholeAndOnlyTimelineFramesAreHandedOn) {
-  std::string frame = ScriptedMenuServer::Frame(0x84, 0x00110022, "abc");
+  std::string frame = ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe1, 3));
   server_.SendBinary(frame.substr(0, 1));
   SleepMs(30);
   NetPoll();
   server_.SendBinary(frame.substr(1, 5));
   SleepMs(30);
   NetPoll();
-  size_t first = StandinModel().calls.size();
-  EXPECT_TRUE(TraceFrom(first, "Timeline_Handle").empty());
+  EXPECT_EQ(KeyFrameOf(kMe1), 0u);  // nothing is handed on before the frame is whole
   server_.SendBinary(frame.substr(6));
-  EXPECT_EQ(Timeline(1), std::vector<std::string>{"Timeline_Handle(128,110022,3)"});
+  EXPECT_TRUE(PollForKeyFrame(kMe1, 3));
 
-  // Two frames in one write in one pass; a frame of another command is dropped.
-  server_.SendBinary(ScriptedMenuServer::Frame(0x85, 7, "zz") +
-                     ScriptedMenuServer::Frame(0x84, 1, "") + ScriptedMenuServer::Frame(0x84, 2, "q"));
+  // Frames in one write in one pass, in their order, an empty one among them; a frame of another
+  // command is dropped.
+  server_.SendBinary(ScriptedMenuServer::Frame(0x85, kRegionStatus, RegionStatus(kMe2, 7)) +
+                     ScriptedMenuServer::Frame(0x84, kRegionStatus, "") +
+                     ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe1, 4)) +
+                     ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe3, 5)) +
+                     ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe3, 6)));
   SleepMs(50);
-  first = StandinModel().calls.size();
   NetPoll();
-  EXPECT_EQ(TraceFrom(first, "Timeline_Handle"),
-            (std::vector<std::string>{"Timeline_Handle(128,1,0)", "Timeline_Handle(128,2,1)"}));
+  EXPECT_EQ(KeyFrameOf(kMe1), 4u);
+  EXPECT_EQ(KeyFrameOf(kMe3), 6u);
+  EXPECT_EQ(KeyFrameOf(kMe2), 0u);
 }
 
 TEST_F(BinaryChannel, BadLengthsDropWhatIsHeld) {
+  // Each bad header is followed by what would be a status frame's data for M/E-2.
+  const std::string argument = Bytes({0xAA, 0x00, 0x10, 0x00});
   struct Case {
     const char* name;
     std::string bytes;
   } cases[] = {
-      {"length 0x0410", Bytes({0x10, 0x04, 0x84, 0, 0, 0, 0}) + std::string(20, '\0')},
-      {"length below the header", Bytes({0x03, 0x00, 0x84, 0, 0, 0, 0, 0xFF, 0xFF})},
+      {"length 0x0410", Bytes({0x10, 0x04, 0x84}) + argument + RegionStatus(kMe2, 9) + std::string(8, '\0')},
+      {"length below the header", Bytes({0x03, 0x00, 0x84}) + argument + RegionStatus(kMe2, 9) + Bytes({0xFF, 0xFF})},
   };
+  uint16_t key_frame = 10;
   for (const Case& c : cases) {
-    size_t first = StandinModel().calls.size();
     std::string log = LogEcho([&] {
       server_.SendBinary(c.bytes);
       SleepMs(50);
@@ -92,10 +120,11 @@ TEST_F(BinaryChannel, BadLengthsDropWhatIsHeld) {
       NetPoll();
     });
     EXPECT_NE(log.find("ERROR: Wrong BC"), std::string::npos) << c.name;
-    EXPECT_TRUE(TraceFrom(first, "Timeline_Handle").empty()) << c.name;
+    EXPECT_EQ(KeyFrameOf(kMe2), 0u) << c.name;
     // What was held is gone: the next good frame is read from its own first byte.
-    server_.SendBinary(ScriptedMenuServer::Frame(0x84, 9, "ok"));
-    EXPECT_EQ(Timeline(1), std::vector<std::string>{"Timeline_Handle(128,9,2)"}) << c.name;
+    ++key_frame;
+    server_.SendBinary(ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe1, key_frame)));
+    EXPECT_TRUE(PollForKeyFrame(kMe1, key_frame)) << c.name;
   }
 }
 

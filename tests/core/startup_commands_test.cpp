@@ -9,6 +9,7 @@
 
 #include "components/panes.h"
 #include "components/reglist.h"
+#include "components/timeline.h"
 #include "core/app.h"
 #include "core/build_config.h"
 #include "core/devices.h"
@@ -134,6 +135,31 @@ std::vector<std::string> ExpectedBlock1() {
   return v;
 }
 
+// The timeline's region requests: a request frame per region (command 4, argument 0x8200AA, data
+// 01 <unit code> 01 00) and the end frames of argument 0x8100AA.
+void ExpectRegionRequest(const BinaryFrame& f, uint8_t unit) {
+  EXPECT_EQ(f.command, 4) << int(unit);
+  EXPECT_EQ(f.argument, 0x008200AAu) << int(unit);
+  EXPECT_EQ(f.data, std::string({'\x01', static_cast<char>(unit), '\x01', '\0'})) << int(unit);
+}
+void ExpectRequestEnd(const BinaryFrame& f, const std::string& data) {
+  EXPECT_EQ(f.command, 4);
+  EXPECT_EQ(f.argument, 0x008100AAu);
+  EXPECT_EQ(f.data, data);
+}
+// The unit codes of the main regions in the timeline's table order: the M/E banks, P/P, USER1-8,
+// DME1-8, their GLB regions, DEV1-12, P-BUS, GPI, RTR and MACRO.
+std::vector<uint8_t> MainRegionCodes() {
+  std::vector<uint8_t> codes = {1, 2, 3, 80};
+  if (k5) codes.push_back(82);
+  codes.push_back(0);
+  for (uint8_t c = 8; c <= 23; ++c) codes.push_back(c);
+  for (uint8_t c = 32; c <= 39; ++c) codes.push_back(c);
+  for (uint8_t c = 48; c <= 59; ++c) codes.push_back(c);
+  for (uint8_t c : {64, 65, 66, 69}) codes.push_back(c);
+  return codes;
+}
+
 std::string Hex(const std::string& bytes) {
   std::string out;
   char b[4];
@@ -147,7 +173,11 @@ std::string Hex(const std::string& bytes) {
 
 class Blocks : public testing::Test {
  protected:
-  void SetUp() override { ConnectChannels(server_); }
+  // The timeline's region table as the program's start-up sets it up before the blocks run.
+  void SetUp() override {
+    Timeline_Init();
+    ConnectChannels(server_);
+  }
 
   std::vector<std::string> Sent() {
     Net_SendCommand("read end-mark");
@@ -169,7 +199,6 @@ TEST_F(Blocks, InitialCommand1SendsItsOwnListAndSevenFrames) {
   // processed-key rotations at its end.
   RegList_SubscribeAll();
   std::vector<std::string> register_lists = Sent();
-  size_t first = StandinModel().calls.size();
   std::string log = LogEcho([] { InitialCommand1(); });
   EXPECT_NE(log.find("InitialCommand1() Called."), std::string::npos);
   std::vector<std::string> own = ExpectedBlock1();
@@ -180,15 +209,22 @@ TEST_F(Blocks, InitialCommand1SendsItsOwnListAndSevenFrames) {
   expected.insert(expected.end(), own.end() - rotations, own.end());
   EXPECT_EQ(Sent(), expected);
 
-  ASSERT_TRUE(server_.WaitForFrameCount(7));
+  // Three frames of the block, the timeline's main-region requests and their end, then the
+  // block's own two region requests with their ends.
+  const std::vector<uint8_t> main_regions = MainRegionCodes();
+  EXPECT_EQ(main_regions.size(), k5 ? 46u : 45u);
+  const size_t timeline = main_regions.size() + 1;
+  ASSERT_TRUE(server_.WaitForFrameCount(7 + timeline));
   std::vector<BinaryFrame> frames = server_.Frames();
-  ASSERT_EQ(frames.size(), 7u);
+  ASSERT_EQ(frames.size(), 7u + timeline);
   std::string bytes = server_.BinaryBytes();
   EXPECT_EQ(Hex(bytes.substr(0, 9)), "07 00 01 AA 00 02 00 FF FF");
-  EXPECT_EQ(Hex(bytes.substr(27, 13)), "0B 00 04 AA 00 82 00 01 44 01 00 FF FF");
-  EXPECT_EQ(frames[4].argument, 0x008100AAu);
-  EXPECT_EQ(frames[4].data, std::string("\x44"));
-  EXPECT_EQ(TraceFrom(first, "Timeline_RequestMainRegions").size(), 1u);
+  for (size_t i = 0; i < main_regions.size(); ++i) ExpectRegionRequest(frames[3 + i], main_regions[i]);
+  ExpectRequestEnd(frames[3 + main_regions.size()], "");
+  const size_t own_tail = 27 + 13 * main_regions.size() + 9;  // where the block's own frames go on
+  EXPECT_EQ(Hex(bytes.substr(own_tail, 13)), "0B 00 04 AA 00 82 00 01 44 01 00 FF FF");
+  EXPECT_EQ(frames[timeline + 4].argument, 0x008100AAu);
+  EXPECT_EQ(frames[timeline + 4].data, std::string("\x44"));
 }
 
 TEST_F(Blocks, InitialCommand0SubscribesThePanelsOperationModeAndPauses) {
@@ -318,10 +354,19 @@ TEST_F(Blocks, FollowUpsSubscribeTheSubAndClipEventLists) {
   std::vector<std::string> sub = Sent();
   RegList_SubscribeClipEvent();
   std::vector<std::string> clip = Sent();
-  size_t first = StandinModel().calls.size();
   InitialCommand_Mp2();
   EXPECT_EQ(Sent(), sub);
-  EXPECT_EQ(TraceFrom(first, "Timeline_RequestSubRegions").size(), 1u);
+  // The timeline asks for its Sub-side regions, each then ended on its own.
+  std::vector<uint8_t> subs = {5, 6, 7, 81};
+  if (k5) subs.push_back(83);
+  subs.push_back(4);
+  ASSERT_TRUE(server_.WaitForFrameCount(2 * subs.size()));
+  std::vector<BinaryFrame> frames = server_.Frames();
+  ASSERT_EQ(frames.size(), 2 * subs.size());
+  for (size_t i = 0; i < subs.size(); ++i) {
+    ExpectRegionRequest(frames[i], subs[i]);
+    ExpectRequestEnd(frames[subs.size() + i], std::string(1, static_cast<char>(subs[i])));
+  }
   InitialCommand_ClipEvent();
   EXPECT_EQ(Sent(), clip);
 }

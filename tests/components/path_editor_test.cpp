@@ -307,6 +307,23 @@ TEST_F(PathEditorTest, TheTrackCentresTheTouchedPositionAndTheReferenceChangeReb
   EXPECT_EQ(RequestedPageId, 0x61130401u);
 }
 
+TEST_F(PathEditorTest, ALabelPressRequestsItsPageAndStaysPressedInSight) {
+  SYS_DMEReference = 0x01;
+  Open();
+  clock_.ClearDelays();
+  RequestedPageId = 0;
+  Press(50, RowY(1) + 20);
+  EXPECT_EQ(RequestedPageId, 0x61130101u);
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{150});
+  EXPECT_EQ(Probe(50, RowY(1) + 20), 0xB4BEC8u);
+  // A row without a page requests nothing and does not wait.
+  clock_.ClearDelays();
+  RequestedPageId = 0;
+  Press(50, RowY(2) + 20);
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_TRUE(clock_.Delays().empty());
+}
+
 TEST_F(PathEditorTest, TheWheelHookMovesAPointOverTheEditorOntoTheArrows) {
   SYS_DMEReference = 0x01;
   int32_t x = 300, y = 200;

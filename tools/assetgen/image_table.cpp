@@ -39,9 +39,11 @@ const Row kRows[] = {
     {"HFS_*", 86, 44},              // short tabs y 556..599
     {"HFM_*", 86, 69},              // tabs y 531..599
     {"HF_*", 86, 69},
-    // Side and knob columns (x 706..795).
+    // Side column: touch area x 3..93, y 73..527, seven keys 65 apart from (3,73); a key draws its
+    // Main/Sub indicator at y+45 in font 3 and its item underline at y+53..55.
     {"VFM_*", 90, 52},
-    {"VF_*", 90, 52},
+    {"VF_*", 91, 65},
+    // Knob column (x 706..795).
     {"NBS_*", 90, 45},              // knob header at (706,73), counter at (766,104)
     {"NB_*", 90, 70},
     // Scroll bars.
@@ -49,7 +51,7 @@ const Row kRows[] = {
     {"SB_dw_*", 46, 40},            // down arrow box x..x+45
     // Keypads: keys 54 px apart in x, 59 in y.
     {"10K_input", 158, 55},         // entry field at (17,74), keys from x 17 to 229
-    {"16K_input", 158, 55},
+    {"16K_input", 201, 55},         // 14 places from x 36, 13 px apart: 17..217
     {"10K_*", 50, 55},
     // Keyboard: keys 54 px apart in x, 60 in y, from the origin (4,90), panel 790 wide.
     {"KYB_input2", 340, 40},        // text field at (226,30), cursor rows 36..59
@@ -126,7 +128,8 @@ const Row kRows[] = {
     {"EXE_*", 85, 66},
     {"JMP_*", 85, 66},
     {"PDl_*", 85, 66},
-    {"PD_*", 85, 66},
+    {"PD_*", 89, 40},               // pull-down grid cells at (89k, 40r) to (89k+88, 40r+39);
+                                    // directory pane keys 92 x 42 apart
     {"TRR_*", 85, 66},
     {"TRL_*", 85, 66},
     {"TAB_*", 85, 66},

@@ -68,8 +68,14 @@ TEST(Program, StartsConnectsRunsItsStartupBlockAndQuits) {
 
   if (build::FourMe) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    // No block runs before unit 0's initial read ends.
-    EXPECT_EQ(server.Lines(), std::vector<std::string>{"put Info@Initial Read Status#true"});
+    // No block runs before unit 0's initial read ends: the server has only the initial read and
+    // the two page builds (Home, then the start page), each reading the FC configuration and
+    // telling the face shown.
+    const std::vector<std::string> page_build = {"read Engineering Setup@System@Install@Unit Config@FC Config",
+                                                 "put TopMenu@SubMenuSite#false"};
+    std::vector<std::string> before_read = {"put Info@Initial Read Status#true"};
+    for (int page = 0; page < 2; ++page) before_read.insert(before_read.end(), page_build.begin(), page_build.end());
+    EXPECT_EQ(server.Lines(), before_read);
     server.SendText("Info@Initial Read Status#0,e\n");
     EXPECT_TRUE(server.WaitForLine("read Info@IP Address@Menu CPU", 5000));
   }

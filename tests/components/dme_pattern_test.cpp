@@ -154,7 +154,9 @@ TEST_F(DmePatternTest, ThreeRowLayoutSubscribesAndACellSendsItsPattern) {
   EXPECT_EQ(bar.visible, kBank1chThreeRows ? 3 : 4);
   // 18 tabs from y 355 (slot 0 selected, slot 12 on the third row), or 12 from y 410.
   EXPECT_GT(ImageShare(Graphics_Image(IMG_PSEL_on), 120, kBank1chTabY), 0.5);
-  if (kBank1chThreeRows) EXPECT_GT(ImageShare(Graphics_Image(IMG_PSEL_off), 120, 465), 0.5);
+  if (kBank1chThreeRows) {
+    EXPECT_GT(ImageShare(Graphics_Image(IMG_PSEL_off), 120, 465), 0.5);
+  }
   EXPECT_EQ(SentPatterns(), std::vector<std::string>{std::string("add ") + kItem});
 
   PressCell(0);

@@ -120,6 +120,33 @@ inline std::string CellOf(int32_t list, int32_t column, int32_t row) {
   return text ? text : "(null)";
 }
 
+// The pixels of exactly the colour in a rectangle, relative to its corner.
+inline std::vector<std::pair<int32_t, int32_t>> PixelsOf(int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                                                         RgbColor colour) {
+  std::vector<std::pair<int32_t, int32_t>> out;
+  for (int32_t y = y0; y <= y1; ++y)
+    for (int32_t x = x0; x <= x1; ++x)
+      if (Probe(x, y) == colour) out.emplace_back(x - x0, y - y0);
+  return out;
+}
+// True when the screen shows exactly `text` drawn at (x, y): the same pixels of the colour as the
+// text drawn on a cleared strip at the bottom of the screen (cleared again afterwards), over the
+// text's width and `slack` pixels either side.
+inline bool ShowsText(int32_t x, int32_t y, const char* text, int32_t font, RgbColor colour,
+                      int32_t slack = 6) {
+  constexpr int32_t kScratchX = 300;
+  const int32_t kSlack = slack;
+  const int32_t w = Text_Extent(text, font) & 0xFFFF;
+  const int32_t h = Font_Height(font);
+  const auto shown = PixelsOf(x - kSlack, y, x + w + kSlack, y + h - 1, colour);
+  const int32_t scratch_y = 600 - h - 1;
+  Fill_Rect(0, scratch_y - 1, 799, 599, 0x000000);
+  Draw_Text(kScratchX, scratch_y, text, font, colour);
+  const auto wanted = PixelsOf(kScratchX - kSlack, scratch_y, kScratchX + w + kSlack, scratch_y + h - 1, colour);
+  Fill_Rect(0, scratch_y - 1, 799, 599, 0x000000);
+  return !wanted.empty() && shown == wanted;
+}
+
 class OperationPageTest : public ::testing::Test {
  protected:
   OperationPageTest() : clock_(1000) {}

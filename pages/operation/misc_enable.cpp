@@ -90,7 +90,6 @@ const PageProcPair MiscPlugInEditorPair = {MiscPlugInEditor_Proc, MiscPlugInEdit
   Jump(85, "Setup\n> SWER\nSide Flags", 504, 448, "#73310007"),              \
       Jump(86, "Side Flags\nButton\nAssign", 602, 448, "#73220010")
 
-
 // swmenu4 offers the Bkgd pairs of its M/E-1, M/E-2 and P/P only.
 const ButtonRecord MiscSideFlagsButtons[] = {
 #if SW_ME_COUNT == 4

@@ -99,6 +99,7 @@ TEST_F(KfxFxManipulate, LeavingSweepsEverySlotAndUnitAndWhatOtherSlotTextsAdded)
   // A slot text outside 1..8 and a unit name of another form.
   Report("KFX@Fx@Manipulate@Reference", "1,x");
   Report("KFX@Fx@Manipulate@Reference", "");
+  Report("KFX@Fx@Manipulate@Reference", "1,");  // no slot text: nothing to subscribe
   Report("KFX@Fx@ManipulatexX@KFX02@Assign", "3,Odd");
   Report("KFX@Fx@Manipulatex@KFX02@Assign", "3,Odd");
   Sent();

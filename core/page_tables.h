@@ -21,6 +21,7 @@ extern const PageRecord RouterPages[];         // 0x51 Router
 extern const PageRecord KfxPages[];            // 0x52 KFX and SP
 extern const PageRecord DevicePages[];         // 0x53 Device
 extern const PageRecord MacroPages[];          // 0x54 Macro
+extern const PageRecord KeyFrameTimeLinePages[];  // 0x6111 the Time Line page (with the timeline)
 extern const PageRecord KeyFramePages[];       // 0x61 Key Frame
 extern const PageRecord EffectPages[];         // 0x62 Effect
 extern const PageRecord SnapshotPages[];       // 0x63 Snapshot

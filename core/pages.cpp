@@ -59,7 +59,7 @@ const PageRecord* const kAreaTables[] = {
     HomePages,      MeKeyPages,     MeWipePages,      MeDmeWipePages,   MeMiscPages,
     FrameMemoryPages, ColorBkgdPages,   AuxPages,
     CcrPages,       CopySwapPages,  MiscPages,        StatusPages,      RouterPages,
-    KfxPages,       DevicePages,    MacroPages,       KeyFramePages,    EffectPages,
+    KfxPages,       DevicePages,    MacroPages,       KeyFrameTimeLinePages, KeyFramePages,    EffectPages,
     SnapshotPages,  ShotboxPages,   UserSetupPages,   EngSystemPages,   EngPanelPages,
     EngSwitcherPages, EngDmePages,  EngDevicePages,   EngRouterKfxPages, DiagPages,
     MaintenancePages,

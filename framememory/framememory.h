@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+struct SDL_Surface;
+
 // Freeze watch: while armed, queuing a freeze command sets FM_FreezeSent for the freeze listener.
 extern int32_t FM_FreezeWatch;
 extern int32_t FM_FreezeSent;
@@ -84,3 +86,16 @@ int32_t FmHdd_IsAvailable();
 // Set by the external-HDD pages: while set, page requests are not sent to the busy placeholders
 // during an HDD operation.
 extern int32_t FmHdd_PanelReleased;
+
+// Clip model read by the clip-transition status boxes. Clips hold main (channel 0) and sub
+// (channel 1) frames in frame-memory registers.
+int32_t FMCtrl_ClipOfFile(const char* name);       // clip of a register file name, -1 none
+const char* FMCtrl_GetClipName(int32_t clip);      // static buffer, valid until the next call
+int32_t FMCtrl_ClipHasMain(int32_t clip);
+int32_t FMCtrl_ClipHasPair(int32_t clip);
+int32_t FMCtrl_ClipIsExt(int32_t clip);            // the clip lies in bank 2
+int32_t FMCtrl_GetClipFrameCount(int32_t clip, int32_t channel);
+int32_t FMCtrl_GetClipFrame(int32_t clip, int32_t channel);   // the current frame, -1 none
+int32_t FMCtrl_GetClipFrameReg(int32_t clip, int32_t channel, int32_t frame);  // -1 outside
+int32_t FMCtrl_GetClipAncillary(int32_t clip);     // 1 on, -1 outside
+SDL_Surface* FMCtrl_GetThumbnailAny(int32_t register_id, int32_t kind);

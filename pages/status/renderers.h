@@ -41,6 +41,9 @@ int32_t ST_RenderDme3dLocalTarget(STObject* box);
 int32_t ST_RenderDme3dLocalSource(STObject* box);
 int32_t ST_RenderDme3dGlobalTarget(STObject* box);
 int32_t ST_RenderDme3dGlobalSource(STObject* box);
+// The kind name (0 Local Target .. 3 Global Source), the group name and the X, Y and Z values
+// (items 3i to 3i + 2) of a small box; -1 for a kind outside 0 to 3.
+int32_t ST_DrawDme3dValues(const STObject* box, const char* name, int32_t i, int32_t kind);
 
 // Status style test boxes and clip-transition boxes.
 int32_t ST_RenderTestLabel(STObject* box);
@@ -72,6 +75,9 @@ int32_t ST_RenderMeKeyPriority(STObject* box);
 int32_t ST_RenderMeNextKeyPriority(STObject* box);
 int32_t ST_RenderPgmKeyAssign12(STObject* box);
 int32_t ST_RenderPgmKeyAssign34(STObject* box);
+struct StatusRowTable;
+// The two-row table of the Key Assign boxes, whose values are two-line key texts.
+int32_t ST_DrawKeyAssignTable(const STBox* box, StatusRowTable* table);
 
 // DME combiner trail diagrams.
 int32_t ST_RenderTrailQuadCh1to4(STObject* box);
@@ -81,6 +87,16 @@ int32_t ST_RenderTrailPairsCh5to8(STObject* box);
 int32_t ST_RenderTrailDualCh1to2(STObject* box);
 int32_t ST_RenderTrailDualPreCh1to2(STObject* box);
 int32_t ST_RenderTrailDualPreCh5to6(STObject* box);
+// The diagrams: code = combiner code (high nibble the start rows, low nibble the length); on, kind
+// and pre = masks of the group's channels (kind bit i KF Strobe, bit i + 4 Wind).
+int32_t ST_DrawTrailQuadDiagram(const STBox* box, int32_t side, int32_t code, int32_t on, int32_t kind,
+                                int32_t pre, const char* name);
+int32_t ST_DrawTrailPairsDiagram(const STBox* box, int32_t first_pair, const int32_t* codes, const int32_t* on,
+                                 const int32_t* kind, const int32_t* pre, const char* name);
+int32_t ST_DrawTrailDualDiagram(const STBox* box, int32_t code, int32_t on, int32_t kind, int32_t pre,
+                                const char* name);
+int32_t ST_DrawTrailDualPreDiagram(const STBox* box, int32_t side, int32_t code, int32_t on, int32_t kind,
+                                   int32_t pre, const char* name);
 
 // DME combiner output boxes.
 int32_t ST_RenderQuadOutCh1(STObject* box);

@@ -96,6 +96,7 @@ const Row kRows[] = {
     {"Combiner_x*", 98, 26},        // blocks from X+103, 25 + 28(length-1) high at most
     {"Combiner_Trail_*", 30, 26},
     {"edge_*", 60, 46},             // the status-box symbol place
+    {"tst_image", 60, 46},          // the style test page's image box, at the symbol place
     // Frame-memory pages.
     {"FMCLIP_*", 70, 60},           // 68 x 56 pair rectangle at x+6, y+4
     {"FMSTILL_*", 70, 60},
@@ -136,7 +137,7 @@ const Row kRows[] = {
 };
 
 // Images outside the loader's list that pages load on their own.
-const std::vector<std::string> kExtraImages = {};
+const std::vector<std::string> kExtraImages = {"tst_image"};
 
 // Glob match with '*' for any run of characters.
 bool Matches(const char* pattern, const char* name) {

@@ -1,0 +1,229 @@
+// The DME combiner trail diagrams and output boxes of the Global Effect sets, shown on test-built
+// pages and fed by the scripted server (real fonts).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/dispatch_state.h"
+#include "core/graphics.h"
+#include "pages/status/dme_status_boxes.h"
+#include "kit/text.h"
+#include "pages/status/renderers.h"
+#include "pages/status/status_kit.h"
+#include "tests/pages/status/render_check.h"
+#include "tests/pages/status/status_harness.h"
+
+namespace {
+
+using st_test::DrawnAs;
+using st_test::PixelRect;
+using st_test::StatusHarness;
+using st_test::TestPage;
+
+// The upper diagram (100,75-499,254) and its offsets.
+constexpr int32_t DX = 100 + 40, DY = 75;
+int32_t RowY(int32_t r) { return DY + 29 + 8 + 28 * r; }
+
+const std::string kGroup1 = "Global Effect@Ch1-Ch4@";
+
+class CombinerBoxesTest : public StatusHarness {
+ protected:
+  CombinerBoxesTest() : StatusHarness(true) {}
+  void SetUp() override {
+    StatusHarness::SetUp();
+    for (const TestPage* p : {&quads_, &quads_own_, &pairs_, &dual_pre_}) AddPage(*p);
+  }
+  // Members of group Ch1-Ch4 from the combine flags of channels 2 to 4.
+  std::vector<std::string> Combine(bool k2, bool k3, bool k4) {
+    auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
+    return {kGroup1 + "Combine@Ch2#" + flag(k2), kGroup1 + "Combine@Ch3#" + flag(k3),
+            kGroup1 + "Combine@Ch4#" + flag(k4)};
+  }
+  void ShowWith(const TestPage& page, std::vector<std::string> lines) {
+    Show(page);
+    PushAll(lines);
+    Tick();
+  }
+  // White pixels of the right-hand label of diagram row r.
+  static int32_t RightLabel(int32_t r) { return CountColour(DX + 324, RowY(r), DX + 349, RowY(r) + 24, ST_WHITE); }
+
+  TestPage quads_{0x42180000, "Global Effect@Ch1-Ch4@Combiner", GlobalEffectSet1};
+  TestPage quads_own_{0x42110700, "Global Effect@Ch1-Ch4@Combiner", GlobalEffectSet1};
+  TestPage pairs_{0x42190000, "Global Effect@Pairs@Combiner", GlobalEffectSet3};
+  TestPage dual_pre_{0x421A0000, "Global Effect@Dual@Combiner", GlobalEffectSet6};
+};
+
+TEST_F(CombinerBoxesTest, TheQuadDiagramDrawsOneOrTwoCombinersAndTheOutputRows) {
+  // Channel 3 combined with 2: one combiner over the four rows, one output.
+  std::vector<std::string> lines = Combine(true, true, true);
+  lines.push_back("1@DME@1@Light/Trail@Trail@Trail#false");
+  ShowWith(quads_, lines);
+  EXPECT_EQ(Probe(DX + 103 + 49, RowY(0) + 13), PictureProbe("Combiner_x4"));
+  EXPECT_GT(RightLabel(0), 0);
+  for (int32_t r = 1; r < 4; ++r) EXPECT_EQ(RightLabel(r), 0) << r;
+  EXPECT_TRUE(DrawnAs({DX, DY + 162, DX + 319, DY + 174}, [] {
+    Draw_TextCentered(DX, DY + 162, DX + 319, DY + 174, "Ch1 + Ch2 + Ch3 + Ch4", 3, ST_WHITE);
+  }));
+
+  // Channel 3 not combined: two pairs, "Combiner1" over rows 1-2 and "Combiner2" over rows 3-4.
+  lines = Combine(true, false, true);
+  lines.push_back("1@DME@1@Light/Trail@Trail@Trail#false");
+  ShowWith(quads_, lines);
+  EXPECT_EQ(Probe(DX + 103 + 49, RowY(0) + 13), PictureProbe("Combiner_x2"));
+  EXPECT_EQ(Probe(DX + 103 + 49, RowY(2) + 13), PictureProbe("Combiner_x2"));
+  EXPECT_GT(RightLabel(0), 0);
+  EXPECT_EQ(RightLabel(1), 0);
+  EXPECT_GT(RightLabel(2), 0);
+  EXPECT_EQ(RightLabel(3), 0);
+  EXPECT_TRUE(DrawnAs({DX + 111, RowY(0), DX + 200, RowY(0) + 52}, [] {
+    Blit_Surface(DX, DY + 29, Graphics_Image(IMG_Combiner_Base));
+    Blit_Surface(DX + 103, RowY(0), Graphics_Image(IMG_Combiner_x2));
+    Draw_TextCentered(DX + 111, RowY(0), DX + 200, RowY(0) + 53, "Combiner1", 3, ST_WHITE);
+  }));
+  ShowWith(quads_, lines);  // the check above drew over the whole base picture
+  EXPECT_TRUE(DrawnAs({DX + 111, RowY(2), DX + 200, RowY(2) + 52}, [] {
+    Blit_Surface(DX, DY + 29, Graphics_Image(IMG_Combiner_Base));
+    Blit_Surface(DX + 103, RowY(0), Graphics_Image(IMG_Combiner_x2));
+    Blit_Surface(DX + 103, RowY(2), Graphics_Image(IMG_Combiner_x2));
+    Draw_TextCentered(DX + 111, RowY(2), DX + 200, RowY(2) + 53, "Combiner2", 3, ST_WHITE);
+  }));
+}
+
+TEST_F(CombinerBoxesTest, AnEffectSitsBeforeTheCombinerOnlyOnModelsWithAPreProcess) {
+  struct Case {
+    const char* model;
+    bool pre;
+  };
+  for (const Case& c : {Case{"3", false}, Case{"1", true}}) {
+    SCOPED_TRACE(std::string("DME1 model ") + c.model);
+    std::vector<std::string> lines = Combine(false, false, false);
+    lines.push_back(std::string("Engineering Setup@DME@Model@DME1#") + c.model);
+    lines.push_back("1@DME@1@Light/Trail@Trail@Trail#true");
+    lines.push_back("1@DME@1@Light/Trail@Trail@Combine Process#Pre");
+    lines.push_back("1@DME@1@Light/Trail@Wind@Wind#true");  // the first effect that is on counts
+    ShowWith(quads_, lines);
+    if (c.pre) {
+      EXPECT_EQ(Probe(DX + 5 + 2, RowY(0) + 13), PictureProbe("Combiner_Trail_Pre"));
+      EXPECT_EQ(Probe(DX + 210 + 2, RowY(0) + 13), PictureProbe("Combiner_Trail_Off"));
+    } else {
+      EXPECT_EQ(Probe(DX + 210 + 2, RowY(0) + 13), PictureProbe("Combiner_Trail_Post"));
+      EXPECT_EQ(Probe(DX + 5 + 2, RowY(0) + 13), PictureProbe("Combiner_Base"));
+    }
+    const int32_t tx = c.pre ? DX + 33 : DX + 238;
+    EXPECT_TRUE(DrawnAs({tx, RowY(0), tx + 48, RowY(0) + 25}, [&] {
+      Blit_Surface(DX, DY + 29, Graphics_Image(IMG_Combiner_Base));
+      if (c.pre)
+        Blit_Surface(DX + 5, RowY(0), Graphics_Image(IMG_Combiner_Trail_Pre));
+      else
+        Blit_Surface(DX + 210, RowY(0), Graphics_Image(IMG_Combiner_Trail_Post));
+      Draw_TextCentered(tx, RowY(0), tx + 48, RowY(0) + 25, "Trail", 3, ST_WHITE);
+    }));
+  }
+}
+
+TEST_F(CombinerBoxesTest, TheGroupPageOfItsOwnDrawsNoDiagramAndNoLaterOutputs) {
+  std::vector<std::string> lines = Combine(true, true, true);
+  lines.push_back("1@DME@1@Light/Trail@Trail@Trail#false");
+  lines.push_back(kGroup1 + "Brick@Brick#false");
+  ShowWith(quads_own_, lines);
+  EXPECT_EQ(CountOther(100, 75, 499, 254, ST_BLACK), 0);   // the diagram
+  EXPECT_EQ(CountOther(600, 75, 699, 164, ST_BLACK), 0);   // Ch2 Out
+  EXPECT_GT(CountOther(500, 75, 599, 164, ST_BLACK), 0);   // Ch1 Out still draws
+}
+
+STBox OutBox(int32_t x, int32_t y) { return STBox{1, x, y, x + 99, y + 89}; }
+PixelRect OutRect(int32_t x, int32_t y) { return {x, y, x + 99, y + 89}; }
+
+void ExpectDimmedSquare(int32_t x, int32_t y, const char* title, int32_t n) {
+  const STBox b = OutBox(x, y);
+  EXPECT_TRUE(DrawnAs(OutRect(x, y), [&] {
+    ST_DrawFrame(&b, 0, title);
+    Draw_Rect(x + 26, y + 36, x + 73, y + 71, ST_WHITE);
+    Draw_TextCentered(x + 63, y + 58, x + 73, y + 71, std::to_string(n).c_str(), 3, ST_WHITE);
+    Fill_RectAlpha(x + 26, y + 36, x + 73, y + 71, ST_BLACK, 200);
+  })) << title;
+}
+
+void ExpectModeStep(int32_t x, int32_t y, const char* title, const char* word, const char* list) {
+  const STBox b = OutBox(x, y);
+  EXPECT_TRUE(DrawnAs(OutRect(x, y), [&] {
+    ST_DrawFrame(&b, 0, title);
+    ST_DrawCenterLabel(&b, word, 0);
+    ST_DrawBottomLabel(&b, list, 0);
+  })) << title;
+}
+
+TEST_F(CombinerBoxesTest, OutputBoxesOfTwoPairsAndOfAChainOfFour) {
+  const std::string priority = kGroup1 + "Combiner Priority@";
+  // Two pairs: Ch1 Out shows Combiner1, Ch3 Out Combiner2, Ch2 and Ch4 Out are taken over.
+  std::vector<std::string> lines = Combine(true, false, true);
+  lines.push_back(priority + "Combiner1 Mix#true");
+  lines.push_back(priority + "Combiner2 Depth#true");
+  lines.push_back(kGroup1 + "Brick@Brick#false");
+  ShowWith(quads_, lines);
+  ExpectModeStep(500, 75, "Ch1 Out", "Mix", "1 2");
+  ExpectDimmedSquare(600, 75, "Ch2 Out", 2);
+  ExpectModeStep(500, 165, "Ch3 Out", "Depth", "3 4");
+  ExpectDimmedSquare(600, 165, "Ch4 Out", 4);
+
+  // A chain of four: Ch1 Out shows the whole chain, the others are taken over.
+  lines = Combine(true, true, true);
+  lines.push_back(priority + "Auto#true");
+  ShowWith(quads_, lines);
+  ExpectModeStep(500, 75, "Ch1 Out", "Auto", "1 2 3 4");
+  ExpectDimmedSquare(600, 75, "Ch2 Out", 2);
+  ExpectDimmedSquare(500, 165, "Ch3 Out", 3);
+  ExpectDimmedSquare(600, 165, "Ch4 Out", 4);
+}
+
+TEST_F(CombinerBoxesTest, ABrickOfThreeFillsItsTopFaceAndLeavesTheFourthChannel) {
+  std::vector<std::string> lines = Combine(true, true, false);
+  lines.push_back(kGroup1 + "Brick@Brick#true");
+  ShowWith(quads_, lines);
+  EXPECT_EQ(Probe(500 + 50, 75 + 30), ST_WHITE);  // the filled top face
+  EXPECT_EQ(Probe(500 + 16, 75 + 60), ST_WHITE);  // the front face's left edge
+  ExpectDimmedSquare(600, 75, "Ch2 Out", 2);
+  ExpectDimmedSquare(500, 165, "Ch3 Out", 3);
+  const STBox b = OutBox(600, 165);
+  EXPECT_TRUE(DrawnAs(OutRect(600, 165), [&] {
+    ST_DrawFrame(&b, 0, "Ch4 Out");
+    Draw_Rect(600 + 26, 165 + 36, 600 + 73, 165 + 71, ST_WHITE);
+    Draw_TextCentered(600 + 63, 165 + 58, 600 + 73, 165 + 71, "4", 3, ST_WHITE);
+  }));
+}
+
+TEST_F(CombinerBoxesTest, PairOutputsCountTheUpperPairsPrioritiesWithinTheirDme) {
+  ShowWith(pairs_, {"Global Effect@Ch5-Ch6@Combine@Ch2#true", "Global Effect@Ch5-Ch6@Combiner Priority@Depth#true"});
+  ExpectModeStep(500, 255, "Ch5 Out", "Depth", "5 6");
+  ExpectDimmedSquare(600, 255, "Ch6 Out", 6);
+
+  // Without a mode the stack names channels 5 and 6 for the pair's priorities Ch1 and Ch2.
+  ShowWith(pairs_, {"Global Effect@Ch5-Ch6@Combine@Ch2#true", "Global Effect@Ch5-Ch6@Combiner Priority@Depth#false",
+                    "2@DME@1@Light/Trail@Trail@Trail#false",
+                    "Global Effect@Ch5-Ch6@Combiner Priority@Priority1#Ch2",
+                    "Global Effect@Ch5-Ch6@Combiner Priority@Priority2#Ch1"});
+  const STBox b = OutBox(500, 255);
+  EXPECT_TRUE(DrawnAs(OutRect(500, 255), [&] {
+    ST_DrawFrame(&b, 0, "Ch5 Out");
+    ST_DrawPriorityStack(&b, 1, 6 + ST_CH_FRONT, 5, 0, 0);
+  }));
+  // The pairs diagram: the combined pair is one block, named with its channels.
+  EXPECT_EQ(Probe(DX + 103 + 49, RowY(0) + 180 + 13), PictureProbe("Combiner_x2"));
+  EXPECT_TRUE(DrawnAs({DX, DY + 180 + 162, DX + 319, DY + 180 + 174}, [] {
+    Draw_TextCentered(DX, DY + 180 + 162, DX + 319, DY + 180 + 174, "Ch5 + Ch6", 3, ST_WHITE);
+  }));
+}
+
+TEST_F(CombinerBoxesTest, TheTwoChannelDiagramAlwaysHonoursThePreBit) {
+  ShowWith(dual_pre_, {"Engineering Setup@DME@Model@DME1#3", "1@DME@2@Light/Trail@KF Strobe@KF Strobe#true",
+                       "1@DME@2@Light/Trail@KF Strobe@Combine Process#Pre"});
+  EXPECT_EQ(Probe(DX + 5 + 2, RowY(1) + 13), PictureProbe("Combiner_Trail_Pre"));
+  EXPECT_TRUE(DrawnAs({DX + 33, RowY(1), DX + 81, RowY(1) + 25}, [] {
+    Blit_Surface(DX, DY + 29, Graphics_Image(IMG_Combiner_Base_e));
+    Blit_Surface(DX + 5, RowY(1), Graphics_Image(IMG_Combiner_Trail_Pre));
+    Draw_TextCentered(DX + 33, RowY(1), DX + 81, RowY(1) + 25, "KF Strb", 3, ST_WHITE);
+  }));
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "core/paths.h"
 #include "core/timecode.h"
 #include "kit/boxes.h"
+#include "pages/operation/processed_key.h"
 #include "tests/core/link_support.h"
 #include "tests/support/scripted_peers.h"
 
@@ -210,8 +211,8 @@ TEST_F(SystemItems, StateRows) {
        }},
       {"processed key rotation", {"M/E-2@Key3@Processed Key@Rotation#X"},
        [] {
-         EXPECT_EQ(TraceFrom(0, "Key_ParseXYAssign"),
-                   std::vector<std::string>{"Key_ParseXYAssign(M/E-2@Key3@Processed Key@Rotation,X)"});
+         EXPECT_EQ(KeyXYAssign.enable[1][2], 1u);
+         EXPECT_EQ(KeyXYAssign.axis[1][2], 1u);
        }},
       {"network list: a unit name that is no unit name is refused",
        {"Engineering Setup@System@Network Config@List#SWR001D002,SWR2/../x,10.0.0.2,10.0.1.2,10.0.2.2"},

@@ -1,0 +1,275 @@
+// The processed-key pages and the rotation table: DME channel states and selection, the partner
+// key, the monitor output, rotation values from the server and the rotation buttons, and the page
+// rebuild when the switcher aspect changes.
+#include "pages/operation/processed_key.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "components/button_ops.h"
+#include "core/build_config.h"
+#include "tests/pages/operation/me_page_harness.h"
+
+namespace {
+
+using namespace me_test;
+
+// A model with processed keys and their partner subscriptions; swmenu4 turns its split model's
+// Processed Key page into a layout of its own, so it shows the first layout on model 512.
+constexpr int32_t kLarge = build::FourMe ? 512 : 1024;
+
+std::vector<int32_t> States() {
+  std::vector<int32_t> out;
+  for (int32_t n = 1; n <= 8; ++n) out.push_back(BT_GetState(n));
+  return out;
+}
+
+TEST(KeyXYAssignTable, ValuesOfTheServerSetAxisAndEnable) {
+  struct Case {
+    const char* path;
+    const char* value;
+    int32_t result;
+    int32_t bank, key;
+    uint32_t enable, axis;
+    int32_t dirty;
+  } cases[] = {
+      {"M/E-3@DSK2@Processed Key@Rotation", "Y", 0, 2, 1, 1, 2, 1},
+      {"M/E-3@DSK2@Processed Key@Rotation", "Disable Y", 0, 2, 1, 0, 2, 1},
+      {"M/E-3@DSK2@Processed Key@Rotation", "Xyz", 0, 2, 1, 1, 1, 1},
+      {"M/E-3@DSK2@Processed Key@Rotation", "Maybe", 0, 2, 1, 1, 1, 0},
+      {"PGM/PST@Key8@Processed Key@Rotation", "Disable X", 0, build::FourMe ? 4 : 5, 7, 0, 1, 1},
+      {"PGM/PST@DSK1@Processed Key@Rotation", "Not Select", 0, build::FourMe ? 4 : 5, 0, 0, 0, 1},
+      {"M/E-4@Key6@Processed Key@Rotation", "X", 0, 3, 5, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + "#" + c.value);
+    KeyXYAssign.dirty = 0;
+    EXPECT_EQ(Key_ParseXYAssign(c.path, c.value), c.result);
+    EXPECT_EQ(KeyXYAssign.enable[c.bank][c.key], c.enable);
+    EXPECT_EQ(KeyXYAssign.axis[c.bank][c.key], c.axis);
+    EXPECT_EQ(KeyXYAssign.dirty, c.dirty);
+  }
+  const KeyXYAssignTable before = KeyXYAssign;
+  for (const char* path : {"PGM/PST@Key9@Processed Key@Rotation", "M/E-9@Key1@Processed Key@Rotation",
+                           "M/E-1@Processed Key@Rotation", "M/E-1@Key0@Processed Key@Rotation", ""}) {
+    EXPECT_EQ(Key_ParseXYAssign(path, "X"), -1) << path;
+  }
+  EXPECT_EQ(Key_ParseXYAssign(nullptr, "X"), -1);
+  if constexpr (build::FourMe) EXPECT_EQ(Key_ParseXYAssign("M/E-5@Key1@Processed Key@Rotation", "X"), -1);
+  EXPECT_EQ(std::memcmp(&before, &KeyXYAssign, sizeof before), 0);
+}
+
+TEST(DmeChannelStatus, PairsNameTheKeyOfEachChannelAndMissingOnesAreFree) {
+  struct Case {
+    const char* value;
+    int32_t bank, key;
+    std::vector<int32_t> states;
+  } cases[] = {
+      {"10FFFFFFFFFFFFFF", 1, 0, {2, 0, 0, 0, 0, 0, 0, 0}},
+      {"10FF", 1, 0, {2, 0, 0, 0, 0, 0, 0, 0}},
+      {"101136FF0700FFFF,255", 1, 1, {1, 2, 1, 0, 1, 1, 0, 0}},
+      {"0710FFFFFFFFFFFF", 0, 7, {2, 1, 0, 0, 0, 0, 0, 0}},
+      {"1", 1, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"10F", 1, 0, {2, 0, 0, 0, 0, 0, 0, 0}},
+      {"10,1F", 1, 0, {2, 0, 0, 0, 0, 0, 0, 0}},
+      {"", 1, 0, {0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    int32_t states[ME_DME_CHANNELS] = {9, 9, 9, 9, 9, 9, 9, 9};
+    ProcKey_ParseDmeStatus(c.value, c.bank, c.key, states);
+    EXPECT_EQ(std::vector<int32_t>(states, states + ME_DME_CHANNELS), c.states) << c.value;
+  }
+}
+
+class ProcessedKeyPages : public MePageTest {};
+
+TEST_F(ProcessedKeyPages, ChannelsOverrideAndPartnerOfTheProcessedKeyPage) {
+  Model(kLarge);
+  ASSERT_EQ(Show(0x11150000), 0x11150000u);
+  const std::vector<std::string> entry = Sent();
+  for (const char* line : {"add M/E-1@Key1@Processed Key@DME Status", "add M/E-1@Key2@Processed Key@Resizer",
+                           "add M/E-1@Key2@Processed Key@Rszr Combine"})
+    EXPECT_TRUE(Has(entry, line)) << line;
+
+  Push("M/E-1@Key1@Processed Key@DME Status#10FFFFFFFFFFFFFF");
+  EXPECT_EQ(States(), (std::vector<int32_t>{3, 2, 2, 2, 2, 2, 2, 2}));
+  Push("M/E-1@Key1@Processed Key@DME Status#12FF");
+  EXPECT_EQ(States(), (std::vector<int32_t>{1, 2, 2, 2, 2, 2, 2, 2}));
+
+  LocalPosts();
+  Touch(150, 480);  // Override
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@M/E-X@KeyX@Processed Key@Override#true"));
+  Touch(540, 300);  // DME 3
+  EXPECT_TRUE(Has(Sent(), "put M/E-1@Key1@Processed Key@Override@DME3#true"));
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@M/E-X@KeyX@Processed Key@Override#false"));
+  Touch(540, 300);
+  EXPECT_TRUE(Has(Sent(), "put M/E-1@Key1@Processed Key@DME Select@DME3#true"));
+  Push("M/E-1@Key1@Processed Key@DME Status#FFFF10FFFFFFFFFF");
+  Touch(540, 300);
+  EXPECT_TRUE(Has(Sent(), "put M/E-1@Key1@Processed Key@DME Select@DME3#false"));
+
+  Push("M/E-1@Key2@Processed Key@Resizer#true");
+  EXPECT_EQ(BT_GetInhibit(22), BT_GREYED);
+  Push("M/E-1@Key2@Processed Key@Rszr Combine#true");
+  EXPECT_EQ(BT_GetInhibit(22), BT_GREYED);
+  EXPECT_EQ(BT_GetInhibit(16), BT_GREYED);
+  Push("M/E-1@Key2@Processed Key@Rszr Combine#false");
+  EXPECT_EQ(BT_GetInhibit(16), BT_RELEASED);
+  EXPECT_EQ(BT_GetInhibit(22), BT_GREYED) << "the partner's resizer is still on";
+  Push("M/E-1@Key2@Processed Key@Resizer#false");
+  EXPECT_EQ(BT_GetInhibit(22), BT_RELEASED);
+
+  Show(0x11120000);
+  const std::vector<std::string> leaving = Sent();
+  for (const char* line : {"remove M/E-1@Key1@Processed Key@DME Status", "remove M/E-1@Key2@Processed Key@Resizer",
+                           "remove M/E-1@Key2@Processed Key@Rszr Combine"})
+    EXPECT_TRUE(Has(leaving, line)) << line;
+}
+
+TEST_F(ProcessedKeyPages, ModelsWithoutResizerHideItsButtonsAndSubscribeNoPartner) {
+  Model(8);
+  ASSERT_EQ(Show(0x11150000), 0x11150000u);
+  for (int32_t id : {16, 17, 18, 22, 53}) EXPECT_EQ(BT_GetInhibit(id), BT_HIDDEN) << id;
+  EXPECT_TRUE(Starting(Sent(), "add M/E-1@Key2@").empty());
+}
+
+TEST_F(ProcessedKeyPages, MonitorSetThenADmeChannelSetsTheMonitor) {
+  for (int32_t model : {kCompact, kLarge}) {
+    SCOPED_TRACE(model);
+    Model(model);
+    ASSERT_EQ(Show(0x11150001), 0x11150001u);
+    const std::vector<std::string> entry = Sent();
+    for (const char* item : {"M/E-1@Key1@Processed Key@DME Status", "Engineering Setup@DME@Output@Monitor Output@DME1",
+                             "M/E-1@Key1@Processed Key@Monitor"})
+      EXPECT_TRUE(Has(entry, std::string("add ") + item)) << item;
+    if (model == kCompact)
+      for (int32_t n = 3; n <= 8; ++n) EXPECT_EQ(BT_GetInhibit(n), BT_HIDDEN) << n;
+    EXPECT_EQ(BT_GetInhibit(49), BT_GREYED) << "every channel free";
+
+    Push("M/E-1@Key1@Processed Key@DME Status#FF21FFFFFFFFFFFF");
+    EXPECT_EQ(BT_GetInhibit(49), BT_RELEASED);
+    EXPECT_EQ(BT_GetInhibit(2), BT_GREYED) << "released only while Monitor Set is on";
+    EXPECT_EQ(BT_GetInhibit(1), BT_GREYED) << "a free channel";
+    Touch(150, 480);  // Monitor Set
+    EXPECT_EQ(BT_GetInhibit(2), BT_RELEASED);
+    Sent();
+    Touch(440, 300);  // DME 2
+    const std::vector<std::string> puts = Starting(Sent(), "put ");
+    if (model == kCompact)
+      EXPECT_EQ(puts, (std::vector<std::string>{"put Engineering Setup@DME@Output@Monitor Output@DME1#0,4,1",
+                                                "put Engineering Setup@DME@Output@Monitor Output@DME1#1,1,1"}));
+    else
+      EXPECT_EQ(puts, std::vector<std::string>{"put M/E-1@Key1@Processed Key@Monitor#2"});
+    EXPECT_TRUE(Has(LocalPosts(), "LOCAL@M/E-X@KeyX@Processed Key@Monitor Set#false"));
+    EXPECT_EQ(BT_GetInhibit(2), BT_GREYED);
+
+    if (model == kCompact) {
+      Push("Engineering Setup@DME@Output@Monitor Output@DME1#0,4,1");
+      Push("Engineering Setup@DME@Output@Monitor Output@DME1#1,1,1");
+    } else {
+      Push("M/E-1@Key1@Processed Key@Monitor#2");
+      Push("M/E-1@Key1@Processed Key@Monitor#9");
+    }
+    EXPECT_EQ(BT_GetState(2), BT_STATE_OTHER) << "channel 2 is the monitor";
+    Push("M/E-1@Key1@Processed Key@DME Status#FFFFFFFFFFFFFFFF");
+    EXPECT_EQ(BT_GetInhibit(49), BT_GREYED);
+  }
+}
+
+TEST_F(ProcessedKeyPages, RotationFromTheServerLightsTheRotationPage) {
+  Model(kLarge);
+  // swmenu4's model 512 has M/E-3 too.
+  Push("M/E-3@DSK2@Processed Key@Rotation#Y");
+  EXPECT_EQ(KeyXYAssign.enable[2][1], 1u);
+  EXPECT_EQ(KeyXYAssign.axis[2][1], 2u);
+  ASSERT_EQ(Show(0x13250006), 0x13250006u);
+  Push("M/E-3@Key2@Processed Key@Resizer#true");
+  LocalPosts();
+  KeyXYAssign.dirty = 1;
+  Tick();
+  EXPECT_EQ(LocalPosts(), (std::vector<std::string>{"LOCAL@Processed Key@X Rotation#false",
+                                                    "LOCAL@Processed Key@Y Rotation#true",
+                                                    "LOCAL@Processed Key@Rotation@Enable#true"}));
+  EXPECT_EQ(KeyXYAssign.dirty, 0);
+  EXPECT_EQ(BT_GetInhibit(19), BT_RELEASED);
+  Sent();
+  Touch(350, 300);
+  EXPECT_TRUE(Has(Sent(), "put M/E-3@Key2@Processed Key@Rotation#X"));
+  Push("M/E-3@Key2@Processed Key@Resizer#false");
+  Tick();
+  for (int32_t id : {19, 20, 49}) EXPECT_EQ(BT_GetInhibit(id), BT_GREYED) << id;
+
+  // Values that name no key, or no rotation, leave the table alone.
+  const KeyXYAssignTable before = KeyXYAssign;
+  Push({"PGM/PST@Key9@Processed Key@Rotation#X", "M/E-3@DSK2@Processed Key@Rotation#Maybe"});
+  EXPECT_EQ(std::memcmp(&before, &KeyXYAssign, sizeof before), 0);
+}
+
+TEST_F(ProcessedKeyPages, CompactModelRotationEnableDisablesTheKeysAxis) {
+  Model(kCompact);
+  Push("M/E-1@Key2@Processed Key@Rotation#Y");
+  Show(0x11250000);
+  ASSERT_EQ(ShownRecord(), 0x11250100u) << "the compact model's layout";
+  EXPECT_EQ(LabelOf(21), "Rotation\nEnable");
+  Sent();
+  Touch(540, 300);
+  EXPECT_TRUE(Has(Sent(), "put M/E-1@Key2@Processed Key@Rotation#Disable Y"));
+  LocalPosts();
+  Push("M/E-1@Key2@Processed Key@Rotation#Disable Y");
+  Tick();  // the next tick shows rotation off: X and Y greyed
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Processed Key@Rotation@Enable#false"));
+  EXPECT_EQ(BT_GetInhibit(19), BT_GREYED);
+  Touch(540, 300);
+  EXPECT_TRUE(Has(Sent(), "put M/E-1@Key2@Processed Key@Rotation#Y"));
+  // Keys 3 and 4 of the main side have DME 1, DME 2, Override and Monitor only.
+  Show(0x11350000);
+  ASSERT_EQ(ShownRecord(), 0x11350100u);
+  std::vector<int32_t> ids;
+  for (int32_t n = 0; n < BTObjectCount; ++n) ids.push_back(BTObjects[n].id);
+  EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 49, 50}));
+}
+
+// A switcher whose aspect item reaches the unit records.
+void ActivateSwitcher(int32_t model) {
+  DeviceRecords_Init();
+  SwrRecords[0].model_type = model;
+  OwnPanelNumber = Device_UnitNumber(&PnlRecords[0]);
+  PanelAssign[OwnPanelNumber].main = Device_UnitNumber(&SwrRecords[0]);
+  DeviceStructure();
+}
+
+TEST_F(ProcessedKeyPages, AChangedSwitcherAspectRebuildsThePage) {
+  ActivateSwitcher(512);
+  ASSERT_GE(ActiveSwrCount, 1);
+  ASSERT_EQ(SwrModelType, 512);
+  const std::string name = SwrRecords[0].name;
+  for (uint32_t page : {0x11150000u, 0x11150002u}) {
+    SCOPED_TRACE(page);
+    Push("Engineering Setup@System@Format@Switcher Aspect#" + name + ",4:3,4:3,4:3,4:3,4:3,4:3,4:3");
+    RequestedPageId = 0;
+    ASSERT_EQ(Show(page), page);
+    Sent();
+    Push("Engineering Setup@System@Format@Switcher Aspect#" + name + ",4:3,4:3,4:3,4:3,4:3,4:3,4:3");
+    EXPECT_EQ(RequestedPageId, 0u) << "no aspect word changed";
+    Push("Engineering Setup@System@Format@Switcher Aspect#" + name + ",16:9,4:3,4:3,4:3,4:3,4:3,4:3");
+    EXPECT_EQ(SwrAspectFlags[0], 1);
+    EXPECT_EQ(RequestedPageId, page);
+    Pass();
+    EXPECT_EQ(CurrentPageId, page);
+    const std::vector<std::string> rebuild = Sent();
+    const std::string partner = "M/E-1@Key2@Processed Key@Rszr Combine";
+    size_t removed = rebuild.size(), added = rebuild.size();
+    for (size_t i = 0; i < rebuild.size(); ++i) {
+      if (rebuild[i] == "remove " + partner && removed == rebuild.size()) removed = i;
+      if (rebuild[i] == "add " + partner) added = i;
+    }
+    EXPECT_LT(removed, added) << "the page's removes, then its adds";
+    EXPECT_LT(added, rebuild.size());
+    EXPECT_EQ(RequestedPageId, 0u);
+  }
+}
+
+}  // namespace

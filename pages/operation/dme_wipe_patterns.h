@@ -5,9 +5,9 @@
 
 #include "components/tabs.h"
 #include "core/page_record.h"
+#include "pages/operation/dme_wipe.h"
 
-// The DME Wipe tab row (targets written for M/E-1; the tab row adjusts them to the bank and side).
-extern const TabRecord MeDmeWipeTabs[];
+// Tabs of the DME Wipe tab row MeDmeWipeTabs.
 enum MeDmeWipeTab : uint32_t {
   ME_DME_WIPE_TAB_1CH = 1,
   ME_DME_WIPE_TAB_2CH = 2,

@@ -1,17 +1,6 @@
-// Stand-ins for the DME Wipe and Misc tab rows of the banks, which the snapshot pages' records name.
+// Stand-in for the Misc tab row of the banks, which the snapshot pages' records name.
 #include "core/standin.h"
-#include "pages/operation/dme_wipe.h"
 #include "pages/operation/me_misc.h"
-
-STANDIN extern const TabRecord MeDmeWipeTabs[] = {
-    {1, "1ch", 0x11610000, {}},
-    {2, "2ch", 0x11620000, {}},
-    {3, "3ch", 0x11630000, {}},
-    {4, "Edge\n/Direction", 0x11640000, {}},
-    {5, "Modify", 0x11650000, {}},
-    {7, "DME Wipe\nSnapshot", 0x11670000, {}},
-    {0, nullptr, 0, {}},
-};
 
 STANDIN extern const TabRecord MeMiscTabs[] = {
     {1, "Transition", 0x11710000, {}},

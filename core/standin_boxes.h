@@ -23,4 +23,3 @@ __attribute__((format(printf, 1, 2))) inline void StandinBoxCall(const char* for
   StandinBoxCalls().emplace_back(line);
 }
 
-extern int32_t StandinFavoritesEmpty;  // Favorites_CountEmpty's answer

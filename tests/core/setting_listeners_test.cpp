@@ -19,6 +19,7 @@
 #include "core/services.h"
 #include "core/standin_trace.h"
 #include "framememory/framememory.h"
+#include "pages/operation/favorites.h"
 #include "tests/core/model_link.h"
 #include "tests/support/screen.h"
 
@@ -95,11 +96,15 @@ TEST(OperationSettings, EachItemSetsItsSetting) {
   EXPECT_EQ(Timeline_GetRegionDisplay(3), 2);
   EXPECT_EQ(Timeline_GetPriority(1), 7);
 
-  size_t mark = StandinModel().calls.size();
+  // Only paths of exactly four parts with a number name a favourites group.
   link.Feed({Op("Group Name@3#News"), Op("Group Name@3@x#Sport"), Op("Shortcut Name@2#1,2,3,4,5"),
              Op("Group Name@x#Bad")});
-  EXPECT_EQ(NewCalls(&mark), (std::vector<std::string>{"Favorites_SetGroupName(3,News)",
-                                                       "Favorites_ParseShortcut(2,1,2,3,4,5)"}));
+  for (int32_t g = 0; g < FAV_GROUPS; ++g) EXPECT_STREQ(FavoriteGroupNames[g], g == 2 ? "News" : "") << g;
+  const FavoriteButton& b = FavoriteTable[1][0];
+  EXPECT_EQ(b.type, 2u);
+  EXPECT_EQ(b.code, 3u);
+  EXPECT_EQ(b.colour, 4u);
+  EXPECT_STREQ(b.name, "5");
 }
 
 TEST(OperationSettings, ImportPathStaysOnTheMediaFolders) {

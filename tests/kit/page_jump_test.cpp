@@ -8,6 +8,7 @@
 #include "core/devices.h"
 #include "kit/page_jump.h"
 #include "pages/maintenance/all_page_display_mode.h"
+#include "pages/operation/favorites.h"
 #include "tests/kit/box_support.h"
 
 namespace {
@@ -156,16 +157,19 @@ TEST_F(PageJump, TheMeRowAndTheKeypadFollowTheBuild) {
 }
 
 TEST_F(PageJump, AddFavoriteGreysWhenTheGroupIsFullAndAddsRecordablePages) {
-  StandinFavoritesEmpty = 0;
+  for (int b = 1; b <= 15; ++b) Favorites_ParseShortcut(1, (std::to_string(b) + ",0,00220000,0,Page").c_str());
   Open();
   EXPECT_EQ(Box_FindRow(128)->disabled, 1u);
   Box_Close();
-  StandinFavoritesEmpty = 3;
+  Favorites_ParseShortcut(1, "2,0,0,0,");  // the server empties button 2
   Open();
   EXPECT_EQ(Box_FindRow(128)->disabled, 0u);
+  Sent();
   TouchKey(128);
   EXPECT_EQ(Box_GetOpenKind(), 0);
-  EXPECT_EQ(Calls("Favorites_AddCurrentPage"), std::vector<std::string>{"Favorites_AddCurrentPage()"});
+  EXPECT_EQ(Sent(), (std::vector<std::string>{
+                        "put Info@Operation Setup Data@Group Name@1#,Group Name|#1",
+                        "put Info@Operation Setup Data@Shortcut Name@1#2,0,73110000,0,Engineering Setup"}));
 }
 
 TEST_F(PageJump, PcKeysTypeIntoTheJumpBox) {
@@ -292,6 +296,7 @@ TEST_F(PageJump, InitialPageEntrySetsTheStartPage) {
 }
 
 TEST_F(PageJump, FavouriteKeypadStoresPagesAndMacros) {
+  Sent();
   Box_Open(BOX_PAGE_NUMPAD, "Page Set", 0, 0, 0, 0);
   Tick();
   EXPECT_TRUE(Enter(".25"));
@@ -299,8 +304,12 @@ TEST_F(PageJump, FavouriteKeypadStoresPagesAndMacros) {
   EXPECT_TRUE(Enter("7311"));
   Box_Open(BOX_PAGE_NUMPAD, "Page Set", 0, 0, 0, 0);
   EXPECT_FALSE(Enter("1234"));
-  EXPECT_EQ(Calls("Favorites_Put"), (std::vector<std::string>{"Favorites_PutMacroButton(25)",
-                                                              "Favorites_PutPageButton(73110000)"}));
+  // The group has no name yet, so each put names it first.
+  EXPECT_EQ(Sent(), (std::vector<std::string>{
+                        "put Info@Operation Setup Data@Group Name@1#,Group Name|#1",
+                        "put Info@Operation Setup Data@Shortcut Name@1#1,1,00000025,0,MMCR25",
+                        "put Info@Operation Setup Data@Group Name@1#,Group Name|#1",
+                        "put Info@Operation Setup Data@Shortcut Name@1#1,0,73110000,0,Engineering Setup"}));
 }
 
 }  // namespace

@@ -1,0 +1,291 @@
+// Harness of the Home, router and user setup page tests: the program's own start-up and main loop
+// in this process against the scripted menu server and launcher, passes on the injected clock,
+// touches as SDL mouse events, value lines pushed by the server and the screen probed.
+#pragma once
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "components/panes.h"
+#include "core/app.h"
+#include "core/build_config.h"
+#include "core/control_link.h"
+#include "core/dispatch.h"
+#include "core/graphics.h"
+#include "core/net.h"
+#include "core/pages.h"
+#include "core/standin_trace.h"
+#include "kit/boxes.h"
+#include "kit/draw.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/screen.h"
+#include "tests/support/scripted_peers.h"
+
+namespace home_test {
+
+constexpr const char kMarkerPath[] = "Test@Marker";
+constexpr const char kFlushPath[] = "Test@Flush";
+
+// Every value message the global listeners saw, in order.
+inline std::vector<std::pair<std::string, std::string>>& SeenItems() {
+  static std::vector<std::pair<std::string, std::string>> seen;
+  return seen;
+}
+inline MessageHandler& ProgramListeners() {
+  static MessageHandler handler = nullptr;
+  return handler;
+}
+inline int32_t ObserveListeners(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (code == MSG_ITEM && a && b)
+    SeenItems().emplace_back(reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b));
+  return ProgramListeners() ? ProgramListeners()(code, a, b, c, d) : 0;
+}
+
+// A pixel of a surface as 0xRRGGBB, whatever its depth (the program's screen is the dummy driver's
+// 8-bit one).
+inline RgbColor SurfacePixel(SDL_Surface* s, int32_t x, int32_t y) {
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0xFFFFFFFF;
+  SDL_LockSurface(s);
+  const int bpp = s->format->BytesPerPixel;
+  const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * bpp;
+  uint32_t v = 0;
+  switch (bpp) {
+    case 1: v = *p; break;
+    case 2: v = *reinterpret_cast<const uint16_t*>(p); break;
+    case 3: v = p[0] | (p[1] << 8) | (p[2] << 16); break;
+    default: v = *reinterpret_cast<const uint32_t*>(p); break;
+  }
+  SDL_UnlockSurface(s);
+  uint8_t r, g, b;
+  SDL_GetRGB(v, s->format, &r, &g, &b);
+  return (static_cast<RgbColor>(r) << 16) | (static_cast<RgbColor>(g) << 8) | b;
+}
+inline RgbColor ImagePixel(int32_t image, int32_t x, int32_t y) { return SurfacePixel(Graphics_Image(image), x, y); }
+
+// How the screen shows a colour (its nearest colour on an 8-bit screen).
+inline RgbColor Shown(RgbColor colour) {
+  SDL_Surface* s = ScreenSurface;
+  if (!s) return colour;
+  uint8_t r, g, b;
+  SDL_GetRGB(SDL_MapRGB(s->format, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF), s->format, &r, &g, &b);
+  return (static_cast<RgbColor>(r) << 16) | (static_cast<RgbColor>(g) << 8) | b;
+}
+
+// Whether the screen at (x, y) shows the image, probed near its corners (labels sit in the middle).
+inline bool ShowsImage(int32_t x, int32_t y, int32_t image) {
+  SDL_Surface* s = Graphics_Image(image);
+  if (!s) return false;
+  const int32_t points[][2] = {{1, 1}, {s->w - 2, 1}, {1, s->h - 2}, {s->w - 2, s->h - 2}};
+  for (const auto& p : points)
+    if (Probe(x + p[0], y + p[1]) != ImagePixel(image, p[0], p[1])) return false;
+  return true;
+}
+
+// Whether a screen rectangle looks exactly as the drawing makes it: the drawing is done over the
+// screen and the rectangle compared before and after.
+inline bool LooksLike(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const std::function<void()>& draw) {
+  auto grab = [&] {
+    std::vector<RgbColor> pixels;
+    for (int32_t y = y0; y <= y1; ++y)
+      for (int32_t x = x0; x <= x1; ++x) pixels.push_back(Probe(x, y));
+    return pixels;
+  };
+  const std::vector<RgbColor> before = grab();
+  draw();
+  return grab() == before;
+}
+
+inline bool Contains(const std::vector<std::string>& lines, const std::string& line) {
+  for (const std::string& l : lines)
+    if (l == line) return true;
+  return false;
+}
+inline std::vector<std::string> StartingWith(const std::vector<std::string>& lines, const std::string& head) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (l.compare(0, head.size(), head) == 0) out.push_back(l);
+  return out;
+}
+
+class ProgramTest : public testing::Test {
+ protected:
+  static constexpr uint32_t kTouchGapMs = 200;
+
+  ProgramTest() : level_("MD2LOGLEVEL", "0"), video_("SDL_VIDEODRIVER", "dummy") {}
+
+  void SetUp() override {
+    work_.LinkAssets();
+    WriteFile(work_.Path() + "/md2.ini", "LogFileName=/var/log/md2.log\nChatteringTime=0\n");
+    Ctl_SetLauncherPort(launcher_.Port());
+    SeenItems().clear();
+  }
+  void TearDown() override {
+    Dispatch_InstallReceivers(nullptr);
+    App_RunExitHandlers();
+  }
+
+  // Starts the program with "<host> PNL1 <port> <start page>"; unless asked to wait for it, the
+  // start-up pane is closed at once and the start page built.
+  void Start(const std::string& start_page = "0011", bool keep_startup = false) {
+    args_ = {build::ProgramName, "127.0.0.1", "PNL1", std::to_string(server_.Port()), start_page};
+    std::vector<char*> argv;
+    for (std::string& a : args_) argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(App_Start(static_cast<int>(args_.size()), argv.data()), 0);
+    testing::internal::GetCapturedStdout();
+    receivers_ = *Dispatch_DefaultReceivers();
+    ProgramListeners() = receivers_.listeners[3];
+    receivers_.listeners[3] = ObserveListeners;
+    Dispatch_InstallReceivers(&receivers_);
+    if (!keep_startup) {
+      ClosePopup(InitPopupId);
+      StartupPhaseActive = 0;
+      Pass(3);
+    }
+  }
+
+  void Pass(int n = 1) {
+    for (int i = 0; i < n; ++i) App_Pass();
+  }
+
+  // A left-button touch a moment after the last one (the list takes touches closer than 150 ms
+  // as one drag): press, release and a pass that finds the queue empty.
+  void Touch(int32_t x, int32_t y) {
+    clock_.Advance(kTouchGapMs);
+    PushMouse(SDL_MOUSEBUTTONDOWN, x, y);
+    Pass();
+    PushMouse(SDL_MOUSEBUTTONUP, x, y);
+    Pass(2);
+  }
+  static void PushMouse(uint8_t type, int32_t x, int32_t y) {
+    SDL_Event e = {};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = static_cast<uint16_t>(x);
+    e.button.y = static_cast<uint16_t>(y);
+    SDL_PushEvent(&e);
+  }
+
+  // The server sends "path#value" lines; returns once the program has dispatched all of them.
+  void Push(const std::vector<std::string>& lines) {
+    const std::string marker = std::to_string(++markers_);
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\n";
+    server_.SendText(bytes + kMarkerPath + "#" + marker + "\n");
+    for (int i = 0; i < 2000; ++i) {
+      App_Pass();
+      for (const auto& s : SeenItems())
+        if (s.first == kMarkerPath && s.second == marker) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ADD_FAILURE() << "the pushed lines were not dispatched";
+  }
+  void Push(const std::string& line) { Push(std::vector<std::string>{line}); }
+
+  // Command lines the server received since the last call (passes run until the queue is sent).
+  std::vector<std::string> Sent() {
+    const std::string flush = std::string("read ") + kFlushPath + std::to_string(++flushes_);
+    Net_SendCommand(flush.c_str());
+    bool seen = false;
+    for (int i = 0; i < 2000 && !seen; ++i) {
+      App_Pass();
+      seen = server_.WaitForLine(flush, 1);
+    }
+    EXPECT_TRUE(seen) << "the queue was not sent";
+    std::vector<std::string> out;
+    const std::vector<std::string> all = server_.Lines();
+    for (size_t i = taken_; i < all.size(); ++i) {
+      taken_ = i + 1;
+      if (all[i] == flush) break;
+      if (all[i].rfind(std::string("read ") + kFlushPath, 0) == 0) continue;
+      out.push_back(all[i]);
+    }
+    return out;
+  }
+
+  std::string LogText() const {
+    return ReadFile(root_.At(build::FourMe ? "/var/log2/md2.log" : "/var/log/md2.log"));
+  }
+
+  // The open pane on top, or null.
+  static PaneRecord* TopPane() { return Popup_Find(GetTopPopup()); }
+  // Touches a key of the top pane by id.
+  void TouchPaneKey(int32_t key_id) {
+    PaneRecord* p = TopPane();
+    ASSERT_NE(p, nullptr);
+    for (PaneButtonRecord* k = p->keys; k && k->id >= 0; ++k) {
+      if (k->id != key_id) continue;
+      Touch(p->x + k->x + 3, p->y + k->y + 3);
+      Pass(20);  // the key's flash ends and the pane closes
+      return;
+    }
+    ADD_FAILURE() << "no pane key " << key_id;
+  }
+  // Touches a key of the open box by id and lets its flash end.
+  void TouchBoxKey(int32_t key_id) {
+    BoxButtonDef* row = Box_FindRow(key_id);
+    ASSERT_NE(row, nullptr) << "no box key " << key_id;
+    Touch(BoxCurrent.x + row->x + 2, BoxCurrent.y + row->y + 2);
+    Pass(20);
+  }
+  // Answers the open keyboard box with a text: clears its entry, types the text and touches Enter.
+  // The keys type upper-case letters and the lower signs of their labels; Shift the others.
+  void AnswerKeyboard(const std::string& text) {
+    ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+    constexpr int32_t kClear = 2048, kEnter = 3584, kShift = 768, kSpace = 319;
+    TouchBoxKey(kClear);
+    for (char ch : text) {
+      if (ch == ' ') {
+        TouchBoxKey(kSpace);
+        continue;
+      }
+      bool shift = false;
+      const int32_t id = KeyboardKey(ch, &shift);
+      ASSERT_NE(id, 0) << "no key types " << ch;
+      if (shift) TouchBoxKey(kShift);
+      TouchBoxKey(id);
+    }
+    TouchBoxKey(kEnter);
+  }
+  static int32_t KeyboardKey(char ch, bool* shift) {
+    for (BoxButtonDef* row = BoxCurrent.keys; row && row->id >= 1; ++row) {
+      const char* l = row->label;
+      if (!l) continue;
+      if (l[0] != '\0' && l[1] == '\0' && l[0] >= 'A' && l[0] <= 'Z') {
+        if (ch == l[0] || ch == l[0] - 'A' + 'a') {
+          *shift = ch != l[0];
+          return row->id;
+        }
+      } else if (std::strlen(l) == 3 && l[1] == '\n') {
+        if (ch == l[2] || ch == l[0]) {
+          *shift = ch == l[0];
+          return row->id;
+        }
+      }
+    }
+    return 0;
+  }
+
+  ScopedEnv level_;
+  ScopedEnv video_;
+  TempRoot root_;
+  ScopedWorkDir work_;
+  TestClock clock_;
+  ScriptedMenuServer server_;
+  ScriptedLauncher launcher_;
+  DispatchReceivers receivers_{};
+  std::vector<std::string> args_;
+  size_t taken_ = 0;
+  int markers_ = 0;
+  int flushes_ = 0;
+};
+
+}  // namespace home_test

@@ -1,0 +1,276 @@
+// The Top Menu List page in the program's own start-up and main loop: the first screen, group
+// presses and their inhibit rules, the way to Router Control, and the shutdown request.
+#include <string>
+#include <vector>
+
+#include "components/side_column.h"
+#include "components/list.h"
+#include "core/devices.h"
+#include "core/listeners.h"
+#include "core/startup_commands.h"
+#include "framememory/framememory.h"
+#include "kit/text.h"
+#include "pages/operation/home.h"
+#include "tests/pages/operation/home_harness.h"
+
+namespace {
+
+using home_test::Contains;
+using home_test::LooksLike;
+using home_test::ShowsImage;
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The group with that label in this build's table (-1 when it has none).
+int32_t GroupOf(const char* label) {
+  for (int32_t i = 0; i < TOP_MENU_GROUPS; ++i)
+    if (std::strcmp(TopMenuGroupTable[i].label, label) == 0) return i;
+  return -1;
+}
+
+// The group in the place the five-M/E table numbers `slot`.
+int32_t GroupAtSlot(int32_t slot) {
+  for (int32_t i = 0; i < TOP_MENU_GROUPS; ++i)
+    if (TopMenuGroupTable[i].slot == slot) return i;
+  return -1;
+}
+
+// Whether a group shows PSEL_off (or PSEL_on) with its label in the colour.
+bool GroupLooks(int32_t i, int32_t image, RgbColor colour) {
+  const TopMenuGroup& g = TopMenuGroupTable[i];
+  return LooksLike(g.x0, g.y0, g.x1, g.y1, [&] {
+    Blit_Surface(g.x0, g.y0, Graphics_Image(image));
+    Draw_TextCentered(g.x0 + 5, g.y0 + 5, g.x1 - 5, g.y1 - 5, g.label, 5, colour);
+  });
+}
+
+class TopMenu : public home_test::ProgramTest {
+ protected:
+  // Draws the groups again as the page does when it is entered.
+  void Rebuild() {
+    RequestedPageId = CurrentPageId;
+    Pass(2);
+  }
+  size_t Posts(const std::string& name) { return Count(LogText(), "LOCAL: TopMenu#" + name); }
+};
+
+TEST_F(TopMenu, StartsOnTheTopMenuListOnceTheStartupPaneCloses) {
+  Start("0011", true);
+  EXPECT_TRUE(launcher_.WaitForLine("PNL1:0:00110000:connect"));
+  const int32_t pane = InitPopupId;
+  ASSERT_NE(pane, 0);
+  if (build::FourMe) {
+    server_.SendText("Info@Initial Read Status#0,e\n");
+    for (int i = 0; i < 2000 && StartupBlocksArmed == 0; ++i) {
+      Pass();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(StartupBlocksArmed, 1);
+  }
+  const uint32_t last = build::FourMe ? 3000 : 4500;
+  while (PassCount < last) Pass();
+  EXPECT_EQ(IsPopupOpen(pane), 1);
+  Pass(2);
+  EXPECT_EQ(IsPopupOpen(pane), 0);
+  EXPECT_EQ(CurrentPageId, 0x00110000u);
+
+  EXPECT_EQ(TOP_MENU_GROUPS, build::FourMe ? 29 : 30);
+  EXPECT_EQ(GroupOf("M/E\n  5") >= 0, !build::FourMe);
+  const int32_t first_x = build::FourMe ? 175 : 120;
+  EXPECT_EQ(TopMenuGroupTable[0].x0, first_x);
+  for (int32_t i = 0; i < TOP_MENU_GROUPS; ++i) {
+    const TopMenuGroup& g = TopMenuGroupTable[i];
+    EXPECT_TRUE(ShowsImage(g.x0, g.y0, IMG_PSEL_off)) << i;
+    if (g.label[0]) EXPECT_TRUE(GroupLooks(i, IMG_PSEL_off, 0xFFFFFF)) << i;
+  }
+  const int32_t eng = GroupOf("  ENG\nSETUP");
+  EXPECT_EQ(TopMenuGroupTable[eng].x0, build::FourMe ? 365 : 310);
+  EXPECT_EQ(TopMenuGroupTable[eng].y0, 467);
+  if (build::FourMe) {
+    const int32_t columns[] = {175, 270, 365, 460};
+    for (int32_t c = 0; c < 4; ++c) EXPECT_EQ(TopMenuGroupTable[c].x0, columns[c]);
+  }
+  // The side column: "Top Menu\nList" lit, "Favorites" not.
+  EXPECT_TRUE(ShowsImage(3, 73, IMG_VF_on));
+  EXPECT_TRUE(ShowsImage(3, 138, IMG_VF_off));
+}
+
+TEST_F(TopMenu, PressRules) {
+  Start();
+  struct Case {
+    const char* what;
+    int32_t x, y;
+    int32_t lit;        // group that lights, -1 none
+    const char* posts;  // menu name posted, "" none
+  };
+  const int32_t me1 = GroupOf("M/E\n  1");
+  const int32_t g6 = GroupAtSlot(6), g13 = GroupAtSlot(13);
+  const std::vector<Case> cases = {
+      {"blank group 6", TopMenuGroupTable[g6].x0 + 10, TopMenuGroupTable[g6].y0 + 14, g6, ""},
+      {"group 13", TopMenuGroupTable[g13].x0 + 15, TopMenuGroupTable[g13].y0 + 13, -1, ""},
+      {"gap between groups 0 and 1", TopMenuGroupTable[0].x1 + 5, 120, -1, ""},
+      {"corner of group 0", TopMenuGroupTable[me1].x0, TopMenuGroupTable[me1].y0, me1, "M/E-1"},
+  };
+  for (const Case& c : cases) {
+    const size_t posts_before = Count(LogText(), "LOCAL: TopMenu#");
+    Touch(c.x, c.y);
+    const uint32_t page = CurrentPageId;
+    // A post of a menu name shows that menu's page in the same pass, if the page exists.
+    if (page == 0x00110000u && c.lit >= 0) {
+      EXPECT_TRUE(ShowsImage(TopMenuGroupTable[c.lit].x0, TopMenuGroupTable[c.lit].y0, IMG_PSEL_on)) << c.what;
+    }
+    for (int32_t i = 0; i < TOP_MENU_GROUPS && page == 0x00110000u; ++i)
+      if (i != c.lit) EXPECT_TRUE(ShowsImage(TopMenuGroupTable[i].x0, TopMenuGroupTable[i].y0, IMG_PSEL_off)) << c.what << " " << i;
+    const std::string log = LogText();
+    if (c.posts[0]) EXPECT_EQ(Count(log, std::string("LOCAL: TopMenu#") + c.posts), 1u) << c.what;
+    else EXPECT_EQ(Count(log, "LOCAL: TopMenu#"), posts_before) << c.what;
+    if (!c.posts[0]) EXPECT_EQ(page, 0x00110000u) << c.what;
+    if (CurrentPageId != 0x00110000u) {
+      RequestedPageId = 0x00110000;
+      Pass(2);
+    }
+    Pass(45);  // any flash is over
+  }
+}
+
+TEST_F(TopMenu, TheFlashLastsFortyPasses) {
+  Start();
+  const TopMenuGroup& g = TopMenuGroupTable[GroupAtSlot(6)];
+  PushMouse(SDL_MOUSEBUTTONDOWN, g.x0 + 10, g.y0 + 14);
+  Pass();  // the press and this pass's tick
+  EXPECT_TRUE(ShowsImage(g.x0, g.y0, IMG_PSEL_on));
+  Pass(38);
+  EXPECT_TRUE(ShowsImage(g.x0, g.y0, IMG_PSEL_on));
+  Pass();
+  EXPECT_TRUE(ShowsImage(g.x0, g.y0, IMG_PSEL_off));
+  EXPECT_EQ(CurrentPageId, 0x00110000u);
+}
+
+TEST_F(TopMenu, InhibitedGroupsAreGreyAndCannotBePressed) {
+  Start();
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    std::vector<const char*> grey;
+  };
+  std::vector<Case> cases;
+  if (build::FourMe) {
+    cases = {
+        {"type 2048 with two M/E boards", [] { Device_SetModelTypes(0, 2048, 0, 0); },
+         {"M/E\n  3", "M/E\n  4", "CCR"}},
+        {"type 2048 with one M/E board",
+         [] {
+           Device_SetModelTypes(0, 2048, 0, 0);
+           BoardMe[0] = 1;
+         },
+         {"M/E\n  2", "M/E\n  3", "M/E\n  4", "CCR"}},
+    };
+  } else {
+    cases = {
+        {"type 512", [] { Device_SetModelTypes(0, 512, 0, 0); }, {"M/E\n  5"}},
+        {"type 1024 split 3",
+         [] {
+           Device_SetModelTypes(0, 1024, 0, 0);
+           MeSplitConfig.mode = 3;
+         },
+         {"M/E\n  3", "M/E\n  4", "M/E\n  5"}},
+        {"type 1024 split 4",
+         [] {
+           Device_SetModelTypes(0, 1024, 0, 0);
+           MeSplitConfig.mode = 4;
+         },
+         {"M/E\n  4", "M/E\n  5"}},
+        {"a switcher in 4K mode",
+         [] {
+           ActiveSwrCount = 1;
+           FourKMode = 1;
+         },
+         {"CCR", "STATS"}},
+    };
+  }
+  for (const Case& c : cases) {
+    Device_SetModelTypes(0, 1, 0, 0);
+    MeSplitConfig.mode = 1;
+    ActiveSwrCount = 0;
+    FourKMode = 0;
+    BoardMe[0] = BoardMe[1] = 0;
+    c.set();
+    Rebuild();
+    for (int32_t i = 0; i < TOP_MENU_GROUPS; ++i) {
+      const TopMenuGroup& g = TopMenuGroupTable[i];
+      bool grey = false;
+      for (const char* label : c.grey) grey = grey || std::strcmp(label, g.label) == 0;
+      // In 4K mode the two blank groups of the fourth row are inhibited too.
+      if (!build::FourMe && FourKMode != 0 && (g.slot == 14 || g.slot == 15)) EXPECT_EQ(TopMenu_IsInhibited(i), 1);
+      if (!g.label[0]) continue;
+      EXPECT_EQ(TopMenu_IsInhibited(i), grey ? 1 : 0) << c.what << " " << i;
+      EXPECT_TRUE(GroupLooks(i, IMG_PSEL_off, grey ? 0x787878 : 0xFFFFFF)) << c.what << " " << i;
+    }
+    for (const char* label : c.grey) {
+      const TopMenuGroup& g = TopMenuGroupTable[GroupOf(label)];
+      const size_t before = Count(LogText(), "LOCAL: TopMenu#");
+      Touch(g.x0 + 10, g.y0 + 10);
+      EXPECT_EQ(Count(LogText(), "LOCAL: TopMenu#"), before) << c.what << " " << g.menu;
+      EXPECT_TRUE(ShowsImage(g.x0, g.y0, IMG_PSEL_off)) << c.what << " " << g.menu;
+    }
+  }
+}
+
+TEST_F(TopMenu, RouterGroupOpensRouterControl) {
+  Start();
+  Sent();
+  const size_t before = Count(LogText(), "LOCAL: TopMenu#Router");
+  const TopMenuGroup& rtr = TopMenuGroupTable[GroupOf("RTR")];
+  EXPECT_EQ(rtr.x0, build::FourMe ? 175 : 120);
+  Touch(rtr.x0 + 10, 360);
+  EXPECT_EQ(Count(LogText(), "LOCAL: TopMenu#Router"), before + 1);
+  Pass(2);
+  ASSERT_EQ(CurrentPageId, 0x51110000u);
+  std::vector<std::string> adds;
+  for (const std::string& a : home_test::StartingWith(Sent(), "add "))
+    if (a.find("Panel@Common@Knob") == std::string::npos) adds.push_back(a);  // the knob column's
+  std::vector<std::string> want = {
+      "add Engineering Setup@Panel@Aux Assign@RTR Mode Set@Source Table Assign@Table Assign@Assign",
+      "add Engineering Setup@Panel@Aux Assign@RTR Mode Set@TableSet",
+      "add Engineering Setup@Panel@Aux Assign@RTR Mode Set@Level Button Assign@Level Assign",
+      "add Engineering Setup@Panel@Aux Assign@RTR Mode Set@Assign"};
+  for (int n = 1; n <= 64; ++n)
+    for (const char* item : {"Xpt Select@", "Dest Name@", "Src Name@"})
+      want.push_back(std::string("add Router@Router Control@") + item + std::to_string(n));
+  want.push_back("add Router@Router Control@Level");
+  want.push_back("add Router@Router Control@Protect Status");
+  EXPECT_EQ(adds, want);
+  for (int32_t r = 0; r < 4; ++r) EXPECT_STREQ(List_GetCell(2, 0, r), std::to_string(r + 1).c_str());
+}
+
+TEST_F(TopMenu, ShutdownAsksUnlessAFileOperationRuns) {
+  ShellRecorder shell;
+  Start();
+  auto post = [] { DispatchMessage(LMSG_BTNSEL, BoxArg("LOCAL@TOP@TOP MENU@Shutdown"), BoxArg("*"), 0, 0); };
+  StandinModel().file_busy = 1;
+  post();
+  EXPECT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  EXPECT_STREQ(BoxCurrent.title, "Shutdown");
+  Box_Close();
+  StandinModel().file_busy = 0;
+  StandinModel().hdd_busy = 1;  // an external-disk operation that has reported its end does not stop it
+  FmHdd_Finished = 1;
+  post();
+  EXPECT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+  EXPECT_STREQ(BoxCurrent.title, "Shutdown");
+  const size_t before = shell.Commands().size();
+  TouchBoxKey(32);  // No
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(shell.Commands().size(), before);
+  post();
+  TouchBoxKey(16);  // Yes
+  const std::string halt = build::FourMe ? "/sbin/shutdown -h now" : "/usr/sbin/shalt";
+  EXPECT_TRUE(Contains(shell.Commands(), halt));
+  EXPECT_FALSE(Contains(std::vector<std::string>(shell.Commands().begin(), shell.Commands().begin() + before), halt));
+}
+
+}  // namespace

@@ -264,7 +264,9 @@ TEST_F(FavoritePages, ClearQuestionKeepsTheQuotedNameInsideTheBox) {
     for (char& c : bars)
       if (c == '|') c = ' ';
     const std::string want = ClearQuestionFor(bars);
-    if (name == wide) EXPECT_NE(want.find("\"\ngroup to be cleared."), std::string::npos);
+    if (name == wide) {
+      EXPECT_NE(want.find("\"\ngroup to be cleared."), std::string::npos);
+    }
     Box_Open(BOX_QUESTION, "Group Name Clear", 1, BoxArg(want.c_str()), 0, 0);
     Pass();
     EXPECT_TRUE(BoxPixels() == shown) << name;

@@ -85,7 +85,9 @@ TEST_F(TopMenu, StartsOnTheTopMenuListOnceTheStartupPaneCloses) {
   for (int32_t i = 0; i < TOP_MENU_GROUPS; ++i) {
     const TopMenuGroup& g = TopMenuGroupTable[i];
     EXPECT_TRUE(ShowsImage(g.x0, g.y0, IMG_PSEL_off)) << i;
-    if (g.label[0]) EXPECT_TRUE(GroupLooks(i, IMG_PSEL_off, 0xFFFFFF)) << i;
+    if (g.label[0]) {
+      EXPECT_TRUE(GroupLooks(i, IMG_PSEL_off, 0xFFFFFF)) << i;
+    }
   }
   const int32_t eng = GroupOf("  ENG\nSETUP");
   EXPECT_EQ(TopMenuGroupTable[eng].x0, build::FourMe ? 365 : 310);
@@ -123,12 +125,17 @@ TEST_F(TopMenu, PressRules) {
     if (page == 0x00110000u && c.lit >= 0) {
       EXPECT_TRUE(ShowsImage(TopMenuGroupTable[c.lit].x0, TopMenuGroupTable[c.lit].y0, IMG_PSEL_on)) << c.what;
     }
-    for (int32_t i = 0; i < TOP_MENU_GROUPS && page == 0x00110000u; ++i)
-      if (i != c.lit) EXPECT_TRUE(ShowsImage(TopMenuGroupTable[i].x0, TopMenuGroupTable[i].y0, IMG_PSEL_off)) << c.what << " " << i;
+    for (int32_t i = 0; i < TOP_MENU_GROUPS && page == 0x00110000u; ++i) {
+      if (i == c.lit) continue;
+      EXPECT_TRUE(ShowsImage(TopMenuGroupTable[i].x0, TopMenuGroupTable[i].y0, IMG_PSEL_off)) << c.what << " " << i;
+    }
     const std::string log = LogText();
-    if (c.posts[0]) EXPECT_EQ(Count(log, std::string("LOCAL: TopMenu#") + c.posts), 1u) << c.what;
-    else EXPECT_EQ(Count(log, "LOCAL: TopMenu#"), posts_before) << c.what;
-    if (!c.posts[0]) EXPECT_EQ(page, 0x00110000u) << c.what;
+    if (c.posts[0]) {
+      EXPECT_EQ(Count(log, std::string("LOCAL: TopMenu#") + c.posts), 1u) << c.what;
+    } else {
+      EXPECT_EQ(Count(log, "LOCAL: TopMenu#"), posts_before) << c.what;
+      EXPECT_EQ(page, 0x00110000u) << c.what;
+    }
     if (CurrentPageId != 0x00110000u) {
       RequestedPageId = 0x00110000;
       Pass(2);
@@ -205,7 +212,9 @@ TEST_F(TopMenu, InhibitedGroupsAreGreyAndCannotBePressed) {
       bool grey = false;
       for (const char* label : c.grey) grey = grey || std::strcmp(label, g.label) == 0;
       // In 4K mode the two blank groups of the fourth row are inhibited too.
-      if (!build::FourMe && FourKMode != 0 && (g.slot == 14 || g.slot == 15)) EXPECT_EQ(TopMenu_IsInhibited(i), 1);
+      if (!build::FourMe && FourKMode != 0 && (g.slot == 14 || g.slot == 15)) {
+        EXPECT_EQ(TopMenu_IsInhibited(i), 1);
+      }
       if (!g.label[0]) continue;
       EXPECT_EQ(TopMenu_IsInhibited(i), grey ? 1 : 0) << c.what << " " << i;
       EXPECT_TRUE(GroupLooks(i, IMG_PSEL_off, grey ? 0x787878 : 0xFFFFFF)) << c.what << " " << i;

@@ -86,8 +86,11 @@ TEST_F(UserSetup, UserSourceNamePage) {
         std::string(kSources) + "2,x,KEY2,y", std::string(kSources) + "237,x,OUT,y",
         std::string(kUserNames) + "1,ABCDEFGHIJKLMNOPQ", std::string(kUserNames) + "2,ABCDEFGHIJKLMNOP",
         std::string("LOCAL@") + kUserNames + "3,Posed"});
-  for (int32_t p = 0; p < US_PAIRS; ++p)
-    if (p != 2 && p != 3) EXPECT_EQ(VkPairTable[p].pair, 0) << p;
+  for (int32_t p = 0; p < US_PAIRS; ++p) {
+    if (p != 2 && p != 3) {
+      EXPECT_EQ(VkPairTable[p].pair, 0) << p;
+    }
+  }
   EXPECT_STREQ(List_GetCell(1, 1, 2), "CAM1");
   EXPECT_STREQ(List_GetCell(1, 2, 2), "KEY2");
   // Sources outside 1..236 have no name.

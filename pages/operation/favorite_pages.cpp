@@ -9,6 +9,7 @@
 #include "components/panes.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
+#include "core/listener_support.h"
 #include "core/listeners.h"
 #include "core/pages.h"
 #include "core/paths.h"
@@ -187,9 +188,8 @@ bool FeedSetupValue(const char* path, const char* value) {
   SafeStrCopy(copy, path, sizeof copy);
   char* parts[kSetupPathParts + 1];
   if (Split_Path(copy, parts, kSetupPathParts + 1) != kSetupPathParts) return false;
-  char* end = nullptr;
-  const long n = std::strtol(parts[3], &end, 10);
-  if (end == parts[3] || *end != '\0') return false;
+  long n = 0;
+  if (!listener::ParseDecimal(parts[3], &n)) return false;
   if (group) Favorites_SetGroupName(static_cast<int32_t>(n), value);
   else Favorites_ParseShortcut(static_cast<int32_t>(n), value);
   return true;

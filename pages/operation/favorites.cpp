@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/listener_support.h"
 #include "core/log.h"
 #include "core/net.h"
 #include "core/page_record.h"
@@ -33,16 +34,6 @@ int32_t g_refresh = 0;
 
 bool GroupIndexOk(int32_t g) { return g >= 0 && g < FAV_GROUPS; }
 bool ButtonIndexOk(int32_t b) { return b >= 0 && b < FAV_BUTTONS; }
-
-// A decimal field, all of it.
-bool Decimal(const char* text, long* out) {
-  if (!text) return false;
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0') return false;
-  *out = v;
-  return true;
-}
 
 // The current button of the current group, or null when the indexes are off the table.
 FavoriteButton* Current() {
@@ -107,7 +98,8 @@ int32_t Favorites_ParseShortcut(int32_t n, const char* value) {
   long button = 0, type = 0, colour = 0;
   char* end = nullptr;
   const unsigned long code = std::strtoul(f[2], &end, 16);
-  if (!Decimal(f[0], &button) || !Decimal(f[1], &type) || !Decimal(f[3], &colour) || end == f[2]) {
+  if (!listener::ParseDecimal(f[0], &button) || !listener::ParseDecimal(f[1], &type) ||
+      !listener::ParseDecimal(f[3], &colour) || end == f[2]) {
     Log(3, kLogCategory, "Favorites_ParseShortcut: bad value [%.64s]", value);
     return -1;
   }

@@ -12,6 +12,7 @@
 #include "components/button_ops.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
+#include "core/listener_support.h"
 #include "core/log.h"
 #include "core/net.h"
 #include "core/paths.h"
@@ -93,22 +94,15 @@ RouterState InitialRouter() {
 
 const char* Text(intptr_t p) { return reinterpret_cast<const char*>(p); }
 
-// A whole decimal number within lo..hi.
+// A decimal number within lo..hi.
 bool Number(const char* text, long lo, long hi, int32_t* out) {
-  if (!text || *text == '\0') return false;
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || v < lo || v > hi) return false;
+  long v = 0;
+  if (!listener::ParseDecimal(text, &v) || v < lo || v > hi) return false;
   *out = static_cast<int32_t>(v);
   return true;
 }
 
-const char* After(const char* path, const char* prefix) {
-  const size_t n = std::strlen(prefix);
-  return std::strncmp(path, prefix, n) == 0 ? path + n : nullptr;
-}
-
-// Splits a copy of the value into exactly n fields; false for fewer.
+// Splits a copy of the value into n fields, the last keeping any further commas; false for fewer.
 struct Fields {
   char text[kValueSize];
   char* f[8];
@@ -249,25 +243,26 @@ int32_t Router_OnValue(const char* path, const char* value) {
   if (std::strcmp(path, kLevel) == 0) return OnLevel(value);
   if (std::strcmp(path, kNameMode) == 0) return OnNameMode(value);
   int32_t n = 0;
-  if (const char* rest = After(path, kXpt)) {
+  const char* rest = nullptr;
+  if (listener::HasPrefix(path, kXpt, &rest)) {
     int32_t source = 0;
     // The crosspoint picks a source page: only source buttons 1..128 are taken.
     if (!Number(rest, 1, RTR_DEST_SHOWN, &n) || !Number(value, 1, RTR_BUTTONS, &source)) return RTR_CHANGED_NONE;
     Router.xpt[n - 1] = source;
     return RTR_CHANGED_TABLES;
   }
-  if (const char* rest = After(path, kDestName)) {
+  if (listener::HasPrefix(path, kDestName, &rest)) {
     if (!Number(rest, 1, RTR_DEST_SHOWN, &n)) return RTR_CHANGED_NONE;
     SafeStrCopy(Router.dest_name[n - 1], value, RTR_NAME_SIZE);
     Router.dest_name_received[n - 1] = 1;
     return RTR_CHANGED_TABLES;
   }
-  if (const char* rest = After(path, kSrcName)) {
+  if (listener::HasPrefix(path, kSrcName, &rest)) {
     if (!Number(rest, 1, RTR_DEST_SHOWN, &n)) return RTR_CHANGED_NONE;
     SafeStrCopy(Router.src_name[n - 1], value, RTR_NAME_SIZE);
     return RTR_CHANGED_TABLES;
   }
-  if (const char* rest = After(path, kSrcBtnName)) return OnSrcBtnName(rest, value);
+  if (listener::HasPrefix(path, kSrcBtnName, &rest)) return OnSrcBtnName(rest, value);
   return RTR_CHANGED_NONE;
 }
 

@@ -10,6 +10,7 @@
 #include "components/panes.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
+#include "core/listener_support.h"
 #include "core/net.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -126,15 +127,14 @@ enum Change : int32_t { NONE, PAIR, SOURCE, USER_NAME, PATCH_NAME, PATCH_ROW };
 
 const char* Text(intptr_t p) { return reinterpret_cast<const char*>(p); }
 
+// A decimal number within lo..hi.
 bool Number(const char* text, long lo, long hi, int32_t* out) {
-  if (!text || *text == '\0') return false;
-  char* end = nullptr;
-  const long v = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || v < lo || v > hi) return false;
+  long v = 0;
+  if (!listener::ParseDecimal(text, &v) || v < lo || v > hi) return false;
   *out = static_cast<int32_t>(v);
   return true;
 }
-bool AnyNumber(const char* text, int32_t* out) { return Number(text, -2147483647L, 2147483647L, out); }
+bool AnyNumber(const char* text, int32_t* out) { return Number(text, 0, 0x7FFFFFFF, out); }
 
 // Exactly n comma fields (a further comma makes one more field, and the value is refused).
 struct Fields {
@@ -142,8 +142,7 @@ struct Fields {
   char* f[8];
 };
 bool Split(const char* value, int32_t n, Fields* out) {
-  SafeStrCopy(out->text, value ? value : "", sizeof out->text);
-  return Split_Commas(out->text, out->f, n + 1) == n;
+  return listener::SplitExactly(value ? value : "", out->text, out->f, n);
 }
 
 bool ShortName(const char* name) { return std::strlen(name) <= static_cast<size_t>(US_NAME_LENGTH); }

@@ -82,7 +82,7 @@ TEST_F(UserSetup, UserSourceNamePage) {
 
   // The server's tables, with the values it must not have sent.
   Push({std::string(kPairs) + "301,1,2", std::string(kPairs) + "0,1,2", std::string(kPairs) + "3,1,2,9",
-        std::string(kPairs) + "3,1,2", std::string(kPairs) + "4,500,-3", std::string(kSources) + "1,x,CAM1,y",
+        std::string(kPairs) + "3,1,2", std::string(kPairs) + "4,500,237", std::string(kSources) + "1,x,CAM1,y",
         std::string(kSources) + "2,x,KEY2,y", std::string(kSources) + "237,x,OUT,y",
         std::string(kUserNames) + "1,ABCDEFGHIJKLMNOPQ", std::string(kUserNames) + "2,ABCDEFGHIJKLMNOP",
         std::string("LOCAL@") + kUserNames + "3,Posed"});

@@ -523,23 +523,13 @@ bool SplitLabel(const char* label, char* line1, char* line2) {
     SafeStrCopy(line2, "|", kLabelLineSize);
     return true;
   }
-  size_t n1 = 0, n2 = 0;
-  const char* p = label;
-  bool second = false;
-  for (; *p && !second; ++p) {
-    if (*p == '|') {
-      second = true;
-    } else if (n1 == 4) {
-      second = true;
-      --p;  // the fifth character begins line 2
-    } else if (n1 < kLabelLineSize - 1) {
-      line1[n1++] = *p;
-    }
-  }
+  // Line 1 ends at a bar, which starts line 2 with the next character, or after four characters.
+  size_t i = 0, n1 = 0, n2 = 0;
+  for (; label[i] && label[i] != '|' && n1 < 4; ++i) line1[n1++] = label[i];
   line1[n1] = '\0';
-  if (!second) return false;
-  for (; *p && *p != '|'; ++p)
-    if (n2 < kLabelLineSize - 1) line2[n2++] = *p;
+  if (label[i] == '\0') return false;
+  if (label[i] == '|') ++i;
+  for (; label[i] && label[i] != '|' && n2 < kLabelLineSize - 1; ++i) line2[n2++] = label[i];
   line2[n2] = '\0';
   return true;
 }

@@ -122,7 +122,7 @@ struct SnapshotKind {
   const char* pattern_format;  // the bank's pattern item, with the bank name
   const char* pad_minimum;     // shown by the pattern keypad
   const char* pad_maximum;
-  int32_t pattern_maximum;     // the highest pattern number the page takes
+  int32_t pattern_maximum;     // the highest pattern number taken (DME patterns run to 9999)
   const char* current_format;  // the current pattern box's number
   const char* register_format; // a register box's number
   RgbColor current_fill;       // the current register's box

@@ -82,6 +82,10 @@ TEST_F(WipeSnapshot, RecallSendsTheRegisterAndItsPatternWithAPressedLook) {
   Press(CentreX(RegisterBox(1)), CentreY(RegisterBox(1)));
   Press(480, 400);
   EXPECT_TRUE(Starting(Sent(), "put ").empty());
+  // A register whose pattern was not reported yet is recalled without a pattern put.
+  Push("Snapshot@Wipe Snapshot@M/E-2@List#8,REG8,X");
+  Press(CentreX(RegisterBox(8)), CentreY(RegisterBox(8)));
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put Snapshot@Wipe Snapshot@Recall#4,8"});
 }
 
 TEST_F(WipeSnapshot, StoreAndDeleteModesOnTheMp2SideOfPgmPst) {

@@ -119,16 +119,7 @@ void DrawGroup(int32_t i, bool lit) {
 
 }  // namespace
 
-const TopMenuGroup TopMenuGroupTable[TOP_MENU_GROUPS] = {
-#define ROW(i) kGroups.row[i]
-    ROW(0),  ROW(1),  ROW(2),  ROW(3),  ROW(4),  ROW(5),  ROW(6),  ROW(7),  ROW(8),  ROW(9),
-    ROW(10), ROW(11), ROW(12), ROW(13), ROW(14), ROW(15), ROW(16), ROW(17), ROW(18), ROW(19),
-    ROW(20), ROW(21), ROW(22), ROW(23), ROW(24), ROW(25), ROW(26), ROW(27), ROW(28),
-#if SW_ME_COUNT != 4
-    ROW(29),
-#endif
-#undef ROW
-};
+const TopMenuGroup (&TopMenuGroupTable)[TOP_MENU_GROUPS] = kGroups.row;
 
 // The page record's empty descriptors: the groups are the page's own.
 const ButtonRecord TopMenuListButtons[] = {{0}};

@@ -24,7 +24,7 @@ struct TopMenuGroup {
 // The four-M/E build has no M/E-5 group.
 constexpr int32_t TOP_MENU_GROUPS = build::FourMe ? 29 : 30;
 constexpr int32_t TOP_MENU_NONE = 255;
-extern const TopMenuGroup TopMenuGroupTable[TOP_MENU_GROUPS];
+extern const TopMenuGroup (&TopMenuGroupTable)[TOP_MENU_GROUPS];
 
 int32_t TopMenuListPage_Init(int32_t on);
 int32_t TopMenuListPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);

@@ -3,7 +3,7 @@
 #include "components/list.h"
 #include "components/me_pattern.h"
 #include "core/page_tables.h"
-#include "pages/operation/dme_wipe.h"
+#include "pages/operation/dme_wipe_patterns.h"
 #include "pages/operation/me_family.h"
 #include "pages/operation/me_misc.h"
 #include "pages/operation/me_snapshot.h"
@@ -81,10 +81,9 @@ constexpr WipePattern kWipeSnapshot = {
     {0x11570000, MeSpan::Banks, {"Wipe", "Wipe Snapshot"}, 0, ME_SIDE_WIPE, MeWipeTabs, ME_WIPE_TAB_SNAPSHOT,
      nullptr, nullptr, nullptr, nullptr, nullptr, &MeWipeSnapshotPair},
     kNone, MeWipeTabsMp2, nullptr, &MeWipeSnapshotButtons};
-constexpr uint32_t kDmeWipeSnapshotTab = 7;
 constexpr WipePattern kDmeWipeSnapshot = {
     {0x11670000, MeSpan::Banks, {"DME Wipe", "DME Wipe SS"}, 0, ME_SIDE_DME_WIPE, MeDmeWipeTabs,
-     kDmeWipeSnapshotTab, nullptr, nullptr, nullptr, nullptr, nullptr, &MeDmeWipeSnapshotPair},
+     ME_DME_WIPE_TAB_SNAPSHOT, nullptr, nullptr, nullptr, nullptr, nullptr, &MeDmeWipeSnapshotPair},
     kNone, nullptr, nullptr, &MeDmeWipeSnapshotButtons};
 constexpr uint32_t kMiscSnapshotTab = 7;
 constexpr WipePattern kMiscSnapshot = {

@@ -324,3 +324,35 @@ TEST_F(DmeStatusBoxesTest, SwMenu4WaitsForEveryItemOfTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+const StatusBoxDef* SetOf(const PageRecord* r) {
+  for (const PageComponent& c : r->comp)
+    if (c.kind == KIND_STATUS) return static_cast<const StatusBoxDef*>(c.descriptor);
+  return nullptr;
+}
+
+TEST(DmeStatusRecords, TheStatusPageShowsTheTableThatFitsTheSystem) {
+  Page_InstallTable(nullptr);
+  const PageRecord* plain = FindPage(0x33110000);
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(SetOf(plain), DmeStatusPageSet);
+  EXPECT_STREQ(plain->title[1], "DME Status");
+  Mp2Flag[0] = 1;
+  const PageRecord* sub = FindPage(0x33110000);
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->id, 0x33110100u);
+  EXPECT_EQ(SetOf(sub), DmeStatusPageSetSub);
+  Mp2Flag[0] = 0;
+  SwrModelType = 256;
+  ActiveSwrCount = 1;
+  const PageRecord* small = FindPage(0x33110000);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->id, 0x33110200u);
+  EXPECT_EQ(SetOf(small), DmeStatusPageSetSmall);
+  SwrModelType = 0;
+  ActiveSwrCount = 0;
+}
+
+}  // namespace

@@ -379,7 +379,10 @@ int32_t MeDmeWipeEdgeDirection_Create(int32_t on) {
       BT_SetHidden(kMatte, 1);
   } else {
     BT_SetHidden(kThirdCh, 1);
-    if (!(std::strcmp(MePage_Bank(), "PGM/PST") == 0 && Swr_IsPresent())) BT_SetHidden(kMatte, 1);
+    // swmenu4's split model is also its compact look; a bank the split takes away keeps the flat
+    // colour that its table was built for.
+    if (!(std::strcmp(MePage_Bank(), "PGM/PST") == 0 && Swr_IsPresent()) && !S.split_table)
+      BT_SetHidden(kMatte, 1);
   }
   return 0;
 }

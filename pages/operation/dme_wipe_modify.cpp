@@ -250,7 +250,12 @@ void SetChannelButtons(int32_t first, int32_t last) {
 }
 
 void OnPattern(const char* value) {
-  if (DmeWipe_PageLocked()) return;
+  // The pattern value also reaches the Position button's own condition, which would release it:
+  // a locked page keeps its buttons inhibited.
+  if (DmeWipe_PageLocked()) {
+    InhibitAll();
+    return;
+  }
   MeDmeWipeModify_UnsubscribeKnobItems();
   VOnlyPosition = 0;
   S.channel_select_locked = 0;

@@ -127,6 +127,8 @@ class DmeWipePageTest : public ::testing::Test {
     ActiveSwr[0] = &swr;
     SwrModelType = 0;
     ActiveSwrCount = 0;
+    // No switcher record either: a DME Aspect value makes the dispatcher derive the units again.
+    SwrRecordCount = 0;
     for (int32_t& a : SwrAspect) a = 0;
     NewFrameMemoryMode = 1;
     DmeWipeSubEnable = 1;

@@ -1,0 +1,385 @@
+// The bank DME wipe pages through the page engine and the scripted server: the 2ch and 3ch pattern
+// pages and their modifiers, Edge/Direction, and Remove From Begin; the records of every DME wipe
+// page.
+#include "components/dme_pattern.h"
+#include "core/build_config.h"
+#include "core/page_record.h"
+#include "pages/operation/dme_wipe_edge.h"
+#include "pages/operation/dme_wipe_modify.h"
+#include "pages/operation/dme_wipe_patterns.h"
+#include "tests/pages/operation/dme_wipe_harness.h"
+
+namespace {
+
+using namespace dme_test;
+
+// ---- Records ----
+
+TEST(DmeWipeRecords, EveryBankSideAndKeyHasItsPages) {
+  int32_t key = 0, bank = 0;
+  for (const PageRecord* r = Page_Table(); r->id != PAGE_TABLE_END; ++r) {
+    const uint32_t low = r->id & 0x000FFFFF;
+    const uint32_t top_nibble = r->id >> 28;
+    if (top_nibble != 1 && top_nibble != 8) continue;
+    if (low >= 0x60003 && low <= 0x60007) ++key;
+    if (low == 0x60104 || low == 0x60204) ++key;
+    if ((r->id & 0x00F00000) == 0x00600000 && ((r->id >> 16) & 0xF) >= 1 && ((r->id >> 16) & 0xF) <= 5) ++bank;
+  }
+  EXPECT_EQ(key, build::FourMe ? 244 : 292);
+  EXPECT_EQ(bank, build::FourMe ? 76 : 91);
+
+  // The 2ch variant has a main side only, the PGM/PST layouts a record of their own.
+  EXPECT_NE(FindPage_Plain(0, 0x11620100), nullptr);
+  EXPECT_EQ(FindPage_Plain(0, 0x15620100), nullptr);
+  EXPECT_NE(FindPage_Plain(0, 0x14610200), nullptr);
+  EXPECT_NE(FindPage_Plain(0, 0x14460204), nullptr);
+  EXPECT_EQ(FindPage_Plain(0, 0x11160204), nullptr);
+  EXPECT_EQ(FindPage_Plain(0, 0x86640000) != nullptr, !build::FourMe);
+
+  // A pattern-select sub-page: the selector with its descriptor, returning to the adjust page.
+  const PageRecord* select = FindPage_Plain(0, 0x15460004);
+  ASSERT_NE(select, nullptr);
+  EXPECT_STREQ(select->title[1], "Key8");
+  EXPECT_STREQ(select->title[4], "1ch Pattern Select");
+  EXPECT_EQ(select->comp[0].argument, 0x15460003u);
+  bool selector = false;
+  for (const PageComponent& c : select->comp)
+    if (c.kind == KIND_DME_PATTERN) selector = c.descriptor == &DmePatternRecords[0];
+  EXPECT_TRUE(selector);
+
+  const PageRecord* remove = FindPage_Plain(0, 0x18650001);
+  ASSERT_NE(remove, nullptr);
+  EXPECT_EQ(remove->comp[0].argument, 0x18650000u);
+  EXPECT_STREQ(remove->title[0], "PGM/PST");
+  EXPECT_STREQ(remove->title[3], "Remove From Begin");
+}
+
+// ---- 2ch and 3ch ----
+
+class DmeWipeBankTest : public DmeWipePageTest {};
+
+TEST_F(DmeWipeBankTest, ModifiersFollowThePatternOnTheMp2Side) {
+  Mp2(1, 2);
+  ASSERT_EQ(Show(0x15620000), 0x15620000u);
+  EXPECT_TRUE(Has(Sent(), "add M/E-1 SUB@DME Wipe@Pattern Select@Pattern"));
+  Push("M/E-1 SUB@DME Wipe@Pattern Select@Pattern#2861");
+  const std::string m = "M/E-1 SUB@DME Wipe@PatternModifier@1@2861@";
+  EXPECT_EQ(Containing(Sent(), "PatternModifier"),
+            (std::vector<std::string>{"add " + m + "0", "add " + m + "1", "add " + m + "2", "add " + m + "4"}));
+  // The selector brought the rotation table; a value shows on its knob.
+  Push(m + "1#-12.5");
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_DOUBLE_EQ(KnobWithId(2)->value, -12.5);
+  // A value of another pattern, an index outside 0..9 or another shape is ignored.
+  Push({"M/E-1 SUB@DME Wipe@PatternModifier@1@2862@0#50", m + "10#50", m + "0@1#50"});
+  EXPECT_FALSE(KnobWithId(1)->valid);
+  Push("M/E-1 SUB@DME Wipe@Pattern Select@Pattern#2601");
+  EXPECT_EQ(Containing(Sent(), "PatternModifier"),
+            (std::vector<std::string>{"remove " + m + "0", "remove " + m + "1", "remove " + m + "2", "remove " + m + "4"}));
+
+  // With DME Wipe Sub Enable off the MP2 side drops its modifier items.
+  Push("M/E-1 SUB@DME Wipe@Pattern Select@Pattern#2852");
+  EXPECT_EQ(Containing(Sent(), "PatternModifier"),
+            std::vector<std::string>{"add M/E-1 SUB@DME Wipe@PatternModifier@1@2852@4"});
+  Push("Engineering Setup@Switcher@Config@DME Wipe Sub Enable#false");
+  EXPECT_EQ(Containing(Sent(), "PatternModifier"),
+            std::vector<std::string>{"remove M/E-1 SUB@DME Wipe@PatternModifier@1@2852@4"});
+}
+
+TEST_F(DmeWipeBankTest, MainSideKeepsItsModifiersWhenSubEnableGoesOff) {
+  ASSERT_EQ(Show(0x11620000), 0x11620000u);
+  Push("M/E-1@DME Wipe@Pattern Select@Pattern#2803");
+  EXPECT_EQ(Containing(Sent(), "PatternModifier").size(), 5u);
+  Push("Engineering Setup@Switcher@Config@DME Wipe Sub Enable#false");
+  EXPECT_TRUE(Containing(Sent(), "PatternModifier").empty());
+  // Leaving removes the stored pattern's items and forgets the pattern.
+  ASSERT_EQ(Show(0x11640000), 0x11640000u);
+  EXPECT_EQ(Containing(Sent(), "remove M/E-1@DME Wipe@PatternModifier@1@2803@").size(), 5u);
+  EXPECT_STREQ(DmeWipe2chState.pattern, "");
+}
+
+TEST_F(DmeWipeBankTest, ThreeChannelBrickKnobsAndPanelKnobsByKnobPage) {
+  // swmenu4 has no 3ch page for M/E-1.
+  const uint32_t page = build::FourMe ? 0x13630000 : 0x11630000;
+  const std::string bank = build::FourMe ? "M/E-3" : "M/E-1";
+  const std::string m = bank + "@DME Wipe@PatternModifier@1@3601@";
+  ASSERT_EQ(Show(page), page);
+  Push(bank + "@DME Wipe@Pattern Select@Pattern#3601");
+  EXPECT_EQ(Containing(Sent(), "PatternModifier").size(), 9u);
+  ASSERT_NE(KnobWithId(0x14), nullptr);
+
+  // Knob page 0: indexes 0..4 on knobs 1..5, the others not shown.
+  Push({m + "2#40", m + "5#3"});
+  EXPECT_DOUBLE_EQ(KnobWithId(3)->value, 40);
+  EXPECT_FALSE(KnobWithId(0x11)->valid);
+  KnobFvar(4, 1.5);
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + m + "3#1.50"});
+
+  Touch(750, 90);  // the knob column's page key
+  ASSERT_EQ(NB_GetPage(), 1);
+  KnobFvar(0x14, 12.5);
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + m + "8#12.50"});
+  // Page 1's Height is page 0's item.
+  KnobFvar(0x13, 7);
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + m + "2#7.00"});
+  Push("Panel@Common@Knob2#-2");
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + m + "2#diff-32.00"});
+  Push("Panel@Common@Knob0#1");
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + m + "5#diff8.00"});
+  Push({m + "2#41", m + "6#2.5"});
+  EXPECT_DOUBLE_EQ(KnobWithId(0x13)->value, 41);
+  EXPECT_DOUBLE_EQ(KnobWithId(0x12)->value, 2.5);
+  KnobDefault(0x15);
+  EXPECT_EQ(SentWord("default"), std::vector<std::string>{"default " + m + "9"});
+  // A panel knob above 4 names no modifier.
+  Push("Panel@Common@Knob5#1");
+  EXPECT_TRUE(SentWord("put").empty());
+}
+
+// ---- Edge/Direction ----
+
+const std::string kEdge3 = "M/E-3@DME Wipe@Edge/Direction@Edge@";
+
+TEST_F(DmeWipeBankTest, EdgeDirectionEntryAndPatternClasses) {
+  ASSERT_EQ(Show(0x13640000), 0x13640000u);
+  const auto sent = Sent();
+  for (const char* line : {"add M/E-3@DME Wipe@Pattern Select@Pattern", "add M/E-3@DME Wipe@Edge/Direction@Pattern Limit",
+                           "add M/E-3@DME Wipe@Edge/Direction@Pattern Limit Release"})
+    EXPECT_TRUE(Has(sent, line)) << line;
+
+  struct Case {
+    const char* pattern;
+    int channels;
+    std::vector<int32_t> inhibited;  // of 33..37
+  };
+  const Case cases[] = {
+      {"1021", 1, {36, 37}}, {"7021", 1, {36, 37}},     {"2601", 2, {37}},
+      {"3601", 3, {}},       {"1702", -1, {33, 34, 35, 36, 37}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    Push(std::string("M/E-3@DME Wipe@Pattern Select@Pattern#") + c.pattern);
+    EXPECT_EQ(Inhibited({33, 34, 35, 36, 37}), c.inhibited);
+    const auto added = Containing(SentWord("add"), kEdge3);
+    if (c.channels < 0) {
+      EXPECT_TRUE(added.empty());
+      EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Edge/Direction@Edge#false"));
+      continue;
+    }
+    EXPECT_EQ(added.size(), static_cast<size_t>(2 * c.channels));
+    EXPECT_EQ(DmeEdgeDirState.count, c.channels);
+  }
+  // 7702 is a number of its own here: one channel, not the mosaic.
+  Push("M/E-3@DME Wipe@Pattern Select@Pattern#7702");
+  EXPECT_EQ(InhibitOf(35), BT_RELEASED);
+}
+
+TEST_F(DmeWipeBankTest, ChannelSelectKeepsOneChannelAndTheLowestCurrent) {
+  ASSERT_EQ(Show(0x13640000), 0x13640000u);
+  Push("M/E-3@DME Wipe@Pattern Select@Pattern#2601");
+  Sent();
+  LocalPosts();
+  TouchButton(36);
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Edge/Direction@Ch Select@2nd Ch#false"));
+  EXPECT_EQ(DmeEdgeDirState.current, 0);
+  EXPECT_TRUE(Has(SentWord("add"), "add " + kEdge3 + "Border@1"));
+  TouchButton(35);
+  const auto lamps = LocalPosts();
+  EXPECT_TRUE(Has(lamps, "LOCAL@Edge/Direction@Ch Select@1st Ch#false"));
+  EXPECT_TRUE(Has(lamps, "LOCAL@Edge/Direction@Ch Select@2nd Ch#true"));
+  EXPECT_EQ(DmeEdgeDirState.current, 1);
+  EXPECT_EQ(DmeEdgeDirState.selected[0], 0);
+  EXPECT_EQ(DmeEdgeDirState.selected[1], 1);
+  EXPECT_TRUE(Has(SentWord("add"), "add " + kEdge3 + "Soft Border@2"));
+}
+
+TEST_F(DmeWipeBankTest, EdgeTouchesGoToTheSelectedChannels) {
+  ASSERT_EQ(Show(0x13640000), 0x13640000u);
+  Push("M/E-3@DME Wipe@Pattern Select@Pattern#2601");
+  TouchButton(36);  // channel 2 off
+  Sent();
+  TouchButton(33);
+  ASSERT_EQ(BT_GetSelected(), 33);
+  auto sent = Sent();
+  EXPECT_EQ(Starting(sent, "put "), (std::vector<std::string>{"put " + kEdge3 + "Border@1#true", "put " + kEdge3 + "Soft Border@1#false"}));
+  EXPECT_EQ(Containing(Starting(sent, "add "), kEdge3),
+            (std::vector<std::string>{"add " + kEdge3 + "Border@Width@1", "add " + kEdge3 + "Border@Lum@1",
+                                      "add " + kEdge3 + "Border@Sat@1", "add " + kEdge3 + "Border@Hue@1"}));
+  Push({kEdge3 + "Border@1#true", kEdge3 + "Soft Border@1#false", kEdge3 + "Border@Width@1#12"});
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Edge/Direction@Edge#Border"));
+  EXPECT_DOUBLE_EQ(KnobWithId(1)->value, 12);
+  KnobFvar(5, 180);
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + kEdge3 + "Border@Hue@1#180.00"});
+  Push("Panel@Common@Knob0#-1");
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + kEdge3 + "Border@Width@1#diff-8.00"});
+  KnobDefault(3);
+  EXPECT_EQ(SentWord("default"), std::vector<std::string>{"default " + kEdge3 + "Border@Lum@1"});
+  // Leaving removes the knob items and each channel's edge items.
+  ASSERT_EQ(Show(0x13650000), 0x13650000u);
+  const auto removed = Containing(SentWord("remove"), "M/E-3@DME Wipe@Edge/Direction");
+  for (const std::string& line : {"remove " + kEdge3 + "Border@Width@1", "remove " + kEdge3 + "Border@1",
+                                  "remove " + kEdge3 + "Soft Border@2",
+                                  std::string("remove M/E-3@DME Wipe@Edge/Direction@Pattern Limit")})
+    EXPECT_TRUE(Has(removed, line)) << line;
+  EXPECT_EQ(DmeEdgeDirState.edge.border[0], 0);
+}
+
+TEST_F(DmeWipeBankTest, FlatColorOnASplitBankPutsTheMatteOnce) {
+  Model(ME_MODEL_SPLIT, true);
+  MeSplitConfig.mode = 3;
+  ASSERT_EQ(Show(0x12640000), 0x12640000u);
+  const Button* flat = ButtonOf(51);
+  ASSERT_NE(flat, nullptr);
+  EXPECT_STREQ(flat->label, "Flat Color");
+  EXPECT_EQ(flat->inhibit, BT_RELEASED);
+  Sent();
+  TouchButton(51);
+  ASSERT_EQ(BT_GetSelected(), 51);
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_STREQ(KnobWithId(3)->path, "M/E-2@Wipe@Edge/Direction@Edge Fill@Matte@Hue");
+  TouchButton(51);
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put M/E-2@Wipe@Edge/Direction@Edge Fill#Matte"});
+}
+
+TEST_F(DmeWipeBankTest, MatteButtonVisibilityByModelAndSide) {
+  struct Case {
+    int32_t model;
+    bool switcher;
+    int32_t mp2_bank;  // -1 none
+    uint32_t page;
+    int32_t matte;      // inhibit state of 51
+    int32_t third;      // inhibit state of 37 before any pattern
+  };
+  const int32_t compact_third = BT_HIDDEN;
+  const Case cases[] = {
+      {0, false, -1, 0x11640000, BT_HIDDEN, BT_RELEASED},  // main side, no MP2
+      {0, false, 1, 0x11640000, BT_RELEASED, BT_RELEASED},
+      {0, false, 1, 0x15640000, BT_RELEASED, BT_RELEASED},
+      {256, true, -1, 0x11640000, BT_HIDDEN, compact_third},
+      {256, true, -1, 0x14640000, BT_RELEASED, compact_third},
+      {256, false, -1, 0x14640000, BT_HIDDEN, compact_third},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    SCOPED_TRACE(c.model);
+    ResetModel();
+    Model(c.model, c.switcher);
+    if (c.mp2_bank >= 0) Mp2(c.mp2_bank, 2);
+    ASSERT_EQ(Show(0x11110000), 0x11110000u);
+    ASSERT_EQ(Show(c.page), c.page);
+    EXPECT_EQ(InhibitOf(51), c.matte);
+    EXPECT_EQ(InhibitOf(37), c.third);
+  }
+  if (build::FourMe) {
+    // swmenu4 hides them on its split model too.
+    ResetModel();
+    Model(2048, true);
+    ASSERT_EQ(Show(0x11640000), 0x11640000u);
+    EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
+    EXPECT_EQ(InhibitOf(51), BT_HIDDEN);
+  }
+}
+
+TEST_F(DmeWipeBankTest, CompactModelSubscribesNoThreeChannelPattern) {
+  Model(256, true);
+  ASSERT_EQ(Show(0x13640000), 0x13640000u);
+  Sent();
+  Push("M/E-3@DME Wipe@Pattern Select@Pattern#3601");
+  EXPECT_TRUE(Containing(SentWord("add"), kEdge3).empty());
+  EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
+}
+
+TEST_F(DmeWipeBankTest, PatternLimitBindsItsKnobAndToggles) {
+  ASSERT_EQ(Show(0x13640000), 0x13640000u);
+  Push("M/E-3@DME Wipe@Edge/Direction@Pattern Limit#false");
+  Sent();
+  TouchButton(20);
+  ASSERT_EQ(BT_GetSelected(), 20);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->path, "M/E-3@DME Wipe@Edge/Direction@Pattern Limit@Pattern Limit");
+  // The first touch only selected the button.
+  EXPECT_TRUE(Containing(SentWord("put"), "Pattern Limit#").empty());
+  TouchButton(20);
+  EXPECT_EQ(Containing(SentWord("put"), "Pattern Limit#"),
+            std::vector<std::string>{"put M/E-3@DME Wipe@Edge/Direction@Pattern Limit#true"});
+  Push("M/E-3@DME Wipe@Edge/Direction@Pattern Limit#true");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Edge/Direction@Pattern Limit#true"));
+  TouchButton(20);
+  EXPECT_EQ(Containing(SentWord("put"), "Pattern Limit#"),
+            std::vector<std::string>{"put M/E-3@DME Wipe@Edge/Direction@Pattern Limit#false"});
+
+  // The release: Independ rebinds the knob to its transition rate.
+  TouchButton(22);
+  EXPECT_TRUE(Has(SentWord("put"), "put M/E-3@DME Wipe@Edge/Direction@Pattern Limit Release#Independ"));
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->path, "M/E-3@DME Wipe@Edge/Direction@Pattern Limit Release@Independ@Transition Rate");
+  Push("M/E-3@DME Wipe@Edge/Direction@Pattern Limit Release#Auto");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Edge/Direction@Pattern Limit Release#Auto"));
+}
+
+TEST_F(DmeWipeBankTest, LockedMp2SideWaitsForDmeWipeSubEnable) {
+  Mp2(1, 2);
+  DmeWipeSubEnable = 0;
+  ASSERT_EQ(Show(0x15640000), 0x15640000u);
+  EXPECT_EQ(Inhibited({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 51}),
+            (std::vector<int32_t>{17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 51}));
+  Sent();
+  Push("M/E-1 SUB@DME Wipe@Pattern Select@Pattern#2601");
+  EXPECT_TRUE(Containing(SentWord("add"), "@Edge@").empty());
+  Push("Engineering Setup@Switcher@Config@DME Wipe Sub Enable#true");
+  EXPECT_TRUE(Has(Sent(), "read M/E-1 SUB@DME Wipe@Pattern Select@Pattern"));
+  EXPECT_EQ(Inhibited({17, 18, 19, 20, 21, 22, 51}), std::vector<int32_t>{});
+  Push("M/E-1 SUB@DME Wipe@Pattern Select@Pattern#2601");
+  EXPECT_EQ(Containing(SentWord("add"), "M/E-1 SUB@DME Wipe@Edge/Direction@Edge@").size(), 4u);
+}
+
+// ---- Remove From Begin ----
+
+const std::string kTrans1 = "M/E-1@DME Wipe@Modify@Remove From Begin@Crop Trans@";
+const std::string kAfter1 = "M/E-1@DME Wipe@Modify@Remove From Begin@Crop After Trans@";
+
+TEST_F(DmeWipeBankTest, RemoveFromBeginPutsAndLamps) {
+  ASSERT_EQ(Show(0x11650001), 0x11650001u);
+  EXPECT_TRUE(Has(Sent(), "add M/E-1@DME Wipe@Pattern Select@Pattern"));
+  Push("M/E-1@DME Wipe@Pattern Select@Pattern#2601");
+  EXPECT_EQ(SentWord("add"), (std::vector<std::string>{"add " + kTrans1 + "1", "add " + kAfter1 + "1",
+                                                       "add " + kTrans1 + "2", "add " + kAfter1 + "2"}));
+  TouchButton(19);
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{"put " + kTrans1 + "1#Linear", "put " + kTrans1 + "2#Linear"}));
+  LocalPosts();
+  Push(kTrans1 + "1#Last 5p");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Crop Trans#Last 5p"));
+  EXPECT_EQ(Inhibited({20, 21, 22}), std::vector<int32_t>{});
+  Push(kTrans1 + "1#Cut");
+  EXPECT_EQ(Inhibited({20, 21, 22}), (std::vector<int32_t>{20, 21, 22}));
+  Push(kAfter1 + "1#Last 30p");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Crop After Trans#Last 30p"));
+  // No folding here: 7701 is a one-channel pattern, 1701 inhibits every button.
+  Push("M/E-1@DME Wipe@Pattern Select@Pattern#7701");
+  EXPECT_EQ(SentWord("add"), (std::vector<std::string>{"add " + kTrans1 + "1", "add " + kAfter1 + "1"}));
+  Push("M/E-1@DME Wipe@Pattern Select@Pattern#1701");
+  EXPECT_EQ(Inhibited({17, 18, 19, 20, 21, 22}), (std::vector<int32_t>{17, 18, 19, 20, 21, 22}));
+  EXPECT_TRUE(SentWord("add").empty());
+}
+
+TEST_F(DmeWipeBankTest, RemoveFromBeginWithTheOldFrameMemory) {
+  NewFrameMemoryMode = 0;
+  ASSERT_EQ(Show(0x11650001), 0x11650001u);
+  EXPECT_EQ(InhibitOf(21), BT_HIDDEN);
+  const Button* off = ButtonOf(22);
+  ASSERT_NE(off, nullptr);
+  EXPECT_EQ(off->x0, 504);
+  EXPECT_EQ(off->y0, 272);
+  EXPECT_EQ(off->x1, 588);
+  EXPECT_EQ(off->y1, 337);
+  // Releasing the row keeps the hidden Last 5% from covering Off.
+  Push({"M/E-1@DME Wipe@Pattern Select@Pattern#1021", kTrans1 + "1#Last 5p"});
+  EXPECT_EQ(InhibitOf(20), BT_RELEASED);
+  EXPECT_EQ(InhibitOf(22), BT_RELEASED);
+  EXPECT_EQ(InhibitOf(21), BT_HIDDEN);
+  Sent();
+  Touch(540, 300);
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + kAfter1 + "1#Off"});
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+// The bank DME wipe Modify page through the page engine and the scripted server: pattern classes
+// and channel set-up, position lamps and Position Select, channel select, the lock, 4:3 crop, and
+// the Position, Size and Crop knobs with the panel knobs and defaults.
+#include "core/build_config.h"
+#include "pages/operation/dme_wipe_modify.h"
+#include "tests/pages/operation/dme_wipe_harness.h"
+
+namespace {
+
+using namespace dme_test;
+
+constexpr uint32_t kModify = 0x11650000;
+const std::string kBase = "M/E-1@DME Wipe@Modify@";
+const std::string kPattern = "M/E-1@DME Wipe@Pattern Select@Pattern";
+const std::vector<int32_t> kAll = {17, 18, 19, 20, 21, 22, 33, 34, 49, 50, 35, 36, 37};
+
+class DmeModifyTest : public DmeWipePageTest {
+ protected:
+  void ShowWithPattern(const std::string& pattern, uint32_t page = kModify, const std::string& item = kPattern) {
+    ASSERT_EQ(Show(page), page);
+    Push(item + "#" + pattern);
+    Sent();
+    LocalPosts();
+  }
+  // H and V of channel n reported (the first value of each only asks for all channels' values).
+  void ReportPosition(int n, const std::string& h, const std::string& v) {
+    const std::string ch = std::to_string(n);
+    Push({kBase + "Position@Position@H@" + ch + "#" + h, kBase + "Position@Position@V@" + ch + "#" + v});
+  }
+};
+
+TEST_F(DmeModifyTest, EntrySubscribesThePatternAndTheDmeItems) {
+  ASSERT_EQ(Show(kModify), kModify);
+  const auto sent = Sent();
+  EXPECT_TRUE(Has(sent, "read Engineering Setup@System@Format@DME Aspect"));
+  EXPECT_TRUE(Has(sent, "add M/E-1@Key1@Processed Key@DME Status"));
+  EXPECT_TRUE(Has(sent, "add " + kPattern));
+  EXPECT_EQ(Inhibited(kAll), std::vector<int32_t>{});
+}
+
+// The button classes of the patterns and the channels they use.
+TEST_F(DmeModifyTest, PatternClassesSetTheButtonsAndTheChannels) {
+  struct Case {
+    const char* pattern;
+    std::vector<int32_t> inhibited;
+    int channels;
+    bool position, size, v_only;
+  };
+  const Case cases[] = {
+      {"1031", {18, 19, 21, 36, 37}, 1, true, false, false},                     // A
+      {"7031", {18, 19, 21, 36, 37}, 1, true, false, false},                     // A, folded
+      {"1201", {18, 21, 36, 37}, 1, true, true, false},                          // B
+      {"2861", {18, 21, 37}, 2, true, true, false},                              // B, two channels
+      {"1701", {17, 18, 19, 20, 21, 22, 33, 34, 49, 50, 35, 36, 37}, -1, false, false, false},  // C
+      {"2803", {18, 19, 21, 35, 36, 37}, 2, true, false, true},                  // D: select locked
+      {"1950", {18, 21, 36, 37}, 1, true, true, false},                          // E
+      {"3950", {18, 21}, 3, true, true, false},                                  // E, three channels
+      {"1021", {17, 18, 19, 21, 33, 34, 49, 50, 36, 37}, 1, false, false, false},  // F
+      {"2705", {17, 18, 19, 21, 33, 34, 49, 50, 35, 36, 37}, 2, false, false, false},  // F, select locked
+      {"3601", {17, 18, 19, 21, 33, 34, 49, 50, 35, 36, 37}, 3, false, false, false},  // F, select locked
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    ASSERT_EQ(Show(0x11640000), 0x11640000u);
+    ASSERT_EQ(Show(kModify), kModify);
+    Sent();
+    Push(kPattern + "#" + c.pattern);
+    EXPECT_EQ(Inhibited(kAll), c.inhibited);
+    const auto sent = Sent();
+    if (c.channels < 0) {
+      EXPECT_TRUE(Containing(sent, kBase).empty());
+      continue;
+    }
+    EXPECT_EQ(DmeWipeModifyState.count, c.channels);
+    EXPECT_EQ(VOnlyPosition, c.v_only ? 1 : 0);
+    for (int n = 1; n <= 3; ++n) {
+      const std::string ch = std::to_string(n);
+      const bool used = n <= c.channels;
+      EXPECT_EQ(Has(sent, "add " + kBase + "Crop Mode@Crop@" + ch), used) << n;
+      EXPECT_EQ(Has(sent, "add " + kBase + "Position@Position@" + ch), used && c.position) << n;
+      EXPECT_EQ(Has(sent, "read " + kBase + "Position@Position@V@" + ch), used && c.position) << n;
+      EXPECT_EQ(Has(sent, "read " + kBase + "Position@Position@H@" + ch), used && c.position && !c.v_only) << n;
+      EXPECT_EQ(Has(sent, "add " + kBase + "Size@" + ch), used && c.size) << n;
+    }
+  }
+}
+
+TEST_F(DmeModifyTest, MosaicTurnsEveryLampOff) {
+  ShowWithPattern("1201");
+  Push(kPattern + "#1701");
+  const auto lamps = LocalPosts();
+  for (const char* lamp : {"LOCAL@Modify@Position@Position#false", "LOCAL@Modify@Size#false",
+                           "LOCAL@Modify@Crop Mode@Crop#false", "LOCAL@Modify@Ch Select@1st Ch#false",
+                           "LOCAL@Modify@Ch Select@2nd Ch#false", "LOCAL@Modify@Ch Select@3rd Ch#false",
+                           "LOCAL@Modify@Position Select@Top Left#false", "LOCAL@Modify@Position Select@Bttm Right#false"})
+    EXPECT_TRUE(Has(lamps, lamp)) << lamp;
+}
+
+TEST_F(DmeModifyTest, CenterWaitsForThePositionAndTheLampsFollowHAndV) {
+  ShowWithPattern("1201");
+  EXPECT_EQ(InhibitOf(18), BT_GREYED);
+  Push(kBase + "Position@Position@1#true");
+  EXPECT_EQ(InhibitOf(18), BT_RELEASED);
+  auto sent = Sent();
+  EXPECT_TRUE(Has(sent, "read " + kBase + "Position@Position@H@1"));
+  EXPECT_TRUE(Has(sent, "read " + kBase + "Position@Position@V@1"));
+  // The first H and V after the pattern only ask for every channel's values.
+  ReportPosition(1, "-10", "5");
+  sent = Sent();
+  EXPECT_TRUE(Has(sent, "read " + kBase + "Position@Position@H@1"));
+  EXPECT_TRUE(Has(sent, "read " + kBase + "Position@Position@V@1"));
+  LocalPosts();
+  ReportPosition(1, "-10", "5");
+  const auto lamps = LocalPosts();
+  ASSERT_GE(lamps.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(lamps.end() - 4, lamps.end()),
+            (std::vector<std::string>{"LOCAL@Modify@Position Select@Top Left#true",
+                                      "LOCAL@Modify@Position Select@Top Right#false",
+                                      "LOCAL@Modify@Position Select@Bttm Left#false",
+                                      "LOCAL@Modify@Position Select@Bttm Right#false"}));
+  Sent();
+  Touch(250, 480);  // Bottom Right
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{"put " + kBase + "Position@Position@H@1#10.00",
+                                                       "put " + kBase + "Position@Position@V@1#-5.00"}));
+  // The corner now lit does nothing; Center puts the channel's centre.
+  TouchButton(50);
+  EXPECT_TRUE(SentWord("put").empty());
+  TouchButton(18);
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + kBase + "Position@Center@1#true"});
+  // The position off: Center inhibited, the corners dark.
+  Push(kBase + "Position@Position@1#false");
+  EXPECT_EQ(InhibitOf(18), BT_GREYED);
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Modify@Position Select@Top Left#false"));
+}
+
+TEST_F(DmeModifyTest, VerticalOnlyPatternSubscribesVOnly) {
+  ShowWithPattern("2803");
+  EXPECT_EQ(InhibitOf(18), BT_GREYED);
+  Push(kBase + "Position@Position@1#true");
+  EXPECT_EQ(Containing(Sent(), "@H@"), std::vector<std::string>{});
+  TouchButton(17);
+  const auto sent = Sent();
+  EXPECT_TRUE(Has(sent, "add " + kBase + "Position@Position@V@1"));
+  EXPECT_TRUE(Has(sent, "add " + kBase + "Position@Position@V@2"));
+  EXPECT_EQ(Containing(sent, "@H@"), std::vector<std::string>{});
+  // The Position knobs of this pattern: V only.
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_EQ(KnobWithId(1), nullptr);
+}
+
+TEST_F(DmeModifyTest, ChannelSelectKeepsOneChannelInUse) {
+  ShowWithPattern("2861");
+  TouchButton(35);  // 1st Ch off: channel 2 becomes current
+  EXPECT_EQ(DmeWipeModifyState.current, 1);
+  EXPECT_EQ(DmeWipeModifyState.in_use[0], 0);
+  auto sent = Sent();
+  EXPECT_TRUE(Has(sent, "add " + kBase + "Crop Mode@Crop@2"));
+  EXPECT_TRUE(Has(sent, "add " + kBase + "Position@Position@2"));
+  EXPECT_TRUE(Has(sent, "add " + kBase + "Size@2"));
+  LocalPosts();
+  TouchButton(36);  // the last channel in use off: 1st Ch comes back
+  const auto lamps = LocalPosts();
+  EXPECT_TRUE(Has(lamps, "LOCAL@Modify@Ch Select@1st Ch#true"));
+  EXPECT_TRUE(Has(lamps, "LOCAL@Modify@Ch Select@2nd Ch#false"));
+  EXPECT_EQ(DmeWipeModifyState.current, 0);
+  EXPECT_EQ(DmeWipeModifyState.in_use[0], 1);
+  EXPECT_EQ(DmeWipeModifyState.in_use[1], 0);
+}
+
+TEST_F(DmeModifyTest, FourThreeCropFollowsTheBankDmeWipeChannel) {
+  ASSERT_EQ(Show(kModify), kModify);
+  // Channel 3 runs M/E-1's main-side DME wipe, channel 4 belongs to the bank too.
+  Push({"M/E-1@Key1@Processed Key@DME Status#FFFF1810FFFFFFFF",
+        "Engineering Setup@System@Format@DME Aspect#DME1,16:9,16:9,16:9,4:3", kPattern + "#2861"});
+  EXPECT_EQ(InhibitOf(21), BT_RELEASED);
+  TouchButton(21);
+  EXPECT_EQ(Containing(SentWord("put"), "4:3 Crop"),
+            (std::vector<std::string>{"put " + kBase + "Crop Mode@4:3 Crop@1#true", "put " + kBase + "Crop Mode@4:3 Crop@2#true"}));
+  // The second channel is 4:3: channel 2 current, the button inhibited.
+  TouchButton(35);
+  EXPECT_EQ(DmeWipeModifyState.current, 1);
+  EXPECT_EQ(InhibitOf(21), BT_GREYED);
+  // Channel 1 back: the status of another user leaves the page's flags as they were.
+  TouchButton(35);
+  Push("M/E-1@Key1@Processed Key@DME Status#FFFF1110FFFFFFFF");
+  EXPECT_EQ(InhibitOf(21), BT_RELEASED);
+}
+
+TEST_F(DmeModifyTest, LockedMp2SideIgnoresPatternsUntilSubEnable) {
+  Mp2(1, 2);
+  DmeWipeSubEnable = 0;
+  ASSERT_EQ(Show(0x15650000), 0x15650000u);
+  EXPECT_EQ(Inhibited(kAll), kAll);
+  Sent();
+  Push("M/E-1 SUB@DME Wipe@Pattern Select@Pattern#1201");
+  EXPECT_TRUE(Containing(Sent(), "M/E-1 SUB@DME Wipe@Modify@").empty());
+  EXPECT_EQ(Inhibited(kAll), kAll);
+  Push("Engineering Setup@Switcher@Config@DME Wipe Sub Enable#true");
+  EXPECT_TRUE(Has(Sent(), "read M/E-1 SUB@DME Wipe@Pattern Select@Pattern"));
+  Push("M/E-1 SUB@DME Wipe@Pattern Select@Pattern#1201");
+  EXPECT_EQ(Inhibited({17, 19, 20, 22}), std::vector<int32_t>{});
+  EXPECT_TRUE(Has(Sent(), "add M/E-1 SUB@DME Wipe@Modify@Crop Mode@Crop@1"));
+  // Sub Enable off again: everything inhibited.
+  Push("Engineering Setup@Switcher@Config@DME Wipe Sub Enable#false");
+  EXPECT_EQ(Inhibited(kAll), kAll);
+}
+
+TEST_F(DmeModifyTest, CompactModelHidesTheThirdChannel) {
+  Model(256, true);
+  ASSERT_EQ(Show(kModify), kModify);
+  EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
+  Sent();
+  Push(kPattern + "#3950");
+  EXPECT_TRUE(Containing(SentWord("add"), kBase).empty());
+}
+
+// ---- Knobs ----
+
+TEST_F(DmeModifyTest, RelativeKnobsMoveTheTwoChannelsApart) {
+  ShowWithPattern("2651");
+  TouchButton(17);
+  ASSERT_EQ(BT_GetSelected(), 17);
+  auto sent = Sent();
+  EXPECT_TRUE(Has(sent, "put " + kBase + "Position@Position@1#true"));
+  EXPECT_TRUE(Has(sent, "put " + kBase + "Position@Position@2#true"));
+  EXPECT_TRUE(Has(sent, "add " + kBase + "Position@Position@H@2"));
+  ASSERT_NE(KnobWithId(4), nullptr);
+  Push({kBase + "Position@Position@1#true", kBase + "Position@Position@2#true"});
+  ASSERT_EQ(DmeWipeModifyState.relative_active, 1);
+  Sent();
+
+  KnobFvar(4, 30);
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{"put " + kBase + "Position@Position@H@1#-15.00",
+                                                       "put " + kBase + "Position@Position@H@2#15.00"}));
+  KnobFvar(5, -10);
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{"put " + kBase + "Position@Position@V@1#5.00",
+                                                       "put " + kBase + "Position@Position@V@2#-5.00"}));
+  Push("Panel@Common@Knob3#-2");
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{"put " + kBase + "Position@Position@H@1#diff32.00",
+                                                       "put " + kBase + "Position@Position@H@2#diff-32.00"}));
+  // A physical H step moves every channel and re-reads the pair.
+  Push("Panel@Common@Knob0#1");
+  sent = Sent();
+  EXPECT_EQ(Starting(sent, "put "), (std::vector<std::string>{"put " + kBase + "Position@Position@H@1#diff8.00",
+                                                              "put " + kBase + "Position@Position@H@2#diff8.00"}));
+  EXPECT_TRUE(Has(sent, "read " + kBase + "Position@Position@H@1"));
+  EXPECT_TRUE(Has(sent, "read " + kBase + "Position@Position@H@2"));
+  // Relative H shows channel 2's H minus channel 1's.
+  ReportPosition(1, "0", "0");
+  ReportPosition(1, "-4", "0");
+  ReportPosition(2, "6", "0");
+  EXPECT_DOUBLE_EQ(KnobWithId(4)->value, 10);
+  KnobDefault(4);
+  EXPECT_EQ(SentWord("default"), (std::vector<std::string>{"default " + kBase + "Position@Position@H@1",
+                                                           "default " + kBase + "Position@Position@H@2"}));
+
+  // With channel 2 out of use the relative knob is cleared and sends nothing.
+  TouchButton(36);
+  Sent();
+  KnobFvar(4, 30);
+  EXPECT_TRUE(SentWord("put").empty());
+  EXPECT_FALSE(KnobWithId(4)->valid);
+  Push("Panel@Common@Knob3#1");
+  EXPECT_TRUE(SentWord("put").empty());
+  KnobFvar(1, -12);
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + kBase + "Position@Position@H@1#-12.00"});
+}
+
+TEST_F(DmeModifyTest, SizeKnobAndItsPanelKnob) {
+  ShowWithPattern("2861");
+  TouchButton(19);
+  ASSERT_EQ(BT_GetSelected(), 19);
+  auto sent = Sent();
+  EXPECT_TRUE(Has(sent, "put " + kBase + "Size@1#true"));
+  EXPECT_TRUE(Has(sent, "put " + kBase + "Size@2#true"));
+  EXPECT_TRUE(Has(sent, "add " + kBase + "Size@Size@1"));
+  Push({kBase + "Size@1#true", kBase + "Size@2#true", kBase + "Size@Size@1#120"});
+  EXPECT_DOUBLE_EQ(KnobWithId(1)->value, 120);
+  KnobFvar(1, 99.5);
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{"put " + kBase + "Size@Size@1#99.50", "put " + kBase + "Size@Size@2#99.50"}));
+  Push("Panel@Common@Knob2#-1");
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{"put " + kBase + "Size@Size@1#diff-8.00",
+                                                       "put " + kBase + "Size@Size@2#diff-8.00"}));
+  KnobDefault(1);
+  EXPECT_EQ(SentWord("default"), (std::vector<std::string>{"default " + kBase + "Size@Size@1", "default " + kBase + "Size@Size@2"}));
+  // A second touch switches the size off.
+  TouchButton(19);
+  sent = Sent();
+  EXPECT_TRUE(Has(sent, "put " + kBase + "Size@1#false"));
+  EXPECT_TRUE(Has(sent, "remove " + kBase + "Size@Size@1"));
+}
+
+TEST_F(DmeModifyTest, CropKnobsInBothForms) {
+  ShowWithPattern("2861");
+  TouchButton(20);
+  ASSERT_EQ(BT_GetSelected(), 20);
+  Push({kBase + "Crop Mode@Crop@1#true", kBase + "Crop Mode@Crop@2#true"});
+  Sent();
+  const std::string c = "put " + kBase + "Crop Mode@Crop@";
+  KnobVarExact(3, -30);
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{c + "Right@1#30.00", c + "Left@1#-30.00", c + "Bottom@1#-30.00",
+                                                       c + "Top@1#30.00", c + "Right@2#30.00", c + "Left@2#-30.00",
+                                                       c + "Bottom@2#-30.00", c + "Top@2#30.00"}));
+  KnobVarExact(3, 20);
+  EXPECT_EQ(SentWord("put").size(), 8u);
+  // The knob column sends the absolute form for these knobs on this page.
+  DispatchMessage(MSG_WHEELDOWN, 750, 300, 0, 0);
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{c + "Right@1#0.00", c + "Left@1#0.00", c + "Bottom@1#0.00",
+                                                       c + "Top@1#0.00", c + "Right@2#0.00", c + "Left@2#0.00",
+                                                       c + "Bottom@2#0.00", c + "Top@2#0.00"}));
+  // Panel knob 0 on page 0 with Left and Right both 0: only Left moves.
+  Push({kBase + "Crop Mode@Crop@Left@1#0", kBase + "Crop Mode@Crop@Right@1#0"});
+  Push("Panel@Common@Knob0#1");
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{c + "Left@1#diff8.00", c + "Left@2#diff8.00"}));
+  KnobDefault(2);
+  EXPECT_EQ(SentWord("default"),
+            (std::vector<std::string>{"default " + kBase + "Crop Mode@Crop@Top@1", "default " + kBase + "Crop Mode@Crop@Bottom@1",
+                                      "default " + kBase + "Crop Mode@Crop@Top@2", "default " + kBase + "Crop Mode@Crop@Bottom@2"}));
+  // On the side page knob 4 names no side; with Position selected knob 2 names nothing.
+  Touch(750, 90);
+  ASSERT_EQ(NB_GetPage(), 1);
+  Push("Panel@Common@Knob4#1");
+  EXPECT_TRUE(SentWord("put").empty());
+  Push("Panel@Common@Knob3#1");
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{c + "Bottom@1#diff8.00", c + "Bottom@2#diff8.00"}));
+}
+
+TEST_F(DmeModifyTest, FourthAndFifthBanksTakeTheValueForm) {
+  ShowWithPattern("1021", 0x81650000, "M/E-4@DME Wipe@Pattern Select@Pattern");
+  TouchButton(20);
+  ASSERT_EQ(BT_GetSelected(), 20);
+  Push("M/E-4@DME Wipe@Modify@Crop Mode@Crop@1#true");
+  Sent();
+  // A wheel notch: the exact value only.
+  DispatchMessage(MSG_WHEELDOWN, 750, 300, 0, 0);
+  const auto wheel = SentWord("put");
+  ASSERT_EQ(wheel.size(), 4u);
+  EXPECT_TRUE(StartsWith(wheel[0], "put M/E-4@DME Wipe@Modify@Crop Mode@Crop@Left@1#-"));
+  EXPECT_TRUE(StartsWith(wheel[3], "put M/E-4@DME Wipe@Modify@Crop Mode@Crop@Bottom@1#-"));
+  const std::string c = "put M/E-4@DME Wipe@Modify@Crop Mode@Crop@";
+  KnobFvar(3, 20);
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{c + "Left@1#-20.00", c + "Right@1#20.00", c + "Top@1#20.00",
+                                                       c + "Bottom@1#-20.00"}));
+}
+
+TEST_F(DmeModifyTest, SwitcherAspectChangeRebuildsThePage) {
+  ASSERT_EQ(Show(kModify), kModify);
+  SwrAspect[5] = 1;
+  RequestedPageId = 0;
+  Push(kPattern + "#1021");
+  EXPECT_EQ(RequestedPageId, kModify);
+  Pass();
+  RequestedPageId = 0;
+  DispatchMessage(LMSG_DMEREFCHANGE, 2, 0, 0, 0);
+  EXPECT_EQ(RequestedPageId, kModify);
+}
+
+}  // namespace

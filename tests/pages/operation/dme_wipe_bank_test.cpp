@@ -372,6 +372,11 @@ TEST_F(DmeWipeBankTest, RemoveFromBeginWithTheOldFrameMemory) {
   EXPECT_EQ(off->y0, 272);
   EXPECT_EQ(off->x1, 588);
   EXPECT_EQ(off->y1, 337);
+  // On screen: Off drawn in Last 5%'s place, nothing where Off stood.
+  Tick();
+  const RgbColor ground = Probe(650, 230);
+  EXPECT_GT(CountOther(504, 272, 588, 337, ground), 0);
+  EXPECT_EQ(CountOther(602, 272, 686, 337, ground), 0);
   // Releasing the row keeps the hidden Last 5% from covering Off.
   Push({"M/E-1@DME Wipe@Pattern Select@Pattern#1021", kTrans1 + "1#Last 5p"});
   EXPECT_EQ(InhibitOf(20), BT_RELEASED);

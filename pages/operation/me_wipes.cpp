@@ -85,11 +85,10 @@ constexpr WipePattern kDmeWipeSnapshot = {
     {0x11670000, MeSpan::Banks, {"DME Wipe", "DME Wipe SS"}, 0, ME_SIDE_DME_WIPE, MeDmeWipeTabs,
      ME_DME_WIPE_TAB_SNAPSHOT, nullptr, nullptr, nullptr, nullptr, nullptr, &MeDmeWipeSnapshotPair},
     kNone, nullptr, nullptr, &MeDmeWipeSnapshotButtons};
-constexpr uint32_t kMiscSnapshotTab = 7;
 constexpr WipePattern kMiscSnapshot = {
-    {0x11770000, MeSpan::Banks, {"Misc", "Snapshot"}, 0, ME_SIDE_MISC, MeMiscTabs, kMiscSnapshotTab,
+    {0x11770000, MeSpan::Banks, {"Misc", "Snapshot"}, 0, ME_SIDE_MISC, MeMiscTabs, ME_MISC_TAB_SNAPSHOT,
      MeMiscSnapshotButtons, nullptr, nullptr, nullptr, nullptr, &MeMiscSnapshotPair},
-    {KIND_LIST, MeMiscSnapshotLists, 0}, nullptr, nullptr, nullptr};
+    {KIND_LIST, MeMiscSnapshotLists, 0}, MeMiscTabsMp2, nullptr, nullptr};
 
 constexpr int32_t kBanks = MeSpan_Count(MeSpan::Banks);
 constexpr int32_t kMainBanks = MeSpan_Count(MeSpan::MainBanks);

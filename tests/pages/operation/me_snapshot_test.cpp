@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/page_ids.h"
 #include "core/page_tables.h"
+#include "pages/operation/me_misc.h"
 #include "tests/pages/operation/wipe_harness.h"
 
 namespace {
@@ -308,9 +310,17 @@ TEST(MeSnapshotRegions, EveryBankSideHasItsMaskCodeAndStoreIndex) {
   EXPECT_EQ(MeSnapshot_FindRegion(nullptr), nullptr);
 
   int32_t records = 0;
-  for (const PageRecord* p = MeWipePages; p->id != PAGE_TABLE_END; ++p)
-    for (const PageComponent& c : p->comp)
-      if (c.kind == KIND_PAGE_CODE && c.descriptor == &MeMiscSnapshotPair) ++records;
+  for (const PageRecord* p = MeWipePages; p->id != PAGE_TABLE_END; ++p) {
+    bool snapshot = false;
+    const void* tabs = nullptr;
+    for (const PageComponent& c : p->comp) {
+      if (c.kind == KIND_PAGE_CODE && c.descriptor == &MeMiscSnapshotPair) snapshot = true;
+      if (c.kind == KIND_TABS) tabs = c.descriptor;
+    }
+    if (!snapshot) continue;
+    ++records;
+    EXPECT_EQ(tabs, PageId_Category(p->id) == 2 ? MeMiscTabsMp2 : MeMiscTabs) << std::hex << p->id;
+  }
   EXPECT_EQ(records, build::FourMe ? 10 : 12);
 }
 

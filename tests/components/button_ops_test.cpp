@@ -13,13 +13,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Only(const Lines& lines, const std::string& word) {
-  Lines out;
-  for (const std::string& l : lines)
-    if (l.compare(0, word.size() + 1, word + " ") == 0) out.push_back(l);
-  return out;
-}
-
 constexpr uint32_t kPage = 0x11110000;
 const KnobRecord kKnobs[] = {{1, "Gain", 2, 0, 100, "Test@Knob", 0}, {0, nullptr, 0, 0, 0, nullptr, 0}};
 

@@ -22,13 +22,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Only(const Lines& lines, const std::string& word) {
-  Lines out;
-  for (const std::string& l : lines)
-    if (l.compare(0, word.size() + 1, word + " ") == 0) out.push_back(l);
-  return out;
-}
-
 constexpr uint32_t kPage = 0x11730000;
 // The page the variant tests show; only its title counts.
 constexpr uint32_t kAnyPage = 0x11120000;

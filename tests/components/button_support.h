@@ -5,10 +5,8 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 #include "components/buttons.h"
@@ -22,9 +20,8 @@
 #include "core/settings.h"
 #include "core/text.h"
 #include "kit/draw.h"
-#include "tests/support/fixtures.h"
-#include "tests/support/scripted_peers.h"
 #include "tests/support/screen.h"
+#include "tests/support/server_link.h"
 
 // What reached the page's own code.
 struct PageCodeSeen {
@@ -101,6 +98,11 @@ inline bool StartsWith(const std::string& text, const std::string& head) {
   return text.compare(0, head.size(), head) == 0;
 }
 
+// The lines that begin with the command word and a blank.
+inline std::vector<std::string> Only(const std::vector<std::string>& lines, const std::string& word) {
+  return LinesOf(lines, {word});
+}
+
 // A row with the generic procedures.
 inline ButtonRecord Row(int32_t id, const char* label, int32_t type, int32_t x0, int32_t y0,
                         std::vector<const char*> items, KnobLink link = KNOB_NONE,
@@ -122,21 +124,11 @@ inline ButtonRecord Row(int32_t id, const char* label, int32_t type, int32_t x0,
 }
 constexpr ButtonRecord kTableEnd = {};
 
-class ButtonTest : public ::testing::Test {
+class ButtonTest : public ScriptedServerTest {
  protected:
-  ButtonTest() : clock_(1000) {}
-
   void SetUp() override {
-    screen_.LoadGraphics();
-    SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-    std::snprintf(NetPortText, sizeof NetPortText, "%d", server_.Port());
-    Net_Init();
-    ASSERT_TRUE(server_.WaitForTextConnections(1));
+    ASSERT_NO_FATAL_FAILURE(ScriptedServerTest::SetUp());
     Page_InstallKinds(ButtonFixtureKinds());
-  }
-  void TearDown() override {
-    Page_InstallKinds(nullptr);
-    Page_InstallTable(nullptr);
   }
 
   // Installs the fixture table: each page with its buttons, its knob column and the page code.
@@ -165,54 +157,34 @@ class ButtonTest : public ::testing::Test {
     ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
     Tick(0);
   }
-  void Tick(int32_t ms) { DispatchMessage(MSG_TICK, ms, 0, 0, 0); }
-  void Pass(int32_t ms) {
-    clock_.Advance(static_cast<uint32_t>(ms));
-    Tick(ms);
-  }
   void Touch(int32_t x, int32_t y) {
     DispatchMessage(MSG_PRESS, x, y, 1, 0);
     DispatchMessage(MSG_RELEASE, x, y, 0, 0);
   }
 
   // Command lines sent since the previous call, without the page engine's own lines.
-  std::vector<std::string> Sent() {
-    char marker[64];
-    std::snprintf(marker, sizeof marker, "read Test@Marker@%d", ++markers_);
-    Net_SendCommand(marker);
-    for (int i = 0; i < 400 && Net_TextQueueCount() > 0; ++i) send_client_command();
-    EXPECT_TRUE(server_.WaitForLine(marker));
-    std::vector<std::string> all = server_.Lines();
+  std::vector<std::string> Sent() override {
     std::vector<std::string> out;
-    for (size_t i = taken_; i < all.size(); ++i) {
-      if (all[i] == marker) {
-        taken_ = i + 1;
-        break;
-      }
-      if (StartsWith(all[i], "read Test@Marker@") || StartsWith(all[i], "put TopMenu@SubMenuSite#"))
-        continue;
-      if (all[i] == "read Engineering Setup@System@Install@Unit Config@FC Config") continue;
-      out.push_back(all[i]);
+    for (const std::string& line : ScriptedServerTest::Sent()) {
+      if (StartsWith(line, "put TopMenu@SubMenuSite#")) continue;
+      if (line == "read Engineering Setup@System@Install@Unit Config@FC Config") continue;
+      out.push_back(line);
     }
     return out;
   }
 
   // The server reports item values; returns once the program has dispatched them.
   void Report(const std::vector<std::pair<std::string, std::string>>& values) {
-    char marker[64];
-    std::snprintf(marker, sizeof marker, "Test@Reported@%d", ++reports_);
-    std::string bytes;
-    for (const auto& v : values) bytes += v.first + "#" + v.second + "\n";
-    server_.SendText(bytes + marker + "#1\n");
-    for (int i = 0; i < 400; ++i) {
-      NetPoll();
-      for (const PageCodeSeen& s : PageCodeLog())
-        if (s.code == MSG_ITEM && s.a == marker) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    ADD_FAILURE() << "values not dispatched";
+    std::vector<std::string> lines;
+    for (const auto& v : values) lines.push_back(v.first + "#" + v.second);
+    ReportLines(lines);
   }
   void Report(const std::string& path, const std::string& value) { Report({{path, value}}); }
+  bool MarkerDispatched(const std::string& marker) const override {
+    for (const PageCodeSeen& s : PageCodeLog())
+      if (s.code == MSG_ITEM && s.a == marker) return true;
+    return false;
+  }
 
   // Whether the button's rectangle shows the widget image at a few points of its face.
   static bool ShowsImage(int32_t x0, int32_t y0, int32_t image) {
@@ -223,10 +195,4 @@ class ButtonTest : public ::testing::Test {
   }
 
   std::vector<PageRecord> records_;
-  TestScreen screen_;
-  TestClock clock_;
-  ScriptedMenuServer server_;
-  size_t taken_ = 0;
-  int markers_ = 0;
-  int reports_ = 0;
 };

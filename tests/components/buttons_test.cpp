@@ -20,13 +20,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Only(const Lines& lines, const std::string& word) {
-  Lines out;
-  for (const std::string& l : lines)
-    if (l.compare(0, word.size() + 1, word + " ") == 0) out.push_back(l);
-  return out;
-}
-
 int CountOf(const std::string& text, const std::string& part) {
   int n = 0;
   for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;

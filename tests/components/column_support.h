@@ -5,10 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "components/knobs.h"
@@ -22,9 +19,8 @@
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
-#include "tests/support/fixtures.h"
-#include "tests/support/scripted_peers.h"
 #include "tests/support/screen.h"
+#include "tests/support/server_link.h"
 
 // ---- What the components posted and what the fixture kinds saw ----
 
@@ -115,24 +111,10 @@ inline const PageKindOps* FixtureKinds() {
 
 // ---- The fixture ----
 
-inline void PauseMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-class ColumnTest : public ::testing::Test {
+class ColumnTest : public ScriptedServerTest {
  protected:
-  // The tests start 1000 ms after the program's start.
-  ColumnTest() : clock_(1000) {}
-
-  void SetUp() override {
-    screen_.LoadGraphics();
-    SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-    std::snprintf(NetPortText, sizeof NetPortText, "%d", server_.Port());
-    Net_Init();
-    ASSERT_TRUE(server_.WaitForTextConnections(1));
-  }
-  void TearDown() override {
-    Page_InstallKinds(nullptr);
-    Page_InstallTable(nullptr);
-  }
+  // The column's few lines go out in at most 200 sends.
+  ColumnTest() : ScriptedServerTest(200) {}
 
   void UsePages(const PageRecord* pages) {
     Page_InstallTable(pages);
@@ -143,70 +125,22 @@ class ColumnTest : public ::testing::Test {
     ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
     Tick(0);
   }
-  void Tick(int32_t ms) { DispatchMessage(MSG_TICK, ms, 0, 0, 0); }
-  // Moves the program's clock on and ticks the components by the same time.
-  void Pass(int32_t ms) {
-    clock_.Advance(static_cast<uint32_t>(ms));
-    Tick(ms);
-  }
   void SetClock(uint32_t ms) {
     if (ms > clock_.Now()) clock_.Advance(ms - clock_.Now());
   }
 
-  // The command lines sent since the previous call: a marker line is queued behind them, and
-  // the lines before it are taken once the server has it.
-  std::vector<std::string> Sent() {
-    char marker[64];
-    std::snprintf(marker, sizeof marker, "read Test@Marker@%d", ++markers_);
-    Net_SendCommand(marker);
-    for (int i = 0; i < 200 && Net_TextQueueCount() > 0; ++i) send_client_command();
-    EXPECT_TRUE(server_.WaitForLine(marker));
-    std::vector<std::string> all = server_.Lines();
-    std::vector<std::string> out;
-    for (size_t i = taken_; i < all.size(); ++i) {
-      if (all[i] == marker) {
-        taken_ = i + 1;
-        break;
-      }
-      if (all[i].compare(0, 17, "read Test@Marker@") != 0) out.push_back(all[i]);
-    }
-    return out;
-  }
-  // The lines sent since the previous call that begin with one of the command words given.
-  std::vector<std::string> SentOnly(const std::vector<std::string>& words) {
-    std::vector<std::string> out;
-    for (const std::string& line : Sent())
-      for (const std::string& w : words)
-        if (line.compare(0, w.size() + 1, w + " ") == 0) out.push_back(line);
-    return out;
-  }
-
   // The server reports an item; returns once the program has dispatched it.
-  void Report(const std::string& path, const std::string& value) {
-    char marker[64];
-    std::snprintf(marker, sizeof marker, "Test@Reported@%d", ++reports_);
-    server_.SendText(path + "#" + value + "\n" + marker + "#1\n");
-    const std::string wanted = std::string(marker) + "#1";
-    for (int i = 0; i < 400; ++i) {
-      NetPoll();
-      for (const Seen& s : SeenByPageCode())
-        if (s.code == MSG_ITEM && s.text == wanted) return;
-      PauseMs(5);
-    }
-    ADD_FAILURE() << "not dispatched: " << path;
+  void Report(const std::string& path, const std::string& value) { ReportLines({path + "#" + value}); }
+  bool MarkerDispatched(const std::string& marker) const override {
+    for (const Seen& s : SeenByPageCode())
+      if (s.code == MSG_ITEM && s.text == marker + "#1") return true;
+    return false;
   }
 
   void Press(int32_t x, int32_t y, int32_t button = 1) {
     DispatchMessage(MSG_PRESS, x, y, button, 0);
     DispatchMessage(MSG_RELEASE, x, y, 0, 0);
   }
-
-  TestScreen screen_;
-  TestClock clock_;
-  ScriptedMenuServer server_;
-  size_t taken_ = 0;
-  int markers_ = 0;
-  int reports_ = 0;
 };
 
 // ---- Probing drawn texts ----

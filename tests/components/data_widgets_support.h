@@ -5,10 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -21,9 +18,8 @@
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
-#include "tests/support/fixtures.h"
-#include "tests/support/scripted_peers.h"
 #include "tests/support/screen.h"
+#include "tests/support/server_link.h"
 
 namespace data_widgets {
 
@@ -67,40 +63,22 @@ inline std::vector<uint32_t> WidgetCodes(size_t from = 0) {
   return out;
 }
 
-inline void PauseMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 // The region the binary helpers use to learn that the program has taken their frames: a unit code
 // that is no real region and is never shown.
 constexpr uint8_t kMarkerUnit = 240;
 constexpr int32_t kMarkerRegion = build::FourMe ? 50 : 52;
 
-class DataWidgetTest : public ::testing::Test {
+class DataWidgetTest : public ScriptedServerTest {
  protected:
-  DataWidgetTest() : clock_(1000) {}
-
   void SetUp() override {
-    screen_.LoadGraphics();
-    SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-    std::snprintf(NetPortText, sizeof NetPortText, "%d", server_.Port());
-    Net_Init();
-    ASSERT_TRUE(server_.WaitForTextConnections(1));
+    ASSERT_NO_FATAL_FAILURE(ScriptedServerTest::SetUp());
     ASSERT_TRUE(server_.WaitForBinaryConnections(1));
     Timeline_Init();
-  }
-  void TearDown() override {
-    Page_InstallKinds(nullptr);
-    Page_InstallTable(nullptr);
   }
 
   // The program's own component kinds on a fixture page table.
   void UsePages(const PageRecord* pages) { Page_InstallTable(pages); }
   void Show(uint32_t id) { ASSERT_EQ(CreatePage(id), 0) << std::hex << id; }
-  void Tick(int32_t ms) { DispatchMessage(MSG_TICK, ms, 0, 0, 0); }
-  // Moves the program's clock on and ticks the components by the same time.
-  void Pass(int32_t ms) {
-    clock_.Advance(static_cast<uint32_t>(ms));
-    Tick(ms);
-  }
 
   void Press(int32_t x, int32_t y) {
     DispatchMessage(MSG_PRESS, x, y, 1, 0);
@@ -108,47 +86,12 @@ class DataWidgetTest : public ::testing::Test {
   }
   void Motion(int32_t x, int32_t y, int32_t left = 1) { DispatchMessage(MSG_MOTION, x, y, left, 0); }
 
-  // The command lines sent since the previous call (a marker line queued behind them tells when
-  // the server has them all).
-  std::vector<std::string> Sent() {
-    char marker[64];
-    std::snprintf(marker, sizeof marker, "read Test@Marker@%d", ++markers_);
-    Net_SendCommand(marker);
-    for (int i = 0; i < 400 && Net_TextQueueCount() > 0; ++i) send_client_command();
-    EXPECT_TRUE(server_.WaitForLine(marker));
-    std::vector<std::string> all = server_.Lines();
-    std::vector<std::string> out;
-    for (size_t i = taken_; i < all.size(); ++i) {
-      if (all[i] == marker) {
-        taken_ = i + 1;
-        break;
-      }
-      if (all[i].compare(0, 17, "read Test@Marker@") != 0) out.push_back(all[i]);
-    }
-    return out;
-  }
-  // The lines sent since the previous call that begin with one of the words given.
-  std::vector<std::string> SentOnly(const std::vector<std::string>& words) {
-    std::vector<std::string> out;
-    for (const std::string& line : Sent())
-      for (const std::string& w : words)
-        if (line.compare(0, w.size() + 1, w + " ") == 0) out.push_back(line);
-    return out;
-  }
-
   // The server reports an item; returns once the program has dispatched it.
-  void Report(const std::string& path, const std::string& value) {
-    char marker[64];
-    std::snprintf(marker, sizeof marker, "Test@Reported@%d", ++reports_);
-    server_.SendText(path + "#" + value + "\n" + marker + "#1\n");
-    const std::string wanted = std::string(marker) + "#1";
-    for (int i = 0; i < 400; ++i) {
-      NetPoll();
-      for (const Seen& s : SeenMessages())
-        if (s.code == MSG_ITEM && s.text == wanted) return;
-      PauseMs(5);
-    }
-    ADD_FAILURE() << "not dispatched: " << path;
+  void Report(const std::string& path, const std::string& value) { ReportLines({path + "#" + value}); }
+  bool MarkerDispatched(const std::string& marker) const override {
+    for (const Seen& s : SeenMessages())
+      if (s.code == MSG_ITEM && s.text == marker + "#1") return true;
+    return false;
   }
 
   // The server sends binary frames of command 0x84; returns once the program has taken them all
@@ -200,13 +143,7 @@ class DataWidgetTest : public ::testing::Test {
     return out;
   }
 
-  TestScreen screen_;
-  TestClock clock_;
-  ScriptedMenuServer server_;
-  size_t taken_ = 0;
   size_t frames_taken_ = 0;
-  int markers_ = 0;
-  int reports_ = 0;
   int binary_marks_ = 0;
 };
 

@@ -5,10 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "components/knobs.h"
@@ -22,9 +19,8 @@
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
-#include "tests/support/fixtures.h"
-#include "tests/support/scripted_peers.h"
 #include "tests/support/screen.h"
+#include "tests/support/server_link.h"
 
 namespace pane_test {
 
@@ -82,23 +78,11 @@ inline const PageRecord* ProbePages() {
   return pages;
 }
 
-inline void PauseMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-class PaneTest : public ::testing::Test {
+class PaneTest : public ScriptedServerTest {
  protected:
-  PaneTest() : clock_(1000) {}
-
-  void SetUp() override {
-    screen_.LoadGraphics();
-    SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-    std::snprintf(NetPortText, sizeof NetPortText, "%d", server_.Port());
-    Net_Init();
-    ASSERT_TRUE(server_.WaitForTextConnections(1));
-  }
   void TearDown() override {
     while (GetTopPopup() != 0) ClosePopup(GetTopPopup());
-    Page_InstallKinds(nullptr);
-    Page_InstallTable(nullptr);
+    ScriptedServerTest::TearDown();
   }
 
   // Builds a page of the table as the main loop does and gives it one tick.
@@ -110,9 +94,10 @@ class PaneTest : public ::testing::Test {
   }
   void ShowProbe() { Show(ProbePages(), 0x11110000); }
 
+  // A tick here moves the clock by its time too.
   void Tick(int32_t ms) {
     if (ms > 0) clock_.Advance(static_cast<uint32_t>(ms));
-    DispatchMessage(MSG_TICK, ms, 0, 0, 0);
+    ScriptedServerTest::Tick(ms);
   }
   // Ticks of 10 ms, as the main loop's passes, adding up to ms.
   void Ticks(int32_t ms) {
@@ -127,50 +112,14 @@ class PaneTest : public ::testing::Test {
     Ticks(160);
   }
 
-  // The command lines sent since the previous call.
-  std::vector<std::string> Sent() {
-    char marker[64];
-    std::snprintf(marker, sizeof marker, "read Test@Marker@%d", ++markers_);
-    Net_SendCommand(marker);
-    for (int i = 0; i < 400 && Net_TextQueueCount() > 0; ++i) send_client_command();
-    EXPECT_TRUE(server_.WaitForLine(marker));
-    std::vector<std::string> all = server_.Lines();
-    std::vector<std::string> out;
-    for (size_t i = taken_; i < all.size(); ++i) {
-      if (all[i] == marker) {
-        taken_ = i + 1;
-        break;
-      }
-      if (all[i].compare(0, 17, "read Test@Marker@") != 0) out.push_back(all[i]);
-    }
-    return out;
-  }
-
   // The server sends value lines; returns once the program has dispatched them (the probe page
   // must be on screen).
-  void ReportLines(const std::vector<std::string>& lines) {
-    char marker[64];
-    std::snprintf(marker, sizeof marker, "Test@Reported@%d", ++reports_);
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\n";
-    server_.SendText(bytes + marker + "#1\n");
-    const std::string wanted = std::string(marker) + "#1";
-    for (int i = 0; i < 400; ++i) {
-      NetPoll();
-      for (const ProbeSeen& s : ProbeLog())
-        if (s.code == MSG_ITEM && s.text == wanted) return;
-      PauseMs(5);
-    }
-    ADD_FAILURE() << "not dispatched: " << lines.front();
+  void Report(const std::string& line) { ReportLines({line}); }
+  bool MarkerDispatched(const std::string& marker) const override {
+    for (const ProbeSeen& s : ProbeLog())
+      if (s.code == MSG_ITEM && s.text == marker + "#1") return true;
+    return false;
   }
-  void Report(const std::string& line) { ReportLines(std::vector<std::string>{line}); }
-
-  TestScreen screen_;
-  TestClock clock_;
-  ScriptedMenuServer server_;
-  size_t taken_ = 0;
-  int markers_ = 0;
-  int reports_ = 0;
 };
 
 // ---- Screen probes ----

@@ -23,13 +23,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines Only(const Lines& lines, const std::string& word) {
-  Lines out;
-  for (const std::string& l : lines)
-    if (l.compare(0, word.size() + 1, word + " ") == 0) out.push_back(l);
-  return out;
-}
-
 constexpr uint32_t kPage = 0x11120000;
 constexpr uint32_t kOtherPage = 0x11130000;
 const std::vector<const char*> kTitle = {"M/E-1", "Key1", "Edge"};

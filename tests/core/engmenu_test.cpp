@@ -32,6 +32,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_peers.h"
 #include "tests/support/screen.h"
+#include "tests/support/server_link.h"
 
 namespace {
 
@@ -72,10 +73,7 @@ class EngMenu : public ::testing::Test {
     screen_.LoadGraphics();
     SafeStrCopy(GL_LogFileName, "/var/log2/md2.log", GL_LogFileNameSize);
     LogInit(GL_LogFileName, 1000000);
-    SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-    std::snprintf(NetPortText, sizeof NetPortText, "%d", server_.Port());
-    Net_Init();
-    ASSERT_TRUE(server_.WaitForTextConnections(1));
+    ConnectChannels(server_, false);
     static DispatchReceivers receivers = *Dispatch_DefaultReceivers();
     g_global_listeners = Dispatch_DefaultReceivers()->listeners[3];
     receivers.listeners[3] = RecordItems;
@@ -103,23 +101,8 @@ class EngMenu : public ::testing::Test {
   }
   void TouchBoxKey(int32_t key_x, int32_t key_y) { Touch(BoxCurrent.x + key_x + 2, BoxCurrent.y + key_y + 2); }
 
-  // Command lines sent since the previous call.
-  std::vector<std::string> Sent() {
-    const std::string marker = "read Test@Marker@" + std::to_string(++markers_);
-    Net_SendCommand(marker.c_str());
-    for (int i = 0; i < 400 && Net_TextQueueCount() > 0; ++i) send_client_command();
-    EXPECT_TRUE(server_.WaitForLine(marker));
-    std::vector<std::string> all = server_.Lines();
-    std::vector<std::string> out;
-    for (size_t i = taken_; i < all.size(); ++i) {
-      if (all[i] == marker) {
-        taken_ = i + 1;
-        break;
-      }
-      if (all[i].rfind("put ", 0) == 0) out.push_back(all[i]);
-    }
-    return out;
-  }
+  // The put lines sent since the previous call.
+  std::vector<std::string> Sent() { return LinesOf(sent_.Take(), {"put"}); }
   bool Logged(const std::string& line) const {
     return ReadFile(root_.At(GL_LogFileName)).find("] " + line + "\n") != std::string::npos;
   }
@@ -133,8 +116,7 @@ class EngMenu : public ::testing::Test {
   TestScreen screen_;
   TestClock clock_;
   ScriptedMenuServer server_;
-  int markers_ = 0;
-  size_t taken_ = 0;
+  SentCommands sent_{server_};
 };
 
 // The version lines as they should look over a black screen.

@@ -18,6 +18,7 @@
 #include "core/standin_trace.h"
 #include "core/text.h"
 #include "tests/support/scripted_peers.h"
+#include "tests/support/server_link.h"
 
 // One offered message, as "<who> <code> <a>,<b>,<c>" (code in hex) and, for values,
 // "<who> item <path>#<value>".
@@ -155,15 +156,6 @@ std::string LogEcho(F fn) {
   std::string out = testing::internal::GetCapturedStdout();
   GL_DebugMode = debug;
   return out;
-}
-
-// The program's two command channels connected to a scripted server.
-inline void ConnectChannels(const ScriptedMenuServer& server) {
-  SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-  std::snprintf(NetPortText, sizeof NetPortText, "%d", server.Port());
-  Net_Init();
-  ASSERT_TRUE(server.WaitForTextConnections(1));
-  ASSERT_TRUE(server.WaitForBinaryConnections(1));
 }
 
 inline void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

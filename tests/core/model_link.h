@@ -19,15 +19,11 @@
 #include "core/standin_trace.h"
 #include "core/text.h"
 #include "tests/support/scripted_peers.h"
+#include "tests/support/server_link.h"
 
 class ModelLink {
  public:
-  ModelLink() {
-    SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-    std::snprintf(NetPortText, sizeof NetPortText, "%d", server_.Port());
-    Net_Init();
-    EXPECT_TRUE(server_.WaitForTextConnections(1));
-  }
+  ModelLink() { ConnectChannels(server_, false); }
 
   // Value lines ("path#value", no line end) from the server, in order; returns when the program
   // has dispatched all of them. A last line the program cannot mistake marks the end.
@@ -48,22 +44,7 @@ class ModelLink {
   void Feed(const std::string& line) { Feed({line}); }
 
   // Command lines the program sent since the last call, in order, without their line ends.
-  std::vector<std::string> Sent() {
-    const std::string mark = "read model-link-mark " + std::to_string(++marks_);
-    Net_SendCommand(mark.c_str());
-    for (int i = 0; i < 100 && Net_TextQueueCount() > 0; i++) send_client_command();
-    EXPECT_TRUE(server_.WaitForLine(mark));
-    std::vector<std::string> lines = server_.Lines();
-    std::vector<std::string> out;
-    for (size_t i = seen_; i < lines.size(); i++) {
-      if (lines[i] == mark) {
-        seen_ = i + 1;
-        break;
-      }
-      out.push_back(lines[i]);
-    }
-    return out;
-  }
+  std::vector<std::string> Sent() { return sent_.Take(); }
 
   // Dispatches a tick as the main loop does.
   static void Tick(int32_t ms = 10) { DispatchMessage(MSG_TICK, ms, 0, 0, 0); }
@@ -73,8 +54,8 @@ class ModelLink {
  private:
   static constexpr int32_t kMarkBase = 900000;
   ScriptedMenuServer server_;
+  SentCommands sent_{server_, 100};
   int32_t marks_ = 0;
-  size_t seen_ = 0;
 };
 
 // Calls recorded by the stand-ins of services not built yet, from a given one on.

@@ -19,6 +19,7 @@
 #include "core/text.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_peers.h"
+#include "tests/support/server_link.h"
 
 namespace {
 
@@ -310,10 +311,7 @@ class LocalPostTest : public ::testing::Test {
 
 TEST_F(LocalPostTest, DispatchesPathAndValueLogsAndSendsNothing) {
   ScriptedMenuServer server;
-  SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-  std::snprintf(NetPortText, sizeof NetPortText, "%d", server.Port());
-  Net_Init();
-  ASSERT_TRUE(server.WaitForTextConnections(1));
+  ASSERT_NO_FATAL_FAILURE(ConnectChannels(server, false));
 
   EXPECT_EQ(Local_Post("LOCAL@X#1"), 0);
   ASSERT_EQ(g_later_seen.size(), 1u);

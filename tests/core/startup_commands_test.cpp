@@ -18,6 +18,7 @@
 #include "tests/core/link_support.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/screen.h"
+#include "tests/support/server_link.h"
 
 namespace {
 
@@ -179,19 +180,15 @@ class Blocks : public testing::Test {
     ConnectChannels(server_);
   }
 
+  // The command lines sent since the previous call; the queued frames go out too.
   std::vector<std::string> Sent() {
-    Net_SendCommand("read end-mark");
-    for (int i = 0; i < 40 && Net_TextQueueCount() > 0; ++i) send_client_command();
     send_client_bincommand();
-    EXPECT_TRUE(server_.WaitForLine("read end-mark"));
-    std::vector<std::string> lines = server_.Lines();
-    lines.pop_back();
-    server_.ClearLines();
-    return lines;
+    return sent_.Take();
   }
 
   TestClock clock_;
   ScriptedMenuServer server_;
+  SentCommands sent_{server_, 40};
 };
 
 TEST_F(Blocks, InitialCommand1SendsItsOwnListAndSevenFrames) {

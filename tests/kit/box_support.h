@@ -21,6 +21,7 @@
 #include "tests/core/link_support.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/screen.h"
+#include "tests/support/server_link.h"
 
 // Pages the boxes' tests jump to or stand on; 0x73110000 carries recording buttons (kind 2) and a
 // recording knob column (kind 5).
@@ -121,15 +122,7 @@ class BoxTest : public ::testing::Test {
   std::string Entry(size_t places = 11) const { return std::string(BoxCurrent.entry, places); }
 
   // Command lines the program sent since the last call.
-  std::vector<std::string> Sent() {
-    Net_SendCommand("read end-mark");
-    for (int i = 0; i < 50 && Net_TextQueueCount() > 0; ++i) send_client_command();
-    EXPECT_TRUE(server_.WaitForLine("read end-mark"));
-    std::vector<std::string> lines = server_.Lines();
-    lines.pop_back();
-    server_.ClearLines();
-    return lines;
-  }
+  std::vector<std::string> Sent() { return sent_.Take(); }
 
   // One knob of the column a test builds: its table row, and the value the server last reported.
   struct TestKnob {
@@ -178,5 +171,6 @@ class BoxTest : public ::testing::Test {
   TestClock clock_;
   std::unique_ptr<TestScreen> screen_;
   ScriptedMenuServer server_;
+  SentCommands sent_{server_, 50};
 };
 

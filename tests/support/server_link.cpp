@@ -1,0 +1,88 @@
+// The program's command channels to a scripted menu server in tests, and the component tests'
+// fixture built on them.
+#include "tests/support/server_link.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "core/dispatch.h"
+#include "core/net.h"
+#include "core/pages.h"
+#include "core/settings.h"
+#include "core/text.h"
+
+namespace {
+
+constexpr const char* kSentMarker = "read Test@Marker@";
+constexpr const char* kReportMarker = "Test@Reported@";
+
+}  // namespace
+
+void ConnectChannels(const ScriptedMenuServer& server, bool wait_binary) {
+  SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
+  std::snprintf(NetPortText, sizeof NetPortText, "%d", server.Port());
+  Net_Init();
+  ASSERT_TRUE(server.WaitForTextConnections(1));
+  if (wait_binary) ASSERT_TRUE(server.WaitForBinaryConnections(1));
+}
+
+SentCommands::SentCommands(const ScriptedMenuServer& server, int sends) : server_(server), sends_(sends) {}
+
+std::vector<std::string> SentCommands::Take() {
+  const std::string marker = kSentMarker + std::to_string(++markers_);
+  Net_SendCommand(marker.c_str());
+  for (int i = 0; i < sends_ && Net_TextQueueCount() > 0; ++i) send_client_command();
+  EXPECT_TRUE(server_.WaitForLine(marker));
+  const std::vector<std::string> all = server_.Lines();
+  const std::string marker_head = kSentMarker;
+  std::vector<std::string> out;
+  for (size_t i = taken_; i < all.size(); ++i) {
+    if (all[i] == marker) {
+      taken_ = i + 1;
+      break;
+    }
+    if (all[i].compare(0, marker_head.size(), marker_head) != 0) out.push_back(all[i]);
+  }
+  return out;
+}
+
+std::vector<std::string> LinesOf(const std::vector<std::string>& lines, const std::vector<std::string>& words) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines)
+    for (const std::string& w : words)
+      if (line.compare(0, w.size() + 1, w + " ") == 0) out.push_back(line);
+  return out;
+}
+
+void PauseMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void ScriptedServerTest::SetUp() {
+  screen_.LoadGraphics();
+  ConnectChannels(server_, false);
+}
+
+void ScriptedServerTest::TearDown() {
+  Page_InstallKinds(nullptr);
+  Page_InstallTable(nullptr);
+}
+
+void ScriptedServerTest::Tick(int32_t ms) { DispatchMessage(MSG_TICK, ms, 0, 0, 0); }
+
+void ScriptedServerTest::Pass(int32_t ms) {
+  clock_.Advance(static_cast<uint32_t>(ms));
+  Tick(ms);
+}
+
+void ScriptedServerTest::ReportLines(const std::vector<std::string>& lines) {
+  const std::string marker = kReportMarker + std::to_string(++reports_);
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\n";
+  server_.SendText(bytes + marker + "#1\n");
+  for (int i = 0; i < 400; ++i) {
+    NetPoll();
+    if (MarkerDispatched(marker)) return;
+    PauseMs(5);
+  }
+  ADD_FAILURE() << "not dispatched: " << (lines.empty() ? marker : lines.front());
+}

@@ -3,7 +3,9 @@
 // page.
 #include "components/dme_pattern.h"
 #include "core/build_config.h"
+#include "core/page_ids.h"
 #include "core/page_record.h"
+#include "core/page_tables.h"
 #include "pages/operation/dme_wipe_edge.h"
 #include "pages/operation/dme_wipe_modify.h"
 #include "pages/operation/dme_wipe_patterns.h"
@@ -57,6 +59,32 @@ TEST(DmeWipeRecords, EveryBankSideAndKeyHasItsPages) {
 // ---- 2ch and 3ch ----
 
 class DmeWipeBankTest : public DmeWipePageTest {};
+
+// Every DME wipe page builds, takes a pattern of each channel count and a mosaic, and leaves.
+TEST_F(DmeWipeBankTest, EveryRecordBuildsAndTakesPatterns) {
+  Mp2(1, 2);
+  int32_t pages = 0;
+  for (const PageRecord* r = MeDmeWipePages; r->id != PAGE_TABLE_END; ++r, ++pages) {
+    SCOPED_TRACE(r->id);
+    // swmenu4 refuses the 3ch pages of M/E-1, M/E-2 and PGM/PST.
+    if (!FindPage(r->id)) continue;
+    ASSERT_EQ(CreatePage(r->id), 0);
+    Tick();
+    char bank[32];
+    std::snprintf(bank, sizeof bank, "%s%s", r->title[0], PageId_Category(r->id) == 2 ? " SUB" : "");
+    const std::string key = r->title[1] && std::strcmp(r->title[1], "DME Wipe") != 0
+                                ? std::string(r->title[0]) + "@" + r->title[1] + "@Transition@DME Wipe Adjust"
+                                : std::string(bank) + "@DME Wipe";
+    for (const char* pattern : {"2861", "3601", "1021", "1701", "7001", "x"}) {
+      const std::string path = key + "@Pattern Select@Pattern";
+      DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(path.c_str()), reinterpret_cast<intptr_t>(pattern),
+                      0, 0);
+      Tick();
+    }
+    Sent();
+  }
+  EXPECT_EQ(pages, build::FourMe ? 320 : 383);
+}
 
 TEST_F(DmeWipeBankTest, ModifiersFollowThePatternOnTheMp2Side) {
   Mp2(1, 2);

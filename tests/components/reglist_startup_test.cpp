@@ -16,6 +16,7 @@
 #include "core/pages.h"
 #include "core/startup_commands.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/in_process.h"
 #include "tests/support/scripted_peers.h"
 
 namespace {
@@ -35,19 +36,12 @@ bool IsRegisterList(const std::string& line) {
   return false;
 }
 
-class StoreStartup : public testing::Test {
+class StoreStartup : public InProcessProgramTest {
  protected:
   void SetUp() override {
-    work_.LinkAssets();
-    WriteFile(work_.Path() + "/md2.ini", "LogFileName=/var/log/md2.log\n");
-    Ctl_SetLauncherPort(launcher_.Port());
+    Prepare("LogFileName=/var/log/md2.log\n");
     Page_InstallTable(kPages);
-    std::string port = std::to_string(server_.Port());
-    std::vector<std::string> args = {"swmenu", "127.0.0.1", "3", port};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    ASSERT_EQ(App_Start(static_cast<int>(args.size()), argv.data()), 0);
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
     if (build::FourMe) {
       server_.SendText("Info@Initial Read Status#0,e\n");  // the four-M/E blocks wait for the read
       for (int i = 0; i < 400 && StartupBlocksArmed == 0; ++i) {
@@ -56,10 +50,6 @@ class StoreStartup : public testing::Test {
       }
       ASSERT_EQ(StartupBlocksArmed, 1);
     }
-  }
-  void TearDown() override {
-    Page_InstallTable(nullptr);
-    App_RunExitHandlers();
   }
   void PassTo(uint32_t pass) {
     while (PassCount < pass) App_Pass();
@@ -72,12 +62,6 @@ class StoreStartup : public testing::Test {
     }
     return false;
   }
-
-  TempRoot root_;
-  ScopedWorkDir work_;
-  TestClock clock_;
-  ScriptedMenuServer server_;
-  ScriptedLauncher launcher_;
 };
 
 TEST_F(StoreStartup, SecondBlockSubscribesTheRegisterLists) {

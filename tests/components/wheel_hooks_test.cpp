@@ -3,7 +3,6 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "core/pages.h"
 #include "core/settings.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/in_process.h"
 #include "tests/support/scripted_peers.h"
 
 namespace {
@@ -40,25 +40,13 @@ const PageRecord kPages[] = {
     {PAGE_TABLE_END, {}, {}},
 };
 
-class WheelThroughTheMainLoop : public testing::Test {
+class WheelThroughTheMainLoop : public InProcessProgramTest {
  protected:
   void SetUp() override {
-    work_.LinkAssets();
-    std::ofstream(work_.Path() + "/md2.ini") << "LogFileName=/var/log/md2.log\nChatteringTime=130\n";
-    Ctl_SetLauncherPort(launcher_.Port());
+    Prepare("LogFileName=/var/log/md2.log\nChatteringTime=130\n");
     Page_InstallTable(kPages);
-    std::vector<std::string> args = {"swmenu", "127.0.0.1", "3", std::to_string(server_.Port())};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    ASSERT_EQ(App_Start(static_cast<int>(args.size()), argv.data()), 0);
-    // The start-up pane is not what these tests are about.
-    ClosePopup(InitPopupId);
-    StartupPhaseActive = 0;
-  }
-  void TearDown() override {
-    Page_InstallTable(nullptr);
-    App_RunExitHandlers();
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    SkipStartupPane();
   }
   void Go(uint32_t page) {
     RequestedPageId = page;
@@ -80,12 +68,6 @@ class WheelThroughTheMainLoop : public testing::Test {
     App_Pass();
     App_Pass();
   }
-
-  TempRoot root_;
-  ScopedWorkDir work_;
-  TestClock clock_;
-  ScriptedMenuServer server_;
-  ScriptedLauncher launcher_;
 };
 
 TEST_F(WheelThroughTheMainLoop, TheWheelOverAListStepsItsMarkedRow) {

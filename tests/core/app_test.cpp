@@ -20,39 +20,24 @@
 #include "kit/boxes.h"
 #include "tests/core/link_support.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/in_process.h"
 #include "tests/support/scripted_peers.h"
 
 namespace {
 
-class MainLoop : public testing::Test {
+class MainLoop : public InProcessProgramTest {
  protected:
   void SetUp() override {
-    work_.LinkAssets();
-    WriteFile(work_.Path() + "/md2.ini", "LogFileName=/var/log/md2.log\nChatteringTime=130\n");
-    Ctl_SetLauncherPort(launcher_.Port());
+    Prepare("LogFileName=/var/log/md2.log\nChatteringTime=130\n");
     port_ = std::to_string(server_.Port());
   }
-  void TearDown() override {
-    Dispatch_InstallReceivers(nullptr);
-    Page_InstallKinds(nullptr);
-    Page_InstallTable(nullptr);
-    App_RunExitHandlers();
-  }
 
-  void Start(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    args_ = args;
-    ASSERT_EQ(App_Start(static_cast<int>(args.size()), argv.data()), 0);
-  }
+  void Start(std::vector<std::string> args) { ASSERT_EQ(StartWithArgs(args), 0); }
   void StartWithFixturePages() {
     Page_InstallTable(FixturePages());
     Page_InstallKinds(RecordingKinds());
-    Start({"swmenu", "127.0.0.1", "3", port_});
-    // The start-up pane is not what these tests are about.
-    ClosePopup(InitPopupId);
-    StartupPhaseActive = 0;
+    StartProgram();
+    SkipStartupPane();
     RequestedPageId = 0x11110000;
     App_Pass();
     ASSERT_EQ(CurrentPageId, 0x11110000u);
@@ -95,13 +80,7 @@ class MainLoop : public testing::Test {
     return root_.At(build::FourMe ? "/var/log2/md2.log" : "/var/log/md2.log");
   }
 
-  TempRoot root_;
-  ScopedWorkDir work_;
-  TestClock clock_;
-  ScriptedMenuServer server_;
-  ScriptedLauncher launcher_;
   std::string port_;
-  std::vector<std::string> args_;
 };
 
 TEST_F(MainLoop, StartsOnHomeThenBuildsTheStartPageInTheFirstPass) {

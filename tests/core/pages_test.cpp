@@ -23,6 +23,7 @@
 #include "tests/core/link_support.h"
 #include "tests/core/page_support.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/in_process.h"
 #include "tests/support/scripted_peers.h"
 
 namespace {
@@ -391,27 +392,16 @@ TEST(PageTable, IdsAreUniqueKindsKnownAndTheFrameComesFirst) {
 
 // ---- Faces end to end -------------------------------------------------------------------------------
 
-class FacesThroughTheLoop : public testing::Test {
+class FacesThroughTheLoop : public InProcessProgramTest {
  protected:
   void SetUp() override {
-    work_.LinkAssets();
-    WriteFile(work_.Path() + "/md2.ini", "LogFileName=/var/log/md2.log\nChatteringTime=130\n");
-    Ctl_SetLauncherPort(launcher_.Port());
-    port_ = std::to_string(server_.Port());
+    Prepare("LogFileName=/var/log/md2.log\nChatteringTime=130\n");
     table_.Add(0x00110000, {"Home", "Top Menu List"}, {{KIND_FRAME, FRAME_STD, 0}})
         .Add(0x32110000, {"Misc", "Enable", "Port Enable"}, {{KIND_FRAME, FRAME_STD, 0}})
         .Add(0x73110000, {"Engineering Setup", "System", "Network Config"}, {{KIND_FRAME, FRAME_STD, 0}})
         .Install();
-    std::vector<std::string> args = {"swmenu", "127.0.0.1", "3", port_};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    ASSERT_EQ(App_Start(static_cast<int>(argv.size()), argv.data()), 0);
-    ClosePopup(InitPopupId);
-    StartupPhaseActive = 0;
-  }
-  void TearDown() override {
-    Page_InstallTable(nullptr);
-    App_RunExitHandlers();
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    SkipStartupPane();
   }
   // Passes until the page is on screen (or about two seconds).
   bool PassUntilPage(uint32_t id) {
@@ -420,12 +410,6 @@ class FacesThroughTheLoop : public testing::Test {
       return CurrentPageId == id;
     });
   }
-  TempRoot root_;
-  ScopedWorkDir work_;
-  TestClock clock_;
-  ScriptedMenuServer server_;
-  ScriptedLauncher launcher_;
-  std::string port_;
   FixtureTable table_;
 };
 

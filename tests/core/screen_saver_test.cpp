@@ -27,6 +27,7 @@
 #include "tests/components/frame_support.h"
 #include "tests/core/link_support.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/in_process.h"
 #include "tests/support/scripted_peers.h"
 #include "tests/support/screen.h"
 
@@ -37,30 +38,17 @@ constexpr RgbColor kBlack = 0x000000;
 
 // ---- The saver in the running program --------------------------------------------------------------
 
-class SaverProgram : public ::testing::Test {
+class SaverProgram : public InProcessProgramTest {
  protected:
   void SetUp() override {
-    work_.LinkAssets();
-    WriteFile(work_.Path() + "/md2.ini", "LogFileName=/var/log/md2.log\n");
-    Ctl_SetLauncherPort(launcher_.Port());
-    port_ = std::to_string(server_.Port());
+    Prepare("LogFileName=/var/log/md2.log\n");
     Page_InstallTable(FixturePages());
     Page_InstallKinds(RecordingKinds());
-    std::vector<std::string> args = {"swmenu", "127.0.0.1", "3", port_};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
-    ASSERT_EQ(App_Start(static_cast<int>(args.size()), argv.data()), 0);
-    ClosePopup(InitPopupId);
-    StartupPhaseActive = 0;
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    SkipStartupPane();
     RequestedPageId = 0x11110000;
     App_Pass();
     ASSERT_EQ(CurrentPageId, 0x11110000u);
-  }
-  void TearDown() override {
-    Page_InstallKinds(nullptr);
-    Page_InstallTable(nullptr);
-    App_RunExitHandlers();
   }
   // One 10 ms pass of the main loop; the offers the page's components got.
   std::vector<std::string> Pass() {
@@ -75,12 +63,6 @@ class SaverProgram : public ::testing::Test {
     return true;
   }
 
-  TempRoot root_;
-  ScopedWorkDir work_;
-  TestClock clock_;
-  ScriptedMenuServer server_;
-  ScriptedLauncher launcher_;
-  std::string port_;
 };
 
 }  // namespace

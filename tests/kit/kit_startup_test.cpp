@@ -11,6 +11,7 @@
 #include "core/build_config.h"
 #include "core/control_link.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/in_process.h"
 #include "tests/support/scripted_peers.h"
 
 namespace {
@@ -40,12 +41,8 @@ class KitStartup : public testing::Test {
   }
   void Start(bool capture = true) {
     Ctl_SetLauncherPort(launcher_.Port());
-    const std::string port = std::to_string(server_.Port());
-    std::vector<std::string> args = {build::ProgramName, "127.0.0.1", "1", port};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
     if (capture) testing::internal::CaptureStdout();
-    App_Start(static_cast<int>(argv.size()), argv.data());
+    StartWithArgs({build::ProgramName, "127.0.0.1", "1", std::to_string(server_.Port())});
     if (capture) testing::internal::GetCapturedStdout();
   }
 

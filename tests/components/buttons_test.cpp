@@ -15,16 +15,11 @@
 #include "core/log.h"
 #include "kit/text.h"
 #include "tests/components/button_support.h"
+#include "tests/support/log_echo.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-int CountOf(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 // A table of n small toggles on their own paths, "Test@B1" ...
 struct SmallTable {
@@ -57,7 +52,7 @@ TEST_F(ButtonTest, ThirtyTwoRowsBuildQuietlyAndAThirtyThirdIsLeftOut) {
     Show(kPage);
     GL_DebugMode = 0;
     const std::string log = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(CountOf(log, "Buffer overflow for BT Objects!!"), n == 33 ? 1 : 0) << n;
+    EXPECT_EQ(Occurrences(log, "Buffer overflow for BT Objects!!"), n == 33 ? 1 : 0) << n;
     const Lines adds = Only(Sent(), "add");
     EXPECT_EQ(adds.size(), 32u);
     EXPECT_EQ(std::count(adds.begin(), adds.end(), "add Test@B33"), 0);
@@ -466,7 +461,7 @@ TEST_F(ButtonTest, GroupsBeyondTheListGetNoFrame) {
   Show(kPage);
   GL_DebugMode = 0;
   const std::string log = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(CountOf(log, "Too many button groups"), 1);
+  EXPECT_EQ(Occurrences(log, "Too many button groups"), 1);
   int framed = 0;
   for (int i = 0; i < n; ++i)
     if (Probe(rows[i].x0 - 4, rows[i].y0 + 20) == 0x3C5096u) ++framed;

@@ -321,9 +321,9 @@ TEST_F(MainLoop, StagedStartup) {
   };
   for (const Step& step : steps) {
     while (PassCount < step.pass - 1) pass();
-    EXPECT_EQ(Count(ReadFile(LogPath()), step.logged), 0) << step.logged;
+    EXPECT_EQ(Occurrences(ReadFile(LogPath()), step.logged), 0) << step.logged;
     pass();
-    EXPECT_EQ(Count(ReadFile(LogPath()), step.logged), 1) << step.logged;
+    EXPECT_EQ(Occurrences(ReadFile(LogPath()), step.logged), 1) << step.logged;
   }
   EXPECT_EQ(progress_at_900, per_cent_at_900);
   while (PassCount < end - 1) pass();
@@ -338,8 +338,8 @@ TEST_F(MainLoop, StagedStartup) {
   EXPECT_EQ(loads.back(), "MenuMacro_Load(98)");
   for (int i = 0; i < 600; ++i) App_Pass();
   std::string log = ReadFile(LogPath());
-  for (const Step& step : steps) EXPECT_EQ(Count(log, step.logged), 1) << step.logged;
-  if (build::FourMe) EXPECT_EQ(Count(log, "Register_RefreshDME() Called"), 0);
+  for (const Step& step : steps) EXPECT_EQ(Occurrences(log, step.logged), 1) << step.logged;
+  if (build::FourMe) EXPECT_EQ(Occurrences(log, "Register_RefreshDME() Called"), 0);
 }
 
 TEST_F(MainLoop, ARestartedPhaseRunsTheBlocksAgain) {
@@ -352,9 +352,9 @@ TEST_F(MainLoop, ARestartedPhaseRunsTheBlocksAgain) {
   while (PassCount < 4501) App_Pass();
   EXPECT_EQ(TraceFrom(first, "MenuMacro_Load(").size(), 99u);
   std::string log = ReadFile(LogPath());
-  EXPECT_EQ(Count(log, "InitialCommand1() Called."), 2);
-  EXPECT_EQ(Count(log, "InitialCommand2() Called."), 1);
-  EXPECT_EQ(Count(log, "Register_RefreshDME() Called"), 1);
+  EXPECT_EQ(Occurrences(log, "InitialCommand1() Called."), 2);
+  EXPECT_EQ(Occurrences(log, "InitialCommand2() Called."), 1);
+  EXPECT_EQ(Occurrences(log, "Register_RefreshDME() Called"), 1);
 }
 
 }  // namespace

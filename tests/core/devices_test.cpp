@@ -77,7 +77,7 @@ TEST(DeviceStructure, AssignedUnitsBecomeActiveAndStartTheirSubscriptionsOnce) {
   const std::string sub_line = FirstSubSubscription(link);
   ASSERT_FALSE(sub_line.empty());
   std::string log;
-  log = EchoedLog([&] {
+  log = LogEcho([&] {
     if (!build::FourMe) {
       link.Feed({Item(kNetworkList, "SWR001D001,SWR1,10.0.0.2,10.0.1.2,10.0.2.2"),
                  Item(kPanelAssign, "1,1,0,0,0,0"), Item(kSwitcherAssign, "1,1,2")});
@@ -171,7 +171,7 @@ TEST(DeviceStructure, ModelCodesSetTheUnitsModelTypes) {
   EXPECT_EQ(Device_FindByName("SWR7"), nullptr);
 
   const std::string log =
-      EchoedLog([&] { link.Feed(std::string(MODEL_CODE_ITEM) + "SWR1#12345QTR1000XSF"); });
+      LogEcho([&] { link.Feed(std::string(MODEL_CODE_ITEM) + "SWR1#12345QTR1000XSF"); });
   EXPECT_NE(log.find("SWR Model Type = 1024"), std::string::npos);
   EXPECT_EQ(SwrModelType, 1024);
   EXPECT_EQ(SystemType, 1024);
@@ -199,7 +199,7 @@ TEST(DeviceStructure, FullListsStopAtTheirCapacityAndSayItOnce) {
   }
   const int32_t main = PanelAssign[OwnPanelNumber].main;
   for (int32_t p = 0; p < DME_POSITIONS; p++) SwitcherAssign[main][p] = 1;
-  const std::string log = EchoedLog([] {
+  const std::string log = LogEcho([] {
     DeviceStructure();
     DeviceStructure();
   });

@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "core/standin_trace.h"
 #include "core/text.h"
+#include "tests/support/log_echo.h"
 #include "tests/support/scripted_peers.h"
 #include "tests/support/server_link.h"
 
@@ -136,25 +137,6 @@ inline std::vector<std::string> TraceFrom(size_t first, const std::string& prefi
   const auto& calls = StandinModel().calls;
   for (size_t i = first; i < calls.size(); ++i)
     if (calls[i].compare(0, prefix.size(), prefix) == 0) out.push_back(calls[i]);
-  return out;
-}
-
-inline int Count(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
-
-// What the log echoes on standard output (debug mode) while fn runs.
-template <class F>
-std::string LogEcho(F fn) {
-  int32_t debug = GL_DebugMode;
-  GL_DebugMode = 1;
-  testing::internal::CaptureStdout();
-  fn();
-  std::fflush(stdout);
-  std::string out = testing::internal::GetCapturedStdout();
-  GL_DebugMode = debug;
   return out;
 }
 

@@ -64,7 +64,7 @@ TEST(ProcessorStatus, FollowsProcessorsAndTheConnection) {
   link.Feed({"Info@Processor Status@7#OK", "Info@Processor Status@0#OK", "Info@Processor Status@x#OK"});
   for (int32_t flag : SYS_ProcessorStatus) EXPECT_EQ(flag, 0);
 
-  const std::string log = EchoedLog([&] {
+  const std::string log = LogEcho([&] {
     link.Feed({"Info@Processor Status@1#NG->OK", "Info@Processor Status@3#NG"});
     EXPECT_EQ(SYS_ProcessorStatus[1], 1);
     EXPECT_EQ(SYS_ProcessorStatus[3], 0);
@@ -80,7 +80,7 @@ TEST(ProcessorStatus, FollowsProcessorsAndTheConnection) {
 
 TEST(ProcessorStatus, ConnectionRunsTheStartUpBlocks) {
   ModelLink link;
-  const std::string log = EchoedLog([&] { link.Feed("CONNECT@Status#OK"); });
+  const std::string log = LogEcho([&] { link.Feed("CONNECT@Status#OK"); });
   EXPECT_EQ(SYS_ProcessorStatus[0], 1);
   const size_t first = log.find("InitialCommand0() Called.");
   const size_t second = log.find("InitialCommand1() Called.");

@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/standin_trace.h"
 #include "core/text.h"
+#include "tests/support/log_echo.h"
 #include "tests/support/scripted_peers.h"
 #include "tests/support/server_link.h"
 
@@ -74,23 +75,5 @@ inline int CountOf(const std::vector<std::string>& lines, const std::string& lin
 inline int CountPrefix(const std::vector<std::string>& lines, const std::string& prefix) {
   int n = 0;
   for (const std::string& l : lines) n += l.compare(0, prefix.size(), prefix) == 0;
-  return n;
-}
-
-// What the log echoes on standard output (debug mode) while fn runs.
-template <class F>
-std::string EchoedLog(F fn) {
-  GL_DebugMode = 1;
-  testing::internal::CaptureStdout();
-  fn();
-  std::fflush(stdout);
-  std::string out = testing::internal::GetCapturedStdout();
-  GL_DebugMode = 0;
-  return out;
-}
-
-inline int Occurrences(const std::string& text, const std::string& part) {
-  int n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
   return n;
 }

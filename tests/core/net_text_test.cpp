@@ -180,7 +180,7 @@ TEST(TextChannelWithoutServer, ConnectFailureIsLoggedAndTheLoopGoesOn) {
     EXPECT_EQ(send_client_command(), 0);
     EXPECT_EQ(NetPoll(), 0);
   });
-  EXPECT_GE(Count(log, "ERROR: Failed to connect server"), 2);
+  EXPECT_GE(Occurrences(log, "ERROR: Failed to connect server"), 2);
   EXPECT_EQ(Net_TextSocket(), NET_NO_SOCKET);
   EXPECT_EQ(Net_TextQueueCount(), 1);
 }

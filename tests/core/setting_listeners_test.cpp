@@ -114,7 +114,7 @@ TEST(OperationSettings, ImportPathStaysOnTheMediaFolders) {
   EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb0/");
   const char* refused[] = {"/etc", "/mnt/usb/../../etc", "/mnt/usbdisk", "mnt/usb/usb0",
                            "/var/nfs/a/..", "/mnt/data/a\x01" "b", "/mnt/data/\xc3\xa4", ""};
-  std::string log = EchoedLog([&] {
+  std::string log = LogEcho([&] {
     for (const char* path : refused) link.Feed(Op(std::string("Import Path#") + path));
   });
   EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb0/");
@@ -127,7 +127,7 @@ TEST(SystemSettings, FileServerLockFlagsAndPanelLog) {
   ModelLink link;
   link.Feed(Sys("NFS Server#10.0.0.9"));
   EXPECT_STREQ(NfsServerAddress, "10.0.0.9");
-  const std::string log = EchoedLog([&] {
+  const std::string log = LogEcho([&] {
     link.Feed({Sys("NFS Server#1.2.3.4;reboot"), Sys("NFS Server#-oProxyCommand=x"),
                Sys("NFS Server#" + std::string(32, 'a')), Sys("NFS Server#a b"), Sys("NFS Server#")});
   });
@@ -213,10 +213,10 @@ TEST(Freeze, StoresOnceAfterEachSentFreeze) {
 TEST(ClipRecording, ThumbnailsFollowTheEndOfARecording) {
   ModelLink link;
   size_t mark = StandinModel().calls.size();
-  std::string log = EchoedLog([&] { link.Feed("Frame Mem@Clip@Rec@PROC1#a,b,2,d"); });
+  std::string log = LogEcho([&] { link.Feed("Frame Mem@Clip@Rec@PROC1#a,b,2,d"); });
   EXPECT_EQ(GL_FMRec, 1);
   EXPECT_NE(log.find("Clip Rec Start : GL_FMRec = 1"), std::string::npos);
-  log = EchoedLog([&] { link.Feed({"Frame Mem@Clip@Rec@PROC1#a,b,0,d", "Frame Mem@Clip@Rec@PROC2#a,b,0,d"}); });
+  log = LogEcho([&] { link.Feed({"Frame Mem@Clip@Rec@PROC1#a,b,0,d", "Frame Mem@Clip@Rec@PROC2#a,b,0,d"}); });
   EXPECT_EQ(GL_FMRec, 0);
   EXPECT_NE(log.find("Clip Rec End : GL_FMRec = 0"), std::string::npos);
   EXPECT_EQ(Occurrences(log, "call thumbnail_checkwait()"), 1);

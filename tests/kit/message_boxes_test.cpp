@@ -129,7 +129,7 @@ TEST_F(MessageBox, ATooLargeGridBuildsWhatItsTableHoldsAndLogsOnce) {
   std::string echo = LogEcho([] { Box_Open(BOX_PULLDOWN, "Big", 16, 8, BoxArg(labels), 0); });
   EXPECT_NE(Box_FindRow(127), nullptr);
   EXPECT_EQ(Box_FindRow(128), nullptr);
-  EXPECT_EQ(Count(echo, "cells"), 1);
+  EXPECT_EQ(Occurrences(echo, "cells"), 1);
   static int32_t flags[128];
   static int32_t* flag_ptrs[128];
   for (int i = 0; i < 128; ++i) flag_ptrs[i] = &flags[i];
@@ -137,7 +137,7 @@ TEST_F(MessageBox, ATooLargeGridBuildsWhatItsTableHoldsAndLogsOnce) {
   EXPECT_NE(Box_FindRow(126), nullptr);
   EXPECT_EQ(Box_FindRow(127), nullptr);
   EXPECT_NE(Box_FindRow(9999), nullptr);
-  EXPECT_EQ(Count(echo, "cells"), 1);
+  EXPECT_EQ(Occurrences(echo, "cells"), 1);
 }
 
 TEST_F(MessageBox, MultiSelectTogglesFlagsAndPostsAtOk) {

@@ -19,6 +19,7 @@
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
+#include "tests/support/pixel_probes.h"
 #include "tests/support/screen.h"
 #include "tests/support/server_link.h"
 
@@ -144,16 +145,6 @@ class ColumnTest : public ScriptedServerTest {
 };
 
 // ---- Probing drawn texts ----
-
-// The fully covered glyph pixels (exactly the text colour) of a rectangle, relative to its corner.
-inline std::vector<std::pair<int32_t, int32_t>> ExactPixels(int32_t x0, int32_t y0, int32_t x1,
-                                                           int32_t y1, RgbColor colour) {
-  std::vector<std::pair<int32_t, int32_t>> out;
-  for (int32_t y = y0; y <= y1; ++y)
-    for (int32_t x = x0; x <= x1; ++x)
-      if (Probe(x, y) == colour) out.emplace_back(x - x0, y - y0);
-  return out;
-}
 
 // True when the screen shows exactly `text` with its left edge at x: the same glyph pixels as the
 // text drawn on a cleared scratch area (the bottom strip of the screen, which it then clears).

@@ -18,6 +18,7 @@
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
+#include "tests/support/pixel_probes.h"
 #include "tests/support/screen.h"
 #include "tests/support/server_link.h"
 
@@ -148,16 +149,6 @@ class DataWidgetTest : public ScriptedServerTest {
 };
 
 // ---- Probing drawn texts ----
-
-// The pixels of exactly the text colour in a rectangle, relative to its corner.
-inline std::vector<std::pair<int32_t, int32_t>> ExactPixels(int32_t x0, int32_t y0, int32_t x1,
-                                                           int32_t y1, RgbColor colour) {
-  std::vector<std::pair<int32_t, int32_t>> out;
-  for (int32_t y = y0; y <= y1; ++y)
-    for (int32_t x = x0; x <= x1; ++x)
-      if (Probe(x, y) == colour) out.emplace_back(x - x0, y - y0);
-  return out;
-}
 
 // True when the screen shows exactly `text` at (x, y): the same glyph pixels as the text drawn
 // on a cleared scratch strip at the bottom of the screen (cleared again afterwards).

@@ -56,14 +56,6 @@ constexpr int32_t TabY(int32_t tab_y, int32_t i) { return tab_y + 55 * (i / 6) +
 constexpr int32_t CellX(int32_t i) { return 139 + 90 * (i % 5); }
 constexpr int32_t CellY(int32_t i) { return 85 + 80 * (i / 5); }
 
-RgbColor ImagePixel(SDL_Surface* image, int32_t x, int32_t y) {
-  const uint8_t* row = static_cast<const uint8_t*>(image->pixels) + y * image->pitch;
-  uint32_t v = 0;
-  std::memcpy(&v, row + x * image->format->BytesPerPixel, image->format->BytesPerPixel);
-  uint8_t r, g, b;
-  SDL_GetRGB(v, image->format, &r, &g, &b);
-  return static_cast<RgbColor>(r) << 16 | g << 8 | b;
-}
 // The share (0..1) of an image's pixels that the screen shows at (x, y).
 double ImageShare(SDL_Surface* image, int32_t x, int32_t y) {
   if (!image) return 0;

@@ -55,16 +55,6 @@ constexpr int32_t kPluralKeyX = 290, kAllKeyX = 350, kKeyTop = 335;
 const char* const kTexts[] = {"r0", "r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "r9",
                               "r10", "r11", "r12", "r13", "r14", "r15", "r16", "r17", "r18", "r19"};
 
-// The colour of a pixel of an image as the screen shows it.
-RgbColor ImagePixel(SDL_Surface* image, int32_t x, int32_t y) {
-  const uint8_t* row = static_cast<const uint8_t*>(image->pixels) + y * image->pitch;
-  uint32_t v = 0;
-  std::memcpy(&v, row + x * image->format->BytesPerPixel, image->format->BytesPerPixel);
-  uint8_t r, g, b;
-  SDL_GetRGB(v, image->format, &r, &g, &b);
-  return static_cast<RgbColor>(r) << 16 | g << 8 | b;
-}
-
 // How many pixels of an image the screen shows as they are, with the image's corner at (x, y).
 int32_t ImageMatches(int32_t image_id, int32_t x, int32_t y) {
   SDL_Surface* image = Graphics_Image(image_id);

@@ -18,6 +18,17 @@ struct NetQueueNode {
   int16_t secret;  // 1: logged with its value hidden
 };
 
+// One channel's send queue: its nodes in order and their count.
+struct NetQueue {
+  NetQueueNode* head;
+  NetQueueNode* tail;
+  int32_t count;
+};
+// A zeroed node added at the end of the queue, or null when no memory is left.
+NetQueueNode* NetQueue_Append(NetQueue* queue);
+// Takes the node out of the queue and frees it with its data.
+void NetQueue_Unlink(NetQueue* queue, NetQueueNode* node);
+
 // A socket that is "none" is -1 throughout.
 constexpr int32_t NET_NO_SOCKET = -1;
 
@@ -73,3 +84,6 @@ void NetSocketSet_Remove(NetSocketSet* set, int32_t socket);
 // 1 when the socket is in the set and readable now (no wait), else 0.
 int32_t NetSocketSet_Readable(const NetSocketSet* set, int32_t socket);
 void Net_CloseSocket(int32_t* socket, NetSocketSet* set);
+// What a channel's socket holds now, without waiting: the bytes read, 0 when nothing is there, -1
+// without a socket. A failed read or the server's close is logged and closes the socket (-1, 0).
+int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, char* buffer, int32_t size);

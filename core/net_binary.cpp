@@ -23,9 +23,7 @@ constexpr int32_t kFrameBufferSize = kWrongLength + 2;
 int32_t g_bin_socket = NET_NO_SOCKET;
 NetSocketSet g_bin_set = {{}, 0, -1};
 
-NetQueueNode* g_head = nullptr;
-NetQueueNode* g_tail = nullptr;
-int32_t g_count = 0;
+NetQueue g_queue = {nullptr, nullptr, 0};
 
 uint8_t g_work[NET_BIN_MAX_DATA + kFrameOverhead];
 uint8_t g_receive[NET_BIN_RECEIVE_BUFFER];
@@ -37,17 +35,6 @@ int32_t BinaryPort() { return std::atoi(NetPortText); }
 void Reconnect() {
   g_bin_socket = create_inet_connection(NetServerHost, BinaryPort());
   NetSocketSet_Add(&g_bin_set, g_bin_socket);
-}
-
-void Unlink(NetQueueNode* node) {
-  if (node->prev) node->prev->next = node->next;
-  else g_head = node->next;
-  if (node->next) node->next->prev = node->prev;
-  else g_tail = node->prev;
-  if (g_head) g_head->prev = nullptr;
-  MemFree(node->data);
-  MemFree(node);
-  --g_count;
 }
 
 // ">" and " %02X" per byte, with " /" after the command byte and after the argument.
@@ -75,18 +62,9 @@ int32_t Net_InitBinary() {
 }
 
 int32_t Net_BinarySocket() { return g_bin_socket; }
-int32_t Net_BinQueueCount() { return g_count; }
+int32_t Net_BinQueueCount() { return g_queue.count; }
 
-NetQueueNode* Net_NewBinNode() {
-  auto* node = static_cast<NetQueueNode*>(MemCalloc(1, sizeof(NetQueueNode)));
-  if (!node) return nullptr;
-  node->prev = g_tail;
-  if (g_tail) g_tail->next = node;
-  else g_head = node;
-  g_tail = node;
-  ++g_count;
-  return node;
-}
+NetQueueNode* Net_NewBinNode() { return NetQueue_Append(&g_queue); }
 
 int32_t Net_SendBinCommand(uint8_t command, uint32_t argument, const void* data, int32_t n) {
   if (n < 0 || n > NET_BIN_MAX_DATA) return -1;
@@ -104,7 +82,7 @@ int32_t Net_SendBinCommand(uint8_t command, uint32_t argument, const void* data,
   NetQueueNode* node = Net_NewBinNode();
   char* copy = node ? static_cast<char*>(MemAlloc(static_cast<size_t>(bytes) + 1)) : nullptr;
   if (!node || !copy) {
-    if (node) Unlink(node);
+    if (node) NetQueue_Unlink(&g_queue, node);
     Log(1, kLogCategory, "Net_SendBinCommand:alloc error !\n");
     return 0;
   }
@@ -116,12 +94,12 @@ int32_t Net_SendBinCommand(uint8_t command, uint32_t argument, const void* data,
 }
 
 int32_t send_client_bincommand() {
-  while (g_head) {
+  while (g_queue.head) {
     if (g_bin_socket < 0) {
       Reconnect();
       return 0;
     }
-    NetQueueNode* node = g_head;
+    NetQueueNode* node = g_queue.head;
     ssize_t sent = send(g_bin_socket, node->data, static_cast<size_t>(node->length), MSG_NOSIGNAL);
     LogFrame(reinterpret_cast<const uint8_t*>(node->data), node->length);
     if (sent <= 0) {
@@ -137,22 +115,14 @@ int32_t send_client_bincommand() {
       node->length = static_cast<int16_t>(rest);
       return 0;
     }
-    Unlink(node);
+    NetQueue_Unlink(&g_queue, node);
   }
   return 0;
 }
 
 int32_t net_read_bin(char* buffer, int32_t size) {
   if (g_bin_socket < 0) Reconnect();
-  if (g_bin_socket < 0) return -1;
-  if (!NetSocketSet_Readable(&g_bin_set, g_bin_socket)) return 0;
-  ssize_t got = recv(g_bin_socket, buffer, static_cast<size_t>(size), 0);
-  if (got <= 0) {
-    Log(5, kLogCategory, "ERROR: net_read() -> %d", static_cast<int>(got));
-    Net_CloseSocket(&g_bin_socket, &g_bin_set);
-    return got == 0 ? 0 : -1;
-  }
-  return static_cast<int32_t>(got);
+  return Net_ReadSocket(&g_bin_socket, &g_bin_set, buffer, size);
 }
 
 const uint8_t* Net_ReceiveBinCommand() {

@@ -1,5 +1,5 @@
-// The text command channel: the send queue, value lines from the server, socket start-up and
-// the readiness bookkeeping both channels share.
+// The text command channel: its send queue, value lines from the server, socket start-up, and the
+// queue, readiness and read helpers both channels share.
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -47,9 +47,7 @@ constexpr uint32_t kFrameMemoryOldFamily = 0x21;  // its own lines are logged on
 int32_t g_text_socket = NET_NO_SOCKET;
 NetSocketSet g_text_set = {{}, 0, -1};
 
-NetQueueNode* g_head = nullptr;
-NetQueueNode* g_tail = nullptr;
-int32_t g_count = 0;
+NetQueue g_queue = {nullptr, nullptr, 0};
 
 char g_receive[NET_RECEIVE_BUFFER + 1];
 int32_t g_held = 0;
@@ -79,17 +77,6 @@ void MaskSecret(const char* line, char* out, size_t size) {
   SafeStrCat(out, had_line_end ? "#****\n" : "#****", size);
 }
 
-void Unlink(NetQueueNode* node) {
-  if (node->prev) node->prev->next = node->next;
-  else g_head = node->next;
-  if (node->next) node->next->prev = node->prev;
-  else g_tail = node->prev;
-  if (g_head) g_head->prev = nullptr;
-  MemFree(node->data);
-  MemFree(node);
-  --g_count;
-}
-
 int32_t Queue(const char* text, int16_t secret) {
   if (!text) text = "";
   // One queued text is one command: whatever follows a line end inside it is not sent.
@@ -109,7 +96,7 @@ int32_t Queue(const char* text, int16_t secret) {
   NetQueueNode* node = Net_NewTextNode();
   char* copy = node ? static_cast<char*>(MemAlloc(n + 2)) : nullptr;
   if (!node || !copy) {
-    if (node) Unlink(node);
+    if (node) NetQueue_Unlink(&g_queue, node);
     Log(1, kLogCategory, "Net_SendCommand:alloc error !\n");
   } else {
     std::memcpy(copy, g_send_line, n + 2);
@@ -142,6 +129,28 @@ void LogSent(const NetQueueNode* node) {
 }
 
 }  // namespace
+
+NetQueueNode* NetQueue_Append(NetQueue* queue) {
+  auto* node = static_cast<NetQueueNode*>(MemCalloc(1, sizeof(NetQueueNode)));
+  if (!node) return nullptr;
+  node->prev = queue->tail;
+  if (queue->tail) queue->tail->next = node;
+  else queue->head = node;
+  queue->tail = node;
+  ++queue->count;
+  return node;
+}
+
+void NetQueue_Unlink(NetQueue* queue, NetQueueNode* node) {
+  if (node->prev) node->prev->next = node->next;
+  else queue->head = node->next;
+  if (node->next) node->next->prev = node->prev;
+  else queue->tail = node->prev;
+  if (queue->head) queue->head->prev = nullptr;
+  MemFree(node->data);
+  MemFree(node);
+  --queue->count;
+}
 
 void NetSocketSet_Add(NetSocketSet* set, int32_t socket) {
   if (!set || socket < 0) return;
@@ -180,6 +189,18 @@ void Net_CloseSocket(int32_t* socket, NetSocketSet* set) {
   NetSocketSet_Remove(set, *socket);
   close(*socket);
   *socket = NET_NO_SOCKET;
+}
+
+int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, char* buffer, int32_t size) {
+  if (*socket < 0) return -1;
+  if (!NetSocketSet_Readable(set, *socket)) return 0;
+  ssize_t got = recv(*socket, buffer, static_cast<size_t>(size), 0);
+  if (got <= 0) {
+    Log(5, kLogCategory, "ERROR: net_read() -> %d", static_cast<int>(got));
+    Net_CloseSocket(socket, set);
+    return got == 0 ? 0 : -1;
+  }
+  return static_cast<int32_t>(got);
 }
 
 int32_t Net_Startup() { return 0; }  // BSD sockets need no library start-up
@@ -229,18 +250,9 @@ int32_t Net_Init() {
 }
 
 int32_t Net_TextSocket() { return g_text_socket; }
-int32_t Net_TextQueueCount() { return g_count; }
+int32_t Net_TextQueueCount() { return g_queue.count; }
 
-NetQueueNode* Net_NewTextNode() {
-  auto* node = static_cast<NetQueueNode*>(MemCalloc(1, sizeof(NetQueueNode)));
-  if (!node) return nullptr;
-  node->prev = g_tail;
-  if (g_tail) g_tail->next = node;
-  else g_head = node;
-  g_tail = node;
-  ++g_count;
-  return node;
-}
+NetQueueNode* Net_NewTextNode() { return NetQueue_Append(&g_queue); }
 
 int32_t Net_SendCommand(const char* text) { return Queue(text, 0); }
 
@@ -255,13 +267,13 @@ int32_t Net_SendCommandF(const char* format, ...) {
 }
 
 int32_t send_client_command() {
-  if (!g_head) return 0;
+  if (!g_queue.head) return 0;
   if (g_text_socket < 0) {
     Reconnect();
     return 0;  // nothing goes out in the pass of a reconnect
   }
-  for (int32_t taken = 0; g_head && taken < NET_SEND_LINES_PER_PASS; ++taken) {
-    NetQueueNode* node = g_head;
+  for (int32_t taken = 0; g_queue.head && taken < NET_SEND_LINES_PER_PASS; ++taken) {
+    NetQueueNode* node = g_queue.head;
     if (std::strncmp(node->data, kWaitPrefix, kWaitPrefixLength) == 0) {
       Log(1, kLogCategory, "%s", node->data);
       int wait = std::atoi(node->data + kWaitPrefixLength);
@@ -288,22 +300,14 @@ int32_t send_client_command() {
         return 0;
       }
     }
-    Unlink(node);
+    NetQueue_Unlink(&g_queue, node);
   }
   return 0;
 }
 
 int32_t net_read(char* buffer, int32_t size) {
   if (g_text_socket < 0) Reconnect();
-  if (g_text_socket < 0) return -1;
-  if (!NetSocketSet_Readable(&g_text_set, g_text_socket)) return 0;
-  ssize_t got = recv(g_text_socket, buffer, static_cast<size_t>(size), 0);
-  if (got <= 0) {
-    Log(5, kLogCategory, "ERROR: net_read() -> %d", static_cast<int>(got));
-    Net_CloseSocket(&g_text_socket, &g_text_set);
-    return got == 0 ? 0 : -1;
-  }
-  return static_cast<int32_t>(got);
+  return Net_ReadSocket(&g_text_socket, &g_text_set, buffer, size);
 }
 
 const char* Net_ReceiveCommand() {

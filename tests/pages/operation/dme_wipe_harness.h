@@ -27,6 +27,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/screen.h"
 #include "tests/support/scripted_peers.h"
+#include "tests/support/server_link.h"
 
 namespace dme_test {
 
@@ -101,10 +102,7 @@ class DmeWipePageTest : public ::testing::Test {
     screen_.LoadGraphics();
     TextPools_Create();
     ResetModel();
-    SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-    std::snprintf(NetPortText, sizeof NetPortText, "%d", server_.Port());
-    Net_Init();
-    ASSERT_TRUE(server_.WaitForTextConnections(1));
+    ConnectChannels(server_, false);
     Page_InstallTable(nullptr);
     Page_InstallKinds(nullptr);
     receivers_ = *Dispatch_DefaultReceivers();
@@ -219,19 +217,11 @@ class DmeWipePageTest : public ::testing::Test {
 
   // The command lines the server received since the previous call, without the page engine's own.
   std::vector<std::string> Sent() {
-    char marker[64];
-    std::snprintf(marker, sizeof marker, "read Test@Sent@%d", ++flushes_);
-    Net_SendCommand(marker);
-    for (int i = 0; i < 4000 && Net_TextQueueCount() > 0; ++i) send_client_command();
-    EXPECT_TRUE(server_.WaitForLine(marker, 5000));
-    const std::vector<std::string> all = server_.Lines();
     std::vector<std::string> out;
-    for (size_t i = taken_; i < all.size(); ++i) {
-      taken_ = i + 1;
-      if (all[i] == marker) break;
-      if (StartsWith(all[i], "read Test@Sent@") || StartsWith(all[i], "put TopMenu@SubMenuSite#")) continue;
-      if (all[i] == "read Engineering Setup@System@Install@Unit Config@FC Config") continue;
-      out.push_back(all[i]);
+    for (const std::string& line : sent_.Take()) {
+      if (StartsWith(line, "put TopMenu@SubMenuSite#")) continue;
+      if (line == "read Engineering Setup@System@Install@Unit Config@FC Config") continue;
+      out.push_back(line);
     }
     return out;
   }
@@ -253,10 +243,10 @@ class DmeWipePageTest : public ::testing::Test {
   TestClock clock_;
   ScriptedMenuServer server_;
   DispatchReceivers receivers_{};
-  size_t taken_ = 0;
+  // Building every page queues many lines: room for all of them before the marker.
+  SentCommands sent_{server_, 4000};
   size_t local_taken_ = 0;
   int pushes_ = 0;
-  int flushes_ = 0;
 };
 
 }  // namespace dme_test

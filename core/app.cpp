@@ -476,15 +476,20 @@ int32_t App_Start(int argc, char** argv) {
   return 0;
 }
 
-int32_t App_Pass() {
+uint32_t App_PacePass(uint32_t* mark) {
   uint32_t now = Clock_Ticks();
-  uint32_t dt = now >= g_pass_mark ? now - g_pass_mark : 0;
+  uint32_t dt = now >= *mark ? now - *mark : 0;
   if (dt < kPassMs) {
     Clock_Delay(kPassMs - dt);
     dt = kPassMs;
   }
   if (dt > kLongestTickMs) dt = kLongestTickMs;
-  g_pass_mark = Clock_Ticks();
+  *mark = Clock_Ticks();
+  return dt;
+}
+
+int32_t App_Pass() {
+  const uint32_t dt = App_PacePass(&g_pass_mark);
 
   if constexpr (build::FourMe) {
     g_tick_hook_ms += dt;

@@ -11,6 +11,10 @@ int32_t App_Start(int argc, char** argv);
 int32_t App_Pass();
 int32_t App_End();
 
+// Waits out the rest of the 10 ms pass that began at *mark and marks the next one's beginning;
+// the pass's length for its tick (10 ms at least, 5000 ms at the most).
+uint32_t App_PacePass(uint32_t* mark);
+
 // Takes the command line into the host, panel id, port text and start page.
 int32_t App_ReadCommandLine(int argc, char** argv);
 

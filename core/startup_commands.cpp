@@ -15,7 +15,6 @@
 #include "core/dispatch.h"
 #include "core/log.h"
 #include "core/net.h"
-#include "core/platform/clock.h"
 #include "core/usb_storage.h"
 #include "core/version_requests.h"
 #include "pages/maintenance/diagnosis.h"
@@ -238,17 +237,8 @@ int32_t InitPopup_Open(int32_t cancel) {
 }
 
 int32_t Event_PumpOnce() {
-  constexpr uint32_t kPassMs = 10;
-  constexpr uint32_t kLongestTickMs = 5000;
   static uint32_t previous = 0;
-  uint32_t now = Clock_Ticks();
-  uint32_t dt = now >= previous ? now - previous : 0;
-  if (dt < kPassMs) {
-    Clock_Delay(kPassMs - dt);
-    dt = kPassMs;
-  }
-  if (dt > kLongestTickMs) dt = kLongestTickMs;
-  previous = Clock_Ticks();
+  const uint32_t dt = App_PacePass(&previous);
 
   SDL_Event event;
   if (SDL_PollEvent(&event)) {

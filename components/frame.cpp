@@ -614,13 +614,16 @@ void PrevExpired() {
   }
 }
 
-// Ticks shared by the three rows: the page key, title, Prev, Back, Next and top macro key.
-void CommonTick(intptr_t ms) {
+void TitleTick(intptr_t ms) {
   if (TakeRedraw(g_frame.title.redraw)) RedrawTitle();
   if (Expired(g_frame.title, ms)) {
     RedrawTitle();
     TitleExpired();
   }
+}
+
+// The Prev, Back and Next keys: redraws and the actions of their flashes.
+void NavigationTick(intptr_t ms) {
   if (TakeRedraw(g_frame.prev.redraw)) DrawPrevKey();
   if (Expired(g_frame.prev, ms)) {
     DrawPrevKey();
@@ -636,6 +639,12 @@ void CommonTick(intptr_t ms) {
     DrawHistoryKey(false);
     History_Forward(Page_FaceIsOmote());
   }
+}
+
+// Ticks shared by the three rows: the title, Prev, Back and Next keys.
+void CommonTick(intptr_t ms) {
+  TitleTick(ms);
+  NavigationTick(ms);
 }
 
 void BottomMacroTick(intptr_t ms) {
@@ -728,11 +737,7 @@ int32_t Frame_StdHandle(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_
     if (g_frame.show_default_recall && TakeRedraw(g_frame.default_recall_redraw)) DrawDefaultRecallKey();
     if (g_frame.show_lock_item && TakeRedraw(g_frame.lock.redraw)) DrawLockItemKey();
     if (Expired(g_frame.lock, ms) && g_frame.show_lock_item) DrawLockItemKey();
-    if (TakeRedraw(g_frame.title.redraw)) RedrawTitle();
-    if (Expired(g_frame.title, ms)) {
-      RedrawTitle();
-      TitleExpired();
-    }
+    TitleTick(ms);
     if (g_frame.main_sub_shown) {
       if (TakeRedraw(g_frame.main_sub.redraw)) DrawMainSubKey();
       if (Expired(g_frame.main_sub, ms)) {
@@ -748,21 +753,7 @@ int32_t Frame_StdHandle(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_
         RequestedPageId = PageId_KeyCategory(0) == 1 ? CurrentPageId + kMp2Offset : CurrentPageId - kMp2Offset;
       }
     }
-    if (TakeRedraw(g_frame.prev.redraw)) DrawPrevKey();
-    if (Expired(g_frame.prev, ms)) {
-      DrawPrevKey();
-      PrevExpired();
-    }
-    if (TakeRedraw(g_frame.back.redraw)) DrawHistoryKey(true);
-    if (Expired(g_frame.back, ms)) {
-      DrawHistoryKey(true);
-      History_Back(Page_FaceIsOmote());
-    }
-    if (TakeRedraw(g_frame.next.redraw)) DrawHistoryKey(false);
-    if (Expired(g_frame.next, ms)) {
-      DrawHistoryKey(false);
-      History_Forward(Page_FaceIsOmote());
-    }
+    NavigationTick(ms);
     if (Expired(g_frame.top_macro, ms)) DrawTopMacroKey();
     if (EditorOn() && NoBottomLeftKey()) BottomMacroTick(ms);
     if (TitleIs(0, "KFX") && KfxFxChanged) {

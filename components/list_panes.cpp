@@ -28,21 +28,6 @@ int32_t CountEntries(const PaneEntry* entries) {
 
 bool SameText(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
 
-// A pane of a list type with its key table; null (the keys freed) when none can be made.
-PaneRecord* OpenPane(uint32_t type, const PaneTypeOps* ops, const char* title, PaneButtonRecord* keys) {
-  if (!keys) return nullptr;
-  PaneRecord* p = Popup_Alloc();
-  if (!p) {
-    MemFree(keys);
-    return nullptr;
-  }
-  p->type = type;
-  p->ops = ops;
-  p->title = title;
-  Popup_InitButtons(p, keys);
-  return p;
-}
-
 void CentreOn(PaneRecord* p, int32_t cx, int32_t cy) {
   p->x = cx - p->w / 2;
   p->y = cy - p->h / 2;
@@ -161,7 +146,7 @@ int32_t OpenChoiceGrid(uint32_t type, const PaneTypeOps* ops, const ListKind& li
     Pane_SetKey(&keys[i], list.entries[i].id, list.entries[i].label, image_kind,
                 first_x + (i % list.cols) * pitch_x, first_y + (i / list.cols) * pitch_y);
   Pane_SetKey(&keys[cells], PANE_KEY_OK, "Cancel", PANE_KEY_ENTER, w / 2 - 30, h - 50);
-  PaneRecord* p = OpenPane(type, ops, "Popup", keys);
+  PaneRecord* p = Pane_Open(type, ops, "Popup", keys);
   if (!p) return 0;
   p->w = w;
   p->h = h;
@@ -316,7 +301,7 @@ int32_t OpenPullDownPopup(PaneEntry* entries, int32_t x, int32_t y) {
     Pane_SetKey(&keys[i], entries[i].id, entries[i].label, PANE_KEY_PULLDOWN, kInner + col * kColumnPitch,
                 kInner + row * kRowPitch);
   }
-  PaneRecord* p = OpenPane(PANE_PULLDOWN, &kPullDownOps, "PullDown", keys);
+  PaneRecord* p = Pane_Open(PANE_PULLDOWN, &kPullDownOps, "PullDown", keys);
   if (!p) return 0;
   int32_t right = 0, bottom = 0;
   for (int32_t i = 0; i < n; ++i) {
@@ -341,7 +326,7 @@ int32_t OpenSelectPopup(PaneEntry* entries, int32_t cols, int32_t rows) {
                 15 + (i / cols) * 44);
   const int32_t w = cols * 64 + 26, h = rows * 44 + 76;
   Pane_SetKey(&keys[n], PANE_KEY_OK, "OK", PANE_KEY_ENTER, w / 2 - 30, h - 50);
-  PaneRecord* p = OpenPane(PANE_SELECT, &kSelectOps, "Select", keys);
+  PaneRecord* p = Pane_Open(PANE_SELECT, &kSelectOps, "Select", keys);
   if (!p) return 0;
   p->w = w;
   p->h = h;
@@ -370,7 +355,7 @@ int32_t OpenPopupListEx(int32_t kind, int32_t current) {
 }
 
 int32_t OpenFindPopup(int32_t x, int32_t y, int32_t busy) {
-  PaneRecord* p = OpenPane(PANE_FIND, &kFindOps, "Find", Pane_CopyKeys(kFindKeys));
+  PaneRecord* p = Pane_Open(PANE_FIND, &kFindOps, "Find", Pane_CopyKeys(kFindKeys));
   if (!p) return 0;
   p->x = x;
   p->y = y;
@@ -407,7 +392,7 @@ int32_t OpenDirectoryPopup(PaneEntry* entries, int32_t, int32_t, const char* cur
   }
   Pane_SetKey(&keys[n], kDirBack, nullptr, PANE_KEY_BACK, 175, 358);
   Pane_SetKey(&keys[n + 1], kDirNext, nullptr, PANE_KEY_NEXT, 265, 358);
-  PaneRecord* p = OpenPane(PANE_DIRECTORY, &kDirectoryOps, "Directory", keys);
+  PaneRecord* p = Pane_Open(PANE_DIRECTORY, &kDirectoryOps, "Directory", keys);
   if (!p) return 0;
   const int32_t pages = (n - 1) / kDirPerPage + 1;
   p->word[kDirPages] = pages;
@@ -424,7 +409,7 @@ int32_t OpenDirectoryPopup(PaneEntry* entries, int32_t, int32_t, const char* cur
 }
 
 int32_t OpenKeyFrameRunPopup() {
-  PaneRecord* p = OpenPane(PANE_KEYFRAME_RUN, &kKeyFrameRunOps, "", Pane_CopyKeys(kKeyFrameRunKeys));
+  PaneRecord* p = Pane_Open(PANE_KEYFRAME_RUN, &kKeyFrameRunOps, "", Pane_CopyKeys(kKeyFrameRunKeys));
   if (!p) return 0;
   p->x = 200;
   p->y = 100;

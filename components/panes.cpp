@@ -399,6 +399,20 @@ PaneButtonRecord* Pane_CopyKeys(const PaneButtonRecord* table) {
   return keys;
 }
 
+PaneRecord* Pane_Open(uint32_t type, const PaneTypeOps* ops, const char* title, PaneButtonRecord* keys) {
+  if (!keys) return nullptr;
+  PaneRecord* p = Popup_Alloc();
+  if (!p) {
+    MemFree(keys);
+    return nullptr;
+  }
+  p->type = type;
+  p->ops = ops;
+  p->title = title;
+  Popup_InitButtons(p, keys);
+  return p;
+}
+
 void Pane_SetKey(PaneButtonRecord* key, int32_t id, const char* label, uint32_t image_kind, int32_t x,
                  int32_t y) {
   key->id = id;

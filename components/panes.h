@@ -140,6 +140,9 @@ void Popup_SetIdCounter(uint32_t counter);
 // constant table.
 PaneButtonRecord* Pane_NewKeys(int32_t n);
 PaneButtonRecord* Pane_CopyKeys(const PaneButtonRecord* table);
+// A new pane of a type with its built key table (see Popup_Alloc and Popup_InitButtons); null,
+// the keys freed, when there is no table or no memory.
+PaneRecord* Pane_Open(uint32_t type, const PaneTypeOps* ops, const char* title, PaneButtonRecord* keys);
 // One key of a built table.
 void Pane_SetKey(PaneButtonRecord* key, int32_t id, const char* label, uint32_t image_kind, int32_t x,
                  int32_t y);

@@ -908,14 +908,8 @@ int32_t OpenRegionPopup(int32_t kind, int32_t single) {
     }
   }
   keys[count].id = -1;
-  PaneRecord* p = Popup_Alloc();
-  if (!p) {
-    MemFree(keys);
-    return 0;
-  }
-  p->type = PANE_REGION;
-  p->ops = &kRegionOps;
-  p->title = "Region";
+  PaneRecord* p = Pane_Open(PANE_REGION, &kRegionOps, "Region", keys);
+  if (!p) return 0;
   p->w = w;
   p->h = h;
   p->x = 400 - w / 2;
@@ -924,7 +918,6 @@ int32_t OpenRegionPopup(int32_t kind, int32_t single) {
   p->word[kRegionKind] = kind;
   p->word[kRegionSingle] = single ? 1 : 0;
   p->word[kRegionCells] = n;
-  Popup_InitButtons(p, keys);
   for (int32_t i = 0; i < n; ++i) keys[i].selected = single ? 0 : t->entries[i].state;
   return static_cast<int32_t>(p->id);
 }
@@ -988,14 +981,8 @@ int32_t OpenRouterLevelPopup(int32_t single) {
     Pane_SetKey(&keys[count++], PANE_KEY_ALL, "ALL", PANE_KEY_ENTER, w - 75, h - 50);
   }
   keys[count].id = -1;
-  PaneRecord* p = Popup_Alloc();
-  if (!p) {
-    MemFree(keys);
-    return 0;
-  }
-  p->type = PANE_ROUTER_LEVEL;
-  p->ops = &kRouterLevelOps;
-  p->title = "Router Level";
+  PaneRecord* p = Pane_Open(PANE_ROUTER_LEVEL, &kRouterLevelOps, "Router Level", keys);
+  if (!p) return 0;
   p->w = w;
   p->h = h;
   p->x = 400 - w / 2;
@@ -1003,7 +990,6 @@ int32_t OpenRouterLevelPopup(int32_t single) {
   p->entries = g_levels;
   p->word[0] = single ? 1 : 0;
   p->word[1] = kLevels;
-  Popup_InitButtons(p, keys);
   for (int32_t i = 0; i < kLevels; ++i) keys[i].selected = single ? 0 : (g_levels[i].state != 0 ? 1 : 0);
   return static_cast<int32_t>(p->id);
 }

@@ -142,6 +142,22 @@ void BuildCells(BoxButtonDef* table, int32_t count, intptr_t columns, const char
   }
 }
 
+// The box the message and progress kinds open as: their keys, title and callback, the saved area
+// and the frame.
+void OpenMessageFrame(BoxButtonDef* keys, const char* title, intptr_t callback, intptr_t argument) {
+  BoxState& box = BoxCurrent;
+  box.keys = keys;
+  box.press = BoxMessage_OnPress;
+  box.finish = BoxMessage_OnFinish;
+  box.x = kMessageX;
+  box.y = kMessageY;
+  SafeStrCopy(box.title, title ? title : "", sizeof box.title);
+  box.callback = reinterpret_cast<BoxCallback>(callback);
+  box.callback_arg = argument;
+  Screen_SaveRect(box.x, box.y, 410, 310);
+  DrawMessageFrame();
+}
+
 void UnlatchAll() {
   for (BoxButtonDef* row = BoxCurrent.keys; row && row->id >= 1; ++row) {
     if (row->latched) {
@@ -157,17 +173,7 @@ void UnlatchAll() {
 
 int32_t BoxMessage_Open(int32_t kind, const char* title, intptr_t icon, intptr_t text,
                         intptr_t callback, intptr_t argument) {
-  BoxState& box = BoxCurrent;
-  box.keys = kind == BOX_QUESTION ? QuestionKeys : MessageKeys;
-  box.press = BoxMessage_OnPress;
-  box.finish = BoxMessage_OnFinish;
-  box.x = kMessageX;
-  box.y = kMessageY;
-  SafeStrCopy(box.title, title ? title : "", sizeof box.title);
-  box.callback = reinterpret_cast<BoxCallback>(callback);
-  box.callback_arg = argument;
-  Screen_SaveRect(box.x, box.y, 410, 310);
-  DrawMessageFrame();
+  OpenMessageFrame(kind == BOX_QUESTION ? QuestionKeys : MessageKeys, title, callback, argument);
   DrawWell(65);
   DrawIconTitleText(Icon(icon), reinterpret_cast<const char*>(text), 75);
   UpdateBox(409, 309);
@@ -176,17 +182,7 @@ int32_t BoxMessage_Open(int32_t kind, const char* title, intptr_t icon, intptr_t
 
 int32_t BoxProgress_Open(const char* title, intptr_t text, intptr_t percent, intptr_t callback,
                          intptr_t argument) {
-  BoxState& box = BoxCurrent;
-  box.keys = callback ? ProgressKeys : NoKeys;
-  box.press = BoxMessage_OnPress;
-  box.finish = BoxMessage_OnFinish;
-  box.x = kMessageX;
-  box.y = kMessageY;
-  SafeStrCopy(box.title, title ? title : "", sizeof box.title);
-  box.callback = reinterpret_cast<BoxCallback>(callback);
-  box.callback_arg = argument;
-  Screen_SaveRect(box.x, box.y, 410, 310);
-  DrawMessageFrame();
+  OpenMessageFrame(callback ? ProgressKeys : NoKeys, title, callback, argument);
   DrawWell(115);
   DrawIconTitleText(IMG_BOX_info, reinterpret_cast<const char*>(text), 125);
   DrawProgress(static_cast<int32_t>(percent));

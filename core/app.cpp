@@ -52,6 +52,8 @@ int32_t StartupPhaseActive = 0;
 int32_t InitPopupId = 0;
 int32_t PressLatched = 0;
 uint32_t LastPressTicks = 0;
+int32_t LastTouchX = 0;  // the last taken touch, for the debug crosshair and grid
+int32_t LastTouchY = 0;
 int32_t ClockCountdown = 0;
 int32_t ActiveNotifyPending = 0;
 int32_t TimelineFirstEntry = 2;
@@ -267,6 +269,9 @@ void HandlePress(const SDL_MouseButtonEvent& button) {
   uint32_t now = Clock_Ticks();
   bool taken = static_cast<int32_t>(now - LastPressTicks) > GL_ChatteringTime || now < LastPressTicks;
   if (taken && !ScreenSaverWake()) {
+    // The touch point the crosshair and grid of the debug display follow.
+    LastTouchX = button.x;
+    LastTouchY = button.y;
     DispatchMessage(MSG_PRESS, button.x, button.y, button.button, 0);
     PressLatched = 1;
   }

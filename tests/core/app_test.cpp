@@ -147,6 +147,8 @@ TEST_F(MainLoop, ChatteringLatchAndTickWrap) {
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 101, 100);
   EXPECT_TRUE(Pass().empty());
   EXPECT_EQ(LastPressTicks, first_press);
+  EXPECT_EQ(LastTouchX, 100);  // the debug crosshair follows taken touches only
+  EXPECT_EQ(LastTouchY, 100);
   Pass();  // the queue is empty: the latch is released
   clock_.Advance(first_press + 100 - clock_.Now());  // the pass does not wait: 10 ms have passed
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 102, 100);

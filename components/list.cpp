@@ -531,15 +531,13 @@ int32_t List_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t 
 }
 
 int32_t List_WheelToArrow(int32_t* x, int32_t* y, int32_t button) {
-  constexpr int32_t kWheelUp = 4;
   for (int32_t i = 0; i < g_list_end && g_lists[i].rec.id >= 1; ++i) {
     const ListObject& l = g_lists[i];
     if (DisplayTable(l)) continue;
     const ScrollBarRecord bar = ScrollBar_Get(l.rec.id - 1);
     const KeyRect bar_box = {bar.up_x0, bar.up_y0, bar.down_x1, bar.down_y1};
     if (!Inside(l.area, *x, *y) && !Inside(bar_box, *x, *y)) continue;
-    *x = bar.up_x0;
-    *y = button == kWheelUp ? bar.up_y0 : bar.down_y1;
+    ScrollBar_WheelPoint(&bar, button, x, y);
     return 1;
   }
   return 0;

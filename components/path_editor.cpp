@@ -407,11 +407,9 @@ int32_t PathEdit_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intpt
 }
 
 int32_t PathEdit_WheelToArrow(int32_t* x, int32_t* y, int32_t button) {
-  constexpr int32_t kWheelUp = 4;
   if (!PathEdit_BarReady) return 0;
   const ScrollBarRecord bar = ScrollBar_Get(0);
   if (*x < 100 || *x > bar.down_x1 || *y < bar.up_y0 || *y > bar.down_y1) return 0;
-  *x = bar.up_x0;
-  *y = button == kWheelUp ? bar.up_y0 : bar.down_y1;
+  ScrollBar_WheelPoint(&bar, button, x, y);
   return 1;
 }

@@ -158,6 +158,12 @@ ScrollBarRecord* ScrollBar_Get(ScrollBarRecord* out, int32_t bar) {
   return out;
 }
 
+void ScrollBar_WheelPoint(const ScrollBarRecord* bar, int32_t button, int32_t* x, int32_t* y) {
+  constexpr int32_t kWheelUp = 4;
+  *x = bar->up_x0;
+  *y = button == kWheelUp ? bar->up_y0 : bar->down_y1;
+}
+
 void ScrollBar_SkipButtonRedraw(int32_t flag) { g_skip_arrow_redraw = flag; }
 
 int32_t ScrollBar_Event(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {

@@ -30,6 +30,9 @@ int32_t ScrollBar_SetRangeDraw(int32_t bar, int32_t position, int32_t visible, i
 // A copy of the bar's record (all zero for a bar outside 0..3); the second form also stores it.
 ScrollBarRecord ScrollBar_Get(int32_t bar);
 ScrollBarRecord* ScrollBar_Get(ScrollBarRecord* out, int32_t bar);
+// The point a wheel step over the bar presses: the up arrow for a step up (SDL's button 4), the
+// down arrow for a step down.
+void ScrollBar_WheelPoint(const ScrollBarRecord* bar, int32_t button, int32_t* x, int32_t* y);
 // Suppresses the next arrow drawing (a wheel step turned into an arrow press does not flash).
 void ScrollBar_SkipButtonRedraw(int32_t flag);
 // Dispatcher entry for every bar in use; never consumes the event (returns 0).

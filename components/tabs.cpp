@@ -10,6 +10,7 @@
 #include "core/graphics.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/page_rules.h"
 #include "core/pages.h"
 #include "core/paths.h"
 #include "core/predicates.h"
@@ -106,18 +107,8 @@ void KeyRules(int32_t count) {
     DisablePlace(kVideoProcess, count);
     if (SwrModelType != 2048) return;
 #if SW_ME_COUNT == 4
-    int32_t row = -1;
-    int32_t key = static_cast<int32_t>(key_digit);
-    switch (CurrentPageId >> 24) {
-      case 0x11: row = 0; break;
-      case 0x12: row = 1; break;
-      case 0x14: row = 2; break;
-      case 0x15: row = 0; key += 4; break;
-      case 0x16: row = 1; key += 4; break;
-      case 0x18: row = 2; key += 4; break;
-      default: break;
-    }
-    if (row < 0 || key < 1 || key > MeKeyFlagKeys) return;
+    int32_t row = -1, key = 0;
+    if (!PageRules_KeyFlagPlace(CurrentPageId, &row, &key)) return;
     if (MeKeyFlagTable[row][key - 1] == 0) {
       DisablePlace(kEdge, count);
     } else if (kEdge < count) {

@@ -315,17 +315,8 @@ uint32_t MapPgmDmeWipe(uint32_t id) { return id + (ModelOption() ? 0x200 : 0x100
 // The processed-key pages of swmenu4's model 2048 by whether the key has them.
 uint32_t MapProcessedKey4(uint32_t id) {
 #if SW_ME_COUNT == 4
-  int32_t row = -1;
-  int32_t key = static_cast<int32_t>(Digit2(id));
-  switch (Top(id)) {
-    case 0x11: row = 0; break;
-    case 0x12: row = 1; break;
-    case 0x14: row = 2; break;
-    case 0x15: row = 0; key += 4; break;
-    case 0x16: row = 1; key += 4; break;
-    case 0x18: row = 2; key += 4; break;
-    default: return id;
-  }
+  int32_t row = -1, key = 0;
+  if (!PageRules_KeyFlagPlace(id, &row, &key)) return id;
   return id + (MeKeyFlagTable[row][key - 1] == 1 ? 0x100 : 0x200);
 #else
   return id;
@@ -900,4 +891,22 @@ uint32_t PageRules_Redirect(uint32_t id) {
   id = NonKeyTabSide(id);
   id = Mp2SideRunning(id);
   return Mp2KeyCount(id);
+}
+
+bool PageRules_KeyFlagPlace(uint32_t page_id, int32_t* row, int32_t* key) {
+  int32_t r = -1;
+  int32_t k = static_cast<int32_t>(Digit2(page_id));
+  switch (Top(page_id)) {
+    case 0x11: r = 0; break;
+    case 0x12: r = 1; break;
+    case 0x14: r = 2; break;
+    case 0x15: r = 0; k += 4; break;
+    case 0x16: r = 1; k += 4; break;
+    case 0x18: r = 2; k += 4; break;
+    default: return false;
+  }
+  if (k < 1 || k > MeKeyFlagKeys) return false;
+  *row = r;
+  *key = k;
+  return true;
 }

@@ -12,3 +12,7 @@ int32_t PageRules_RefusedAfterLookup(uint32_t id);
 // CreatePage's redirections before FindPage (side-column third level, macro and frame-memory
 // pages, MP2 sides, key counts): the id to look up.
 uint32_t PageRules_Redirect(uint32_t id);
+// The row and 1-based key of swmenu4's M/E key-flag table that a bank page's key tab stands for:
+// M/E-1, M/E-2 and PGM/PST, keys 5-8 on their second key pages (0x15, 0x16, 0x18); false for other
+// pages and for keys outside the table.
+bool PageRules_KeyFlagPlace(uint32_t page_id, int32_t* row, int32_t* key);

@@ -4,6 +4,7 @@
 
 #include "components/reglist.h"
 #include "core/build_config.h"
+#include "core/command_blocks.h"
 #include "core/devices.h"
 #include "core/log.h"
 #include "core/net.h"
@@ -21,23 +22,7 @@ void RemoveUnder(const char* head, const char* const (&tails)[N]) {
   for (const char* tail : tails) Net_SendCommandF("remove %s%s", head, tail);
 }
 
-void RemoveBanks(const char* head) {
-  static const char* const kBanks[] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "M/E-5", "P/P"};
-  for (const char* bank : kBanks) {
-    if (build::FourMe && bank == kBanks[4]) continue;
-    Net_SendCommandF("remove %s%s", head, bank);
-  }
-}
-
-const char* OwnPanelName() {
-  int32_t n = OwnPanelNumber >= 0 && OwnPanelNumber < UNIT_NAMES ? OwnPanelNumber : 0;
-  return UnitNameTable[UNIT_NAMES_PNL][n];
-}
-
-constexpr const char* kUnits6[] = {"SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"};
-constexpr const char* kKfxs[] = {"KFX1", "KFX2", "KFX3", "KFX4"};
-constexpr const char* kPanelRows[] = {"1st Row", "2nd Row", "3rd Row", "4th Row",
-                                      "Ext1",    "Ext2",    "Ext3"};
+void RemoveBanks(const char* head) { CommandBlock_SendBanks("remove", head); }
 
 }  // namespace
 
@@ -49,7 +34,7 @@ int32_t DeathCommand0() {
     Remove("Engineering Setup@System@System Config@Switcher Assign");
   }
   Net_SendCommandF("remove Engineering Setup@System@System Config@System Operation Mode@%s",
-                   OwnPanelName());
+                   CommandBlock_OwnPanelName());
   Remove("Engineering Setup@System@System Config@Setup Target");
   Remove("Engineering Setup@System@System Config@S-Bus Remote");
   Remove("Engineering Setup@System@Install@Unit Config@M/E Split");
@@ -97,9 +82,9 @@ int32_t DeathCommand1() {
   RemoveUnder("Engineering Setup@System@Format@Video Format@",
               {"PNL1", "PNL2", "PNL3", "PNL4", "SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4",
                "KFX1", "KFX2", "KFX3", "KFX4"});
-  RemoveUnder("Engineering Setup@System@Format@Reference@", kUnits6);
+  RemoveUnder("Engineering Setup@System@Format@Reference@", kBlockUnits6);
   if (kFiveMe) {
-    RemoveUnder("Engineering Setup@System@Format@3D Mode@", kUnits6);
+    RemoveUnder("Engineering Setup@System@Format@3D Mode@", kBlockUnits6);
     Remove("Engineering Setup@System@Format@4K Mode");
   }
   Remove("16@Engineering Setup@System@Install@Unit Config@CCR Config");
@@ -112,8 +97,8 @@ int32_t DeathCommand1() {
     Net_SendCommandF("remove Engineering Setup@Panel@Config@10 Key Region Assign@Set@%d", n);
     Net_SendCommandF("remove Engineering Setup@Panel@Config@10 Key Region Assign@Set Multi@%d", n);
   }
-  RemoveUnder("Engineering Setup@Panel@Config@M/E Assign@", kPanelRows);
-  RemoveUnder("Engineering Setup@Panel@Config@MP2 Main/Sub Assign@Main/Sub Assign@", kPanelRows);
+  RemoveUnder("Engineering Setup@Panel@Config@M/E Assign@", kBlockPanelRows);
+  RemoveUnder("Engineering Setup@Panel@Config@MP2 Main/Sub Assign@Main/Sub Assign@", kBlockPanelRows);
   for (int n = 0; n <= 7; ++n)
     Net_SendCommandF("remove Engineering Setup@Panel@Config@Compact Key Module Assign@KY Unit Config@%d",
                      n);
@@ -129,9 +114,9 @@ int32_t DeathCommand1() {
   Remove("Engineering Setup@Switcher@Key/Wipe/FM/CCR@CCR Intrnl Signl Enbl");
   RemoveUnder("Engineering Setup@DME@Model@", {"DME1", "DME2", "DME3", "DME4"});
   Remove("Engineering Setup@System@Format@FC Format");
-  RemoveUnder("Engineering Setup@KFX@Config@SCU Select@", kKfxs);
-  RemoveUnder("Engineering Setup@KFX@Config@SWR Select@", kKfxs);
-  RemoveUnder("Info@Self Diagnosis Notice@KFX Status@", kKfxs);
+  RemoveUnder("Engineering Setup@KFX@Config@SCU Select@", kBlockKfxs);
+  RemoveUnder("Engineering Setup@KFX@Config@SWR Select@", kBlockKfxs);
+  RemoveUnder("Info@Self Diagnosis Notice@KFX Status@", kBlockKfxs);
   RemoveUnder("Global Effect@Ch1-Ch4@Combine@", {"Ch1", "Ch2", "Ch3", "Ch4"});
   RemoveUnder("Global Effect@Ch5-Ch8@Combine@", {"Ch5", "Ch6", "Ch7", "Ch8"});
   RemoveUnder("Global Effect@", {"Ch1-Ch2@Combine@Ch2", "Ch3-Ch4@Combine@Ch2",
@@ -144,23 +129,15 @@ int32_t DeathCommand1() {
   Net_SendBinCommand(2, 0x001000AA, nullptr, 0);
   Net_SendBinCommand(2, 0x001100AA, nullptr, 0);
   RegList_UnsubscribeAll();
-
-  for (int n = 1; n <= 8; ++n) {
-    Net_SendCommandF("remove M/E-1@Key%d@Processed Key@Rotation", n);
-    Net_SendCommandF("remove M/E-2@Key%d@Processed Key@Rotation", n);
-    Net_SendCommandF("remove M/E-3@Key%d@Processed Key@Rotation", n);
-    Net_SendCommandF("remove PGM/PST@DSK%d@Processed Key@Rotation", n);
-    Net_SendCommandF("remove M/E-4@Key%d@Processed Key@Rotation", n);
-    if (kFiveMe) Net_SendCommandF("remove M/E-5@Key%d@Processed Key@Rotation", n);
-  }
+  CommandBlock_SendKeyRotations("remove");
   return 0;
 }
 
 int32_t DeathCommand2() {
   Log(5, kLogCategory, "DeathCommand2() Called.");
   Remove("Info@Operation Setup Data@Auto Load");
-  RemoveUnder("Info@Auto Load@Data Exist@", kUnits6);
-  RemoveUnder("Info@Auto Load@Start@", kUnits6);
+  RemoveUnder("Info@Auto Load@Data Exist@", kBlockUnits6);
+  RemoveUnder("Info@Auto Load@Start@", kBlockUnits6);
   static const char* const kNotices[] = {"PNL", "SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"};
   for (const char* unit : kNotices) Net_SendCommandF("put Info@Self Diagnosis Notice@%s#false", unit);
   return 0;

@@ -11,6 +11,7 @@
 #include "components/timeline.h"
 #include "core/app.h"
 #include "core/build_config.h"
+#include "core/command_blocks.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/log.h"
@@ -37,34 +38,17 @@ void AddUnder(const char* head, const char* const (&tails)[N]) {
   AddUnder(head, tails, N);
 }
 
-const char* OwnPanelName() {
-  int32_t n = OwnPanelNumber >= 0 && OwnPanelNumber < UNIT_NAMES ? OwnPanelNumber : 0;
-  return UnitNameTable[UNIT_NAMES_PNL][n];
-}
-
 constexpr const char* kPanels[] = {"PNL1", "PNL2", "PNL3", "PNL4"};
 constexpr const char* kSwitchers[] = {"SWR1", "SWR2"};
 constexpr const char* kDmes[] = {"DME1", "DME2", "DME3", "DME4"};
-constexpr const char* kUnits6[] = {"SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"};
-constexpr const char* kKfxs[] = {"KFX1", "KFX2", "KFX3", "KFX4"};
-constexpr const char* kPanelRows[] = {"1st Row", "2nd Row", "3rd Row", "4th Row",
-                                      "Ext1",    "Ext2",    "Ext3"};
-
-// The bank names of the configuration items; swmenu4 has no M/E-5.
-void AddBanks(const char* head) {
-  static const char* const kBanks[] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "M/E-5", "P/P"};
-  for (const char* bank : kBanks) {
-    if (build::FourMe && bank == kBanks[4]) continue;
-    Net_SendCommandF("add %s%s", head, bank);
-  }
-}
+void AddBanks(const char* head) { CommandBlock_SendBanks("add", head); }
 
 void AddVideoFormats() {
   constexpr const char* kHead = "Engineering Setup@System@Format@Video Format@";
   AddUnder(kHead, kPanels);
   AddUnder(kHead, kSwitchers);
   AddUnder(kHead, kDmes);
-  AddUnder(kHead, kKfxs);
+  AddUnder(kHead, kBlockKfxs);
 }
 
 }  // namespace
@@ -82,7 +66,7 @@ int32_t InitialCommand0() {
     Add("Engineering Setup@System@System Config@Switcher Assign");
   }
   Net_SendCommandF("add Engineering Setup@System@System Config@System Operation Mode@%s",
-                   OwnPanelName());
+                   CommandBlock_OwnPanelName());
   Add("Engineering Setup@System@System Config@Setup Target");
   Add("Engineering Setup@System@System Config@S-Bus Remote");
   Net_SendCommand("MD2WAIT#2000");
@@ -135,8 +119,8 @@ int32_t InitialCommand1() {
   Add("Engineering Setup@System@Format@Switcher Aspect");
   Add("Engineering Setup@System@Format@DME Aspect");
   AddVideoFormats();
-  AddUnder("Engineering Setup@System@Format@Reference@", kUnits6);
-  AddUnder("Engineering Setup@System@Format@3D Mode@", kUnits6);
+  AddUnder("Engineering Setup@System@Format@Reference@", kBlockUnits6);
+  AddUnder("Engineering Setup@System@Format@3D Mode@", kBlockUnits6);
   if (kFiveMe) Add("Engineering Setup@System@Format@4K Mode");
   Add("16@Engineering Setup@System@Install@Unit Config@CCR Config");
   Add("32@Engineering Setup@System@Install@Unit Config@CCR Config");
@@ -151,8 +135,8 @@ int32_t InitialCommand1() {
     Net_SendCommandF("add Engineering Setup@Panel@Config@10 Key Region Assign@Set@%d", n);
     Net_SendCommandF("add Engineering Setup@Panel@Config@10 Key Region Assign@Set Multi@%d", n);
   }
-  AddUnder("Engineering Setup@Panel@Config@M/E Assign@", kPanelRows);
-  AddUnder("Engineering Setup@Panel@Config@MP2 Main/Sub Assign@Main/Sub Assign@", kPanelRows);
+  AddUnder("Engineering Setup@Panel@Config@M/E Assign@", kBlockPanelRows);
+  AddUnder("Engineering Setup@Panel@Config@MP2 Main/Sub Assign@Main/Sub Assign@", kBlockPanelRows);
   for (int n = 0; n <= 7; ++n)
     Net_SendCommandF("add Engineering Setup@Panel@Config@Compact Key Module Assign@KY Unit Config@%d", n);
   AddBanks("Engineering Setup@Switcher@Config@M/E Config@");
@@ -169,9 +153,9 @@ int32_t InitialCommand1() {
   Add("Engineering Setup@DME@Model@DME1");
   Add("Engineering Setup@DME@Model@DME2");
   Net_SendCommandF("add Engineering Setup@System@Format@FC Format");
-  AddUnder("Engineering Setup@KFX@Config@SCU Select@", kKfxs);
-  AddUnder("Engineering Setup@KFX@Config@SWR Select@", kKfxs);
-  AddUnder("Info@Self Diagnosis Notice@KFX Status@", kKfxs);
+  AddUnder("Engineering Setup@KFX@Config@SCU Select@", kBlockKfxs);
+  AddUnder("Engineering Setup@KFX@Config@SWR Select@", kBlockKfxs);
+  AddUnder("Info@Self Diagnosis Notice@KFX Status@", kBlockKfxs);
   Add("Macro@Attachment@All Clear");
 
   // The three timeline streams: regions in use and the two key-frame data streams.
@@ -188,23 +172,15 @@ int32_t InitialCommand1() {
   Net_SendBinCommand(4, 0x008200AA, kRegion45Data, 4);
   Net_SendBinCommand(4, 0x008100AA, kRegion45, 1);
   RegList_SubscribeAll();
-
-  for (int n = 1; n <= 8; ++n) {
-    Net_SendCommandF("add M/E-1@Key%d@Processed Key@Rotation", n);
-    Net_SendCommandF("add M/E-2@Key%d@Processed Key@Rotation", n);
-    Net_SendCommandF("add M/E-3@Key%d@Processed Key@Rotation", n);
-    Net_SendCommandF("add PGM/PST@DSK%d@Processed Key@Rotation", n);
-    Net_SendCommandF("add M/E-4@Key%d@Processed Key@Rotation", n);
-    if (kFiveMe) Net_SendCommandF("add M/E-5@Key%d@Processed Key@Rotation", n);
-  }
+  CommandBlock_SendKeyRotations("add");
   return 0;
 }
 
 int32_t InitialCommand2() {
   Log(5, kLogCategory, "InitialCommand2() Called.");
   Add("Info@Operation Setup Data@Auto Load");
-  AddUnder("Info@Auto Load@Data Exist@", kUnits6);
-  AddUnder("Info@Auto Load@Start@", kUnits6);
+  AddUnder("Info@Auto Load@Data Exist@", kBlockUnits6);
+  AddUnder("Info@Auto Load@Start@", kBlockUnits6);
   DataPort_QueryStatus();
   ModelCode_RequestAll();
   Version_RequestUnitFiles();  // -1 while an earlier request is pending: nothing more to do then

@@ -257,27 +257,23 @@ void DrawPrevKey() {
   Screen_UpdateRect(710, 547, 790, 599);
 }
 
-void DrawDefaultRecallKey() {
-  if (g_frame.default_recall) {
+// The bottom-left key with its label, lit or not.
+void DrawBottomLeftKey(const char* label, bool lit) {
+  if (lit) {
     Image(IMG_NBA_on, 4, 531);
-    Draw_Text(16, 546, "Default\nRecall", 3, kBlack);
+    Draw_Text(16, 546, label, 3, kBlack);
   } else {
     Image(IMG_NBA_off, 4, 531);
-    Draw_Text(15, 545, "Default\nRecall", 3, kWhite);
+    Draw_Text(15, 545, label, 3, kWhite);
   }
   Screen_UpdateRect(4, 531, 87, 595);
 }
 
+void DrawDefaultRecallKey() { DrawBottomLeftKey("Default\nRecall", g_frame.default_recall != 0); }
+
 void DrawBottomMacroKey() {
   if (CurrentPageId == kMacroEditPage) return;
-  if (g_frame.bottom_macro.timer > 0) {
-    Image(IMG_NBA_on, 4, 531);
-    Draw_Text(16, 546, "Menu\nMacro\nEdit", 3, kBlack);
-  } else {
-    Image(IMG_NBA_off, 4, 531);
-    Draw_Text(15, 545, "Menu\nMacro\nEdit", 3, kWhite);
-  }
-  Screen_UpdateRect(4, 531, 87, 595);
+  DrawBottomLeftKey("Menu\nMacro\nEdit", g_frame.bottom_macro.timer > 0);
 }
 
 void DrawLockItemKey() {

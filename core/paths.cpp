@@ -160,7 +160,10 @@ int32_t PageId_Adjust(uint32_t* page_id) {
   return 0;
 }
 
-int32_t Split_Commas(char* text, char** parts, int32_t n) {
+namespace {
+
+// Cuts text in place at up to n - 1 separators; with drop_blank one blank after a separator goes.
+int32_t SplitAt(char* text, char** parts, int32_t n, char separator, bool drop_blank) {
   if (!parts || n <= 0) return 0;
   for (int32_t i = 0; i < n; ++i) parts[i] = nullptr;
   if (!text) return 0;
@@ -168,32 +171,22 @@ int32_t Split_Commas(char* text, char** parts, int32_t n) {
   parts[count++] = text;
   char* p = text;
   while (count < n) {
-    char* comma = std::strchr(p, ',');
-    if (!comma) break;
-    *comma = '\0';
-    p = comma + 1;
-    if (*p == ' ') *p++ = '\0';  // one blank after a comma is dropped
+    char* cut = std::strchr(p, separator);
+    if (!cut) break;
+    *cut = '\0';
+    p = cut + 1;
+    if (drop_blank && *p == ' ') *p++ = '\0';
     parts[count++] = p;
   }
   return count;
 }
 
-int32_t Split_Path(char* text, char** parts, int32_t n) {
-  if (!parts || n <= 0) return 0;
-  for (int32_t i = 0; i < n; ++i) parts[i] = nullptr;
-  if (!text) return 0;
-  int32_t count = 0;
-  parts[count++] = text;
-  char* p = text;
-  while (count < n) {
-    char* at = std::strchr(p, '@');
-    if (!at) break;
-    *at = '\0';
-    p = at + 1;
-    parts[count++] = p;
-  }
-  return count;
-}
+}  // namespace
+
+// One blank after a comma is dropped.
+int32_t Split_Commas(char* text, char** parts, int32_t n) { return SplitAt(text, parts, n, ',', true); }
+
+int32_t Split_Path(char* text, char** parts, int32_t n) { return SplitAt(text, parts, n, '@', false); }
 
 int32_t Local_Post(const char* text) {
   constexpr size_t kLocalBufferSize = 1024;

@@ -13,15 +13,6 @@
 
 namespace {
 
-// What the family pattern leaves to these pages: the DME pattern selector before the knob column,
-// and the records of the pattern that exist (a layout variant may exist for a few banks only).
-struct DmeWipePattern {
-  MeRecordPattern base;
-  const DmePatternRecord* selector;  // null: none
-  int32_t first;                     // the pattern's records first .. first + count - 1
-  int32_t count;
-};
-
 // The selector descriptors of the DME wipe-pattern component, by page.
 enum SelectorRecord : int32_t {
   kKey1ch = 0,
@@ -36,16 +27,9 @@ enum SelectorRecord : int32_t {
   kBank3ch = 9,
 };
 constexpr const DmePatternRecord* Selector(SelectorRecord n) { return &DmePatternRecords[n]; }
-
-constexpr int32_t IndexOfKind(const PageRecord& r, int32_t kind) {
-  for (int32_t i = 0; i < PAGE_COMPONENTS; ++i)
-    if (r.comp[i].kind == kind) return i;
-  return -1;
-}
-
-constexpr void InsertAt(PageRecord& r, int32_t at, PageComponent c) {
-  for (int32_t i = PAGE_COMPONENTS - 1; i > at; --i) r.comp[i] = r.comp[i - 1];
-  r.comp[at] = c;
+// The selector stands before the knob column; null: the page has none.
+constexpr PageComponent SelectorComponent(const DmePatternRecord* selector) {
+  return {selector ? KIND_DME_PATTERN : 0, selector, 0};
 }
 
 constexpr uint32_t kKeyTransition = 0x11160000;
@@ -59,54 +43,54 @@ constexpr int32_t kMainBanks = MeSpan_Count(MeSpan::MainBanks);
 constexpr int32_t kPgmMainKeys = MeRow(ME_ROW_PGM) * ME_SIDES * ME_SIDE_KEYS;
 constexpr int32_t kPgmMain = MeRow(ME_ROW_PGM);
 
-constexpr DmeWipePattern KeyPage(uint32_t id, const char* tail2, const char* tail3, uint32_t parent,
-                                 const ButtonRecord* buttons, const StatusBoxDef* status, const PageProcPair* code,
-                                 const DmePatternRecord* selector, int32_t first = 0, int32_t count = kKeys) {
-  DmeWipePattern p{};
-  p.base.id = id;
-  p.base.span = MeSpan::Keys;
-  p.base.tail[0] = "Transition";
-  p.base.tail[1] = tail2;
-  p.base.tail[2] = tail3;
-  p.base.parent = parent;
-  p.base.side_key = 0;
-  p.base.tabs = MeKeyTabs;
-  p.base.tab = ME_TAB_TRANSITION;
-  p.base.buttons = buttons;
-  p.base.knobs = MeNoKnobs;
-  p.base.status = status;
-  p.base.code = code;
-  p.selector = selector;
+constexpr MeRecordPattern KeyPage(uint32_t id, const char* tail2, const char* tail3, uint32_t parent,
+                                  const ButtonRecord* buttons, const StatusBoxDef* status, const PageProcPair* code,
+                                  const DmePatternRecord* selector, int32_t first = 0, int32_t count = kKeys) {
+  MeRecordPattern p{};
+  p.id = id;
+  p.span = MeSpan::Keys;
+  p.tail[0] = "Transition";
+  p.tail[1] = tail2;
+  p.tail[2] = tail3;
+  p.parent = parent;
+  p.side_key = 0;
+  p.tabs = MeKeyTabs;
+  p.tab = ME_TAB_TRANSITION;
+  p.buttons = buttons;
+  p.knobs = MeNoKnobs;
+  p.status = status;
+  p.code = code;
+  p.before_knobs = SelectorComponent(selector);
   p.first = first;
   p.count = count;
   return p;
 }
 
-constexpr DmeWipePattern BankPage(uint32_t id, MeSpan span, const char* tail2, const char* tail3, uint32_t parent,
-                                  uint32_t tab, const ButtonRecord* buttons, const ButtonRecord* buttons_mp2,
-                                  const PageProcPair* code, const DmePatternRecord* selector, int32_t first,
-                                  int32_t count) {
-  DmeWipePattern p{};
-  p.base.id = id;
-  p.base.span = span;
-  p.base.tail[0] = "DME Wipe";
-  p.base.tail[1] = tail2;
-  p.base.tail[2] = tail3;
-  p.base.parent = parent;
-  p.base.side_key = ME_SIDE_DME_WIPE;
-  p.base.tabs = MeDmeWipeTabs;
-  p.base.tab = tab;
-  p.base.buttons = buttons;
-  p.base.buttons_mp2 = buttons_mp2;
-  p.base.knobs = MeNoKnobs;
-  p.base.code = code;
-  p.selector = selector;
+constexpr MeRecordPattern BankPage(uint32_t id, MeSpan span, const char* tail2, const char* tail3, uint32_t parent,
+                                   uint32_t tab, const ButtonRecord* buttons, const ButtonRecord* buttons_mp2,
+                                   const PageProcPair* code, const DmePatternRecord* selector, int32_t first,
+                                   int32_t count) {
+  MeRecordPattern p{};
+  p.id = id;
+  p.span = span;
+  p.tail[0] = "DME Wipe";
+  p.tail[1] = tail2;
+  p.tail[2] = tail3;
+  p.parent = parent;
+  p.side_key = ME_SIDE_DME_WIPE;
+  p.tabs = MeDmeWipeTabs;
+  p.tab = tab;
+  p.buttons = buttons;
+  p.buttons_mp2 = buttons_mp2;
+  p.knobs = MeNoKnobs;
+  p.code = code;
+  p.before_knobs = SelectorComponent(selector);
   p.first = first;
   p.count = count;
   return p;
 }
 
-constexpr DmeWipePattern kPatterns[] = {
+constexpr MeRecordPattern kPatterns[] = {
     // Key DME wipe pages.
     KeyPage(kKeyAdjust, "DME Wipe Adjust", nullptr, kKeyTransition, MeKeyDmeWipeAdjustRecordButtons, KeyStatusSet,
             &MeKeyDmeWipeAdjustPair, nullptr),
@@ -144,31 +128,11 @@ constexpr DmeWipePattern kPatterns[] = {
              MeDmeWipeRemoveFromBeginButtons, nullptr, &MeDmeWipeRemoveFromBeginPair, nullptr, 0, kBanks),
 };
 
-constexpr PageRecord Record(const DmeWipePattern& p, int32_t n) {
-  PageRecord r = MePattern_Record(p.base, n);
-  if (p.selector) InsertAt(r, IndexOfKind(r, KIND_KNOBS), {KIND_DME_PATTERN, p.selector, 0});
-  return r;
-}
-
-constexpr int32_t RecordCount() {
-  int32_t n = 0;
-  for (const DmeWipePattern& p : kPatterns) n += p.count;
-  return n;
-}
-
-constexpr PageRecord DmeWipeRecord(int32_t i) {
-  for (const DmeWipePattern& p : kPatterns) {
-    if (i < p.count) return Record(p, p.first + i);
-    i -= p.count;
-  }
-  PageRecord end{};
-  end.id = PAGE_TABLE_END;
-  return end;
-}
+constexpr PageRecord DmeWipeRecord(int32_t i) { return MeTable_Record(kPatterns, i, MePattern_Record); }
 
 constexpr int32_t kSlots = 512;
-static_assert(RecordCount() < kSlots, "the table's slots hold every record and the end");
-static_assert(RecordCount() == (build::FourMe ? 244 + 76 : 292 + 91), "every DME wipe page of every bank");
+static_assert(MeTable_Count(kPatterns) < kSlots, "the table's slots hold every record and the end");
+static_assert(MeTable_Count(kPatterns) == (build::FourMe ? 244 + 76 : 292 + 91), "every DME wipe page of every bank");
 
 }  // namespace
 

@@ -190,6 +190,11 @@ struct MeRecordPattern {
   const KnobRecord* knobs;
   const StatusBoxDef* status;          // null: no status boxes
   const PageProcPair* code;
+  PageComponent before_knobs;          // put in before the knob column (a pattern selector, a list); kind 0: none
+  // The records a table holds: first .. first + count - 1 of the span, for a page (a layout variant)
+  // that only some banks, sides or keys have; count 0: every record of the span.
+  int32_t first;
+  int32_t count;
 };
 
 constexpr int32_t MeSpan_Count(MeSpan span) {
@@ -213,20 +218,23 @@ constexpr const char* MeKeyName(int32_t row, int32_t key) {
   return row == build::MeCount ? kDsks[key] : kKeys[key];
 }
 
-// Record n (0 .. MeSpan_Count - 1) of a pattern: banks in BankRow order, the main side first, keys
-// in order within a side.
+// The bank row, side (0 main, 1 MP2) and key 0..3 of the side of record n of a span: banks in
+// BankRow order, the main side first, keys in order within a side.
+struct MeRecordPlace {
+  int32_t row;
+  int32_t side;
+  int32_t key;
+};
+constexpr MeRecordPlace MeSpan_Place(MeSpan span, int32_t n) {
+  if (span == MeSpan::Keys) return {n / (ME_SIDE_KEYS * ME_SIDES), (n / ME_SIDE_KEYS) % ME_SIDES, n % ME_SIDE_KEYS};
+  if (span == MeSpan::Banks) return {n / ME_SIDES, n % ME_SIDES, 0};
+  return {n, 0, 0};
+}
+
+// Record n (0 .. MeSpan_Count - 1) of a pattern, in the order of MeSpan_Place.
 constexpr PageRecord MePattern_Record(const MeRecordPattern& p, int32_t n) {
-  int32_t key = 0, side = 0, row = 0;
-  if (p.span == MeSpan::Keys) {
-    key = n % ME_SIDE_KEYS;
-    side = (n / ME_SIDE_KEYS) % ME_SIDES;
-    row = n / (ME_SIDE_KEYS * ME_SIDES);
-  } else if (p.span == MeSpan::Banks) {
-    side = n % ME_SIDES;
-    row = n / ME_SIDES;
-  } else {
-    row = n;
-  }
+  const MeRecordPlace at = MeSpan_Place(p.span, n);
+  const int32_t row = at.row, side = at.side, key = at.key;
   const uint32_t top = MeBankTop(row);
   PageRecord r{};
   r.id = MePage_Of(p.id, top, side, key);
@@ -245,10 +253,46 @@ constexpr PageRecord MePattern_Record(const MeRecordPattern& p, int32_t n) {
   if (side == 1 && p.buttons_mp2) buttons = p.buttons_mp2;
   if (side == 0 && key >= 2 && p.buttons_keys34) buttons = p.buttons_keys34;
   if (buttons) r.comp[c++] = {KIND_BUTTONS, buttons, 0};
+  if (p.before_knobs.kind > 0) r.comp[c++] = p.before_knobs;
   r.comp[c++] = {KIND_KNOBS, p.knobs ? p.knobs : MeNoKnobs, 0};
   if (p.status) r.comp[c++] = {KIND_STATUS, p.status, 0};
   if (p.code) r.comp[c++] = {KIND_PAGE_CODE, p.code, 0};
   return r;
+}
+
+// The records a pattern gives its table (see first and count).
+constexpr int32_t MePattern_Count(const MeRecordPattern& p) { return p.count ? p.count : MeSpan_Count(p.span); }
+
+// A family's table lists its patterns in order, each giving its records one after another. A family
+// whose pages need more than the pattern says wraps it in a struct of its own with the pattern as
+// `base` and builds its records around MePattern_Record.
+constexpr const MeRecordPattern& MePattern_Base(const MeRecordPattern& p) { return p; }
+template <typename Pattern>
+constexpr const MeRecordPattern& MePattern_Base(const Pattern& p) {
+  return p.base;
+}
+
+template <typename Pattern, size_t N>
+constexpr int32_t MeTable_Count(const Pattern (&patterns)[N]) {
+  int32_t n = 0;
+  for (const Pattern& p : patterns) n += MePattern_Count(MePattern_Base(p));
+  return n;
+}
+
+// Record i of the table, made by record(pattern, n) (n the record of the pattern's span); the end
+// record past the last, so that a table of expanded slots ends after its records.
+template <typename Pattern, size_t N>
+constexpr PageRecord MeTable_Record(const Pattern (&patterns)[N], int32_t i,
+                                    PageRecord (*record)(const Pattern&, int32_t)) {
+  for (const Pattern& p : patterns) {
+    const MeRecordPattern& base = MePattern_Base(p);
+    const int32_t count = MePattern_Count(base);
+    if (i < count) return record(p, base.first + i);
+    i -= count;
+  }
+  PageRecord end{};
+  end.id = PAGE_TABLE_END;
+  return end;
 }
 
 // Expands f(n), f(n + 1) ... (4, 16, 64, 256 or 1024 calls) in an initializer list: an area file

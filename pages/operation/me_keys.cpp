@@ -74,28 +74,19 @@ constexpr PageRecord kHslToRgb = {
      {KIND_PAGE_CODE, &HslToRgbPair, 0}},
 };
 
-constexpr int32_t RecordCount() {
-  int32_t n = 1;  // the HSL to RGB page
-  for (const MeRecordPattern& p : kPatterns) n += MeSpan_Count(p.span);
-  return n;
-}
-
 // Two Rotation records carry the title part as the switcher's menu tree spells it.
-constexpr PageRecord WithTitleQuirk(PageRecord r) {
+constexpr PageRecord WithTitleQuirk(const MeRecordPattern& p, int32_t n) {
+  PageRecord r = MePattern_Record(p, n);
   if (r.id == 0x11250006 || r.id == 0x11450006) r.title[3] = "Roatation";
   return r;
 }
 
+// The HSL to RGB page follows the generated records.
+constexpr int32_t kPatternRecords = MeTable_Count(kPatterns);
+constexpr int32_t RecordCount() { return kPatternRecords + 1; }
+
 constexpr PageRecord KeyRecord(int32_t i) {
-  for (const MeRecordPattern& p : kPatterns) {
-    const int32_t n = MeSpan_Count(p.span);
-    if (i < n) return WithTitleQuirk(MePattern_Record(p, i));
-    i -= n;
-  }
-  if (i == 0) return kHslToRgb;
-  PageRecord end{};
-  end.id = PAGE_TABLE_END;
-  return end;
+  return i == kPatternRecords ? kHslToRgb : MeTable_Record(kPatterns, i, WithTitleQuirk);
 }
 
 constexpr int32_t kSlots = 1024;

@@ -51,24 +51,15 @@ constexpr MeRecordPattern kKeyAssign = {
     0x11750000, MeSpan::MainBanks, {"Misc", "Key Assign"}, 0, ME_SIDE_MISC, MeMiscTabs,
     ME_MISC_TAB_KEY_ASSIGN, nullptr, nullptr, nullptr, nullptr, MiscStatusSet, &MeMiscKeyAssignPair};
 
+constexpr MeRecordPattern kPatterns[] = {kTransition,  kTransitionSub,   kVideoProcess,
+                                         kKeyPriority, kNextKeyPriority, kKeyAssign};
+
+constexpr PageRecord MiscRecord(int32_t i) { return MeTable_Record(kPatterns, i, MePattern_Record); }
+
+constexpr int32_t kSlots = 64;
+static_assert(MeTable_Count(kPatterns) < kSlots, "the table's slots hold every record and the end");
+
 }  // namespace
 
-#define ME_MISC_RECORDS(pattern)                                                     \
-  MePattern_Record(pattern, 0), MePattern_Record(pattern, 1), MePattern_Record(pattern, 2), \
-      MePattern_Record(pattern, 3), MePattern_Record(pattern, 4),                    \
-      ME_MISC_IF_ME5(MePattern_Record(pattern, 5))
-#if SW_ME_COUNT == 5
-#define ME_MISC_IF_ME5(...) __VA_ARGS__,
-#else
-#define ME_MISC_IF_ME5(...)
-#endif
-
-const PageRecord MeMiscPages[] = {
-    ME_MISC_RECORDS(kTransition)
-    ME_MISC_RECORDS(kTransitionSub)
-    ME_MISC_RECORDS(kVideoProcess)
-    ME_MISC_RECORDS(kKeyPriority)
-    ME_MISC_RECORDS(kNextKeyPriority)
-    ME_MISC_RECORDS(kKeyAssign)
-    {PAGE_TABLE_END, {}, {}},
-};
+// The slots after the last record are end records; the first of them ends the table.
+const PageRecord MeMiscPages[] = {ME_EXPAND_64(MiscRecord, 0)};

@@ -282,6 +282,8 @@ void Page_InstallTable(const PageRecord* table) { UseTable(table ? table : Joine
 
 void Page_InstallKinds(const PageKindOps* kinds) { g_kinds = kinds ? kinds : kKinds; }
 
+const PageKindOps* Page_ProgramKinds() { return kKinds; }
+
 MessageHandler Page_KindHandler(int32_t kind) { return KindInRange(kind) ? g_kinds[kind].handle : nullptr; }
 
 const PageRecord* FindPage_Plain(int32_t, uint32_t id) {

@@ -44,6 +44,8 @@ extern const int32_t PageTeardownOrder[PAGE_TEARDOWN_KINDS];
 // indexed by kind); null restores the program's own.
 void Page_InstallTable(const PageRecord* table);
 void Page_InstallKinds(const PageKindOps* kinds);
+// The program's own kinds (KIND_COUNT entries), for fixture kinds that take some of them.
+const PageKindOps* Page_ProgramKinds();
 
 // Faces: 1 while the front face (Omote) is shown. Page_ToggleFace turns to the other face, marks
 // the change for the next CreatePage and returns the current page of the face now shown.

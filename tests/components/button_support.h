@@ -49,23 +49,18 @@ inline int32_t ButtonPageCode(uint32_t code, intptr_t a, intptr_t b, intptr_t c,
   return 0;
 }
 
-inline int32_t ButtonsKind(const void* d, uint32_t a) {
-  return BT_Create(static_cast<const ButtonRecord*>(d), a);
-}
-inline int32_t KnobsKind(const void* d, uint32_t) {
-  return NB_Create(static_cast<const KnobRecord*>(d), nullptr);
-}
 inline int32_t PageCodeKind(const void* d, uint32_t) { return d ? 0 : 1; }
 
 // The real buttons and knob column, the page code recorder; no other kind.
 inline const PageKindOps* ButtonFixtureKinds() {
+  const PageKindOps* own = Page_ProgramKinds();
   static const PageKindOps kinds[KIND_COUNT] = {
       {nullptr, nullptr},
       {nullptr, nullptr},
-      {ButtonsKind, BT_Handle},
+      own[KIND_BUTTONS],
       {nullptr, nullptr},
       {nullptr, nullptr},
-      {KnobsKind, NB_Handle},
+      own[KIND_KNOBS],
       {nullptr, nullptr},
       {nullptr, nullptr},
       {PageCodeKind, ButtonPageCode},

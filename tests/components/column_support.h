@@ -92,20 +92,18 @@ int32_t RecordingHandle(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
   return 0;
 }
 
-inline int32_t SideKind(const void* d, uint32_t a) { return VF_Create(static_cast<const SideRecord*>(d), a); }
-inline int32_t KnobKind(const void* d, uint32_t) { return NB_Create(static_cast<const KnobRecord*>(d), nullptr); }
-inline int32_t HookKind(const void* d, uint32_t a) { return Hook_Create(static_cast<const PageProcPair*>(d), a); }
-
+// The program's own side column, knob column and page code.
 inline const PageKindOps* FixtureKinds() {
+  const PageKindOps* own = Page_ProgramKinds();
   static const PageKindOps kinds[KIND_COUNT] = {
       {nullptr, nullptr},
       {RecordingCreate<1>, RecordingHandle<1>},  // 1 frame
       {RecordingCreate<2>, RecordingHandle<2>},  // 2 buttons
       {nullptr, nullptr},
-      {SideKind, VF_Handle},                     // 4 side column
-      {KnobKind, NB_Handle},                     // 5 knob column
+      own[KIND_SIDE],                            // 4 side column
+      own[KIND_KNOBS],                           // 5 knob column
       {nullptr, nullptr}, {nullptr, nullptr},
-      {HookKind, Hook_Handle},                   // 8 page code
+      own[KIND_PAGE_CODE],                       // 8 page code
   };
   return kinds;
 }

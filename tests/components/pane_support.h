@@ -54,17 +54,15 @@ inline std::vector<ProbeSeen> ProbeOf(uint32_t code, size_t from = 0) {
   return out;
 }
 
-inline int32_t ProbeKnobKind(const void* d, uint32_t) { return NB_Create(static_cast<const KnobRecord*>(d), nullptr); }
-inline int32_t ProbeHookKind(const void* d, uint32_t a) { return Hook_Create(static_cast<const PageProcPair*>(d), a); }
-
 // The real knob column, wipe-pattern selector and page code; nothing else.
 inline const PageKindOps* ProbeKinds() {
+  const PageKindOps* own = Page_ProgramKinds();
   static const PageKindOps kinds[KIND_COUNT] = {
       {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr}, {nullptr, nullptr},
-      {ProbeKnobKind, NB_Handle},                   // 5 knob column
-      {MePattern_Create, MePattern_Handle},         // 6 M/E wipe-pattern selector
+      own[KIND_KNOBS],         // 5 knob column
+      own[KIND_WIPE_PATTERN],  // 6 M/E wipe-pattern selector
       {nullptr, nullptr},
-      {ProbeHookKind, Hook_Handle},                 // 8 page code
+      own[KIND_PAGE_CODE],     // 8 page code
   };
   return kinds;
 }

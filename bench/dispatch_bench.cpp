@@ -23,6 +23,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/screen.h"
 #include "tests/support/scripted_peers.h"
+#include "tests/support/server_link.h"
 
 namespace {
 
@@ -79,10 +80,7 @@ Bench& Setup() {
   static Bench* bench = [] {
     auto* b = new Bench();
     b->screen.LoadGraphics();
-    SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-    std::snprintf(NetPortText, sizeof NetPortText, "%d", b->server.Port());
-    Net_Init();
-    b->server.WaitForTextConnections(1);
+    ConnectChannels(b->server, false);
     Page_InstallTable(BenchPages());
     Page_InstallKinds(nullptr);
     CreatePage(kBenchPage);

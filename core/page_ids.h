@@ -1,6 +1,15 @@
 // Page-id and MP2 queries: bank side, key tabs, the MP2 switch and the setup-lock test.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+
+// True when the page id is one of the list's.
+template <size_t N>
+bool PageId_InList(const uint32_t (&ids)[N], uint32_t page_id) {
+  for (uint32_t v : ids)
+    if (v == page_id) return true;
+  return false;
+}
 
 // 0 (not a bank page, or a key/DSK page), 1 (bank page, main side), 2 (MP2 side); 0 = current page.
 int32_t PageId_Category(uint32_t page_id);

@@ -245,13 +245,6 @@ constexpr uint32_t kNoSavedButton[] = {0x73310007, 0x73320000, 0x73330003, 0x733
 // Pages FindPage_Plain never finds, whatever the table holds (7327.1 among them).
 constexpr uint32_t kNeverFound[] = {0x71720000, 0x71730000, 0x73160005, 0x73160010, 0x73270001};
 
-template <size_t N>
-bool InList(const uint32_t (&list)[N], uint32_t id) {
-  for (uint32_t v : list)
-    if (v == id) return true;
-  return false;
-}
-
 void TearDownKinds() {
   for (int32_t kind : PageTeardownOrder)
     if (g_kinds[kind].create) g_kinds[kind].create(nullptr, 0);
@@ -287,7 +280,7 @@ const PageKindOps* Page_ProgramKinds() { return kKinds; }
 MessageHandler Page_KindHandler(int32_t kind) { return KindInRange(kind) ? g_kinds[kind].handle : nullptr; }
 
 const PageRecord* FindPage_Plain(int32_t, uint32_t id) {
-  if (InList(kNeverFound, id)) return nullptr;
+  if (PageId_InList(kNeverFound, id)) return nullptr;
   for (const PageRecord* r = Page_Table(); r->id != PAGE_TABLE_END; ++r)
     if (r->id == id) return r;
   return nullptr;
@@ -354,7 +347,7 @@ int32_t Page_GetSavedButton() {
 }
 
 int32_t Page_SetSavedButton(int32_t value) {
-  if (!g_current || !g_table || InList(kNoSavedButton, CurrentPageId)) return 0;
+  if (!g_current || !g_table || PageId_InList(kNoSavedButton, CurrentPageId)) return 0;
   g_saved_buttons[static_cast<size_t>(g_current - g_table)] = value;
   return 0;
 }
@@ -368,7 +361,7 @@ int32_t Page_HasKind(int32_t kind) {
   return 0;
 }
 
-int32_t Page_IsRecordable(uint32_t id) { return InList(kNotRecordable, id) ? 0 : 1; }
+int32_t Page_IsRecordable(uint32_t id) { return PageId_InList(kNotRecordable, id) ? 0 : 1; }
 
 // ---- Faces and histories --------------------------------------------------------------------------
 

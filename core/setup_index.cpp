@@ -13,6 +13,7 @@
 
 #include "core/build_config.h"
 #include "core/log.h"
+#include "core/page_ids.h"
 #include "core/pages.h"
 #include "core/platform/path_root.h"
 #include "core/text.h"
@@ -52,14 +53,7 @@ constexpr uint32_t kSpecialPages[] = {
 constexpr int32_t kSpecialCount = sizeof kSpecialPages / sizeof kSpecialPages[0];
 int32_t g_special_index[kSpecialCount];
 
-template <size_t N>
-bool InList(const uint32_t (&list)[N], uint32_t id) {
-  for (uint32_t v : list)
-    if (v == id) return true;
-  return false;
-}
-
-bool NotAvailable(uint32_t id) { return build::FourMe ? InList(kNotAvailable4, id) : InList(kNotAvailable5, id); }
+bool NotAvailable(uint32_t id) { return build::FourMe ? PageId_InList(kNotAvailable4, id) : PageId_InList(kNotAvailable5, id); }
 
 const char* LastTitle(const PageRecord& r) {
   const char* last = "";

@@ -44,21 +44,29 @@ bool ReadLine(std::FILE* file, char* dst, size_t size) {
   return std::fgets(dst, static_cast<int>(size), file) != nullptr;
 }
 
+// The file lamp of the page frame is lit while any file is open.
+void CountFileOpened() {
+  ++g_file_counter;
+  Frame_SetFileLamp(1);
+}
+void CountFileClosed() {
+  if (--g_file_counter <= 0) {
+    g_file_counter = 0;
+    Frame_SetFileLamp(0);
+  }
+}
+
 }  // namespace
 
 // ---- Files -------------------------------------------------------------------------------------
 
 FILE* FileOpen(const char* path, const char* mode) {
-  ++g_file_counter;
-  Frame_SetFileLamp(1);
+  CountFileOpened();
   Log(1, kLogCategory, "FileOpen: %s", path ? path : "");
   std::FILE* file = (path && mode) ? OpenDevice(path, mode) : nullptr;
   if (!file) {
     Log(1, kLogCategory, "FileOpen: Error!!!");
-    if (--g_file_counter <= 0) {
-      g_file_counter = 0;
-      Frame_SetFileLamp(0);
-    }
+    CountFileClosed();
   } else {
     Log(1, kLogCategory, "FileOpen: Successed");
   }
@@ -70,27 +78,20 @@ int32_t FileClose(FILE* file) {
   if (file) {
     Log(1, kLogCategory, "FileClose...");
     std::fclose(file);
-    if (--g_file_counter <= 0) {
-      g_file_counter = 0;
-      Frame_SetFileLamp(0);
-    }
+    CountFileClosed();
   }
   Log(3, kLogCategory, "FileClose(): FileCounter = %d", g_file_counter);
   return 0;
 }
 
 int32_t FileCounterUp() {
-  ++g_file_counter;
-  Frame_SetFileLamp(1);
+  CountFileOpened();
   Log(3, kLogCategory, "FileCounterUp(): FileCounter = %d", g_file_counter);
   return 0;
 }
 
 int32_t FileCounterDown() {
-  if (--g_file_counter <= 0) {
-    g_file_counter = 0;
-    Frame_SetFileLamp(0);
-  }
+  CountFileClosed();
   Log(3, kLogCategory, "FileCounterDown(): FileCounter = %d", g_file_counter);
   return 0;
 }

@@ -1,5 +1,8 @@
 // The key DME wipe pages through the page engine and the scripted server: DME Wipe Adjust (entry,
 // pattern classes, crop rules, defaults, edge control, 4:3 crop, rebuilds) and Remove From Begin.
+#include <chrono>
+#include <thread>
+
 #include "core/page_record.h"
 #include "pages/operation/dme_wipe_adjust.h"
 #include "tests/pages/operation/dme_wipe_harness.h"

@@ -9,6 +9,7 @@
 
 #include "kit/text.h"
 #include "tests/pages/operation/me_page_harness.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -57,23 +58,15 @@ TEST(ColorHslToRgb, TwoDecimalRoundingTruncatesTowardZero) {
   EXPECT_EQ(colour, 0xFFFFFEu);
 }
 
-// The pixels of one colour in a rectangle, relative to its corner.
-std::vector<std::pair<int32_t, int32_t>> PixelsOf(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour) {
-  std::vector<std::pair<int32_t, int32_t>> out;
-  for (int32_t y = y0; y <= y1; ++y)
-    for (int32_t x = x0; x <= x1; ++x)
-      if (Probe(x, y) == colour) out.emplace_back(x - x0, y - y0);
-  return out;
-}
 // The text line at (x, y) is exactly the text in font 3, white on black (drawn again on a scratch
 // strip and compared).
 bool ShowsLine(int32_t x, int32_t y, const std::string& text) {
   constexpr int32_t kFont = 3, kWidth = 250, kScratchY = 560;
   const int32_t h = Font_Height(kFont);
-  const auto shown = PixelsOf(x, y, x + kWidth, y + h - 1, 0xFFFFFF);
+  const auto shown = ExactPixels(x, y, x + kWidth, y + h - 1, 0xFFFFFF);
   Fill_Rect(0, kScratchY, 799, kScratchY + h, 0x000000);
   Draw_TextClip(x, kScratchY, kWidth, text.c_str(), kFont, 0xFFFFFF);
-  const auto wanted = PixelsOf(x, kScratchY, x + kWidth, kScratchY + h - 1, 0xFFFFFF);
+  const auto wanted = ExactPixels(x, kScratchY, x + kWidth, kScratchY + h - 1, 0xFFFFFF);
   return !wanted.empty() && shown == wanted;
 }
 

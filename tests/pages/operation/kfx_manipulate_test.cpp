@@ -12,11 +12,11 @@ constexpr RgbColor kWhite = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00;
 // "ID" at (150, 92) and the slot character at (163, 92), which touch each other, in green.
 bool ShowsIdAndSlot(const char* slot) {
   const int32_t h = Font_Height(kFont), y = 600 - h - 1;
-  const auto shown = PixelsOf(144, 92, 200, 92 + h - 1, kGreen);
+  const auto shown = ExactPixels(144, 92, 200, 92 + h - 1, kGreen);
   Fill_Rect(0, y - 1, 799, 599, 0x000000);
   Draw_Text(306, y, "ID", kFont, kGreen);
   Draw_Text(319, y, slot, kFont, kGreen);
-  const auto wanted = PixelsOf(300, y, 356, y + h - 1, kGreen);
+  const auto wanted = ExactPixels(300, y, 356, y + h - 1, kGreen);
   Fill_Rect(0, y - 1, 799, 599, 0x000000);
   return !wanted.empty() && shown == wanted;
 }

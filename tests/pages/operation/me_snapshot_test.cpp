@@ -151,10 +151,10 @@ TEST_F(MeSnapshot, CurrentRegisterShowsItsHoldItemsAttributesAndKnobs) {
   EXPECT_TRUE(Has(lamps, "LOCAL@M/E-X@Misc@Snapshot@Attribute@Auto Transition#false"));
   EXPECT_TRUE(Has(lamps, "LOCAL@M/E-X@Misc@Snapshot@Attribute@GPI Output#true"));
   EXPECT_EQ(KnobLabels(), (std::vector<std::string>{"Eff Diss\nDuration", "GPI Out Port"}));
-  ASSERT_NE(Knob(3), nullptr);
-  ASSERT_NE(Knob(4), nullptr);
-  EXPECT_EQ(Knob(3)->held_value, 30.0);
-  EXPECT_EQ(Knob(4)->held_value, 3.0);
+  ASSERT_NE(KnobWithId(3), nullptr);
+  ASSERT_NE(KnobWithId(4), nullptr);
+  EXPECT_EQ(KnobWithId(3)->held_value, 30.0);
+  EXPECT_EQ(KnobWithId(4)->held_value, 3.0);
   EXPECT_EQ(Probe(kKeys[4].x0 + 1, kKeys[4].y0 + 1), 0x33FF66u) << "the current register's key";
 
   Sent();

@@ -34,7 +34,7 @@ TEST_F(MiscEnable, ThreePortSystemShowsGpiRemote3AndRemote4AsThreeRows) {
   EXPECT_EQ(BT_GetInhibit(20), BT_HIDDEN);
   EXPECT_EQ(BT_GetInhibit(21), BT_HIDDEN);
 
-  HandledItems().clear();
+  Handled().clear();
   Report(kSwitcher + "Remote3", "Enable");
   EXPECT_EQ(List_GetRowCount(1), 3);
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Misc@Port Enable@Switcher@Remote1#true"));
@@ -78,7 +78,7 @@ TEST_F(MiscEnable, AllFiveSwitcherPortsAndTheirRemoteNamesOnOtherSystems) {
 TEST_F(MiscEnable, AnAbsentDmeIsGreyedDisabledAndOff) {
   AddActiveDme(1);
   Show(kPortEnable);
-  HandledItems().clear();
+  Handled().clear();
   Report("Misc@Enable@Port Enable@DME@DME1@GPI", "Enable");
   Tick();
   EXPECT_EQ(BT_GetInhibit(36), BT_GREYED);

@@ -83,7 +83,7 @@ TEST_F(MiscSafeTitle, AnOutputWithoutSafeTitleIsDisabledGreyAndLocksTheButton) {
   EXPECT_EQ(CellOf(1, 1, 1), "PGM 2");
   EXPECT_GT(RowPixels(1, 0x787878), 0);
   EXPECT_EQ(RowPixels(1, 0xFFFFFF), 0);
-  HandledItems().clear();
+  Handled().clear();
   TouchListRow(kListX, kListY, 1);
   EXPECT_EQ(BT_GetInhibit(49), BT_GREYED);
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Misc@Safe Title@Safe Title#false"));
@@ -103,7 +103,7 @@ TEST_F(MiscSafeTitle, TheButtonSwitchesTheSelectedOutputAndFollowsTheEcho) {
 
   TouchButton(49);
   EXPECT_EQ(Containing(Sent(), "put "), std::vector<std::string>{"put " + Operation(5) + "#true"});
-  HandledItems().clear();
+  Handled().clear();
   Report(Operation(5), "true");
   Tick();
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Misc@Safe Title@Safe Title#true"));

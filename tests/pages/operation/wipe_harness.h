@@ -133,14 +133,6 @@ class WipePageTest : public MePageTest {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   }
-  // The live knob with that id, null when none.
-  static const KnobObject* Knob(int32_t id) {
-    for (const KnobObject& k : NBObjects) {
-      if (k.id == -1) break;
-      if (k.id == id) return &k;
-    }
-    return nullptr;
-  }
   // Touches the key of the open box with that id (just inside its top-left corner).
   void TouchBoxKey(int32_t id) {
     BoxButtonDef* row = Box_FindRow(id);

@@ -145,10 +145,10 @@ TEST_F(WipePages, Mp2MainModifyFollowsTheServersInvertTypeOnce) {
   EXPECT_TRUE(Has(Sent(), "read " + item));
   EXPECT_EQ(KnobLabels(), (std::vector<std::string>{"H Multi", "V Multi", "Invert Type"}));
   Push(item + "#2");
-  ASSERT_NE(Knob(3), nullptr);
-  EXPECT_EQ(Knob(3)->value, 2.0);
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_EQ(KnobWithId(3)->value, 2.0);
   Push(item + "#4");
-  EXPECT_EQ(Knob(3)->value, 2.0) << "only the first report after the knobs were built moves the knob";
+  EXPECT_EQ(KnobWithId(3)->value, 2.0) << "only the first report after the knobs were built moves the knob";
 
   DispatchMessage(MSG_WHEELDOWN, 750, 320, 0, 0);
   Ticks(20);
@@ -159,7 +159,7 @@ TEST_F(WipePages, Mp2MainModifyFollowsTheServersInvertTypeOnce) {
   Touch(250, 390);
   EXPECT_TRUE(Has(Sent(), "read " + item));
   Push(item + "#4");
-  EXPECT_EQ(Knob(3)->value, 4.0);
+  EXPECT_EQ(KnobWithId(3)->value, 4.0);
 
   ASSERT_EQ(Show(0x15540000), 0x15540000u);
   EXPECT_TRUE(Has(Sent(), "remove " + item));

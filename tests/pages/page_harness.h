@@ -1,0 +1,218 @@
+// The page tests' common fixture: the program's own page table, component kinds and dispatcher
+// receivers with a record of every value message the listeners were offered, the text channel to a
+// scripted menu server (values pushed by the server, command lines read back without the page
+// engine's own), passes of the main loop on the manual clock, touches as dispatcher presses, and
+// the screen with the generated assets. Each page harness adds its own model set-ups and probes.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "components/buttons.h"
+#include "components/knobs.h"
+#include "core/devices.h"
+#include "core/dispatch.h"
+#include "core/dispatch_state.h"
+#include "core/listeners.h"
+#include "core/net.h"
+#include "core/pages.h"
+#include "core/text.h"
+#include "kit/boxes.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/screen.h"
+#include "tests/support/scripted_peers.h"
+#include "tests/support/server_link.h"
+
+namespace page_test {
+
+// Every value message the program's listeners were offered, as "path#value", in order (server
+// values and LOCAL posts).
+inline std::vector<std::string>& Handled() {
+  static std::vector<std::string> items;
+  return items;
+}
+inline MessageHandler& ProgramListeners() {
+  static MessageHandler listeners = nullptr;
+  return listeners;
+}
+inline int32_t Recording(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (code == MSG_ITEM && a)
+    Handled().push_back(std::string(reinterpret_cast<const char*>(a)) + "#" +
+                        (b ? reinterpret_cast<const char*>(b) : ""));
+  return ProgramListeners() ? ProgramListeners()(code, a, b, c, d) : 0;
+}
+
+inline bool StartsWith(const std::string& text, const std::string& head) {
+  return text.compare(0, head.size(), head) == 0;
+}
+inline bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  for (const std::string& l : lines)
+    if (l == line) return true;
+  return false;
+}
+inline std::vector<std::string> Containing(const std::vector<std::string>& lines, const std::string& part) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (l.find(part) != std::string::npos) out.push_back(l);
+  return out;
+}
+inline std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& head) {
+  std::vector<std::string> out;
+  for (const std::string& l : lines)
+    if (StartsWith(l, head)) out.push_back(l);
+  return out;
+}
+
+// The first live button with that id, null when none.
+inline const Button* ButtonOf(int32_t id) {
+  for (int32_t n = 0; n < BTObjectCount; ++n)
+    if (BTObjects[n].id == id) return &BTObjects[n];
+  return nullptr;
+}
+// The label of the first live button with that id ("" when there is none).
+inline std::string LabelOf(int32_t id) {
+  const Button* b = ButtonOf(id);
+  return b && b->label ? b->label : "";
+}
+inline const KnobObject* KnobWithId(int32_t id) {
+  for (const KnobObject& k : NBObjects) {
+    if (k.id == -1) return nullptr;
+    if (k.id == id) return &k;
+  }
+  return nullptr;
+}
+
+// No switcher: a blank record for the first unit (Model gives it a system type), none active.
+inline DeviceRecord* ResetSwitcher() {
+  static DeviceRecord swr;
+  swr = DeviceRecord{};
+  ActiveSwr[0] = &swr;
+  SwrModelType = 0;
+  ActiveSwrCount = 0;
+  return &swr;
+}
+// No bank runs a second program, no panel row is assigned to a bank or side, no M/E split.
+inline void ResetSidesAndSplit() {
+  std::memset(Mp2Flag, 0, sizeof Mp2Flag);
+  std::memset(MeMp2Flag, 0, sizeof MeMp2Flag);
+  std::memset(MeConfigMode, 0, sizeof MeConfigMode);
+  for (int32_t& bank : PanelMeAssign) bank = PANEL_NO_ASSIGN;
+  for (int32_t& side : PanelMp2Assign) side = PANEL_NO_ASSIGN;
+  MeSplitConfig.mode = 1;
+}
+
+// The lines the page engine sends of its own accord when it builds a page.
+inline bool PageEngineLine(const std::string& line) {
+  return StartsWith(line, "put TopMenu@SubMenuSite#") ||
+         line == "read Engineering Setup@System@Install@Unit Config@FC Config";
+}
+
+class PageTest : public ::testing::Test {
+ protected:
+  // sends: how many send calls Sent() makes at the most to empty the queue (building a page may
+  // queue many lines); font_dir: the screen's font files (the generated assets when empty).
+  explicit PageTest(int sends = 4000, const std::string& font_dir = "")
+      : screen_(true, font_dir), sent_(server_, sends) {}
+
+  void SetUp() override {
+    screen_.LoadGraphics();
+    TextPools_Create();
+    ConnectChannels(server_, false);
+    Page_InstallTable(nullptr);
+    Page_InstallKinds(nullptr);
+    receivers_ = *Dispatch_DefaultReceivers();
+    ProgramListeners() = receivers_.listeners[3];
+    receivers_.listeners[3] = Recording;
+    Dispatch_InstallReceivers(&receivers_);
+    Handled().clear();
+  }
+  void TearDown() override {
+    Box_Close();
+    Dispatch_InstallReceivers(nullptr);
+    TextPools_Free();
+  }
+
+  // The switcher's system type, with an active switcher when asked (after ResetSwitcher).
+  static void Model(int32_t system_type, bool switcher = false) {
+    SwrModelType = system_type;
+    ActiveSwrCount = switcher ? 1 : 0;
+    ActiveSwr[0]->model_type = system_type;
+  }
+
+  // One pass of the main loop: values in, the pending page built, the tick.
+  void Pass(int32_t ms = 10) {
+    NetPoll();
+    if (RequestedPageId != 0) {
+      const uint32_t id = RequestedPageId;
+      RequestedPageId = 0;
+      CreatePage(id);
+    }
+    Tick(ms);
+  }
+  void Tick(int32_t ms = 10) {
+    clock_.Advance(static_cast<uint32_t>(ms));
+    DispatchMessage(MSG_TICK, ms, 0, 0, 0);
+  }
+  // Requests a page and builds it in a pass; the page on screen afterwards.
+  uint32_t Show(uint32_t id) {
+    RequestedPageId = id;
+    Pass(0);
+    return CurrentPageId;
+  }
+  virtual void Touch(int32_t x, int32_t y) {
+    DispatchMessage(MSG_PRESS, x, y, 1, 0);
+    DispatchMessage(MSG_RELEASE, x, y, 0, 0);
+    for (int i = 0; i < 20; ++i) Tick(10);  // the flash ends
+  }
+  // A touch inside the first live button with that id.
+  void TouchButton(int32_t id) {
+    const Button* b = ButtonOf(id);
+    if (!b) {
+      ADD_FAILURE() << "no button " << id;
+      return;
+    }
+    Touch(b->x0 + 10, b->y0 + 10);
+  }
+
+  // The server pushes "path#value" lines; returns once the program has dispatched them.
+  void Push(const std::vector<std::string>& lines) {
+    const std::string marker = "Test@Pushed@" + std::to_string(++pushes_);
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\n";
+    server_.SendText(bytes + marker + "#1\n");
+    const std::string wanted = marker + "#1";
+    for (int i = 0; i < 600; ++i) {
+      NetPoll();
+      for (const std::string& item : Handled())
+        if (item == wanted) return;
+      PauseMs(5);
+    }
+    ADD_FAILURE() << "the pushed values were not dispatched";
+  }
+  void Push(std::initializer_list<std::string> lines) { Push(std::vector<std::string>(lines)); }
+  void Push(const std::string& line) { Push(std::vector<std::string>{line}); }
+
+  // The command lines the server received since the previous call, without the page engine's own.
+  std::vector<std::string> Sent() {
+    std::vector<std::string> out;
+    for (const std::string& line : sent_.Take())
+      if (!PageEngineLine(line)) out.push_back(line);
+    return out;
+  }
+
+  TempRoot root_;
+  TestScreen screen_;
+  TestClock clock_{1000};
+  ScriptedMenuServer server_;
+  DispatchReceivers receivers_{};
+
+ private:
+  SentCommands sent_;
+  int pushes_ = 0;
+};
+
+}  // namespace page_test

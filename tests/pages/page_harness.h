@@ -1,8 +1,9 @@
-// The page tests' common fixture: the program's own page table, component kinds and dispatcher
-// receivers with a record of every value message the listeners were offered, the text channel to a
-// scripted menu server (values pushed by the server, command lines read back without the page
-// engine's own), passes of the main loop on the manual clock, touches as dispatcher presses, and
-// the screen with the generated assets. Each page harness adds its own model set-ups and probes.
+// The page tests' common fixture: the screen with the generated assets, the manual clock and the
+// text channel to a scripted menu server with the command lines read back without the page
+// engine's own (ScreenServerTest); on it the program's own page table, component kinds and
+// dispatcher receivers with a record of every value message the listeners were offered, values
+// pushed by the server, passes of the main loop, touches as dispatcher presses and the plain model
+// resets (PageTest). Each page harness adds its own model set-ups and probes.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -111,17 +112,50 @@ inline bool PageEngineLine(const std::string& line) {
          line == "read Engineering Setup@System@Install@Unit Config@FC Config";
 }
 
-class PageTest : public ::testing::Test {
+// The screen with the generated assets, a temporary device root, the manual clock at 1000 ms, the
+// text pools and the program's text channel connected to a scripted server, with the command lines
+// read back. At the end the receivers go back to the program's own.
+class ScreenServerTest : public ::testing::Test {
  protected:
   // sends: how many send calls Sent() makes at the most to empty the queue (building a page may
   // queue many lines); font_dir: the screen's font files (the generated assets when empty).
-  explicit PageTest(int sends = 4000, const std::string& font_dir = "")
+  explicit ScreenServerTest(int sends = 4000, const std::string& font_dir = "")
       : screen_(true, font_dir), sent_(server_, sends) {}
 
   void SetUp() override {
     screen_.LoadGraphics();
     TextPools_Create();
     ConnectChannels(server_, false);
+  }
+  void TearDown() override {
+    Dispatch_InstallReceivers(nullptr);
+    TextPools_Free();
+  }
+
+  // The command lines the server received since the previous call, without the page engine's own.
+  std::vector<std::string> Sent() {
+    std::vector<std::string> out;
+    for (const std::string& line : sent_.Take())
+      if (!PageEngineLine(line)) out.push_back(line);
+    return out;
+  }
+
+  TempRoot root_;
+  TestScreen screen_;
+  TestClock clock_{1000};
+  ScriptedMenuServer server_;
+  DispatchReceivers receivers_{};
+
+ private:
+  SentCommands sent_;
+};
+
+// The program's own page table, component kinds and receivers, the listeners' values recorded
+// (Handled), passes of the main loop, touches and values pushed by the server.
+class PageTest : public ScreenServerTest {
+ protected:
+  void SetUp() override {
+    ScreenServerTest::SetUp();
     Page_InstallTable(nullptr);
     Page_InstallKinds(nullptr);
     receivers_ = *Dispatch_DefaultReceivers();
@@ -132,8 +166,7 @@ class PageTest : public ::testing::Test {
   }
   void TearDown() override {
     Box_Close();
-    Dispatch_InstallReceivers(nullptr);
-    TextPools_Free();
+    ScreenServerTest::TearDown();
   }
 
   // The switcher's system type, with an active switcher when asked (after ResetSwitcher).
@@ -196,22 +229,7 @@ class PageTest : public ::testing::Test {
   void Push(std::initializer_list<std::string> lines) { Push(std::vector<std::string>(lines)); }
   void Push(const std::string& line) { Push(std::vector<std::string>{line}); }
 
-  // The command lines the server received since the previous call, without the page engine's own.
-  std::vector<std::string> Sent() {
-    std::vector<std::string> out;
-    for (const std::string& line : sent_.Take())
-      if (!PageEngineLine(line)) out.push_back(line);
-    return out;
-  }
-
-  TempRoot root_;
-  TestScreen screen_;
-  TestClock clock_{1000};
-  ScriptedMenuServer server_;
-  DispatchReceivers receivers_{};
-
  private:
-  SentCommands sent_;
   int pushes_ = 0;
 };
 

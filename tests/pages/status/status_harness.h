@@ -1,6 +1,7 @@
-// Harness of the status-box tests: test-built page records shown through the page engine, the
-// text channel to the scripted menu server (commands out, value lines in through the dispatcher),
-// a component after the status boxes that records what reaches it, and the screen.
+// Harness of the status-box tests: the page tests' screen and scripted server
+// (tests/pages/page_harness.h) with test-built page records shown through the page engine, value
+// lines in through a receiver of its own, and a component after the status boxes that records what
+// reaches it.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "graphics_manifest.h"
 #include "pages/status/catalogue.h"
 #include "pages/status/status_kit.h"
+#include "tests/pages/page_harness.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/screen.h"
 #include "tests/support/scripted_peers.h"
@@ -128,32 +130,22 @@ struct Pages {
   }
 };
 
-class StatusHarness : public ::testing::Test {
+class StatusHarness : public page_test::ScreenServerTest {
  protected:
   // Fixture fonts (every glyph an 8 x 10 block) unless a test asks for the real ones.
   explicit StatusHarness(bool real_fonts = false)
-      : screen_(true, real_fonts ? AssetDir() : AssetDir() + "/fixture") {}
+      : ScreenServerTest(kSends, real_fonts ? AssetDir() : AssetDir() + "/fixture") {}
 
   void SetUp() override {
     ASSERT_EQ(screen_.KitResult(), 0);
-    screen_.LoadGraphics();
-    TextPools_Create();
+    ScreenServerTest::SetUp();
     StatusStyle = ST_DefaultStyle;
-    SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-    SafeStrCopy(NetPortText, std::to_string(server_.Port()).c_str(), sizeof NetPortText);
-    Net_Init();
-    ASSERT_TRUE(server_.WaitForTextConnections(1));
     receivers_ = {{Observe, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, nullptr};
     Dispatch_InstallReceivers(&receivers_);
     Page_InstallKinds(TestKinds());
     pages_.Build();
     Page_InstallTable(pages_.table.data());
     screen_.Clear(0);
-  }
-
-  void TearDown() override {
-    Dispatch_InstallReceivers(nullptr);
-    TextPools_Free();
   }
 
   // A page of the test's own (it must outlive the test's use of it).
@@ -176,24 +168,8 @@ class StatusHarness : public ::testing::Test {
   void Tick() { DispatchMessage(MSG_TICK, 10, 0, 0, 0); }
   void Press(int32_t x, int32_t y) { DispatchMessage(MSG_PRESS, x, y, 1, 0); }
 
-  // Sends what is queued and returns the command lines the server received since the last call.
-  std::vector<std::string> SentLines() {
-    const std::string marker = "read ST_TEST@Flush" + std::to_string(++flushes_);
-    Net_SendCommand(marker.c_str());
-    for (int i = 0; i < 100 && Net_TextQueueCount() > 0; ++i) send_client_command();
-    EXPECT_TRUE(server_.WaitForLine(marker));
-    std::vector<std::string> lines;
-    const std::vector<std::string> all = server_.Lines();
-    for (size_t i = taken_; i < all.size(); ++i) {
-      taken_ = i + 1;
-      if (all[i] == marker) break;
-      if (all[i].rfind("read ST_TEST@Flush", 0) == 0) continue;
-      if (all[i].rfind("put TopMenu@SubMenuSite#", 0) == 0) continue;  // the page engine's own
-      if (all[i].rfind("read Engineering Setup@System@Install@Unit Config@FC Config", 0) == 0) continue;
-      lines.push_back(all[i]);
-    }
-    return lines;
-  }
+  // The command lines the server received since the last call, without the page engine's own.
+  std::vector<std::string> SentLines() { return Sent(); }
 
   // The server pushes "path#value" lines; the program reads and dispatches them.
   void PushAll(const std::vector<std::string>& lines) {
@@ -252,13 +228,10 @@ class StatusHarness : public ::testing::Test {
   }
   static constexpr int32_t kScratchX = 0, kScratchY = 440;
 
-  TempRoot root_;
-  TestScreen screen_;
-  ScriptedMenuServer server_;
+  // How many send calls Sent() makes at the most to empty the queue.
+  static constexpr int kSends = 100;
+
   Pages pages_;
-  DispatchReceivers receivers_{};
-  size_t taken_ = 0;
-  int flushes_ = 0;
   int pushes_ = 0;
 };
 

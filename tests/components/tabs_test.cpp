@@ -98,7 +98,7 @@ class TabRow : public testing::Test {
   // The commands the program sent since the last call.
   std::vector<std::string> Sent() {
     while (Net_TextQueueCount() > 0) send_client_command();
-    SleepMs(50);
+    PauseMs(50);
     std::vector<std::string> lines = server_.Lines();
     server_.ClearLines();
     return lines;

@@ -242,7 +242,7 @@ TEST_F(MainLoop, LauncherMessagesOnePerPass) {
   StartWithFixturePages();
   ASSERT_TRUE(launcher_.WaitForLine("3:0:11110000:active"));
   launcher_.Send("Alive\r\nTopMenu#Misc\r\n");
-  SleepMs(50);
+  PauseMs(50);
   size_t first = Offers().size();
   App_Pass();
   EXPECT_TRUE(launcher_.WaitForLine("3:0:11110000:alive"));
@@ -255,11 +255,11 @@ TEST_F(MainLoop, LauncherMessagesOnePerPass) {
   EXPECT_TRUE(launcher_.WaitForLine("3:0:32110000:active"));
 
   launcher_.Send("TopMenu\r\n");
-  SleepMs(50);
+  PauseMs(50);
   EXPECT_EQ(Pass(), std::vector<std::string>{});  // an empty name is taken and requests nothing
   EXPECT_EQ(RequestedPageId, 0u);
   launcher_.Send("Something#else\r\n");
-  SleepMs(50);
+  PauseMs(50);
   EXPECT_EQ(Pass(), std::vector<std::string>{"listeners item Something#else"});
 }
 

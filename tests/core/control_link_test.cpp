@@ -86,7 +86,7 @@ TEST_F(ControlLink, MessagesForTheDispatcherAreNotConsumed) {
 
 TEST_F(ControlLink, AliveIsAnsweredAndJoinedMessagesComeOneAtATime) {
   launcher_.Send("Alive\r\nTopMenu#Misc\r\n");
-  SleepMs(50);
+  PauseMs(50);
   std::string first = Next();
   EXPECT_EQ(first, "Alive");
   EXPECT_EQ(Ctl_HandleLine(first.c_str()), 1);
@@ -97,7 +97,7 @@ TEST_F(ControlLink, AliveIsAnsweredAndJoinedMessagesComeOneAtATime) {
 
 TEST_F(ControlLink, AMessageSplitOverTwoReceivesIsWhole) {
   launcher_.Send("Ali");
-  SleepMs(50);
+  PauseMs(50);
   EXPECT_EQ(Ctl_Receive(), nullptr);
   launcher_.Send("ve\n");
   EXPECT_EQ(Next(), "Alive");
@@ -105,7 +105,7 @@ TEST_F(ControlLink, AMessageSplitOverTwoReceivesIsWhole) {
 
 TEST_F(ControlLink, AFullBufferWithoutLineEndIsDropped) {
   launcher_.Send(std::string(1100, 'k'));
-  SleepMs(100);
+  PauseMs(100);
   std::string log = LogEcho([] {
     for (int i = 0; i < 4; ++i) Ctl_Receive();
   });

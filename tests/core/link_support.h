@@ -140,14 +140,12 @@ inline std::vector<std::string> TraceFrom(size_t first, const std::string& prefi
   return out;
 }
 
-inline void SleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 // Polls until pred holds or about two seconds have passed.
 template <class P>
 bool PollUntil(P pred) {
   for (int i = 0; i < 400; ++i) {
     if (pred()) return true;
-    SleepMs(5);
+    PauseMs(5);
   }
   return pred();
 }

@@ -78,10 +78,10 @@ TEST_F(BinaryChannel, FrameLayoutAndTheDataLimit) {
 TEST_F(BinaryChannel, FramesAreTakenWholeAndOnlyTimelineFramesAreHandedOn) {
   std::string frame = ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe1, 3));
   server_.SendBinary(frame.substr(0, 1));
-  SleepMs(30);
+  PauseMs(30);
   NetPoll();
   server_.SendBinary(frame.substr(1, 5));
-  SleepMs(30);
+  PauseMs(30);
   NetPoll();
   EXPECT_EQ(KeyFrameOf(kMe1), 0u);  // nothing is handed on before the frame is whole
   server_.SendBinary(frame.substr(6));
@@ -94,7 +94,7 @@ TEST_F(BinaryChannel, FramesAreTakenWholeAndOnlyTimelineFramesAreHandedOn) {
                      ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe1, 4)) +
                      ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe3, 5)) +
                      ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe3, 6)));
-  SleepMs(50);
+  PauseMs(50);
   NetPoll();
   EXPECT_EQ(KeyFrameOf(kMe1), 4u);
   EXPECT_EQ(KeyFrameOf(kMe3), 6u);
@@ -115,7 +115,7 @@ TEST_F(BinaryChannel, BadLengthsDropWhatIsHeld) {
   for (const Case& c : cases) {
     std::string log = LogEcho([&] {
       server_.SendBinary(c.bytes);
-      SleepMs(50);
+      PauseMs(50);
       NetPoll();
       NetPoll();
     });

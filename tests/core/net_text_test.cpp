@@ -64,7 +64,7 @@ TEST_F(TextChannel, ThirtyThreeLinesAPassAndThePauseCountsAmongThem) {
   for (int i = 0; i < 40; ++i) Net_SendCommandF("add L%d", i);
   send_client_command();
   ASSERT_TRUE(server_.WaitForLineCount(33));
-  SleepMs(50);
+  PauseMs(50);
   EXPECT_EQ(server_.Lines().size(), 33u);
   EXPECT_EQ(Net_TextQueueCount(), 7);
   send_client_command();
@@ -77,7 +77,7 @@ TEST_F(TextChannel, ThirtyThreeLinesAPassAndThePauseCountsAmongThem) {
   for (int i = 0; i < 40; ++i) Net_SendCommandF("add M%d", i);
   send_client_command();
   ASSERT_TRUE(server_.WaitForLineCount(32));
-  SleepMs(50);
+  PauseMs(50);
   std::vector<std::string> lines = server_.Lines();
   EXPECT_EQ(lines.size(), 32u);
   EXPECT_EQ(lines.front(), "add M0");
@@ -125,7 +125,7 @@ TEST_F(TextChannel, AtMost129LinesAPassAndNoneIsLost) {
   // The dropped lines do not count towards the 129.
   bytes = "TopMenu#Misc\n" + bytes;
   server_.SendText(bytes);
-  SleepMs(200);
+  PauseMs(200);
   size_t first = Offers().size();
   NetPoll();
   EXPECT_EQ(OffersFrom(first, "listeners item").size(), 129u);
@@ -138,7 +138,7 @@ TEST_F(TextChannel, AtMost129LinesAPassAndNoneIsLost) {
 TEST_F(TextChannel, ALineLongerThanTheBufferIsDroppedAndReceptionGoesOn) {
   std::string log = LogEcho([&] {
     server_.SendText(std::string(404, 'z'));
-    SleepMs(100);
+    PauseMs(100);
     NetPoll();
     server_.SendText("next#1\n");
     EXPECT_EQ(Items(1), std::vector<std::string>{"listeners item next#1"});
@@ -159,7 +159,7 @@ TEST_F(TextChannel, ServerCloseReconnectsAndQueuedLinesFollow) {
   Net_SendCommand("add After@Reconnect");
   send_client_command();  // this pass reconnects and sends nothing
   ASSERT_TRUE(server_.WaitForTextConnections(2));
-  SleepMs(50);
+  PauseMs(50);
   EXPECT_TRUE(server_.Lines().empty());
   EXPECT_EQ(Net_TextQueueCount(), 1);
   send_client_command();

@@ -15,6 +15,7 @@ namespace {
 
 // The selector descriptors of the DME wipe-pattern component, by page.
 enum SelectorRecord : int32_t {
+  kNoSelector = -1,
   kKey1ch = 0,
   kKey1chLayout1 = 1,
   kKey1chLayout2 = 2,
@@ -26,10 +27,10 @@ enum SelectorRecord : int32_t {
   kBank2chLayout1 = 8,
   kBank3ch = 9,
 };
-constexpr const DmePatternRecord* Selector(SelectorRecord n) { return &DmePatternRecords[n]; }
-// The selector stands before the knob column; null: the page has none.
-constexpr PageComponent SelectorComponent(const DmePatternRecord* selector) {
-  return {selector ? KIND_DME_PATTERN : 0, selector, 0};
+// The selector stands before the knob column; kNoSelector: the page has none.
+constexpr PageComponent SelectorComponent(SelectorRecord selector) {
+  if (selector == kNoSelector) return {0, nullptr, 0};
+  return {KIND_DME_PATTERN, &DmePatternRecords[selector], 0};
 }
 
 constexpr uint32_t kKeyTransition = 0x11160000;
@@ -43,9 +44,9 @@ constexpr int32_t kMainBanks = MeSpan_Count(MeSpan::MainBanks);
 constexpr int32_t kPgmMainKeys = MeRow(ME_ROW_PGM) * ME_SIDES * ME_SIDE_KEYS;
 constexpr int32_t kPgmMain = MeRow(ME_ROW_PGM);
 
-constexpr MeRecordPattern KeyPage(uint32_t id, const char* tail2, const char* tail3, uint32_t parent,
-                                  const ButtonRecord* buttons, const StatusBoxDef* status, const PageProcPair* code,
-                                  const DmePatternRecord* selector, int32_t first = 0, int32_t count = kKeys) {
+constexpr MeRecordPattern KeyPage(uint32_t id, const char *tail2, const char *tail3, uint32_t parent,
+                                  const ButtonRecord *buttons, const StatusBoxDef *status, const PageProcPair *code,
+                                  SelectorRecord selector, int32_t first = 0, int32_t count = kKeys) {
   MeRecordPattern p{};
   p.id = id;
   p.span = MeSpan::Keys;
@@ -66,10 +67,9 @@ constexpr MeRecordPattern KeyPage(uint32_t id, const char* tail2, const char* ta
   return p;
 }
 
-constexpr MeRecordPattern BankPage(uint32_t id, MeSpan span, const char* tail2, const char* tail3, uint32_t parent,
-                                   uint32_t tab, const ButtonRecord* buttons, const ButtonRecord* buttons_mp2,
-                                   const PageProcPair* code, const DmePatternRecord* selector, int32_t first,
-                                   int32_t count) {
+constexpr MeRecordPattern BankPage(uint32_t id, MeSpan span, const char *tail2, const char *tail3, uint32_t parent,
+                                   uint32_t tab, const ButtonRecord *buttons, const ButtonRecord *buttons_mp2,
+                                   const PageProcPair *code, SelectorRecord selector, int32_t first, int32_t count) {
   MeRecordPattern p{};
   p.id = id;
   p.span = span;
@@ -93,39 +93,36 @@ constexpr MeRecordPattern BankPage(uint32_t id, MeSpan span, const char* tail2, 
 constexpr MeRecordPattern kPatterns[] = {
     // Key DME wipe pages.
     KeyPage(kKeyAdjust, "DME Wipe Adjust", nullptr, kKeyTransition, MeKeyDmeWipeAdjustRecordButtons, KeyStatusSet,
-            &MeKeyDmeWipeAdjustPair, nullptr),
-    KeyPage(0x11160004, "DME Wipe Adjust", "1ch Pattern Select", kKeyAdjust, nullptr, nullptr, nullptr,
-            Selector(kKey1ch)),
-    KeyPage(0x11160104, "DME Wipe Adjust", "1ch Pattern Select", kKeyAdjust, nullptr, nullptr, nullptr,
-            Selector(kKey1chLayout1)),
-    KeyPage(0x11160204, "DME Wipe Adjust", "1ch Pattern Select", kKeyAdjust, nullptr, nullptr, nullptr,
-            Selector(kKey1chLayout2), kPgmMainKeys, ME_SIDE_KEYS),
-    KeyPage(0x11160005, "DME Wipe Adjust", "2ch Pattern Select", kKeyAdjust, nullptr, nullptr, nullptr,
-            Selector(kKey2ch)),
+            &MeKeyDmeWipeAdjustPair, kNoSelector),
+    KeyPage(0x11160004, "DME Wipe Adjust", "1ch Pattern Select", kKeyAdjust, nullptr, nullptr, nullptr, kKey1ch),
+    KeyPage(0x11160104, "DME Wipe Adjust", "1ch Pattern Select", kKeyAdjust, nullptr, nullptr, nullptr, kKey1chLayout1),
+    KeyPage(0x11160204, "DME Wipe Adjust", "1ch Pattern Select", kKeyAdjust, nullptr, nullptr, nullptr, kKey1chLayout2,
+            kPgmMainKeys, ME_SIDE_KEYS),
+    KeyPage(0x11160005, "DME Wipe Adjust", "2ch Pattern Select", kKeyAdjust, nullptr, nullptr, nullptr, kKey2ch),
     // No three-channel pattern is offered to a key: the page has no selector.
-    KeyPage(0x11160006, "DME Wipe Adjust", "3ch Pattern Select", kKeyAdjust, nullptr, nullptr, nullptr, nullptr),
+    KeyPage(0x11160006, "DME Wipe Adjust", "3ch Pattern Select", kKeyAdjust, nullptr, nullptr, nullptr, kNoSelector),
     KeyPage(0x11160007, "DME Wipe Adj", "Remove From Begin", kKeyAdjust, MeKeyRemoveFromBeginButtons, nullptr,
-            &MeKeyRemoveFromBeginPair, nullptr),
+            &MeKeyRemoveFromBeginPair, kNoSelector),
     // Bank DME wipe pages.
-    BankPage(0x11610000, MeSpan::Banks, "1ch", nullptr, 0, ME_DME_WIPE_TAB_1CH, nullptr, nullptr, nullptr,
-             Selector(kBank1ch), 0, kBanks),
+    BankPage(0x11610000, MeSpan::Banks, "1ch", nullptr, 0, ME_DME_WIPE_TAB_1CH, nullptr, nullptr, nullptr, kBank1ch, 0,
+             kBanks),
     BankPage(0x11610100, MeSpan::Banks, "1ch", nullptr, 0, ME_DME_WIPE_TAB_1CH, nullptr, nullptr, nullptr,
-             Selector(kBank1chLayout1), 0, kBanks),
+             kBank1chLayout1, 0, kBanks),
     BankPage(0x11610200, MeSpan::MainBanks, "1ch", nullptr, 0, ME_DME_WIPE_TAB_1CH, nullptr, nullptr, nullptr,
-             Selector(kBank1chLayout2), kPgmMain, 1),
+             kBank1chLayout2, kPgmMain, 1),
     BankPage(0x11620000, MeSpan::Banks, "2ch", nullptr, 0, ME_DME_WIPE_TAB_2CH, nullptr, nullptr, &MeDmeWipe2chPair,
-             Selector(kBank2ch), 0, kBanks),
-    BankPage(0x11620100, MeSpan::MainBanks, "2ch", nullptr, 0, ME_DME_WIPE_TAB_2CH, nullptr, nullptr,
-             &MeDmeWipe2chPair, Selector(kBank2chLayout1), 0, kMainBanks),
+             kBank2ch, 0, kBanks),
+    BankPage(0x11620100, MeSpan::MainBanks, "2ch", nullptr, 0, ME_DME_WIPE_TAB_2CH, nullptr, nullptr, &MeDmeWipe2chPair,
+             kBank2chLayout1, 0, kMainBanks),
     BankPage(0x11630000, MeSpan::Banks, "3ch", nullptr, 0, ME_DME_WIPE_TAB_3CH, nullptr, nullptr, &MeDmeWipe2chPair,
-             Selector(kBank3ch), 0, kBanks),
+             kBank3ch, 0, kBanks),
     BankPage(0x11640000, MeSpan::Banks, "Edge/Direction", nullptr, 0, ME_DME_WIPE_TAB_EDGE_DIRECTION,
-             MeDmeWipeEdgeDirectionButtons, MeDmeWipeEdgeDirectionMp2Buttons, &MeDmeWipeEdgeDirectionPair, nullptr,
+             MeDmeWipeEdgeDirectionButtons, MeDmeWipeEdgeDirectionMp2Buttons, &MeDmeWipeEdgeDirectionPair, kNoSelector,
              0, kBanks),
-    BankPage(kBankModify, MeSpan::Banks, "Modify", nullptr, 0, ME_DME_WIPE_TAB_MODIFY, MeDmeWipeModifyButtons,
-             nullptr, &MeDmeWipeModifyPair, nullptr, 0, kBanks),
+    BankPage(kBankModify, MeSpan::Banks, "Modify", nullptr, 0, ME_DME_WIPE_TAB_MODIFY, MeDmeWipeModifyButtons, nullptr,
+             &MeDmeWipeModifyPair, kNoSelector, 0, kBanks),
     BankPage(0x11650001, MeSpan::Banks, "Modify", "Remove From Begin", kBankModify, ME_DME_WIPE_TAB_MODIFY,
-             MeDmeWipeRemoveFromBeginButtons, nullptr, &MeDmeWipeRemoveFromBeginPair, nullptr, 0, kBanks),
+             MeDmeWipeRemoveFromBeginButtons, nullptr, &MeDmeWipeRemoveFromBeginPair, kNoSelector, 0, kBanks),
 };
 
 constexpr PageRecord DmeWipeRecord(int32_t i) { return MeTable_Record(kPatterns, i, MePattern_Record); }

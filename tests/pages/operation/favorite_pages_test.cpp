@@ -14,7 +14,7 @@
 
 namespace {
 
-using home_test::Contains;
+using home_test::Has;
 using home_test::LooksLike;
 using home_test::Shown;
 using home_test::ShowsImage;
@@ -304,7 +304,7 @@ TEST_F(FavoritePages, MenuMacroSetAssignsARegisterAndTheShortcutPlaysIt) {
   Sent();
   TouchButton(53);  // Set
   Pass(3);
-  EXPECT_EQ(home_test::StartingWith(Sent(), "put Info@"), std::vector<std::string>{PutShortcut(1, "1,1,00000023,0,MMCR23")});
+  EXPECT_EQ(home_test::Starting(Sent(), "put Info@"), std::vector<std::string>{PutShortcut(1, "1,1,00000023,0,MMCR23")});
   ASSERT_EQ(CurrentPageId, kButtonEditPage);
   EXPECT_EQ(FavoriteCurrentButton, 0);  // back from Menu Macro Set, the button stays
   Push(Shortcut(1, "1,1,00000023,0,MMCR23"));
@@ -319,7 +319,7 @@ TEST_F(FavoritePages, MenuMacroSetAssignsARegisterAndTheShortcutPlaysIt) {
   size_t mark = StandinModel().calls.size();
   TouchButton(1);
   std::vector<std::string> calls(StandinModel().calls.begin() + static_cast<long>(mark), StandinModel().calls.end());
-  EXPECT_TRUE(Contains(calls, "MenuMacro_Run(23)"));
+  EXPECT_TRUE(Has(calls, "MenuMacro_Run(23)"));
   MenuMacroPlaying = 1;
   Pass(3);
   EXPECT_EQ(BT_GetInhibit(1), BT_GREYED);
@@ -327,7 +327,7 @@ TEST_F(FavoritePages, MenuMacroSetAssignsARegisterAndTheShortcutPlaysIt) {
   mark = StandinModel().calls.size();
   TouchButton(54);
   calls.assign(StandinModel().calls.begin() + static_cast<long>(mark), StandinModel().calls.end());
-  EXPECT_TRUE(Contains(calls, "MenuMacro_Stop()"));
+  EXPECT_TRUE(Has(calls, "MenuMacro_Stop()"));
   StandinModel().macro_used.clear();  // the register is emptied meanwhile
   MenuMacroPlaying = 0;
   Pass(3);
@@ -347,7 +347,7 @@ TEST_F(FavoritePages, MacroSetClearEmptiesTheButton) {
   Sent();
   TouchButton(54);
   Pass(3);
-  EXPECT_EQ(home_test::StartingWith(Sent(), "put Info@"), std::vector<std::string>{PutShortcut(1, "1,0,00000000,0,")});
+  EXPECT_EQ(home_test::Starting(Sent(), "put Info@"), std::vector<std::string>{PutShortcut(1, "1,0,00000000,0,")});
   EXPECT_EQ(CurrentPageId, kButtonEditPage);
 }
 

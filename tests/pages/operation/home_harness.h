@@ -1,6 +1,7 @@
 // Harness of the Home, router and user setup page tests: the program's own start-up and main loop
-// in this process against the scripted menu server and launcher, passes on the injected clock,
-// touches as SDL mouse events, value lines pushed by the server and the screen probed.
+// in this process (tests/support/in_process.h) against the scripted menu server and launcher,
+// passes on the injected clock, touches as SDL mouse events, value lines pushed by the server (the
+// listeners' record of tests/pages/page_harness.h) and the screen probed.
 #pragma once
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
@@ -24,29 +25,18 @@
 #include "core/standin_trace.h"
 #include "kit/boxes.h"
 #include "kit/draw.h"
+#include "tests/pages/page_harness.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/in_process.h"
 #include "tests/support/screen.h"
 #include "tests/support/scripted_peers.h"
 
 namespace home_test {
 
+using namespace page_test;
+
 constexpr const char kMarkerPath[] = "Test@Marker";
 constexpr const char kFlushPath[] = "Test@Flush";
-
-// Every value message the global listeners saw, in order.
-inline std::vector<std::pair<std::string, std::string>>& SeenItems() {
-  static std::vector<std::pair<std::string, std::string>> seen;
-  return seen;
-}
-inline MessageHandler& ProgramListeners() {
-  static MessageHandler handler = nullptr;
-  return handler;
-}
-inline int32_t ObserveListeners(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
-  if (code == MSG_ITEM && a && b)
-    SeenItems().emplace_back(reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b));
-  return ProgramListeners() ? ProgramListeners()(code, a, b, c, d) : 0;
-}
 
 // A pixel of a surface as 0xRRGGBB, whatever its depth (the program's screen is the dummy driver's
 // 8-bit one).
@@ -102,52 +92,29 @@ inline bool LooksLike(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const std:
   return grab() == before;
 }
 
-inline bool Contains(const std::vector<std::string>& lines, const std::string& line) {
-  for (const std::string& l : lines)
-    if (l == line) return true;
-  return false;
-}
-inline std::vector<std::string> StartingWith(const std::vector<std::string>& lines, const std::string& head) {
-  std::vector<std::string> out;
-  for (const std::string& l : lines)
-    if (l.compare(0, head.size(), head) == 0) out.push_back(l);
-  return out;
-}
-
-class ProgramTest : public testing::Test {
+class ProgramTest : public InProcessProgramTest {
  protected:
   static constexpr uint32_t kTouchGapMs = 200;
 
   ProgramTest() : level_("MD2LOGLEVEL", "0"), video_("SDL_VIDEODRIVER", "dummy") {}
 
   void SetUp() override {
-    work_.LinkAssets();
-    WriteFile(work_.Path() + "/md2.ini", "LogFileName=/var/log/md2.log\nChatteringTime=0\n");
-    Ctl_SetLauncherPort(launcher_.Port());
-    SeenItems().clear();
-  }
-  void TearDown() override {
-    Dispatch_InstallReceivers(nullptr);
-    App_RunExitHandlers();
+    Prepare("LogFileName=/var/log/md2.log\nChatteringTime=0\n");
+    Handled().clear();
   }
 
   // Starts the program with "<host> PNL1 <port> <start page>"; unless asked to wait for it, the
   // start-up pane is closed at once and the start page built.
   void Start(const std::string& start_page = "0011", bool keep_startup = false) {
-    args_ = {build::ProgramName, "127.0.0.1", "PNL1", std::to_string(server_.Port()), start_page};
-    std::vector<char*> argv;
-    for (std::string& a : args_) argv.push_back(&a[0]);
-    argv.push_back(nullptr);
     testing::internal::CaptureStdout();
-    ASSERT_EQ(App_Start(static_cast<int>(args_.size()), argv.data()), 0);
+    ASSERT_EQ(StartWithArgs({build::ProgramName, "127.0.0.1", "PNL1", std::to_string(server_.Port()), start_page}), 0);
     testing::internal::GetCapturedStdout();
     receivers_ = *Dispatch_DefaultReceivers();
     ProgramListeners() = receivers_.listeners[3];
-    receivers_.listeners[3] = ObserveListeners;
+    receivers_.listeners[3] = Recording;
     Dispatch_InstallReceivers(&receivers_);
     if (!keep_startup) {
-      ClosePopup(InitPopupId);
-      StartupPhaseActive = 0;
+      SkipStartupPane();
       Pass(3);
     }
   }
@@ -182,8 +149,7 @@ class ProgramTest : public testing::Test {
     server_.SendText(bytes + kMarkerPath + "#" + marker + "\n");
     for (int i = 0; i < 2000; ++i) {
       App_Pass();
-      for (const auto& s : SeenItems())
-        if (s.first == kMarkerPath && s.second == marker) return;
+      if (Has(Handled(), kMarkerPath + ("#" + marker))) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ADD_FAILURE() << "the pushed lines were not dispatched";
@@ -276,13 +242,7 @@ class ProgramTest : public testing::Test {
 
   ScopedEnv level_;
   ScopedEnv video_;
-  TempRoot root_;
-  ScopedWorkDir work_;
-  TestClock clock_;
-  ScriptedMenuServer server_;
-  ScriptedLauncher launcher_;
   DispatchReceivers receivers_{};
-  std::vector<std::string> args_;
   size_t taken_ = 0;
   int markers_ = 0;
   int flushes_ = 0;

@@ -15,7 +15,7 @@
 
 namespace {
 
-using home_test::Contains;
+using home_test::Has;
 using home_test::LooksLike;
 using home_test::ShowsImage;
 
@@ -240,7 +240,7 @@ TEST_F(TopMenu, RouterGroupOpensRouterControl) {
   Pass(2);
   ASSERT_EQ(CurrentPageId, 0x51110000u);
   std::vector<std::string> adds;
-  for (const std::string& a : home_test::StartingWith(Sent(), "add "))
+  for (const std::string& a : home_test::Starting(Sent(), "add "))
     if (a.find("Panel@Common@Knob") == std::string::npos) adds.push_back(a);  // the knob column's
   std::vector<std::string> want = {
       "add Engineering Setup@Panel@Aux Assign@RTR Mode Set@Source Table Assign@Table Assign@Assign",
@@ -278,8 +278,8 @@ TEST_F(TopMenu, ShutdownAsksUnlessAFileOperationRuns) {
   post();
   TouchBoxKey(16);  // Yes
   const std::string halt = build::FourMe ? "/sbin/shutdown -h now" : "/usr/sbin/shalt";
-  EXPECT_TRUE(Contains(shell.Commands(), halt));
-  EXPECT_FALSE(Contains(std::vector<std::string>(shell.Commands().begin(), shell.Commands().begin() + before), halt));
+  EXPECT_TRUE(Has(shell.Commands(), halt));
+  EXPECT_FALSE(Has(std::vector<std::string>(shell.Commands().begin(), shell.Commands().begin() + before), halt));
 }
 
 }  // namespace

@@ -13,10 +13,10 @@
 
 namespace {
 
-using home_test::Contains;
+using home_test::Has;
 using home_test::LooksLike;
 using home_test::ShowsImage;
-using home_test::StartingWith;
+using home_test::Starting;
 
 constexpr uint32_t kControlPage = 0x51110000, kXptPage = 0x51110001;
 constexpr const char kAssign[] = "Engineering Setup@Panel@Aux Assign@RTR Mode Set@Assign#";
@@ -67,7 +67,7 @@ TEST_F(Router, ControlListsLevelKeysAndSubscriptions) {
   // The page's own subscriptions, without the knob column's.
   auto own = [](const std::vector<std::string>& lines, const std::string& word) {
     std::vector<std::string> out;
-    for (const std::string& l : StartingWith(lines, word))
+    for (const std::string& l : Starting(lines, word))
       if (l.find("Panel@Common@Knob") == std::string::npos) out.push_back(l);
     return out;
   };
@@ -86,7 +86,7 @@ TEST_F(Router, ControlListsLevelKeysAndSubscriptions) {
 
   Sent();
   Touch(540, 480);  // "Level 3"
-  EXPECT_TRUE(Contains(Sent(), "put Router@Router Control@Level#2"));
+  EXPECT_TRUE(Has(Sent(), "put Router@Router Control@Level#2"));
   EXPECT_EQ(BT_IsOn(53), 0);  // lit only by the server's answer
   Push("Router@Router Control@Level#2");
   Pass(2);
@@ -123,15 +123,15 @@ TEST_F(Router, ChangeXptSubscribesDrawsAndSwitches) {
   Touch(150, 480);  // "Change\nXpt"
   Pass(2);
   ASSERT_EQ(CurrentPageId, kXptPage);
-  const std::vector<std::string> adds = StartingWith(Sent(), "add ");
+  const std::vector<std::string> adds = Starting(Sent(), "add ");
   ASSERT_FALSE(adds.empty());
   EXPECT_EQ(adds.front(), "add Engineering Setup@Panel@Operation@Name Display Mode");
   for (int s = 1; s <= 128; ++s)
-    EXPECT_TRUE(Contains(adds, "add Router@Router Control@Src Btn Name@TBL 1@" + std::to_string(s))) << s;
-  EXPECT_FALSE(Contains(adds, "add Router@Router Control@Src Name@1"));
+    EXPECT_TRUE(Has(adds, "add Router@Router Control@Src Btn Name@TBL 1@" + std::to_string(s))) << s;
+  EXPECT_FALSE(Has(adds, "add Router@Router Control@Src Name@1"));
 
   Touch(430, 360);  // source cell 20
-  EXPECT_TRUE(Contains(Sent(), "put Router@Router Control@Xpt Select@1#5"));
+  EXPECT_TRUE(Has(Sent(), "put Router@Router Control@Xpt Select@1#5"));
 
   Push(std::string(kAssign) + "17,17,false");
   Touch(450, 100);  // tab "17-32"
@@ -165,7 +165,7 @@ TEST_F(Router, ChangeXptSubscribesDrawsAndSwitches) {
   TouchCell(30);
   EXPECT_TRUE(Sent().empty());
   TouchCell(23);
-  EXPECT_TRUE(Contains(Sent(), "put Router@Router Control@Xpt Select@1#128"));
+  EXPECT_TRUE(Has(Sent(), "put Router@Router Control@Xpt Select@1#128"));
 }
 
 TEST_F(Router, ProtectedAndDisabledDestinationsKeepTheirCrosspoint) {
@@ -195,7 +195,7 @@ TEST_F(Router, ProtectedAndDisabledDestinationsKeepTheirCrosspoint) {
   TouchCell(16 + 3);
   EXPECT_TRUE(Sent().empty());
   TouchCell(16 + 4);
-  EXPECT_TRUE(Contains(Sent(), "put Router@Router Control@Xpt Select@3#5"));
+  EXPECT_TRUE(Has(Sent(), "put Router@Router Control@Xpt Select@3#5"));
 }
 
 TEST_F(Router, OutOfRangeValuesAreIgnored) {

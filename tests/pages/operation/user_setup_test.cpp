@@ -10,8 +10,8 @@
 
 namespace {
 
-using home_test::Contains;
-using home_test::StartingWith;
+using home_test::Has;
+using home_test::Starting;
 
 constexpr uint32_t kUserSourcePage = 0x72110000, kPatchPage = 0x72120000, kAssignPage = 0x72120001;
 constexpr const char kPairs[] = "Engineering Setup@Panel@Xpt Assign@Assign#";
@@ -179,7 +179,7 @@ TEST_F(UserSetup, PatchTableAssignPage) {
   EXPECT_STREQ(List_GetCell(2, 0, 0), "7");
   EXPECT_STREQ(List_GetCell(2, 2, 0), "KEY2");
   Show(kPatchPage);
-  EXPECT_EQ(StartingWith(Subscriptions(Sent()), "remove ").size(), 5u);
+  EXPECT_EQ(Starting(Subscriptions(Sent()), "remove ").size(), 5u);
 }
 
 }  // namespace

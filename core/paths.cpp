@@ -210,7 +210,8 @@ int32_t Local_Post(const char* text) {
   SafeStrCopy(buffer, text, kLocalBufferSize);
   Log(1, 11, "LOCAL: %s", text);
   char* value = const_cast<char*>(Path_Value(buffer));
-  if (value > buffer && value[-1] == '#') value[-1] = '\0';
+  const size_t value_at = static_cast<size_t>(value - buffer);
+  if (value_at > 0 && buffer[value_at - 1] == '#') buffer[value_at - 1] = '\0';
 
   ++depth;
   DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(buffer), reinterpret_cast<intptr_t>(value),

@@ -320,7 +320,7 @@ TEST_F(KnobTest, DmeWipePagesPostTheExactValueOfTheirHvKnobs) {
     const auto var = SeenOf(LMSG_KNOBVAR, from);
     ASSERT_EQ(var.size(), 1u);
     EXPECT_EQ(var[0].c, c.c);
-    if (c.c == 0) EXPECT_DOUBLE_EQ(var[0].number, 2.0);  // the knob's own value stays 0
+    if (c.c == 0) { EXPECT_DOUBLE_EQ(var[0].number, 2.0); }  // the knob's own value stays 0
     EXPECT_TRUE(Sent().empty());
   }
 }

@@ -298,7 +298,7 @@ TEST_F(WipePattern, TheTableHoldsEveryGroup) {
     for (int32_t c = 0; c < ME_PATTERN_CELLS; ++c) n += MePattern_CellNumber(g.group, c) != 0;
     EXPECT_EQ(n, g.count) << g.group;
     EXPECT_EQ(MePattern_CellNumber(g.group, 0), g.first);
-    if (g.last_shown) EXPECT_EQ(MePattern_CellNumber(g.group, 23), g.last_shown) << g.group;
+    if (g.last_shown) { EXPECT_EQ(MePattern_CellNumber(g.group, 23), g.last_shown) << g.group; }
   }
   EXPECT_EQ(MePattern_CellNumber(0, 24), 304);
   EXPECT_EQ(MePattern_CellNumber(2, 13), 162);

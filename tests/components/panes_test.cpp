@@ -162,7 +162,9 @@ TEST_F(Panes, ClosingTheLowerPaneRestoresTheScreenAndRedrawsTheUpper) {
     for (int32_t x = right; x <= kSaveX1; x += 23) {
       const size_t i = static_cast<size_t>((y - kSaveY) * w + (x - kSaveX));
       ASSERT_EQ(Probe(x, y), background[i]) << x << "," << y;
-      if (x >= 200 && x <= 599 && y >= 140 && y <= 439) EXPECT_NE(both[i], background[i]) << "was under the pane " << x << "," << y;
+      if (x >= 200 && x <= 599 && y >= 140 && y <= 439) {
+        EXPECT_NE(both[i], background[i]) << "was under the pane " << x << "," << y;
+      }
     }
   ClosePopup(upper);
   EXPECT_EQ(Area(kSaveX, kSaveY, kSaveX1, kSaveY1), background);

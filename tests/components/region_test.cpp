@@ -70,7 +70,7 @@ TEST_F(Regions, EveryKindHoldsColsTimesRowsCells) {
     EXPECT_EQ(n, t->cols * t->rows) << "kind " << kind;
     EXPECT_EQ(RegionMap_RowCount(kind), build::FourMe && (kind == 30 || kind == 31) ? 10 : 8);
     for (int32_t i = 0; i < n; ++i) {
-      if (t->entries[i].id > 0) EXPECT_NE(t->entries[i].label, nullptr) << kind << " code " << t->entries[i].id;
+      if (t->entries[i].id > 0) { EXPECT_NE(t->entries[i].label, nullptr) << kind << " code " << t->entries[i].id; }
       stars += t->entries[i].state == 2;
     }
     EXPECT_STREQ(Region_GetName(kind), t->name);

@@ -77,7 +77,7 @@ TEST_F(RegisterStore, EffectValuesFillTheirRegisters) {
           "Effect@Effect@Attribute@List@M/E-2#6,,Short,,"});
   for (int32_t r = 0; r < REGLIST_EFFECT_REGIONS; ++r)
     for (int32_t i = 0; i < REGLIST_EFFECT_REGISTERS; ++i)
-      if (!(r == kMe1 && i == 4)) ASSERT_EQ(RegList_EffectRaw(r, i), nullptr) << r << "," << i;
+      if (!(r == kMe1 && i == 4)) { ASSERT_EQ(RegList_EffectRaw(r, i), nullptr) << r << "," << i; }
   for (int32_t slot = 0; slot < 4; ++slot) EXPECT_EQ(RegList_Effect1xxRaw(slot, 19), nullptr);
 
   // The device regions hold 250 registers; a name keeps 11 characters; the last field takes the rest.

@@ -341,7 +341,7 @@ TEST_F(MainLoop, StagedStartup) {
   for (int i = 0; i < 600; ++i) App_Pass();
   std::string log = ReadFile(LogPath());
   for (const Step& step : steps) EXPECT_EQ(Occurrences(log, step.logged), 1) << step.logged;
-  if (build::FourMe) EXPECT_EQ(Occurrences(log, "Register_RefreshDME() Called"), 0);
+  if (build::FourMe) { EXPECT_EQ(Occurrences(log, "Register_RefreshDME() Called"), 0); }
 }
 
 TEST_F(MainLoop, ARestartedPhaseRunsTheBlocksAgain) {

@@ -213,7 +213,7 @@ TEST_F(EngMenu, ThePageLightsItsTogglesFromTheirStates) {
                                                build::FourMe ? third : "LOCAL@Vexa Engineering Menu@Detail Info Full Disp#false"}));
   EXPECT_NE(StateOf(34), BT_STATE_ON);
   EXPECT_NE(StateOf(36), BT_STATE_ON);
-  if (!build::FourMe) EXPECT_EQ(StateOf(35), BT_STATE_ON);
+  if (!build::FourMe) { EXPECT_EQ(StateOf(35), BT_STATE_ON); }
   for (const std::string& line : Sent()) EXPECT_EQ(line.find("Vexa Engineering Menu"), std::string::npos) << line;
 }
 

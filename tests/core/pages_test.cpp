@@ -378,7 +378,7 @@ TEST(PageTable, IdsAreUniqueKindsKnownAndTheFrameComesFirst) {
     bool calibration = false;
     for (const char* part : r->title)
       if (part && std::string(part) == "Touch Panel Calibration") calibration = true;
-    if (!calibration) EXPECT_EQ(r->comp[0].kind, KIND_FRAME) << std::hex << r->id;
+    if (!calibration) { EXPECT_EQ(r->comp[0].kind, KIND_FRAME) << std::hex << r->id; }
     for (const PageComponent& c : r->comp) {
       if (c.kind < 1) break;
       EXPECT_LE(c.kind, 16) << std::hex << r->id;

@@ -97,8 +97,9 @@ TEST_F(VersionFiles, TheCopiedFilesGiveEachUnitItsVersion) {
     std::string log = LogEcho([] { Version_ShowUnitInfo(); });
     EXPECT_STREQ(PnlRecords[0].version, c.stored) << c.file;
     EXPECT_EQ(log.find("Version Info: PNL1: [") != std::string::npos, c.logged) << c.file;
-    if (c.logged)
+    if (c.logged) {
       EXPECT_NE(log.find(std::string("Version Info: PNL1: [") + c.stored + "]"), std::string::npos);
+    }
   }
   // A transfer that has not completed is not read.
   WriteFile(root_.At("/var/tmp/version2/PNL1"), "Version 5.0\n");

@@ -24,7 +24,7 @@ void ConnectChannels(const ScriptedMenuServer& server, bool wait_binary) {
   std::snprintf(NetPortText, sizeof NetPortText, "%d", server.Port());
   Net_Init();
   ASSERT_TRUE(server.WaitForTextConnections(1));
-  if (wait_binary) ASSERT_TRUE(server.WaitForBinaryConnections(1));
+  if (wait_binary) { ASSERT_TRUE(server.WaitForBinaryConnections(1)); }
 }
 
 SentCommands::SentCommands(const ScriptedMenuServer& server, int sends) : server_(server), sends_(sends) {}

@@ -82,7 +82,7 @@ TEST(MeFamilyRecords, EveryPairHasOneRecordPerBankSideAndKey) {
   int32_t n = 0;
   for (const PageRecord* r = MeKeyPages; r->id != PAGE_TABLE_END; ++r, ++n) {
     EXPECT_TRUE(ids.insert(r->id).second) << std::hex << r->id;
-    if (build::FourMe) EXPECT_TRUE((r->id >> 24) != 0x82 && (r->id >> 24) != 0x86) << std::hex << r->id;
+    if (build::FourMe) { EXPECT_TRUE((r->id >> 24) != 0x82 && (r->id >> 24) != 0x86) << std::hex << r->id; }
   }
   EXPECT_EQ(n, 17 * kPerPair + 1);
 }

@@ -142,14 +142,14 @@ TEST_F(MeKeyPages, TypePageLayoutFollowsTheModel) {
 
     Push("M/E-1@Key1@Type@Key Type#Luminance");
     EXPECT_EQ(LabelOf(38), compact ? "Pattern\nSelect" : "Signal\nSelect");
-    if (compact) EXPECT_EQ(BT_GetInhibit(38), BT_GREYED);
+    if (compact) { EXPECT_EQ(BT_GetInhibit(38), BT_GREYED); }
     Push("M/E-1@Key1@Type@Key Type#Wipe Pattern");
     EXPECT_EQ(LabelOf(38), "Pattern\nSelect");
     EXPECT_EQ(BT_GetInhibit(38), BT_RELEASED);
 
     Push("M/E-1@Key1@Type@Key Fill#Key Bus");
     EXPECT_EQ(LabelOf(51), compact ? "Matte\nAdjust" : "Signal\nSelect");
-    if (compact) EXPECT_EQ(BT_GetInhibit(51), BT_GREYED);
+    if (compact) { EXPECT_EQ(BT_GetInhibit(51), BT_GREYED); }
     Push("M/E-1@Key1@Type@Key Fill#Matte");
     EXPECT_EQ(LabelOf(51), "Matte\nAdjust");
     EXPECT_EQ(BT_GetInhibit(51), BT_RELEASED);
@@ -198,7 +198,7 @@ TEST_F(MeKeyPages, ModelsWithProcessedKeysTakeTheEdgeTableWithKeyDelay) {
     ASSERT_EQ(Show(0x11120000), 0x11120000u);
     EXPECT_EQ(LabelOf(49), delay ? "Key Delay\nMode" : "Key Drop");
     EXPECT_EQ(ButtonOf(50) != nullptr, !delay);
-    if (delay) EXPECT_EQ(TouchAndRequest(150, 480), 0x11120004u);
+    if (delay) { EXPECT_EQ(TouchAndRequest(150, 480), 0x11120004u); }
   }
 }
 

@@ -145,7 +145,7 @@ TEST_F(MeSnapshot, CurrentRegisterShowsItsHoldItemsAttributesAndKnobs) {
   EXPECT_TRUE(HoldShows(HoldItem(1, 2), IMG_PDs_p0o1)) << "Key 3";
   EXPECT_TRUE(HoldShows(HoldItem(1, 1), IMG_PDs_p0o0)) << "Key 2: its digit was Util 2's";
   EXPECT_TRUE(HoldShows(HoldItem(0, 0), IMG_PDs_p0o0)) << "BKGD A";
-  if constexpr (!build::FourMe) EXPECT_TRUE(HoldShows(HoldItem(3, 2), IMG_PDs_p0o1)) << "Util 2";
+  if constexpr (!build::FourMe) { EXPECT_TRUE(HoldShows(HoldItem(3, 2), IMG_PDs_p0o1)) << "Util 2"; }
   const std::vector<std::string> lamps = LocalPosts();
   EXPECT_TRUE(Has(lamps, "LOCAL@M/E-X@Misc@Snapshot@Attribute@Effect Dissolve#true"));
   EXPECT_TRUE(Has(lamps, "LOCAL@M/E-X@Misc@Snapshot@Attribute@Auto Transition#false"));

@@ -133,7 +133,7 @@ TEST_F(AuxMixRows, RatesLandInTheRowOfTheirPairAndShowOnKnobTwo) {
   EXPECT_EQ(MiscAuxMixPage_SelectRow(0), 0);
   EXPECT_EQ(KnobWithId(2)->value, 7);
   // swmenu4's copy moves knob 1 with the selection.
-  if (build::FourMe) EXPECT_EQ(KnobWithId(1)->value, 1);
+  if (build::FourMe) { EXPECT_EQ(KnobWithId(1)->value, 1); }
 
   EXPECT_EQ(MiscAuxMixPage_KnobSelectRow(AUX_MIX_ROWS + 1), -1);
   EXPECT_EQ(MiscAuxMixPage_KnobSelectRow(0), -1);

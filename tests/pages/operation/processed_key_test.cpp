@@ -58,7 +58,7 @@ TEST(KeyXYAssignTable, ValuesOfTheServerSetAxisAndEnable) {
     EXPECT_EQ(Key_ParseXYAssign(path, "X"), -1) << path;
   }
   EXPECT_EQ(Key_ParseXYAssign(nullptr, "X"), -1);
-  if constexpr (build::FourMe) EXPECT_EQ(Key_ParseXYAssign("M/E-5@Key1@Processed Key@Rotation", "X"), -1);
+  if constexpr (build::FourMe) { EXPECT_EQ(Key_ParseXYAssign("M/E-5@Key1@Processed Key@Rotation", "X"), -1); }
   EXPECT_EQ(std::memcmp(&before, &KeyXYAssign, sizeof before), 0);
 }
 
@@ -145,8 +145,9 @@ TEST_F(ProcessedKeyPages, MonitorSetThenADmeChannelSetsTheMonitor) {
     for (const char* item : {"M/E-1@Key1@Processed Key@DME Status", "Engineering Setup@DME@Output@Monitor Output@DME1",
                              "M/E-1@Key1@Processed Key@Monitor"})
       EXPECT_TRUE(Has(entry, std::string("add ") + item)) << item;
-    if (model == kCompact)
+    if (model == kCompact) {
       for (int32_t n = 3; n <= 8; ++n) EXPECT_EQ(BT_GetInhibit(n), BT_HIDDEN) << n;
+    }
     EXPECT_EQ(BT_GetInhibit(49), BT_GREYED) << "every channel free";
 
     Push("M/E-1@Key1@Processed Key@DME Status#FF21FFFFFFFFFFFF");

@@ -91,7 +91,7 @@ TEST_F(WipePages, EveryPageHasItsRecordsOnTheSidesItExistsOn) {
       }
     }
   }
-  if constexpr (build::FourMe) EXPECT_EQ(FindPage_Plain(0, 0x82550000), nullptr);
+  if constexpr (build::FourMe) { EXPECT_EQ(FindPage_Plain(0, 0x82550000), nullptr); }
   EXPECT_EQ(FindPage_Plain(0, 0x15520000), nullptr) << "no Pattern Mix on the MP2 side";
 
   // Components the family pattern does not give.

@@ -57,7 +57,7 @@ constexpr RgbColor kText = 0xFFFFFF;
 struct Rect {
   int32_t x0, y0, x1, y1;
 };
-Rect g_touch = {100, 531, 700, 595};
+constexpr Rect kTouch = {100, 531, 700, 595};
 
 // The shared tab tables that the model rules know, recognised by the page their first tab leads
 // to, which every table of the family shares (the targets are written for M/E-1 Key1).
@@ -264,7 +264,6 @@ int32_t HF_Create(const TabRecord* table, uint32_t selected) {
   }
   g_tabs[n].id = -1;
   HF_SelectedTab = static_cast<int32_t>(selected);
-  g_touch = {100, 531, 700, 595};
   const char* part1 = CurrentTitle && CurrentTitle[0] ? CurrentTitle[1] : nullptr;
   HF_ShortRow = part1 && std::strcmp(part1, "Time Line") == 0 ? 1 : 0;
   ApplyModelRules(family);
@@ -280,7 +279,7 @@ int32_t HF_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
       break;
     case MSG_PRESS: {
       if (Frame_IsDefaultRecall()) break;
-      if (a < g_touch.x0 || a > g_touch.x1 || b < g_touch.y0 || b > g_touch.y1) break;
+      if (a < kTouch.x0 || a > kTouch.x1 || b < kTouch.y0 || b > kTouch.y1) break;
       int32_t slot = static_cast<int32_t>((a - kRowX) / kSlotWidth);
       if (slot > kSlots - 1) slot = kSlots - 1;
       for (int32_t i = 0; i < HF_TABS && g_tabs[i].id >= 1; ++i) {

@@ -23,7 +23,6 @@ constexpr int32_t kPatternAlias = 7000;
 constexpr int32_t kPatternAliasOffset = 6000;
 
 constexpr int32_t kPriorityKeys = 8;
-constexpr size_t kPriorityChars = 64;
 
 // "[ss:ff]" with Timecode display, else the rate value as it stands in three places.
 void RateText(char* out, const char* rate, const char* display) {
@@ -121,44 +120,9 @@ int32_t ST_RenderKeyPriority(STObject* box) {
   if (!ST_CacheStep(box, &cache)) return -1;
   const STBox* b = &cache.box;
   ST_DrawFrame(b, 0, "Priority");
-  static const char* const kPositions[kPriorityKeys] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-  static const char* const kKeys[kPriorityKeys] = {"K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8"};
   StatusRowTable table = {};
-  table.n = kPriorityKeys;
-  for (int32_t i = 0; i < kPriorityKeys; ++i) table.labels[i] = kPositions[i];
-
-  char copy[kPriorityChars + 1];
-  SafeStrCopy(copy, cache.V(0), sizeof copy);
-  char* fields[kPriorityKeys];
-  if (Split_Commas(copy, fields, kPriorityKeys) != kPriorityKeys) return -1;
-
-  int32_t level = kPriorityKeys;
-  const bool split_system = SystemType == ST_SPLIT_SYSTEM_TYPE;
-  if (split_system) {
-    const int32_t bank = ST_TitleBankRow();
-    if (bank >= 0) level = MeKeyCount[bank];
-  }
-  // Which group of four takes the rows 4-7.
-  bool shift_upper = true;  // K5-K8 below K1-K4
-  if (!(split_system && level <= 4)) {
-    if (ST_Is(cache.V(1), "Key1-4"))
-      shift_upper = true;
-    else
-      shift_upper = Swr_IsPresent() != 0;
-  }
   int32_t row_of_key[kPriorityKeys];
-  for (int32_t j = 0; j < kPriorityKeys; ++j) {
-    const int32_t position = std::atoi(fields[j]);
-    row_of_key[j] = -1;
-    if (position < 1 || position > 4) continue;
-    const bool upper = j >= 4;
-    row_of_key[j] = position - 1 + (upper == shift_upper ? 4 : 0);
-    table.values[row_of_key[j]] = kKeys[j];
-  }
-  const uint32_t dim_upper = Swr_IsPresent() ? 1 : 0;
-  for (int32_t j = 4; j < kPriorityKeys; ++j)
-    if (row_of_key[j] >= 0) table.dim[row_of_key[j]] = dim_upper;
-  ST_MarkKeyPriorityDim(cache.V(0), cache.V(1), &table, level);
+  if (ST_FillKeyPriorityTable(cache.V(0), cache.V(1), &table, row_of_key) != 0) return -1;
   const int32_t own = PageOwnKey();
   if (own >= 1 && row_of_key[own - 1] >= 0) table.invert[row_of_key[own - 1]] = 1;
   return ST_DrawTwoColumnTable(b, &table);

@@ -28,9 +28,6 @@ constexpr uint32_t kTabKeyAssign = 0x10750000u;
 constexpr int32_t kPatternAlias = 7000;
 constexpr int32_t kPatternAliasOffset = 6000;
 
-constexpr int32_t kPriorityKeys = 8;
-constexpr size_t kPriorityChars = 64;
-
 constexpr size_t kPgmListChars = 256;
 constexpr int32_t kPgmListFields = 10;
 constexpr size_t kPgmNameSize = 16;
@@ -61,45 +58,9 @@ int32_t RenderPriority(STObject* box, STCache<2>* cache, const char* title, uint
   const STBox* b = &cache->box;
   const int32_t highlight = ST_OnTab(kMiscTabMask, tab);
   ST_DrawFrame(b, highlight, title);
-  static const char* const kPositions[kPriorityKeys] = {"1", "2", "3", "4", "5", "6", "7", "8"};
-  static const char* const kKeys[kPriorityKeys] = {"K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8"};
   StatusRowTable table = {};
-  table.n = kPriorityKeys;
   table.highlight = static_cast<uint32_t>(highlight);
-  for (int32_t i = 0; i < kPriorityKeys; ++i) table.labels[i] = kPositions[i];
-
-  char copy[kPriorityChars + 1];
-  SafeStrCopy(copy, cache->V(0), sizeof copy);
-  char* fields[kPriorityKeys];
-  if (Split_Commas(copy, fields, kPriorityKeys) != kPriorityKeys) return -1;
-
-  int32_t level = kPriorityKeys;
-  const bool split_system = SystemType == ST_SPLIT_SYSTEM_TYPE;
-  if (split_system) {
-    const int32_t bank = ST_TitleBankRow();
-    if (bank >= 0) level = MeKeyCount[bank];
-  }
-  // Which group of four takes the rows 4-7.
-  bool shift_upper = true;  // K5-K8 below K1-K4
-  if (!(split_system && level <= 4)) {
-    if (ST_Is(cache->V(1), "Key1-4"))
-      shift_upper = true;
-    else
-      shift_upper = Swr_IsPresent() != 0;
-  }
-  int32_t row_of_key[kPriorityKeys];
-  for (int32_t j = 0; j < kPriorityKeys; ++j) {
-    const int32_t position = std::atoi(fields[j]);
-    row_of_key[j] = -1;
-    if (position < 1 || position > 4) continue;
-    const bool upper = j >= 4;
-    row_of_key[j] = position - 1 + (upper == shift_upper ? 4 : 0);
-    table.values[row_of_key[j]] = kKeys[j];
-  }
-  const uint32_t dim_upper = Swr_IsPresent() ? 1 : 0;
-  for (int32_t j = 4; j < kPriorityKeys; ++j)
-    if (row_of_key[j] >= 0) table.dim[row_of_key[j]] = dim_upper;
-  ST_MarkKeyPriorityDim(cache->V(0), cache->V(1), &table, level);
+  if (ST_FillKeyPriorityTable(cache->V(0), cache->V(1), &table, nullptr) != 0) return -1;
   return ST_DrawTwoColumnTable(b, &table);
 }
 

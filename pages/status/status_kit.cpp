@@ -11,6 +11,7 @@
 #include "core/dispatch_state.h"
 #include "build4/key_flags.h"
 #include "core/graphics.h"
+#include "core/listeners.h"
 #include "core/pages.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -366,6 +367,50 @@ int32_t ST_MarkKeyPriorityDim(const char* priority_list, const char* key_group,
     const int32_t row = row_of(j);
     if (row >= 0 && j >= level) table->dim[row] = 1;
   }
+  return 0;
+}
+
+int32_t ST_FillKeyPriorityTable(const char* priority_list, const char* key_group,
+                                StatusRowTable* table, int32_t* row_of_key) {
+  if (!table) return -1;
+  static const char* const kPositions[kKeyPriorityFields] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  static const char* const kKeys[kKeyPriorityFields] = {"K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8"};
+  table->n = kKeyPriorityFields;
+  for (int32_t i = 0; i < kKeyPriorityFields; ++i) table->labels[i] = kPositions[i];
+
+  char copy[kKeyPriorityChars + 1];
+  SafeStrCopy(copy, priority_list ? priority_list : "", sizeof copy);
+  char* fields[kKeyPriorityFields];
+  if (Split_Commas(copy, fields, kKeyPriorityFields) != kKeyPriorityFields) return -1;
+
+  int32_t level = kKeyPriorityFields;
+  const bool split_system = SystemType == ST_SPLIT_SYSTEM_TYPE;
+  if (split_system) {
+    const int32_t bank = ST_TitleBankRow();
+    if (bank >= 0) level = MeKeyCount[bank];
+  }
+  // Which group of four takes the rows 4-7.
+  bool shift_upper = true;  // K5-K8 below K1-K4
+  if (!(split_system && level <= 4)) {
+    if (ST_Is(key_group, "Key1-4"))
+      shift_upper = true;
+    else
+      shift_upper = Swr_IsPresent() != 0;
+  }
+  int32_t rows[kKeyPriorityFields];
+  for (int32_t j = 0; j < kKeyPriorityFields; ++j) {
+    const int32_t position = std::atoi(fields[j]);
+    rows[j] = -1;
+    if (position < 1 || position > 4) continue;
+    const bool upper = j >= 4;
+    rows[j] = position - 1 + (upper == shift_upper ? 4 : 0);
+    table->values[rows[j]] = kKeys[j];
+  }
+  const uint32_t dim_upper = Swr_IsPresent() ? 1 : 0;
+  for (int32_t j = 4; j < kKeyPriorityFields; ++j)
+    if (rows[j] >= 0) table->dim[rows[j]] = dim_upper;
+  ST_MarkKeyPriorityDim(priority_list, key_group, table, level);
+  if (row_of_key) std::copy(rows, rows + kKeyPriorityFields, row_of_key);
   return 0;
 }
 

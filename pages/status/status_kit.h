@@ -97,6 +97,12 @@ int32_t ST_DrawDim(const STBox* box, int32_t highlight);
 // key group mode (value 1). 0, or -1 for a list without 8 fields.
 int32_t ST_MarkKeyPriorityDim(const char* priority_list, const char* key_group,
                               StatusRowTable* table, int32_t level);
+// Fills an 8-row key priority table from the same two values: the positions as labels, each key
+// in the row of its position (K5-K8 below K1-K4 unless the group mode or a missing switcher says
+// otherwise) and the dimmed rows. row_of_key (8 entries, or null) gets the row of each key, -1 for a
+// key without a position. 0, or -1 for a list without 8 fields.
+int32_t ST_FillKeyPriorityTable(const char* priority_list, const char* key_group,
+                                StatusRowTable* table, int32_t* row_of_key);
 int32_t ST_DrawEmptySquare(int32_t x, int32_t y);
 int32_t ST_UpdateBoxRect(const STBox* box);
 int32_t ST_RenderEmpty(STObject* box);

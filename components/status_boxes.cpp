@@ -226,18 +226,6 @@ void OnValue(const char* path, const char* value, uint32_t checksum) {
   }
 }
 
-// The PgmKeyText bank of the page on screen: M/E-1 for pages outside the banks.
-int32_t PgmBankOfPage() {
-  switch (CurrentPageId >> 24) {
-    case 0x12: return 1;
-    case 0x13: return 2;
-    case 0x81: return 3;
-    case 0x82: return build::FourMe ? 0 : 4;
-    case 0x14: return build::MeCount;
-    default: return 0;
-  }
-}
-
 const char* const kPgmBankNames[PGM_KEY_BANKS] = {
     "M/E-1", "M/E-2", "M/E-3", "M/E-4",
 #if SW_ME_COUNT == 5
@@ -320,8 +308,19 @@ int32_t ST_Unsubscribe() {
   return 0;
 }
 
+int32_t ST_PgmBankOfPage() {
+  switch (CurrentPageId >> 24) {
+    case 0x12: return 1;
+    case 0x13: return 2;
+    case 0x81: return 3;
+    case 0x82: return build::FourMe ? 0 : 4;
+    case 0x14: return build::MeCount;
+    default: return 0;
+  }
+}
+
 int32_t ST_ParsePgmConfig(const char* value) {
-  const int32_t bank = PgmBankOfPage();
+  const int32_t bank = ST_PgmBankOfPage();
   char copy[kPgmConfigCopy];
   SafeStrCopy(copy, value ? value : "", sizeof copy);
   char* fields[kPgmConfigFields];

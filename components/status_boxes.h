@@ -74,6 +74,8 @@ constexpr int32_t PGM_KEY_BANKS = build::MeCount + 1;
 constexpr int32_t PGM_BUSES = 4;
 constexpr int32_t PGM_KEY_TEXT_SIZE = 12;
 extern char PgmKeyText[PGM_KEY_BANKS][PGM_BUSES][PGM_KEY_TEXT_SIZE];
+// The PgmKeyText bank of the page on screen: M/E-1 for pages outside the banks.
+int32_t ST_PgmBankOfPage();
 
 // Boxes that ST_MarkDirty can mark: a row matches a live box by id and renderer.
 struct StatusDirtyRow {

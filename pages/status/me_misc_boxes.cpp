@@ -64,18 +64,6 @@ int32_t RenderPriority(STObject* box, STCache<2>* cache, const char* title, uint
   return ST_DrawTwoColumnTable(b, &table);
 }
 
-// The PgmKeyText bank of the page's area byte (M/E-1 for any other area).
-int32_t PgmBankOfPage() {
-  switch (CurrentPageId >> 24) {
-    case 0x12: return 1;
-    case 0x13: return 2;
-    case 0x81: return 3;
-    case 0x82: return build::FourMe ? 0 : 4;
-    case 0x14: return build::MeCount;
-    default: return 0;
-  }
-}
-
 int32_t RenderKeyAssign(STObject* box, STCache<1>* cache, int32_t first_bus) {
   if (!ST_CacheStep(box, cache)) return -1;
   const STBox* b = &cache->box;
@@ -84,7 +72,7 @@ int32_t RenderKeyAssign(STObject* box, STCache<1>* cache, int32_t first_bus) {
   static const char* const kBankNames[6] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "M/E-5", "P/P"};
   static const char* const kBuses[PGM_BUSES] = {"PGM1", "PGM2", "PGM3", "PGM4"};
   static const char* const kLabels[PGM_BUSES] = {"1", "2", "3", "4"};
-  const int32_t bank = PgmBankOfPage();
+  const int32_t bank = ST_PgmBankOfPage();
   const char* bank_name = bank == build::MeCount ? kBankNames[5] : kBankNames[bank];
 
   char copy[kPgmListChars];

@@ -126,11 +126,7 @@ void WalkSubscriptions(bool subscribe) {
         word = box.id == ST_ID_MP2_READ ? "read " : "add ";
       else if (box.id != ST_ID_MP2_READ)
         word = "remove ";
-      if (!word) continue;
-      char command[NET_LINE_SIZE];
-      SafeStrCopy(command, word, sizeof command);
-      SafeStrCat(command, path, sizeof command);
-      Net_SendCommand(command);
+      if (word) Net_SendCommandF("%s%s", word, path);
     }
   }
 }

@@ -378,13 +378,6 @@ const ButtonRecord MeKeySubMaskButtons[] = {
 
 namespace {
 
-char g_command[ME_PATH_SIZE];
-
-int32_t Send(const char* format, const char* a, const char* b = "", const char* c = "") {
-  std::snprintf(g_command, sizeof g_command, format, a, b, c);
-  return Net_SendCommand(g_command);
-}
-
 // Local_Post of "<path>#true" or "#false".
 void PostFlag(const char* path, int32_t flag) {
   char text[ME_PATH_SIZE];
@@ -512,9 +505,10 @@ void TypeValue(intptr_t a, intptr_t b) {
 void TypeTouch(intptr_t a, intptr_t c) {
   const char* type = MeKeyTypeNames[MeKeyTypeIndex];
   if (MePath_Is(a, kCleanModeLocal)) {
-    Send("put %s%s#%s", g_type.clean_prefix, type, BoolStringNot(g_type.clean_mode[MeKeyTypeIndex]));
+    Net_SendCommandF("put %s%s#%s", g_type.clean_prefix, type, BoolStringNot(g_type.clean_mode[MeKeyTypeIndex]));
   } else if (MePath_Is(a, kKeyPositionLocal)) {
-    if (c != 1) Send("put %s%s#%s", g_type.position_prefix, type, BoolStringNot(g_type.key_position[MeKeyTypeIndex]));
+    if (c != 1)
+      Net_SendCommandF("put %s%s#%s", g_type.position_prefix, type, BoolStringNot(g_type.key_position[MeKeyTypeIndex]));
     TypeRebindKnobs();
   } else if (MePath_Is(a, kPatternSelectLocal)) {
     // The wipe pattern is the bank's main pattern, on the main side whatever the key's side.
@@ -539,8 +533,8 @@ void TypeTouch(intptr_t a, intptr_t c) {
 // The twelve items the Type page subscribes: the Clean Mode and Key Position flag of every key type.
 void TypeSubscribe(const char* word) {
   for (const char* type : MeKeyTypeNames) {
-    Send("%s %s%s", word, g_type.clean_prefix, type);
-    Send("%s %s%s", word, g_type.position_prefix, type);
+    Net_SendCommandF("%s %s%s", word, g_type.clean_prefix, type);
+    Net_SendCommandF("%s %s%s", word, g_type.position_prefix, type);
   }
 }
 
@@ -642,7 +636,8 @@ int32_t MeKeyEdge_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t
   const char* value = Text(b);
   if (MePath_Is(a, g_edge.fine_key)) {
     if (std::strcmp(value, "true") == 0) {
-      if (build::FourMe && !g_edge.fine_key_on) Send("put %s@%s@Edge@Zabton#false", MePage_Bank(), MePage_KeyName());
+      if (build::FourMe && !g_edge.fine_key_on)
+        Net_SendCommandF("put %s@%s@Edge@Zabton#false", MePage_Bank(), MePage_KeyName());
       g_edge.fine_key_on = 1;
       BT_SetInhibit(kZabtonButton, 1);
     } else {

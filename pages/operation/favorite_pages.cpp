@@ -200,6 +200,12 @@ void GroupDisplayName(int32_t g, char* out, size_t size) {
   if (FavoriteGroupNames[g][0] != '\0') SafeStrCopy(out, FavoriteGroupNames[g], size);
   else Favorites_DefaultGroupName(g, out, size);
 }
+// The current group's name on one line (bars as blanks), as titles and questions show it.
+void CurrentGroupTitle(char (&shown)[FAV_NAME_LENGTH + 1]) {
+  char name[FAV_NAME_LENGTH + 1];
+  GroupDisplayName(FavoriteCurrentGroup, name, sizeof name);
+  Text_ReplaceBars(1, name, shown);
+}
 
 FavoriteButton& CurrentButton() { return FavoriteTable[FavoriteCurrentGroup][FavoriteCurrentButton]; }
 bool IsUsed(const FavoriteButton& b) { return b.code != 0; }
@@ -231,10 +237,8 @@ void SetCaptions() {
 }
 
 void DrawGroupFrame(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-  char name[FAV_NAME_LENGTH + 1];
   char shown[FAV_NAME_LENGTH + 1];
-  GroupDisplayName(FavoriteCurrentGroup, name, sizeof name);
-  Text_ReplaceBars(1, name, shown);
+  CurrentGroupTitle(shown);
   Favorites_DrawTitledFrame(y0, x0, x1, y1, shown, kGroupFrameColour);
 }
 
@@ -448,10 +452,8 @@ void BuildClearQuestion(char* out, size_t size) {
   constexpr const char kHead[] = "This operation will cause all data of the";
   constexpr const char kTail[] = " group to be cleared.";
   constexpr int32_t kLineWidth = 280;
-  char name[FAV_NAME_LENGTH + 1];
   char shown[FAV_NAME_LENGTH + 1];
-  GroupDisplayName(FavoriteCurrentGroup, name, sizeof name);
-  Text_ReplaceBars(1, name, shown);
+  CurrentGroupTitle(shown);
   char both[FAV_NAME_LENGTH + sizeof kTail];
   std::snprintf(both, sizeof both, "%s%s", shown, kTail);
   if (Text_Width(both, kQuestionFont) <= kLineWidth) {
@@ -721,17 +723,10 @@ void ShowButtonRegister() {
 }
 
 void DrawMacroSetInfo() {
-  char name[FAV_NAME_LENGTH + 1];
   char shown[FAV_NAME_LENGTH + 1];
   char text[FAV_NAME_LENGTH + 8];
-  if (FavoriteGroupNames[FavoriteCurrentGroup][0] != '\0') {
-    Text_ReplaceBars(1, FavoriteGroupNames[FavoriteCurrentGroup], shown);
-    std::snprintf(text, sizeof text, ": %s", shown);
-  } else {
-    Favorites_DefaultGroupName(FavoriteCurrentGroup, name, sizeof name);
-    Text_ReplaceBars(1, name, shown);
-    std::snprintf(text, sizeof text, ": %s", shown);
-  }
+  CurrentGroupTitle(shown);
+  std::snprintf(text, sizeof text, ": %s", shown);
   Blit_Surface(380, 180, Graphics_Image(IMG_migiya));
   Draw_Text(450, 150, "Group Name", kLabelFont, kWhite);
   Draw_Text(550, 150, text, kLabelFont, kWhite);

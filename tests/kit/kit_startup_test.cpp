@@ -12,17 +12,12 @@
 #include "core/control_link.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/in_process.h"
+#include "tests/support/log_echo.h"
 #include "tests/support/scripted_peers.h"
 
 namespace {
 
 constexpr const char* kLoadFailure = "Can't load graphics file: [";
-
-size_t Occurrences(const std::string& text, const std::string& part) {
-  size_t n = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-  return n;
-}
 
 class KitStartup : public testing::Test {
  protected:
@@ -63,7 +58,7 @@ TEST_F(KitStartup, GeneratedAssetsLoadWithoutAFailureLine) {
   Start();
   const std::string log = LogText();
   EXPECT_FALSE(log.empty());
-  EXPECT_EQ(Occurrences(log, kLoadFailure), 0u);
+  EXPECT_EQ(Occurrences(log, kLoadFailure), 0);
   App_RunExitHandlers();
 }
 
@@ -73,7 +68,7 @@ TEST_F(KitStartup, AnEmptyGraphicsFolderCostsOneLinePerFile) {
   std::filesystem::create_directories(work_.Path() + "/graphics/ptn");
   Start();
   const std::string log = LogText();
-  EXPECT_EQ(Occurrences(log, kLoadFailure), 4347u);
+  EXPECT_EQ(Occurrences(log, kLoadFailure), 4347);
   EXPECT_NE(log.find("Can't load graphics file: [graphics/BACK_off.bmp]"), std::string::npos);
   EXPECT_NE(log.find("Can't load graphics file: [graphics/ptn/0.bmp]"), std::string::npos);
   EXPECT_NE(log.find("Can't load graphics file: [graphics/swr.bmp]"), std::string::npos);

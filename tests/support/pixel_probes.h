@@ -4,7 +4,6 @@
 #include <SDL/SDL.h>
 
 #include <cstdint>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -21,11 +20,4 @@ inline std::vector<std::pair<int32_t, int32_t>> ExactPixels(int32_t x0, int32_t 
 }
 
 // The colour of a pixel of an image as the screen shows it.
-inline RgbColor ImagePixel(SDL_Surface* image, int32_t x, int32_t y) {
-  const uint8_t* row = static_cast<const uint8_t*>(image->pixels) + y * image->pitch;
-  uint32_t v = 0;
-  std::memcpy(&v, row + x * image->format->BytesPerPixel, image->format->BytesPerPixel);
-  uint8_t r, g, b;
-  SDL_GetRGB(v, image->format, &r, &g, &b);
-  return static_cast<RgbColor>(r) << 16 | g << 8 | b;
-}
+inline RgbColor ImagePixel(SDL_Surface* image, int32_t x, int32_t y) { return SurfaceColourAt(image, x, y); }

@@ -33,7 +33,9 @@ void Record(int32_t x, int32_t y, int32_t w, int32_t h) {
   if (g_rects) g_rects->push_back({x, y, w, h});
 }
 
-RgbColor PixelAt(const SDL_Surface* s, int32_t x, int32_t y) {
+}  // namespace
+
+RgbColor SurfaceColourAt(const SDL_Surface* s, int32_t x, int32_t y) {
   const int bpp = s->format->BytesPerPixel;
   const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * bpp;
   Uint32 v = 0;
@@ -47,8 +49,6 @@ RgbColor PixelAt(const SDL_Surface* s, int32_t x, int32_t y) {
   SDL_GetRGB(v, s->format, &r, &g, &b);
   return (static_cast<RgbColor>(r) << 16) | (g << 8) | b;
 }
-
-}  // namespace
 
 TestScreen::TestScreen(bool kit, const std::string& font_dir) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -82,7 +82,7 @@ void TestScreen::Clear(RgbColor colour) const {
 RgbColor Probe(int32_t x, int32_t y) {
   const SDL_Surface* s = ScreenSurface ? ScreenSurface : SDL_GetVideoSurface();
   if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0xFFFFFFFF;
-  return PixelAt(s, x, y);
+  return SurfaceColourAt(s, x, y);
 }
 
 int32_t CountColour(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour) {

@@ -33,6 +33,8 @@ class TestScreen {
 
 // The colour of one screen pixel as 0xRRGGBB (0xFFFFFFFF when off screen).
 RgbColor Probe(int32_t x, int32_t y);
+// The colour of one pixel of any surface as 0xRRGGBB; the caller keeps (x, y) inside it.
+RgbColor SurfaceColourAt(const SDL_Surface* surface, int32_t x, int32_t y);
 // How many pixels of the inclusive rectangle (clipped to the screen) have the colour, or differ
 // from it.
 int32_t CountColour(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour);

@@ -166,6 +166,14 @@ bool SlotGroupValid(int32_t group, int32_t index) {
   return false;
 }
 
+// The values of the page's Luminance, Saturation and Hue knobs; false when one of them is missing.
+bool ReadColourKnobs(PaletteColor* colour) {
+  char path[KNOB_PATH_SIZE];
+  return NB_FindByLabel("Luminance", path, &colour->lum, sizeof path) >= 0 &&
+         NB_FindByLabel("Saturation", path, &colour->sat, sizeof path) >= 0 &&
+         NB_FindByLabel("Hue", path, &colour->hue, sizeof path) >= 0;
+}
+
 // The knob slider's geometry, from the keypad's origin.
 int32_t Sx0() { return BoxCurrent.x + 20; }
 int32_t Sx1() { return BoxCurrent.x + 220; }
@@ -264,11 +272,8 @@ int32_t Palette_Tick() {
 }
 
 int32_t Palette_ReadKnobs(int32_t which) {
-  char path[KNOB_PATH_SIZE];
   PaletteColor colour = {0, 0, 0};
-  if (NB_FindByLabel("Luminance", path, &colour.lum, sizeof path) < 0) return -1;
-  if (NB_FindByLabel("Saturation", path, &colour.sat, sizeof path) < 0) return -1;
-  if (NB_FindByLabel("Hue", path, &colour.hue, sizeof path) < 0) return -1;
+  if (!ReadColourKnobs(&colour)) return -1;
   if (which & 1) Palette.opening = colour;
   if (which & 2) Palette.current = colour;
   return 0;
@@ -410,11 +415,8 @@ int32_t Palette_ApplyExtraColor(int32_t slot) {
 }
 
 int32_t Palette_StoreKnobColor(int32_t group, int32_t index) {
-  char path[KNOB_PATH_SIZE];
   PaletteColor c = {0, 0, 0};
-  if (NB_FindByLabel("Luminance", path, &c.lum, sizeof path) < 0) return -1;
-  if (NB_FindByLabel("Saturation", path, &c.sat, sizeof path) < 0) return -1;
-  if (NB_FindByLabel("Hue", path, &c.hue, sizeof path) < 0) return -1;
+  if (!ReadColourKnobs(&c)) return -1;
   return ColorSelect_Put(index + 8 * group, c.lum, c.sat, c.hue);
 }
 

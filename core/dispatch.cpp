@@ -348,9 +348,6 @@ void Row_NetworkList(const char*, const char* value) {
   DeviceStructure();
 }
 
-constexpr const char* kOperationModeItem =
-    "Engineering Setup@System@System Config@System Operation Mode@%s";
-
 const char* OwnPanelName() {
   int32_t n = OwnPanelNumber >= 0 && OwnPanelNumber < UNIT_NAMES ? OwnPanelNumber : 0;
   return UnitNameTable[UNIT_NAMES_PNL][n];

@@ -137,7 +137,7 @@ bool Matches(const Match& m, uint32_t id) {
 using Cond = bool (*)(uint32_t id);
 using Map = uint32_t (*)(uint32_t id);  // the new id, 0 to refuse
 
-enum class Act : uint8_t { Set, Add, Clear, Refuse, Use };
+enum class Act : uint8_t { Set, Add, Refuse, Use };
 struct Effect {
   Act act;
   uint32_t value;
@@ -145,7 +145,6 @@ struct Effect {
 };
 constexpr Effect Set(uint32_t id) { return {Act::Set, id, nullptr}; }
 constexpr Effect Add(uint32_t offset) { return {Act::Add, offset, nullptr}; }
-constexpr Effect Clear(uint32_t bits) { return {Act::Clear, bits, nullptr}; }
 constexpr Effect Refuse() { return {Act::Refuse, 0, nullptr}; }
 constexpr Effect Use(Map map) { return {Act::Use, 0, map}; }
 
@@ -169,7 +168,6 @@ uint32_t Apply(const Effect& e, uint32_t id) {
   switch (e.act) {
     case Act::Set: return e.value;
     case Act::Add: return id + e.value;
-    case Act::Clear: return id & ~e.value;
     case Act::Refuse: return 0;
     case Act::Use: return e.map(id);
   }

@@ -49,7 +49,6 @@ namespace {
 
 constexpr int32_t kLogCategory = 16;
 constexpr uint32_t kHomePage = 0x00110000;
-constexpr uint32_t kMp2Offset = 0x04000000;
 constexpr size_t kCategoryNameSize = 256;
 
 // ---- The page table ------------------------------------------------------------------------------
@@ -70,7 +69,6 @@ const PageRecord* const kAreaTables[] = {
 
 std::vector<PageRecord> g_joined;
 const PageRecord* g_table = nullptr;
-size_t g_table_count = 0;
 // The saved-button word of every record, parallel to the table in use.
 std::vector<int32_t> g_saved_buttons;
 const PageRecord* g_current = nullptr;
@@ -83,8 +81,7 @@ size_t CountRecords(const PageRecord* table) {
 
 void UseTable(const PageRecord* table) {
   g_table = table;
-  g_table_count = CountRecords(table);
-  g_saved_buttons.assign(g_table_count, 0);
+  g_saved_buttons.assign(CountRecords(table), 0);
   g_current = nullptr;
 }
 

@@ -64,10 +64,6 @@ void BankNameOfRow(BankRow row, char* out, size_t size) {
 // Pages that rebuild themselves after an M/E configuration change, so a rebuild is not asked for.
 constexpr uint32_t kMeConfigQuietPages[] = {0x73310000, 0x73160010, 0x71610000};
 
-bool BeginsWith(const char* text, const char* prefix) {
-  return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
-
 // ---- Model codes ----
 struct ModelName {
   const char* name;
@@ -128,7 +124,7 @@ constexpr ModelList List(const ModelName (&names)[N]) {
 // First match wins, each name compared by its own length, so "QTR1000E" is a "QTR1000".
 const ModelName* MatchModel(const ModelList& list, const char* model_name) {
   for (size_t i = 0; i < list.count; i++) {
-    if (BeginsWith(model_name, list.names[i].name)) return &list.names[i];
+    if (HasPrefix(model_name, list.names[i].name)) return &list.names[i];
   }
   return nullptr;
 }
@@ -136,7 +132,7 @@ const ModelName* MatchModel(const ModelList& list, const char* model_name) {
 // ---- Boards ----
 void SetConverter1OrAlt(int32_t index, int32_t present, const char* board_id) {
   // A board id "30D..." is the second kind of converter (swmenu5); the pair never holds both.
-  if (!build::FourMe && BeginsWith(board_id, "30D")) {
+  if (!build::FourMe && HasPrefix(board_id, "30D")) {
     BoardFcAlt[index] = present;
     BoardFc[index] = 0;
   } else {
@@ -270,10 +266,10 @@ int32_t PgmConfig_ParseRow(const char* value) {
   const char* name = field[0];
   int32_t base = -1;
   size_t digit_at = 0;
-  if (BeginsWith(name, "P/P") || BeginsWith(name, "DSK")) {
+  if (HasPrefix(name, "P/P") || HasPrefix(name, "DSK")) {
     base = 0;
     digit_at = 7;  // "P/P PGM2"
-  } else if (BeginsWith(name, "M/E-") && name[4] >= '1' && name[4] <= '0' + build::MeCount) {
+  } else if (HasPrefix(name, "M/E-") && name[4] >= '1' && name[4] <= '0' + build::MeCount) {
     base = (name[4] - '0') * 10;
     digit_at = 9;  // "M/E-3 PGM1"
   } else {
@@ -317,13 +313,13 @@ int32_t MeOutput_DeriveEnables() {
       std::snprintf(label, sizeof label, "%s %s", assign.bank, output);
       for (int32_t r = 0; r < PgmConfigCount; r++) {
         const PgmConfigRow& row = PgmConfigTable[r];
-        if (!BeginsWith(row.name, label)) continue;
+        if (!HasPrefix(row.name, label)) continue;
         bool main_kind = false;
         bool sub_kind = false;
-        for (const char* k : kMainKinds) main_kind = main_kind || BeginsWith(row.kind, k);
-        for (const char* k : kSubKinds) sub_kind = sub_kind || BeginsWith(row.kind, k);
+        for (const char* k : kMainKinds) main_kind = main_kind || HasPrefix(row.kind, k);
+        for (const char* k : kSubKinds) sub_kind = sub_kind || HasPrefix(row.kind, k);
         for (int32_t c = 0; c < ME_OUTPUT_COLUMNS; c++) {
-          if (!BeginsWith(row.field[c], "Enable")) continue;
+          if (!HasPrefix(row.field[c], "Enable")) continue;
           if (main_kind) enable[c] |= ME_OUTPUT_MAIN;
           if (sub_kind && c >= 1) enable[c] |= ME_OUTPUT_SUB;
         }
@@ -403,13 +399,13 @@ int32_t Listen_SetupTarget(uint32_t code, intptr_t a, intptr_t b, intptr_t, intp
 int32_t ModelCode_Apply(const char* unit, const char* value) {
   if (unit == nullptr || value == nullptr) return 0;
   ModelList list{nullptr, 0};
-  if (BeginsWith(unit, "PNL")) {
+  if (HasPrefix(unit, "PNL")) {
     list = build::FourMe ? List(kPnlModels4) : List(kPnlModels);
-  } else if (BeginsWith(unit, "SWR")) {
+  } else if (HasPrefix(unit, "SWR")) {
     list = build::FourMe ? List(kSwrModels4) : List(kSwrModels);
-  } else if (BeginsWith(unit, "DME")) {
+  } else if (HasPrefix(unit, "DME")) {
     list = build::FourMe ? List(kDmeModels4) : List(kDmeModels);
-  } else if (BeginsWith(unit, "KFX")) {
+  } else if (HasPrefix(unit, "KFX")) {
     list = List(kKfxModels);
   } else {
     return 0;
@@ -420,7 +416,7 @@ int32_t ModelCode_Apply(const char* unit, const char* value) {
   // The first five characters of the value are not part of the model name.
   constexpr size_t kModelNameAt = 5;
   const char* model_name = std::strlen(value) > kModelNameAt ? value + kModelNameAt : "";
-  if (build::FourMe && BeginsWith(unit, "SWR")) SwrModelFlags[0] = SwrModelFlags[1] = 0;
+  if (build::FourMe && HasPrefix(unit, "SWR")) SwrModelFlags[0] = SwrModelFlags[1] = 0;
   const ModelName* match = MatchModel(list, model_name);
   record->model_type = match != nullptr ? match->model : 0;
   if (match != nullptr && match->flag >= 0) SwrModelFlags[match->flag] = 1;

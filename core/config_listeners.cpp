@@ -10,6 +10,7 @@
 #include "core/listeners.h"
 #include "core/log.h"
 #include "core/model_items.h"
+#include "core/page_ids.h"
 #include "core/pages.h"
 #include "pages/maintenance/all_page_display.h"
 
@@ -232,9 +233,7 @@ int32_t Listen_MeConfig(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_
     MeConfigMode[bank] = ME_CONFIG_OTHER;
   }
   if (!changed) return 0;
-  for (uint32_t page : kMeConfigQuietPages) {
-    if (CurrentPageId == page) return 0;
-  }
+  if (PageId_InList(kMeConfigQuietPages, CurrentPageId)) return 0;
   // Rebuild the page on screen with the bank's new layout.
   RequestedPageId = CurrentPageId;
   return 0;

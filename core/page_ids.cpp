@@ -112,11 +112,7 @@ int32_t Page_HasMp2Switch() {
   if (IsMp2Available() != 1) return 0;
   const uint32_t top = TopByte(CurrentPageId);
   if (!IsMainBankTop(top) && !IsMp2BankTop(top)) return 0;
-  const uint32_t sub = CurrentPageId & 0xFFFFFF;
-  for (uint32_t page : kMp2SwitchPages) {
-    if (sub == page) return 1;
-  }
-  return 0;
+  return PageId_InList(kMp2SwitchPages, CurrentPageId & 0xFFFFFF) ? 1 : 0;
 }
 
 int32_t Me_CurrentMp2Mode() {

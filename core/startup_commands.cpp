@@ -106,8 +106,7 @@ int32_t InitialCommand1() {
   Add("Info@System Setup Data@File Auto Convert");
   Add("Info@System Setup Data@NFS Enable");
   Add("Info@System Setup Data@NFS Server");
-  if (build::FourMe) Net_SendCommandF("add Info@System Setup Data@File Load Lock");
-  else Add("Info@System Setup Data@File Load Lock");
+  Add("Info@System Setup Data@File Load Lock");
   if (kFiveMe) Add("Info@System Setup Data@Panel Operation Log");
   Add("Info@Xpt Button Count");
   AddUnder("Info@Board Config@Board Exist Set@",
@@ -152,7 +151,7 @@ int32_t InitialCommand1() {
   Read("Engineering Setup@Switcher@Link@Internal Bus Link@Master Bus List");
   Add("Engineering Setup@DME@Model@DME1");
   Add("Engineering Setup@DME@Model@DME2");
-  Net_SendCommandF("add Engineering Setup@System@Format@FC Format");
+  Add("Engineering Setup@System@Format@FC Format");
   AddUnder("Engineering Setup@KFX@Config@SCU Select@", kBlockKfxs);
   AddUnder("Engineering Setup@KFX@Config@SWR Select@", kBlockKfxs);
   AddUnder("Info@Self Diagnosis Notice@KFX Status@", kBlockKfxs);

@@ -159,12 +159,6 @@ void PrepareBuildTexts() {
   SafeStrCopy(SYS_BuildTime, hm[0] == '0' ? hm + 1 : hm, sizeof SYS_BuildTime);
 }
 
-bool DirectoryExists(const char* device_path) {
-  struct stat st;
-  std::string path = DevicePath(device_path);
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 bool PathExists(const char* resolved) {
   struct stat st;
   return stat(resolved, &st) == 0;
@@ -173,7 +167,7 @@ bool PathExists(const char* resolved) {
 // F10: the screen into the first free "menuss_<page>_<sub>_<n>.bmp" of the import folder.
 void TakeScreenshot() {
   Usb_Auto_Scan();
-  if (!DirectoryExists(GL_ImportDataPath)) return;
+  if (!Dir_Exists(GL_ImportDataPath)) return;
   for (int32_t n = 1; n <= kScreenshots; ++n) {
     char full[PATH_MAX];
     std::snprintf(full, sizeof full, "%s/menuss_%04X_%02X_%d.bmp", GL_ImportDataPath,

@@ -120,6 +120,12 @@ int32_t File_Exists(const char* path) {
   return 1;
 }
 
+int32_t Dir_Exists(const char* path) {
+  if (!path) return 0;
+  struct stat st;
+  return stat(DevicePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 1 : 0;
+}
+
 int32_t Dir_Make(const char* path) {
   if (!path) return -1;
   return mkdir(DevicePath(path).c_str(), 0777) == 0 ? 0 : -1;

@@ -24,6 +24,7 @@ int32_t BusyCounterUp();
 int32_t BusyCounterDown();
 int32_t FileCounter_Get();  // files open through FileOpen plus counted transfer jobs
 int32_t File_Exists(const char* path);
+int32_t Dir_Exists(const char* path);
 int32_t Dir_Make(const char* path);
 
 void* MemAlloc(size_t size);

@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -149,18 +148,6 @@ constexpr const char* kScsiKey[kScsiKeys] = {"Host: ", "Channel: ", "Id: ",  "Lu
                                              "Model: ", "Rev: ",     "Type: ", "ANSI SCSI revision: "};
 enum ScsiKeyIndex { KEY_HOST = 0, KEY_LUN = 3, KEY_VENDOR = 4, KEY_MODEL = 5 };
 
-bool DirectoryExists(const char* device_path) {
-  struct stat st;
-  return stat(DevicePath(device_path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool CanOpen(const char* device_path) {
-  FILE* file = std::fopen(DevicePath(device_path).c_str(), "rb");
-  if (!file) return false;
-  std::fclose(file);
-  return true;
-}
-
 ScsiDevice* NewScsiNode() { return static_cast<ScsiDevice*>(MemCalloc(1, sizeof(ScsiDevice))); }
 
 void FreeText(char** text) {
@@ -282,9 +269,9 @@ int32_t Usb_Auto_Scan() {
     std::snprintf(partition, sizeof partition, "/dev/sd%c1", 'a' + i);
     std::snprintf(dos, sizeof dos, "/mnt/usb/dos%d", i);
     std::snprintf(usb, sizeof usb, "/mnt/usb/usb%d", i);
-    if (CanOpen(disk) && DirectoryExists(dos)) {
+    if (File_Exists(disk) && Dir_Exists(dos)) {
       std::snprintf(node->mount, USB_MOUNT_FOLDER_SIZE, "/mnt/usb/dos%d/", i);
-    } else if (CanOpen(partition) && DirectoryExists(usb)) {
+    } else if (File_Exists(partition) && Dir_Exists(usb)) {
       std::snprintf(node->mount, USB_MOUNT_FOLDER_SIZE, "/mnt/usb/usb%d/", i);
     } else {
       std::snprintf(node->mount, USB_MOUNT_FOLDER_SIZE, "/mnt/usb/usb%d/", i);

@@ -24,17 +24,6 @@ constexpr int32_t kPatternAliasOffset = 6000;
 
 constexpr int32_t kPriorityKeys = 8;
 
-// "[ss:ff]" with Timecode display, else the rate value as it stands in three places.
-void RateText(char* out, const char* rate, const char* display) {
-  if (ST_Is(display, "Timecode")) {
-    const int32_t n = std::atoi(rate);
-    const int32_t fps = ST_FrameRate();
-    ST_FormatLabel(out, "[%02d:%02d]", n / fps, n % fps);
-  } else {
-    ST_FormatLabel(out, "[%3s]", rate);
-  }
-}
-
 // Items of a transition box: 0 type, 1 wipe pattern, 2 DME wipe pattern, 3-5 mix, wipe and DME
 // wipe rates, 6 the rate display.
 int32_t RenderTransition(STObject* box, STCache<7>* cache, const char* title, bool off_box) {
@@ -51,7 +40,7 @@ int32_t RenderTransition(STObject* box, STCache<7>* cache, const char* title, bo
   auto pattern_bottom = [&](const char* number, const char* rate) {
     char rate_text[ST_LABEL_SIZE];
     if (ST_Is(display, "Timecode")) {
-      RateText(rate_text, rate, display);
+      ST_RateText(rate_text, rate, true);
     } else {
       ST_FormatLabel(rate_text, "[%s]", rate);
     }
@@ -63,7 +52,7 @@ int32_t RenderTransition(STObject* box, STCache<7>* cache, const char* title, bo
     centre = "Cut";
   } else if (ST_Is(type, "Mix")) {
     centre = "Mix";
-    RateText(bottom, cache->V(3), display);
+    ST_RateText(bottom, cache->V(3), ST_Is(display, "Timecode"));
   } else if (ST_Is(type, "Wipe")) {
     pattern_bottom(cache->V(1), cache->V(4));
   } else if (ST_Is(type, "DME Wipe")) {

@@ -35,17 +35,6 @@ constexpr size_t kPgmNameSize = 16;
 RgbColor DimColour(int32_t highlight) { return highlight ? ST_Background() : ST_BLACK; }
 int32_t DimAlpha() { return StatusStyle.dimAlpha & 0xFF; }
 
-// "[ss:ff]" with Timecode display, else the rate text in three places.
-void RateText(char* out, const char* rate, bool timecode) {
-  if (timecode) {
-    const int32_t n = std::atoi(rate);
-    const int32_t fps = ST_FrameRate();
-    ST_FormatLabel(out, "[%02d:%02d]", n / fps, n % fps);
-  } else {
-    ST_FormatLabel(out, "[%3s]", rate);
-  }
-}
-
 // The bank (0 P/P, 1.. M/E-1 ..) that the first title part names; 0 for any other title.
 int32_t TitleBankIndex() {
   const int32_t row = ST_TitleBankRow();
@@ -141,16 +130,13 @@ int32_t ST_RenderMeTransition(STObject* box) {
   if (type <= 3) {
     static const char* const kCentres[4] = {"Mix", "Nam", "Super\nMix", "Pst Col\nMix"};
     ST_DrawCenterLabel(b, kCentres[type], 0);
-    RateText(bottom, cache.V(6 + type), timecode);
+    ST_RateText(bottom, cache.V(6 + type), timecode);
   } else {
     const char* number = cache.V(type == 4 ? 12 : 13);
     const char* rate = cache.V(type == 4 ? 10 : 11);
-    if (timecode) {
-      const int32_t n = std::atoi(rate), fps = ST_FrameRate();
-      ST_FormatLabel(bottom, "%s [%02d:%02d]", number, n / fps, n % fps);
-    } else {
-      ST_FormatLabel(bottom, "%s [%3s]", number, rate);
-    }
+    char rate_text[ST_LABEL_SIZE];
+    ST_RateText(rate_text, rate, timecode);
+    ST_FormatLabel(bottom, "%s %s", number, rate_text);
     int32_t pattern = std::atoi(number);
     if (pattern > kPatternAlias) pattern -= kPatternAliasOffset;
     if (SDL_Surface* image = ST_PatternImage(pattern)) ST_DrawCenterImage(b, image, nullptr);

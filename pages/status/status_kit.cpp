@@ -487,3 +487,13 @@ int32_t ST_TitleBankRow() {
 }
 
 int32_t ST_FrameRate() { return TimecodeFps > 0 ? TimecodeFps : 30; }
+
+void ST_RateText(char* out, const char* rate, bool timecode) {
+  if (timecode) {
+    const int32_t n = std::atoi(rate);
+    const int32_t fps = ST_FrameRate();
+    ST_FormatLabel(out, "[%02d:%02d]", n / fps, n % fps);
+  } else {
+    ST_FormatLabel(out, "[%3s]", rate);
+  }
+}

@@ -122,6 +122,9 @@ int32_t ST_PageIsMp2Side();
 int32_t ST_TitleBankRow();
 // The frames per second of time-code rate texts (never 0).
 int32_t ST_FrameRate();
+// A transition rate as a label: "[ss:ff]" of the frame count with time-code display, else the rate
+// text in three places ("[%3s]").
+void ST_RateText(char* out, const char* rate, bool timecode);
 
 // swmenu4: 1 when the key of the page on screen (bank and key from its title) has processed-key
 // pages in MeKeyFlagTable; always 1 in swmenu5.

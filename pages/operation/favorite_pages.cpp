@@ -359,7 +359,6 @@ int32_t FavoritesShortcutPage_Init(int32_t on) {
   ShowButtons(false);
   g_shortcut = Flags{};
   g_shortcut.data = 1;
-  g_shortcut.buttons = 1;
   g_shortcut_playing = MenuMacroPlaying;
   ShortcutEntryMessage();
   return 0;
@@ -382,7 +381,6 @@ int32_t FavoritesShortcutPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr
         ShortcutDraw();
       } else if (f.data) {
         f.data = 0;
-        f.buttons = 0;
         ShowButtons(true);
         BT_SetInhibit(kStopButton, MenuMacroPlaying ? 0 : 1);
         f.second_step = 1;

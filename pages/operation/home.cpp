@@ -94,11 +94,8 @@ constexpr int32_t kFlashTicks = 40;
 constexpr const char kShutdownPath[] = "LOCAL@TOP@TOP MENU@Shutdown";
 constexpr int32_t kShutdownIcon = 1;
 
-struct TopMenuState {
-  int32_t lit = TOP_MENU_NONE;
-  int32_t flash = 0;  // ticks left, 0 = idle
-};
-TopMenuState g_top;
+// Ticks left of the pressed group's flash, 0 = idle.
+int32_t g_flash = 0;
 
 bool SlotIn(int32_t slot, std::initializer_list<int32_t> slots) {
   for (int32_t s : slots)
@@ -167,7 +164,7 @@ int32_t TopMenu_Shutdown() {
 
 int32_t TopMenuListPage_Init(int32_t on) {
   if (!on) return 1;
-  g_top = TopMenuState{};
+  g_flash = 0;
   TopMenu_DrawGroups();
   return 0;
 }
@@ -175,10 +172,7 @@ int32_t TopMenuListPage_Init(int32_t on) {
 int32_t TopMenuListPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   switch (code) {
     case MSG_TICK:
-      if (g_top.flash > 0 && --g_top.flash == 0) {
-        g_top.lit = TOP_MENU_NONE;
-        TopMenu_DrawGroups();
-      }
+      if (g_flash > 0 && --g_flash == 0) TopMenu_DrawGroups();
       break;
     case MSG_PRESS:
       for (int32_t i = 0; i < TOP_MENU_GROUPS; ++i) {
@@ -189,8 +183,7 @@ int32_t TopMenuListPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, in
           std::snprintf(post, sizeof post, "TopMenu#%s", g.menu);
           Local_Post(post);
         }
-        g_top.lit = i;
-        g_top.flash = kFlashTicks;
+        g_flash = kFlashTicks;
         TopMenu_Highlight(i);
         break;
       }

@@ -239,6 +239,14 @@ void FillPatchLists(int32_t names, int32_t rows) {
   }
 }
 
+// The V/K pair row of the User Source Name and Patch Table pages: both lists and knob 1 follow it.
+void SetPairRow(int32_t row) {
+  UserSetupPairRow = ClampRow(row);
+  List_SetCurrentRow(1, UserSetupPairRow);
+  List_SetCurrentRow(2, UserSetupPairRow);
+  NB_SetVar(1, UserSetupPairRow + 1);
+}
+
 }  // namespace
 
 const char* UserSetup_SourceName(int32_t s) {
@@ -258,13 +266,6 @@ int32_t g_apply_pane = 0;
 void UsnShowPair(int32_t r) {
   List_SetCell(1, 1, r, UserSetup_SourceName(VkPairTable[r].video));
   List_SetCell(1, 2, r, UserSetup_SourceName(VkPairTable[r].key));
-}
-
-void UsnSetRow(int32_t row) {
-  UserSetupPairRow = ClampRow(row);
-  List_SetCurrentRow(1, UserSetupPairRow);
-  List_SetCurrentRow(2, UserSetupPairRow);
-  NB_SetVar(1, UserSetupPairRow + 1);
 }
 
 int32_t UserSourceNameAnswer(intptr_t text) {
@@ -290,7 +291,7 @@ int32_t UserSourceNamePage_Init(int32_t on) {
     List_SetCell(2, 0, r, NumString(r + 1));
     List_SetCell(2, 1, r, UserSourceNames[r]);
   }
-  UsnSetRow(UserSetupPairRow);
+  SetPairRow(UserSetupPairRow);
   ShortLines(310, 133, 13);
   Draw_TextClip(105, 80, 230, "Step 1 : Set the User Source Name", kFont, kWhite);
   Draw_TextClip(105, 420, 170, "Step 2 : Export to memory", kFont, kWhite);
@@ -312,10 +313,10 @@ int32_t UserSourceNamePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t,
       break;
     }
     case LMSG_LISTSEL:
-      if (a == 1 || a == 2) UsnSetRow(static_cast<int32_t>(b));
+      if (a == 1 || a == 2) SetPairRow(static_cast<int32_t>(b));
       break;
     case LMSG_KNOBVAR:
-      if (a == 1) UsnSetRow(static_cast<int32_t>(b) - 1);
+      if (a == 1) SetPairRow(static_cast<int32_t>(b) - 1);
       break;
     case LMSG_BTNSEL:
       if (a && std::strcmp(Text(a), kUsrSrcNamePath) == 0) {
@@ -344,13 +345,6 @@ namespace {
 
 constexpr const char* kPtItems[] = {kPatchName, kAssignSet};
 
-void PtSetRow(int32_t row) {
-  UserSetupPairRow = ClampRow(row);
-  List_SetCurrentRow(1, UserSetupPairRow);
-  List_SetCurrentRow(2, UserSetupPairRow);
-  NB_SetVar(1, UserSetupPairRow + 1);
-}
-
 }  // namespace
 
 int32_t PatchTablePage_Init(int32_t on) {
@@ -361,7 +355,7 @@ int32_t PatchTablePage_Init(int32_t on) {
   ReadSources();
   Subscribe(true, kPtItems);
   FillPatchLists(1, 2);
-  PtSetRow(UserSetupPairRow);
+  SetPairRow(UserSetupPairRow);
   ShortLines(280, 242, 8);
   Draw_TextClip(105, 80, 310, "Step 1 : Import from memory (User Source Name)", kFont, kWhite);
   Draw_TextClip(105, 175, 175, "Step 2 : Set the Patch Table", kFont, kWhite);
@@ -384,10 +378,10 @@ int32_t PatchTablePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, int
       break;
     }
     case LMSG_LISTSEL:
-      if (a == 1 || a == 2) PtSetRow(static_cast<int32_t>(b));
+      if (a == 1 || a == 2) SetPairRow(static_cast<int32_t>(b));
       break;
     case LMSG_KNOBVAR:
-      if (a == 1) PtSetRow(static_cast<int32_t>(b) - 1);
+      if (a == 1) SetPairRow(static_cast<int32_t>(b) - 1);
       break;
     default: break;
   }

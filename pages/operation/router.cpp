@@ -4,7 +4,6 @@
 
 #include <SDL/SDL.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -158,16 +157,11 @@ int32_t OnLevelAssign(const char* value) {
 
 // Sixteen hexadecimal digits; the last four hold buttons 1-16, the first four 49-64.
 int32_t OnProtect(const char* value) {
-  if (!value || std::strlen(value) != static_cast<size_t>(kProtectDigits)) {
+  const size_t digits = static_cast<size_t>(kProtectDigits);
+  if (!value || std::strlen(value) != digits || std::strspn(value, "0123456789abcdefABCDEF") != digits) {
     Log(3, kLogCategory, "Protect Status [%.32s] is not %d hexadecimal digits", value ? value : "",
         kProtectDigits);
     return RTR_CHANGED_NONE;
-  }
-  for (int32_t i = 0; i < kProtectDigits; ++i) {
-    if (!std::isxdigit(static_cast<unsigned char>(value[i]))) {
-      Log(3, kLogCategory, "Protect Status [%.32s] is not %d hexadecimal digits", value, kProtectDigits);
-      return RTR_CHANGED_NONE;
-    }
   }
   for (int32_t g = 0; g < kProtectDigits / kProtectGroup; ++g) {
     char digits[kProtectGroup + 1];

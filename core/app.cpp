@@ -111,12 +111,6 @@ bool g_ran_block0_4 = false;
 void DrawQuitHandler() { Draw_Quit(); }
 void SdlQuitHandler() { SDL_Quit(); }
 
-// Every byte below a blank (bytes from 0x80 count as below) becomes a terminator.
-void CutControlBytes(char* text, size_t size) {
-  for (size_t i = 0; i < size; ++i)
-    if (static_cast<signed char>(text[i]) < 0x20) text[i] = '\0';
-}
-
 void ReadVersionFile() {
   char text[kVersionSize];
   std::memset(text, 0, sizeof text);
@@ -127,7 +121,7 @@ void ReadVersionFile() {
     std::memset(line, 0, sizeof line);
     if (std::fgets(line, sizeof line, file)) {
       std::memcpy(text, line, sizeof text);
-      CutControlBytes(text, sizeof text);
+      Str_CutAtControl(text);
     }
     std::fclose(file);
   }

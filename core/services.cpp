@@ -224,8 +224,7 @@ int32_t Version_Collect() {
   if (std::FILE* file = OpenDevice("/usr/local/etc/VERSION_DG", "r")) {
     char line[kFcvBufferSize] = {};
     if (ReadLine(file, line, kFcvLineMax + 1)) {
-      for (char& c : line)
-        if (static_cast<signed char>(c) < 0x20) c = '\0';
+      Str_CutAtControl(line);
       SafeStrCopy(SYS_VersionFcv, line, sizeof SYS_VersionFcv);
     }
     std::fclose(file);

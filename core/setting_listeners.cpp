@@ -17,6 +17,7 @@
 #include "core/pages.h"
 #include "core/screen_saver.h"
 #include "core/services.h"
+#include "core/storage.h"
 #include "framememory/framememory.h"
 #include "kit/draw.h"
 #include "kit/text.h"
@@ -129,19 +130,10 @@ bool ImportPath_IsAcceptable(const char* path) {
   return true;
 }
 
-// The file server's address reaches the mount and ping command lines: a host name or dotted
-// address only, which cannot start an option either.
+// The file server's address reaches the mount and ping command lines; the setting also refuses
+// one that begins with a dot.
 bool NfsServer_IsAcceptable(const char* address) {
-  const size_t length = std::strlen(address);
-  if (length == 0 || length >= NFS_SERVER_SIZE) return false;
-  if (address[0] == '-' || address[0] == '.') return false;
-  for (const char* p = address; *p != '\0'; p++) {
-    const char c = *p;
-    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                    c == '.' || c == '-';
-    if (!ok) return false;
-  }
-  return true;
+  return address[0] != '.' && Nfs_AddressIsAcceptable(address) == 1;
 }
 
 int HexDigit(char c) {

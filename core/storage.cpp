@@ -448,16 +448,6 @@ bool InSet(char c, const char* extra) {
          (c != '\0' && std::strchr(extra, c) != nullptr);
 }
 
-// The address reaches ping, rpcinfo and mount: a dotted address or a host name only, never an
-// option (no leading '-').
-bool NfsAddress_IsAcceptable(const char* address) {
-  const size_t n = std::strlen(address);
-  if (n == 0 || n >= NFS_SERVER_SIZE || address[0] == '-') return false;
-  for (size_t i = 0; i < n; ++i)
-    if (!InSet(address[i], ".-")) return false;
-  return true;
-}
-
 // The mount options of md2.ini: a list of name=value words.
 bool NfsOption_IsAcceptable(const char* option) {
   const size_t n = std::strlen(option);
@@ -510,9 +500,17 @@ void ResetFilePanes() {
 
 }  // namespace
 
+int32_t Nfs_AddressIsAcceptable(const char* address) {
+  const size_t n = std::strlen(address);
+  if (n == 0 || n >= NFS_SERVER_SIZE || address[0] == '-') return 0;
+  for (size_t i = 0; i < n; ++i)
+    if (!InSet(address[i], ".-")) return 0;
+  return 1;
+}
+
 int32_t Nfs_Mount() {
   const char* option = build::FourMe ? "retrans=5,soft" : GL_NFS_Option;
-  if (!NfsAddress_IsAcceptable(NfsServerAddress) || !NfsOption_IsAcceptable(option)) {
+  if (!Nfs_AddressIsAcceptable(NfsServerAddress) || !NfsOption_IsAcceptable(option)) {
     Log(9, kLogCategory, "NFS Mount: server [%.40s] or option [%.40s] refused", NfsServerAddress, option);
     NfsMounted = 0;
     return -1;

@@ -45,6 +45,9 @@ void Usb_FreeList(ScsiDevice** head);
 const UsbMountEntry* Usb_ListMountPoints();
 const UsbMountEntry* Usb_CheckMedia();
 
+// 1 when the address may reach the ping, rpcinfo and mount commands: a dotted address or a host
+// name, never an option.
+int32_t Nfs_AddressIsAcceptable(const char* address);
 // Mounts the file server's export after testing that it answers: 0 mounted, -1 not.
 int32_t Nfs_Mount();
 int32_t Nfs_Unmount();

@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/dispatch.h"
@@ -37,7 +35,7 @@ class ModelLink {
     server_.SendText(bytes);
     for (int i = 0; i < 400 && XptButtonCount != mark; i++) {
       NetPoll();
-      if (XptButtonCount != mark) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (XptButtonCount != mark) PauseMs(5);
     }
     ASSERT_EQ(XptButtonCount, mark) << "the value lines did not arrive";
     XptButtonCount = kept;

@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <chrono>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -67,7 +66,7 @@ TEST(Program, StartsConnectsRunsItsStartupBlockAndQuits) {
   EXPECT_EQ(lines[2], "3:0:73110000:active");
 
   if (build::FourMe) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    PauseMs(1500);
     // No block runs before unit 0's initial read ends: the server has only the initial read and
     // the two page builds (Home, then the start page), each reading the FC configuration and
     // telling the face shown.

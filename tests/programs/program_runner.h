@@ -8,14 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/build_config.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/server_link.h"
 
 class ProgramRun {
  public:
@@ -83,7 +82,7 @@ class ProgramRun {
   bool WaitForLog(const std::string& text, int timeout_ms) const {
     for (int waited = 0; waited <= timeout_ms; waited += 20) {
       if (Log().find(text) != std::string::npos) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      PauseMs(20);
     }
     return false;
   }
@@ -101,7 +100,7 @@ class ProgramRun {
         Output();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      PauseMs(10);
     }
     return -1;
   }

@@ -177,9 +177,7 @@ void OnCropOn(const char* path, const char* value) {
   const bool on = MeValue_True(value);
   S.crop_on[n - 1] = on ? 1 : 0;
   if (n - 1 != S.current) return;
-  char lamp[ME_PATH_SIZE];
-  std::snprintf(lamp, sizeof lamp, "LOCAL@DME Wipe Adjust@Crop Mode@Crop#%s", value);
-  Local_Post(lamp);
+  MeLocal_Post("LOCAL@DME Wipe Adjust@Crop Mode@Crop", value);
   if (!on && S.crop_items) KeyDmeWipe_UnsubscribeKnobItems();
   if (on && !S.crop_items && BT_GetSelected() == kCrop) AddCropItems();
 }
@@ -413,18 +411,14 @@ void OnRemoveValue(const char* path, const char* value) {
   if (std::strstr(path, "@Crop Trans")) {
     const int32_t n = DmeWipe_PathChannel(path, 7);
     if (n < 0 || n - 1 != S.current) return;
-    char lamp[ME_PATH_SIZE];
-    std::snprintf(lamp, sizeof lamp, "LOCAL@Crop Trans#%s", value);
-    Local_Post(lamp);
+    MeLocal_Post("LOCAL@Crop Trans", value);
     SetReleaseRow(std::strcmp(value, "Last 5p") == 0);
     return;
   }
   if (std::strstr(path, "@Crop After Trans")) {
     const int32_t n = DmeWipe_PathChannel(path, 7);
     if (n < 0 || n - 1 != S.current) return;
-    char lamp[ME_PATH_SIZE];
-    std::snprintf(lamp, sizeof lamp, "LOCAL@Crop After Trans#%s", value);
-    Local_Post(lamp);
+    MeLocal_Post("LOCAL@Crop After Trans", value);
     return;
   }
   if (!std::strstr(path, "Pattern Select@Pattern")) return;

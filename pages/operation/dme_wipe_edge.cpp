@@ -100,12 +100,6 @@ DmeEdgeTarget EdgeTarget() {
           DmeEdgeDir_UnsubscribeKnobItems};
 }
 
-void PostLamp(const char* path, bool on) {
-  char text[ME_PATH_SIZE];
-  std::snprintf(text, sizeof text, "%s#%s", path, on ? "true" : "false");
-  Local_Post(text);
-}
-
 const char* const kChannelLamps[3] = {"LOCAL@Edge/Direction@Ch Select@1st Ch",
                                       "LOCAL@Edge/Direction@Ch Select@2nd Ch",
                                       "LOCAL@Edge/Direction@Ch Select@3rd Ch"};
@@ -147,11 +141,11 @@ int32_t OnPattern(const char* value) {
     BT_SetInhibit(kFirstCh, 1);
     BT_SetInhibit(kSecondCh, 1);
     Local_Post("LOCAL@Edge/Direction@Edge#false");
-    PostLamp(kChannelLamps[0], false);
-    PostLamp(kChannelLamps[1], false);
+    MeLocal_Post(kChannelLamps[0], "false");
+    MeLocal_Post(kChannelLamps[1], "false");
     if (!Compact()) {
       BT_SetInhibit(kThirdCh, 1);
-      PostLamp(kChannelLamps[2], false);
+      MeLocal_Post(kChannelLamps[2], "false");
     }
     return 0;
   }
@@ -161,16 +155,16 @@ int32_t OnPattern(const char* value) {
   if (count == 1 || count == 2) {
     BT_SetInhibit(kFirstCh, 0);
     BT_SetInhibit(kSecondCh, count == 2 ? 0 : 1);
-    PostLamp(kChannelLamps[0], true);
-    PostLamp(kChannelLamps[1], count == 2);
+    MeLocal_Post(kChannelLamps[0], "true");
+    MeLocal_Post(kChannelLamps[1], BoolString(count == 2));
     if (!Compact()) {
       BT_SetInhibit(kThirdCh, 1);
-      PostLamp(kChannelLamps[2], false);
+      MeLocal_Post(kChannelLamps[2], "false");
     }
   } else if (count == 3) {
     if (Compact()) return 0;
     for (int32_t id = kFirstCh; id <= kThirdCh; ++id) BT_SetInhibit(id, 0);
-    for (const char* lamp : kChannelLamps) PostLamp(lamp, true);
+    for (const char* lamp : kChannelLamps) MeLocal_Post(lamp, "true");
   } else {
     return -1;
   }
@@ -205,9 +199,7 @@ void OnValue(const char* path, const char* value) {
   if (std::strstr(path, "Pattern Limit Release")) {
     const bool independ = std::strcmp(value, "Independ") == 0;
     if (!independ && std::strcmp(value, "Auto") != 0) return;
-    char lamp[ME_PATH_SIZE];
-    std::snprintf(lamp, sizeof lamp, "LOCAL@Edge/Direction@Pattern Limit Release#%s", value);
-    Local_Post(lamp);
+    MeLocal_Post("LOCAL@Edge/Direction@Pattern Limit Release", value);
     if (independ && BT_GetSelected() == kIndepend) BindIndependRate();
     return;
   }
@@ -215,7 +207,7 @@ void OnValue(const char* path, const char* value) {
   if (std::strstr(path, "Pattern Limit")) {
     const bool on = std::strcmp(value, "true") == 0;
     if (!on && std::strcmp(value, "false") != 0) return;
-    PostLamp("LOCAL@Edge/Direction@Pattern Limit", on);
+    MeLocal_Post("LOCAL@Edge/Direction@Pattern Limit", BoolString(on));
     S.pattern_limit = on ? 1 : 0;
     return;
   }
@@ -247,7 +239,7 @@ void SelectChannel(int32_t k) {
       // One channel always stays selected.
       const int32_t fallback = k == 0 ? 1 : 0;
       S.selected[fallback] = 1;
-      PostLamp(kChannelLamps[fallback], true);
+      MeLocal_Post(kChannelLamps[fallback], "true");
     }
     S.selected[k] = 0;
     for (int32_t ch = 0; ch < 3; ++ch) {
@@ -255,10 +247,10 @@ void SelectChannel(int32_t k) {
       S.current = ch;
       break;
     }
-    PostLamp(kChannelLamps[k], false);
+    MeLocal_Post(kChannelLamps[k], "false");
   } else {
     S.selected[k] = 1;
-    PostLamp(kChannelLamps[k], true);
+    MeLocal_Post(kChannelLamps[k], "true");
     if (k == 0 || (k == 1 && !S.selected[0])) S.current = k;
   }
   EdgeItems("add", S.current + 1);

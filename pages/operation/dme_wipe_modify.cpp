@@ -108,20 +108,8 @@ const char* const kCornerLamps[4] = {"LOCAL@Modify@Position Select@Top Left", "L
                                      "LOCAL@Modify@Position Select@Bttm Right"};
 enum Corner : int32_t { kCornerTopLeft = 0, kCornerTopRight, kCornerBottomLeft, kCornerBottomRight };
 
-void PostLamp(const char* path, bool on) {
-  char text[ME_PATH_SIZE];
-  std::snprintf(text, sizeof text, "%s#%s", path, on ? "true" : "false");
-  Local_Post(text);
-}
-
-void PostValue(const char* path, const char* value) {
-  char text[ME_PATH_SIZE];
-  std::snprintf(text, sizeof text, "%s#%s", path, value);
-  Local_Post(text);
-}
-
 void PostCornersOff() {
-  for (const char* lamp : kCornerLamps) PostLamp(lamp, false);
+  for (const char* lamp : kCornerLamps) MeLocal_Post(lamp, "false");
 }
 
 void SetCorners(bool on) {
@@ -171,10 +159,10 @@ void UpdatePositionLamps() {
   c.top_right = c.h >= 0 && c.v >= 0;
   c.bottom_left = c.h <= 0 && c.v <= 0;
   c.bottom_right = c.h >= 0 && c.v <= 0;
-  PostLamp(kCornerLamps[kCornerTopLeft], c.top_left);
-  PostLamp(kCornerLamps[kCornerTopRight], c.top_right);
-  PostLamp(kCornerLamps[kCornerBottomLeft], c.bottom_left);
-  PostLamp(kCornerLamps[kCornerBottomRight], c.bottom_right);
+  MeLocal_Post(kCornerLamps[kCornerTopLeft], BoolString(c.top_left));
+  MeLocal_Post(kCornerLamps[kCornerTopRight], BoolString(c.top_right));
+  MeLocal_Post(kCornerLamps[kCornerBottomLeft], BoolString(c.bottom_left));
+  MeLocal_Post(kCornerLamps[kCornerBottomRight], BoolString(c.bottom_right));
 }
 
 void SubscribeSelected() {
@@ -274,7 +262,7 @@ void OnPattern(const char* value) {
       SetCorners(true);
       S.position_items = 1;
       S.size_items = 0;
-      PostLamp(kSizeLamp, false);
+      MeLocal_Post(kSizeLamp, "false");
       if (cls == PatternClass::D) {
         VOnlyPosition = 1;
         S.channel_select_locked = 1;
@@ -298,10 +286,10 @@ void OnPattern(const char* value) {
       BT_SetInhibit(kFirstCh, 1);
       BT_SetInhibit(kSecondCh, 1);
       if (!Compact()) BT_SetInhibit(kThirdCh, 1);
-      PostLamp(kPositionLamp, false);
-      PostLamp(kSizeLamp, false);
-      PostLamp(kCropLamp, false);
-      for (const char* lamp : kChannelLamps) PostLamp(lamp, false);
+      MeLocal_Post(kPositionLamp, "false");
+      MeLocal_Post(kSizeLamp, "false");
+      MeLocal_Post(kCropLamp, "false");
+      for (const char* lamp : kChannelLamps) MeLocal_Post(lamp, "false");
       PostCornersOff();
       return;
     case PatternClass::F:
@@ -312,8 +300,8 @@ void OnPattern(const char* value) {
       SetCorners(false);
       S.position_items = 0;
       S.size_items = 0;
-      PostLamp(kPositionLamp, false);
-      PostLamp(kSizeLamp, false);
+      MeLocal_Post(kPositionLamp, "false");
+      MeLocal_Post(kSizeLamp, "false");
       PostCornersOff();
       if (p >= 2701 && p <= 2750) S.channel_select_locked = 1;
       break;
@@ -333,13 +321,13 @@ void OnPattern(const char* value) {
   } else {
     return;
   }
-  PostLamp(kChannelLamps[0], true);
-  PostLamp(kChannelLamps[1], count >= 2);
+  MeLocal_Post(kChannelLamps[0], "true");
+  MeLocal_Post(kChannelLamps[1], BoolString(count >= 2));
   if (count == 3) {
-    PostLamp(kChannelLamps[2], true);
+    MeLocal_Post(kChannelLamps[2], "true");
   } else if (!Compact()) {
     BT_SetInhibit(kThirdCh, 1);
-    PostLamp(kChannelLamps[2], false);
+    MeLocal_Post(kChannelLamps[2], "false");
   }
   S.count = count;
   for (int32_t ch = 0; ch < DME_WIPE_CHANNELS; ++ch) S.in_use[ch] = ch < count ? 1 : 0;
@@ -385,7 +373,7 @@ void OnPositionOn(const char* path, const char* value) {
     S.h_pending[ch] = S.v_pending[ch] = 0;
   }
   if (ch == S.current) {
-    PostValue(kPositionLamp, value);
+    MeLocal_Post(kPositionLamp, value);
     if (on) {
       BT_SetInhibit(kCenter, 0);
       if (!S.position_knobs && BT_GetSelected() == kPosition) AddPositionKnobs();
@@ -408,7 +396,7 @@ void OnSizeOn(const char* path, const char* value) {
   const bool on = MeValue_True(value);
   S.size_on[n - 1] = on ? 1 : 0;
   if (n - 1 != S.current) return;
-  PostValue(kSizeLamp, value);
+  MeLocal_Post(kSizeLamp, value);
   if (!on && S.size_knobs) MeDmeWipeModify_UnsubscribeKnobItems();
   if (on && !S.size_knobs && BT_GetSelected() == kSize) {
     SizeKnobItem("add");
@@ -422,7 +410,7 @@ void OnCropOn(const char* path, const char* value) {
   const bool on = MeValue_True(value);
   S.crop_on[n - 1] = on ? 1 : 0;
   if (n - 1 != S.current) return;
-  PostValue(kCropLamp, value);
+  MeLocal_Post(kCropLamp, value);
   if (!on && S.crop_knobs) MeDmeWipeModify_UnsubscribeKnobItems();
   if (on && !S.crop_knobs && BT_GetSelected() == kCrop) {
     CropKnobItems("add");
@@ -564,10 +552,10 @@ void ChannelSelect(int32_t k) {
       // One channel always stays in use.
       const int32_t fallback = k == 0 ? 1 : 0;
       S.in_use[fallback] = 1;
-      PostLamp(kChannelLamps[fallback], true);
+      MeLocal_Post(kChannelLamps[fallback], "true");
     }
     S.in_use[k] = 0;
-    PostLamp(kChannelLamps[k], false);
+    MeLocal_Post(kChannelLamps[k], "false");
     for (int32_t ch = 0; ch < 3; ++ch) {
       if (!S.in_use[ch]) continue;
       S.current = ch;
@@ -575,7 +563,7 @@ void ChannelSelect(int32_t k) {
     }
   } else {
     S.in_use[k] = 1;
-    PostLamp(kChannelLamps[k], true);
+    MeLocal_Post(kChannelLamps[k], "true");
     if (k == 0 || (k == 1 && !S.in_use[0])) S.current = k;
   }
   const int32_t n = S.current + 1;

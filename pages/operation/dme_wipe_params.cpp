@@ -307,12 +307,6 @@ void PutEdge(const DmeEdgeTarget& t, const char* kind, int32_t n, bool on) {
   Net_SendCommandF(on ? "put %s@%s@%d#true" : "put %s@%s@%d#false", t.base, kind, n);
 }
 
-void PostEdgeLamp(const DmeEdgeTarget& t, const char* value) {
-  char text[ME_PATH_SIZE];
-  std::snprintf(text, sizeof text, "%s#%s", t.local, value);
-  Local_Post(text);
-}
-
 template <size_t N>
 void EdgeItems(const DmeEdgeTarget& t, const char* word, const char* kind, const int32_t (&params)[N]) {
   for (int32_t p : params) Net_SendCommandF("%s %s@%s@%s@%d", word, t.base, kind, EdgeParamNames[p], t.current + 1);
@@ -383,7 +377,7 @@ void DmeEdge_OnSoftBorder(const DmeEdgeTarget& t, DmeEdgeState* s, int32_t n, co
     s->soft_on = 1;
     if (s->border_on) {
       s->mode = DME_EDGE_SOFT;
-      PostEdgeLamp(t, "Soft");
+      MeLocal_Post(t.local, "Soft");
     }
     if (!s->soft_items && BT_GetSelected() == t.soft_button) DmeEdge_AddSoftItems(t, s);
     return;
@@ -392,11 +386,11 @@ void DmeEdge_OnSoftBorder(const DmeEdgeTarget& t, DmeEdgeState* s, int32_t n, co
   if (s->soft_items) UnsubscribeAll(t);
   if (s->border_on) {
     s->mode = DME_EDGE_BORDER;
-    PostEdgeLamp(t, "Border");
+    MeLocal_Post(t.local, "Border");
     if (!s->border_items && BT_GetSelected() == t.border_button) DmeEdge_AddBorderItems(t, s);
   } else {
     s->mode = DME_EDGE_NONE;
-    PostEdgeLamp(t, "null");
+    MeLocal_Post(t.local, "null");
   }
 }
 

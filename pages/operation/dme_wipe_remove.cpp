@@ -2,7 +2,6 @@
 // name, channel count, current channel and in-use flags of the Modify page.
 #include "pages/operation/dme_wipe_remove.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -66,12 +65,6 @@ void ChannelItems(const char* word) {
   }
 }
 
-void PostLamp(const char* path, const char* value) {
-  char text[ME_PATH_SIZE];
-  std::snprintf(text, sizeof text, "%s#%s", path, value);
-  Local_Post(text);
-}
-
 }  // namespace
 
 int32_t MeDmeWipeRemoveFromBegin_OnPattern(const char* value) {
@@ -96,7 +89,7 @@ int32_t MeDmeWipeRemoveFromBegin_OnCropTrans(const char* path, const char* value
   if (DmeWipe_PageLocked()) return -1;
   const int32_t n = DmeWipe_PathChannel(path, 6);
   if (n < 0 || n - 1 != S.current) return -1;
-  PostLamp("LOCAL@Crop Trans", value);
+  MeLocal_Post("LOCAL@Crop Trans", value);
   SetAll(kLast30, kOff, std::strcmp(value, "Last 5p") == 0);
   HideLast5Release();
   return 0;
@@ -105,7 +98,7 @@ int32_t MeDmeWipeRemoveFromBegin_OnCropTrans(const char* path, const char* value
 int32_t MeDmeWipeRemoveFromBegin_OnCropAfterTrans(const char* path, const char* value) {
   const int32_t n = DmeWipe_PathChannel(path, 6);
   if (n < 0 || n - 1 != S.current) return -1;
-  PostLamp("LOCAL@Crop After Trans", value);
+  MeLocal_Post("LOCAL@Crop After Trans", value);
   return 0;
 }
 

@@ -2,6 +2,7 @@
 // on screen, the model tests, jumps, side availability, the aspect copy and the sample pair.
 #include "pages/operation/me_family.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "components/list.h"
@@ -194,6 +195,12 @@ int32_t MeAspect_RebuildIfChanged(const MeAspectCopy* copy) {
 bool MePath_Is(intptr_t a, const char* path) {
   const char* text = reinterpret_cast<const char*>(a);
   return text && path && std::strcmp(text, path) == 0;
+}
+
+int32_t MeLocal_Post(const char* path, const char* value) {
+  char text[ME_PATH_SIZE];
+  std::snprintf(text, sizeof text, "%s#%s", path, value);
+  return Local_Post(text);
 }
 
 // ---- The sample pair ----------------------------------------------------------------------------------

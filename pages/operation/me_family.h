@@ -314,6 +314,8 @@ constexpr size_t ME_PATH_SIZE = 1024;
 inline bool MeValue_True(const char* value) { return value && value[0] == 't'; }
 // a (an item path) equals the text.
 bool MePath_Is(intptr_t a, const char* path);
+// Posts "<path>#<value>" to the LOCAL items (cut to ME_PATH_SIZE - 1 characters). Local_Post's result.
+int32_t MeLocal_Post(const char* path, const char* value);
 
 // The sample pair: a demonstration of the popups and lists that no page record names.
 int32_t MeSample_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);

@@ -378,13 +378,6 @@ const ButtonRecord MeKeySubMaskButtons[] = {
 
 namespace {
 
-// Local_Post of "<path>#true" or "#false".
-void PostFlag(const char* path, int32_t flag) {
-  char text[ME_PATH_SIZE];
-  std::snprintf(text, sizeof text, "%s#%s", path, BoolString(flag));
-  Local_Post(text);
-}
-
 int32_t IndexIn(const char* const* names, int32_t count, const char* value) {
   if (!value) return -1;
   for (int32_t i = 0; i < count; ++i)
@@ -468,8 +461,8 @@ void TypeValue(intptr_t a, intptr_t b) {
     if (index >= 0) {
       MeKeyTypeIndex = index;
       if (!g_type.first_value) {
-        PostFlag(kCleanModeLocal, g_type.clean_mode[index]);
-        PostFlag(kKeyPositionLocal, g_type.key_position[index]);
+        MeLocal_Post(kCleanModeLocal, BoolString(g_type.clean_mode[index]));
+        MeLocal_Post(kKeyPositionLocal, BoolString(g_type.key_position[index]));
       }
     }
     TypeLabelPatternButton();
@@ -479,7 +472,7 @@ void TypeValue(intptr_t a, intptr_t b) {
     const int32_t index = IndexIn(MeKeyTypeNames, ME_KEY_TYPES, rest);
     if (index < 0) return;
     g_type.clean_mode[index] = MeValue_True(value) ? 1 : 0;
-    if (index == MeKeyTypeIndex) PostFlag(kCleanModeLocal, g_type.clean_mode[index]);
+    if (index == MeKeyTypeIndex) MeLocal_Post(kCleanModeLocal, BoolString(g_type.clean_mode[index]));
     return;
   }
   if (const char* rest = After(a, g_type.position_prefix)) {
@@ -487,7 +480,7 @@ void TypeValue(intptr_t a, intptr_t b) {
     if (index < 0) return;
     g_type.key_position[index] = MeValue_True(value) ? 1 : 0;
     if (index == MeKeyTypeIndex) {
-      PostFlag(kKeyPositionLocal, g_type.key_position[index]);
+      MeLocal_Post(kKeyPositionLocal, BoolString(g_type.key_position[index]));
       if (g_type.first_value && g_type.key_position[index] && BT_GetSelected() == kKeyPositionButton)
         TypeRebindKnobs();
     }

@@ -363,12 +363,6 @@ ProcKeyPage g_pk;
 
 const char* Text(intptr_t p) { return p ? reinterpret_cast<const char*>(p) : ""; }
 
-void Post(const char* path, const char* value) {
-  char text[ME_PATH_SIZE];
-  std::snprintf(text, sizeof text, "%s#%s", path, value);
-  Local_Post(text);
-}
-
 // Greys out or releases a button only when that changes it (the tick paths run every pass).
 void Inhibit(int32_t id, bool on) {
   const int32_t now = BT_GetInhibit(id);
@@ -389,14 +383,14 @@ bool KeyRotation(uint32_t* enable, uint32_t* axis) {
 void ApplyRotationButtons() {
   uint32_t enable = 0, axis = 0;
   if (!KeyRotation(&enable, &axis)) return;
-  Post("LOCAL@Processed Key@X Rotation", axis == 1 ? "true" : "false");
-  Post("LOCAL@Processed Key@Y Rotation", axis == 2 ? "true" : "false");
+  MeLocal_Post("LOCAL@Processed Key@X Rotation", axis == 1 ? "true" : "false");
+  MeLocal_Post("LOCAL@Processed Key@Y Rotation", axis == 2 ? "true" : "false");
   if (enable != 1) {
-    Post(kRotationEnableLocal, "false");
+    MeLocal_Post(kRotationEnableLocal, "false");
     BT_SetInhibit(kXButton, 1);
     BT_SetInhibit(kYButton, 1);
   } else {
-    Post(kRotationEnableLocal, "true");
+    MeLocal_Post(kRotationEnableLocal, "true");
     if (BT_IsOn(kResizerButton)) {
       BT_SetInhibit(kXButton, 0);
       BT_SetInhibit(kYButton, 0);
@@ -508,7 +502,7 @@ int32_t ShownChannels() { return MeModel_IsCompact() ? 2 : ME_DME_CHANNELS; }
 // ---- Processed Key ----
 
 void ProcKeyRefresh() {
-  Post(kOverrideLocal, BoolString(g_pk.override_on));
+  MeLocal_Post(kOverrideLocal, BoolString(g_pk.override_on));
   for (int32_t n = 1; n <= ShownChannels(); ++n) {
     const int32_t state = g_pk.channel[n - 1];
     BT_SetState(n, state == DME_CHANNEL_OWN ? BT_STATE_OTHER : state == DME_CHANNEL_OTHER ? BT_STATE_ON : BT_STATE_OFF);
@@ -588,7 +582,7 @@ void MonitorRefresh() {
   for (int32_t state : g_pk.channel)
     if (state != DME_CHANNEL_FREE) any_used = true;
   BT_SetInhibit(kMonitorSetButton, any_used ? 0 : 1);
-  Post(kMonitorSetLocal, BoolString(g_pk.monitor_set));
+  MeLocal_Post(kMonitorSetLocal, BoolString(g_pk.monitor_set));
   if (Me4Mp2OnModel512()) BT_SetInhibitAll(1);
 }
 

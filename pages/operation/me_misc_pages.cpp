@@ -76,8 +76,7 @@ constexpr TransitionType kClips[] = {
     {35, "FM5&6", "LOCAL@M/E@Misc@Transition@Transition Type@FM5&6Clip"},
     {36, "FM7&8", "LOCAL@M/E@Misc@Transition@Transition Type@FM7&8Clip"},
 };
-constexpr int32_t kTypeCount = 6;
-constexpr int32_t kClipCount = 4;
+constexpr int32_t kTypeCount = static_cast<int32_t>(sizeof kTypes / sizeof kTypes[0]);
 
 #define ME_TYPE(id, label, name, knobs)                                                              \
   MeButton(id, id, BT_TOGGLE, label, kTypeGroup, {{"LOCAL@M/E@Misc@Transition@Transition Type@" name "#*"}}, \
@@ -111,12 +110,11 @@ constexpr int32_t kClipCount = 4;
 // FTB sends nothing of its own: it is there for its knob.
 #define ME_FTB(slot) MeButton(49, slot, BT_SELECT_ONLY, "FTB", nullptr, {{}}, KnobTable(kFtbKnobs))
 
-constexpr ButtonRecord kMainBank[] = {ME_TYPES, ME_BUTTONS_END};
-constexpr ButtonRecord kMainPgm[] = {ME_TYPES, ME_FTB(33), ME_BUTTONS_END};
+// Without the clips both sides show the same buttons.
+constexpr ButtonRecord kBank[] = {ME_TYPES, ME_BUTTONS_END};
+constexpr ButtonRecord kPgm[] = {ME_TYPES, ME_FTB(33), ME_BUTTONS_END};
 constexpr ButtonRecord kMainBankClips[] = {ME_TYPES_FILL, ME_CLIPS, ME_FILLS, ME_BUTTONS_END};
 constexpr ButtonRecord kMainPgmClips[] = {ME_TYPES_FILL, ME_CLIPS, ME_FILLS, ME_FTB(49), ME_BUTTONS_END};
-constexpr ButtonRecord kSubBank[] = {ME_TYPES, ME_BUTTONS_END};
-constexpr ButtonRecord kSubPgm[] = {ME_TYPES, ME_FTB(33), ME_BUTTONS_END};
 constexpr ButtonRecord kSubBankClips[] = {ME_TYPES, ME_CLIPS, ME_BUTTONS_END};
 constexpr ButtonRecord kSubPgmClips[] = {ME_TYPES, ME_CLIPS, ME_FTB(49), ME_BUTTONS_END};
 
@@ -297,10 +295,12 @@ int32_t TransitionEntry(int32_t side) {
   const bool pgm = CurrentPageId == (side ? kPgmMainPage : kPgmSubPage);
   const bool clips = NewFrameMemoryMode_Get() != 0;
   const ButtonRecord* table;
-  if (side)
-    table = pgm ? (clips ? kMainPgmClips : kMainPgm) : (clips ? kMainBankClips : kMainBank);
+  if (!clips)
+    table = pgm ? kPgm : kBank;
+  else if (side)
+    table = pgm ? kMainPgmClips : kMainBankClips;
   else
-    table = pgm ? (clips ? kSubPgmClips : kSubPgm) : (clips ? kSubBankClips : kSubBank);
+    table = pgm ? kSubPgmClips : kSubBankClips;
   BT_Create(table, 0);
 
   TransitionState& s = g_transition;

@@ -157,7 +157,6 @@ constexpr KeyRect kKeyRects[kKeyPositions] = {
 };
 
 constexpr int32_t kHoldX = 414, kHoldY = 156;
-constexpr int32_t kHoldColumns = 4;
 constexpr int32_t kHoldColumnGap = 6, kHoldRowGap = 4;
 constexpr int32_t kGroupTitleX = 418, kGroupTitleY = 137;
 constexpr int32_t kGroupX0 = 404, kGroupY0 = 143, kGroupX1 = 684, kGroupY1 = 336;

@@ -14,7 +14,9 @@
 
 namespace {
 
+using home_test::ButtonOf;
 using home_test::Has;
+using home_test::LabelOf;
 using home_test::LooksLike;
 using home_test::Shown;
 using home_test::ShowsImage;
@@ -30,18 +32,9 @@ std::string Group(int g, const std::string& value) { return kGroup + std::to_str
 std::string PutShortcut(int g, const std::string& value) { return "put " + Shortcut(g, value); }
 std::string PutGroup(int g, const std::string& value) { return "put " + std::string(kGroup) + std::to_string(g) + "#," + value; }
 
-const Button* FindButton(int32_t id) {
-  for (int32_t n = 0; n < BTObjectCount; ++n)
-    if (BTObjects[n].id == id) return &BTObjects[n];
-  return nullptr;
-}
-std::string LabelOf(int32_t id) {
-  const Button* b = FindButton(id);
-  return b && b->label ? b->label : "";
-}
 // The centre of a button of the page on screen.
 void Centre(int32_t id, int32_t* x, int32_t* y) {
-  const Button* b = FindButton(id);
+  const Button* b = ButtonOf(id);
   ASSERT_NE(b, nullptr) << "no button " << id;
   *x = (b->x0 + b->x1) / 2;
   *y = (b->y0 + b->y1) / 2;
@@ -49,11 +42,6 @@ void Centre(int32_t id, int32_t* x, int32_t* y) {
 
 class FavoritePages : public home_test::ProgramTest {
  protected:
-  void Show(uint32_t page) {
-    RequestedPageId = page;
-    Pass(4);
-    ASSERT_EQ(CurrentPageId, page);
-  }
   void TouchButton(int32_t id) {
     int32_t x = 0, y = 0;
     Centre(id, &x, &y);

@@ -38,27 +38,6 @@ using namespace page_test;
 constexpr const char kMarkerPath[] = "Test@Marker";
 constexpr const char kFlushPath[] = "Test@Flush";
 
-// A pixel of a surface as 0xRRGGBB, whatever its depth (the program's screen is the dummy driver's
-// 8-bit one).
-inline RgbColor SurfacePixel(SDL_Surface* s, int32_t x, int32_t y) {
-  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return 0xFFFFFFFF;
-  SDL_LockSurface(s);
-  const int bpp = s->format->BytesPerPixel;
-  const uint8_t* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * bpp;
-  uint32_t v = 0;
-  switch (bpp) {
-    case 1: v = *p; break;
-    case 2: v = *reinterpret_cast<const uint16_t*>(p); break;
-    case 3: v = p[0] | (p[1] << 8) | (p[2] << 16); break;
-    default: v = *reinterpret_cast<const uint32_t*>(p); break;
-  }
-  SDL_UnlockSurface(s);
-  uint8_t r, g, b;
-  SDL_GetRGB(v, s->format, &r, &g, &b);
-  return (static_cast<RgbColor>(r) << 16) | (static_cast<RgbColor>(g) << 8) | b;
-}
-inline RgbColor ImagePixel(int32_t image, int32_t x, int32_t y) { return SurfacePixel(Graphics_Image(image), x, y); }
-
 // How the screen shows a colour (its nearest colour on an 8-bit screen).
 inline RgbColor Shown(RgbColor colour) {
   SDL_Surface* s = ScreenSurface;
@@ -74,7 +53,7 @@ inline bool ShowsImage(int32_t x, int32_t y, int32_t image) {
   if (!s) return false;
   const int32_t points[][2] = {{1, 1}, {s->w - 2, 1}, {1, s->h - 2}, {s->w - 2, s->h - 2}};
   for (const auto& p : points)
-    if (Probe(x + p[0], y + p[1]) != ImagePixel(image, p[0], p[1])) return false;
+    if (Probe(x + p[0], y + p[1]) != SurfaceColourAt(s, p[0], p[1])) return false;
   return true;
 }
 
@@ -121,6 +100,12 @@ class ProgramTest : public InProcessProgramTest {
 
   void Pass(int n = 1) {
     for (int i = 0; i < n; ++i) App_Pass();
+  }
+  // Requests a page and runs the passes that build it; it must be the page on screen afterwards.
+  void Show(uint32_t page) {
+    RequestedPageId = page;
+    Pass(4);
+    ASSERT_EQ(CurrentPageId, page);
   }
 
   // A left-button touch a moment after the last one (the list takes touches closer than 150 ms

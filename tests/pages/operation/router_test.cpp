@@ -48,11 +48,6 @@ bool CellShows(int32_t i, int32_t image, const char* text, int32_t font, RgbColo
 
 class Router : public home_test::ProgramTest {
  protected:
-  void Show(uint32_t page) {
-    RequestedPageId = page;
-    Pass(4);
-    ASSERT_EQ(CurrentPageId, page);
-  }
   void TouchCell(int32_t i) {
     const CellBox c = CellAt(i);
     Touch(c.x0 + 20, c.y0 + 20);

@@ -31,11 +31,6 @@ std::vector<std::string> Subscriptions(const std::vector<std::string>& lines) {
 
 class UserSetup : public home_test::ProgramTest {
  protected:
-  void Show(uint32_t page) {
-    RequestedPageId = page;
-    Pass(4);
-    ASSERT_EQ(CurrentPageId, page);
-  }
   void TouchButtonAt(int32_t x, int32_t y) {
     Touch(x, y);
     Pass(3);

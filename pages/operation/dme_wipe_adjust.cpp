@@ -197,24 +197,12 @@ void OnPattern(const char* value) {
   BT_SetInhibit(kCrop43, 1);
   if (!TakeChannels(value)) return;
   PerChannelItems("add");
-  const DmeEdgeTarget edge = EdgeTarget();
-  switch (BT_GetSelected()) {
-    case kCrop:
-      for (int32_t ch = 0; ch < S.count; ++ch)
-        if (InUse(ch) && !S.crop_on[ch]) PutCrop(ch, true);
-      AddCropItems();
-      break;
-    case kBorder:
-      if (S.edge.border_items) break;
-      DmeEdge_SwitchOnBorder(edge, &S.edge);
-      DmeEdge_AddBorderItems(edge, &S.edge);
-      break;
-    case kSoftBorder:
-      if (S.edge.soft_items) break;
-      DmeEdge_SwitchOnSoft(edge, &S.edge);
-      DmeEdge_AddSoftItems(edge, &S.edge);
-      break;
-    default: break;
+  if (BT_GetSelected() == kCrop) {
+    for (int32_t ch = 0; ch < S.count; ++ch)
+      if (InUse(ch) && !S.crop_on[ch]) PutCrop(ch, true);
+    AddCropItems();
+  } else {
+    DmeEdge_OpenSelected(EdgeTarget(), &S.edge);
   }
   Update43();
 }

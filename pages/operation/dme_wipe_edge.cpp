@@ -254,21 +254,8 @@ void SelectChannel(int32_t k) {
     if (k == 0 || (k == 1 && !S.selected[0])) S.current = k;
   }
   EdgeItems("add", S.current + 1);
-  const DmeEdgeTarget edge = EdgeTarget();
-  switch (BT_GetSelected()) {
-    case kBorder:
-      if (S.edge.border_items) break;
-      DmeEdge_SwitchOnBorder(edge, &S.edge);
-      DmeEdge_AddBorderItems(edge, &S.edge);
-      break;
-    case kSoftBorder:
-      if (S.edge.soft_items) break;
-      DmeEdge_SwitchOnSoft(edge, &S.edge);
-      DmeEdge_AddSoftItems(edge, &S.edge);
-      break;
-    case kIndepend: BindIndependRate(); break;
-    default: break;
-  }
+  if (BT_GetSelected() == kIndepend) BindIndependRate();
+  else DmeEdge_OpenSelected(EdgeTarget(), &S.edge);
 }
 
 void OnButton(const char* path, const char* value, intptr_t c) {

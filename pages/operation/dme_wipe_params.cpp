@@ -359,6 +359,17 @@ void DmeEdge_SwitchOnSoft(const DmeEdgeTarget& t, const DmeEdgeState* s) {
   }
 }
 
+void DmeEdge_OpenSelected(const DmeEdgeTarget& t, DmeEdgeState* s) {
+  const int32_t selected = BT_GetSelected();
+  if (selected == t.border_button && !s->border_items) {
+    DmeEdge_SwitchOnBorder(t, s);
+    DmeEdge_AddBorderItems(t, s);
+  } else if (selected == t.soft_button && !s->soft_items) {
+    DmeEdge_SwitchOnSoft(t, s);
+    DmeEdge_AddSoftItems(t, s);
+  }
+}
+
 void DmeEdge_OnBorder(const DmeEdgeTarget& t, DmeEdgeState* s, int32_t n, const char* value) {
   if (n < 1 || n > DME_WIPE_CHANNELS) return;
   const int32_t on = MeValue_True(value) ? 1 : 0;

@@ -131,6 +131,9 @@ void DmeEdge_RemoveKnobItems(const DmeEdgeTarget& target, DmeEdgeState* state);
 // "false" ("true").
 void DmeEdge_SwitchOnBorder(const DmeEdgeTarget& target, const DmeEdgeState* state);
 void DmeEdge_SwitchOnSoft(const DmeEdgeTarget& target, const DmeEdgeState* state);
+// With the Border (Soft Border) button selected and its items not added: switches the border (soft
+// border) on as above and adds the items. Nothing for another button.
+void DmeEdge_OpenSelected(const DmeEdgeTarget& target, DmeEdgeState* state);
 // The edge knobs of the Border (soft = false) or Soft Border items, for every channel of the set.
 void DmeEdge_KnobValue(const DmeEdgeTarget& target, bool soft, int32_t id, double value);
 void DmeEdge_Panel(const DmeEdgeTarget& target, bool soft, int32_t knob, int32_t clicks);

@@ -72,6 +72,13 @@ struct BoxButtonDef {
   uint32_t redraw;     // drawn at the next tick
 };
 
+// A key row as the tables write it, its run-time words zero; and the row that ends a table.
+constexpr BoxButtonDef BoxRow(int32_t id, const char* label, uint32_t image, int32_t x, int32_t y,
+                              uint32_t disabled = 0) {
+  return BoxButtonDef{id, label, image, x, y, disabled, 0, 0, 0, 0, 0};
+}
+constexpr BoxButtonDef BOX_ROWS_END = BoxRow(-1, "", 0, 0, 0);
+
 constexpr int32_t BOX_KEY_FLASH_MS = 150;
 
 // Result callbacks get one word: a pointer to the value, a text, an int or the caller's argument.

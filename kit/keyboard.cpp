@@ -36,10 +36,6 @@ const char kPairs[64][2] = {
     {'>', '.'}, {'?', '/'}, {' ', ' '}, {' ', ' '}, {' ', ' '},  {' ', ' '}, {' ', ' '}, {' ', ' '},
 };
 
-constexpr BoxButtonDef Row(int32_t id, const char* label, uint32_t image, int32_t x, int32_t y) {
-  return BoxButtonDef{id, label, image, x, y, 0, 0, 0, 0, 0, 0};
-}
-
 // Caps Lock lasts from one opening to the next; it lives outside the box state's reset.
 int32_t CapsLock = 0;
 
@@ -89,35 +85,35 @@ void LatchShiftKey(uint32_t latched) {
 }  // namespace
 
 BoxButtonDef BoxKeyboardKeys[] = {
-    Row(256, "~\n`", 9, 12, 91),      Row(257, "!\n1", 9, 66, 91),   Row(258, "@\n2", 9, 120, 91),
-    Row(259, "#\n3", 9, 174, 91),     Row(260, "$\n4", 9, 228, 91),  Row(261, "%\n5", 9, 282, 91),
-    Row(262, "^\n6", 9, 336, 91),     Row(263, "&\n7", 9, 390, 91),  Row(264, "*\n8", 9, 444, 91),
-    Row(265, "(\n9", 9, 498, 91),     Row(266, ")\n0", 9, 552, 91),  Row(267, "_\n-", 9, 606, 91),
-    Row(268, "+\n=", 9, 660, 91),
-    Row(272, "Q", 9, 78, 151),        Row(273, "W", 9, 132, 151),    Row(274, "E", 9, 186, 151),
-    Row(275, "R", 9, 240, 151),       Row(276, "T", 9, 294, 151),    Row(277, "Y", 9, 348, 151),
-    Row(278, "U", 9, 402, 151),       Row(279, "I", 9, 456, 151),    Row(280, "O", 9, 510, 151),
-    Row(281, "P", 9, 564, 151),       Row(282, "{\n[", 9, 618, 151), Row(283, "}\n]", 9, 672, 151),
-    Row(284, "|\n\\", 9, 726, 151),
-    Row(288, "A", 9, 90, 211),        Row(289, "S", 9, 144, 211),    Row(290, "D", 9, 198, 211),
-    Row(291, "F", 9, 252, 211),       Row(292, "G", 9, 306, 211),    Row(293, "H", 9, 360, 211),
-    Row(294, "J", 9, 414, 211),       Row(295, "K", 9, 468, 211),    Row(296, "L", 9, 522, 211),
-    Row(297, ":\n;", 9, 576, 211),    Row(298, "\"\n'", 9, 630, 211),
-    Row(304, "Z", 9, 102, 271),       Row(305, "X", 9, 156, 271),    Row(306, "C", 9, 210, 271),
-    Row(307, "V", 9, 264, 271),       Row(308, "B", 9, 318, 271),    Row(309, "N", 9, 372, 271),
-    Row(310, "M", 9, 426, 271),       Row(311, "<\n,", 9, 480, 271), Row(312, ">\n.", 9, 534, 271),
-    Row(313, "?\n/", 9, 588, 271),
-    Row(512, "Caps\nLock", BOXIMG_KYB_CAPS, 11, 211),
-    Row(768, "Shift", BOXIMG_KYB_SHIFT, 12, 271),
-    Row(319, "Space", BOXIMG_KYB_SPACE, 170, 331),
-    Row(1024, "Del", BOXIMG_KYB_KEY, 588, 331),
-    Row(1280, "Left", BOXIMG_KYB_ARROW, 654, 331),
-    Row(1536, "Right", BOXIMG_KYB_ARROW, 717, 331),
-    Row(1792, "BS", BOXIMG_KYB_BACK, 714, 91),
-    Row(2048, "Clear", BOXIMG_KYB_KEY, 534, 331),
-    Row(3584, "Enter", BOXIMG_KYB_ENTER, 684, 211),
-    Row(3840, "Close", BOXIMG_KYB_CLOSE, 718, 15),
-    Row(-1, "", 0, 0, 0),
+    BoxRow(256, "~\n`", 9, 12, 91),      BoxRow(257, "!\n1", 9, 66, 91),   BoxRow(258, "@\n2", 9, 120, 91),
+    BoxRow(259, "#\n3", 9, 174, 91),     BoxRow(260, "$\n4", 9, 228, 91),  BoxRow(261, "%\n5", 9, 282, 91),
+    BoxRow(262, "^\n6", 9, 336, 91),     BoxRow(263, "&\n7", 9, 390, 91),  BoxRow(264, "*\n8", 9, 444, 91),
+    BoxRow(265, "(\n9", 9, 498, 91),     BoxRow(266, ")\n0", 9, 552, 91),  BoxRow(267, "_\n-", 9, 606, 91),
+    BoxRow(268, "+\n=", 9, 660, 91),
+    BoxRow(272, "Q", 9, 78, 151),        BoxRow(273, "W", 9, 132, 151),    BoxRow(274, "E", 9, 186, 151),
+    BoxRow(275, "R", 9, 240, 151),       BoxRow(276, "T", 9, 294, 151),    BoxRow(277, "Y", 9, 348, 151),
+    BoxRow(278, "U", 9, 402, 151),       BoxRow(279, "I", 9, 456, 151),    BoxRow(280, "O", 9, 510, 151),
+    BoxRow(281, "P", 9, 564, 151),       BoxRow(282, "{\n[", 9, 618, 151), BoxRow(283, "}\n]", 9, 672, 151),
+    BoxRow(284, "|\n\\", 9, 726, 151),
+    BoxRow(288, "A", 9, 90, 211),        BoxRow(289, "S", 9, 144, 211),    BoxRow(290, "D", 9, 198, 211),
+    BoxRow(291, "F", 9, 252, 211),       BoxRow(292, "G", 9, 306, 211),    BoxRow(293, "H", 9, 360, 211),
+    BoxRow(294, "J", 9, 414, 211),       BoxRow(295, "K", 9, 468, 211),    BoxRow(296, "L", 9, 522, 211),
+    BoxRow(297, ":\n;", 9, 576, 211),    BoxRow(298, "\"\n'", 9, 630, 211),
+    BoxRow(304, "Z", 9, 102, 271),       BoxRow(305, "X", 9, 156, 271),    BoxRow(306, "C", 9, 210, 271),
+    BoxRow(307, "V", 9, 264, 271),       BoxRow(308, "B", 9, 318, 271),    BoxRow(309, "N", 9, 372, 271),
+    BoxRow(310, "M", 9, 426, 271),       BoxRow(311, "<\n,", 9, 480, 271), BoxRow(312, ">\n.", 9, 534, 271),
+    BoxRow(313, "?\n/", 9, 588, 271),
+    BoxRow(512, "Caps\nLock", BOXIMG_KYB_CAPS, 11, 211),
+    BoxRow(768, "Shift", BOXIMG_KYB_SHIFT, 12, 271),
+    BoxRow(319, "Space", BOXIMG_KYB_SPACE, 170, 331),
+    BoxRow(1024, "Del", BOXIMG_KYB_KEY, 588, 331),
+    BoxRow(1280, "Left", BOXIMG_KYB_ARROW, 654, 331),
+    BoxRow(1536, "Right", BOXIMG_KYB_ARROW, 717, 331),
+    BoxRow(1792, "BS", BOXIMG_KYB_BACK, 714, 91),
+    BoxRow(2048, "Clear", BOXIMG_KYB_KEY, 534, 331),
+    BoxRow(3584, "Enter", BOXIMG_KYB_ENTER, 684, 211),
+    BoxRow(3840, "Close", BOXIMG_KYB_CLOSE, 718, 15),
+    BOX_ROWS_END,
 };
 
 int32_t BoxKeyboard_Open(const char* title, intptr_t text, intptr_t callback, intptr_t max_length,

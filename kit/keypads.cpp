@@ -43,21 +43,15 @@ constexpr int32_t kHexPitch = 13;
 constexpr int32_t kTimecodeSize = 16;
 constexpr int32_t kTypedLimit = 10;  // the arrow keys step only while fewer are typed
 
-constexpr BoxButtonDef Row(int32_t id, const char* label, uint32_t image, int32_t x, int32_t y,
-                           uint32_t disabled = 0) {
-  return BoxButtonDef{id, label, image, x, y, disabled, 0, 0, 0, 0, 0};
-}
-constexpr BoxButtonDef kEnd = Row(-1, "", 0, 0, 0);
-
 // The 17 keys that the decimal keypads share, in table order.
 #define DECIMAL_KEYS(TRIM_DIS, MINUS_DIS, TC_DIS, DOT_DIS, ENTER_DIS, CLEAR_DIS)                  \
-  Row(16, "0", 0, 17, 310), Row(17, "1", 0, 17, 251), Row(18, "2", 0, 71, 251),                  \
-      Row(19, "3", 0, 125, 251), Row(20, "4", 0, 17, 192), Row(21, "5", 0, 71, 192),              \
-      Row(22, "6", 0, 125, 192), Row(23, "7", 0, 17, 133), Row(24, "8", 0, 71, 133),              \
-      Row(25, "9", 0, 125, 133), Row(26, ".", 0, 71, 310, DOT_DIS),                               \
-      Row(32, "Enter", 1, 125, 310, ENTER_DIS), Row(48, "Trim", 0, 179, 251, TRIM_DIS),           \
-      Row(64, "Clear", 0, 179, 192, CLEAR_DIS), Row(80, "-", 0, 179, 133, MINUS_DIS),             \
-      Row(96, "TC", 0, 179, 74, TC_DIS)
+  BoxRow(16, "0", 0, 17, 310), BoxRow(17, "1", 0, 17, 251), BoxRow(18, "2", 0, 71, 251),         \
+      BoxRow(19, "3", 0, 125, 251), BoxRow(20, "4", 0, 17, 192), BoxRow(21, "5", 0, 71, 192),     \
+      BoxRow(22, "6", 0, 125, 192), BoxRow(23, "7", 0, 17, 133), BoxRow(24, "8", 0, 71, 133),     \
+      BoxRow(25, "9", 0, 125, 133), BoxRow(26, ".", 0, 71, 310, DOT_DIS),                         \
+      BoxRow(32, "Enter", 1, 125, 310, ENTER_DIS), BoxRow(48, "Trim", 0, 179, 251, TRIM_DIS),     \
+      BoxRow(64, "Clear", 0, 179, 192, CLEAR_DIS), BoxRow(80, "-", 0, 179, 133, MINUS_DIS),       \
+      BoxRow(96, "TC", 0, 179, 74, TC_DIS)
 
 double Lower() { return BoxCurrent.minimum < BoxCurrent.maximum ? BoxCurrent.minimum : BoxCurrent.maximum; }
 double Upper() { return BoxCurrent.minimum < BoxCurrent.maximum ? BoxCurrent.maximum : BoxCurrent.minimum; }
@@ -166,27 +160,27 @@ bool CallBack(intptr_t value) {
 
 }  // namespace
 
-BoxButtonDef BoxNumPadTcKeys[] = {DECIMAL_KEYS(1, 0, 0, 0, 0, 0), Row(240, "Close", 2, 175, 10),
-                                  kEnd};
+BoxButtonDef BoxNumPadTcKeys[] = {DECIMAL_KEYS(1, 0, 0, 0, 0, 0),
+                                  BoxRow(240, "Close", 2, 175, 10), BOX_ROWS_END};
 BoxButtonDef BoxNumPadPlainKeys[] = {DECIMAL_KEYS(1, 0, 1, 0, 0, 0),
-                                     Row(112, "BS", 0, kOffScreen, kOffScreen, 1),
-                                     Row(128, "UP", 0, kOffScreen, kOffScreen, 1),
-                                     Row(144, "DOWN", 0, kOffScreen, kOffScreen, 1),
-                                     Row(160, "RIGHT", 0, kOffScreen, kOffScreen, 1),
-                                     Row(176, "LEFT", 0, kOffScreen, kOffScreen, 1),
-                                     Row(240, "Close", 2, 175, 10),
-                                     kEnd};
-BoxButtonDef BoxDigitPadKeys[] = {DECIMAL_KEYS(1, 1, 1, 1, 1, 1), Row(240, "Close", 2, 175, 10),
-                                  kEnd};
+                                     BoxRow(112, "BS", 0, kOffScreen, kOffScreen, 1),
+                                     BoxRow(128, "UP", 0, kOffScreen, kOffScreen, 1),
+                                     BoxRow(144, "DOWN", 0, kOffScreen, kOffScreen, 1),
+                                     BoxRow(160, "RIGHT", 0, kOffScreen, kOffScreen, 1),
+                                     BoxRow(176, "LEFT", 0, kOffScreen, kOffScreen, 1),
+                                     BoxRow(240, "Close", 2, 175, 10),
+                                     BOX_ROWS_END};
+BoxButtonDef BoxDigitPadKeys[] = {DECIMAL_KEYS(1, 1, 1, 1, 1, 1),
+                                  BoxRow(240, "Close", 2, 175, 10), BOX_ROWS_END};
 BoxButtonDef BoxHexPadKeys[] = {
-    Row(16, "0", 0, 17, 430),   Row(17, "1", 0, 17, 371),     Row(18, "2", 0, 71, 371),
-    Row(19, "3", 0, 125, 371),  Row(20, "4", 0, 17, 312),     Row(21, "5", 0, 71, 312),
-    Row(22, "6", 0, 125, 312),  Row(23, "7", 0, 17, 253),     Row(24, "8", 0, 71, 253),
-    Row(25, "9", 0, 125, 253),  Row(26, "A", 0, 17, 194),     Row(27, "B", 0, 71, 194),
-    Row(28, "C", 0, 125, 194),  Row(29, "D", 0, 17, 135),     Row(30, "E", 0, 71, 135),
-    Row(31, "F", 0, 125, 135),  Row(32, "00", 0, 71, 430),    Row(48, "Enter", 1, 125, 430),
-    Row(64, "Trim", 0, 179, 371, 1), Row(80, "Clear", 0, 179, 312), Row(96, "-", 0, 179, 253, 1),
-    Row(112, "TC", 0, 179, 135, 1),  Row(240, "Close", 2, 175, 10), kEnd};
+    BoxRow(16, "0", 0, 17, 430),   BoxRow(17, "1", 0, 17, 371),     BoxRow(18, "2", 0, 71, 371),
+    BoxRow(19, "3", 0, 125, 371),  BoxRow(20, "4", 0, 17, 312),     BoxRow(21, "5", 0, 71, 312),
+    BoxRow(22, "6", 0, 125, 312),  BoxRow(23, "7", 0, 17, 253),     BoxRow(24, "8", 0, 71, 253),
+    BoxRow(25, "9", 0, 125, 253),  BoxRow(26, "A", 0, 17, 194),     BoxRow(27, "B", 0, 71, 194),
+    BoxRow(28, "C", 0, 125, 194),  BoxRow(29, "D", 0, 17, 135),     BoxRow(30, "E", 0, 71, 135),
+    BoxRow(31, "F", 0, 125, 135),  BoxRow(32, "00", 0, 71, 430),    BoxRow(48, "Enter", 1, 125, 430),
+    BoxRow(64, "Trim", 0, 179, 371, 1), BoxRow(80, "Clear", 0, 179, 312), BoxRow(96, "-", 0, 179, 253, 1),
+    BoxRow(112, "TC", 0, 179, 135, 1),  BoxRow(240, "Close", 2, 175, 10), BOX_ROWS_END};
 
 // ---- Decimal keypad ----
 

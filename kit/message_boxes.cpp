@@ -25,32 +25,28 @@ constexpr int32_t kPullDownCells = BOX_GRID_TABLE_ROWS - 1;
 constexpr int32_t kSelectCells = BOX_GRID_TABLE_ROWS - 2;
 constexpr int32_t kSelectOkId = 9999;
 
-constexpr BoxButtonDef Row(int32_t id, const char* label, uint32_t image, int32_t x, int32_t y) {
-  return BoxButtonDef{id, label, image, x, y, 0, 0, 0, 0, 0, 0};
-}
-constexpr BoxButtonDef kEnd = Row(-1, "", 0, 0, 0);
+BoxButtonDef MessageKeys[] = {BoxRow(16, "OK", BOXIMG_BOX_KEY, 155, 248), BOX_ROWS_END};
+BoxButtonDef QuestionKeys[] = {BoxRow(16, "Yes", BOXIMG_BOX_KEY, 100, 248),
+                               BoxRow(32, "No", BOXIMG_BOX_KEY, 210, 248), BOX_ROWS_END};
+BoxButtonDef ProgressKeys[] = {BoxRow(16, "Cancel", BOXIMG_BOX_KEY, 155, 248), BOX_ROWS_END};
+BoxButtonDef NoKeys[] = {BOX_ROWS_END};
 
-BoxButtonDef MessageKeys[] = {Row(16, "OK", BOXIMG_BOX_KEY, 155, 248), kEnd};
-BoxButtonDef QuestionKeys[] = {Row(16, "Yes", BOXIMG_BOX_KEY, 100, 248),
-                               Row(32, "No", BOXIMG_BOX_KEY, 210, 248), kEnd};
-BoxButtonDef ProgressKeys[] = {Row(16, "Cancel", BOXIMG_BOX_KEY, 155, 248), kEnd};
-BoxButtonDef NoKeys[] = {kEnd};
-
-BoxButtonDef PathLayout0[] = {Row(1, "", BOXIMG_XPT_ENABLE, 30, 45), Row(2, "", BOXIMG_XPT_DISABLE, 110, 45),
-                              kEnd};
-BoxButtonDef PathLayout1[] = {Row(3, "", BOXIMG_HUE_CW, 30, 10), Row(4, "", BOXIMG_HUE_CCW, 110, 10),
-                              Row(5, "", BOXIMG_HUE_LONG, 30, 80), Row(6, "", BOXIMG_HUE_SHORT, 110, 80),
-                              kEnd};
-BoxButtonDef PathLayout2[] = {Row(1, "", BOXIMG_CURVE_OFF, 5, 10),      Row(2, "", BOXIMG_CURVE_STEP, 70, 10),
-                              Row(3, "", BOXIMG_CURVE_LINEAR, 135, 10), Row(4, "", BOXIMG_CURVE_SCURVE, 5, 80),
-                              Row(5, "", BOXIMG_CURVE_SPLINE, 70, 80),  kEnd};
-BoxButtonDef PathLayout3[] = {Row(1, "", BOXIMG_CURVE_OFF, 5, 10),      Row(2, "", BOXIMG_CURVE_STEP, 70, 10),
-                              Row(3, "", BOXIMG_CURVE_LINEAR, 135, 10), Row(4, "", BOXIMG_CURVE_SCURVE, 5, 80),
-                              kEnd};
-BoxButtonDef PathLayout4[] = {Row(1, "", BOXIMG_CURVE_OFF, 5, 45), Row(2, "", BOXIMG_CURVE_STEP, 70, 45),
-                              Row(3, "", BOXIMG_CURVE_LINEAR, 135, 45), kEnd};
-BoxButtonDef PathLayout5[] = {Row(1, "", BOXIMG_CURVE_OFF, 30, 45), Row(2, "", BOXIMG_CURVE_STEP, 110, 45),
-                              kEnd};
+BoxButtonDef PathLayout0[] = {BoxRow(1, "", BOXIMG_XPT_ENABLE, 30, 45),
+                              BoxRow(2, "", BOXIMG_XPT_DISABLE, 110, 45), BOX_ROWS_END};
+BoxButtonDef PathLayout1[] = {BoxRow(3, "", BOXIMG_HUE_CW, 30, 10),   BoxRow(4, "", BOXIMG_HUE_CCW, 110, 10),
+                              BoxRow(5, "", BOXIMG_HUE_LONG, 30, 80), BoxRow(6, "", BOXIMG_HUE_SHORT, 110, 80),
+                              BOX_ROWS_END};
+BoxButtonDef PathLayout2[] = {BoxRow(1, "", BOXIMG_CURVE_OFF, 5, 10), BoxRow(2, "", BOXIMG_CURVE_STEP, 70, 10),
+                              BoxRow(3, "", BOXIMG_CURVE_LINEAR, 135, 10),
+                              BoxRow(4, "", BOXIMG_CURVE_SCURVE, 5, 80),
+                              BoxRow(5, "", BOXIMG_CURVE_SPLINE, 70, 80), BOX_ROWS_END};
+BoxButtonDef PathLayout3[] = {BoxRow(1, "", BOXIMG_CURVE_OFF, 5, 10), BoxRow(2, "", BOXIMG_CURVE_STEP, 70, 10),
+                              BoxRow(3, "", BOXIMG_CURVE_LINEAR, 135, 10),
+                              BoxRow(4, "", BOXIMG_CURVE_SCURVE, 5, 80), BOX_ROWS_END};
+BoxButtonDef PathLayout4[] = {BoxRow(1, "", BOXIMG_CURVE_OFF, 5, 45), BoxRow(2, "", BOXIMG_CURVE_STEP, 70, 45),
+                              BoxRow(3, "", BOXIMG_CURVE_LINEAR, 135, 45), BOX_ROWS_END};
+BoxButtonDef PathLayout5[] = {BoxRow(1, "", BOXIMG_CURVE_OFF, 30, 45),
+                              BoxRow(2, "", BOXIMG_CURVE_STEP, 110, 45), BOX_ROWS_END};
 BoxButtonDef* const kPathLayouts[6] = {PathLayout0, PathLayout1, PathLayout2,
                                        PathLayout3, PathLayout4, PathLayout5};
 
@@ -135,7 +131,7 @@ void BuildCells(BoxButtonDef* table, int32_t count, intptr_t columns, const char
   for (int32_t i = 0; i < count; ++i) {
     BoxButtonDef& cell = table[i];
     const int32_t k = static_cast<int32_t>(i % columns), r = static_cast<int32_t>(i / columns);
-    cell = Row(i + 1, labels ? labels[i] : nullptr, BOXIMG_GRID_CELL, pitch_x * k, pitch_y * r);
+    cell = BoxRow(i + 1, labels ? labels[i] : nullptr, BOXIMG_GRID_CELL, pitch_x * k, pitch_y * r);
     cell.x2 = cell.x + 88;
     cell.y2 = cell.y + 39;
     cell.redraw = 1;
@@ -245,7 +241,7 @@ int32_t BoxPullDown_Open(const char* title, intptr_t columns, intptr_t rows, int
     const char* label = PullDownKeys[i].label;
     PullDownKeys[i].latched = current_label && label && std::strcmp(label, current_label) == 0;
   }
-  PullDownKeys[count] = kEnd;
+  PullDownKeys[count] = BOX_ROWS_END;
   return 0;
 }
 
@@ -287,11 +283,11 @@ int32_t BoxSelect_Open(const char* title, intptr_t columns, intptr_t rows, intpt
     SelectKeys[i].latched = box.grid_flags && box.grid_flags[i] && *box.grid_flags[i] != 0;
   const int32_t ok_x = count > 0 ? SelectKeys[count - 1].x : 0;
   const int32_t ok_y = (count > 0 ? SelectKeys[count - 1].y : 0) + 60;
-  SelectKeys[count] = Row(kSelectOkId, "OK", BOXIMG_GRID_CELL, ok_x, ok_y);
+  SelectKeys[count] = BoxRow(kSelectOkId, "OK", BOXIMG_GRID_CELL, ok_x, ok_y);
   SelectKeys[count].x2 = ok_x + 88;
   SelectKeys[count].y2 = ok_y + 39;
   SelectKeys[count].redraw = 1;
-  SelectKeys[count + 1] = kEnd;
+  SelectKeys[count + 1] = BOX_ROWS_END;
   return 0;
 }
 

@@ -50,12 +50,6 @@ constexpr uint32_t kAddFavoriteResult = 3;
 constexpr uint32_t kHomeResult = 4;
 constexpr int32_t kAddFavoriteId = 128;
 
-constexpr BoxButtonDef Row(int32_t id, const char* label, uint32_t image, int32_t x, int32_t y,
-                           uint32_t disabled = 0) {
-  return BoxButtonDef{id, label, image, x, y, disabled, 0, 0, 0, 0, 0};
-}
-constexpr BoxButtonDef kEnd = Row(-1, "", 0, 0, 0);
-
 // Area keys, [row R - 1][column C - 1]: label and the top-menu name they open (empty = none).
 const char* const kAreaLabels[7][6] = {
     {"M/E\n  1", "M/E\n  2", build::FourMe ? "P/P" : "M/E\n  3", build::FourMe ? "" : "M/E\n  4",
@@ -361,19 +355,19 @@ void UserDatePath(int32_t n, char* path, size_t size) {
 
 BoxButtonDef BoxPageJumpKeys[49];
 BoxButtonDef BoxPageNumPadKeys[] = {
-    Row(16, "0", 0, 267, 371),     Row(17, "1", 0, 267, 312),        Row(18, "2", 0, 321, 312),
-    Row(19, "3", 0, 375, 312),     Row(20, "4", 0, 267, 253),        Row(21, "5", 0, 321, 253),
-    Row(22, "6", 0, 375, 253),     Row(23, "7", 0, 267, 194),        Row(24, "8", 0, 321, 194),
-    Row(25, "9", 0, 375, 194),     Row(26, ".", 0, 321, 371),        Row(32, "Enter", 1, 375, 371),
-    Row(48, "Trim", 0, 429, 312, 1), Row(64, "Clear", 0, 429, 253),  Row(80, "-", 0, 429, 194, 1),
-    Row(96, "TC", 0, 429, 135, 1), Row(240, "Close", 2, 425, 10),    kEnd};
+    BoxRow(16, "0", 0, 267, 371),     BoxRow(17, "1", 0, 267, 312),       BoxRow(18, "2", 0, 321, 312),
+    BoxRow(19, "3", 0, 375, 312),     BoxRow(20, "4", 0, 267, 253),       BoxRow(21, "5", 0, 321, 253),
+    BoxRow(22, "6", 0, 375, 253),     BoxRow(23, "7", 0, 267, 194),       BoxRow(24, "8", 0, 321, 194),
+    BoxRow(25, "9", 0, 375, 194),     BoxRow(26, ".", 0, 321, 371),       BoxRow(32, "Enter", 1, 375, 371),
+    BoxRow(48, "Trim", 0, 429, 312, 1), BoxRow(64, "Clear", 0, 429, 253), BoxRow(80, "-", 0, 429, 194, 1),
+    BoxRow(96, "TC", 0, 429, 135, 1), BoxRow(240, "Close", 2, 425, 10),   BOX_ROWS_END};
 BoxButtonDef BoxNumEntryKeys[] = {
-    Row(16, "0", 0, 17, 310),      Row(17, "1", 0, 17, 251),         Row(18, "2", 0, 71, 251),
-    Row(19, "3", 0, 125, 251),     Row(20, "4", 0, 17, 192),         Row(21, "5", 0, 71, 192),
-    Row(22, "6", 0, 125, 192),     Row(23, "7", 0, 17, 133),         Row(24, "8", 0, 71, 133),
-    Row(25, "9", 0, 125, 133),     Row(26, ".", 0, 71, 310),         Row(32, "Enter", 1, 125, 310),
-    Row(48, "Trim", 0, 179, 251, 1), Row(64, "Clear", 0, 179, 192),  Row(80, "-", 0, 179, 133, 1),
-    Row(96, "TC", 0, 179, 74, 1),  Row(240, "Close", 2, 175, 10),    kEnd};
+    BoxRow(16, "0", 0, 17, 310),      BoxRow(17, "1", 0, 17, 251),        BoxRow(18, "2", 0, 71, 251),
+    BoxRow(19, "3", 0, 125, 251),     BoxRow(20, "4", 0, 17, 192),        BoxRow(21, "5", 0, 71, 192),
+    BoxRow(22, "6", 0, 125, 192),     BoxRow(23, "7", 0, 17, 133),        BoxRow(24, "8", 0, 71, 133),
+    BoxRow(25, "9", 0, 125, 133),     BoxRow(26, ".", 0, 71, 310),        BoxRow(32, "Enter", 1, 125, 310),
+    BoxRow(48, "Trim", 0, 179, 251, 1), BoxRow(64, "Clear", 0, 179, 192), BoxRow(80, "-", 0, 179, 133, 1),
+    BoxRow(96, "TC", 0, 179, 74, 1),  BoxRow(240, "Close", 2, 175, 10),   BOX_ROWS_END};
 
 // ---- User page list files ----
 
@@ -422,26 +416,26 @@ int32_t BoxPageJump_Open(const char* title) {
   BoxState& box = BoxCurrent;
   int32_t i = 0;
   BoxButtonDef* t = BoxPageJumpKeys;
-  t[i++] = Row(16, "0", 0, 375 + kKx, 371);
+  t[i++] = BoxRow(16, "0", 0, 375 + kKx, 371);
   static const char* const kDigits[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (int32_t d = 0; d < 9; ++d)
-    t[i++] = Row(17 + d, kDigits[d], 0, 375 + kKx + 54 * (d % 3), 312 - 59 * (d / 3));
-  t[i++] = Row(26, ".", 0, 429 + kKx, 371);
-  t[i++] = Row(32, "Enter", 1, 483 + kKx, 371);
-  t[i++] = Row(48, "Trim", 0, 537 + kKx, 312, 1);
-  t[i++] = Row(64, "Clear", 0, 537 + kKx, 253);
-  t[i++] = Row(80, "-", 0, 537 + kKx, 194, 1);
-  t[i++] = Row(96, "TC", 0, 537 + kKx, 135, 1);
-  t[i++] = Row(kAddFavoriteId, "   Add\nFavorite", 3, 458 + kKx, 17);
-  t[i++] = Row(240, "Close", 2, 533 + kKx, 10);
+    t[i++] = BoxRow(17 + d, kDigits[d], 0, 375 + kKx + 54 * (d % 3), 312 - 59 * (d / 3));
+  t[i++] = BoxRow(26, ".", 0, 429 + kKx, 371);
+  t[i++] = BoxRow(32, "Enter", 1, 483 + kKx, 371);
+  t[i++] = BoxRow(48, "Trim", 0, 537 + kKx, 312, 1);
+  t[i++] = BoxRow(64, "Clear", 0, 537 + kKx, 253);
+  t[i++] = BoxRow(80, "-", 0, 537 + kKx, 194, 1);
+  t[i++] = BoxRow(96, "TC", 0, 537 + kKx, 135, 1);
+  t[i++] = BoxRow(kAddFavoriteId, "   Add\nFavorite", 3, 458 + kKx, 17);
+  t[i++] = BoxRow(240, "Close", 2, 533 + kKx, 10);
   for (int32_t r = 1; r <= 7; ++r) {
     const int32_t columns = r == 1 ? kAreaColumns : 4;
     for (int32_t c = 1; c <= columns; ++c) {
       const char* label = kAreaLabels[r - 1][c - 1];
-      t[i++] = Row(0x100 + 16 * r + c, label, 3, 17 + 54 * (c - 1), 17 + 59 * (r - 1), label[0] ? 0 : 1);
+      t[i++] = BoxRow(0x100 + 16 * r + c, label, 3, 17 + 54 * (c - 1), 17 + 59 * (r - 1), label[0] ? 0 : 1);
     }
   }
-  t[i] = kEnd;
+  t[i] = BOX_ROWS_END;
 
   Jump.list_mode = 0;
   Jump.palette_open = 0;

@@ -111,29 +111,21 @@ const char* MePage_KeyName() {
 }
 
 const char* MeKey_Partner(const char* key) {
-  static const char* const kKeys[ME_KEYS] = {"Key1", "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "Key8"};
-  static const char* const kDsks[ME_KEYS] = {"DSK1", "DSK2", "DSK3", "DSK4", "DSK5", "DSK6", "DSK7", "DSK8"};
   const int32_t k = MeTitle_Key(key);
   if (k < 0) return "";
-  // Keys pair up two by two: 0-1, 2-3, 4-5, 6-7.
+  // Keys pair up two by two: 0-1, 2-3, 4-5, 6-7. The PGM/PST row names its keys DSK.
   const int32_t partner = k ^ 1;
-  return std::strncmp(key, "DSK", 3) == 0 ? kDsks[partner] : kKeys[partner];
+  return MeKeyName(std::strncmp(key, "DSK", 3) == 0 ? MeRow(ME_ROW_PGM) : 0, partner);
 }
 
 int32_t MeKey_IsThirdOrFourth(const char* key) {
-  if (!key) return 0;
-  return std::strcmp(key, "Key3") == 0 || std::strcmp(key, "DSK3") == 0 || std::strcmp(key, "Key4") == 0 ||
-                 std::strcmp(key, "DSK4") == 0
-             ? 1
-             : 0;
+  const int32_t k = MeTitle_Key(key);
+  return k == 2 || k == 3 ? 1 : 0;
 }
 
 int32_t MeKey_IsFirstOrSecond(const char* key) {
-  if (!key) return 0;
-  return std::strcmp(key, "Key1") == 0 || std::strcmp(key, "DSK1") == 0 || std::strcmp(key, "Key2") == 0 ||
-                 std::strcmp(key, "DSK2") == 0
-             ? 1
-             : 0;
+  const int32_t k = MeTitle_Key(key);
+  return k == 0 || k == 1 ? 1 : 0;
 }
 
 // ---- Model tests ---------------------------------------------------------------------------------------

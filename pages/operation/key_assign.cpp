@@ -18,6 +18,7 @@
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
+#include "pages/operation/me_family.h"
 
 namespace {
 
@@ -110,14 +111,10 @@ int32_t CellY(int32_t r) { return kCellY + kRowPitch * r; }
 
 // ---- Helpers --------------------------------------------------------------------------------------------
 
-// The page's bank (index into kListBanks), -1 for a title that names none.
+// The page's bank (index into kListBanks, in BankRow order), -1 for a title that names none.
 int32_t PageBank() {
-  const char* bank = CurrentTitle ? CurrentTitle[0] : nullptr;
-  if (!bank) return -1;
-  if (std::strcmp(bank, "PGM/PST") == 0) return kPgmBank;
-  for (int32_t b = 0; b < kPgmBank; ++b)
-    if (std::strcmp(bank, kListBanks[b]) == 0) return b;
-  return -1;
+  BankRow row;
+  return MePage_BankRow(&row) ? MeRow(row) : -1;
 }
 const char* PageBankName() {
   const int32_t b = PageBank();

@@ -18,10 +18,6 @@ namespace {
 constexpr uint32_t kKeyTabMask = 0xF00F0000u;
 constexpr uint32_t kTabTransition = 0x10060000u;
 
-// Pattern numbers above 7000 name the same pictures 6000 lower.
-constexpr int32_t kPatternAlias = 7000;
-constexpr int32_t kPatternAliasOffset = 6000;
-
 constexpr int32_t kPriorityKeys = 8;
 
 // Items of a transition box: 0 type, 1 wipe pattern, 2 DME wipe pattern, 3-5 mix, wipe and DME
@@ -59,8 +55,8 @@ int32_t RenderTransition(STObject* box, STCache<7>* cache, const char* title, bo
     pattern_bottom(cache->V(2), cache->V(5));
   }
   if (pattern_type) {
-    if (pattern > kPatternAlias) pattern -= kPatternAliasOffset;
-    if (SDL_Surface* image = ST_PatternImage(pattern)) ST_DrawCenterImage(b, image, nullptr);
+    if (SDL_Surface* image = ST_TransitionPatternImage(pattern))
+      ST_DrawCenterImage(b, image, nullptr);
   } else {
     ST_DrawCenterLabel(b, centre, 0);
   }

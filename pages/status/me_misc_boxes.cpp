@@ -25,9 +25,6 @@ constexpr uint32_t kTabKeyPriority = 0x10730000u;
 constexpr uint32_t kTabNextKeyPriority = 0x10740000u;
 constexpr uint32_t kTabKeyAssign = 0x10750000u;
 
-constexpr int32_t kPatternAlias = 7000;
-constexpr int32_t kPatternAliasOffset = 6000;
-
 constexpr size_t kPgmListChars = 256;
 constexpr int32_t kPgmListFields = 10;
 constexpr size_t kPgmNameSize = 16;
@@ -137,9 +134,8 @@ int32_t ST_RenderMeTransition(STObject* box) {
     char rate_text[ST_LABEL_SIZE];
     ST_RateText(rate_text, rate, timecode);
     ST_FormatLabel(bottom, "%s %s", number, rate_text);
-    int32_t pattern = std::atoi(number);
-    if (pattern > kPatternAlias) pattern -= kPatternAliasOffset;
-    if (SDL_Surface* image = ST_PatternImage(pattern)) ST_DrawCenterImage(b, image, nullptr);
+    if (SDL_Surface* image = ST_TransitionPatternImage(std::atoi(number)))
+      ST_DrawCenterImage(b, image, nullptr);
   }
   ST_DrawBottomLabel(b, bottom, 0);
   return 0;

@@ -31,6 +31,10 @@ constexpr size_t kSplitLastBlank = 8;
 constexpr size_t kHeadWithoutBlank = 4;
 constexpr size_t kLineChars = ST_LABEL_SIZE - 1;
 constexpr int32_t kSourceNumberMax = 300;
+// Transition pattern numbers above 7000 name the same pictures 6000 lower.
+constexpr int32_t kPatternAlias = 7000;
+constexpr int32_t kPatternAliasOffset = 6000;
+
 constexpr int32_t kKeyPriorityFields = 8;
 constexpr size_t kKeyPriorityChars = 64;
 
@@ -433,6 +437,10 @@ SDL_Surface* ST_PatternImage(int32_t number) {
   // The picture table has 4000 slots; only 1 to 3999 are patterns.
   if (number < 1 || number >= GraphicsPatternCount) return nullptr;
   return Graphics_Pattern(number);
+}
+
+SDL_Surface* ST_TransitionPatternImage(int32_t number) {
+  return ST_PatternImage(number > kPatternAlias ? number - kPatternAliasOffset : number);
 }
 
 const char* ST_SourceName(const char* value) {

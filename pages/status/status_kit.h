@@ -109,6 +109,9 @@ int32_t ST_RenderEmpty(STObject* box);
 
 // Wipe-pattern picture n (1 to 3999), null for any other number or a picture not loaded.
 SDL_Surface* ST_PatternImage(int32_t number);
+// The picture of a transition's pattern number: numbers above 7000 name the same pictures 6000
+// lower; null as ST_PatternImage.
+SDL_Surface* ST_TransitionPatternImage(int32_t number);
 // The panel's name of the crosspoint source in a value (a number 1 to 300; the key-source map when
 // the value contains "KeySrc"), null outside 1 to 300, "" when the panel has no name for it.
 const char* ST_SourceName(const char* value);

@@ -37,9 +37,6 @@ constexpr const char* kSymbolsW = "SymbolWS-/#@nX&$%=0123456789A";
 constexpr const char* kSymbolsB = "SymbolBS-/#@nX&$%=0123456789A";
 constexpr const char* kSymbolsC = "SymbolCS-/#@nX&$%=0123456789A";
 
-constexpr int32_t kPatternAlias = 7000;
-constexpr int32_t kPatternAliasOffset = 6000;
-
 // ---- The test page -------------------------------------------------------------------------------
 
 void MarkAllBoxesDirty() {
@@ -310,9 +307,8 @@ int32_t ST_RenderClipTransition(STObject* box) {
     const bool wipe = type == 4;
     DrawDirection(x + 90, y + 44, IsSet(box->value[wipe ? 10 : 11]), IsSet(box->value[wipe ? 12 : 13]));
     const char* number = box->value[wipe ? 7 : 8];
-    int32_t pattern = std::atoi(number);
-    if (pattern > kPatternAlias) pattern -= kPatternAliasOffset;
-    if (SDL_Surface* image = ST_PatternImage(pattern)) ST_DrawCenterImage(&symbol, image, nullptr);
+    if (SDL_Surface* image = ST_TransitionPatternImage(std::atoi(number)))
+      ST_DrawCenterImage(&symbol, image, nullptr);
     const STBox narrow = {box->id, box->x1, box->y1 - 6, box->x1 + 105, box->y2 - 6};
     ST_DrawBottomLabel(&narrow, number, 0);
   }

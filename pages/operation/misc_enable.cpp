@@ -147,7 +147,6 @@ constexpr const char* kRowNameFormat = build::FourMe ? "Remote S%d, %s" : "R%d, 
 // Remote4.
 char g_port_name[kSwitcherPorts][kText];
 char g_port_status[kSwitcherPorts][kText];
-char g_dme_name[kDmes][kDmePorts][kText];
 char g_dme_status[kDmes][kDmePorts][kText];
 int32_t g_dme_present[kDmes];
 
@@ -233,8 +232,7 @@ void RefreshPortLists() {
     const int32_t list = 2 + d;
     if (g_dme_present[d]) {
       for (int32_t p = 0; p < kDmePorts; ++p) {
-        SafeStrCopy(g_dme_name[d][p], kDmePortNames[p], kText);
-        List_SetCell(list, 0, p, g_dme_name[d][p]);
+        List_SetCell(list, 0, p, kDmePortNames[p]);
         List_SetCell(list, 1, p, g_dme_status[d][p]);
       }
     } else {
@@ -302,12 +300,12 @@ void OnPortButton(const char* path) {
 // ---- Plug-In Editor ---------------------------------------------------------------------------------------
 
 constexpr size_t kEditorText = 16;
-char g_editor_item[2][kEditorText];
+constexpr const char* kEditorItems[2] = {"Editor", "PVW Bus"};
 char g_editor_status[2][kEditorText];
 
 void RefreshEditorList() {
   for (int32_t row = 0; row < 2; ++row) {
-    List_SetCell(1, 0, row, g_editor_item[row]);
+    List_SetCell(1, 0, row, kEditorItems[row]);
     List_SetCell(1, 1, row, g_editor_status[row]);
   }
   List_Refresh(1);
@@ -368,12 +366,8 @@ int32_t MiscPortEnable_Create(int32_t on) {
     SafeStrCopy(g_port_name[row], " ", kText);
     SafeStrCopy(g_port_status[row], " ", kText);
   }
-  for (int32_t d = 0; d < kDmes; ++d) {
-    for (int32_t p = 0; p < kDmePorts; ++p) {
-      SafeStrCopy(g_dme_name[d][p], " ", kText);
-      SafeStrCopy(g_dme_status[d][p], " ", kText);
-    }
-  }
+  for (int32_t d = 0; d < kDmes; ++d)
+    for (int32_t p = 0; p < kDmePorts; ++p) SafeStrCopy(g_dme_status[d][p], " ", kText);
   UpdateDmePresent();
   if (ThreePorts()) {
     BT_SetHidden(20, 1);
@@ -402,8 +396,6 @@ int32_t MiscPortEnable_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, int
 int32_t MiscPlugInEditor_Create(int32_t on) {
   if (!on) return 1;
   DisableSideFlagsTab();
-  SafeStrCopy(g_editor_item[0], "Editor", kEditorText);
-  SafeStrCopy(g_editor_item[1], "PVW Bus", kEditorText);
   SafeStrCopy(g_editor_status[0], "Disable", kEditorText);
   SafeStrCopy(g_editor_status[1], "Disable", kEditorText);
   RefreshEditorList();

@@ -122,7 +122,6 @@ constexpr int32_t KeyOnCell(int32_t k) { return 2 + 2 * k; }
 constexpr int32_t KeyOffCell(int32_t k) { return 3 + 2 * k; }
 
 struct MiscTransitionRow {
-  char name[8];
   char cell[kCellCount][kCellSize];
 };
 MiscTransitionRow g_rows[kBanks];
@@ -161,7 +160,7 @@ void SetBankLabels() {
   for (int32_t s = 0; s < kShownCount; ++s) {
     const int32_t b = kShownBanks[s];
     const bool apart = g_snapshot[b] == 1;
-    List_SetCell(1, 0, 2 * s, g_rows[b].name);
+    List_SetCell(1, 0, 2 * s, kRowNames[b]);
     List_SetCell(1, 0, 2 * s + 1, "");
     List_SetCell(1, kKeyColumn, 2 * s, apart ? "Key(On)" : "Key");
     List_SetCell(1, kKeyColumn, 2 * s + 1, apart ? "Key(Off)" : " ");
@@ -441,7 +440,6 @@ void SubscribeRates(const char* word) {
 
 void ResetRows() {
   for (int32_t b = 0; b < kBanks; ++b) {
-    SafeStrCopy(g_rows[b].name, kRowNames[b], sizeof g_rows[b].name);
     for (int32_t c = 0; c < kCellCount; ++c) SafeStrCopy(g_rows[b].cell[c], " ", kCellSize);
     g_rows[b].cell[kFtbCell][0] = '\0';
     g_clip[b] = 0;

@@ -577,6 +577,10 @@ int32_t Dme34_Subscribe() {
     Net_SendCommandF("add Engineering Setup@DME@Model@DME3");
     Net_SendCommandF("add Engineering Setup@DME@Model@DME4");
   }
+  return GlobalEffect_SubscribeCombine();
+}
+
+int32_t GlobalEffect_SubscribeCombine() {
   static const char* const kCombineItems[] = {
       "Global Effect@Ch1-Ch2@Combine@Ch2", "Global Effect@Ch3-Ch4@Combine@Ch2",
       "Global Effect@Ch5-Ch6@Combine@Ch2", "Global Effect@Ch7-Ch8@Combine@Ch2",

@@ -151,6 +151,8 @@ int32_t Xpt_FromCompact(int32_t k);
 
 // The DME3/DME4 and Global Effect combine subscriptions, run after the Switcher Assign value.
 int32_t Dme34_Subscribe();
+// The twelve Global Effect combine subscriptions alone.
+int32_t GlobalEffect_SubscribeCombine();
 
 // For the device-type simulation of the maintenance pages, which restores the values afterwards.
 int32_t Device_SetModelTypes(int32_t pnl, int32_t swr, int32_t dme, int32_t setup_target);

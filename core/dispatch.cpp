@@ -411,15 +411,7 @@ void Row_OperationMode(const char* panel, const char* value) {
   DeviceStructure();
   uint32_t top = TopByte(CurrentPageId);
   if (SingleSimulMode && (top == 0x11 || top == 0x12)) RequestedPageId = 0x13110000;
-  static const char* const kCombineItems[] = {
-      "add Global Effect@Ch1-Ch2@Combine@Ch2", "add Global Effect@Ch3-Ch4@Combine@Ch2",
-      "add Global Effect@Ch5-Ch6@Combine@Ch2", "add Global Effect@Ch7-Ch8@Combine@Ch2",
-      "add Global Effect@Ch1-Ch4@Combine@Ch1", "add Global Effect@Ch1-Ch4@Combine@Ch2",
-      "add Global Effect@Ch1-Ch4@Combine@Ch3", "add Global Effect@Ch1-Ch4@Combine@Ch4",
-      "add Global Effect@Ch5-Ch8@Combine@Ch5", "add Global Effect@Ch5-Ch8@Combine@Ch6",
-      "add Global Effect@Ch5-Ch8@Combine@Ch7", "add Global Effect@Ch5-Ch8@Combine@Ch8",
-  };
-  for (const char* item : kCombineItems) Net_SendCommand(item);
+  GlobalEffect_SubscribeCombine();
 }
 
 // Members of one group from the combine flags of its second, third and fourth channel.

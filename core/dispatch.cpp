@@ -18,6 +18,7 @@
 #include "core/listeners.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/page_ids.h"
 #include "core/page_record.h"
 #include "core/pages.h"
 #include "core/paths.h"
@@ -423,12 +424,6 @@ void ComputeGroup(const int32_t* flags, int32_t* group) {
   group[3] = k4;
 }
 
-bool CurrentPageIs(const uint32_t* ids, size_t n) {
-  for (size_t i = 0; i < n; ++i)
-    if (CurrentPageId == ids[i]) return true;
-  return false;
-}
-
 void Row_ChannelCombine(const char* channel, const char* value) {
   int32_t n = std::atoi(channel);
   if (n < 1 || n > GLOBAL_EFFECT_CHANNELS) return;
@@ -439,7 +434,7 @@ void Row_ChannelCombine(const char* channel, const char* value) {
   ComputeGroup(GlobalEffectCombine + 4, CombineGroup2);
   static const uint32_t kLow[] = {0x42000000, 0x42110000, 0x42120000, 0x42130000, 0x42170000};
   static const uint32_t kHigh[] = {0x42000000, 0x42210000, 0x42220000, 0x42230000, 0x42270000};
-  if (n <= 4 ? CurrentPageIs(kLow, 5) : CurrentPageIs(kHigh, 5)) RefreshPage();
+  if (PageId_InList(n <= 4 ? kLow : kHigh, CurrentPageId)) RefreshPage();
 }
 
 bool OnMePage() {
@@ -453,7 +448,7 @@ void PairCombine(int32_t pair, const char* value) {
   DmePairCombine[pair][0] = DmePairCombine[pair][1] = flag;
   static const uint32_t kLow[] = {0x42000000, 0x42110000, 0x42130000, 0x42170000};
   static const uint32_t kHigh[] = {0x42000000, 0x42210000, 0x42230000, 0x42270000};
-  if (pair < 2 ? CurrentPageIs(kLow, 4) : CurrentPageIs(kHigh, 4)) RefreshPage();
+  if (PageId_InList(pair < 2 ? kLow : kHigh, CurrentPageId)) RefreshPage();
   if (OnMePage()) ST_MarkDirty(0);
 }
 void Row_Pair12(const char*, const char* value) { PairCombine(0, value); }

@@ -238,16 +238,21 @@ bool Inside(const KeyRect& k, int32_t x, int32_t y) {
 
 // ---- Keys and scrolling ---------------------------------------------------------------------------
 
-void List_PressPluralKey(ListObject& l) {
-  if (l.plural) {
+// Leaving plural mode drops the ALL flag and keeps only the current row marked.
+void SetPluralFlag(ListObject& l, bool on) {
+  if (on) {
+    l.plural = 1;
+  } else {
     l.plural = 0;
     l.all = 0;
     ClearMarks(l);
     MarkCurrent(l);
-  } else {
-    l.plural = 1;
   }
   RedrawAll(l);
+}
+
+void List_PressPluralKey(ListObject& l) {
+  SetPluralFlag(l, !l.plural);
   Post(LMSG_LISTFLASH, l);
 }
 
@@ -791,15 +796,7 @@ int32_t List_IsAll(int32_t list) {
 int32_t List_SetPlural(int32_t list, int32_t on) {
   ListObject* l = Find(list);
   if (!l) return -1;
-  if (on) {
-    l->plural = 1;
-  } else {
-    l->plural = 0;
-    l->all = 0;
-    ClearMarks(*l);
-    MarkCurrent(*l);
-  }
-  RedrawAll(*l);
+  SetPluralFlag(*l, on != 0);
   return 0;
 }
 

@@ -122,6 +122,12 @@ bool GroupEnd(const ListObject& l, int32_t column) {
   return false;
 }
 
+// A row of the list: limited to count - 1 and then to 0, in that order.
+int32_t ClampRow(const ListObject& l, int32_t row) {
+  if (row > l.row_count - 1) row = l.row_count - 1;
+  return row < 0 ? 0 : row;
+}
+
 // Limited to count - visible and then to 0, in that order.
 int32_t LimitTop(const ListObject& l, int32_t top) {
   if (top > l.row_count - Visible(l)) top = l.row_count - Visible(l);
@@ -281,9 +287,7 @@ int32_t List_StepRow(ListObject& l, int32_t step) {
     l.body_redraw = 1;
     return 0;
   }
-  int32_t next = l.current_row + step;
-  if (next > l.row_count - 1) next = l.row_count - 1;
-  if (next < 0) next = 0;
+  const int32_t next = ClampRow(l, l.current_row + step);
   int32_t top = l.top_row;
   // Two rows of margin around the current row while it moves.
   if (next < top + 2) top = next - 2;
@@ -300,9 +304,7 @@ int32_t List_StepRow(ListObject& l, int32_t step) {
 }
 
 void List_ScrollTo(ListObject& l, int32_t position) {
-  int32_t p = position;
-  if (p > l.row_count - 1) p = l.row_count - 1;
-  if (p < 0) p = 0;
+  const int32_t p = ClampRow(l, position);
   l.top_row = LimitTop(l, p - Visible(l) / 2);
   if (!l.plural) {
     l.current_row = p;
@@ -634,8 +636,7 @@ int32_t List_SetCurrentRow(int32_t list, int32_t row) {
     return 1;
   }
   g_hide_marks = 0;
-  if (row > l->row_count - 1) row = l->row_count - 1;
-  if (row < 0) row = 0;
+  row = ClampRow(*l, row);
   l->top_row = LimitTop(*l, row - Visible(*l) / 2);
   l->current_row = row;
   l->body_redraw = 1;

@@ -275,15 +275,12 @@ int32_t KfxFxManipulate_Create(int32_t on) {
   }
   Net_SendCommandF("remove %s", kReferenceItem);
   for (int32_t u = 1; u <= kUnits; ++u) {
-    for (int32_t s = 1; s <= kSlots; ++s) {
-      Net_SendCommandF("remove KFX@Fx@Manipulate%d@KFX%d@Assign", s, u);
-      for (int32_t e = kFirstElement; e <= kLastElement; ++e) {
-        Net_SendCommandF("remove KFX@Fx@Manipulate%d@KFX%d@Source Element%d", s, u, e);
-        Net_SendCommandF("remove KFX@Fx@Manipulate%d@KFX%d@Target Element%d", s, u, e);
-      }
-      for (auto& row : KfxManipTransform)
-        for (const KfxManipCell& cell : row)
-          if (cell.name) Net_SendCommandF("remove KFX@Fx@Manipulate%d@KFX%d@%s", s, u, cell.name);
+    char unit[8];
+    std::snprintf(unit, sizeof unit, "KFX%d", u);
+    for (char slot = '1'; slot <= '0' + kSlots; ++slot) {
+      Net_SendCommandF("remove KFX@Fx@Manipulate%c@%s@Assign", slot, unit);
+      SendElements("remove", slot, unit);
+      SendParameters("remove", slot, unit);
     }
   }
   for (int32_t i = 0; i < g_extra_count; ++i) SendExtra("remove", g_extra[i]);

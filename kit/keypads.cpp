@@ -43,16 +43,6 @@ constexpr int32_t kHexPitch = 13;
 constexpr int32_t kTimecodeSize = 16;
 constexpr int32_t kTypedLimit = 10;  // the arrow keys step only while fewer are typed
 
-// The 17 keys that the decimal keypads share, in table order.
-#define DECIMAL_KEYS(TRIM_DIS, MINUS_DIS, TC_DIS, DOT_DIS, ENTER_DIS, CLEAR_DIS)                  \
-  BoxRow(16, "0", 0, 17, 310), BoxRow(17, "1", 0, 17, 251), BoxRow(18, "2", 0, 71, 251),         \
-      BoxRow(19, "3", 0, 125, 251), BoxRow(20, "4", 0, 17, 192), BoxRow(21, "5", 0, 71, 192),     \
-      BoxRow(22, "6", 0, 125, 192), BoxRow(23, "7", 0, 17, 133), BoxRow(24, "8", 0, 71, 133),     \
-      BoxRow(25, "9", 0, 125, 133), BoxRow(26, ".", 0, 71, 310, DOT_DIS),                         \
-      BoxRow(32, "Enter", 1, 125, 310, ENTER_DIS), BoxRow(48, "Trim", 0, 179, 251, TRIM_DIS),     \
-      BoxRow(64, "Clear", 0, 179, 192, CLEAR_DIS), BoxRow(80, "-", 0, 179, 133, MINUS_DIS),       \
-      BoxRow(96, "TC", 0, 179, 74, TC_DIS)
-
 double Lower() { return BoxCurrent.minimum < BoxCurrent.maximum ? BoxCurrent.minimum : BoxCurrent.maximum; }
 double Upper() { return BoxCurrent.minimum < BoxCurrent.maximum ? BoxCurrent.maximum : BoxCurrent.minimum; }
 
@@ -160,9 +150,9 @@ bool CallBack(intptr_t value) {
 
 }  // namespace
 
-BoxButtonDef BoxNumPadTcKeys[] = {DECIMAL_KEYS(1, 0, 0, 0, 0, 0),
+BoxButtonDef BoxNumPadTcKeys[] = {BOX_DECIMAL_KEYS(0, 0, 1, 0, 0, 0, 0, 0),
                                   BoxRow(240, "Close", 2, 175, 10), BOX_ROWS_END};
-BoxButtonDef BoxNumPadPlainKeys[] = {DECIMAL_KEYS(1, 0, 1, 0, 0, 0),
+BoxButtonDef BoxNumPadPlainKeys[] = {BOX_DECIMAL_KEYS(0, 0, 1, 0, 1, 0, 0, 0),
                                      BoxRow(112, "BS", 0, kOffScreen, kOffScreen, 1),
                                      BoxRow(128, "UP", 0, kOffScreen, kOffScreen, 1),
                                      BoxRow(144, "DOWN", 0, kOffScreen, kOffScreen, 1),
@@ -170,7 +160,7 @@ BoxButtonDef BoxNumPadPlainKeys[] = {DECIMAL_KEYS(1, 0, 1, 0, 0, 0),
                                      BoxRow(176, "LEFT", 0, kOffScreen, kOffScreen, 1),
                                      BoxRow(240, "Close", 2, 175, 10),
                                      BOX_ROWS_END};
-BoxButtonDef BoxDigitPadKeys[] = {DECIMAL_KEYS(1, 1, 1, 1, 1, 1),
+BoxButtonDef BoxDigitPadKeys[] = {BOX_DECIMAL_KEYS(0, 0, 1, 1, 1, 1, 1, 1),
                                   BoxRow(240, "Close", 2, 175, 10), BOX_ROWS_END};
 BoxButtonDef BoxHexPadKeys[] = {
     BoxRow(16, "0", 0, 17, 430),   BoxRow(17, "1", 0, 17, 371),     BoxRow(18, "2", 0, 71, 371),

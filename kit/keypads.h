@@ -7,6 +7,20 @@
 constexpr int32_t BOX_DECIMAL_PLACES = 11;  // decimal and digit keypads, page-number boxes
 constexpr int32_t BOX_HEX_PLACES = 14;
 
+// The 16 keys the decimal keypads and the page-number boxes share, in table order: the decimal
+// keypad's layout moved by (DX, DY), with the disabled flag of six of them.
+#define BOX_DECIMAL_KEYS(DX, DY, TRIM_DIS, MINUS_DIS, TC_DIS, DOT_DIS, ENTER_DIS, CLEAR_DIS)         \
+  BoxRow(16, "0", 0, (DX) + 17, (DY) + 310), BoxRow(17, "1", 0, (DX) + 17, (DY) + 251),             \
+      BoxRow(18, "2", 0, (DX) + 71, (DY) + 251), BoxRow(19, "3", 0, (DX) + 125, (DY) + 251),        \
+      BoxRow(20, "4", 0, (DX) + 17, (DY) + 192), BoxRow(21, "5", 0, (DX) + 71, (DY) + 192),         \
+      BoxRow(22, "6", 0, (DX) + 125, (DY) + 192), BoxRow(23, "7", 0, (DX) + 17, (DY) + 133),        \
+      BoxRow(24, "8", 0, (DX) + 71, (DY) + 133), BoxRow(25, "9", 0, (DX) + 125, (DY) + 133),        \
+      BoxRow(26, ".", 0, (DX) + 71, (DY) + 310, DOT_DIS),                                           \
+      BoxRow(32, "Enter", 1, (DX) + 125, (DY) + 310, ENTER_DIS),                                    \
+      BoxRow(48, "Trim", 0, (DX) + 179, (DY) + 251, TRIM_DIS),                                      \
+      BoxRow(64, "Clear", 0, (DX) + 179, (DY) + 192, CLEAR_DIS),                                    \
+      BoxRow(80, "-", 0, (DX) + 179, (DY) + 133, MINUS_DIS), BoxRow(96, "TC", 0, (DX) + 179, (DY) + 74, TC_DIS)
+
 // The key tables (written at run time: disabled, corners, latches, flashes).
 extern BoxButtonDef BoxNumPadTcKeys[];
 extern BoxButtonDef BoxNumPadPlainKeys[];

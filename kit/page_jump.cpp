@@ -354,20 +354,10 @@ void UserDatePath(int32_t n, char* path, size_t size) {
 }  // namespace
 
 BoxButtonDef BoxPageJumpKeys[49];
-BoxButtonDef BoxPageNumPadKeys[] = {
-    BoxRow(16, "0", 0, 267, 371),     BoxRow(17, "1", 0, 267, 312),       BoxRow(18, "2", 0, 321, 312),
-    BoxRow(19, "3", 0, 375, 312),     BoxRow(20, "4", 0, 267, 253),       BoxRow(21, "5", 0, 321, 253),
-    BoxRow(22, "6", 0, 375, 253),     BoxRow(23, "7", 0, 267, 194),       BoxRow(24, "8", 0, 321, 194),
-    BoxRow(25, "9", 0, 375, 194),     BoxRow(26, ".", 0, 321, 371),       BoxRow(32, "Enter", 1, 375, 371),
-    BoxRow(48, "Trim", 0, 429, 312, 1), BoxRow(64, "Clear", 0, 429, 253), BoxRow(80, "-", 0, 429, 194, 1),
-    BoxRow(96, "TC", 0, 429, 135, 1), BoxRow(240, "Close", 2, 425, 10),   BOX_ROWS_END};
-BoxButtonDef BoxNumEntryKeys[] = {
-    BoxRow(16, "0", 0, 17, 310),      BoxRow(17, "1", 0, 17, 251),        BoxRow(18, "2", 0, 71, 251),
-    BoxRow(19, "3", 0, 125, 251),     BoxRow(20, "4", 0, 17, 192),        BoxRow(21, "5", 0, 71, 192),
-    BoxRow(22, "6", 0, 125, 192),     BoxRow(23, "7", 0, 17, 133),        BoxRow(24, "8", 0, 71, 133),
-    BoxRow(25, "9", 0, 125, 133),     BoxRow(26, ".", 0, 71, 310),        BoxRow(32, "Enter", 1, 125, 310),
-    BoxRow(48, "Trim", 0, 179, 251, 1), BoxRow(64, "Clear", 0, 179, 192), BoxRow(80, "-", 0, 179, 133, 1),
-    BoxRow(96, "TC", 0, 179, 74, 1),  BoxRow(240, "Close", 2, 175, 10),   BOX_ROWS_END};
+BoxButtonDef BoxPageNumPadKeys[] = {BOX_DECIMAL_KEYS(250, 61, 1, 1, 1, 0, 0, 0),
+                                    BoxRow(240, "Close", 2, 425, 10), BOX_ROWS_END};
+BoxButtonDef BoxNumEntryKeys[] = {BOX_DECIMAL_KEYS(0, 0, 1, 1, 1, 0, 0, 0),
+                                  BoxRow(240, "Close", 2, 175, 10), BOX_ROWS_END};
 
 // ---- User page list files ----
 
@@ -416,16 +406,9 @@ int32_t BoxPageJump_Open(const char* title) {
   BoxState& box = BoxCurrent;
   int32_t i = 0;
   BoxButtonDef* t = BoxPageJumpKeys;
-  t[i++] = BoxRow(16, "0", 0, 375 + kKx, 371);
-  static const char* const kDigits[9] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-  for (int32_t d = 0; d < 9; ++d)
-    t[i++] = BoxRow(17 + d, kDigits[d], 0, 375 + kKx + 54 * (d % 3), 312 - 59 * (d / 3));
-  t[i++] = BoxRow(26, ".", 0, 429 + kKx, 371);
-  t[i++] = BoxRow(32, "Enter", 1, 483 + kKx, 371);
-  t[i++] = BoxRow(48, "Trim", 0, 537 + kKx, 312, 1);
-  t[i++] = BoxRow(64, "Clear", 0, 537 + kKx, 253);
-  t[i++] = BoxRow(80, "-", 0, 537 + kKx, 194, 1);
-  t[i++] = BoxRow(96, "TC", 0, 537 + kKx, 135, 1);
+  // The keypad block on its panel right of the area keys.
+  static constexpr BoxButtonDef kKeypad[] = {BOX_DECIMAL_KEYS(358 + kKx, 61, 1, 1, 1, 0, 0, 0)};
+  for (const BoxButtonDef& key : kKeypad) t[i++] = key;
   t[i++] = BoxRow(kAddFavoriteId, "   Add\nFavorite", 3, 458 + kKx, 17);
   t[i++] = BoxRow(240, "Close", 2, 533 + kKx, 10);
   for (int32_t r = 1; r <= 7; ++r) {

@@ -328,10 +328,10 @@ void KeyDmeWipe_UnsubscribeKnobItems() {
 int32_t MeKeyDmeWipeAdjust_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
   switch (code) {
     case MSG_ITEM:
-      if (a) OnValue(reinterpret_cast<const char*>(a), b ? reinterpret_cast<const char*>(b) : "");
+      if (a) OnValue(reinterpret_cast<const char*>(a), MeText(b));
       break;
     case LMSG_BTNSEL:
-      if (a) OnButton(reinterpret_cast<const char*>(a), b ? reinterpret_cast<const char*>(b) : "");
+      if (a) OnButton(reinterpret_cast<const char*>(a), MeText(b));
       break;
     case LMSG_KNOBVAR: {
       double v;
@@ -429,7 +429,7 @@ void PutRemoveFromBegin(const char* item, const char* value) {
 int32_t MeKeyRemoveFromBegin_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   if (!a) return 0;
   const char* path = reinterpret_cast<const char*>(a);
-  const char* value = b ? reinterpret_cast<const char*>(b) : "";
+  const char* value = MeText(b);
   if (code == MSG_ITEM) {
     OnRemoveValue(path, value);
   } else if (code == LMSG_BTNSEL) {

@@ -301,10 +301,10 @@ int32_t MeDmeWipeEdgeDirection_Proc(uint32_t code, intptr_t a, intptr_t b, intpt
   switch (code) {
     case MSG_TICK: g_selected_before = BT_GetSelected(); break;
     case MSG_ITEM:
-      if (a) OnValue(reinterpret_cast<const char*>(a), b ? reinterpret_cast<const char*>(b) : "");
+      if (a) OnValue(reinterpret_cast<const char*>(a), MeText(b));
       break;
     case LMSG_BTNSEL:
-      if (a) OnButton(reinterpret_cast<const char*>(a), b ? reinterpret_cast<const char*>(b) : "", c);
+      if (a) OnButton(reinterpret_cast<const char*>(a), MeText(b), c);
       g_selected_before = BT_GetSelected();
       break;
     case LMSG_KNOBFVAR:

@@ -736,7 +736,7 @@ void MeDmeWipeModify_UnsubscribeKnobItems() {
 int32_t MeDmeWipeModify_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
   switch (code) {
     case MSG_ITEM:
-      if (a) OnValue(reinterpret_cast<const char*>(a), b ? reinterpret_cast<const char*>(b) : "");
+      if (a) OnValue(reinterpret_cast<const char*>(a), MeText(b));
       break;
     case LMSG_BTNSEL: OnButton(a); break;
     case LMSG_KNOBFVAR:

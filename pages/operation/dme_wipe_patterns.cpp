@@ -128,7 +128,7 @@ void OnValue(const char* path, const char* value) {
 int32_t MeDmeWipe2ch_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
   switch (code) {
     case MSG_ITEM:
-      if (a) OnValue(reinterpret_cast<const char*>(a), b ? reinterpret_cast<const char*>(b) : "");
+      if (a) OnValue(reinterpret_cast<const char*>(a), MeText(b));
       break;
     case LMSG_KNOBFVAR: {
       if (c == 0) break;

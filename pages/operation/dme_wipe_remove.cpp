@@ -133,7 +133,7 @@ int32_t MeDmeWipeRemoveFromBegin_PutCropAfterTrans(const char* value) {
 int32_t MeDmeWipeRemoveFromBegin_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   if (!a) return 0;
   const char* path = reinterpret_cast<const char*>(a);
-  const char* value = b ? reinterpret_cast<const char*>(b) : "";
+  const char* value = MeText(b);
   if (code == MSG_ITEM) {
     if (std::strstr(path, "@Crop Trans")) MeDmeWipeRemoveFromBegin_OnCropTrans(path, value);
     else if (std::strstr(path, "@Crop After Trans")) MeDmeWipeRemoveFromBegin_OnCropAfterTrans(path, value);

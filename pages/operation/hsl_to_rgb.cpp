@@ -144,7 +144,7 @@ int32_t HslToRgb_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t)
     if (g_hsl.redraw) HslToRgb_Draw();
   } else if (code == MSG_ITEM) {
     for (int32_t i = 0; i < kComponents; ++i)
-      if (MePath_Is(a, kPaths[i])) HslToRgb_SetComponent(i, b ? reinterpret_cast<const char*>(b) : "");
+      if (MePath_Is(a, kPaths[i])) HslToRgb_SetComponent(i, MeText(b));
   }
   return 0;
 }

@@ -90,7 +90,7 @@ bool IsTypeItem(const char* path, const char* name, const char* parameters) {
 
 void Value(intptr_t a, intptr_t b, bool off_layout) {
   const char* path = reinterpret_cast<const char*>(a);
-  const char* value = b ? reinterpret_cast<const char*>(b) : "";
+  const char* value = MeText(b);
   if (!path) return;
   char* stored = nullptr;
   if (IsTypeItem(path, "@ON Transition Type", "@ON Transition Type@")) stored = g_on_type;

@@ -314,6 +314,8 @@ constexpr size_t ME_PATH_SIZE = 1024;
 inline bool MeValue_True(const char* value) { return value && value[0] == 't'; }
 // a (an item path) equals the text.
 bool MePath_Is(intptr_t a, const char* path);
+// The text a message word points at, "" for none.
+inline const char* MeText(intptr_t word) { return word ? reinterpret_cast<const char*>(word) : ""; }
 // Posts "<path>#<value>" to the LOCAL items (cut to ME_PATH_SIZE - 1 characters). Local_Post's result.
 int32_t MeLocal_Post(const char* path, const char* value);
 

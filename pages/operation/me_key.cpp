@@ -393,7 +393,6 @@ const char* After(intptr_t a, const char* prefix) {
   return std::strncmp(path, prefix, n) == 0 ? path + n : nullptr;
 }
 
-const char* Text(intptr_t p) { return p ? reinterpret_cast<const char*>(p) : ""; }
 
 // ---- Type ----
 
@@ -455,7 +454,7 @@ void TypeLabelFillButton() {
 }
 
 void TypeValue(intptr_t a, intptr_t b) {
-  const char* value = Text(b);
+  const char* value = MeText(b);
   if (MePath_Is(a, g_type.key_type)) {
     const int32_t index = IndexIn(MeKeyTypeNames, ME_KEY_TYPES, value);
     if (index >= 0) {
@@ -587,7 +586,7 @@ char g_mix_pattern_path[ME_PATH_SIZE] = "";
 
 int32_t MeKeyMatteAdjust_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   if (code == MSG_ITEM && MePath_Is(a, g_mix_pattern_path)) {
-    const int32_t index = IndexIn(kMixPatterns, 2, Text(b));
+    const int32_t index = IndexIn(kMixPatterns, 2, MeText(b));
     if (index >= 0) g_mix_pattern = index;
   } else if (code == LMSG_BTNSEL) {
     const bool edge = g_mix_pattern == 1;
@@ -626,7 +625,7 @@ constexpr int32_t kZabtonButton = 53;
 int32_t MeKeyEdge_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   // swmenu4 keeps Zabton and Fine Key apart on every model.
   if (code != MSG_ITEM || (!build::FourMe && !MeModel_IsCompact())) return 0;
-  const char* value = Text(b);
+  const char* value = MeText(b);
   if (MePath_Is(a, g_edge.fine_key)) {
     if (std::strcmp(value, "true") == 0) {
       if (build::FourMe && !g_edge.fine_key_on)
@@ -690,7 +689,7 @@ int32_t MeKeyZabtonAdjust_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, 
   static const uint32_t kSelect[] = {0x11160002, 0x11120002, 0x11130000};
   static const uint32_t kAdjust[] = {0x11160001, 0x11120001, 0x11130000};
   if (code == MSG_ITEM && MePath_Is(a, g_zabton_pattern_path)) {
-    const int32_t index = IndexIn(kZabtonPatterns, 3, Text(b));
+    const int32_t index = IndexIn(kZabtonPatterns, 3, MeText(b));
     if (index >= 0) g_zabton_pattern = index;
   } else if (code == LMSG_BTNSEL) {
     if (MePath_Is(a, "LOCAL@M/E@Key@Edge@Zabton Adjust@Pattern Select")) MePage_Jump(kSelect[g_zabton_pattern]);
@@ -718,7 +717,7 @@ void SubMaskSplitRule() {
 }  // namespace
 
 int32_t MeKeySubMask_Proc(uint32_t code, intptr_t a, intptr_t, intptr_t, intptr_t) {
-  if (code == MSG_ITEM && std::strstr(Text(a), "@Mask Source")) SubMaskSplitRule();
+  if (code == MSG_ITEM && std::strstr(MeText(a), "@Mask Source")) SubMaskSplitRule();
   return 0;
 }
 

@@ -361,7 +361,6 @@ struct ProcKeyPage {
 };
 ProcKeyPage g_pk;
 
-const char* Text(intptr_t p) { return p ? reinterpret_cast<const char*>(p) : ""; }
 
 // Greys out or releases a button only when that changes it (the tick paths run every pass).
 void Inhibit(int32_t id, bool on) {
@@ -469,8 +468,8 @@ bool HasOnly(const char* path, const char* part, const char* longer) { return Ha
 
 // The effect flags from one value of the key on screen; false for a path they do not follow.
 bool TrackEffect(intptr_t a, intptr_t b) {
-  const char* path = Text(a);
-  const char* value = Text(b);
+  const char* path = MeText(a);
+  const char* value = MeText(b);
   if (!Has(path, MePage_Bank()) || !Has(path, MePage_KeyName()) || !MePage_Bank()[0] || !MePage_KeyName()[0])
     return false;
   if (HasOnly(path, "Resizer", "Resizer@")) g_pk.resizer = MeValue_True(value);
@@ -516,7 +515,7 @@ void ProcKeyRefresh() {
 
 // The channel number of a DME Slelect touch (1..8), 0 for another path.
 int32_t DmeOfTouch(intptr_t a) {
-  const char* path = Text(a);
+  const char* path = MeText(a);
   const size_t n = std::strlen(kDmeSelectLocal);
   if (std::strncmp(path, kDmeSelectLocal, n) != 0) return 0;
   const char* digits = path + n;
@@ -526,7 +525,7 @@ int32_t DmeOfTouch(intptr_t a) {
 
 void ProcKeyValue(intptr_t a, intptr_t b) {
   if (MeAspect_RebuildIfChanged(&g_pk.aspect)) return;
-  const char* value = Text(b);
+  const char* value = MeText(b);
   if (MePath_Is(a, kDmeStatus)) {
     ReadChannels(value);
     ProcKeyRefresh();
@@ -616,7 +615,7 @@ void MonitorOutput(const char* value) {
 }
 
 void MonitorValue(intptr_t a, intptr_t b) {
-  const char* value = Text(b);
+  const char* value = MeText(b);
   if (MePath_Is(a, kDmeStatus)) {
     ReadChannels(value);
     MonitorRefresh();
@@ -654,7 +653,7 @@ void MonitorTouch(intptr_t a) {
 
 // The partner items of the sub-pages: Resizer and Rszr Combine grey out the page's resizer buttons.
 void PartnerButtons(intptr_t a, intptr_t b, int32_t resizer_button, int32_t dual_button) {
-  const bool on = std::strcmp(Text(b), "true") == 0;
+  const bool on = std::strcmp(MeText(b), "true") == 0;
   switch (PartnerItem(a)) {
     case Partner::Resizer:
       g_pk.partner_resizer = on;
@@ -781,7 +780,7 @@ int32_t MeProcKeyBorderCrop_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t
   if (code != MSG_ITEM) return 0;
   if (MeAspect_RebuildIfChanged(&g_pk.aspect)) return 0;
   if (PartnerItem(a) == Partner::Resizer) {
-    g_pk.partner_resizer = std::strcmp(Text(b), "true") == 0;
+    g_pk.partner_resizer = std::strcmp(MeText(b), "true") == 0;
     return 0;
   }
   if (PartnerItem(a) == Partner::Dual) {

@@ -31,13 +31,9 @@ constexpr size_t kErrorChars = 16;  // "Error(n)" and the four flag digits, cut 
 // The digit of the page's bank ('0' PGM/PST, '1'.. M/E-1 ..) and key ('0' Key1/DSK1 ..), 0 when
 // the title names none.
 char PageBankDigit() {
-  const char* bank = CurrentTitle ? CurrentTitle[0] : nullptr;
-  if (!bank) return 0;
-  if (std::strcmp(bank, "PGM/PST") == 0) return '0';
-  static const char* const kBanks[] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "M/E-5"};
-  for (int32_t i = 0; i < build::MeCount; ++i)
-    if (std::strcmp(bank, kBanks[i]) == 0) return static_cast<char>('1' + i);
-  return 0;
+  const int32_t row = ST_TitleBankRow();
+  if (row < 0) return 0;
+  return row == build::MeCount ? '0' : static_cast<char>('1' + row);
 }
 
 char PageKeyDigit() {

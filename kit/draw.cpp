@@ -507,6 +507,11 @@ int32_t Screen_RestoreRectAt(int16_t x, int16_t y) {
   return Screen_RestoreRect();
 }
 
+int32_t Screen_UpdateSavedRect() {
+  UpdateArea(SavedRect.x, SavedRect.y, SavedRect.w, SavedRect.h);
+  return 0;
+}
+
 SDL_Surface* Image_LoadBMP(const char* path) {
   if (!path || !ScreenSurface) return nullptr;
   SDL_Surface* loaded = SDL_LoadBMP(DevicePath(path).c_str());

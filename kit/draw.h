@@ -93,6 +93,8 @@ void Screen_SetUpdateObserver(ScreenUpdateObserver observer);
 int32_t Screen_SaveRect(int16_t x, int16_t y, uint16_t w, uint16_t h);
 int32_t Screen_RestoreRect();
 int32_t Screen_RestoreRectAt(int16_t x, int16_t y);
+// Shows the saved rectangle's area of the screen (a popup drawn over it).
+int32_t Screen_UpdateSavedRect();
 
 // A BMP file as a new image in the screen's pixel format (the caller frees it); null when the
 // file cannot be read. Pass the path as the device names it: an absolute path is opened through

@@ -135,11 +135,6 @@ void ArrowKey(int32_t group) {
   BoxNumPad_ApplyToKnob();
 }
 
-void UpdateSaved() {
-  Screen_UpdateRect(SavedRect.x, SavedRect.y, SavedRect.x + SavedRect.w - 1,
-                    SavedRect.y + SavedRect.h - 1);
-}
-
 // Hands the accepted value to the callback while the box is still open; false when the callback
 // opened another box, which then owns the screen.
 bool CallBack(intptr_t value) {
@@ -229,7 +224,7 @@ int32_t BoxNumPad_Open(int32_t kind, const char* title, intptr_t minimum, intptr
     std::snprintf(line, sizeof line, "%s ... %s", Text(minimum), Text(maximum));
     DrawRange(line);
   }
-  UpdateSaved();
+  Screen_UpdateSavedRect();
   if (!box.palette_hidden) Palette_Draw();
   if (slider) KeypadSlider_Draw();
   return 0;
@@ -480,7 +475,7 @@ int32_t BoxHexPad_Open(const char* title, intptr_t minimum, intptr_t maximum, in
   std::snprintf(line, sizeof line, "%X ... %X", static_cast<unsigned>(minimum),
                 static_cast<unsigned>(maximum));
   DrawRange(line);
-  UpdateSaved();
+  Screen_UpdateSavedRect();
   return 0;
 }
 
@@ -552,7 +547,7 @@ int32_t BoxDigitPad_Open(const char* title, intptr_t minimum, intptr_t maximum, 
   char line[BOX_TITLE_SIZE];
   std::snprintf(line, sizeof line, "%s ... %s", Text(minimum), Text(maximum));
   DrawRange(line);
-  UpdateSaved();
+  Screen_UpdateSavedRect();
   return 0;
 }
 

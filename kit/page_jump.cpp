@@ -457,7 +457,7 @@ int32_t BoxPageJump_Open(const char* title) {
   Box_DrawPanel(ox + 358 + kKx, oy, ox + 605 + kKx, oy + kPanelY1, kShadow);
   DrawEntry(BOX_WHITE);
   Draw_Text(ox + 378 + kKx, oy + 100, box.title, 8, BOX_WHITE);
-  Screen_UpdateRect(SavedRect.x, SavedRect.y, SavedRect.x + SavedRect.w - 1, SavedRect.y + SavedRect.h - 1);
+  Screen_UpdateSavedRect();
   if (ListsShown()) DrawTabs();
   return 0;
 }
@@ -477,7 +477,7 @@ int32_t BoxPageNumPad_Open(const char* title) {
   Box_DrawPanel(box.x + 250, box.y, box.x + 497, box.y + kPanelY1, kShadow);
   DrawEntry(BOX_WHITE);
   Draw_Text(box.x + 270, box.y + 100, box.title, 8, BOX_WHITE);
-  Screen_UpdateRect(SavedRect.x, SavedRect.y, SavedRect.x + SavedRect.w - 1, SavedRect.y + SavedRect.h - 1);
+  Screen_UpdateSavedRect();
   return 0;
 }
 
@@ -498,7 +498,7 @@ int32_t BoxNumEntry_Open(const char* title) {
   Box_DrawPanel(box.x, box.y, box.x + 247, box.y + 377, kShadow);
   DrawEntry(BOX_WHITE);
   Draw_Text(box.x + 20, box.y + 15, box.title, 8, BOX_WHITE);
-  Screen_UpdateRect(SavedRect.x, SavedRect.y, SavedRect.x + SavedRect.w - 1, SavedRect.y + SavedRect.h - 1);
+  Screen_UpdateSavedRect();
   return 0;
 }
 

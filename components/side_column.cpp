@@ -22,6 +22,7 @@
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
+#include "pages/operation/me_family.h"
 
 SideObject VFObjects[VF_SLOTS] = {{-1}};
 
@@ -177,16 +178,9 @@ void ApplyModelRules(const SideRecord* table, int32_t rows, TableKind kind) {
 
 int32_t EntryY(int32_t position) { return kY0 + kPitch * (position - 1); }
 
-// Key k (0..7) of a "Key1".."Key8" or "DSK1".."DSK8" label, -1 for other labels.
-int32_t KeyOfLabel(const char* label) {
-  if (!label) return -1;
-  if (std::strncmp(label, "Key", 3) != 0 && std::strncmp(label, "DSK", 3) != 0) return -1;
-  if (label[3] < '1' || label[3] > '8' || label[4] != '\0') return -1;
-  return label[3] - '1';
-}
-
 void DrawOutputAssign(const SideObject& entry, int32_t y, RgbColor label_colour) {
-  const int32_t key = KeyOfLabel(entry.label);
+  // The entry's label names its key as a page title does.
+  const int32_t key = MeTitle_Key(entry.label);
   if (key < 0 || !IsMp2Available()) return;
   // A target outside the banks names no output assignment.
   const BankOfPage bank = BankOf(*entry.target);

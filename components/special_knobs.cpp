@@ -2,8 +2,6 @@
 // knob column; the context the choice reads (bank, key, formats, models, rotation).
 #include "components/special_knobs.h"
 
-#include <cstring>
-
 #include "components/button_ops.h"
 #include "components/special_knob_tables.h"
 #include "core/build_config.h"
@@ -13,6 +11,7 @@
 #include "core/pages.h"
 #include "core/predicates.h"
 #include "core/settings.h"
+#include "pages/operation/me_family.h"
 #include "pages/operation/me_misc.h"
 #include "pages/operation/processed_key.h"
 
@@ -20,27 +19,6 @@ namespace {
 
 constexpr int32_t kLogCategory = 5;
 constexpr int32_t kLogError = 9;
-
-const char* TitlePart(int32_t i) { return CurrentTitle ? CurrentTitle[i] : nullptr; }
-
-int32_t BankIndex(const char* part) {
-  static const char* const kBanks5[] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "M/E-5", "PGM/PST"};
-  static const char* const kBanks4[] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "PGM/PST"};
-  if (!part) return 0;
-  const char* const* banks = build::FourMe ? kBanks4 : kBanks5;
-  const int32_t n = build::FourMe ? 5 : 6;
-  for (int32_t i = 0; i < n; ++i)
-    if (std::strcmp(part, banks[i]) == 0) return i;
-  return 0;
-}
-
-int32_t KeyIndex(const char* part) {
-  if (!part) return 0;
-  if ((std::strncmp(part, "Key", 3) == 0 || std::strncmp(part, "DSK", 3) == 0) && part[3] >= '1' &&
-      part[3] <= '8' && part[4] == '\0')
-    return part[3] - '1';
-  return 0;
-}
 
 int32_t Raster(bool hd, bool wide) {
   return (hd ? RASTER_HD169 : RASTER_SD169) + (wide ? 0 : 1);
@@ -54,8 +32,12 @@ KnobContext SpecialKnob_Context(const Button& button) {
   c.item[0] = "";
   for (int32_t i = 1; i <= 5; ++i) c.item[i] = button.item[i].received;
   c.label = button.label;
-  c.bank = BankIndex(TitlePart(0));
-  c.key = KeyIndex(TitlePart(1));
+  // A page outside the banks and keys reads as the first bank's first key.
+  BankRow row = BankRow(0);
+  MePage_BankRow(&row);
+  c.bank = MeRow(row);
+  const int32_t key = MePage_Key();
+  c.key = key < 0 ? 0 : key;
   c.dme_raster = Raster(DmeRefIsHd != 0, DmeRefAspect != 0);
   const int32_t aspect_bank = c.bank < DEVICE_ASPECTS ? c.bank : 0;
   c.swr_raster = Raster(SwrFormat >= FORMAT_720P, SwrAspect[aspect_bank] != 0);

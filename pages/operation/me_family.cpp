@@ -66,10 +66,6 @@ namespace {
 
 const char* TitlePart(int32_t i) { return CurrentTitle ? CurrentTitle[i] : nullptr; }
 
-// The banks the model's M/E split takes away: M/E-2 with split mode 3, M/E-2 and M/E-3 with 4.
-constexpr int32_t kSplitWithoutMe2 = 3;
-constexpr int32_t kSplitWithoutMe2Me3 = 4;
-
 }  // namespace
 
 bool MeTitle_BankRow(const char* part, BankRow* row) {
@@ -140,8 +136,8 @@ bool MeModel_SplitTakesBank() {
   const char* bank = MePage_Bank();
   const bool me2 = std::strcmp(bank, "M/E-2") == 0;
   const bool me3 = std::strcmp(bank, "M/E-3") == 0;
-  if (MeSplitMode == kSplitWithoutMe2) return me2;
-  if (MeSplitMode == kSplitWithoutMe2Me3) return me2 || me3;
+  if (MeSplitMode == ME_SPLIT_WITHOUT_ME2) return me2;
+  if (MeSplitMode == ME_SPLIT_WITHOUT_ME2_ME3) return me2 || me3;
   return false;
 }
 

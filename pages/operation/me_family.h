@@ -59,6 +59,9 @@ bool MeModel_IsSplit();
 bool MeModel_IsLarge();
 // The large types or the compact one (the models with processed keys and the second Edge table).
 bool MeModel_HasResizer();
+// The split model's modes that take banks away: M/E-2 with mode 3, M/E-2 and M/E-3 with mode 4.
+constexpr int32_t ME_SPLIT_WITHOUT_ME2 = 3;
+constexpr int32_t ME_SPLIT_WITHOUT_ME2_ME3 = 4;
 // The split model with M/E-2 taken away (split mode 3 or 4) or M/E-3 too (split mode 4), for the
 // bank of the page on screen.
 bool MeModel_SplitTakesBank();

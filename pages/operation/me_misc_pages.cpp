@@ -255,8 +255,6 @@ struct TransitionState {
 };
 TransitionState g_transition = {};
 
-constexpr int32_t kSplitMode3 = 3;
-constexpr int32_t kSplitMode4 = 4;
 constexpr uint32_t kPgmMainPage = 0x14710000;
 constexpr uint32_t kPgmSubPage = 0x18710000;
 
@@ -317,7 +315,7 @@ int32_t TransitionEntry(int32_t side) {
   }
   if (SystemType == 256) BT_SetLabel(50, "Utility\nBus");
   if (SystemType == ME_MODEL_SPLIT && clips) {
-    if (MeSplitMode == kSplitMode3) {
+    if (MeSplitMode == ME_SPLIT_WITHOUT_ME2) {
       if (TitleIs(0, "PGM/PST")) {
         BT_SetLabel(50, "Utility2\nBus");
       } else if (TitleIs(0, "M/E-1")) {
@@ -326,7 +324,7 @@ int32_t TransitionEntry(int32_t side) {
         BT_SetInhibit(50, 1);
         PutFlatColorFill();
       }
-    } else if (MeSplitMode == kSplitMode4) {
+    } else if (MeSplitMode == ME_SPLIT_WITHOUT_ME2_ME3) {
       if (TitleIs(0, "PGM/PST") || TitleIs(0, "M/E-1")) {
         BT_SetLabel(50, "Utility1\nBus");
       } else if (TitleIs(0, "M/E-2") || TitleIs(0, "M/E-3")) {
@@ -472,7 +470,7 @@ int32_t VideoProcessEntry() {
     HideAll({37, 38});
   }
   if (SystemType != ME_MODEL_SPLIT) return 0;
-  if (MeSplitMode == kSplitMode3) {
+  if (MeSplitMode == ME_SPLIT_WITHOUT_ME2) {
     if (TitleIs(0, "M/E-1"))
       InhibitAll({35, 36, 37, 38});
     else if (TitleIs(0, "PGM/PST"))
@@ -481,7 +479,7 @@ int32_t VideoProcessEntry() {
       HideAll({33, 34, 35, 36, 37, 38});
     else if (TitleIs(0, "M/E-2"))
       InhibitAll({33, 34, 35, 36, 37, 38});
-  } else if (MeSplitMode == kSplitMode4) {
+  } else if (MeSplitMode == ME_SPLIT_WITHOUT_ME2_ME3) {
     if (TitleIs(0, "M/E-1") || TitleIs(0, "PGM/PST"))
       InhibitAll({35, 36, 37, 38});
     else if (TitleIs(0, "M/E-2") || TitleIs(0, "M/E-3"))

@@ -309,7 +309,7 @@ void HoldReset() {
   for (int32_t i = kHoldKey5; i <= kHoldKey8; ++i) g.hold[i].disabled = Swr_IsPresent() ? 1 : 0;
   if (!MeModel_IsSplit()) return;
   const int32_t keys = BankKeyCount();
-  if (MeSplitMode == 3 || MeSplitMode == 4) {
+  if (MeSplitMode == ME_SPLIT_WITHOUT_ME2 || MeSplitMode == ME_SPLIT_WITHOUT_ME2_ME3) {
     for (int32_t i = kHoldKey1 + keys; i <= kHoldKey8; ++i) g.hold[i].inhibited = 1;
   } else if (keys < 5) {
     for (int32_t i = kHoldKey5; i <= kHoldKey8; ++i) g.hold[i].inhibited = 1;
@@ -319,10 +319,10 @@ void HoldReset() {
     if (util1) g.hold[kHoldUtil1].inhibited = 1;
     if constexpr (!build::FourMe) g.hold[kHoldUtil2].inhibited = 1;
   };
-  if (MeSplitMode == 3) {
+  if (MeSplitMode == ME_SPLIT_WITHOUT_ME2) {
     if (BankIs("M/E-1")) inhibit_utilities(false);
     else if (BankIs("M/E-2")) inhibit_utilities(true);
-  } else if (MeSplitMode == 4) {
+  } else if (MeSplitMode == ME_SPLIT_WITHOUT_ME2_ME3) {
     if (BankIs("M/E-1") || BankIs("PGM/PST")) inhibit_utilities(false);
     else if (BankIs("M/E-2") || BankIs("M/E-3")) inhibit_utilities(true);
   }

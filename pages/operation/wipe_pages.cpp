@@ -243,11 +243,10 @@ const ButtonRecord MeWipeSubModifyButtons[] = {
 
 namespace {
 
-constexpr int32_t kSplitWithoutMe2 = 3;
-constexpr int32_t kSplitWithoutMe2Me3 = 4;
-
 bool BankIs(const char* name) { return std::strcmp(MePage_Bank(), name) == 0; }
-bool SplitModel() { return MeModel_IsSplit() && (MeSplitMode == kSplitWithoutMe2 || MeSplitMode == kSplitWithoutMe2Me3); }
+bool SplitModel() {
+  return MeModel_IsSplit() && (MeSplitMode == ME_SPLIT_WITHOUT_ME2 || MeSplitMode == ME_SPLIT_WITHOUT_ME2_ME3);
+}
 
 void InhibitRange(int32_t first, int32_t last) {
   for (int32_t id = first; id <= last; ++id) BT_SetInhibit(id, 1);
@@ -302,14 +301,14 @@ int32_t MeWipeEdgeDirection_Create(int32_t on) {
     BT_SetLabel(49, "Utility\nBus");
   }
   if (MeModel_IsSplit()) {
-    if (MeSplitMode == kSplitWithoutMe2) {
+    if (MeSplitMode == ME_SPLIT_WITHOUT_ME2) {
       if (BankIs("M/E-2")) {
         BT_SetInhibit(49, 1);
         BT_SetInhibit(51, 1);
       } else if (BankIs("M/E-1")) {
         BT_SetLabel(49, "Utility1\nBus");
       }
-    } else if (MeSplitMode == kSplitWithoutMe2Me3) {
+    } else if (MeSplitMode == ME_SPLIT_WITHOUT_ME2_ME3) {
       if (BankIs("M/E-2") || BankIs("M/E-3")) {
         BT_SetInhibit(49, 1);
         BT_SetInhibit(51, 1);

@@ -13,6 +13,7 @@
 #include "components/status_boxes.h"
 #include "components/timeline.h"
 #include "core/build_config.h"
+#include "core/command_blocks.h"
 #include "core/devices.h"
 #include "core/dispatch_state.h"
 #include "core/listeners.h"
@@ -349,21 +350,16 @@ void Row_NetworkList(const char*, const char* value) {
   DeviceStructure();
 }
 
-const char* OwnPanelName() {
-  int32_t n = OwnPanelNumber >= 0 && OwnPanelNumber < UNIT_NAMES ? OwnPanelNumber : 0;
-  return UnitNameTable[UNIT_NAMES_PNL][n];
-}
-
 void Row_MenuCpu(const char*, const char* value) {
   size_t n = std::strlen(value);
   // The last character names the own panel; only a digit 1..9 can name one.
   char last = n ? value[n - 1] : '\0';
   if (last < '1' || last > '9') return;
   Net_SendCommandF("remove Engineering Setup@System@System Config@System Operation Mode@%s",
-                   OwnPanelName());
+                   CommandBlock_OwnPanelName());
   OwnPanelNumber = last - '0';
   Net_SendCommandF("add Engineering Setup@System@System Config@System Operation Mode@%s",
-                   OwnPanelName());
+                   CommandBlock_OwnPanelName());
   DeviceStructure();
 }
 
@@ -400,7 +396,7 @@ void Row_SwitcherAssign(const char*, const char* value) {
 }
 
 void Row_OperationMode(const char* panel, const char* value) {
-  if (!Equal(panel, OwnPanelName())) return;
+  if (!Equal(panel, CommandBlock_OwnPanelName())) return;
   if (Equal(value, "Single Proc 3G") || Equal(value, "Dual Proc")) {
     Net_SendCommand("add Engineering Setup@Switcher@SDI I/F@DME3");
     Net_SendCommand("add Engineering Setup@Switcher@SDI I/F@DME4");

@@ -12,6 +12,7 @@
 #include "core/dispatch.h"
 #include "core/graphics.h"
 #include "core/log.h"
+#include "core/page_record.h"
 #include "core/platform/clock.h"
 #include "core/text.h"
 #include "kit/keyboard.h"
@@ -256,6 +257,11 @@ void Box_CloseScreen() {
   BoxCurrent.kind = 0;
   BoxCurrent.dragging = 0;
   ClearKindMask(0);
+}
+
+void Box_LetKnobsTick() {
+  ClearKindMask(KIND_KNOBS);
+  SetKindMask(KIND_KNOBS, MSG_PRESS | MSG_RELEASE);
 }
 
 void BoxEntry_Blank(int32_t places) {

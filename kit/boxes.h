@@ -173,6 +173,9 @@ void Box_DrawKey(BoxButtonDef* row);
 BoxButtonDef* Box_FindRow(int32_t id);
 // What every finish does: screen restored, kind 0, masks cleared.
 void Box_CloseScreen();
+// Under a keypad the knob column gets its ticks again, so the edited knob's value stays live; its
+// touches stay hidden with every other kind's.
+void Box_LetKnobsTick();
 // Entry helpers over `places` characters: all blanks; one character shifted in at the right;
 // true when all blanks; a text written right-aligned (only its last `places` characters fit).
 void BoxEntry_Blank(int32_t places);

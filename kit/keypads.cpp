@@ -201,8 +201,7 @@ int32_t BoxNumPad_Open(int32_t kind, const char* title, intptr_t minimum, intptr
   box.fresh = 1;
   box.sign = 0;
   box.typed = 0;
-  ClearKindMask(KIND_KNOBS);
-  SetKindMask(KIND_KNOBS, MSG_PRESS | MSG_RELEASE);
+  Box_LetKnobsTick();
 
   if (BoxNumPad_IsColorSelectKnob(box.title) == 0) {
     box.palette_hidden = 0;
@@ -465,8 +464,7 @@ int32_t BoxHexPad_Open(const char* title, intptr_t minimum, intptr_t maximum, in
   box.knob = nullptr;
   BoxEntry_Blank(BOX_HEX_PLACES);
   box.sign = 0;
-  ClearKindMask(KIND_KNOBS);
-  SetKindMask(KIND_KNOBS, MSG_PRESS | MSG_RELEASE);
+  Box_LetKnobsTick();
   Screen_SaveRect(box.x, box.y, kSaveW, kHexSaveH);
   Box_DrawPanel(box.x, box.y, box.x + kPanelX1, box.y + kHexPanelY1, kShadow);
   BoxEntry_Draw(IMG_16K_input, kFieldX, kFieldY, kHexPitch, BOX_WHITE);
@@ -538,8 +536,7 @@ int32_t BoxDigitPad_Open(const char* title, intptr_t minimum, intptr_t maximum, 
   BoxEntry_Blank(BOX_DECIMAL_PLACES);
   box.sign = 0;
   box.mode = 0;
-  ClearKindMask(KIND_KNOBS);
-  SetKindMask(KIND_KNOBS, MSG_PRESS | MSG_RELEASE);
+  Box_LetKnobsTick();
   Screen_SaveRect(box.x, box.y, kSaveW, kSaveH);
   Box_DrawPanel(box.x, box.y, box.x + kPanelX1, box.y + kPanelY1, kShadow);
   BoxNumPad_DrawEntry(BOX_WHITE);

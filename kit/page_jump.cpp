@@ -439,8 +439,7 @@ int32_t BoxPageJump_Open(const char* title) {
   box.sign = 0;
   box.mode = 0;
   if constexpr (build::FourMe) {
-    ClearKindMask(KIND_KNOBS);
-    SetKindMask(KIND_KNOBS, MSG_PRESS | MSG_RELEASE);
+    Box_LetKnobsTick();
   }
   Screen_SaveRect(box.x - 80, box.y, kJumpSaveW, kSaveH);
   const int32_t ox = box.x, oy = box.y;
@@ -492,8 +491,7 @@ int32_t BoxNumEntry_Open(const char* title) {
   BoxEntry_Blank(kPlaces);
   box.sign = 0;
   box.mode = 0;
-  ClearKindMask(KIND_KNOBS);
-  SetKindMask(KIND_KNOBS, MSG_PRESS | MSG_RELEASE);
+  Box_LetKnobsTick();
   Screen_SaveRect(box.x, box.y, 270, 400);
   Box_DrawPanel(box.x, box.y, box.x + 247, box.y + 377, kShadow);
   DrawEntry(BOX_WHITE);

@@ -711,10 +711,7 @@ int32_t BT_DrawLightJump(Button& b) {
   if (DrawHidden(b)) return 0;
   Look k = {JumpImage(b, kJump), TextColour(b), 10, 12, kLabelFont};
   DrawBody(b, k);
-  // The reference channel's DME: channels 1-4 DME1, else 5-8 DME2.
-  int32_t dme = -1;
-  if (SYS_DMEReference & 0x0F) dme = 0;
-  else if (SYS_DMEReference & 0xF0) dme = 1;
+  const int32_t dme = Dme_RefUnit();
   if (dme >= 0 && GL_DmeModel[dme] != 0 && b.label) {
     static const char* const kLights[DME_SPOT_LIGHTS] = {"Light 1", "Light 2", "Light 3"};
     for (int32_t n = 0; n < DME_SPOT_LIGHTS; ++n) {

@@ -352,10 +352,10 @@ void SelectGroup(int32_t slot) {
   g_sel.grid_redraw = 1;
 }
 
+// Without a reference channel the first DME's registers are shown.
 int32_t DmeIndex() {
-  if (SYS_DMEReference & 0x0F) return 0;
-  if (SYS_DMEReference & 0xF0) return 1;
-  return 0;
+  const int32_t unit = Dme_RefUnit();
+  return unit < 0 ? 0 : unit;
 }
 
 // A user-program number's register: its exist word and name; false for any other number.

@@ -16,6 +16,7 @@
 #include "core/pages.h"
 #include "core/paths.h"
 #include "core/platform/clock.h"
+#include "core/predicates.h"
 #include "core/services.h"
 #include "core/settings.h"
 #include "core/text.h"
@@ -356,11 +357,9 @@ int32_t PathEdit_Create(const PathEditRecord* table, uint32_t) {
     TearDown();
     return 1;
   }
-  int32_t dme;
-  if (SYS_DMEReference & 0x0F) dme = 1;
-  else if (SYS_DMEReference & 0xF0) dme = 2;
-  else return 0;
-  const int32_t model = GL_DmeModel[dme - 1];
+  const int32_t dme = Dme_RefUnit();
+  if (dme < 0) return 0;
+  const int32_t model = GL_DmeModel[dme];
   int32_t n = 0;
   for (const PathEditRecord* rec = table; rec->label && n < PATH_EDIT_ROWS; ++rec) {
     if (!RowWanted(rec->label, model)) continue;

@@ -192,10 +192,15 @@ int32_t Dme_RefMode() {
   return index < 0 ? -1 : DmeMode[index];
 }
 
+int32_t Dme_RefUnit() {
+  if (SYS_DMEReference & 0x0F) return 0;
+  if (SYS_DMEReference & 0xF0) return 1;
+  return -1;
+}
+
 int32_t Dme_RefSdiIF() {
-  if (SYS_DMEReference & 0x0F) return GL_DmeSdiIF[0];
-  if (SYS_DMEReference & 0xF0) return GL_DmeSdiIF[1];
-  return 0;
+  const int32_t unit = Dme_RefUnit();
+  return unit < 0 ? 0 : GL_DmeSdiIF[unit];
 }
 
 int32_t Swr_HasModel64Dme(const char* unit) {

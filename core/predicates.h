@@ -36,6 +36,8 @@ int32_t DmeModel_ByName(const char* name);
 int32_t FcChannel_FormatMatches(int32_t n);
 int32_t Dme_RefChannelIndex();
 int32_t Dme_RefMode();
+// The DME unit of the reference channel: 0 for channels 1-4, 1 for 5-8, -1 for none.
+int32_t Dme_RefUnit();
 int32_t Dme_RefSdiIF();
 int32_t Swr_HasModel64Dme(const char* unit);
 int32_t Swr_HasFunction45();  // swmenu5 only

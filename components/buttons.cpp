@@ -218,9 +218,7 @@ void PressOne(Button& b) {
 
   if (b.link.IsSet()) {
     const int32_t previous = g_selected;
-    g_selected = b.id;
-    Page_SetSavedButton(b.id);
-    BuildKnobs(b);
+    BT_SelectWithKnobs(b);
     BT_RedrawId(previous);
   }
 

@@ -6,7 +6,6 @@
 
 #include "components/buttons.h"
 #include "core/net.h"
-#include "core/paths.h"
 #include "core/text.h"
 
 namespace {
@@ -28,17 +27,7 @@ void RedrawAll() {
 // Steps shared by the rebinding operations: the item takes the new "path#value", the button
 // forgets its lit state and its read flag.
 void Rebind(Button& b, int32_t i, const char* text) {
-  ButtonItem& it = b.item[i];
-  char copy[BT_TEXT_SIZE];
-  SafeStrCopy(copy, text ? text : "", sizeof copy);
-  char* hash = std::strchr(copy, '#');
-  it.value[0] = '\0';
-  if (hash) {
-    *hash = '\0';
-    SafeStrCopy(it.value, hash + 1, sizeof it.value);
-  }
-  Path_Expand(it.path, copy, sizeof it.path);
-  it.checksum = it.path[0] != '\0' ? Path_Checksum(it.path) : -1;
+  BT_SetItemText(b.item[i], text);
   b.state = BT_STATE_NONE;
   b.redraw = 1;
   b.read = 0;

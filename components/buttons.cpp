@@ -143,16 +143,7 @@ void CopyRow(Button& b, const ButtonRecord& row) {
     it.received[0] = '\0';
     it.match = 0;
     it.subscribed = 0;
-    if (!row.item[i]) continue;
-    char text[BT_TEXT_SIZE];
-    SafeStrCopy(text, row.item[i], sizeof text);
-    char* hash = std::strchr(text, '#');
-    if (hash) {
-      *hash = '\0';
-      SafeStrCopy(it.value, hash + 1, sizeof it.value);
-    }
-    Path_Expand(it.path, text, sizeof it.path);
-    if (it.path[0] != '\0') it.checksum = Path_Checksum(it.path);
+    if (row.item[i]) BT_SetItemText(it, row.item[i]);
   }
   b.link = row.link;
   b.undecided = 0;
@@ -370,6 +361,19 @@ int32_t BT_DrawGroups(int32_t clear) {
 
   if (clear && BTObjectCount > 0) Screen_UpdateRect(cx0, cy0, cx1, cy1);
   return 0;
+}
+
+void BT_SetItemText(ButtonItem& item, const char* text) {
+  char copy[BT_TEXT_SIZE];
+  SafeStrCopy(copy, text ? text : "", sizeof copy);
+  char* hash = std::strchr(copy, '#');
+  item.value[0] = '\0';
+  if (hash) {
+    *hash = '\0';
+    SafeStrCopy(item.value, hash + 1, sizeof item.value);
+  }
+  Path_Expand(item.path, copy, sizeof item.path);
+  item.checksum = item.path[0] != '\0' ? Path_Checksum(item.path) : -1;
 }
 
 int32_t BT_GetLastTouched() { return g_last_touched; }

@@ -99,6 +99,9 @@ struct ButtonItem {
   int32_t subscribed;           // this item's path was added (or is due a remove) by the buttons
 };
 
+// An item takes the text "path#value" (the value empty without '#'): the path expanded, its checksum.
+void BT_SetItemText(ButtonItem& item, const char* text);
+
 // A live button: the runtime copy of a row.
 struct Button {
   int32_t id;  // -1 marks the end of the objects

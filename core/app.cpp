@@ -509,11 +509,7 @@ int32_t App_Pass() {
     if (!Ctl_HandleLine(message)) {
       char path[CTL_BUFFER_SIZE];
       SafeStrCopy(path, message, sizeof path);
-      const char* value = "";
-      if (char* hash = std::strchr(path, '#')) {
-        *hash = '\0';
-        value = hash + 1;
-      }
+      const char* value = Path_CutValue(path);
       DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(path), reinterpret_cast<intptr_t>(value),
                       Path_Checksum(path), 0);
     }

@@ -353,12 +353,7 @@ int32_t NetPoll() {
     if (!received) break;
     char line[NET_LINE_SIZE];
     SafeStrCopy(line, received, sizeof line);
-    char* hash = std::strchr(line, '#');
-    const char* value = "";
-    if (hash) {
-      *hash = '\0';
-      value = hash + 1;
-    }
+    const char* value = Path_CutValue(line);
     // These two are taken from the launcher only.
     if (std::strcmp(line, "TopMenu") == 0 || std::strcmp(line, "Page") == 0) continue;
     if (std::strncmp(line, kLocalPrefix, kLocalPrefixLength) == 0) {

@@ -91,6 +91,14 @@ const char* Path_Value(const char* text) {
   return hash ? hash + 1 : text + std::strlen(text);
 }
 
+const char* Path_CutValue(char* line) {
+  if (!line) return "";
+  char* hash = std::strchr(line, '#');
+  if (!hash) return "";
+  *hash = '\0';
+  return hash + 1;
+}
+
 int32_t Value_ListMatch(const char* list, const char* value) {
   constexpr size_t kListCopySize = 1024;
   char copy[kListCopySize];
@@ -209,9 +217,7 @@ int32_t Local_Post(const char* text) {
 
   SafeStrCopy(buffer, text, kLocalBufferSize);
   Log(1, 11, "LOCAL: %s", text);
-  char* value = const_cast<char*>(Path_Value(buffer));
-  const size_t value_at = static_cast<size_t>(value - buffer);
-  if (value_at > 0 && buffer[value_at - 1] == '#') buffer[value_at - 1] = '\0';
+  const char* value = Path_CutValue(buffer);
 
   ++depth;
   DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(buffer), reinterpret_cast<intptr_t>(value),

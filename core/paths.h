@@ -7,6 +7,8 @@ int32_t Path_Expand(char* dest, const char* path, size_t size);
 int32_t Path_ExpandSubst(char* dest, const char* path, const char* subst, size_t size);
 int32_t Path_Checksum(const char* text);
 const char* Path_Value(const char* text);
+// Cuts an item line "path#value" at its first '#' in place; the value behind it ("" without one).
+const char* Path_CutValue(char* line);
 int32_t Value_ListMatch(const char* list, const char* value);
 int32_t PageId_Adjust(uint32_t* page_id);
 int32_t Split_Commas(char* text, char** parts, int32_t n);

@@ -419,27 +419,11 @@ const PulldownRow kPulldowns[] = {
 
 // ---- M/E jumps ------------------------------------------------------------------------------------
 
-uint32_t BankOffset(const char* bank) {
-  struct Offset {
-    const char* bank;
-    uint32_t offset;
-  };
-  static const Offset kOffsets[] = {{"M/E-2", 0x01000000}, {"M/E-3", 0x02000000},
-                                    {"M/E-4", 0x70000000}, {"M/E-5", 0x71000000},
-                                    {"PGM/PST", 0x03000000}};
-  if (!bank) return 0;
-  for (const Offset& o : kOffsets) {
-    if (build::FourMe && std::strcmp(o.bank, "M/E-5") == 0) continue;
-    if (std::strcmp(bank, o.bank) == 0) return o.offset;
-  }
-  return 0;
-}
-
 const char* TitlePart(int32_t i) { return CurrentTitle ? CurrentTitle[i] : nullptr; }
 
 int32_t PressMeJump(Button& b) {
   uint32_t page = static_cast<uint32_t>(std::strtoul(b.item[0].value, nullptr, 16));
-  page += BankOffset(TitlePart(0));
+  page += PageId_BankOffset(TitlePart(0));
   RequestedPageId = page;
   return 0;
 }

@@ -116,7 +116,7 @@ int32_t Value_ListMatch(const char* list, const char* value) {
   }
 }
 
-int32_t PageId_Adjust(uint32_t* page_id) {
+uint32_t PageId_BankOffset(const char* bank) {
   struct Offset {
     const char* name;
     uint32_t offset;
@@ -124,6 +124,19 @@ int32_t PageId_Adjust(uint32_t* page_id) {
   static const Offset kBankOffsets[] = {
       {"M/E-2", 0x01000000}, {"M/E-3", 0x02000000}, {"M/E-4", 0x70000000},
       {"M/E-5", 0x71000000}, {"PGM/PST", 0x03000000},
+  };
+  if (!bank) return 0;
+  for (const Offset& row : kBankOffsets) {
+    if (build::FourMe && std::strcmp(row.name, "M/E-5") == 0) continue;
+    if (std::strcmp(bank, row.name) == 0) return row.offset;
+  }
+  return 0;
+}
+
+int32_t PageId_Adjust(uint32_t* page_id) {
+  struct Offset {
+    const char* name;
+    uint32_t offset;
   };
   static const Offset kTabOffsets[] = {
       {"Key2", 0x00100000}, {"DSK2", 0x00100000}, {"CCR2", 0x00100000},
@@ -138,13 +151,7 @@ int32_t PageId_Adjust(uint32_t* page_id) {
 
   const char* bank = TitlePart(0);
   if (!page_id || !bank) return 0;
-  for (const Offset& row : kBankOffsets) {
-    if (build::FourMe && std::strcmp(row.name, "M/E-5") == 0) continue;
-    if (std::strcmp(bank, row.name) == 0) {
-      *page_id += row.offset;
-      break;
-    }
-  }
+  *page_id += PageId_BankOffset(bank);
 
   const char* tab = TitlePart(1);
   if (!tab) return 0;

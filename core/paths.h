@@ -10,6 +10,8 @@ const char* Path_Value(const char* text);
 // Cuts an item line "path#value" at its first '#' in place; the value behind it ("" without one).
 const char* Path_CutValue(char* line);
 int32_t Value_ListMatch(const char* list, const char* value);
+// The page-id offset of a bank's pages from M/E-1's ("M/E-2" ... "PGM/PST"); 0 for M/E-1 or no bank.
+uint32_t PageId_BankOffset(const char* bank);
 int32_t PageId_Adjust(uint32_t* page_id);
 int32_t Split_Commas(char* text, char** parts, int32_t n);
 int32_t Split_Path(char* text, char** parts, int32_t n);

@@ -6,6 +6,7 @@
 
 #include "components/buttons.h"
 #include "core/net.h"
+#include "core/paths.h"
 #include "core/text.h"
 
 namespace {
@@ -166,12 +167,7 @@ int32_t BT_SetValue(const char* text, int32_t undecided) {
   // Each call keeps its own copy: an update procedure may call this again before the loop ends.
   char copy[BT_TEXT_SIZE];
   SafeStrCopy(copy, text, sizeof copy);
-  char* hash = std::strchr(copy, '#');
-  const char* value = "";
-  if (hash) {
-    *hash = '\0';
-    value = hash + 1;
-  }
+  const char* value = Path_CutValue(copy);
   for (int32_t n = 0; n < BTObjectCount; ++n) {
     Button& b = BTObjects[n];
     if (std::strcmp(b.item[0].path, copy) != 0) continue;

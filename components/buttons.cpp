@@ -366,12 +366,7 @@ int32_t BT_DrawGroups(int32_t clear) {
 void BT_SetItemText(ButtonItem& item, const char* text) {
   char copy[BT_TEXT_SIZE];
   SafeStrCopy(copy, text ? text : "", sizeof copy);
-  char* hash = std::strchr(copy, '#');
-  item.value[0] = '\0';
-  if (hash) {
-    *hash = '\0';
-    SafeStrCopy(item.value, hash + 1, sizeof item.value);
-  }
+  SafeStrCopy(item.value, Path_CutValue(copy), sizeof item.value);
   Path_Expand(item.path, copy, sizeof item.path);
   item.checksum = item.path[0] != '\0' ? Path_Checksum(item.path) : -1;
 }

@@ -311,10 +311,7 @@ int32_t VF_Create(const SideRecord* descriptor, uint32_t lit) {
     if (row.item) {
       char item[VF_TEXT_SIZE];
       SafeStrCopy(item, row.item, sizeof item);
-      if (char* hash = std::strchr(item, '#')) {
-        SafeStrCopy(entry.value, hash + 1, sizeof entry.value);
-        *hash = '\0';
-      }
+      SafeStrCopy(entry.value, Path_CutValue(item), sizeof entry.value);
       Path_Expand(entry.path, item, sizeof entry.path);
       Net_SendCommandF("put %s#true", entry.path);
     }

@@ -419,11 +419,10 @@ const PulldownRow kPulldowns[] = {
 
 // ---- M/E jumps ------------------------------------------------------------------------------------
 
-const char* TitlePart(int32_t i) { return CurrentTitle ? CurrentTitle[i] : nullptr; }
 
 int32_t PressMeJump(Button& b) {
   uint32_t page = static_cast<uint32_t>(std::strtoul(b.item[0].value, nullptr, 16));
-  page += PageId_BankOffset(TitlePart(0));
+  page += PageId_BankOffset(Page_TitlePart(0));
   RequestedPageId = page;
   return 0;
 }
@@ -788,7 +787,7 @@ int32_t BT_DrawKeyPriority(Button& b) {
   char label[kPriorityText + 1] = "";
   Str_CopyN(label, b.label ? b.label : "", kKeyPriorityLabel);
   // The keys of the PGM/PST bank are its DSKs.
-  const char* bank = TitlePart(0);
+  const char* bank = Page_TitlePart(0);
   if (bank && std::strcmp(bank, "PGM/PST") == 0 && std::strlen(label) >= 3) std::memcpy(label, "DSK", 3);
   const RgbColor colour = on ? kBlack : (Greyed(b) ? kGrey : kWhite);
   Draw_Text(b.x0 + 10 + p, b.y0 + 12 + p, label, kLabelFont, colour);

@@ -275,9 +275,8 @@ int32_t RecordNumber(const DmePatternRecord* record) {
   return 0;
 }
 
-const char* TitlePart(int32_t n) { return CurrentTitle ? CurrentTitle[n] : nullptr; }
 bool TitleIs(int32_t n, const char* text) {
-  const char* part = TitlePart(n);
+  const char* part = Page_TitlePart(n);
   return part && std::strcmp(part, text) == 0;
 }
 
@@ -286,7 +285,7 @@ bool TitleIs(int32_t n, const char* text) {
 bool KeyHasProcessedPages() {
 #if SW_ME_COUNT == 4
   static const char* const kBanks[MeKeyFlagBanks] = {"M/E-1", "M/E-2", "PGM/PST"};
-  const char* key = TitlePart(1);
+  const char* key = Page_TitlePart(1);
   if (!key || std::strlen(key) < 4) return false;
   const int32_t k = key[3] - '1';
   if (k < 0 || k >= MeKeyFlagKeys) return false;

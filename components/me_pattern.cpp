@@ -192,9 +192,8 @@ int32_t TabY(int32_t g) { return 410 + 55 * (g / 6); }
 int32_t CellX(int32_t c) { return 138 + 90 * (c % 6); }
 int32_t CellY(int32_t c) { return 85 + 80 * (c / 6); }
 
-const char* TitlePart(int32_t n) { return CurrentTitle ? CurrentTitle[n] : nullptr; }
 bool TitleIs(int32_t n, const char* text) {
-  const char* part = TitlePart(n);
+  const char* part = Page_TitlePart(n);
   return part && std::strcmp(part, text) == 0;
 }
 

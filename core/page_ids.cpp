@@ -117,7 +117,7 @@ int32_t Page_HasMp2Switch() {
 
 int32_t Me_CurrentMp2Mode() {
   if (IsMp2Available() == 0) return 0;
-  const char* part = CurrentTitle != nullptr ? CurrentTitle[0] : nullptr;
+  const char* part = Page_TitlePart(0);
   return Mp2ModeOfBank(BankOfTitle(part));
 }
 

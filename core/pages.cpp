@@ -292,6 +292,11 @@ const PageRecord* FindPage(uint32_t id) {
   return record;
 }
 
+const char* Page_TitlePart(int32_t i) {
+  if (!CurrentTitle || i < 0 || i >= PAGE_TITLE_PARTS) return nullptr;
+  return CurrentTitle[i];
+}
+
 const PageRecord* Page_CurrentRecord() { return g_current; }
 
 // ---- Page creation --------------------------------------------------------------------------------

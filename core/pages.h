@@ -21,6 +21,9 @@ int32_t Page_SetSavedButton(int32_t value);
 int32_t Page_HasKind(int32_t kind);
 int32_t Page_IsRecordable(uint32_t id);
 
+// Title part i of the page on screen; null when absent, out of range or before the first page.
+const char* Page_TitlePart(int32_t i);
+
 // The record of the page on screen, walked by the dispatcher; null before the first page.
 const PageRecord* Page_CurrentRecord();
 

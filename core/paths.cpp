@@ -16,11 +16,6 @@ namespace {
 constexpr int kTitleParts = 8;
 constexpr int32_t kMp2Side = 2;  // PageId_Category of a page on the MP2 side of its bank
 
-const char* TitlePart(int i) {
-  if (!CurrentTitle || i < 0 || i >= kTitleParts) return nullptr;
-  return CurrentTitle[i];
-}
-
 bool CurrentPageIsMp2() { return PageId_Category(0) == kMp2Side; }
 
 // Copies src behind dest[pos] within size bytes. With subst, the first "$" becomes subst and every
@@ -54,7 +49,7 @@ int32_t ExpandPath(char* dest, const char* path, const char* subst, size_t size)
     rest = path + 1;
     if (*rest >= '1' && *rest <= '6') count = *rest++ - '0';
     for (int i = 0; i < count; ++i) {
-      const char* part = TitlePart(i);
+      const char* part = Page_TitlePart(i);
       if (!part) continue;
       SafeStrCat(dest, part, size);
       if (i == 0 && CurrentPageIsMp2()) SafeStrCat(dest, " SUB", size);
@@ -149,11 +144,11 @@ int32_t PageId_Adjust(uint32_t* page_id) {
   };
   constexpr uint32_t kMp2Offset = 0x04000000;
 
-  const char* bank = TitlePart(0);
+  const char* bank = Page_TitlePart(0);
   if (!page_id || !bank) return 0;
   *page_id += PageId_BankOffset(bank);
 
-  const char* tab = TitlePart(1);
+  const char* tab = Page_TitlePart(1);
   if (!tab) return 0;
   const uint32_t id = *page_id;
   if (std::strcmp(tab, "DME Wipe") == 0) {

@@ -62,12 +62,6 @@ const KnobRecord MeNoKnobs[] = {ME_KNOBS_END};
 
 // ---- Banks and keys ---------------------------------------------------------------------------------
 
-namespace {
-
-const char* TitlePart(int32_t i) { return CurrentTitle ? CurrentTitle[i] : nullptr; }
-
-}  // namespace
-
 bool MeTitle_BankRow(const char* part, BankRow* row) {
   if (!part) return false;
   for (int32_t r = 0; r < ME_PAGE_BANKS; ++r) {
@@ -92,17 +86,17 @@ int32_t MeTitle_Key(const char* part) {
   return part[3] - '1';
 }
 
-bool MePage_BankRow(BankRow* row) { return MeTitle_BankRow(TitlePart(0), row); }
-bool MePage_BankIndex(BankIndex* bank) { return MeTitle_BankIndex(TitlePart(0), bank); }
-int32_t MePage_Key() { return MeTitle_Key(TitlePart(1)); }
+bool MePage_BankRow(BankRow* row) { return MeTitle_BankRow(Page_TitlePart(0), row); }
+bool MePage_BankIndex(BankIndex* bank) { return MeTitle_BankIndex(Page_TitlePart(0), bank); }
+int32_t MePage_Key() { return MeTitle_Key(Page_TitlePart(1)); }
 
 const char* MePage_Bank() {
-  const char* part = TitlePart(0);
+  const char* part = Page_TitlePart(0);
   return part ? part : "";
 }
 
 const char* MePage_KeyName() {
-  const char* part = TitlePart(1);
+  const char* part = Page_TitlePart(1);
   return part ? part : "";
 }
 

@@ -37,7 +37,7 @@ char PageBankDigit() {
 }
 
 char PageKeyDigit() {
-  const char* key = CurrentTitle ? CurrentTitle[1] : nullptr;
+  const char* key = Page_TitlePart(1);
   if (!key) return 0;
   static const char* const kKeys[] = {"Key1", "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "Key8"};
   static const char* const kDsks[] = {"DSK1", "DSK2", "DSK3", "DSK4", "DSK5", "DSK6", "DSK7", "DSK8"};

@@ -457,8 +457,8 @@ int32_t ST_KeyHasProcessedKeyPages() {
   if constexpr (build::FourMe) {
     // The table knows M/E-1, M/E-2 and PGM/PST, keys 1 to 8 (the fourth character of "Key5").
     static const char* const kBanks[MeKeyFlagBanks] = {"M/E-1", "M/E-2", "PGM/PST"};
-    const char* bank = CurrentTitle ? CurrentTitle[0] : nullptr;
-    const char* key = CurrentTitle ? CurrentTitle[1] : nullptr;
+    const char* bank = Page_TitlePart(0);
+    const char* key = Page_TitlePart(1);
     if (!bank || !key || std::strlen(key) < 4) return 0;
     const int32_t k = key[3] - '1';
     if (k < 0 || k >= MeKeyFlagKeys) return 0;
@@ -486,7 +486,7 @@ int32_t ST_PageIsMp2Side() {
 
 int32_t ST_TitleBankRow() {
   static const char* const kBanks[] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "M/E-5"};
-  const char* bank = CurrentTitle ? CurrentTitle[0] : nullptr;
+  const char* bank = Page_TitlePart(0);
   if (!bank) return -1;
   if (std::strcmp(bank, "PGM/PST") == 0) return build::MeCount;
   for (int32_t i = 0; i < build::MeCount; ++i)

@@ -282,7 +282,7 @@ int32_t ST_RenderWipeEdgeFill(STObject* box) {
   table.labels[1] = "";
   table.labels[2] = kTwentyBlanks;
   char first[ST_LABEL_SIZE], second[ST_LABEL_SIZE];
-  const char* bank = CurrentTitle ? CurrentTitle[0] : nullptr;
+  const char* bank = Page_TitlePart(0);
   const bool split = SystemType == ST_SPLIT_SYSTEM_TYPE && (MeSplitMode == 3 || MeSplitMode == 4);
   const char* fill = cache.V(1);
   if (ST_Is(fill, "Utility2 Bus")) {

@@ -27,6 +27,7 @@
 #include "macros/menu_macro.h"
 #include "pages/maintenance/all_page_display.h"
 #include "pages/maintenance/diagnosis.h"
+#include "pages/operation/me_family.h"
 
 namespace {
 
@@ -136,16 +137,6 @@ void PageNumber(char* out, size_t size, uint32_t id) {
 }
 
 // The bank that title part 0 names, as a row of the per-bank key counts; -1 for other areas.
-int32_t BankRowOfTitle() {
-  static const char* const kBanks[] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "M/E-5"};
-  const char* part = T(0);
-  if (!part) return -1;
-  if (std::strcmp(part, "PGM/PST") == 0) return build::MeCount;
-  for (int32_t i = 0; i < build::MeCount; ++i)
-    if (std::strcmp(part, kBanks[i]) == 0) return i;
-  return -1;
-}
-
 // ---- Lamps -----------------------------------------------------------------------------------------
 
 RgbColor LampOff() { return ScreenSaver_IsActive() ? kBlack : kDim; }
@@ -455,8 +446,9 @@ int32_t DrawTitle() {
 
   if (PageId_KeyCategory(0) != 0) {
     Screen_UpdateRect(89, 6, 298, 63);
-    const int32_t row = BankRowOfTitle();
-    g_frame.key_half_available = !Swr_HasFunction31() && row >= 0 && MeKeyCount[row] > 4 ? 1 : 0;
+    BankRow row;
+    const bool bank = MeTitle_BankRow(T(0), &row);
+    g_frame.key_half_available = !Swr_HasFunction31() && bank && MeKeyCount[MeRow(row)] > 4 ? 1 : 0;
     return 0;
   }
   if (Page_HasMp2Switch() && Me_CurrentMp2Mode() == 2) {

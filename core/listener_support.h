@@ -46,4 +46,12 @@ inline bool ParseDecimal(const char* text, long* out) {
   return true;
 }
 
+// A decimal number within lo..hi; out is left alone otherwise.
+inline bool ParseDecimalIn(const char* text, long lo, long hi, int32_t* out) {
+  long v = 0;
+  if (!ParseDecimal(text, &v) || v < lo || v > hi) return false;
+  *out = static_cast<int32_t>(v);
+  return true;
+}
+
 }  // namespace listener

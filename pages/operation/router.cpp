@@ -63,6 +63,8 @@ const PageProcPair ChangeXptPagePair = {ChangeXptPage_Proc, ChangeXptPage_Init};
 
 namespace {
 
+using listener::ParseDecimalIn;
+
 constexpr const char kAssign[] = "Engineering Setup@Panel@Aux Assign@RTR Mode Set@Assign";
 constexpr const char kTableAssign[] =
     "Engineering Setup@Panel@Aux Assign@RTR Mode Set@Source Table Assign@Table Assign@Assign";
@@ -94,12 +96,6 @@ RouterState InitialRouter() {
 const char* Text(intptr_t p) { return reinterpret_cast<const char*>(p); }
 
 // A decimal number within lo..hi.
-bool Number(const char* text, long lo, long hi, int32_t* out) {
-  long v = 0;
-  if (!listener::ParseDecimal(text, &v) || v < lo || v > hi) return false;
-  *out = static_cast<int32_t>(v);
-  return true;
-}
 
 // Splits a copy of the value into n fields, the last keeping any further commas; false for fewer.
 struct Fields {
@@ -114,8 +110,8 @@ bool Split(const char* value, int32_t n, Fields* out) {
 int32_t OnAssign(const char* value) {
   Fields v;
   int32_t button = 0, destination = 0;
-  if (!Split(value, 3, &v) || !Number(v.f[0], 1, RTR_BUTTONS, &button) ||
-      !Number(v.f[1], 1, RTR_NUMBERS, &destination))
+  if (!Split(value, 3, &v) || !ParseDecimalIn(v.f[0], 1, RTR_BUTTONS, &button) ||
+      !ParseDecimalIn(v.f[1], 1, RTR_NUMBERS, &destination))
     return RTR_CHANGED_NONE;
   RouterDestButton& d = Router.dest[button - 1];
   d.destination = destination;
@@ -126,8 +122,8 @@ int32_t OnAssign(const char* value) {
 int32_t OnTableAssign(const char* value) {
   Fields v;
   int32_t table = 0, button = 0, source = 0;
-  if (!Split(value, 4, &v) || !Number(v.f[0], 0, RTR_TABLES - 1, &table) ||
-      !Number(v.f[1], 1, RTR_BUTTONS, &button) || !Number(v.f[2], 1, RTR_NUMBERS, &source))
+  if (!Split(value, 4, &v) || !ParseDecimalIn(v.f[0], 0, RTR_TABLES - 1, &table) ||
+      !ParseDecimalIn(v.f[1], 1, RTR_BUTTONS, &button) || !ParseDecimalIn(v.f[2], 1, RTR_NUMBERS, &source))
     return RTR_CHANGED_NONE;
   RouterSourceButton& s = Router.source[table][button - 1];
   s.source = source;
@@ -138,8 +134,8 @@ int32_t OnTableAssign(const char* value) {
 int32_t OnTableSet(const char* value) {
   Fields v;
   int32_t button = 0, table = 0;
-  if (!Split(value, 2, &v) || !Number(v.f[0], 1, RTR_BUTTONS, &button) ||
-      !Number(v.f[1], 1, RTR_TABLES, &table))
+  if (!Split(value, 2, &v) || !ParseDecimalIn(v.f[0], 1, RTR_BUTTONS, &button) ||
+      !ParseDecimalIn(v.f[1], 1, RTR_TABLES, &table))
     return RTR_CHANGED_NONE;
   Router.dest[button - 1].table = table - 1;
   return RTR_CHANGED_TABLES;
@@ -148,8 +144,8 @@ int32_t OnTableSet(const char* value) {
 int32_t OnLevelAssign(const char* value) {
   Fields v;
   int32_t button = 0, mask = 0;
-  if (!Split(value, 2, &v) || !Number(v.f[0], 1, RTR_LEVEL_BUTTONS, &button) ||
-      !Number(v.f[1], 0, 0xFFFF, &mask))
+  if (!Split(value, 2, &v) || !ParseDecimalIn(v.f[0], 1, RTR_LEVEL_BUTTONS, &button) ||
+      !ParseDecimalIn(v.f[1], 0, 0xFFFF, &mask))
     return RTR_CHANGED_NONE;
   Router.level_mask[button - 1] = mask;
   return RTR_CHANGED_LEVEL_ASSIGN;
@@ -175,7 +171,7 @@ int32_t OnProtect(const char* value) {
 
 int32_t OnLevel(const char* value) {
   int32_t level = 0;
-  if (!Number(value, 0, RTR_LEVEL_BUTTONS - 1, &level)) return RTR_CHANGED_NONE;
+  if (!ParseDecimalIn(value, 0, RTR_LEVEL_BUTTONS - 1, &level)) return RTR_CHANGED_NONE;
   Router.level = level;
   return RTR_CHANGED_LEVEL;
 }
@@ -194,7 +190,8 @@ int32_t OnSrcBtnName(const char* rest, const char* value) {
   int32_t table = 0, button = 0;
   if (!at) return RTR_CHANGED_NONE;
   *at = '\0';
-  if (!Number(copy, 1, RTR_TABLES, &table) || !Number(at + 1, 1, RTR_BUTTONS, &button)) return RTR_CHANGED_NONE;
+  if (!ParseDecimalIn(copy, 1, RTR_TABLES, &table) || !ParseDecimalIn(at + 1, 1, RTR_BUTTONS, &button))
+    return RTR_CHANGED_NONE;
   SafeStrCopy(Router.src_btn_name[table - 1][button - 1], value ? value : "", RTR_NAME_SIZE);
   Router.src_btn_name_received[table - 1][button - 1] = 1;
   return RTR_CHANGED_TABLES;
@@ -241,18 +238,19 @@ int32_t Router_OnValue(const char* path, const char* value) {
   if (listener::HasPrefix(path, kXpt, &rest)) {
     int32_t source = 0;
     // The crosspoint picks a source page: only source buttons 1..128 are taken.
-    if (!Number(rest, 1, RTR_DEST_SHOWN, &n) || !Number(value, 1, RTR_BUTTONS, &source)) return RTR_CHANGED_NONE;
+    if (!ParseDecimalIn(rest, 1, RTR_DEST_SHOWN, &n) || !ParseDecimalIn(value, 1, RTR_BUTTONS, &source))
+      return RTR_CHANGED_NONE;
     Router.xpt[n - 1] = source;
     return RTR_CHANGED_TABLES;
   }
   if (listener::HasPrefix(path, kDestName, &rest)) {
-    if (!Number(rest, 1, RTR_DEST_SHOWN, &n)) return RTR_CHANGED_NONE;
+    if (!ParseDecimalIn(rest, 1, RTR_DEST_SHOWN, &n)) return RTR_CHANGED_NONE;
     SafeStrCopy(Router.dest_name[n - 1], value, RTR_NAME_SIZE);
     Router.dest_name_received[n - 1] = 1;
     return RTR_CHANGED_TABLES;
   }
   if (listener::HasPrefix(path, kSrcName, &rest)) {
-    if (!Number(rest, 1, RTR_DEST_SHOWN, &n)) return RTR_CHANGED_NONE;
+    if (!ParseDecimalIn(rest, 1, RTR_DEST_SHOWN, &n)) return RTR_CHANGED_NONE;
     SafeStrCopy(Router.src_name[n - 1], value, RTR_NAME_SIZE);
     return RTR_CHANGED_TABLES;
   }
@@ -366,7 +364,7 @@ int32_t RouterControl_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intp
       break;
     case LMSG_BTNSEL: {
       int32_t level = 0;
-      if (a && std::strcmp(Text(a), kLocalLevel) == 0 && Number(Text(b), 0, RTR_LEVEL_BUTTONS - 1, &level))
+      if (a && std::strcmp(Text(a), kLocalLevel) == 0 && ParseDecimalIn(Text(b), 0, RTR_LEVEL_BUTTONS - 1, &level))
         Net_SendCommandF("put Router@Router Control@Level#%d", level);
       break;
     }

@@ -31,6 +31,8 @@ int32_t UserSetupAssignPair = 0;
 
 namespace {
 
+using listener::ParseDecimalIn;
+
 constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t x, int32_t y, const char* item,
                            const char* caption = nullptr) {
   return {id, label, caption, type, x, y, x + 84, y + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
@@ -128,13 +130,7 @@ enum Change : int32_t { NONE, PAIR, SOURCE, USER_NAME, PATCH_NAME, PATCH_ROW };
 const char* Text(intptr_t p) { return reinterpret_cast<const char*>(p); }
 
 // A decimal number within lo..hi.
-bool Number(const char* text, long lo, long hi, int32_t* out) {
-  long v = 0;
-  if (!listener::ParseDecimal(text, &v) || v < lo || v > hi) return false;
-  *out = static_cast<int32_t>(v);
-  return true;
-}
-bool AnyNumber(const char* text, int32_t* out) { return Number(text, 0, 0x7FFFFFFF, out); }
+bool AnyNumber(const char* text, int32_t* out) { return ParseDecimalIn(text, 0, 0x7FFFFFFF, out); }
 
 // Exactly n comma fields (a further comma makes one more field, and the value is refused).
 struct Fields {
@@ -153,7 +149,7 @@ Change OnValue(const char* path, const char* value, int32_t* index) {
   Fields v;
   int32_t a = 0, b = 0, c = 0;
   if (std::strcmp(path, kXptAssign) == 0) {
-    if (!Split(value, 3, &v) || !Number(v.f[0], 1, US_PAIRS, &a) || !AnyNumber(v.f[1], &b) ||
+    if (!Split(value, 3, &v) || !ParseDecimalIn(v.f[0], 1, US_PAIRS, &a) || !AnyNumber(v.f[1], &b) ||
         !AnyNumber(v.f[2], &c))
       return NONE;
     VkPairTable[a - 1] = {a, b, c};
@@ -161,21 +157,21 @@ Change OnValue(const char* path, const char* value, int32_t* index) {
     return PAIR;
   }
   if (std::strcmp(path, kSourceList) == 0) {
-    if (!Split(value, 4, &v) || !Number(v.f[0], 1, US_SOURCES, &a)) return NONE;
+    if (!Split(value, 4, &v) || !ParseDecimalIn(v.f[0], 1, US_SOURCES, &a)) return NONE;
     Str_CopyBounded(SourceNameTable[a - 1], v.f[2], sizeof SourceNameTable[0], US_NAME_LENGTH);
     *index = a - 1;
     return SOURCE;
   }
   const bool user = std::strcmp(path, kUserName) == 0;
   if (user || std::strcmp(path, kPatchName) == 0) {
-    if (!Split(value, 2, &v) || !Number(v.f[0], 1, US_PAIRS, &a) || !ShortName(v.f[1])) return NONE;
+    if (!Split(value, 2, &v) || !ParseDecimalIn(v.f[0], 1, US_PAIRS, &a) || !ShortName(v.f[1])) return NONE;
     SafeStrCopy(user ? UserSourceNames[a - 1] : PatchSourceNames[a - 1], v.f[1], US_NAME_LENGTH + 1);
     *index = a - 1;
     return user ? USER_NAME : PATCH_NAME;
   }
   if (std::strcmp(path, kAssignSet) == 0) {
     // A pair outside 1..300 leaves the row unassigned.
-    if (!Split(value, 2, &v) || !Number(v.f[0], 1, US_PAIRS, &a) || !AnyNumber(v.f[1], &b)) return NONE;
+    if (!Split(value, 2, &v) || !ParseDecimalIn(v.f[0], 1, US_PAIRS, &a) || !AnyNumber(v.f[1], &b)) return NONE;
     PatchTableRow& row = PatchTable[a - 1];
     row = {b, 0, 0};
     if (b >= 1 && b <= US_PAIRS) {

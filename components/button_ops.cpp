@@ -17,8 +17,7 @@ Button* Find(int32_t id) {
   return nullptr;
 }
 
-bool IsLocal(const char* path) { return std::strncmp(path, "LOCAL", 5) == 0; }
-bool IsServerItem(const char* path) { return path[0] != '\0' && !IsLocal(path); }
+bool IsServerItem(const char* path) { return path[0] != '\0' && !BT_IsLocalPath(path); }
 
 void RedrawAll() {
   for (int32_t n = 0; n < BTObjectCount; ++n) BTObjects[n].redraw = 1;

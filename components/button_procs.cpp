@@ -53,7 +53,6 @@ bool Greyed(const Button& b) { return b.inhibit == BT_GREYED; }
 int32_t Pressed(const Button& b) { return b.timer > 0 ? 1 : 0; }
 bool On(const Button& b) { return b.state == BT_STATE_ON; }
 bool Selected(const Button& b) { return b.id == BT_GetSelected(); }
-bool IsLocal(const char* path) { return std::strncmp(path, "LOCAL", 5) == 0; }
 
 // Images by pressed look (p), state (o: off, on, 3) and selection (a).
 constexpr int32_t kTgl[2][3] = {{IMG_TGL_p0o0, IMG_TGL_p0o1, IMG_TGL_p0o2},
@@ -554,7 +553,7 @@ int32_t BT_DefaultPress(Button& b) {
     default: break;
   }
   const ButtonItem& it = b.item[0];
-  if (IsLocal(it.path)) return 1;
+  if (BT_IsLocalPath(it.path)) return 1;
   switch (b.type) {
     case BT_TOGGLE:
     case BT_TOGGLE_EXEC:

@@ -53,7 +53,6 @@ int32_t g_selected = -1;
 int32_t g_last_touched = -1;
 int32_t g_groups_redraw = 0;
 
-bool IsLocal(const char* path) { return std::strncmp(path, "LOCAL", 5) == 0; }
 
 // The read rule: swmenu5 compares the object's position, swmenu4 the item's index.
 bool IsReadItem(const Button& b, int32_t position, int32_t item) {
@@ -83,7 +82,7 @@ void Subscribe() {
     if (b.type == BT_LOCAL_TAB) continue;
     for (int32_t i = 0; i < BT_ITEMS; ++i) {
       ButtonItem& it = b.item[i];
-      if (it.path[0] == '\0' || IsLocal(it.path)) continue;
+      if (it.path[0] == '\0' || BT_IsLocalPath(it.path)) continue;
       if (IsReadItem(b, n, i)) {
         Net_SendCommandF("read %s", it.path);
         continue;
@@ -213,7 +212,7 @@ void PressOne(Button& b) {
     BT_RedrawId(previous);
   }
 
-  if (IsLocal(b.item[0].path) && !stale_flash) {
+  if (BT_IsLocalPath(b.item[0].path) && !stale_flash) {
     // The page code may rebind the item while it handles the message; it gets copies.
     char path[BT_TEXT_SIZE];
     char value[BT_TEXT_SIZE];

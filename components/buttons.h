@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 struct KnobRecord;
 struct Button;
@@ -101,6 +102,8 @@ struct ButtonItem {
 
 // An item takes the text "path#value" (the value empty without '#'): the path expanded, its checksum.
 void BT_SetItemText(ButtonItem& item, const char* text);
+// An item the panel keeps itself (path "LOCAL..."), not one of the server's.
+inline bool BT_IsLocalPath(const char* path) { return std::strncmp(path, "LOCAL", 5) == 0; }
 
 // A live button: the runtime copy of a row.
 struct Button {

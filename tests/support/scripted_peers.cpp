@@ -5,6 +5,8 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/file.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -532,10 +534,27 @@ struct ScriptedLauncher::Impl {
   std::vector<std::string> lines;
   std::string bytes;
   std::string pending;
+  int port_lock = -1;  // held while a fixed port is ours, so that test runs of other build folders wait
 };
+
+namespace {
+// The fixed control-link port is one per machine: test runs of several build folders at once take
+// turns on it through a lock file, held for the launcher's whole life (the program under test
+// connects to whichever launcher owns the port).
+int LockFixedPort(int port) {
+  std::string path = "/tmp/swmenu-launcher-" + std::to_string(port) + ".lock";
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd >= 0 && flock(fd, LOCK_EX) != 0) {
+    close(fd);
+    fd = -1;
+  }
+  return fd;
+}
+}  // namespace
 
 ScriptedLauncher::ScriptedLauncher(int port) : impl_(new Impl) {
   Impl& m = *impl_;
+  if (port != 0) m.port_lock = LockFixedPort(port);
   m.link.name = "launcher";
   m.link.on_receive = [&m](const char* d, size_t n) {
     m.bytes.append(d, n);
@@ -562,6 +581,7 @@ ScriptedLauncher::ScriptedLauncher(int port) : impl_(new Impl) {
 
 ScriptedLauncher::~ScriptedLauncher() {
   if (impl_->port != 0) impl_->core.Stop(impl_->link);
+  if (impl_->port_lock >= 0) close(impl_->port_lock);
 }
 
 int ScriptedLauncher::Port() const { return impl_->port; }

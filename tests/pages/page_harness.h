@@ -3,7 +3,8 @@
 // engine's own (ScreenServerTest); on it the program's own page table, component kinds and
 // dispatcher receivers with a record of every value message the listeners were offered, values
 // pushed by the server, passes of the main loop, touches as dispatcher presses and the plain model
-// resets (PageTest). Each page harness adds its own model set-ups and probes.
+// resets (PageTest), and the touches of the keys of an open pane or popup box (TouchPaneKey,
+// TouchBoxKey, AnswerKeyboard, TypeNumber). Each page harness adds its own model set-ups and probes.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 
 #include "components/buttons.h"
 #include "components/knobs.h"
+#include "components/panes.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/dispatch_state.h"
@@ -85,6 +87,71 @@ inline const KnobObject* KnobWithId(int32_t id) {
     if (k.id == id) return &k;
   }
   return nullptr;
+}
+
+// The open pane on top, or null.
+inline PaneRecord* TopPane() { return Popup_Find(GetTopPopup()); }
+// Where a touch hits the key of the top pane with that id (just inside its top-left corner);
+// false when the top pane has no such key.
+inline bool PaneKeyPoint(int32_t key_id, int32_t* x, int32_t* y) {
+  const PaneRecord* p = TopPane();
+  if (!p) return false;
+  for (const PaneButtonRecord* k = p->keys; k && k->id >= 0; ++k) {
+    if (k->id != key_id) continue;
+    *x = p->x + k->x + 3;
+    *y = p->y + k->y + 3;
+    return true;
+  }
+  return false;
+}
+// Where a touch hits the key of the open box with that id; false when it has none.
+inline bool BoxKeyPoint(int32_t key_id, int32_t* x, int32_t* y) {
+  const BoxButtonDef* row = Box_FindRow(key_id);
+  if (!row) return false;
+  *x = BoxCurrent.x + row->x + 2;
+  *y = BoxCurrent.y + row->y + 2;
+  return true;
+}
+
+// The keyboard box's keys that answer it with a text.
+constexpr int32_t kKeyboardClear = 2048, kKeyboardEnter = 3584, kKeyboardShift = 768, kKeyboardSpace = 319;
+// The key of the open keyboard box that types ch (0 when none does); *shift when Shift must be
+// touched first. The keys type upper-case letters and the lower signs of their labels; Shift the
+// others.
+inline int32_t KeyboardKey(char ch, bool* shift) {
+  *shift = false;
+  if (ch == ' ') return kKeyboardSpace;
+  for (const BoxButtonDef* row = BoxCurrent.keys; row && row->id >= 1; ++row) {
+    const char* l = row->label;
+    if (!l) continue;
+    if (l[0] != '\0' && l[1] == '\0' && l[0] >= 'A' && l[0] <= 'Z') {
+      if (ch == l[0] || ch == l[0] - 'A' + 'a') {
+        *shift = ch != l[0];
+        return row->id;
+      }
+    } else if (std::strlen(l) == 3 && l[1] == '\n') {
+      if (ch == l[2] || ch == l[0]) {
+        *shift = ch == l[0];
+        return row->id;
+      }
+    }
+  }
+  return 0;
+}
+// Answers the open keyboard box with a text through touch_key(key id): clears its entry, types
+// the text and touches Enter.
+template <class TouchKey>
+void TypeOnKeyboard(const std::string& text, TouchKey touch_key) {
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  touch_key(kKeyboardClear);
+  for (char ch : text) {
+    bool shift = false;
+    const int32_t id = KeyboardKey(ch, &shift);
+    ASSERT_NE(id, 0) << "no key types " << ch;
+    if (shift) touch_key(kKeyboardShift);
+    touch_key(id);
+  }
+  touch_key(kKeyboardEnter);
 }
 
 // No switcher: a blank record for the first unit (Model gives it a system type), none active.
@@ -209,6 +276,40 @@ class PageTest : public ScreenServerTest {
       return;
     }
     Touch(b->x0 + 10, b->y0 + 10);
+  }
+
+  // Ticks until the touch flashes are over and a pane or box that a touch closed is gone.
+  void Settle() {
+    for (int i = 0; i < 20; ++i) Tick(10);
+  }
+  // A touch on the key of the top pane with that id, then the ticks that close the pane.
+  void TouchPaneKey(int32_t key_id) {
+    int32_t x = 0, y = 0;
+    if (!PaneKeyPoint(key_id, &x, &y)) {
+      ADD_FAILURE() << "no pane key " << key_id;
+      return;
+    }
+    Touch(x, y);
+    Settle();
+  }
+  // A touch on the key of the open box with that id, then the ticks that end its flash.
+  void TouchBoxKey(int32_t key_id) {
+    int32_t x = 0, y = 0;
+    if (!BoxKeyPoint(key_id, &x, &y)) {
+      ADD_FAILURE() << "no box key " << key_id;
+      return;
+    }
+    Touch(x, y);
+    Settle();
+  }
+  // Answers the open keyboard box with a text (see TypeOnKeyboard).
+  void AnswerKeyboard(const std::string& text) {
+    TypeOnKeyboard(text, [this](int32_t id) { TouchBoxKey(id); });
+  }
+  // Types a number on the open decimal keypad and touches Enter.
+  void TypeNumber(const std::string& digits) {
+    for (char d : digits) TouchBoxKey(16 + (d - '0'));
+    TouchBoxKey(32);
   }
 
   // The server pushes "path#value" lines; returns once the program has dispatched them.

@@ -20,6 +20,7 @@ using home_test::LabelOf;
 using home_test::LooksLike;
 using home_test::Shown;
 using home_test::ShowsImage;
+using home_test::TopPane;
 
 constexpr const char kGroup[] = "Info@Operation Setup Data@Group Name@";
 constexpr const char kShortcut[] = "Info@Operation Setup Data@Shortcut Name@";

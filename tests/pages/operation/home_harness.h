@@ -166,63 +166,23 @@ class ProgramTest : public InProcessProgramTest {
     return ReadFile(root_.At(build::FourMe ? "/var/log2/md2.log" : "/var/log/md2.log"));
   }
 
-  // The open pane on top, or null.
-  static PaneRecord* TopPane() { return Popup_Find(GetTopPopup()); }
-  // Touches a key of the top pane by id.
+  // Touches a key of the top pane by id and runs the passes that close it.
   void TouchPaneKey(int32_t key_id) {
-    PaneRecord* p = TopPane();
-    ASSERT_NE(p, nullptr);
-    for (PaneButtonRecord* k = p->keys; k && k->id >= 0; ++k) {
-      if (k->id != key_id) continue;
-      Touch(p->x + k->x + 3, p->y + k->y + 3);
-      Pass(20);  // the key's flash ends and the pane closes
-      return;
-    }
-    ADD_FAILURE() << "no pane key " << key_id;
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(PaneKeyPoint(key_id, &x, &y)) << "no pane key " << key_id;
+    Touch(x, y);
+    Pass(20);  // the key's flash ends and the pane closes
   }
   // Touches a key of the open box by id and lets its flash end.
   void TouchBoxKey(int32_t key_id) {
-    BoxButtonDef* row = Box_FindRow(key_id);
-    ASSERT_NE(row, nullptr) << "no box key " << key_id;
-    Touch(BoxCurrent.x + row->x + 2, BoxCurrent.y + row->y + 2);
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(BoxKeyPoint(key_id, &x, &y)) << "no box key " << key_id;
+    Touch(x, y);
     Pass(20);
   }
-  // Answers the open keyboard box with a text: clears its entry, types the text and touches Enter.
-  // The keys type upper-case letters and the lower signs of their labels; Shift the others.
+  // Answers the open keyboard box with a text (tests/pages/page_harness.h TypeOnKeyboard).
   void AnswerKeyboard(const std::string& text) {
-    ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
-    constexpr int32_t kClear = 2048, kEnter = 3584, kShift = 768, kSpace = 319;
-    TouchBoxKey(kClear);
-    for (char ch : text) {
-      if (ch == ' ') {
-        TouchBoxKey(kSpace);
-        continue;
-      }
-      bool shift = false;
-      const int32_t id = KeyboardKey(ch, &shift);
-      ASSERT_NE(id, 0) << "no key types " << ch;
-      if (shift) TouchBoxKey(kShift);
-      TouchBoxKey(id);
-    }
-    TouchBoxKey(kEnter);
-  }
-  static int32_t KeyboardKey(char ch, bool* shift) {
-    for (BoxButtonDef* row = BoxCurrent.keys; row && row->id >= 1; ++row) {
-      const char* l = row->label;
-      if (!l) continue;
-      if (l[0] != '\0' && l[1] == '\0' && l[0] >= 'A' && l[0] <= 'Z') {
-        if (ch == l[0] || ch == l[0] - 'A' + 'a') {
-          *shift = ch != l[0];
-          return row->id;
-        }
-      } else if (std::strlen(l) == 3 && l[1] == '\n') {
-        if (ch == l[2] || ch == l[0]) {
-          *shift = ch == l[0];
-          return row->id;
-        }
-      }
-    }
-    return 0;
+    TypeOnKeyboard(text, [this](int32_t id) { TouchBoxKey(id); });
   }
 
   ScopedEnv level_;

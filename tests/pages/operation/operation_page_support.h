@@ -99,10 +99,6 @@ class OperationPageTest : public PageTest {
     ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
     Tick(0);
   }
-  // Ticks until the touch flashes are over.
-  void Settle() {
-    for (int i = 0; i < 20; ++i) Tick(10);
-  }
   void Touch(int32_t x, int32_t y) override {
     DispatchMessage(MSG_PRESS, x, y, 1, 0);
     DispatchMessage(MSG_RELEASE, x, y, 0, 0);

@@ -12,6 +12,7 @@ namespace {
 
 using home_test::Has;
 using home_test::Starting;
+using home_test::TopPane;
 
 constexpr uint32_t kUserSourcePage = 0x72110000, kPatchPage = 0x72120000, kAssignPage = 0x72120001;
 constexpr const char kPairs[] = "Engineering Setup@Panel@Xpt Assign@Assign#";

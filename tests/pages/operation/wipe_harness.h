@@ -133,17 +133,6 @@ class WipePageTest : public MePageTest {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   }
-  // Touches the key of the open box with that id (just inside its top-left corner).
-  void TouchBoxKey(int32_t id) {
-    BoxButtonDef* row = Box_FindRow(id);
-    ASSERT_NE(row, nullptr) << "no key " << id;
-    Touch(BoxCurrent.x + row->x + 2, BoxCurrent.y + row->y + 2);
-  }
-  // Types a number on the open decimal keypad and presses Enter.
-  void TypeNumber(const std::string& digits) {
-    for (char d : digits) TouchBoxKey(16 + (d - '0'));
-    TouchBoxKey(32);
-  }
 };
 
 }  // namespace wipe_test

@@ -10,6 +10,7 @@
 #include "core/dispatch.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/predicates.h"
 #include "core/services.h"
@@ -34,6 +35,7 @@ constexpr int32_t kFirstDev = kFirstDme + 8;
 constexpr int32_t kPBus = kFirstDev + 12;
 constexpr int32_t kGpi = kPBus + 1;
 constexpr int32_t kMacroRegion = kPBus + 2;
+constexpr int32_t kHighestDmeEffect = 399;  // the DME effects 101-199, 201-299, 301-399
 constexpr int32_t kRtr = kFirstDev;  // the snapshot regions end with "RTR" after "DME8"
 
 const char* const kBankNames5[] = {"M/E-1",     "M/E-2",     "M/E-3",     "M/E-4",     "M/E-5",     "P/P",
@@ -224,7 +226,8 @@ void OnEffect(const char* region_name, const char* value) {
   if (!Split(value, kValueCut, kEffectFormat.fields, &f)) return;
   const int32_t region = FindRegion(EffectRegionName, REGLIST_EFFECT_NAMED, region_name);
   if (region < 0) return;
-  const int32_t number = std::atoi(f.Field(kEffectFormat.number));
+  int32_t number = 0;
+  if (!Num_Read("Effect list register", f.Field(kEffectFormat.number), 1, kHighestDmeEffect, &number)) return;
   const bool wide = region >= kFirstDev && region <= kPBus;
   const bool dme = region >= kFirstDme && region < kFirstDme + 8;
   int32_t kind = REGLIST_KIND_EFFECT, b = region, c = number - 1;
@@ -250,8 +253,9 @@ void OnSnapshot(const char* region_name, const char* value) {
   if (!Split(value, kSnapshotCut, kSnapshotFormat.fields, &f)) return;
   const int32_t region = FindRegion(SnapshotRegionName, REGLIST_SNAPSHOT_NAMED, region_name);
   if (region < 0) return;
-  const int32_t number = std::atoi(f.Field(kSnapshotFormat.number));
-  RegisterRecord* record = number >= 1 && number <= 99 ? At(g_snapshots, region, number - 1) : nullptr;
+  int32_t number = 0;
+  if (!Num_Read("Snapshot list register", f.Field(kSnapshotFormat.number), 1, 99, &number)) return;
+  RegisterRecord* record = At(g_snapshots, region, number - 1);
   if (!record) return;
   Fields replacement;
   const Fields* use = Effective(region_name, "%d,%d,E,,,,", number, kSnapshotFormat, f, &replacement);
@@ -264,8 +268,9 @@ void OnList(RegisterRecord (&table)[R][N], int32_t kind, int32_t region, const V
             const char* value, int32_t highest = N) {
   Fields f;
   if (!Split(value, cut, fmt.fields, &f) || region < 0) return;
-  const int32_t number = std::atoi(f.Field(fmt.number));
-  RegisterRecord* record = number <= highest ? At(table, region, number - 1) : nullptr;
+  int32_t number = 0;
+  if (!Num_Read("Register list register", f.Field(fmt.number), 1, highest, &number)) return;
+  RegisterRecord* record = At(table, region, number - 1);
   if (!record) return;
   Store(record, fmt, f, value, cut);
   Notify(kind, region, number - 1, 0);
@@ -279,8 +284,9 @@ void OnClipEvent(const char* user_name, const char* value) {
     if (std::strcmp(user_name, kClipUsers[i]) == 0) user = i;
   for (int32_t i = 0; i < REGLIST_CLIP_MEMORIES; ++i)
     if (std::strcmp(f.Field(1), kClipMemories[i]) == 0) memory = i;
-  const int32_t number = std::atoi(f.Field(2));
-  ClipEventRecord* e = number >= 1 && number <= 99 ? ClipAt(user, memory, number - 1) : nullptr;
+  int32_t number = 0;
+  if (!Num_Read("Clip Event number", f.Field(2), 1, REGLIST_CLIP_EVENTS, &number)) return;
+  ClipEventRecord* e = ClipAt(user, memory, number - 1);
   if (!e) return;
   e->exist = std::strcmp(f.Field(3), "ON") == 0;
   e->word1 = std::strcmp(f.Field(4), "ON") == 0;

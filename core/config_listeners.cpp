@@ -17,7 +17,6 @@
 using listener::HasPrefix;
 using listener::ItemPath;
 using listener::ItemValue;
-using listener::ParseDecimal;
 using listener::SplitExactly;
 
 int32_t MeConfigMode[BANK_COUNT];
@@ -435,9 +434,11 @@ int32_t CircuitBoardId_Apply(const char* value) {
   char* field[4];
   if (!SplitExactly(value, buffer, field, 4)) return -1;
   if (ActiveSwrCount < 1 || std::strcmp(field[0], ActiveSwr[0]->name) != 0) return 0;
-  long number = 0;
-  if (!ParseDecimal(field[1], &number)) return -1;
-  const int32_t slot = static_cast<int32_t>(number) + 1;
+  // Slots are counted from 0 on the wire and from 1 in the board tables.
+  constexpr int64_t kHighestSlotNumber = 255;
+  int32_t number = 0;
+  if (!Num_Read("Circuit Board ID slot", field[1], 0, kHighestSlotNumber, &number)) return -1;
+  const int32_t slot = number + 1;
   const int32_t present = field[2][0] == 'O' ? 1 : 0;
   ApplyBoardSlot(slot, present, field[3]);
   LogBoards();
@@ -488,8 +489,8 @@ int32_t Listen_CompactKeyModule(uint32_t code, intptr_t a, intptr_t b, intptr_t,
                  "Engineering Setup@Panel@Config@Compact Key Module Assign@KY Unit Config@", &number)) {
     return 0;
   }
-  long n = 0;
-  if (!ParseDecimal(number, &n) || n < 0 || n > 7) return 0;
-  CompactKeyModule_Check(static_cast<int32_t>(n), ItemValue(b));
+  int32_t n = 0;
+  if (!Num_Read("Compact Key Module number", number, 0, 7, &n)) return 0;
+  CompactKeyModule_Check(n, ItemValue(b));
   return 0;
 }

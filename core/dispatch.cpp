@@ -19,6 +19,7 @@
 #include "core/listeners.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/page_ids.h"
 #include "core/page_record.h"
 #include "core/pages.h"
@@ -186,18 +187,36 @@ int32_t Item_TopMenu(const char* name) {
   return 1;
 }
 
+// The page number and sub-page of a "Page" value's first field, "<number>.<sub>" in hexadecimal
+// (the sub-page may be left out); false, with a log line, when either is not a 16-bit number.
+bool PageNumber(char* field, uint32_t* page_id) {
+  constexpr int64_t kMax = 0xFFFF;
+  if (field == nullptr) return Num_ReadHex("Page number", "", 0, kMax, page_id);
+  char* dot = std::strchr(field, '.');
+  if (dot) *dot = '\0';
+  uint32_t number = 0, sub = 0;
+  if (!Num_ReadHex("Page number", field, 0, kMax, &number)) return false;
+  if (dot && !Num_ReadHex("Page sub-page", dot + 1, 0, kMax, &sub)) return false;
+  *page_id = number << 16 | sub;
+  return true;
+}
+
 int32_t Item_Page(const char* value) {
   Fields f;
-  if (SplitValue(value, &f, 2) == 2 && (f.part[1][0] == 'D' || f.part[1][0] == 'F'))
-    RequestedDmeIndex = static_cast<int32_t>(std::strtol(f.part[1] + 1, nullptr, 16)) - 1;
+  const int32_t fields = SplitValue(value, &f, 2);
+  // Both numbers are read before anything changes: a refused one refuses the request.
+  uint32_t page_id = 0;
+  if (!PageNumber(f.part[0], &page_id)) return -1;
+  int32_t dme = 0;
+  const bool has_dme = fields == 2 && (f.part[1][0] == 'D' || f.part[1][0] == 'F');
+  if (has_dme && !Num_ReadHex("Page DME index", f.part[1] + 1, 1, INT32_MAX, &dme)) return -1;
+  if (has_dme) RequestedDmeIndex = dme - 1;
   if (Box_GetOpenKind() != 0) return -1;
   if (File_IsBusy(CurrentPageId)) File_CloseProgress();
   else if (FmHdd_IsBusy(CurrentPageId)) FmHdd_CloseProgress();
   if (GetTopPopup() != 0) return -1;
   ScreenSaverWake();
-  unsigned number = 0, sub = 0;
-  std::sscanf(f.part[0] ? f.part[0] : "", "%4x.%x", &number, &sub);
-  RequestedPageId = (static_cast<uint32_t>(number) << 16) | (sub & 0xFFFF);
+  RequestedPageId = page_id;
   return 1;
 }
 
@@ -493,17 +512,22 @@ bool ReplaceSlot(char** pool, int32_t size, int32_t slot, const char* text) {
   return true;
 }
 
-void PoolRow(char** pool, int32_t size, const char* value, int32_t first) {
+// One slot of a name list: field 0 its number, counted from first, field 1 the name.
+void PoolRow(const char* list, char** pool, int32_t size, const char* value, int32_t first) {
   Fields f;
   if (SplitValue(value, &f, 3) != 2) return;
-  ReplaceSlot(pool, size, std::atoi(f.part[0]) - first, f.part[1]);
+  int32_t n = 0;
+  if (!Num_Read(list, f.part[0], first, first + size - 1, &n)) return;
+  ReplaceSlot(pool, size, n - first, f.part[1]);
 }
-void Row_MasterBus(const char*, const char* v) { PoolRow(MasterBusNames, MASTER_BUS_NAMES, v, 0); }
+void Row_MasterBus(const char*, const char* v) {
+  PoolRow("Master Bus List", MasterBusNames, MASTER_BUS_NAMES, v, 0);
+}
 void Row_InternalBus(const char*, const char* v) {
-  PoolRow(InternalBusNames, INTERNAL_BUS_NAMES, v, 0);
+  PoolRow("Internal Bus Link Master Bus List", InternalBusNames, INTERNAL_BUS_NAMES, v, 0);
 }
-void Row_SBusSrc(const char*, const char* v) { PoolRow(SBusSrcNames, SBUS_NAMES, v, 1); }
-void Row_SBusDst(const char*, const char* v) { PoolRow(SBusDstNames, SBUS_NAMES, v, 1); }
+void Row_SBusSrc(const char*, const char* v) { PoolRow("S-BUS Src Name List", SBusSrcNames, SBUS_NAMES, v, 1); }
+void Row_SBusDst(const char*, const char* v) { PoolRow("S-BUS Dst Name List", SBusDstNames, SBUS_NAMES, v, 1); }
 
 void Row_XptSource(const char*, const char* value) {
   Fields f;
@@ -638,15 +662,16 @@ constexpr int32_t kDmeGroupOffset = 8;  // DME<n> also enables DME<n>G
 bool g_ten_key_cleared = false;
 
 void Row_TenKeyRegion(const char* row_text, const char* value) {
+  int32_t n = 0;
+  if (!Num_Read("10 Key Region Assign row", row_text, 1, TEN_KEY_ROWS, &n)) return;
   if (!g_ten_key_cleared) {
     g_ten_key_cleared = true;
     for (auto& row : TenKeyRegion)
       for (int32_t& slot : row) slot = -1;
   }
-  int32_t row = std::atoi(row_text) - 1;
+  const int32_t row = n - 1;
   Fields f;
-  if (row < 0 || row >= TEN_KEY_ROWS || SplitValue(value, &f, TEN_KEY_SLOTS + 1) != TEN_KEY_SLOTS)
-    return;
+  if (SplitValue(value, &f, TEN_KEY_SLOTS + 1) != TEN_KEY_SLOTS) return;
   for (int32_t s = 0; s < TEN_KEY_SLOTS; ++s) {
     int32_t found = -1;
     for (int32_t i = 0; i < TEN_KEY_REGIONS; ++i)
@@ -678,7 +703,13 @@ void Row_FmDataPort(const char* number, const char* value) {
   int32_t swr = Equal(number, "1") ? 0 : Equal(number, "2") ? 1 : -1;
   Fields f;
   if (swr < 0 || SplitValue(value, &f, 3) != 2) return;
-  FmDataPortSetting[swr] = (std::atoi(f.part[1]) << 7) | (std::atoi(f.part[0]) & 127);
+  // The word keeps b above the 7 bits of a, so b must leave the word's sign bit alone.
+  constexpr int64_t kHighestB = INT32_MAX >> 7;
+  int32_t a = 0, b = 0;
+  if (!Num_Read("FM Data Port Disable port", f.part[0], INT32_MIN, INT32_MAX, &a) ||
+      !Num_Read("FM Data Port Disable setting", f.part[1], 0, kHighestB, &b))
+    return;
+  FmDataPortSetting[swr] = b << 7 | (a & 127);
 }
 
 // One row: the item path (or its head, when prefix), what the row is given as its first argument

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/text.h"
 
@@ -39,19 +40,10 @@ bool SplitExactly(const char* value, char (&buffer)[N], char** parts, int32_t wa
   return true;
 }
 
-// A decimal number that must begin with a digit (so "x" is not 0); false when it does not.
-inline bool ParseDecimal(const char* text, long* out) {
-  if (text == nullptr || text[0] < '0' || text[0] > '9') return false;
-  *out = std::strtol(text, nullptr, 10);
-  return true;
-}
-
-// A decimal number within lo..hi; out is left alone otherwise.
+// A decimal number within lo..hi, read by the checked reader (core/numbers.h) without a log line;
+// out is left alone otherwise.
 inline bool ParseDecimalIn(const char* text, long lo, long hi, int32_t* out) {
-  long v = 0;
-  if (!ParseDecimal(text, &v) || v < lo || v > hi) return false;
-  *out = static_cast<int32_t>(v);
-  return true;
+  return Num_Read(nullptr, text, lo, hi, out);
 }
 
 }  // namespace listener

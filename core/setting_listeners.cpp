@@ -28,7 +28,6 @@
 using listener::HasPrefix;
 using listener::ItemPath;
 using listener::ItemValue;
-using listener::ParseDecimal;
 using listener::SplitExactly;
 
 int32_t ScreenSaverTime = 1200;
@@ -167,22 +166,18 @@ bool FourthPartNumber(const char* path, int32_t* n) {
   SafeStrCopy(buffer, path, sizeof buffer);
   char* parts[5];
   if (Split_Path(buffer, parts, 5) != 4) return false;
-  long number = 0;
-  if (!ParseDecimal(parts[3], &number)) return false;
-  *n = static_cast<int32_t>(number);
-  return true;
+  return Num_Read("Favorites group number", parts[3], 0, INT32_MAX, n);
 }
 
-bool TwoNumbers(const char* value, int32_t* first, int32_t* second) {
+// A timeline region setting: two comma fields, the region (1 to the timeline's regions) and a
+// number within lo..hi; false, with a log line for a refused number.
+bool RegionAndNumber(const char* what, const char* value, int64_t lo, int64_t hi, int32_t* region,
+                     int32_t* number) {
   char buffer[64];
   char* field[2];
   if (!SplitExactly(value, buffer, field, 2)) return false;
-  long a = 0;
-  long b = 0;
-  if (!ParseDecimal(field[0], &a) || !ParseDecimal(field[1], &b)) return false;
-  *first = static_cast<int32_t>(a);
-  *second = static_cast<int32_t>(b);
-  return true;
+  return Num_Read(what, field[0], 1, TIMELINE_REGIONS, region) &&
+         Num_Read(what, field[1], lo, hi, number);
 }
 
 int32_t Decimal(const char* value) { return static_cast<int32_t>(std::strtol(value, nullptr, 10)); }
@@ -381,9 +376,11 @@ int32_t Listen_OperationSetupData(uint32_t code, intptr_t a, intptr_t b, intptr_
   } else if (std::strcmp(setting, "Error Status") == 0) {
     ErrorStatusSetting = Decimal(value);
   } else if (std::strcmp(setting, "Timeline Region Display") == 0) {
-    if (TwoNumbers(value, &x, &y) && y >= 0 && y <= 2) Timeline_SetRegionDisplay(x - 1, y);
+    if (RegionAndNumber("Timeline Region Display", value, 0, 2, &x, &y))
+      Timeline_SetRegionDisplay(x - 1, y);
   } else if (std::strcmp(setting, "Timeline Region Priority") == 0) {
-    if (TwoNumbers(value, &x, &y)) Timeline_SetPriority(x - 1, y);
+    if (RegionAndNumber("Timeline Region Priority", value, INT32_MIN, INT32_MAX, &x, &y))
+      Timeline_SetPriority(x - 1, y);
   } else if (HasPrefix(setting, "Group Name@", &rest)) {
     if (FourthPartNumber(ItemPath(a), &x)) Favorites_SetGroupName(x, value);
   } else if (HasPrefix(setting, "Shortcut Name@", &rest)) {
@@ -508,10 +505,10 @@ int32_t Listen_ClipRec(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t
   char* field[4];
   if (!SplitExactly(ItemValue(b), buffer, field, 4)) return -1;
   static int32_t previous;
-  long state = 0;
+  int32_t state = 0;
   constexpr int32_t kLevel = 1;
   constexpr int32_t kClipCategory = 22;
-  if (ParseDecimal(field[2], &state) && state == 2) {
+  if (Num_Read(nullptr, field[2], 0, INT32_MAX, &state) && state == 2) {
     GL_FMRec = 1;
     Log(kLevel, kClipCategory, "Clip Rec Start : GL_FMRec = %d", GL_FMRec);
   } else {

@@ -188,10 +188,10 @@ bool FeedSetupValue(const char* path, const char* value) {
   SafeStrCopy(copy, path, sizeof copy);
   char* parts[kSetupPathParts + 1];
   if (Split_Path(copy, parts, kSetupPathParts + 1) != kSetupPathParts) return false;
-  long n = 0;
-  if (!listener::ParseDecimal(parts[3], &n)) return false;
-  if (group) Favorites_SetGroupName(static_cast<int32_t>(n), value);
-  else Favorites_ParseShortcut(static_cast<int32_t>(n), value);
+  int32_t n = 0;
+  if (!Num_Read("Favorites group number", parts[3], 0, INT32_MAX, &n)) return false;
+  if (group) Favorites_SetGroupName(n, value);
+  else Favorites_ParseShortcut(n, value);
   return true;
 }
 

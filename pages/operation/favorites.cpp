@@ -95,25 +95,25 @@ int32_t Favorites_ParseShortcut(int32_t n, const char* value) {
   SafeStrCopy(text, value, sizeof text);
   char* f[kShortcutFields];
   if (Split_Commas(text, f, kShortcutFields) != kShortcutFields) return -1;
-  long button = 0, type = 0, colour = 0;
-  char* end = nullptr;
-  const unsigned long code = std::strtoul(f[2], &end, 16);
-  if (!listener::ParseDecimal(f[0], &button) || !listener::ParseDecimal(f[1], &type) ||
-      !listener::ParseDecimal(f[3], &colour) || end == f[2]) {
+  int64_t button = 0;
+  uint32_t type = 0, code = 0, colour = 0;
+  if (!Num_Read(nullptr, f[0], 0, INT64_MAX, &button) || !Num_Read(nullptr, f[1], 0, UINT32_MAX, &type) ||
+      !Num_ReadHex(nullptr, f[2], 0, UINT32_MAX, &code) || !Num_Read(nullptr, f[3], 0, UINT32_MAX, &colour)) {
     Log(3, kLogCategory, "Favorites_ParseShortcut: bad value [%.64s]", value);
     return -1;
   }
   // The tables hold groups 1..10 and buttons 1..15 only.
   if (n < 1 || n > FAV_GROUPS || button < 1 || button > FAV_BUTTONS) {
-    Log(3, kLogCategory, "Favorites_ParseShortcut: no button %d of group %d", static_cast<int>(button), n);
+    Log(3, kLogCategory, "Favorites_ParseShortcut: no button %lld of group %d",
+        static_cast<long long>(button), n);
     return -1;
   }
   FavoriteButton& b = FavoriteTable[n - 1][button - 1];
   b = FavoriteButton{};
   if (code == 0) return 0;
-  b.type = static_cast<uint32_t>(type);
-  b.code = static_cast<uint32_t>(code);
-  b.colour = static_cast<uint32_t>(colour);
+  b.type = type;
+  b.code = code;
+  b.colour = colour;
   Favorites_FormatCode(b.type, b.code, b.code_text, sizeof b.code_text);
   Str_CopyBounded(b.name, f[4], sizeof b.name, FAV_NAME_LENGTH);
   return 0;

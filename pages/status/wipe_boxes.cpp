@@ -8,6 +8,7 @@
 #include "core/devices.h"
 #include "core/graphics.h"
 #include "core/listeners.h"
+#include "core/numbers.h"
 #include "core/page_ids.h"
 #include "core/pages.h"
 #include "core/text.h"
@@ -39,6 +40,15 @@ const char* MainTitle(const char* main, const char* mp2) {
     case 2: return mp2;
     default: return nullptr;
   }
+}
+
+constexpr int32_t kPositionRange = 200;  // H and V positions run from -200 to 200
+
+// A position of the cursor; an item not reported yet stands at the centre. False, with a log line,
+// for a number outside the positions.
+bool CursorPosition(const char* what, const char* value, int32_t* position) {
+  *position = 0;
+  return value[0] == '\0' || Num_Read(what, value, -kPositionRange, kPositionRange, position);
 }
 
 // Cursor of the position boxes: h and v (-200 to 200) inside the 48 x 36 frame.
@@ -77,11 +87,14 @@ int32_t RenderPattern(STObject* box, STCache<2>* cache, const char* title, bool 
 int32_t RenderPosition(STObject* box, STCache<4>* cache, const char* title, bool frame,
                        uint32_t tab) {
   if (!ST_CacheStep(box, cache)) return -1;
+  int32_t h = 0, v = 0;
+  if (!CursorPosition("Wipe H Position", cache->V(1), &h) || !CursorPosition("Wipe V Position", cache->V(2), &v))
+    return -1;
   const STBox* b = &cache->box;
   const int32_t highlight = Highlight(tab);
   if (frame) ST_DrawFrame(b, highlight, title);
   const bool dim = ST_Is(cache->V(0), "false");
-  DrawPositionCursor(b, std::atoi(cache->V(1)), std::atoi(cache->V(2)));
+  DrawPositionCursor(b, h, v);
   ST_DrawBottomLabel(b, ST_IsTrue(cache->V(3)) ? "Auto Center" : nullptr, 0);
   if (dim) ST_DrawDim(b, highlight);
   return 0;

@@ -31,6 +31,9 @@ int32_t g_port = CTL_LAUNCHER_PORT;
 int32_t g_socket = NET_NO_SOCKET;
 char g_receive[CTL_BUFFER_SIZE];  // received text not yet taken as messages
 int32_t g_held = 0;
+// 1 while the rest of a message that overflowed the buffer is dropped: up to its line end, or up
+// to where the launcher stopped sending it.
+bool g_skipping = false;
 char g_message[CTL_BUFFER_SIZE];
 char g_send[CTL_BUFFER_SIZE];
 
@@ -63,6 +66,25 @@ const char* TakeMessage() {
   return g_message;
 }
 
+bool Readable() {
+  pollfd p = {g_socket, POLLIN, 0};
+  return poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR));
+}
+
+// Drops the held rest of an overflowed message; what follows its line end starts a new message.
+void DropFragmentRest() {
+  void* found = std::memchr(g_receive, '\n', static_cast<size_t>(g_held));
+  if (!found) {
+    g_held = 0;
+    if (!Readable()) g_skipping = false;  // the launcher stopped inside the message: it ends here
+    return;
+  }
+  const int32_t end = static_cast<int32_t>(static_cast<char*>(found) - g_receive) + 1;
+  g_held -= end;
+  std::memmove(g_receive, g_receive + end, static_cast<size_t>(g_held));
+  g_skipping = false;
+}
+
 }  // namespace
 
 int32_t Ctl_LauncherPort() { return g_port; }
@@ -93,6 +115,7 @@ int32_t Ctl_Connect(const char* host, int32_t port) {
     }
   }
   g_held = 0;
+  g_skipping = false;
   CtlCaptionA[0] = '\0';
   CtlCaptionB[0] = '\0';
   Ctl_Send("connect");
@@ -103,6 +126,7 @@ int32_t Ctl_Close() {
   if (g_socket >= 0) close(g_socket);
   g_socket = NET_NO_SOCKET;
   g_held = 0;
+  g_skipping = false;
   return 0;
 }
 
@@ -117,9 +141,7 @@ int32_t Ctl_Send(const char* word) {
 
 const char* Ctl_Receive() {
   if (const char* message = TakeMessage()) return message;
-  if (g_socket < 0) return nullptr;
-  pollfd p = {g_socket, POLLIN, 0};
-  if (poll(&p, 1, 0) <= 0 || !(p.revents & (POLLIN | POLLHUP | POLLERR))) return nullptr;
+  if (g_socket < 0 || !Readable()) return nullptr;
   ssize_t got = recv(g_socket, g_receive + g_held, static_cast<size_t>(CTL_BUFFER_SIZE - 1 - g_held), 0);
   if (got <= 0) {
     // The launcher has gone; the link is never made again.
@@ -128,10 +150,13 @@ const char* Ctl_Receive() {
     return nullptr;
   }
   g_held += static_cast<int32_t>(got);
+  if (g_skipping) DropFragmentRest();
   if (const char* message = TakeMessage()) return message;
   if (g_held >= CTL_BUFFER_SIZE - 1) {
-    Log(5, kLogCategory, "Ctl_Receive: message without line end dropped (%d bytes)", g_held);
+    Log(5, kLogCategory, "Ctl_Receive: message without line end dropped at the buffer's limit (%d bytes)",
+        g_held);
     g_held = 0;
+    g_skipping = Readable();
   }
   return nullptr;
 }

@@ -103,19 +103,43 @@ TEST_F(ControlLink, AMessageSplitOverTwoReceivesIsWhole) {
   EXPECT_EQ(Next(), "Alive");
 }
 
-TEST_F(ControlLink, AFullBufferWithoutLineEndIsDropped) {
-  launcher_.Send(std::string(1100, 'k'));
-  PauseMs(100);
+// Messages until none is left, each handled as the main loop does; how many "alive" lines went out.
+int AnswerAll(ScriptedLauncher& launcher) {
+  for (int i = 0; i < 40; ++i)
+    if (const char* message = Ctl_Receive()) Ctl_HandleLine(message);
+  static int markers = 0;
+  const std::string marker = "marker" + std::to_string(++markers);
+  Ctl_Send(marker.c_str());
+  EXPECT_TRUE(launcher.WaitForLine("3:0:73110000:" + marker));
+  int alive = 0;
+  for (const std::string& line : launcher.Lines()) alive += line == "3:0:73110000:alive";
+  return alive;
+}
+
+TEST_F(ControlLink, AMessageTooLongForTheBufferIsDroppedAndTheNextOneAnswered) {
+  // 5000 bytes without a line end, then Alive once the launcher has sent them all.
+  launcher_.Send(std::string(5000, 'k'));
+  PauseMs(50);
   std::string log = LogEcho([] {
-    for (int i = 0; i < 4; ++i) Ctl_Receive();
+    for (int i = 0; i < 8; ++i) Ctl_Receive();
   });
-  EXPECT_NE(log.find("Ctl_Receive: message without line end dropped"), std::string::npos);
-  // The rest of the long text reaches its line end and comes out as one message; then the link
-  // is clean again.
-  launcher_.Send("\nAlive\n");
-  std::string rest = Next();
-  EXPECT_NE(rest, "Alive");
-  EXPECT_EQ(Next(), "Alive");
+  EXPECT_EQ(Occurrences(log, "Ctl_Receive: message without line end dropped at the buffer's limit"), 1) << log;
+  launcher_.Send("Alive\r\n");
+  PauseMs(50);
+  EXPECT_EQ(AnswerAll(launcher_), 1);
+
+  // A long message ended in the same send: dropped up to its line end, the next message answered.
+  launcher_.Send(std::string(1100, 'k') + "Alive\r\nAlive\r\n");
+  PauseMs(50);
+  EXPECT_EQ(AnswerAll(launcher_), 2);
+
+  // An Alive split over two sends is answered once.
+  launcher_.Send("Al");
+  PauseMs(50);
+  EXPECT_EQ(Ctl_Receive(), nullptr);
+  launcher_.Send("ive\r\n");
+  PauseMs(50);
+  EXPECT_EQ(AnswerAll(launcher_), 3);
 }
 
 TEST(ControlLinkWithoutLauncher, FailsQuietly) {

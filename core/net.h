@@ -34,8 +34,27 @@ constexpr int32_t NET_NO_SOCKET = -1;
 
 int32_t Net_Startup();
 int32_t Net_Init();
-// A connected TCP socket to host:port (dotted address or host name), or NET_NO_SOCKET.
+// Starts a TCP connection to host:port (dotted address or host name) without waiting for it: the
+// socket being connected (non-blocking until Net_ConnectStep has it connected), or NET_NO_SOCKET
+// when it cannot even be started.
 int32_t create_inet_connection(const char* host, int32_t port);
+
+// A connection being made to the server over several passes, so that a server that answers no
+// connection attempt never holds up a pass: each step waits at most NET_CONNECT_STEP_MS for it (a
+// pass takes at most four steps, the receive and the send of each channel: 100 ms in all), and an
+// attempt not connected NET_CONNECT_GIVE_UP_MS after it began is given up as failed; the next step
+// starts a new one.
+constexpr int32_t NET_CONNECT_STEP_MS = 25;
+constexpr uint32_t NET_CONNECT_GIVE_UP_MS = 2000;
+struct NetConnectAttempt {
+  int32_t socket;   // being connected, NET_NO_SOCKET when no attempt is under way
+  uint32_t started; // Clock_Ticks() when it began
+};
+// One step: the connected socket (blocking again), or NET_NO_SOCKET while there is none yet.
+int32_t Net_ConnectStep(NetConnectAttempt* attempt, const char* host, int32_t port);
+// The command line's port P (the binary channel; the text channel takes P + 1), or -1 with a log
+// line when the text is no port.
+int32_t Net_ServerPort();
 
 // Text channel (host, port + 1): one command line per queued node, value lines back.
 constexpr int32_t NET_LINE_SIZE = 1024;        // a command with its "\n" and terminator

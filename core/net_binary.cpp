@@ -22,6 +22,7 @@ constexpr int32_t kFrameBufferSize = kWrongLength + 2;
 
 int32_t g_bin_socket = NET_NO_SOCKET;
 NetSocketSet g_bin_set = {{}, 0, -1};
+NetConnectAttempt g_bin_attempt = {NET_NO_SOCKET, 0};
 
 NetQueue g_queue = {nullptr, nullptr, 0};
 
@@ -30,10 +31,8 @@ uint8_t g_receive[NET_BIN_RECEIVE_BUFFER];
 int32_t g_held = 0;
 uint8_t g_frame[kFrameBufferSize];
 
-int32_t BinaryPort() { return std::atoi(NetPortText); }
-
 void Reconnect() {
-  g_bin_socket = create_inet_connection(NetServerHost, BinaryPort());
+  g_bin_socket = Net_ConnectStep(&g_bin_attempt, NetServerHost, Net_ServerPort());
   NetSocketSet_Add(&g_bin_set, g_bin_socket);
 }
 

@@ -1,6 +1,7 @@
 // The text command channel: its send queue, value lines from the server, socket start-up, and the
 // queue, readiness and read helpers both channels share.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,6 +18,7 @@
 #include "core/dispatch.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/pages.h"
 #include "core/paths.h"
 #include "core/platform/clock.h"
@@ -46,6 +48,7 @@ constexpr uint32_t kFrameMemoryOldFamily = 0x21;  // its own lines are logged on
 
 int32_t g_text_socket = NET_NO_SOCKET;
 NetSocketSet g_text_set = {{}, 0, -1};
+NetConnectAttempt g_text_attempt = {NET_NO_SOCKET, 0};
 
 NetQueue g_queue = {nullptr, nullptr, 0};
 
@@ -55,11 +58,16 @@ char g_line[NET_LINE_SIZE];
 char g_send_line[NET_LINE_SIZE];
 char g_send_line_f[NET_LINE_SIZE];
 
-int32_t TextPort() { return std::atoi(NetPortText) + 1; }
-
 void Reconnect() {
-  g_text_socket = create_inet_connection(NetServerHost, TextPort());
+  const int32_t port = Net_ServerPort();
+  g_text_socket = Net_ConnectStep(&g_text_attempt, NetServerHost, port < 0 ? port : port + 1);
   NetSocketSet_Add(&g_text_set, g_text_socket);
+}
+
+void ConnectFailed(int* fd) {
+  Log(5, kLogCategory, "ERROR: Failed to connect server");
+  if (*fd >= 0) close(*fd);
+  *fd = NET_NO_SOCKET;
 }
 
 // The line as the log and the macro recorder may see it: the value of a secret is hidden.
@@ -205,12 +213,19 @@ int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, char* buffer, int32_t
 
 int32_t Net_Startup() { return 0; }  // BSD sockets need no library start-up
 
+int32_t Net_ServerPort() {
+  constexpr int64_t kHighestPort = 65534;  // the text channel takes the port after it
+  int32_t port = -1;
+  Num_Read("Server port", NetPortText, 1, kHighestPort, &port);
+  return port;
+}
+
 int32_t create_inet_connection(const char* host, int32_t port) {
   if (!host) host = "";
   Log(5, kLogCategory, "create_inet_connection(%s:%d)", host, port);
   int fd = socket(AF_INET, SOCK_STREAM, 0);
-  if (fd < 0) {
-    Log(5, kLogCategory, "ERROR: Failed to connect server");
+  if (fd < 0 || port < 0 || port > 65535) {
+    ConnectFailed(&fd);
     return NET_NO_SOCKET;
   }
   int on = 1;
@@ -233,11 +248,38 @@ int32_t create_inet_connection(const char* host, int32_t port) {
     addr.sin_addr = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
     freeaddrinfo(found);
   }
-  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-    Log(5, kLogCategory, "ERROR: Failed to connect server");
-    close(fd);
+  const int flags = fcntl(fd, F_GETFL, 0);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0 ||
+      (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS)) {
+    ConnectFailed(&fd);
     return NET_NO_SOCKET;
   }
+  return fd;
+}
+
+int32_t Net_ConnectStep(NetConnectAttempt* attempt, const char* host, int32_t port) {
+  if (attempt->socket < 0) {
+    attempt->socket = create_inet_connection(host, port);
+    attempt->started = Clock_Ticks();
+    if (attempt->socket < 0) return NET_NO_SOCKET;
+  }
+  pollfd p = {attempt->socket, POLLOUT, 0};
+  const int ready = poll(&p, 1, NET_CONNECT_STEP_MS);
+  if (ready == 0) {
+    if (Clock_Ticks() - attempt->started >= NET_CONNECT_GIVE_UP_MS) ConnectFailed(&attempt->socket);
+    return NET_NO_SOCKET;
+  }
+  int error = 0;
+  socklen_t size = sizeof error;
+  if (ready < 0 || getsockopt(attempt->socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+    ConnectFailed(&attempt->socket);
+    return NET_NO_SOCKET;
+  }
+  // Connected: the channels send and receive as they always did, on a blocking socket.
+  const int flags = fcntl(attempt->socket, F_GETFL, 0);
+  if (flags >= 0) fcntl(attempt->socket, F_SETFL, flags & ~O_NONBLOCK);
+  const int32_t fd = attempt->socket;
+  attempt->socket = NET_NO_SOCKET;
   return fd;
 }
 

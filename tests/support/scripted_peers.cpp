@@ -27,6 +27,8 @@ constexpr int kFixedPortRetryMs = 3000; // how long a fixed port is tried while 
 constexpr size_t kFrameHeader = 7;      // length field, command, argument
 constexpr uint16_t kFrameEnd = 0xFFFF;
 
+constexpr int kBacklog = 16;
+
 int ListenOn(int port) {
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
@@ -36,7 +38,7 @@ int ListenOn(int port) {
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   a.sin_port = htons(static_cast<uint16_t>(port));
-  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, 16) != 0) {
+  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, kBacklog) != 0) {
     close(fd);
     return -1;
   }
@@ -98,6 +100,8 @@ struct Channel {
   int conn_fd = -1;        // closed only by the serving thread, so its poll never sees a reused fd
   bool conn_open = false;  // false once closed by either side; the thread then closes conn_fd
   int connections = 0;
+  bool silent = false;     // connection attempts neither complete nor fail (see SetSilent)
+  int filler_fd = -1;      // the connection that keeps the listener's queue full while silent
   std::string out;         // bytes waiting for the socket (or for the next connection)
   std::thread thread;
   std::function<void(const char*, size_t)> on_receive;  // called with the lock held
@@ -129,6 +133,8 @@ class Core {
     if (ch.thread.joinable()) ch.thread.join();
     if (ch.listen_fd >= 0) close(ch.listen_fd);
     if (ch.wake_fd >= 0) close(ch.wake_fd);
+    if (ch.filler_fd >= 0) close(ch.filler_fd);
+    ch.filler_fd = -1;
     ch.listen_fd = ch.wake_fd = -1;
   }
 
@@ -150,6 +156,38 @@ class Core {
       std::lock_guard<std::mutex> lock(mu);
       if (!ch.conn_open) return;
       CloseLocked(ch, why);
+    }
+    Wake(ch);
+  }
+
+  // Silent: the listener stops accepting and its queue is kept full by one connection of our own
+  // (a backlog of 0 holds one), so the kernel drops every further attempt unanswered: no accept,
+  // no refusal. Open connections stay as they are.
+  void SetSilent(Channel& ch, bool on) {
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      if (ch.silent == on) return;
+      ch.silent = on;
+      if (on) {
+        listen(ch.listen_fd, 0);
+        ch.filler_fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(static_cast<uint16_t>(BoundPort(ch.listen_fd)));
+        if (connect(ch.filler_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
+          std::fprintf(stderr, "scripted peer: cannot fill the queue of %s: %s\n", ch.name.c_str(),
+                       std::strerror(errno));
+        Trace(ch.name + ": silent");
+      } else {
+        // The filler is first in the queue: take it out before the program's attempts.
+        int filler = accept4(ch.listen_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (filler >= 0) close(filler);
+        if (ch.filler_fd >= 0) close(ch.filler_fd);
+        ch.filler_fd = -1;
+        listen(ch.listen_fd, kBacklog);
+        Trace(ch.name + ": answering again");
+      }
     }
     Wake(ch);
   }
@@ -216,6 +254,7 @@ class Core {
   void Serve(Channel& ch) {
     for (;;) {
       int conn;
+      int listen_fd;
       bool want_out;
       {
         std::lock_guard<std::mutex> lock(mu);
@@ -225,9 +264,10 @@ class Core {
           ch.conn_fd = -1;
         }
         conn = ch.conn_fd;
+        listen_fd = ch.silent ? -1 : ch.listen_fd;  // poll skips a negative descriptor
         want_out = !ch.out.empty();
       }
-      pollfd fds[3] = {{ch.wake_fd, POLLIN, 0}, {ch.listen_fd, POLLIN, 0}, {conn, 0, 0}};
+      pollfd fds[3] = {{ch.wake_fd, POLLIN, 0}, {listen_fd, POLLIN, 0}, {conn, 0, 0}};
       nfds_t count = 2;
       if (conn >= 0) {
         fds[2].events = static_cast<short>(POLLIN | (want_out ? POLLOUT : 0));
@@ -249,7 +289,7 @@ class Core {
           CloseLocked(ch, "by the peer");
         if (fds[2].revents & POLLOUT) Flush(ch);
       }
-      if (fds[1].revents & POLLIN) {
+      if ((fds[1].revents & POLLIN) && !ch.silent) {
         int fd = accept4(ch.listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
         if (ch.conn_fd >= 0) {
@@ -463,6 +503,11 @@ std::string ScriptedMenuServer::Frame(uint8_t command, uint32_t argument, const 
   f += static_cast<char>(kFrameEnd & 0xFF);
   f += static_cast<char>(kFrameEnd >> 8);
   return f;
+}
+
+void ScriptedMenuServer::SetSilent(bool on) {
+  impl_->core.SetSilent(impl_->binary, on);
+  impl_->core.SetSilent(impl_->text, on);
 }
 
 void ScriptedMenuServer::CloseText() { impl_->core.CloseConnection(impl_->text, "by the server"); }

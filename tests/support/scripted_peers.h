@@ -58,6 +58,9 @@ class ScriptedMenuServer {
   // Closes the current connection of a channel; the listener stays open for a reconnect.
   void CloseText();
   void CloseBinary();
+  // Silent: neither channel answers a connection attempt any more (no accept, no refusal), as a
+  // host that has gone from the network; open connections stay. Off: both accept again.
+  void SetSilent(bool on);
   int TextConnections() const;    // connections accepted so far
   int BinaryConnections() const;
   bool WaitForTextConnections(int count, int timeout_ms = 2000) const;

@@ -25,6 +25,7 @@
 #include "core/listeners.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/pages.h"
 #include "core/paths.h"
 #include "core/platform/clock.h"
@@ -421,8 +422,9 @@ int32_t App_ReadCommandLine(int argc, char** argv) {
     SafeStrCopy(CtlPanelId, argv[2], sizeof CtlPanelId);
     SafeStrCopy(NetPortText, argv[3], sizeof NetPortText);
     // The start page needs its own argument; a command line of four stops before it.
-    if (argc >= 5) {
-      uint32_t page = static_cast<uint32_t>(std::strtol(argv[4], nullptr, 16)) << 16;
+    uint32_t number = 0;
+    if (argc >= 5 && Num_ReadHex("Start page", argv[4], 0, 0xFFFF, &number)) {
+      const uint32_t page = number << 16;
       RequestedPageId = page;
       StartPageRequest = page;
     }

@@ -440,8 +440,8 @@ void ComputeGroup(const int32_t* flags, int32_t* group) {
 }
 
 void Row_ChannelCombine(const char* channel, const char* value) {
-  int32_t n = std::atoi(channel);
-  if (n < 1 || n > GLOBAL_EFFECT_CHANNELS) return;
+  int32_t n = 0;
+  if (!Num_Read("Global Effect Combine channel", channel, 1, GLOBAL_EFFECT_CHANNELS, &n)) return;
   int32_t flag = ValueTrue(value) ? 1 : 0;
   if (GlobalEffectCombine[n - 1] == flag) return;
   GlobalEffectCombine[n - 1] = flag;
@@ -532,8 +532,8 @@ void Row_SBusDst(const char*, const char* v) { PoolRow("S-BUS Dst Name List", SB
 void Row_XptSource(const char*, const char* value) {
   Fields f;
   if (SplitValue(value, &f, 5) != 4) return;
-  int32_t n = std::atoi(f.part[0]);
-  if (n < 1 || n > XPT_SOURCE_NAMES) return;
+  int32_t n = 0;
+  if (!Num_Read("Xpt Assign Source List number", f.part[0], 1, XPT_SOURCE_NAMES, &n)) return;
   const char* name = Xpt_ToCompact(n) != 0 ? f.part[2] : "-";
   if (ReplaceSlot(XptSourceNames, XPT_SOURCE_NAMES, n - 1, name))
     DispatchMessage(LMSG_XPTSRCNAME, n - 1, 0, 0, 0);
@@ -542,11 +542,10 @@ void Row_XptSource(const char*, const char* value) {
 void Row_XptAssign(const char*, const char* value) {
   Fields f;
   if (SplitValue(value, &f, 4) != 3) return;
-  int32_t button = std::atoi(f.part[0]);
-  int32_t a = std::atoi(f.part[1]);
-  int32_t b = std::atoi(f.part[2]);
-  if (button < 1 || button > XPT_BUTTONS || a < 0 || a > XPT_SOURCE_NAMES || b < 0 ||
-      b > XPT_SOURCE_NAMES)
+  int32_t button = 0, a = 0, b = 0;
+  if (!Num_Read("Xpt Assign button", f.part[0], 1, XPT_BUTTONS, &button) ||
+      !Num_Read("Xpt Assign source", f.part[1], 0, XPT_SOURCE_NAMES, &a) ||
+      !Num_Read("Xpt Assign source", f.part[2], 0, XPT_SOURCE_NAMES, &b))
     return;
   if (XptAssignA[button - 1] == a - 1 && XptAssignB[button - 1] == b - 1) return;
   XptAssignA[button - 1] = a - 1;
@@ -594,10 +593,12 @@ void Row_CcrInternal(const char*, const char* value) {
 void Row_PanelSelect(const char*, const char* value) {
   Fields f;
   if (SplitValue(value, &f, 3) != 2) return;
-  int32_t kind = std::atoi(f.part[0]);
-  int32_t index = std::atoi(f.part[1]);
+  int32_t kind = 0, index = 0;
   static const int32_t kLimits[PANEL_SELECT_KINDS] = {16, 96, 160};
-  if (kind < 0 || kind >= PANEL_SELECT_KINDS) return;
+  // Other kinds change nothing; the index is kept whatever it is.
+  if (!Num_Read("Panel Select kind", f.part[0], 0, PANEL_SELECT_KINDS - 1, &kind) ||
+      !Num_Read("Panel Select index", f.part[1], INT32_MIN, INT32_MAX, &index))
+    return;
   PanelSelectTarget[kind].index = index;
   PanelSelectTarget[kind].return_page = CurrentPageId;
   if (index >= 0 && index < kLimits[kind]) RequestedPageId = 0x73240000u + static_cast<uint32_t>(kind);
@@ -689,7 +690,10 @@ void Row_TenKeyRegion(const char* row_text, const char* value) {
   }
 }
 
-void Row_MacroRun(const char*, const char* value) { MenuMacro_Run(std::atoi(value)); }
+void Row_MacroRun(const char*, const char* value) {
+  int32_t n = 0;
+  if (Num_Read("Menu Macro Run", value, INT32_MIN, INT32_MAX, &n)) MenuMacro_Run(n);
+}
 
 void Row_CcrConfig(const char*, const char* value) {
   int32_t v = std::atoi(value);

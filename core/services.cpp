@@ -13,6 +13,7 @@
 #include "core/dispatch.h"
 #include "core/engmenu.h"
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/platform/clock.h"
 #include "core/platform/path_root.h"
@@ -182,10 +183,13 @@ int32_t GetDiskSize(const char* mount_point) {
   if (RunShellCommandToFile(command, GL_TempFile) == 0) {
     if (std::FILE* file = OpenDevice(GL_TempFile, "r")) {
       char header[kCommandSize], data[kDataLineSize];
-      int value = 0;
+      char field[24] = "";
+      int64_t kilobytes = 0;
+      // A disk with more room than the result holds shows the most it holds.
       if (ReadLine(file, header, sizeof header) && ReadLine(file, data, sizeof data) &&
-          std::sscanf(data, "%*s %*s %*s %d", &value) == 1)
-        available = value;
+          std::sscanf(data, "%*s %*s %*s %23s", field) == 1 &&
+          Num_Read("GetDiskSize available", field, 0, INT64_MAX, &kilobytes))
+        available = static_cast<int32_t>(kilobytes > INT32_MAX ? INT32_MAX : kilobytes);
       std::fclose(file);
     }
   }

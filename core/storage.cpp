@@ -20,6 +20,7 @@
 #include "core/listeners.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/platform/clock.h"
 #include "core/platform/path_root.h"
@@ -350,12 +351,22 @@ bool ReadDfLine(UsbMountEntry* entry) {
   if (!ok) return false;
   char device[USB_DEVICE_TEXT_SIZE] = "";
   char folder[USB_FOLDER_TEXT_SIZE] = "";
-  int size = 0, used = 0, available = 0;
-  if (std::sscanf(line, "%23s %d %d %d %*s %31s", device, &size, &used, &available, folder) < 5) return false;
+  char size[24] = "", used[24] = "", available[24] = "";
+  if (std::sscanf(line, "%23s %23s %23s %23s %*s %31s", device, size, used, available, folder) < 5) return false;
+  // Sizes in KB; one beyond what the entry holds shows as the most it holds.
+  auto kilobytes = [](const char* text, int32_t* out) {
+    int64_t n = 0;
+    if (!Num_Read("USB mount size", text, 0, INT64_MAX, &n)) return false;
+    *out = static_cast<int32_t>(n > INT32_MAX ? INT32_MAX : n);
+    return true;
+  };
+  int32_t size_kb = 0, used_kb = 0, available_kb = 0;
+  if (!kilobytes(size, &size_kb) || !kilobytes(used, &used_kb) || !kilobytes(available, &available_kb))
+    return false;
   SafeStrCopy(entry->device, device, sizeof entry->device);
-  entry->size = size;
-  entry->used = used;
-  entry->available = available;
+  entry->size = size_kb;
+  entry->used = used_kb;
+  entry->available = available_kb;
   SafeStrCopy(entry->mount, folder, sizeof entry->mount);
   return true;
 }

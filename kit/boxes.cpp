@@ -12,6 +12,7 @@
 #include "core/dispatch.h"
 #include "core/graphics.h"
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/page_record.h"
 #include "core/platform/clock.h"
 #include "core/text.h"
@@ -381,9 +382,10 @@ int32_t Box_Event(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
       return 0;
     case MSG_ITEM: {
       const char* path = reinterpret_cast<const char*>(a);
-      if (path && std::strncmp(path, kColorSelectPrefix, kColorSelectPrefixLength) == 0) {
-        ColorSelect_OnValue(std::atoi(path + kColorSelectPrefixLength) - 1,
-                            reinterpret_cast<const char*>(b));
+      int32_t n = 0;
+      if (path && std::strncmp(path, kColorSelectPrefix, kColorSelectPrefixLength) == 0 &&
+          Num_Read("Color Select number", path + kColorSelectPrefixLength, 1, PALETTE_COLOURS, &n)) {
+        ColorSelect_OnValue(n - 1, reinterpret_cast<const char*>(b));
         Palette_MarkRedraw();
       }
       return 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "core/numbers.h"
 #include "core/platform/path_root.h"
 
 namespace {
@@ -21,15 +22,30 @@ bool ReadFirstLine(const char* device_path, char* dst, size_t size) {
   return ok;
 }
 
+// Three numbers of a date or time line, "a<sep>b<sep>c", each within its range.
+bool ThreeNumbers(const char* line, char separator, const int64_t (&range)[3][2], int* out[3]) {
+  const char* at = line;
+  for (int i = 0; i < 3; ++i) {
+    int32_t n = 0;
+    if (!Num_Read("RTC", at, range[i][0], range[i][1], &n)) return false;
+    *out[i] = n;
+    at = std::strchr(at, separator);
+    if (i < 2 && !at) return false;
+    if (at) ++at;
+  }
+  return true;
+}
+
 bool ReadRtc(time_t* out) {
   char date[32], clock[32];
   if (!ReadFirstLine(kRtcDate, date, sizeof date) || !ReadFirstLine(kRtcTime, clock, sizeof clock))
     return false;
   std::tm t{};
-  if (std::sscanf(date, "%d-%d-%d", &t.tm_year, &t.tm_mon, &t.tm_mday) != 3) return false;
-  if (std::sscanf(clock, "%d:%d:%d", &t.tm_hour, &t.tm_min, &t.tm_sec) != 3) return false;
-  if (t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 || t.tm_hour > 23 ||
-      t.tm_min > 59 || t.tm_sec > 60)
+  constexpr int64_t kDate[3][2] = {{1900, 9999}, {1, 12}, {1, 31}};
+  constexpr int64_t kTime[3][2] = {{0, 23}, {0, 59}, {0, 60}};
+  int* date_fields[3] = {&t.tm_year, &t.tm_mon, &t.tm_mday};
+  int* time_fields[3] = {&t.tm_hour, &t.tm_min, &t.tm_sec};
+  if (!ThreeNumbers(date, '-', kDate, date_fields) || !ThreeNumbers(clock, ':', kTime, time_fields))
     return false;
   t.tm_year -= 1900;
   t.tm_mon -= 1;

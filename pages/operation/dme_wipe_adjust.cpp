@@ -209,7 +209,8 @@ void OnPattern(const char* value) {
 
 void OnPanelKnob(const char* path, const char* value) {
   const int32_t knob = DmeWipe_PanelKnob(path);
-  const int32_t clicks = std::atoi(value);
+  int32_t clicks = 0;
+  if (!DmeWipe_PanelClicks(value, &clicks)) return;
   switch (BT_GetSelected()) {
     case kCrop: DmeCrop_Panel(CropTarget(), knob, clicks, NB_GetPage()); break;
     case kBorder: DmeEdge_Panel(EdgeTarget(), false, knob, clicks); break;

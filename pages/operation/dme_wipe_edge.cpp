@@ -178,7 +178,8 @@ int32_t OnPattern(const char* value) {
 void OnValue(const char* path, const char* value) {
   if (std::strstr(path, "Panel@Common@Knob")) {
     const int32_t knob = DmeWipe_PanelKnob(path);
-    const int32_t clicks = std::atoi(value);
+    int32_t clicks = 0;
+    if (!DmeWipe_PanelClicks(value, &clicks)) return;
     if (BT_GetSelected() == kBorder) DmeEdge_Panel(EdgeTarget(), false, knob, clicks);
     else if (BT_GetSelected() == kSoftBorder) DmeEdge_Panel(EdgeTarget(), true, knob, clicks);
     return;

@@ -659,7 +659,8 @@ void OnKnobDefault(int32_t id) {
 
 void OnPanelKnob(const char* path, const char* value) {
   const int32_t knob = DmeWipe_PanelKnob(path);
-  const int32_t clicks = std::atoi(value);
+  int32_t clicks = 0;
+  if (!DmeWipe_PanelClicks(value, &clicks)) return;
   const double d = DmeWipe_PanelStep(clicks);
   switch (BT_GetSelected()) {
     case kPosition:

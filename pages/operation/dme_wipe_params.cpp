@@ -12,6 +12,7 @@
 #include "core/dispatch_state.h"
 #include "core/listeners.h"
 #include "core/log.h"
+#include "core/numbers.h"
 #include "core/net.h"
 #include "core/page_ids.h"
 #include "core/pages.h"
@@ -85,8 +86,13 @@ int32_t DmeWipe_PathChannel(const char* path, int32_t parts) {
   char* part[kMostParts];
   // One part more than wanted tells a longer path apart.
   if (Split_Path(copy, part, parts + 1) != parts) return -1;
-  const int32_t n = std::atoi(part[parts - 1]);
-  return n >= 1 && n <= DME_WIPE_CHANNELS ? n : -1;
+  int32_t n = -1;
+  Num_Read(nullptr, part[parts - 1], 1, DME_WIPE_CHANNELS, &n);
+  return n;
+}
+
+bool DmeWipe_PanelClicks(const char* value, int32_t* clicks) {
+  return Num_Read("Panel knob clicks", value, -PANEL_KNOB_MOST_CLICKS, PANEL_KNOB_MOST_CLICKS, clicks);
 }
 
 int32_t DmeWipe_PanelStep(int32_t clicks) {
@@ -102,7 +108,9 @@ int32_t DmeWipe_PanelKnob(const char* path) {
   if (!at) return -1;
   const char* digits = at + kPanelKnobLength;
   if (*digits < '0' || *digits > '9') return -1;
-  return std::atoi(digits);
+  int32_t knob = -1;
+  Num_Read(nullptr, digits, 0, INT32_MAX, &knob);
+  return knob;
 }
 
 DmeNumber DmeWipe_Number(double value) {

@@ -33,6 +33,10 @@ constexpr int32_t PANEL_KNOB_ACCEL_STEPS = 19;
 extern const int32_t PanelKnobAccel[PANEL_KNOB_ACCEL_STEPS];
 // The change that k panel-knob clicks make: the step of min(|k|, 18) clicks with the sign of k.
 int32_t DmeWipe_PanelStep(int32_t clicks);
+// The clicks a physical panel knob reports (a value of its Panel@Common@Knob item); false, with a
+// log line, for a value that is no count of clicks.
+constexpr int32_t PANEL_KNOB_MOST_CLICKS = 9999;
+bool DmeWipe_PanelClicks(const char* value, int32_t* clicks);
 // The knob number of a value message from a physical panel knob ("...Panel@Common@Knob2" gives 2),
 // -1 when the path names none.
 int32_t DmeWipe_PanelKnob(const char* path);

@@ -104,9 +104,10 @@ int32_t OnModifierValue(const char* path, const char* value) {
 void OnValue(const char* path, const char* value) {
   if (std::strstr(path, "Panel@Common@Knob")) {
     const int32_t index = IndexAt(DmeWipe_PanelKnob(path));
-    if (index < 0) return;
+    int32_t clicks = 0;
+    if (index < 0 || !DmeWipe_PanelClicks(value, &clicks)) return;
     Net_SendCommandF("put %s@DME Wipe@PatternModifier@1@%s@%d#diff%s", S.prefix, S.pattern, index,
-                     DmeWipe_Number(DmeWipe_PanelStep(std::atoi(value))).text);
+                     DmeWipe_Number(DmeWipe_PanelStep(clicks)).text);
     return;
   }
   if (std::strstr(path, "Pattern Select")) {

@@ -324,8 +324,8 @@ int32_t Favorites_DrawTitledFrame(int32_t y0, int32_t x0, int32_t x1, int32_t y1
 
 int32_t Favorites_Jump(const char* text) {
   if (!text) return -1;
-  const int32_t n = std::atoi(text);
-  if (n < 1 || n > FAV_BUTTONS) return -1;
+  int32_t n = 0;
+  if (!Num_Read("Favorites button", text, 1, FAV_BUTTONS, &n)) return -1;
   const FavoriteButton& b = FavoriteTable[FavoriteCurrentGroup][n - 1];
   if (!IsUsed(b)) return 0;
   if (b.type == FAV_TYPE_MACRO) {

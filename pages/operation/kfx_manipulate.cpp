@@ -10,6 +10,7 @@
 #include "core/listeners.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/text.h"
 #include "kit/draw.h"
@@ -232,7 +233,9 @@ int32_t KfxFxManipulate_OnAssign(const char* path, const char* value) {
   if (Split_Path(parts_text, part, 6) != 5) return -1;
   const char* unit_name = part[3];
   if (std::strlen(unit_name) < 4) return -1;
-  if (std::atoi(unit_name + 3) - 1 != g_reference_unit) return -1;
+  int32_t unit = 0;
+  if (!Num_Read("KFX Manipulate unit", unit_name + 3, 1, INT32_MAX, &unit) || unit - 1 != g_reference_unit)
+    return -1;
   g_type = field[0][0];
   SafeStrCopy(g_name, field[1], sizeof g_name);
   if (g_type == '1') {

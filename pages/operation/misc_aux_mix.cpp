@@ -7,6 +7,7 @@
 
 #include "core/dispatch.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/text.h"
 
@@ -100,7 +101,9 @@ int32_t MiscAuxMixPage_OnRateValue(const char* path, const char* value) {
   SafeStrCopy(text, path, sizeof text);
   char* parts[kRatePathParts + 1];
   if (Split_Path(text, parts, kRatePathParts + 1) != kRatePathParts) return -1;
-  const int32_t n = std::atoi(parts[4]);
+  // Two buses share a row: buses 1 and 2 row 0, 3 and 4 row 1 ...
+  int32_t n = 0;
+  if (!Num_Read("Aux Mix bus", parts[4], 1, 2 * AUX_MIX_ROWS, &n)) return -1;
   const int32_t row = (n + 1) / 2 - 1;
   if (!RowInRange(row)) return -1;
   SafeStrCopy(MiscAuxMixRows[row].rate, value ? value : "", kRateChars + 1);

@@ -13,6 +13,7 @@
 #include "core/dispatch_state.h"
 #include "core/listeners.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/text.h"
 
@@ -228,8 +229,9 @@ int32_t RowBefore(const char* path, const char* end) {
   if (n >= sizeof number) return -1;
   std::memcpy(number, start, n);
   number[n] = '\0';
-  const int32_t r = std::atoi(number) - 1;
-  return RowInRange(r) ? r : -1;
+  int32_t r = 0;
+  if (!Num_Read(nullptr, number, 1, kOutputs, &r)) return -1;
+  return r - 1;
 }
 
 // The path part before `suffix`, for a suffix that is not followed by a further part.
@@ -247,8 +249,9 @@ void OnListLine(const char* value) {
   SafeStrCopy(text, value, sizeof text);
   char* parts[kListLineParts];
   if (Split_Commas(text, parts, kListLineParts) < kListLineParts) return;
-  const int32_t r = std::atoi(parts[0]) - 1;
-  if (!RowInRange(r)) return;
+  int32_t output = 0;
+  if (!Num_Read("Safe Title output", parts[0], 1, kOutputs, &output)) return;
+  const int32_t r = output - 1;
   SafeTitleRow& row = g_rows[r];
   if (PairingKind(r) == 1 || FourKFixed(r)) {
     SafeStrCopy(row.name, "--", kText);

@@ -596,7 +596,7 @@ void MonitorOutput(const char* value) {
   auto number = [](const char* text, int32_t* out) {
     char* end = nullptr;
     const long v = std::strtol(text, &end, 10);
-    if (!text[0] || *end != '\0') return false;
+    if (!text[0] || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return false;
     *out = static_cast<int32_t>(v);
     return true;
   };

@@ -12,6 +12,7 @@
 #include "build4/key_flags.h"
 #include "core/graphics.h"
 #include "core/listeners.h"
+#include "core/numbers.h"
 #include "core/pages.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -445,8 +446,8 @@ SDL_Surface* ST_TransitionPatternImage(int32_t number) {
 
 const char* ST_SourceName(const char* value) {
   if (!value) return nullptr;
-  const int32_t n = std::atoi(value);
-  if (n < 1 || n > kSourceNumberMax) return nullptr;
+  int32_t n = 0;
+  if (!Num_Read(nullptr, value, 1, kSourceNumberMax, &n)) return nullptr;
   const int32_t* map = std::strstr(value, "KeySrc") ? XptAssignB : XptAssignA;
   const int32_t index = map[n - 1];
   if (index < 0 || index >= XPT_SOURCE_NAMES || !XptSourceNames[index]) return "";

@@ -313,7 +313,8 @@ int32_t ST_RenderClipTransition(STObject* box) {
     ST_DrawBottomLabel(&narrow, number, 0);
   }
   char rate[ST_LABEL_SIZE * 2];
-  std::snprintf(rate, sizeof rate, "Trans Rate [%d]", std::atoi(box->value[14]) - std::atoi(box->value[6]));
+  std::snprintf(rate, sizeof rate, "Trans Rate [%lld]",
+                static_cast<long long>(std::atoi(box->value[14])) - std::atoi(box->value[6]));
   Draw_Text(x + 90, y + 24, rate, ST_Font(), ST_WHITE);
   return 0;
 }
@@ -377,7 +378,7 @@ int32_t ST_RenderClipTimeline(STObject* box) {
   const int32_t font = ST_Font();
   const int32_t current = V(4), rate = V(18);
   const int32_t clip_start = V(1);
-  const int32_t clip_stop = std::min(999, clip_start + ClipLength(clip));
+  const int32_t clip_stop = static_cast<int32_t>(std::min<int64_t>(999, int64_t{clip_start} + ClipLength(clip)));
   auto text = [&](int32_t tx, int32_t ty, const char* format, int32_t n, RgbColor colour) {
     char line[ST_LABEL_SIZE];
     ST_FormatLabel(line, format, n);

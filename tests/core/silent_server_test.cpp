@@ -80,9 +80,9 @@ TEST_F(SilentServer, PassesGoOnAndBothChannelsComeBackWithTheQueuedCommands) {
     clock_.Advance(100);
     if (Queued().size() >= 2 && Net_BinarySocket() >= 0) break;
   }
-  EXPECT_GT(server_.TextConnections(), text_connections);
-  EXPECT_GT(server_.BinaryConnections(), binary_connections);
   EXPECT_GE(Net_BinarySocket(), 0);
+  EXPECT_TRUE(server_.WaitForTextConnections(text_connections + 1));
+  EXPECT_TRUE(server_.WaitForBinaryConnections(binary_connections + 1));
   EXPECT_EQ(Queued(), (std::vector<std::string>{"put Test@Queued#1", "put Test@Queued#2"}));
 }
 

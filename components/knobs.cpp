@@ -25,6 +25,7 @@
 #include "kit/boxes.h"
 #include "kit/draw.h"
 #include "kit/text.h"
+#include "macros/menu_macro.h"
 
 KnobObject NBObjects[NB_SLOTS] = {{-1}};
 KnobObject* NB_EditedKnob = nullptr;
@@ -230,7 +231,15 @@ void ValueText(const KnobObject& k, char* out, size_t size) {
     FormatValue(out, size, ShownValue(k), k.format);
 }
 
-void Post(uint32_t code, intptr_t a, intptr_t b, intptr_t c) { DispatchMessage(code, a, b, c, 0); }
+void Post(uint32_t code, intptr_t a, intptr_t b, intptr_t c) {
+  // What the page queues for a page knob's value follows from the knob, not from the operator's
+  // command: the menu-macro recorder keeps out of it.
+  const bool value = code == LMSG_KNOBVAR || code == LMSG_KNOBFVAR;
+  const int32_t held = MenuMacroRecordHold;
+  if (value) MenuMacroRecordHold = 1;
+  DispatchMessage(code, a, b, c, 0);
+  if (value) MenuMacroRecordHold = held;
+}
 
 // A change of a page-local knob: the rounded value, then the exact one.
 void PostChange(const KnobObject& k, double v) {

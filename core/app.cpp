@@ -55,6 +55,7 @@ int32_t PressLatched = 0;
 uint32_t LastPressTicks = 0;
 int32_t LastTouchX = 0;  // the last taken touch, for the debug crosshair and grid
 int32_t LastTouchY = 0;
+int32_t TouchCount = 0;
 int32_t ClockCountdown = 0;
 int32_t ActiveNotifyPending = 0;
 int32_t TimelineFirstEntry = 2;
@@ -244,6 +245,7 @@ void HandleWheel(int32_t button, int32_t x, int32_t y) {
     if (!ScreenSaverWake()) {
       ScrollBar_SkipButtonRedraw(1);
       DispatchMessage(MSG_PRESS, x, y, 0, 0);
+      ++TouchCount;
     }
     return;
   }
@@ -262,6 +264,7 @@ void HandlePress(const SDL_MouseButtonEvent& button) {
     LastTouchX = button.x;
     LastTouchY = button.y;
     DispatchMessage(MSG_PRESS, button.x, button.y, button.button, 0);
+    ++TouchCount;
     PressLatched = 1;
   }
   LastPressTicks = now;

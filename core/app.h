@@ -49,3 +49,6 @@ extern char SYS_BuildTime[16];
 // The point of the last mouse press the loop took (drawn by the touch debug displays).
 extern int32_t LastTouchX;
 extern int32_t LastTouchY;
+// Presses dispatched so far: the commands queued between two presses carry one touch number, by
+// which the menu-macro recorder groups them into events.
+extern int32_t TouchCount;

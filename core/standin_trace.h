@@ -15,7 +15,6 @@ struct StandinModelState {
   int32_t auto_load_answer = 0;     // AutoLoad_DataExist
   int32_t free_register = 0;        // FMCtrl_FindFreeReg
   int32_t file_busy = 0;            // File_IsBusy(0)
-  std::vector<int32_t> macro_used;  // menu-macro registers that hold events (the others are empty)
 };
 
 inline StandinModelState& StandinModel() {

@@ -21,6 +21,7 @@
 #include "tests/core/link_support.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/in_process.h"
+#include "tests/support/macro_files.h"
 #include "tests/support/scripted_peers.h"
 
 namespace {
@@ -288,6 +289,10 @@ int32_t ProgressOf(int32_t pane) {
 
 TEST_F(MainLoop, StagedStartup) {
   Page_InstallTable(FixturePages());
+  // The first and the last menu-macro register have saved files.
+  const auto events = macro_test::OneTextEvents({"put A#1\n"});
+  WriteFile(root_.At(macro_test::SavedPath(1)), macro_test::FileText(1, "First", events));
+  WriteFile(root_.At(macro_test::SavedPath(99)), macro_test::FileText(99, "Last", events));
   Start({"swmenu", "127.0.0.1", "3", port_});
   int32_t pane = InitPopupId;
   ASSERT_NE(pane, 0);
@@ -315,7 +320,6 @@ TEST_F(MainLoop, StagedStartup) {
                                         {"Register_RefreshDME() Called", 4001}};
   const uint32_t end = build::FourMe ? 3001 : 4501;
   const int32_t per_cent_at_900 = build::FourMe ? 30 : 20;
-  size_t first = StandinModel().calls.size();
   int32_t progress_at_900 = -1;
   auto pass = [&] {
     App_Pass();
@@ -330,14 +334,13 @@ TEST_F(MainLoop, StagedStartup) {
   EXPECT_EQ(progress_at_900, per_cent_at_900);
   while (PassCount < end - 1) pass();
   EXPECT_EQ(IsPopupOpen(pane), 1);
-  EXPECT_TRUE(TraceFrom(first, "MenuMacro_Load(").empty());
+  EXPECT_TRUE(MenuMacro_IsEmpty(1) && MenuMacro_IsEmpty(99));
   App_Pass();
   EXPECT_EQ(IsPopupOpen(pane), 0);
   EXPECT_EQ(StartupPhaseActive, 0);
-  std::vector<std::string> loads = TraceFrom(first, "MenuMacro_Load(");
-  ASSERT_EQ(loads.size(), 99u);
-  EXPECT_EQ(loads.front(), "MenuMacro_Load(0)");
-  EXPECT_EQ(loads.back(), "MenuMacro_Load(98)");
+  EXPECT_STREQ(MenuMacroRegisters[0].name, "First");  // registers 1 .. 99 are loaded
+  EXPECT_STREQ(MenuMacroRegisters[98].name, "Last");
+  EXPECT_EQ(macro_test::Texts(MenuMacroRegisters[98].events), (std::vector<std::vector<std::string>>{{"put A#1\n"}}));
   for (int i = 0; i < 600; ++i) App_Pass();
   std::string log = ReadFile(LogPath());
   for (const Step& step : steps) EXPECT_EQ(Occurrences(log, step.logged), 1) << step.logged;
@@ -349,10 +352,11 @@ TEST_F(MainLoop, ARestartedPhaseRunsTheBlocksAgain) {
   Page_InstallTable(FixturePages());
   Start({"swmenu", "127.0.0.1", "3", port_});
   while (PassCount < 1000) App_Pass();
-  size_t first = StandinModel().calls.size();
+  // A register file that appears meanwhile is loaded when the restarted phase ends.
+  WriteFile(root_.At(macro_test::SavedPath(50)), macro_test::FileText(50, "Later", macro_test::OneTextEvents({"put A#1\n"})));
   InitPopup_Open(0);
   while (PassCount < 4501) App_Pass();
-  EXPECT_EQ(TraceFrom(first, "MenuMacro_Load(").size(), 99u);
+  EXPECT_STREQ(MenuMacroRegisters[49].name, "Later");
   std::string log = ReadFile(LogPath());
   EXPECT_EQ(Occurrences(log, "InitialCommand1() Called."), 2);
   EXPECT_EQ(Occurrences(log, "InitialCommand2() Called."), 1);

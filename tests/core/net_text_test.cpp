@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/net.h"
+#include "macros/menu_macro.h"
 #include "tests/core/link_support.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/macro_files.h"
 #include "tests/support/scripted_peers.h"
 
 namespace {
@@ -86,15 +88,15 @@ TEST_F(TextChannel, ThirtyThreeLinesAPassAndThePauseCountsAmongThem) {
 }
 
 TEST_F(TextChannel, RecorderSeesEveryLineWithItsLineEndAndSecretsMasked) {
-  size_t first = StandinModel().calls.size();
+  MenuMacroUnrestrict = 1;  // the recorder keeps system setup lines too
   std::string log = LogEcho([&] {
     Net_SendCommand("put A#1");
     Net_SendCommandSecret("put Engineering Setup@System@Password#hunter2");
     SendAll(2);
   });
-  EXPECT_EQ(TraceFrom(first, "MenuMacro_Record"),
-            (std::vector<std::string>{"MenuMacro_Record(put A#1\n)",
-                                      "MenuMacro_Record(put Engineering Setup@System@Password#****\n)"}));
+  EXPECT_EQ(macro_test::Texts(&MenuMacroPending),
+            (std::vector<std::vector<std::string>>{
+                {"put A#1\n", "put Engineering Setup@System@Password#****\n"}}));
   EXPECT_EQ(server_.Lines().back(), "put Engineering Setup@System@Password#hunter2");
   EXPECT_EQ(log.find("hunter2"), std::string::npos);
   EXPECT_NE(log.find("put Engineering Setup@System@Password#****"), std::string::npos);

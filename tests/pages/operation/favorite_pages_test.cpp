@@ -11,6 +11,7 @@
 #include "pages/operation/favorites.h"
 #include "pages/operation/home.h"
 #include "tests/pages/operation/home_harness.h"
+#include "tests/support/macro_files.h"
 
 namespace {
 
@@ -272,7 +273,8 @@ TEST_F(FavoritePages, ClearQuestionKeepsTheQuotedNameInsideTheBox) {
 
 TEST_F(FavoritePages, MenuMacroSetAssignsARegisterAndTheShortcutPlaysIt) {
   Start();
-  StandinModel().macro_used = {23};
+  // Register 23 holds two events a long interval apart.
+  macro_test::LoadRegister(root_, 23, macro_test::OneTextEvents({"put A@B#1\n", "put A@B#2\n"}), 60000);
   Push({kSram, Group(1, "G1")});
   Show(kButtonEditPage);
   TouchButton(38);  // "MenuMacro\nSet"
@@ -305,20 +307,21 @@ TEST_F(FavoritePages, MenuMacroSetAssignsARegisterAndTheShortcutPlaysIt) {
   Pass(3);
   EXPECT_EQ(BT_GetInhibit(1), BT_RELEASED);
   EXPECT_EQ(BT_GetInhibit(54), BT_GREYED);  // nothing plays
-  size_t mark = StandinModel().calls.size();
+  Sent();
   TouchButton(1);
-  std::vector<std::string> calls(StandinModel().calls.begin() + static_cast<long>(mark), StandinModel().calls.end());
-  EXPECT_TRUE(Has(calls, "MenuMacro_Run(23)"));
-  MenuMacroPlaying = 1;
+  EXPECT_EQ(MenuMacroState.current_register, 23);  // the register plays: its first event went out
+  EXPECT_EQ(MenuMacroPlaying, 1);
+  EXPECT_TRUE(Has(Sent(), "put A@B#1"));
   Pass(3);
   EXPECT_EQ(BT_GetInhibit(1), BT_GREYED);
   EXPECT_EQ(BT_GetInhibit(54), BT_RELEASED);
-  mark = StandinModel().calls.size();
+  MenuMacro_SelectRegister(23);  // the register is emptied meanwhile
+  MenuMacroState.range_count = 1;
+  MenuMacro_DeleteRange();
   TouchButton(54);
-  calls.assign(StandinModel().calls.begin() + static_cast<long>(mark), StandinModel().calls.end());
-  EXPECT_TRUE(Has(calls, "MenuMacro_Stop()"));
-  StandinModel().macro_used.clear();  // the register is emptied meanwhile
-  MenuMacroPlaying = 0;
+  EXPECT_EQ(MenuMacroPlaying, 0);  // stopped before its second event
+  EXPECT_EQ(MenuMacroState.run_position, 2);
+  EXPECT_FALSE(Has(Sent(), "put A@B#2"));
   Pass(3);
   EXPECT_EQ(BT_GetInhibit(1), BT_GREYED);
   EXPECT_EQ(BT_GetInhibit(54), BT_GREYED);

@@ -156,9 +156,9 @@ void MenuMacro_ClearAll() {
 }
 
 int32_t MenuMacro_DeleteAll() {
+  // Every register ends unnamed and every saved file goes, so nothing comes back at the next start.
   for (int32_t reg = 1; reg <= MENU_MACRO_REGISTERS; ++reg) {
-    if (Register(reg).events) ClearRegister(reg);
-    // Every saved file goes, so nothing comes back at the next start.
+    ClearRegister(reg);
     MenuMacro_RemoveSaved(reg - 1);
   }
   return 0;

@@ -19,7 +19,14 @@
 #include "macros/menu_macro.h"
 
 MenuMacroRegister MenuMacroRegisters[MENU_MACRO_REGISTERS] = {};
-int32_t MenuMacroInterval[MENU_MACRO_REGISTERS] = {};
+int32_t MenuMacroInterval[MENU_MACRO_REGISTERS];
+namespace {
+// Every register starts with the default interval.
+[[maybe_unused]] const bool g_intervals_set = [] {
+  for (int32_t& interval : MenuMacroInterval) interval = MENU_MACRO_DEFAULT_INTERVAL;
+  return true;
+}();
+}  // namespace
 MenuMacroInfoEntry MenuMacroInfo[MENU_MACRO_REGISTERS] = {};
 MenuMacroEvent MenuMacroPending = {};
 

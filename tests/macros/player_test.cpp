@@ -35,6 +35,7 @@ class Player : public page_test::PageTest {
 };
 
 TEST_F(Player, TheServersReportPlaysOneEventAnIntervalApart) {
+  EXPECT_EQ(MenuMacroInterval[6], 500);  // every register starts with the default interval
   macro_test::LoadRegister(root_, 7, OneTextEvents({"put P#1\n", "put P#2\n", "put P#3\n"}), 500);
   Push("Info@Menu Macro@Run#7");
   EXPECT_EQ(MenuMacroPlaying, 1);

@@ -203,12 +203,7 @@ TEST_F(TouchEvents, APageKnobsValueIsNotRecorded) {
   TouchKey();
   const Events before = Pending();
   clock_.Advance(kTouchGapMs);
-  SDL_Event e = {};
-  e.type = SDL_MOUSEBUTTONDOWN;
-  e.button.button = SDL_BUTTON_WHEELUP;
-  e.button.x = 750;
-  e.button.y = 150;
-  SDL_PushEvent(&e);
+  PushMouse(SDL_MOUSEBUTTONDOWN, 750, 150, SDL_BUTTON_WHEELUP);  // a turn of knob 1
   Pass(3);
   const std::vector<std::string> sent = Sent();
   EXPECT_EQ(home_test::Starting(sent, "put Test@Knob#").size(), 1u);

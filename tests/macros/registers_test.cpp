@@ -142,15 +142,7 @@ TEST_F(RegisterOps, DeleteAllAndClearAllLeaveNothingForTheNextStart) {
 
 // ---- Rename and delete through their boxes ----------------------------------------------------------
 
-class RegisterBoxes : public home_test::ProgramTest {
- protected:
-  std::vector<RgbColor> BoxPixels() {
-    std::vector<RgbColor> pixels;
-    for (int32_t y = BoxCurrent.y; y < BoxCurrent.y + 300; ++y)
-      for (int32_t x = BoxCurrent.x; x < BoxCurrent.x + 410; ++x) pixels.push_back(Probe(x, y));
-    return pixels;
-  }
-};
+using RegisterBoxes = home_test::ProgramTest;
 
 TEST_F(RegisterBoxes, RenameTakesASanitisedName) {
   Start();

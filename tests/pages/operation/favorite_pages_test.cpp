@@ -227,13 +227,6 @@ std::string ClearQuestionFor(const std::string& name) {
 }
 
 // The open box's pixels (above the page's buttons, whose flash shows below it).
-std::vector<RgbColor> BoxPixels() {
-  std::vector<RgbColor> pixels;
-  for (int32_t y = BoxCurrent.y; y < BoxCurrent.y + 300; ++y)
-    for (int32_t x = BoxCurrent.x; x < BoxCurrent.x + 410; ++x) pixels.push_back(Probe(x, y));
-  return pixels;
-}
-
 TEST_F(FavoritePages, ClearQuestionKeepsTheQuotedNameInsideTheBox) {
   Start();
   Push(kSram);

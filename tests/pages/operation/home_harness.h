@@ -117,10 +117,10 @@ class ProgramTest : public InProcessProgramTest {
     PushMouse(SDL_MOUSEBUTTONUP, x, y);
     Pass(2);
   }
-  static void PushMouse(uint8_t type, int32_t x, int32_t y) {
+  static void PushMouse(uint8_t type, int32_t x, int32_t y, uint8_t button = SDL_BUTTON_LEFT) {
     SDL_Event e = {};
     e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
+    e.button.button = button;
     e.button.x = static_cast<uint16_t>(x);
     e.button.y = static_cast<uint16_t>(y);
     SDL_PushEvent(&e);
@@ -172,6 +172,13 @@ class ProgramTest : public InProcessProgramTest {
     ASSERT_TRUE(PaneKeyPoint(key_id, &x, &y)) << "no pane key " << key_id;
     Touch(x, y);
     Pass(20);  // the key's flash ends and the pane closes
+  }
+  // The pixels of the open message or question box (its 410 x 300 panel).
+  static std::vector<RgbColor> BoxPixels() {
+    std::vector<RgbColor> pixels;
+    for (int32_t y = BoxCurrent.y; y < BoxCurrent.y + 300; ++y)
+      for (int32_t x = BoxCurrent.x; x < BoxCurrent.x + 410; ++x) pixels.push_back(Probe(x, y));
+    return pixels;
   }
   // Touches a key of the open box by id and lets its flash end.
   void TouchBoxKey(int32_t key_id) {

@@ -2,15 +2,18 @@
 // and refuses, the take-over of a transferred file and the removal of the copies.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/app.h"
 #include "core/dispatch_state.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/settings.h"
 #include "macros/menu_macro.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/log_echo.h"
 #include "tests/support/macro_files.h"
 
 namespace {
@@ -63,6 +66,17 @@ TEST_F(RegisterFiles, ASaveWritesTheRegistersFile) {
   EXPECT_STREQ(MenuMacroRegisters[6].name, "MMCR7");
   MenuMacro_Save(7);  // register 8 has no events: no file
   EXPECT_FALSE(FileExists(root_.At(SavedPath(8))));
+}
+
+TEST_F(RegisterFiles, AFailedSaveIsLoggedAsAnError) {
+  RecordRegister7();
+  std::filesystem::create_directories(root_.At(SavedPath(7)));  // a folder where the file goes
+  Log_SetLevel(9);  // errors only
+  const std::string log = LogEcho([] { MenuMacro_Save(6); });
+  Log_SetLevel(0);
+  EXPECT_NE(log.find("MenuMacro: register 7 not saved: /mnt/data/Menu_Macro_tmp/mm_reg07.tmp cannot be written"),
+            std::string::npos)
+      << log;
 }
 
 TEST_F(RegisterFiles, AFileReadsBackIntoEqualEvents) {

@@ -166,6 +166,7 @@ int32_t Listen_ProcessorStatus(uint32_t code, intptr_t a, intptr_t b, intptr_t, 
       if (!build::FourMe && processor >= 3) Register_RefreshDME();
     } else if (std::strcmp(value, "NG") == 0 || std::strcmp(value, "OK->NG") == 0) {
       SYS_ProcessorStatus[processor] = 0;
+      if (processor == 1) ThumbHold = 0;  // no data-port transfer of the first switcher goes on
     }
     return 0;
   }
@@ -179,6 +180,7 @@ int32_t Listen_ProcessorStatus(uint32_t code, intptr_t a, intptr_t b, intptr_t, 
       }
     } else if (std::strcmp(value, "NG") == 0) {
       for (int32_t& flag : SYS_ProcessorStatus) flag = 0;
+      ThumbHold = 0;
     }
   }
   return 0;

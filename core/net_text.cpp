@@ -349,7 +349,9 @@ int32_t send_client_command() {
 
 int32_t net_read(char* buffer, int32_t size) {
   if (g_text_socket < 0) Reconnect();
-  return Net_ReadSocket(&g_text_socket, &g_text_set, buffer, size);
+  const int32_t got = Net_ReadSocket(&g_text_socket, &g_text_set, buffer, size);
+  if (g_text_socket < 0) ThumbHold = 0;  // the connection is lost: no transfer holds thumbnails back
+  return got;
 }
 
 const char* Net_ReceiveCommand() {

@@ -10,11 +10,7 @@
 struct StandinModelState {
   std::vector<std::string> calls;  // "Name(arg,arg)" per call, in order
   // Answers and switches.
-  int32_t hdd_busy = 0;             // FmHdd_IsBusy(0)
-  uint32_t hdd_busy_page = 0;       // FmHdd_IsBusy of this page is 1 too while busy
   int32_t auto_load_answer = 0;     // AutoLoad_DataExist
-  int32_t free_register = 0;        // FMCtrl_FindFreeReg
-  int32_t file_busy = 0;            // File_IsBusy(0)
 };
 
 inline StandinModelState& StandinModel() {

@@ -560,7 +560,7 @@ int32_t DataPort_QueryStatus() {
   return 0;
 }
 
-int32_t DataPort_StatusCallback(const char* path, const char* value) {
+int32_t DataPort_StatusCallback(const char* path, const char* value, intptr_t) {
   constexpr size_t kPathSize = 256;
   constexpr size_t kValueSize = 128;
   if (!path || !value) return 0;

@@ -54,7 +54,7 @@ int32_t Nfs_Unmount();
 
 // Asks the switchers for the state of their frame-memory data ports.
 int32_t DataPort_QueryStatus();
-int32_t DataPort_StatusCallback(const char* path, const char* value);
+int32_t DataPort_StatusCallback(const char* path, const char* value, intptr_t argument);
 
 // The seam through which a program is run directly, without a shell: argv[0] is looked up on the
 // PATH, argv ends with a null. Its standard output is collected into *output (at most 64 KB).

@@ -106,11 +106,11 @@ int32_t Version_RequestUnitFiles() {
       FileReq_Add(&VersionRequestList, source, destination);
     }
   }
-  if (VersionRequestList) File_GetList(VersionRequestList, Version_ShowUnitInfo, 0);
+  if (VersionRequestList) File_GetList(&VersionRequestList, Version_ShowUnitInfo, 0);
   return 0;
 }
 
-int32_t Version_ShowUnitInfo() {
+int32_t Version_ShowUnitInfo(int32_t, intptr_t) {
   for (FileRequest* request = VersionRequestList; request; request = request->next) {
     if (request->state != FILE_REQUEST_DONE) continue;
     if (std::strncmp(request->destination, kHostPrefix, kHostPrefixLength) != 0) continue;

@@ -4,7 +4,7 @@
 
 struct FileRequest;
 
-// The version request list; only ever appended to.
+// The version request list while its copies run; emptied when they have ended.
 extern FileRequest* VersionRequestList;
 
 // 1 for a unit name that may become a local file name: PNL, SWR, DME, KFX or DCU and 1 to 3 digits.
@@ -13,5 +13,5 @@ int32_t Unit_IsPlainName(const char* name);
 int32_t ModelCode_RequestAll();
 // 0 when the requests were queued (or there were none), -1 while the list is not empty.
 int32_t Version_RequestUnitFiles();
-// Completion of the copies: logs and stores each unit's version.
-int32_t Version_ShowUnitInfo();
+// Completion of the copies (the file job's callback): logs and stores each unit's version.
+int32_t Version_ShowUnitInfo(int32_t line = 0, intptr_t argument = 0);

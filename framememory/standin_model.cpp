@@ -1,5 +1,5 @@
-// Stand-ins for the frame-memory, external-HDD and auto-load services the listeners call, until
-// the frame-memory module is built.
+// Stand-ins for the still names, external-HDD messages and auto-load services the listeners call,
+// until their frame-memory parts are built.
 #include <cstdint>
 
 #include "core/standin.h"
@@ -7,24 +7,8 @@
 #include "framememory/framememory.h"
 
 STANDIN int32_t FM_StoreAfterFreeze = 0;
-STANDIN int32_t FMCtrl_FindFreeReg(int32_t) { return StandinModel().free_register; }
 STANDIN const char* FMClip_NewStillName() { return "image000"; }
-STANDIN int32_t FMCtrl_ScheduleThumbnails() {
-  StandinTrace("FMCtrl_ScheduleThumbnails()");
-  return 0;
-}
 
-STANDIN int32_t FmHdd_IsBusy(uint32_t page_id) {
-  const StandinModelState& s = StandinModel();
-  if (!s.hdd_busy) return 0;
-  return (page_id == 0 || page_id == s.hdd_busy_page) ? 1 : 0;
-}
-STANDIN int32_t FmHdd_SetBusy(uint32_t page_id, int32_t state) {
-  StandinTrace("FmHdd_SetBusy(%08X,%d)", page_id, state);
-  if (state != 0 && state != 1) return -1;
-  StandinModel().hdd_busy = state;
-  return 0;
-}
 STANDIN int32_t FmHdd_ProgressMsg(int32_t direction, const char* path, const char* value) {
   StandinTrace("FmHdd_ProgressMsg(%d,%s,%s)", direction, StandinText(path), StandinText(value));
   return 0;

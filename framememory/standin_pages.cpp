@@ -1,4 +1,4 @@
-// Stand-ins for the frame-memory panels, pair modes, capacity and external-HDD state that the page
+// Stand-ins for the frame-memory panels, pair modes and external-HDD state that the page
 // engine and the page frame read, until the frame-memory module is built.
 #include <cstdint>
 
@@ -13,5 +13,4 @@ STANDIN int32_t FMClip_Create(const void* descriptor, uint32_t) { return descrip
 STANDIN int32_t FMClip_Handle(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 STANDIN int32_t FMStill_GetPairMode() { return 0; }
 STANDIN int32_t FMClip_GetPairMode() { return 0; }
-STANDIN int32_t FMCtrl_IsExtendedCapacity() { return 0; }
 STANDIN int32_t FmHdd_IsAvailable() { return 1; }

@@ -26,10 +26,14 @@ done
 # The panel's device folders (/mnt/data, /var/log ...) live under the run folder, not on this machine.
 export SW_PATH_ROOT=$run/root
 mkdir -p "$SW_PATH_ROOT"/{mnt/data,mnt/sys,mnt/usb,var/log,var/log2,var/tmp,usr/local/etc,proc}
+# The units' own file stores, which the menu server's file service copies from and to.
+units=$run/units
+mkdir -p "$units"/{SWR000D001,SWR000D002}
 
 port_file=$run/menu_server.port
 rm -f "$port_file"
-"$top/build/tools/menu_server/menu_server" --launcher --port-file "$port_file" "${SW_PORT:-0}" \
+"$top/build/tools/menu_server/menu_server" --launcher --port-file "$port_file" \
+  --panel-root "$SW_PATH_ROOT" --units "$units" "${SW_PORT:-0}" \
   "$top/tools/menu_server/seed.txt" &
 server=$!
 stop_server() {

@@ -24,6 +24,7 @@ struct RuleCase {
 void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 
 void None() {}
+constexpr uint32_t kHddPage = 0x25620000;  // the external-HDD page, the one page with an HDD busy mark
 void Big() { SwrModelType = build::FourMe ? 2048 : 1024; }
 void Mp2On() { Mp2Flag[0] = 1; }
 
@@ -101,11 +102,13 @@ const RuleCase kCases[] = {
     // Placeholder pages and busy redirection.
     {"PlaceholderEffect", None, 0x62100000, 0},
     {"PlaceholderMeBank", None, 0x11700000, 0},
-    {"BusyEffectPage", [] { StandinModel().hdd_busy = 1; StandinModel().hdd_busy_page = 0x21110000; }, 0x62110000, 0x62100000},
-    {"BusyMeMisc6", [] { StandinModel().hdd_busy = 1; StandinModel().hdd_busy_page = 0x21110000; }, 0x11760005, 0x11700000},
-    {"BusyFrameMemory6", [] { StandinModel().hdd_busy = 1; StandinModel().hdd_busy_page = 0x21110000; }, 0x21600005, 0x21600001},
-    {"BusyReleased", [] { StandinModel().hdd_busy = 1; StandinModel().hdd_busy_page = 0x21110000; FmHdd_PanelReleased = 1; }, 0x62110000, 0x62110000},
-    {"BusyOwnPage", [] { StandinModel().hdd_busy = 1; StandinModel().hdd_busy_page = 0x62110000; }, 0x62110000, 0x62110000},
+    {"BusyEffectPage", [] { FmHdd_SetBusy(kHddPage, 1); }, 0x62110000, 0x62100000},
+    {"BusyMeMisc6", [] { FmHdd_SetBusy(kHddPage, 1); }, 0x11760005, 0x11700000},
+    {"BusyFrameMemory6", [] { FmHdd_SetBusy(kHddPage, 1); }, 0x21600005, 0x21600001},
+    {"BusyReleased", [] { FmHdd_SetBusy(kHddPage, 1); FmHdd_PanelReleased = 1; }, 0x62110000, 0x62110000},
+    {"BusyOwnPage", [] { NewFrameMemoryMode = 1; FmHdd_SetBusy(kHddPage, 1); }, kHddPage, kHddPage},
+    {"BusyFilePage", [] { File_SetBusy(0x71210000, 1); }, 0x62110000, 0x62100000},
+    {"BusyOwnFilePage", [] { File_SetBusy(0x71210000, 1); }, 0x71210000, 0x71210000},
     // Key transitions.
     {"KeyTransitionMode1", [] { KeyTransitionMode[MeBank::Me1] = 1; }, 0x11160000, 0x11160200},
     {"KeyTransitionMode0", None, 0x11160000, 0x11160100},

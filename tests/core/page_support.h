@@ -153,8 +153,7 @@ inline void ResetPageModel() {
   MenuMacroEditorOn = 0;
   MenuMacroEditFlag = 0;
   StandinUnitConfigRow[0] = '\0';
-  StandinModel().hdd_busy = 0;
-  StandinModel().hdd_busy_page = 0;
+  FmHdd_SetBusy(0, 0);
   ScreenSaverStartRequest = 0;
   if (ScreenSaver_IsActive()) ScreenSaverWake();
 #if SW_ME_COUNT == 4

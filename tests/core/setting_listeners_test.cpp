@@ -175,6 +175,8 @@ TEST(Diagnosis, NoticesReachTheMaintenanceTablesThenTheDiagnosis) {
 
 TEST(Freeze, StoresOnceAfterEachSentFreeze) {
   ModelLink link;
+  FMCtrl_SetRegMax(1);  // one free register
+  link.Sent();
   FM_StoreAfterFreeze = 1;
   FM_FreezeWatch = 1;
   const std::string freeze = std::string(kFreezeFrame) + "1#true";
@@ -199,7 +201,7 @@ TEST(Freeze, StoresOnceAfterEachSentFreeze) {
   EXPECT_EQ(CountOf(link.Sent(), "put Frame Mem@Edit@Freeze@StoreV3#Mimage000,,0"), 1);
 
   // No free register: nothing is stored, and the freeze is used up.
-  StandinModel().free_register = -1;
+  FMCtrl_FileNameSenseMsg("1,81,Mimage999");  // the register is taken
   Net_SendCommand(("put " + freeze).c_str());
   link.Feed(freeze);
   EXPECT_EQ(FM_FreezeSent, 0);
@@ -212,7 +214,13 @@ TEST(Freeze, StoresOnceAfterEachSentFreeze) {
 
 TEST(ClipRecording, ThumbnailsFollowTheEndOfARecording) {
   ModelLink link;
-  size_t mark = StandinModel().calls.size();
+  static DeviceRecord swr = {};
+  SafeStrCopy(swr.id, "SWR000D001", sizeof swr.id);
+  ActiveSwr[0] = &swr;
+  ActiveSwrCount = 1;
+  FMCtrl_SetRegMax(1);
+  FmRegisterTable[0][0].pending = 1;  // a thumbnail that waits
+  link.Sent();
   std::string log = LogEcho([&] { link.Feed("Frame Mem@Clip@Rec@PROC1#a,b,2,d"); });
   EXPECT_EQ(GL_FMRec, 1);
   EXPECT_NE(log.find("Clip Rec Start : GL_FMRec = 1"), std::string::npos);
@@ -220,16 +228,17 @@ TEST(ClipRecording, ThumbnailsFollowTheEndOfARecording) {
   EXPECT_EQ(GL_FMRec, 0);
   EXPECT_NE(log.find("Clip Rec End : GL_FMRec = 0"), std::string::npos);
   EXPECT_EQ(Occurrences(log, "call thumbnail_checkwait()"), 1);
-  EXPECT_EQ(CountOf(NewCalls(&mark), "FMCtrl_ScheduleThumbnails()"), 1);
+  // The end of the recording runs the thumbnail scheduling: the waiting thumbnail is fetched.
+  EXPECT_EQ(CountPrefix(link.Sent(), "put File@Transfer@Transfer#L1,SWR000D001:FMEM_001.SFT,"), 1);
   link.Feed("Frame Mem@Clip@Rec@PROC1#a,2");
   EXPECT_EQ(GL_FMRec, 0);
+  EXPECT_TRUE(link.Sent().empty());
 }
 
 TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
   ModelLink link;
-  constexpr uint32_t kHddPage = 0x21620099;
+  constexpr uint32_t kHddPage = 0x25629900;  // the external-HDD page in a layout variant
   CurrentPageId = 0x73110000;
-  StandinModel().hdd_busy_page = kHddPage;
   size_t mark = StandinModel().calls.size();
   const int32_t blocks = UsedMemPtr;
   PrepareHddPopup("External HDD", "Backup started");  // its text is freed at the end
@@ -239,7 +248,7 @@ TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
   link.Feed("16@Frame Mem@External HDD@Backup#10");
   EXPECT_TRUE(NewCalls(&mark).empty());
 
-  StandinModel().hdd_busy = 1;
+  FmHdd_SetBusy(kHddPage, 1);
   FmHdd_Running = 1;
   link.Feed({"16@Frame Mem@External HDD@Backup#10", "32@Frame Mem@External HDD@Restore Append#20",
              "16@Frame Mem@External HDD@Progress Backup#30", "16@Frame Mem@External HDD@Backup Cancel#1"});
@@ -262,7 +271,8 @@ TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
   CurrentPageId = 0x73110000;
   RequestedPageId = 0;
   link.Feed("16@Frame Mem@External HDD@Backup Cancel#0");
-  EXPECT_EQ(NewCalls(&mark), (std::vector<std::string>{"FmHdd_SetBusy(00000000,0)"}));
+  EXPECT_TRUE(NewCalls(&mark).empty());
+  EXPECT_EQ(FmHdd_IsBusy(0), 0);
   EXPECT_EQ(FmHdd_PendingList, nullptr);
   EXPECT_EQ(FmHdd_Running, 0);
   EXPECT_EQ(UsedMemPtr, blocks);

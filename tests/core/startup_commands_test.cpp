@@ -254,14 +254,16 @@ TEST_F(Blocks, InitialCommand2AsksForAutoLoadModelsVersionsAndDiagnosis) {
   size_t first = StandinModel().calls.size();
   InitialCommand2();
   std::vector<std::string> sent = Sent();
-  ASSERT_EQ(sent.size(), 1u + 6 + 6 + 12);
+  ASSERT_EQ(sent.size(), 1u + 6 + 6 + 1 + 12 + 3);
   EXPECT_EQ(sent[0], "add Info@Operation Setup Data@Auto Load");
   EXPECT_EQ(sent[1], "add Info@Auto Load@Data Exist@SWR1");
   EXPECT_EQ(sent[12], "add Info@Auto Load@Start@DME4");
-  EXPECT_EQ(sent[13], "read Info@Model Code ID@PNL1");
-  EXPECT_EQ(TraceFrom(first, "File_CheckUnit"), std::vector<std::string>{"File_CheckUnit(SWR1,1)"});  // data port of SWR1
+  EXPECT_EQ(sent[13], "put File@Status@FM Data Port Status@SWR1#L1");  // data port of SWR1
+  EXPECT_EQ(sent[14], "read Info@Model Code ID@PNL1");
   EXPECT_EQ(TraceFrom(first, "SelfDiag_RefreshAll").size(), 1u);
-  EXPECT_EQ(TraceFrom(first, "FileReq_Add").size(), 3u);  // PNL1, SWR1 and DME1 are in use
+  // PNL1, SWR1 and DME1 are in use: one version file each.
+  const std::vector<std::string> copies(sent.end() - 3, sent.end());
+  for (const std::string& line : copies) EXPECT_EQ(line.rfind("put File@Transfer@Transfer#L", 0), 0u) << line;
 }
 
 TEST_F(Blocks, DeathCommand1RemovesWhatTheStartupSubscribed) {

@@ -18,7 +18,6 @@
 #include "core/standin_trace.h"
 #include "core/text.h"
 #include "files/file_panes.h"
-#include "framememory/standin_storage.h"
 #include "tests/core/model_link.h"
 #include "tests/support/fixtures.h"
 
@@ -373,26 +372,31 @@ TEST_F(StorageTest, UnmountResetsTheFilePanes) {
 // ---- Data ports -------------------------------------------------------------------------------------
 
 TEST_F(StorageTest, DataPortAnswersSetTheSwitchersStatus) {
-  const size_t first = StandinModel().calls.size();
+  ModelLink link;
+  const std::string item = "File@Status@FM Data Port Status@SWR1";
   struct Case {
-    const char* path;
-    const char* value;
+    std::string path;
+    const char* value;  // after the server's id
     int32_t expected;
   } cases[] = {
-      {"a@b@c@SWR1", "x,3", 3},
-      {"a@b@SWR1", "x,4", 0},     // three parts
-      {"a@b@c@SWR1", "4", 0},     // one value part
-      {"a@b@c@SWR2", "x,4", 0},   // no such switcher in use
-      {"a@b@c@SWR1@d", "x,4", 0}, // the fourth part is not a switcher's name
+      {item, ",3", 3},
+      {"File@Status@FM Data Port Status", ",4", 0},  // three parts
+      {item, "", 0},                                  // one value part
+      {"File@Status@FM Data Port Status@SWR2", ",4", 0},  // no such switcher in use
+      {item + "@d", ",4", 0},  // the fourth part is not a switcher's name
   };
+  int32_t id = 5000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     SwrDataPortStatus[0] = 0;
-    StandinFileCheck() = {true, c.path, c.value};
     EXPECT_EQ(DataPort_QueryStatus(), 0);
+    const std::vector<std::string> sent = link.Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string head = "put " + item + "#L";
+    ASSERT_EQ(sent[0].compare(0, head.size(), head), 0) << sent[0];
+    const std::string server_id = std::to_string(++id);
+    link.Feed({item + "#L" + sent[0].substr(head.size()) + "," + server_id, c.path + "#" + server_id + c.value});
     EXPECT_EQ(SwrDataPortStatus[0], c.expected);
   }
-  StandinFileCheck() = {};
-  EXPECT_EQ(StandinCallsFrom(first).front(), "File_CheckUnit(SWR1,1)");
-  EXPECT_EQ(DataPort_StatusCallback(nullptr, "x,1"), 0);
+  EXPECT_EQ(DataPort_StatusCallback(nullptr, "x,1", 0), 0);
 }

@@ -45,12 +45,17 @@ class VersionFiles : public testing::Test {
   TempRoot root_;
 };
 
-TEST_F(VersionFiles, OneRequestPerUnitAndTheListIsNeverEmptied) {
-  size_t first = StandinModel().calls.size();
+TEST_F(VersionFiles, OneRequestPerUnitAndTheListStaysWhileItsCopiesRun) {
   EXPECT_EQ(Version_RequestUnitFiles(), 0);
-  EXPECT_EQ(TraceFrom(first),
-            (std::vector<std::string>{"FileReq_Add(PNL001D001:VERSION.SCU,MYHOST:/var/tmp/version2/PNL1)",
-                                      "File_GetList()"}));
+  ASSERT_NE(VersionRequestList, nullptr);
+  EXPECT_STREQ(VersionRequestList->source, "PNL001D001:VERSION.SCU");
+  EXPECT_STREQ(VersionRequestList->destination, "MYHOST:/var/tmp/version2/PNL1");
+  EXPECT_EQ(VersionRequestList->next, nullptr);
+  // The list went to the file layer as one job of the version-file op.
+  ASSERT_NE(File_FirstJob(), nullptr);
+  EXPECT_EQ(File_FirstJob()->op, FILE_OP_GET_LIST);
+  EXPECT_EQ(File_FirstJob()->list, &VersionRequestList);
+  EXPECT_EQ(VersionRequestList->state, FILE_REQUEST_SENT);
   EXPECT_FALSE(FileExists(root_.At("/var/tmp/version2/PNL1")));
   EXPECT_EQ(Version_RequestUnitFiles(), -1);
 }
@@ -59,19 +64,19 @@ TEST_F(VersionFiles, NoUnitsInUseQueueNothing) {
   const char* path = "Engineering Setup@System@Network Config@List";
   DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(path), reinterpret_cast<intptr_t>("KILL"), 0, 0);
   ASSERT_EQ(PnlRecordCount, 0);
-  size_t first = StandinModel().calls.size();
   EXPECT_EQ(Version_RequestUnitFiles(), 0);
   EXPECT_EQ(Version_RequestUnitFiles(), 0);
-  EXPECT_TRUE(TraceFrom(first).empty());
+  EXPECT_EQ(VersionRequestList, nullptr);
+  EXPECT_EQ(File_FirstJob(), nullptr);
 }
 
 TEST_F(VersionFiles, AUnitNameThatIsNoPlainNameIsSkipped) {
   char kept[DEVICE_NAME_SIZE];
   SafeStrCopy(kept, PnlRecords[0].name, sizeof kept);
   SafeStrCopy(PnlRecords[0].name, "../../etc", sizeof PnlRecords[0].name);
-  size_t first = StandinModel().calls.size();
   EXPECT_EQ(Version_RequestUnitFiles(), 0);
-  EXPECT_TRUE(TraceFrom(first).empty());
+  EXPECT_EQ(VersionRequestList, nullptr);
+  EXPECT_EQ(File_FirstJob(), nullptr);
   SafeStrCopy(PnlRecords[0].name, kept, sizeof PnlRecords[0].name);
   EXPECT_EQ(Unit_IsPlainName("DCU2"), 1);
   EXPECT_EQ(Unit_IsPlainName("SWR1234"), 0);

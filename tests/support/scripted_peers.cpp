@@ -20,6 +20,8 @@
 #include <mutex>
 #include <thread>
 
+#include "tests/support/file_service.h"
+
 namespace {
 
 constexpr int kSendWaitMs = 2000;       // how long a write waits for a connection to appear
@@ -349,14 +351,30 @@ struct ScriptedMenuServer::Impl {
   int malformed = 0;
   std::map<std::string, std::string> seed;
   bool echo_puts = false;
+  std::unique_ptr<FileService> files;
+  std::thread file_timer;  // sends the file service's delayed results
+  bool stopping = false;
+
+  void Answer(const std::string& value_line) {
+    core.Trace("text -> " + value_line);
+    core.WriteLocked(text, value_line + "\n");
+  }
+
+  void RunFileTimer() {
+    std::unique_lock<std::mutex> lock(core.mu);
+    while (!stopping) {
+      files->Tick(FileService::Clock::now());
+      FileService::Clock::time_point due;
+      if (files->NextDue(&due)) core.cv.wait_until(lock, due);
+      else core.cv.wait(lock);
+    }
+  }
 
   void OnLine(const std::string& line) {
     lines.push_back(line);
     core.Trace("text <- " + line);
-    auto answer = [&](const std::string& value_line) {
-      core.Trace("text -> " + value_line);
-      core.WriteLocked(text, value_line + "\n");
-    };
+    if (files && files->Handle(line)) return;
+    auto answer = [&](const std::string& value_line) { Answer(value_line); };
     for (const char* word : {"read ", "add "}) {
       size_t len = std::strlen(word);
       if (line.compare(0, len, word) == 0) {
@@ -424,6 +442,14 @@ ScriptedMenuServer::ScriptedMenuServer(int port) : impl_(new Impl) {
 }
 
 ScriptedMenuServer::~ScriptedMenuServer() {
+  if (impl_->file_timer.joinable()) {
+    {
+      std::lock_guard<std::mutex> lock(impl_->core.mu);
+      impl_->stopping = true;
+    }
+    impl_->core.cv.notify_all();
+    impl_->file_timer.join();
+  }
   if (impl_->port == 0) return;
   impl_->core.Stop(impl_->text);
   impl_->core.Stop(impl_->binary);
@@ -567,6 +593,23 @@ std::vector<std::pair<std::string, std::string>> ScriptedMenuServer::ParseSeed(
 void ScriptedMenuServer::SetTrace(std::function<void(const std::string&)> trace) {
   std::lock_guard<std::mutex> lock(impl_->core.mu);
   impl_->core.trace = std::move(trace);
+}
+
+void ScriptedMenuServer::EnableFileService(const std::string& panel_root, const std::string& units_folder) {
+  Impl& m = *impl_;
+  {
+    std::lock_guard<std::mutex> lock(m.core.mu);
+    if (m.files) return;
+    m.files.reset(new FileService(panel_root, units_folder, [&m](const std::string& line) { m.Answer(line); }));
+  }
+  m.file_timer = std::thread([&m] { m.RunFileTimer(); });
+}
+
+void ScriptedMenuServer::WithFileService(const std::function<void(FileService&)>& f) {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  if (impl_->files) f(*impl_->files);
+  // A control may have made results due.
+  impl_->core.cv.notify_all();
 }
 
 // ---------------------------------------------------------------------------------------------

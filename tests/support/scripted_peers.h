@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+class FileService;
+
 struct BinaryFrame {
   uint8_t command = 0;
   uint32_t argument = 0;
@@ -75,6 +77,14 @@ class ScriptedMenuServer {
   // Seed values from the text of a seed file: "path#value" lines split at the first '#'; empty
   // lines and lines that begin with '#' are skipped; a carriage return before the line end is cut.
   static std::vector<std::pair<std::string, std::string>> ParseSeed(const std::string& text);
+
+  // The file service (tests/support/file_service.h), off until enabled: "put File@..." commands
+  // are then carried out over the two folders and answered by it (and never echoed). Off, they are
+  // handled like any other put, so tests can push the File@ answers themselves.
+  void EnableFileService(const std::string& panel_root, const std::string& units_folder);
+  // Runs f on the file service under the server's lock (its controls and its record); nothing
+  // while the service is off.
+  void WithFileService(const std::function<void(FileService&)>& f);
 
   // Receives a readable note of every connect, close, line and frame (for the standalone server).
   // Called on a server thread; it must not call back into the server.

@@ -1,11 +1,14 @@
 // menu_server: the scripted menu server as a program, answering from a seed file and echoing puts.
 //
-//   menu_server [--launcher] [--port-file FILE] <port> [seed-file]
+//   menu_server [--launcher] [--port-file FILE] [--panel-root DIR --units DIR] <port> [seed-file]
 //
 // Listens on 127.0.0.1: the binary channel on <port>, the text channel on <port> + 1 (port 0 picks a
 // free pair). "read <path>" and "add <path>" are answered with "<path>#<value>" from the seed file;
-// each "put <path>#<value>" is echoed back as a value line. With --launcher it also takes the
-// control link on 127.0.0.1:10100. Everything received is printed. SIGINT or SIGTERM ends it.
+// each "put <path>#<value>" is echoed back as a value line. "put File@..." commands go to the file
+// service (tests/support/file_service.h), which works over the panel's root folder (the panel's
+// SW_PATH_ROOT) and a folder of unit folders (<units>/SWR000D001/ ...); without the two folders the
+// file service is off. With --launcher it also takes the control link on 127.0.0.1:10100. Everything
+// received is printed. SIGINT or SIGTERM ends it.
 #include <signal.h>
 
 #include <cstdio>
@@ -32,7 +35,9 @@ void Print(const std::string& text) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: menu_server [--launcher] [--port-file FILE] <port> [seed-file]\n");
+  std::fprintf(stderr,
+               "usage: menu_server [--launcher] [--port-file FILE] [--panel-root DIR --units DIR] <port> "
+               "[seed-file]\n");
   return 2;
 }
 
@@ -43,11 +48,17 @@ int main(int argc, char** argv) {
   const char* port_file = nullptr;
   const char* port_text = nullptr;
   const char* seed_file = nullptr;
+  const char* panel_root = nullptr;
+  const char* units = nullptr;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--launcher") == 0) {
       launcher = true;
     } else if (std::strcmp(argv[i], "--port-file") == 0 && i + 1 < argc) {
       port_file = argv[++i];
+    } else if (std::strcmp(argv[i], "--panel-root") == 0 && i + 1 < argc) {
+      panel_root = argv[++i];
+    } else if (std::strcmp(argv[i], "--units") == 0 && i + 1 < argc) {
+      units = argv[++i];
     } else if (argv[i][0] == '-') {
       return Usage();
     } else if (!port_text) {
@@ -58,7 +69,7 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
-  if (!port_text) return Usage();
+  if (!port_text || (panel_root == nullptr) != (units == nullptr)) return Usage();
   char* end = nullptr;
   long port = std::strtol(port_text, &end, 10);
   if (*end != '\0' || port < 0 || port > 65534) {
@@ -90,6 +101,10 @@ int main(int argc, char** argv) {
   server.SetTrace(Print);
   server.SetSeed(seed);
   server.SetEchoPuts(true);
+  if (panel_root) {
+    server.EnableFileService(panel_root, units);
+    Print(std::string("file service over ") + panel_root + " and " + units);
+  }
   Print("listening on 127.0.0.1, binary port " + std::to_string(server.Port()) + ", text port " +
         std::to_string(server.Port() + 1) + ", " + std::to_string(seed.size()) + " seed values");
 

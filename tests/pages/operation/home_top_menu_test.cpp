@@ -260,13 +260,13 @@ TEST_F(TopMenu, ShutdownAsksUnlessAFileOperationRuns) {
   ShellRecorder shell;
   Start();
   auto post = [] { DispatchMessage(LMSG_BTNSEL, BoxArg("LOCAL@TOP@TOP MENU@Shutdown"), BoxArg("*"), 0, 0); };
-  StandinModel().file_busy = 1;
+  File_SetBusy(0x71210000, 1);
   post();
   EXPECT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
   EXPECT_STREQ(BoxCurrent.title, "Shutdown");
   Box_Close();
-  StandinModel().file_busy = 0;
-  StandinModel().hdd_busy = 1;  // an external-disk operation that has reported its end does not stop it
+  File_SetBusy(0x71210000, 0);
+  FmHdd_SetBusy(0x25620000, 1);  // an external-disk operation that has reported its end does not stop it
   FmHdd_Finished = 1;
   post();
   EXPECT_EQ(Box_GetOpenKind(), BOX_QUESTION);

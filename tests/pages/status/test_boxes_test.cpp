@@ -1,17 +1,18 @@
 // The status style test page with its twelve sample boxes, and the clip-transition boxes with a
-// clip of the frame-memory stand-in (real fonts).
+// clip of the frame-memory model (real fonts).
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "components/page_code.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
-#include "framememory/standin_clips.h"
+#include "framememory/fm_model.h"
 #include "kit/text.h"
 #include "pages/status/renderers.h"
 #include "pages/status/status_kit.h"
@@ -120,17 +121,18 @@ class ClipBoxesTest : public StatusHarness {
     StatusHarness::SetUp();
     thumbnail_ = SDL_CreateRGBSurface(SDL_SWSURFACE, 56, 32, 32, 0xFF0000, 0xFF00, 0xFF, 0);
     SDL_FillRect(thumbnail_, nullptr, SDL_MapRGB(thumbnail_->format, 0x12, 0x34, 0x56));
-    StandinClip clip;
-    clip.name = "CLIP1";
-    clip.file = "CLIP1";
-    clip.frames[0] = 30;
-    clip.current[0] = 0;
-    clip.first_register[0] = 100;
-    clip.thumbnail = thumbnail_;
-    StandinClips() = {clip};
+    // The clip "CLP": 30 main frames MCLP0001..MCLP0030 in registers 100..129; its current frame
+    // (the middle one, 15) has the thumbnail.
+    FMCtrl_SetRegMax(200);
+    for (int32_t frame = 1; frame <= 30; ++frame) {
+      char sense[32];
+      std::snprintf(sense, sizeof sense, "%d,81,MCLP%04d", 100 + frame, frame);
+      FMCtrl_FileNameSenseMsg(sense);
+    }
+    FmRegisterTable[0][115].thumbnail = thumbnail_;
   }
   void TearDown() override {
-    StandinClips().clear();
+    FmRegisterTable[0][115].thumbnail = nullptr;
     SDL_FreeSurface(thumbnail_);
     SwrFormat = 0;
     StatusHarness::TearDown();
@@ -148,14 +150,14 @@ class ClipBoxesTest : public StatusHarness {
 TEST_F(ClipBoxesTest, WithoutAFrameMemoryClipTypeTheBoxesStayBlack) {
   Show(pages_.me2_clip);
   PushAll({misc_ + "Transition@Clip Transition Type#Off", misc_ + "Transition@Transition Type@Mix#true",
-           "Frame Mem@Recall@Recall Thumbnail@FM1#" + ClipFile("CLIP1")});
+           "Frame Mem@Recall@Recall Thumbnail@FM1#" + ClipFile("MCLP0001")});
   Tick();
   EXPECT_EQ(CountOther(112, 81, 684, 246, ST_BLACK), 0);
 }
 
 TEST_F(ClipBoxesTest, TheThumbnailBoxShowsTheClipItsDurationAndDirection) {
   Show(pages_.me2_clip);
-  const std::string file = ClipFile("CLIP1");
+  const std::string file = ClipFile("MCLP0001");
   PushAll({misc_ + "Transition@Clip Transition Type#FM1&2", "Frame Mem@Recall@Recall Thumbnail@FM1#" + file,
            misc_ + "Clip Transition@Clip Direction@Reverse#true"});
   Tick();
@@ -188,7 +190,7 @@ TEST_F(ClipBoxesTest, TheThumbnailBoxShowsTheClipItsDurationAndDirection) {
 TEST_F(ClipBoxesTest, TheTimelineDrawsSpansAndCursorsOnlyWithARate) {
   const int32_t x = 308, y = 81;
   const std::vector<std::string> common = {
-      misc_ + "Transition@Clip Transition Type#FM1&2", "Frame Mem@Recall@Recall Thumbnail@FM1#" + ClipFile("CLIP1"),
+      misc_ + "Transition@Clip Transition Type#FM1&2", "Frame Mem@Recall@Recall Thumbnail@FM1#" + ClipFile("MCLP0001"),
       misc_ + "Clip Transition@BKGD Start TC#0", misc_ + "Clip Transition@BKGD Stop TC#30",
       misc_ + "Clip Transition@Start TC#0", misc_ + "Clip Transition@Current#15"};
   Show(pages_.me2_clip);

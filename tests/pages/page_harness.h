@@ -26,6 +26,7 @@
 #include "core/text.h"
 #include "kit/boxes.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/posted_messages.h"
 #include "tests/support/screen.h"
 #include "tests/support/scripted_peers.h"
 #include "tests/support/server_link.h"
@@ -33,7 +34,7 @@
 namespace page_test {
 
 // Every value message the program's listeners were offered, as "path#value", in order (server
-// values and LOCAL posts).
+// values and LOCAL posts); the widget messages go to PostedMessages.
 inline std::vector<std::string>& Handled() {
   static std::vector<std::string> items;
   return items;
@@ -43,6 +44,7 @@ inline MessageHandler& ProgramListeners() {
   return listeners;
 }
 inline int32_t Recording(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  RecordPostedMessage(code, a, b, c, d);
   if (code == MSG_ITEM && a)
     Handled().push_back(std::string(reinterpret_cast<const char*>(a)) + "#" +
                         (b ? reinterpret_cast<const char*>(b) : ""));
@@ -230,6 +232,7 @@ class PageTest : public ScreenServerTest {
     receivers_.listeners[3] = Recording;
     Dispatch_InstallReceivers(&receivers_);
     Handled().clear();
+    PostedMessages().clear();
   }
   void TearDown() override {
     Box_Close();

@@ -108,6 +108,13 @@ TempRoot::~TempRoot() {
 const std::string& TempRoot::Path() const { return path_; }
 std::string TempRoot::At(const std::string& absolute) const { return path_ + absolute; }
 
+TempFolder::TempFolder(const char* prefix) : path_(MakeTempDir(prefix)) {}
+
+TempFolder::~TempFolder() {
+  std::error_code ec;
+  if (!path_.empty()) fs::remove_all(path_, ec);
+}
+
 ScopedWorkDir::ScopedWorkDir() : path_(MakeTempDir("swwork.")), previous_(CurrentDir()), owned_(true) {
   if (path_.empty() || chdir(path_.c_str()) != 0) std::perror("chdir");
 }

@@ -43,6 +43,19 @@ class TempRoot {
   std::string previous_root_;
 };
 
+// A fresh temporary folder of the test's own (not a device root), removed at the end.
+class TempFolder {
+ public:
+  explicit TempFolder(const char* prefix = "swtmp.");
+  ~TempFolder();
+  const std::string& Path() const { return path_; }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+ private:
+  std::string path_;
+};
+
 // A temporary working folder (where md2.ini, font.dat and graphics/ are found); restores the old one.
 class ScopedWorkDir {
  public:

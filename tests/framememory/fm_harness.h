@@ -1,0 +1,141 @@
+// The frame-memory tests' fixture: the page tests' screen, manual clock and scripted server with the
+// program's own receivers (widget messages recorded), a units folder beside the device root with
+// SWR000D001/ and SWR000D002/, the switchers SWR1 and SWR2, the file service of the scripted server
+// on demand, and recording callbacks of every form the file jobs call.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "components/panes.h"
+#include "core/devices.h"
+#include "core/dispatch.h"
+#include "core/net.h"
+#include "core/text.h"
+#include "framememory/framememory.h"
+#include "tests/pages/page_harness.h"
+#include "tests/support/file_service.h"
+#include "tests/support/fixtures.h"
+#include "tests/support/log_echo.h"
+#include "tests/support/posted_messages.h"
+
+namespace fm_test {
+
+// What the callbacks were called with, one text per call: "reply <line>,<argument>,<text>",
+// "find <line>,<argument>,<name>,<date>", "list <line>,<argument>", "record <text>",
+// "check <path>,<value>,<argument>"; a null text shows as "(null)".
+inline std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+inline std::string Text(const char* t) { return t ? t : "(null)"; }
+
+// The request list of a test: a head in static state, as the file layer requires.
+inline File_RequestList& TestList() {
+  static File_RequestList list = nullptr;
+  return list;
+}
+// The results of the test list's requests when its list callback ran.
+inline std::vector<std::string>& ResultsAtCallback() {
+  static std::vector<std::string> results;
+  return results;
+}
+
+inline int32_t ReplyCallback(int32_t line, intptr_t argument, const char* text) {
+  Calls().push_back("reply " + std::to_string(line) + "," + std::to_string(argument) + "," + Text(text));
+  return 0;
+}
+inline int32_t FindCallback(int32_t line, intptr_t argument, const char* name, const char* date) {
+  Calls().push_back("find " + std::to_string(line) + "," + std::to_string(argument) + "," + Text(name) + "," +
+                    Text(date));
+  return 0;
+}
+// "<result> (<state>)" per request.
+inline int32_t ListCallback(int32_t line, intptr_t argument) {
+  Calls().push_back("list " + std::to_string(line) + "," + std::to_string(argument));
+  ResultsAtCallback().clear();
+  for (const FileRequest* r = TestList(); r; r = r->next)
+    ResultsAtCallback().push_back(std::string(r->result) + " (" + std::to_string(r->state) + ")");
+  return 0;
+}
+inline int32_t RecordCallback(const char* text) {
+  Calls().push_back("record " + Text(text));
+  return 0;
+}
+inline int32_t CheckCallback(const char* path, const char* value, intptr_t argument) {
+  Calls().push_back("check " + Text(path) + "," + Text(value) + "," + std::to_string(argument));
+  return 0;
+}
+
+// A progress pane's accumulated text and state word (the words of components/panes.cpp).
+inline std::string PaneText(int32_t pane) {
+  const PaneRecord* p = Popup_Find(pane);
+  return p && p->word[3] ? reinterpret_cast<const char*>(p->word[3]) : "";
+}
+inline intptr_t PaneState(int32_t pane) {
+  const PaneRecord* p = Popup_Find(pane);
+  return p ? p->word[6] : -99;
+}
+
+class FmTest : public page_test::PageTest {
+ protected:
+  void SetUp() override {
+    PageTest::SetUp();
+    for (const char* unit : {"SWR000D001", "SWR000D002"})
+      std::filesystem::create_directories(units_.Path() + "/" + unit);
+    Switchers(1);
+    Calls().clear();
+    ResultsAtCallback().clear();
+    TestList() = nullptr;
+  }
+  void TearDown() override {
+    FileReq_FreeList(&TestList());
+    PageTest::TearDown();
+  }
+
+  // SWR1 "SWR000D001" and SWR2 "SWR000D002" as the switcher records, the first `active` of them
+  // active.
+  static void Switchers(int32_t active) {
+    const char* const ids[2] = {"SWR000D001", "SWR000D002"};
+    for (int32_t i = 0; i < 2; ++i) {
+      std::snprintf(SwrRecords[i].name, sizeof SwrRecords[i].name, "SWR%d", i + 1);
+      SafeStrCopy(SwrRecords[i].id, ids[i], sizeof SwrRecords[i].id);
+      ActiveSwr[i] = &SwrRecords[i];
+    }
+    SwrRecordCount = 2;
+    ActiveSwrCount = active;
+  }
+
+  // The scripted server's file service over the device root and the units folder; its controls.
+  void FileServiceOn() { server_.EnableFileService(root_.Path(), units_.Path()); }
+  void Files(const std::function<void(FileService&)>& f) { server_.WithFileService(f); }
+
+  // Sends the program's queued commands and takes the server's answers until done() holds; false
+  // when it does not within about two seconds.
+  bool RunUntil(const std::function<bool()>& done) {
+    for (int i = 0; i < 400; ++i) {
+      while (Net_TextQueueCount() > 0) send_client_command();
+      NetPoll();
+      if (done()) return true;
+      PauseMs(5);
+    }
+    return done();
+  }
+  // Runs until the job with that line is gone.
+  bool RunUntilGone(int32_t line) {
+    return RunUntil([line] { return File_FindJobByLine(line) == nullptr; });
+  }
+
+  // A file in a unit's folder, and in the device root.
+  std::string UnitFile(const std::string& unit, const std::string& file) const {
+    return units_.Path() + "/" + unit + "/" + file;
+  }
+
+  TempFolder units_{"swunits."};
+};
+
+}  // namespace fm_test

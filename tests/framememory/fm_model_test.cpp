@@ -1,0 +1,251 @@
+// The frame-memory register model as the menu server drives it: the register count, register and
+// file-name status, the still and clip lists, folders, moves and the automatic image numbers.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framememory/fm_model.h"
+#include "tests/framememory/fm_harness.h"
+
+namespace {
+
+using fm_test::FmTest;
+
+constexpr const char* kStatus = "16@Frame Mem@Status@";
+
+std::string Status(const std::string& rest) { return kStatus + rest; }
+std::string Sense(int32_t number, const char* status, const char* name) {
+  return Status("File Name Sense#") + std::to_string(number) + "," + status + "," + name;
+}
+
+class FmModel : public FmTest {
+ protected:
+  // The register count, with the commands it sends taken away.
+  void Max(int32_t n) {
+    Push(Status("Max Register#") + std::to_string(n));
+    Sent();
+    PostedMessages().clear();
+  }
+};
+
+TEST_F(FmModel, MaxRegisterSizesBothBanksReadsTheFoldersAndZeroFreesTheTables) {
+  const std::string log = LogEcho([&] { Push(Status("Max Register#1000")); });
+  std::vector<std::string> want;
+  for (int b = 0; b <= 44; ++b) want.push_back("read 16@Frame Mem@Status@Folder Status@" + std::to_string(b));
+  want.push_back("read 16@Frame Mem@Status@Folder Name Sense");
+  EXPECT_EQ(Sent(), want);
+  EXPECT_TRUE(WasPosted(LMSG_FMCTRLCHANGE, 0, 0, 0));
+  EXPECT_EQ(PostedOf(LMSG_FMFOLDERCHANGE).size(), 1u);
+  EXPECT_NE(log.find("SYS_FmemRegMax 0 -> 1000 change"), std::string::npos);
+  EXPECT_NE(FMCtrl_GetName(999), nullptr);
+  EXPECT_NE(FMCtrl2_GetName(999), nullptr);
+  EXPECT_EQ(FMCtrl_GetName(1000), nullptr);
+
+  Push(Sense(1, "81", "Mabc"));
+  ASSERT_EQ(FMCtrl_IsUsed(0), 1);
+  // Values that are no register count change nothing.
+  for (const char* bad : {"-1", "x", "16385", ""}) Push(Status("Max Register#") + bad);
+  EXPECT_EQ(SYS_FmemRegMax, 1000);
+  Push(Status("Max Register#0"));
+  EXPECT_EQ(FMCtrl_GetName(0), nullptr);
+  EXPECT_EQ(FMCtrl_IsUsed(0), 0);
+  EXPECT_EQ(FMCtrl_StillCount(), 0);
+  EXPECT_EQ(FMCtrl_FindFreeReg(0), -1);
+}
+
+TEST_F(FmModel, RegisterStatusAsksForSetBitsAndEmptiesClearOnes) {
+  Max(200);
+  for (int32_t n = 1; n <= 5; ++n) Push(Sense(n, "81", ("Mreg" + std::to_string(n)).c_str()));
+  Push(Sense(130, "81", "Mfar"));  // block 1: not touched by block 0
+  Sent();
+  PostedMessages().clear();
+  Push(Status("Register Status@0#00000000000000000000000000000001"));
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put 16@Frame Mem@Status@File Name Sense#1"});
+  for (int32_t id = 1; id <= 4; ++id) {
+    EXPECT_EQ(FMCtrl_IsUsed(id), 0) << id;
+    EXPECT_TRUE(WasPosted(LMSG_FMCTRLCHANGE, id, FM_CHANGE_FILE, 0)) << id;
+  }
+  EXPECT_EQ(PostedOf(LMSG_FMCTRLCHANGE).size(), 4u);  // register 0 was asked for, not emptied
+  EXPECT_EQ(FMCtrl_IsUsed(129), 1);
+  EXPECT_EQ(FMCtrl_FindStill("Mreg2"), -1);
+
+  // A short value: the missing digits count as 0 and nothing is read past its end.
+  Push(Sense(130, "81", "Mfar"));
+  Push(Status("Register Status@1#8"));  // only bit 31 of the highest group: register number 256 > 200
+  EXPECT_EQ(FMCtrl_IsUsed(129), 0);
+  EXPECT_TRUE(Sent().empty());
+
+  // Bank 2 waits for Extended Capacity, which asks for its 45 blocks.
+  Push(Status("Register Status@128#00000000000000000000000000000003"));
+  EXPECT_TRUE(Sent().empty());
+  Push("Frame Mem@Status@Extended Capacity#1");
+  std::vector<std::string> want;
+  for (int b = 128; b <= 172; ++b) want.push_back("read 16@Frame Mem@Status@Register Status@" + std::to_string(b));
+  EXPECT_EQ(Sent(), want);
+  EXPECT_EQ(FMCtrl_IsExtendedCapacity(), 1);
+  Push(Status("Register Status@128#00000000000000000000000000000003"));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put 16@Frame Mem@Status@File Name Sense#16385",
+                                              "put 16@Frame Mem@Status@File Name Sense#16386"}));
+}
+
+TEST_F(FmModel, FileNameSenseBuildsStillsAndClips) {
+  Max(100);
+  Push(Sense(1, "81", "Mclip0001"));
+  EXPECT_EQ(FMCtrl_ClipCount(), 0);
+  EXPECT_EQ(FMCtrl_StillCount(), 1);
+  Sent();
+  Push(Sense(2, "81", "Mclip0002"));
+  ASSERT_EQ(FMCtrl_ClipCount(), 1);
+  EXPECT_STREQ(FMCtrl_GetClipName(0), "clip");
+  EXPECT_EQ(FMCtrl_GetClipFrameCount(0, 0), 2);
+  EXPECT_EQ(FMCtrl_GetClipFrame(0, 0), 1);
+  EXPECT_EQ(FMCtrl_GetClipFrameReg(0, 0, 0), 0);
+  EXPECT_EQ(FMCtrl_GetClipAncillary(0), FM_ANCILLARY_UNKNOWN);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Frame Mem@Clip@Ancillary Playback Enable#0,Mclip"});
+  EXPECT_EQ(FMCtrl_StillCount(), 2);  // every used register is in the still list, clip frames too
+  Push("Frame Mem@Clip@Ancillary Playback Enable#0,Mclip,1");
+  EXPECT_EQ(FMCtrl_GetClipAncillary(0), 1);
+  EXPECT_TRUE(WasPosted(LMSG_FMCTRLCHANGE, 0, FM_CHANGE_ANCILLARY, 0));
+  EXPECT_EQ(FMCtrl_GetStillAncillary(FMCtrl_FindStill("Mclip0002")), 1);
+
+  // Removing one of two frames dissolves the clip; the other stays a still.
+  Push(Sense(1, "0", "x"));
+  EXPECT_EQ(FMCtrl_ClipCount(), 0);
+  EXPECT_EQ(FMCtrl_IsUsed(0), 0);
+  EXPECT_EQ(FMCtrl_StillCount(), 1);
+  EXPECT_STREQ(FMCtrl_GetStillName(0), "clip0002");
+
+  // Main and sub of one name make one entry, which survives the removal of one side.
+  Push({Sense(10, "81", "Mabc"), Sense(11, "81", "Sabc")});
+  const int32_t entry = FMCtrl_FindStill("Sabc");
+  ASSERT_GE(entry, 0);
+  EXPECT_EQ(FMCtrl_StillHasPair(entry), 1);
+  EXPECT_EQ(FMCtrl_StillCount(), 2);
+  Push(Sense(10, "0", ""));
+  EXPECT_EQ(FMCtrl_StillHasMain(FMCtrl_FindStill("Sabc")), 0);
+  EXPECT_EQ(FMCtrl_StillHasSub(FMCtrl_FindStill("Sabc")), 1);
+  EXPECT_EQ(FMCtrl_StillCount(), 2);
+
+  // Names are cut to nine characters; a nine-character frame still finds its clip's ancillary.
+  Push({Sense(20, "81", "Mlongname0001xyz"), Sense(21, "81", "Mlong0001"), Sense(22, "81", "Mlong0002")});
+  EXPECT_STREQ(FMCtrl_GetName(19), "Mlongname");
+  Push("Frame Mem@Clip@Ancillary Playback Enable#0,Mlong,0");
+  EXPECT_EQ(FMCtrl_GetStillAncillary(FMCtrl_FindStill("Mlong0001")), 0);
+}
+
+TEST_F(FmModel, FileNameSenseStatusDecidesAboutTheRegisterAndItsThumbnail) {
+  Max(10);
+  ActiveSwrCount = 0;  // no thumbnail fetch can start
+  struct Case {
+    const char* status;
+    const char* name;
+    int32_t used;
+    bool keeps_thumbnail;
+  } cases[] = {
+      {"81", "Mnew", 1, true},   // renamed: the image did not change
+      {"1", "Mnew2", 1, false},  // a new image: the thumbnail is fetched again
+      {"0", "", 0, false},       // emptied
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    SDL_Surface* thumbnail = SDL_CreateRGBSurface(SDL_SWSURFACE, 2, 2, 32, 0, 0, 0, 0);
+    FmRegisterTable[0][2].used = 1;
+    FmRegisterTable[0][2].thumbnail = thumbnail;
+    Push(Sense(3, c.status, c.name));
+    EXPECT_EQ(FMCtrl_IsUsed(2), c.used);
+    EXPECT_EQ(FMCtrl_GetThumbnail(2, 1) == thumbnail, c.keeps_thumbnail);
+    if (c.used) {
+      EXPECT_STREQ(FMCtrl_GetName(2), c.name);
+    }
+    if (FmRegisterTable[0][2].thumbnail) {
+      SDL_FreeSurface(FmRegisterTable[0][2].thumbnail);
+      FmRegisterTable[0][2].thumbnail = nullptr;
+    }
+  }
+  // Fewer than three fields, a register outside both banks, a status that is no number: ignored.
+  PostedMessages().clear();
+  for (const char* bad : {"4,81", "11,81,Mx", "0,81,Mx", "4,zz,Mx", "16395,81,Mx"}) Push(Status("File Name Sense#") + bad);
+  EXPECT_TRUE(PostedOf(LMSG_FMCTRLCHANGE).empty());
+  EXPECT_EQ(FMCtrl_FindName("Mx"), -1);
+}
+
+TEST_F(FmModel, FolderNamesSortAndMovesRefileTheStill) {
+  Max(10);
+  Push(Status("Folder Name Sense#1,b,2,,3,a"));
+  EXPECT_STREQ(FMCtrl_GetFolder(0)->name, "Default.");
+  EXPECT_STREQ(FMCtrl_GetFolder(1)->name, "a");
+  EXPECT_EQ(FMCtrl_GetFolderNumber(1), 3);
+  EXPECT_STREQ(FMCtrl_GetFolder(2)->name, "b");
+  EXPECT_EQ(FMCtrl_GetFolderNumber(2), 1);
+  EXPECT_STREQ(FMCtrl_GetFolder(3)->name, "");
+  EXPECT_EQ(FMCtrl_GetFolderNumber(3), 2);
+  EXPECT_EQ(FMCtrl_FolderCount(), 3);
+  EXPECT_EQ(PostedOf(LMSG_FMFOLDERCHANGE).size(), 1u);
+  EXPECT_EQ(FMCtrl_FolderNameExists("A"), 1);
+  EXPECT_EQ(FMCtrl_FolderNameExists("c"), 0);
+  // An unknown folder number stops the rest; names keep eight characters.
+  Push(Status("Folder Name Sense#4,longfoldername,99,x,5,y"));
+  EXPECT_EQ(FMCtrl_FindFolderSlot(4), 3);
+  EXPECT_STREQ(FMCtrl_GetFolderByNumber(4)->name, "longfold");
+  EXPECT_STREQ(FMCtrl_GetFolderByNumber(5)->name, "");
+  EXPECT_STREQ(FMCtrl_GetFolderByNumber(77)->name, "");  // the empty record
+
+  Push({Sense(1, "81", "Mabc"), Sense(2, "81", "Sabc")});
+  PostedMessages().clear();
+  Push("Frame Mem@Folder@Move Still#0,Mabc,3");
+  EXPECT_EQ(FMCtrl_GetRegFolder(0), 3);
+  EXPECT_EQ(FMCtrl_GetStill(FMCtrl_FindStill("Mabc"))->folder, 3);
+  EXPECT_STREQ(FMCtrl_GetStillFolder("abc")->name, "a");
+  EXPECT_TRUE(WasPosted(LMSG_FMCTRLCHANGE, 0, FM_CHANGE_FILE, 0));
+  EXPECT_EQ(FMCtrl_FolderStillCount(1), 1);
+  // Folder Status: two digits per register; a short value stops where it ends.
+  Push(Status("Folder Status@0#0001"));
+  EXPECT_EQ(FMCtrl_GetRegFolder(0), 0);
+  EXPECT_EQ(FMCtrl_GetRegFolder(1), 1);
+  EXPECT_EQ(FMCtrl_GetStill(FMCtrl_FindStill("Mabc"))->folder, 1);  // the entry takes its last side's folder
+  Push(Status("Folder Status@0#0B0"));
+  EXPECT_EQ(FMCtrl_GetRegFolder(0), 11);
+  EXPECT_EQ(FMCtrl_GetRegFolder(1), 1);
+}
+
+TEST_F(FmModel, NewImageNumbersSkipTakenNamesAndEndWhenAllAreTaken) {
+  Max(1000);
+  Push({Sense(1, "81", "Mimage001"), Sense(2, "81", "Simage002")});
+  EXPECT_EQ(FMCtrl_NewImageNumber(), 3);
+  EXPECT_EQ(FMCtrl_NewImageNumber(), 4);
+  for (int32_t n = 1; n <= 999; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Mimage%03d", n);
+    FmRegisterTable[0][n - 1].used = 1;
+    SafeStrCopy(FmRegisterTable[0][n - 1].name, name, sizeof FmRegisterTable[0][n - 1].name);
+  }
+  EXPECT_EQ(FMCtrl_NewImageNumber(), -1);
+  FmRegisterTable[0][0].used = 0;
+  EXPECT_EQ(FMCtrl_NewImageNumber(), 1);  // the counter wrapped from 999 to 1
+  EXPECT_EQ(FMCtrl_FindFreeReg(0), 0);
+  EXPECT_EQ(FMCtrl_FindFreeReg(1), 999);
+}
+
+TEST(FmClipNames, SplitClipFileName) {
+  struct Case {
+    const char* name;
+    int32_t result;
+    const char* clip;
+    const char* digits;
+  } cases[] = {
+      {"Mclip0001", 0, "clip", "0001"}, {"S10001", 0, "1", "0001"}, {"Mab001", -1, "", ""},
+      {"Xclip0001", -1, "", ""},        {"M0001", -1, "", ""},      {"Mclip000a", -1, "", ""},
+  };
+  for (const Case& c : cases) {
+    char clip[12] = "junk", digits[5] = "junk";
+    EXPECT_EQ(FMCtrl_SplitClipFileName(c.name, clip, digits, sizeof clip, sizeof digits), c.result) << c.name;
+    EXPECT_STREQ(clip, c.clip) << c.name;
+    EXPECT_STREQ(digits, c.digits) << c.name;
+  }
+  char small[3];
+  EXPECT_EQ(FMCtrl_SplitClipFileName("Mclip0001", small, nullptr, sizeof small, 0), 0);
+  EXPECT_STREQ(small, "cl");
+}
+
+}  // namespace

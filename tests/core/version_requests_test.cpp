@@ -60,6 +60,21 @@ TEST_F(VersionFiles, OneRequestPerUnitAndTheListStaysWhileItsCopiesRun) {
   EXPECT_EQ(Version_RequestUnitFiles(), -1);
 }
 
+TEST_F(VersionFiles, TheEndOfTheCopiesReadsTheVersionsAndEmptiesTheList) {
+  ASSERT_EQ(Version_RequestUnitFiles(), 0);
+  const int32_t line = VersionRequestList->line;
+  WriteFile(root_.At("/var/tmp/version2/PNL1"), "Version 2.50\n");
+  const std::string accepted = "L" + std::to_string(line) + ",77";
+  DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>("File@Transfer@Transfer"),
+                  reinterpret_cast<intptr_t>(accepted.c_str()), 0, 0);
+  DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>("File@Transfer@Transfer@Status"),
+                  reinterpret_cast<intptr_t>("77,OK"), 0, 0);
+  EXPECT_STREQ(PnlRecords[0].version, "2.50");
+  EXPECT_EQ(VersionRequestList, nullptr);
+  EXPECT_EQ(File_FirstJob(), nullptr);
+  EXPECT_EQ(Version_RequestUnitFiles(), 0);  // a new request may go out
+}
+
 TEST_F(VersionFiles, NoUnitsInUseQueueNothing) {
   const char* path = "Engineering Setup@System@Network Config@List";
   DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(path), reinterpret_cast<intptr_t>("KILL"), 0, 0);

@@ -56,16 +56,18 @@ int32_t CloseProgress(const BusyMarks& marks) {
   return 0;
 }
 
+int32_t RememberPane(BusyMarks* marks, int32_t pane_id) {
+  marks->pane = pane_id;
+  return 0;
+}
+
 }  // namespace
 
 int32_t File_IsBusy(uint32_t page_id) { return IsBusy(g_file, page_id); }
 int32_t File_SetBusy(uint32_t page_id, int32_t on) { return SetBusy(&g_file, page_id, on); }
 int32_t File_CloseProgress() { return CloseProgress(g_file); }
 
-int32_t File_SetProgressPopup(int32_t pane_id) {
-  g_file.pane = pane_id;
-  return 0;
-}
+int32_t File_SetProgressPopup(int32_t pane_id) { return RememberPane(&g_file, pane_id); }
 
 int32_t File_ProgressPopup() { return g_file.pane; }
 
@@ -79,7 +81,4 @@ int32_t FmHdd_IsBusy(uint32_t page_id) { return IsBusy(g_hdd, page_id); }
 int32_t FmHdd_SetBusy(uint32_t page_id, int32_t on) { return SetBusy(&g_hdd, page_id, on); }
 int32_t FmHdd_CloseProgress() { return CloseProgress(g_hdd); }
 
-int32_t FmHdd_SetProgressPopup(int32_t pane_id) {
-  g_hdd.pane = pane_id;
-  return 0;
-}
+int32_t FmHdd_SetProgressPopup(int32_t pane_id) { return RememberPane(&g_hdd, pane_id); }

@@ -412,6 +412,21 @@ bool BlockOf(const char* rest, int32_t* block) {
   return false;
 }
 
+// The stills or clips in the folder of a named slot, of bank 1, bank 2 or either.
+constexpr int32_t kBank1 = 0, kBank2 = 1, kEitherBank = -1;
+int32_t CountInFolder(int32_t slot, bool clips, int32_t bank) {
+  const int32_t number = FMCtrl_GetNamedFolderNumber(slot);
+  if (number < 0) return 0;
+  int32_t n = 0;
+  const int32_t count = clips ? g_clip_count : g_still_count;
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t folder = clips ? g_clips[i]->folder : g_stills[i]->folder;
+    const int32_t ext = clips ? FMCtrl_ClipIsExt(i) : FMCtrl_StillIsExt(i);
+    n += folder == number && (bank == kEitherBank || ext == bank);
+  }
+  return n;
+}
+
 template <size_t N>
 int32_t SplitInto(const char* value, char (&buffer)[N], char** fields, int32_t n) {
   SafeStrCopy(buffer, value, N);
@@ -944,36 +959,10 @@ const FmFolder* FMCtrl_GetNamedFolder(int32_t slot) {
   return slot >= 0 && slot < g_folder_count ? &g_folders[slot] : nullptr;
 }
 
-int32_t FMCtrl_FolderStillCount(int32_t slot) {
-  const int32_t number = FMCtrl_GetNamedFolderNumber(slot);
-  int32_t n = 0;
-  for (int32_t i = 0; number >= 0 && i < g_still_count; ++i)
-    n += g_stills[i]->folder == number && !FMCtrl_StillIsExt(i);
-  return n;
-}
-
-int32_t FMCtrl_FolderStillCountAll(int32_t slot) {
-  const int32_t number = FMCtrl_GetNamedFolderNumber(slot);
-  int32_t n = 0;
-  for (int32_t i = 0; number >= 0 && i < g_still_count; ++i) n += g_stills[i]->folder == number;
-  return n;
-}
-
-int32_t FMCtrl_FolderClipCount(int32_t slot) {
-  const int32_t number = FMCtrl_GetNamedFolderNumber(slot);
-  int32_t n = 0;
-  for (int32_t i = 0; number >= 0 && i < g_clip_count; ++i)
-    n += g_clips[i]->folder == number && !FMCtrl_ClipIsExt(i);
-  return n;
-}
-
-int32_t FMCtrl_FolderExtClipCount(int32_t slot) {
-  const int32_t number = FMCtrl_GetNamedFolderNumber(slot);
-  int32_t n = 0;
-  for (int32_t i = 0; number >= 0 && i < g_clip_count; ++i)
-    n += g_clips[i]->folder == number && FMCtrl_ClipIsExt(i);
-  return n;
-}
+int32_t FMCtrl_FolderStillCount(int32_t slot) { return CountInFolder(slot, false, kBank1); }
+int32_t FMCtrl_FolderStillCountAll(int32_t slot) { return CountInFolder(slot, false, kEitherBank); }
+int32_t FMCtrl_FolderClipCount(int32_t slot) { return CountInFolder(slot, true, kBank1); }
+int32_t FMCtrl_FolderExtClipCount(int32_t slot) { return CountInFolder(slot, true, kBank2); }
 
 int32_t FMCtrl_FolderNameExists(const char* name) {
   if (!name) return 0;

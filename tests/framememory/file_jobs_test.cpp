@@ -268,6 +268,24 @@ TEST_F(FileJobs, TheDataPortTestsAskForTheFirstSwitchersPort) {
   EXPECT_EQ(File_CheckFmDataPort("SWR000D001:FMEM_001.SFM"), 0);
 }
 
+TEST_F(FileJobs, TheFirstProcessorFailingOrTheLostConnectionReleasesTheThumbnails) {
+  ThumbHold = 1;
+  Push("Info@Processor Status@2#NG");
+  EXPECT_EQ(ThumbHold, 1);
+  Push("Info@Processor Status@1#OK->NG");
+  EXPECT_EQ(ThumbHold, 0);
+  ThumbHold = 1;
+  Push("CONNECT@Status#NG");
+  EXPECT_EQ(ThumbHold, 0);
+  ThumbHold = 1;
+  server_.CloseText();
+  for (int i = 0; i < 400 && ThumbHold; ++i) {
+    NetPoll();
+    PauseMs(5);
+  }
+  EXPECT_EQ(ThumbHold, 0);
+}
+
 TEST(FileBusy, OneMaskForTheFilePagesAndOneForTheExternalHdd) {
   EXPECT_EQ(File_SetBusy(0, 1), 0);
   struct Case {

@@ -136,16 +136,16 @@ TEST_F(FmModel, FileNameSenseBuildsStillsAndClips) {
 
 TEST_F(FmModel, FileNameSenseStatusDecidesAboutTheRegisterAndItsThumbnail) {
   Max(10);
-  ActiveSwrCount = 0;  // no thumbnail fetch can start
   struct Case {
     const char* status;
     const char* name;
     int32_t used;
     bool keeps_thumbnail;
+    int fetches;
   } cases[] = {
-      {"81", "Mnew", 1, true},   // renamed: the image did not change
-      {"1", "Mnew2", 1, false},  // a new image: the thumbnail is fetched again
-      {"0", "", 0, false},       // emptied
+      {"81", "Mnew", 1, true, 0},   // renamed: the image did not change
+      {"1", "Mnew2", 1, false, 1},  // a new image: the thumbnail is fetched again
+      {"0", "", 0, false, 0},       // emptied
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.status);
@@ -155,6 +155,7 @@ TEST_F(FmModel, FileNameSenseStatusDecidesAboutTheRegisterAndItsThumbnail) {
     Push(Sense(3, c.status, c.name));
     EXPECT_EQ(FMCtrl_IsUsed(2), c.used);
     EXPECT_EQ(FMCtrl_GetThumbnail(2, 1) == thumbnail, c.keeps_thumbnail);
+    EXPECT_EQ(page_test::Starting(Sent(), "put File@Transfer@Transfer#L").size(), static_cast<size_t>(c.fetches));
     if (c.used) {
       EXPECT_STREQ(FMCtrl_GetName(2), c.name);
     }

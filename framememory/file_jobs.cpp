@@ -15,6 +15,7 @@
 #include "core/listener_support.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/pages.h"
 #include "core/platform/clock.h"
 #include "core/services.h"
@@ -30,7 +31,6 @@ namespace {
 using listener::HasPrefix;
 using listener::ItemPath;
 using listener::ItemValue;
-using listener::ParseDecimalIn;
 
 constexpr int32_t kLogCategory = 20;
 constexpr int32_t kRetries = 3;            // NG answers holding ".)" are sent again this often
@@ -577,8 +577,8 @@ void OnRecordProgress(FileJob* job, const char* text) {
 
 // ---- Messages --------------------------------------------------------------------------------
 
-// A decimal field of 1 .. INT32_MAX.
-bool PositiveNumber(const char* text, int32_t* out) { return ParseDecimalIn(text, 1, INT32_MAX, out); }
+// A line or server id of 1 .. INT32_MAX; "Lx" and other texts are quietly no number.
+bool PositiveNumber(const char* text, int32_t* out) { return Num_Read(nullptr, text, 1, INT32_MAX, out); }
 
 int32_t AcceptReply(const char* value) {
   char buffer[NET_LINE_SIZE];
@@ -636,7 +636,8 @@ int32_t TransferRouteMsg(const char* value) {
   if (!PositiveNumber(f[0], &id)) return -1;
   FileJob* job = File_FindJob(id);
   if (!job || !TakesRoute(job->op)) return -1;
-  const int32_t state = !ParseDecimalIn(f[2], 0, 1, &route) ? -1 : route == 0 ? kPaneStateDirect : kPaneStateDataPort;
+  const int32_t state =
+      !Num_Read(nullptr, f[2], 0, 1, &route) ? -1 : route == 0 ? kPaneStateDirect : kPaneStateDataPort;
   if (job->pane) SetPopupState(job->pane, state);
   if (File_IsBusy(0)) SetXferState(job->pane, state);
   return 0;

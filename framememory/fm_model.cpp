@@ -12,6 +12,7 @@
 #include "core/listener_support.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/services.h"
 #include "core/text.h"
@@ -28,7 +29,6 @@ namespace {
 using listener::HasPrefix;
 using listener::ItemPath;
 using listener::ItemValue;
-using listener::ParseDecimalIn;
 
 constexpr int32_t kLogCategory = 22;
 // Register Status blocks: 128 registers each, blocks from 128 on address bank 2.
@@ -361,20 +361,6 @@ int32_t HexDigit(char c) {
   return -1;
 }
 
-// A whole hexadecimal number of 1 to 8 digits.
-bool ParseHex(const char* text, int32_t* out) {
-  const size_t n = std::strlen(text);
-  if (n < 1 || n > 8) return false;
-  uint32_t v = 0;
-  for (size_t i = 0; i < n; ++i) {
-    const int32_t d = HexDigit(text[i]);
-    if (d < 0) return false;
-    v = v << 4 | static_cast<uint32_t>(d);
-  }
-  *out = static_cast<int32_t>(v);
-  return true;
-}
-
 int32_t FolderCountOf() {
   int32_t n = 0;
   for (const FmFolder& f : g_folders) n += f.name[0] != '\0';
@@ -406,11 +392,7 @@ int32_t AddHook(FmModelHook* hooks, FmModelHook hook) {
 }
 
 // The block number that follows a path's prefix, 0..255.
-bool BlockOf(const char* rest, int32_t* block) {
-  if (ParseDecimalIn(rest, 0, kMaxBlock, block)) return true;
-  Log(5, kLogCategory, "frame memory: block [%s] refused", rest);
-  return false;
-}
+bool BlockOf(const char* rest, int32_t* block) { return Num_Read("Frame Mem status block", rest, 0, kMaxBlock, block); }
 
 // The stills or clips in the folder of a named slot, of bank 1, bank 2 or either.
 constexpr int32_t kBank1 = 0, kBank2 = 1, kEitherBank = -1;
@@ -468,8 +450,7 @@ int32_t FMCtrl_HandleStatus(uint32_t code, intptr_t a, intptr_t b, intptr_t, int
   int32_t block = 0;
   if (std::strcmp(path, "16@Frame Mem@Status@Max Register") == 0) {
     int32_t n = 0;
-    if (ParseDecimalIn(value, 0, FM_BANK2_BASE, &n)) FMCtrl_SetRegMax(n);
-    else Log(5, kLogCategory, "SYS_FmemRegMax: value [%s] refused", value);
+    if (Num_Read("SYS_FmemRegMax", value, 0, FM_BANK2_BASE, &n)) FMCtrl_SetRegMax(n);
   } else if (HasPrefix(path, "16@Frame Mem@Status@Register Status@", &rest)) {
     if (BlockOf(rest, &block)) FMCtrl_RegisterStatusMsg(block, value);
   } else if (std::strcmp(path, "16@Frame Mem@Status@File Name Sense") == 0) {
@@ -562,7 +543,8 @@ int32_t FMCtrl_FileNameSenseMsg(const char* value) {
   char* f[3];
   if (SplitInto(value ? value : "", buffer, f, 3) < 3) return -1;
   int32_t number = 0, status = 0;
-  if (!ParseDecimalIn(f[0], 1, FM_BANK2_BASE + FM_BANK2_BASE, &number) || !ParseHex(f[1], &status))
+  if (!Num_Read("File Name Sense register", f[0], 1, FM_BANK2_BASE + FM_BANK2_BASE, &number) ||
+      !Num_ReadHex("File Name Sense status", f[1], 0, INT32_MAX, &status))
     return -1;
   const int32_t id = number - 1;
   FmRegister* r = Reg(id);
@@ -614,7 +596,7 @@ int32_t FMCtrl_FolderNameSenseMsg(const char* value) {
   bool changed = false;
   for (int32_t p = 0; p + 1 < count; p += 2) {
     int32_t number = 0;
-    const int32_t slot = ParseDecimalIn(f[p], 0, INT32_MAX, &number) ? FMCtrl_FindFolderSlot(number) : -1;
+    const int32_t slot = Num_Read("Folder Name Sense folder", f[p], 0, INT32_MAX, &number) ? FMCtrl_FindFolderSlot(number) : -1;
     if (slot < 0) break;
     char name[FM_FOLDER_NAME_SIZE];
     Str_CopyBounded(name, f[p + 1], sizeof name, FM_FOLDER_NAME_MAX);
@@ -643,7 +625,7 @@ int32_t FMCtrl_MoveStillMsg(const char* value) {
   if (SplitInto(value ? value : "", buffer, f, 3) < 3) return -1;
   const int32_t id = FMCtrl_FindNameAny(f[1]);
   int32_t folder = 0;
-  if (id < 0 || !ParseDecimalIn(f[2], 0, INT32_MAX, &folder)) return -1;
+  if (id < 0 || !Num_Read("Move Still folder", f[2], 0, INT32_MAX, &folder)) return -1;
   Reg(id)->folder = folder;
   SetRegFolderInLists(id);
   PostChange(id, FM_CHANGE_FILE);
@@ -652,7 +634,7 @@ int32_t FMCtrl_MoveStillMsg(const char* value) {
 
 int32_t FMCtrl_ExtendedCapacityMsg(const char* value) {
   int32_t flag = 0;
-  if (!ParseDecimalIn(value, 0, INT32_MAX, &flag)) return -1;
+  if (!Num_Read("Extended Capacity", value, 0, INT32_MAX, &flag)) return -1;
   g_extended_capacity = flag;
   if (flag != 0)
     for (int32_t b = kExtendedFirstBlock; b < kExtendedFirstBlock + kExtendedBlocks; ++b)
@@ -666,7 +648,7 @@ int32_t FMCtrl_AncillaryMsg(const char* value) {
   if (SplitInto(value ? value : "", buffer, f, 3) < 3) return -1;
   const int32_t clip = FMCtrl_FindClip(Rest(f[1]));
   int32_t ancillary = 0;
-  if (clip < 0 || !ParseDecimalIn(f[2], 0, INT32_MAX, &ancillary)) return -1;
+  if (clip < 0 || !Num_Read("Ancillary Playback Enable", f[2], 0, INT32_MAX, &ancillary)) return -1;
   g_clips[clip]->ancillary = ancillary;
   DispatchMessage(LMSG_FMCTRLCHANGE, clip, FM_CHANGE_ANCILLARY, 0, 0);
   return 0;

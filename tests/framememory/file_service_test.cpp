@@ -13,7 +13,9 @@
 
 #include "core/platform/clock.h"
 #include "framememory/framememory.h"
+#include "macros/menu_macro.h"
 #include "tests/framememory/fm_harness.h"
+#include "tests/support/macro_files.h"
 
 namespace {
 
@@ -198,6 +200,30 @@ TEST_F(FileService_, ListingsOfTheUsbFoldersAndDirectoryCopies) {
   ASSERT_TRUE(RunUntilGone(line));
   EXPECT_EQ(ResultsAtCallback(), std::vector<std::string>{"A: OK (128)"});
   EXPECT_EQ(ReadFile(root_.At("/mnt/data/user/root/B/f.SFM")), "f");
+}
+
+TEST_F(FileService_, AFetchedMacroRegisterFileGoesToTheMacroEngineAndItsCopyIsRemoved) {
+  const std::string far = "SWR000D001:MENUMACRO/CTRLCPU/NEWS.MMR";
+  const std::string copy = "MYHOST:" + macro_test::TransferPath(5);
+  struct Case {
+    int count;           // the header's command count
+    const char* result;  // of the request when its list ends
+  } cases[] = {
+      {1, "NEWS.MMR: OK (128)"},
+      {MENU_MACRO_MAX_COMMANDS + 1, "NEWS.MMR:NG([Error] Transfer Result) (129)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    WriteFile(UnitFile("SWR000D001", "MENUMACRO/CTRLCPU/NEWS.MMR"),
+              macro_test::FileText(5, "NEWS", macro_test::OneTextEvents({"put A#1\n"}), 500, 0, c.count));
+    FileReq_Add(&TestList(), far.c_str(), copy.c_str());
+    ASSERT_TRUE(RunUntilGone(File_TransferList(&TestList(), ListCallback, 0)));
+    EXPECT_EQ(ResultsAtCallback(), std::vector<std::string>{c.result});
+    EXPECT_FALSE(FileExists(root_.At(macro_test::TransferPath(5))));  // the temporary copy goes either way
+  }
+  char name[MENU_MACRO_NAME_SIZE];
+  MenuMacro_GetName(5, name, sizeof name);
+  EXPECT_STREQ(name, "NEWS");  // taken over the first time
 }
 
 // A clock whose delays move it on at once but also give the server's thread a moment, so the

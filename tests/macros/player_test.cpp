@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/standin_trace.h"
+#include "framememory/file_jobs.h"
 #include "macros/menu_macro.h"
 #include "tests/pages/page_harness.h"
 #include "tests/support/macro_files.h"
@@ -137,10 +137,10 @@ TEST_F(Player, NoStartWhileTheEditorIsOnOrAFileJobRuns) {
   MenuMacroEditorOn = 1;
   EXPECT_EQ(MenuMacro_Run(5), -1);
   MenuMacroEditorOn = 0;
-  StandinModel().file_busy = 1;
+  File_SetBusy(0x71410000, 1);
   EXPECT_EQ(MenuMacro_Run(5), 0);
   EXPECT_EQ(MenuMacroPlaying, 0);
-  StandinModel().file_busy = 0;
+  File_SetBusy(0x71410000, 0);
   EXPECT_EQ(MenuMacro_Run(0), -1);
   EXPECT_EQ(MenuMacro_Run(100), -1);
   Tick(10);

@@ -1,7 +1,7 @@
 // Test helpers for the list widget, the key-frame timeline, the path editor and the DME pattern
 // selector: the program's channels to a scripted server, the screen with the generated assets, the
-// program's own component kinds, a recording page-code pair, binary frames that are known to have
-// been taken, and probes for drawn texts.
+// program's own component kinds, a recording page-code pair, the timeline's binary frames
+// (tests/support/timeline_frames.h) and probes for drawn texts.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "tests/support/pixel_probes.h"
 #include "tests/support/screen.h"
 #include "tests/support/server_link.h"
+#include "tests/support/timeline_frames.h"
 
 namespace data_widgets {
 
@@ -64,11 +65,6 @@ inline std::vector<uint32_t> WidgetCodes(size_t from = 0) {
   return out;
 }
 
-// The region the binary helpers use to learn that the program has taken their frames: a unit code
-// that is no real region and is never shown.
-constexpr uint8_t kMarkerUnit = 240;
-constexpr int32_t kMarkerRegion = build::FourMe ? 50 : 52;
-
 class DataWidgetTest : public ScriptedServerTest {
  protected:
   void SetUp() override {
@@ -95,57 +91,16 @@ class DataWidgetTest : public ScriptedServerTest {
     return false;
   }
 
-  // The server sends binary frames of command 0x84; returns once the program has taken them all
-  // (a status frame for the never-shown marker region follows them on the same connection).
+  // The server sends binary frames of command 0x84; returns once the program has taken them all.
   void SendFrames(const std::vector<std::pair<uint32_t, std::string>>& frames) {
-    std::string bytes;
-    for (const auto& f : frames) bytes += ScriptedMenuServer::Frame(0x84, f.first, f.second);
-    const uint16_t mark = static_cast<uint16_t>(++binary_marks_);
-    std::string status(12, '\0');
-    status[0] = static_cast<char>(kMarkerUnit);
-    status[7] = static_cast<char>(mark >> 8);
-    status[8] = static_cast<char>(mark & 0xFF);
-    bytes += ScriptedMenuServer::Frame(0x84, 0x1000AA, status);
-    const size_t seen_before = SeenMessages().size();
-    server_.SendBinary(bytes);
-    for (int i = 0; i < 400; ++i) {
-      NetPoll();
-      if (TimelineRegions[kMarkerRegion].current_key_frame == mark) {
-        // The marker's own status message is not what the tests look at.
-        auto& seen = SeenMessages();
-        for (size_t k = seen_before; k < seen.size(); ++k)
-          if (seen[k].code == LMSG_REGIONSTATUS &&
-              seen[k].a == reinterpret_cast<intptr_t>(&TimelineRegions[kMarkerRegion])) {
-            seen.erase(seen.begin() + static_cast<std::ptrdiff_t>(k));
-            break;
-          }
-        return;
-      }
-      PauseMs(5);
-    }
-    ADD_FAILURE() << "binary frames not taken";
+    timeline_frames::SendFrames(server_, frames);
   }
   void SendFrame(uint32_t argument, const std::string& data) { SendFrames({{argument, data}}); }
 
   // The binary frames the program sent since the previous call.
-  std::vector<BinaryFrame> SentFrames() {
-    for (int i = 0; i < 400 && Net_BinQueueCount() > 0; ++i) send_client_bincommand();
-    size_t expected = frames_taken_;
-    // Wait until the server's count stops growing.
-    for (int i = 0; i < 100; ++i) {
-      const size_t now = server_.Frames().size();
-      if (now == expected && i > 3) break;
-      expected = now;
-      PauseMs(10);
-    }
-    std::vector<BinaryFrame> all = server_.Frames();
-    std::vector<BinaryFrame> out(all.begin() + static_cast<std::ptrdiff_t>(frames_taken_), all.end());
-    frames_taken_ = all.size();
-    return out;
-  }
+  std::vector<BinaryFrame> SentFrames() { return sent_frames_.Take(); }
 
-  size_t frames_taken_ = 0;
-  int binary_marks_ = 0;
+  timeline_frames::SentFrames sent_frames_{server_};
 };
 
 // ---- Probing drawn texts ----
@@ -192,48 +147,8 @@ inline bool TextDrawnAt(int32_t x, int32_t y, const char* text, int32_t font, Rg
   return same;
 }
 
-// A big-endian 16-bit number and a BCD time code as the binary frames carry them.
-inline std::string Be16(uint32_t v) {
-  return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
-}
-inline std::string Bcd(int hh, int mm, int ss, int ff) {
-  auto bcd = [](int v) { return static_cast<char>(((v / 10) << 4) | (v % 10)); };
-  return std::string{bcd(hh), bcd(mm), bcd(ss), bcd(ff)};
-}
-
-// The data of a 0x1100AA frame: unit, effect number and name, lock flag, counts, the four time
-// codes, the loop words and the key frames as (duration, flag) pairs.
-struct EffectData {
-  uint8_t unit = 1;
-  uint32_t effect = 0;
-  std::string name = "        ";
-  bool lock = false;
-  uint32_t free_kf = 0;
-  uint32_t count = 0;
-  std::string start = Bcd(0, 0, 0, 0), delay = Bcd(0, 0, 0, 0), time_a = Bcd(0, 0, 0, 0),
-              time_b = Bcd(0, 0, 0, 0);
-  uint32_t loop_start = 0, loop_end = 0;
-  uint8_t loop_count = 0;
-  std::vector<std::pair<uint32_t, bool>> key_frames;
-
-  std::string Bytes() const {
-    std::string d;
-    d += static_cast<char>(unit);
-    d += Be16(effect);
-    d += (name + "        ").substr(0, 8);
-    d += static_cast<char>(lock ? 0x02 : 0x00);
-    d += Be16(free_kf);
-    d += Be16(0);
-    d += Be16(count);
-    d += start + delay + time_a + time_b;
-    d += Be16(loop_start) + Be16(loop_end);
-    d += static_cast<char>(loop_count);
-    for (const auto& kf : key_frames) {
-      d += static_cast<char>(((kf.first >> 8) & 0x07) | (kf.second ? 0x80 : 0));
-      d += static_cast<char>(kf.first & 0xFF);
-    }
-    return d;
-  }
-};
+using timeline_frames::Bcd;
+using timeline_frames::Be16;
+using timeline_frames::EffectData;
 
 }  // namespace data_widgets

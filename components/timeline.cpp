@@ -2,6 +2,7 @@
 // display lists, the Time Line page's ruler, labels and tracks, and the information box.
 #include "components/timeline.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -82,13 +83,18 @@ constexpr uint8_t kSubRequests5[] = {5, 6, 7, 81, 83, 4};
 constexpr uint8_t kSubRequests4[] = {5, 6, 7, 81, 4};
 
 // Default priority order: each M/E followed by its Sub side, P/P and P/P Sub, then the rest.
-int32_t DefaultOrder(int32_t n) {
+constexpr int32_t DefaultOrder(int32_t n) {
   constexpr int32_t kPairs = build::MeCount + 1;  // the M/E banks and P/P
   constexpr int32_t kFirstSub = build::FourMe ? 44 : 45;
   constexpr int32_t kMacro = kFirstSub + kPairs;
   if (n < 2 * kPairs) return n % 2 == 0 ? n / 2 : kFirstSub + n / 2;
   if (n < kFirstSub + kPairs) return n - kPairs;  // USER1 .. RTR
-  return n < TIMELINE_REGIONS ? kMacro + (n - kFirstSub - kPairs) : TIMELINE_EMPTY;
+  return kMacro + (n - kFirstSub - kPairs);
+}
+constexpr std::array<int32_t, TIMELINE_REGIONS> MakeRegionOrder() {
+  std::array<int32_t, TIMELINE_REGIONS> order{};
+  for (int32_t n = 0; n < TIMELINE_REGIONS; ++n) order[n] = DefaultOrder(n);
+  return order;
 }
 
 // Bits of the regions-in-use frame, by region name (bytes 1..7).
@@ -521,6 +527,8 @@ void ShortRegionName(const char* name, char* out, size_t size) {
 
 }  // namespace
 
+const std::array<int32_t, TIMELINE_REGIONS> TimelineRegionOrder = MakeRegionOrder();
+
 // ---- Component entries ----------------------------------------------------------------------------
 
 int32_t Timeline_Create(const void* descriptor, uint32_t) {
@@ -672,8 +680,8 @@ int32_t Timeline_RebuildPriority() {
   int32_t n = 0;
   for (int32_t p = 0; p < TIMELINE_REGIONS; ++p) g_priority[p] = TIMELINE_EMPTY;
   for (int32_t k = 0; k < TIMELINE_REGIONS; ++k) {
-    const int32_t i = DefaultOrder(k);
-    if (InRange(i) && TimelineRegions[i].enabled) g_priority[n++] = i;
+    const int32_t i = TimelineRegionOrder[k];
+    if (TimelineRegions[i].enabled) g_priority[n++] = i;
   }
   Timeline_BuildLists();
   return 0;

@@ -1,6 +1,7 @@
 // The key-frame timeline (component kind 9): the 64 timeline regions kept from the server's binary
 // frames, their requests, the priority and display lists, and the Key Frame > Time Line page.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "core/page_record.h"
@@ -42,6 +43,10 @@ struct TimelineRegion {
 };
 
 extern TimelineRegion TimelineRegions[TIMELINE_REGIONS];
+// The 64 region indexes in display order: each M/E with its Sub side, P/P and P/P Sub, then the
+// users, DMEs, DME GLBs, devices, P-BUS, GPI, RTR, MACRO and the unnamed regions. The default
+// priority list and the Timeline Assign page's region list follow it.
+extern const std::array<int32_t, TIMELINE_REGIONS> TimelineRegionOrder;
 extern uint32_t Timeline_RefUnit;          // unit code of the reference region
 extern int32_t GL_TimelineDrawInterval;   // ms between the Time Line page's redraws
 extern int32_t Timeline_ScrollPos;

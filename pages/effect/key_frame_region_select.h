@@ -45,8 +45,10 @@ struct KeyFrameRegionSelectState {
   int32_t flexi_mode;      // 0 Region Sel, 1 Memory Recall
   int32_t saved_key[2];    // the selected key of each Flexi Pad mode
   int32_t selected;        // 1..keys of the layout
-  int32_t touched_key;     // the last touched target: a key 1..keys, or 0 and ...
-  int32_t touched_button;  // ... a detail button 1..8
+  // The last touched target: a key (touched_key 1..keys, touched_button 0) or a detail button
+  // (touched_key 0, touched_button 1..8).
+  int32_t touched_key;
+  int32_t touched_button;
   int32_t touch_redraw;    // requests carried out at the next tick
   int32_t keys_redraw;
   uint32_t ref_drawn;      // the reference unit code the detail panel was last drawn with

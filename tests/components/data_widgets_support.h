@@ -150,5 +150,6 @@ inline bool TextDrawnAt(int32_t x, int32_t y, const char* text, int32_t font, Rg
 using timeline_frames::Bcd;
 using timeline_frames::Be16;
 using timeline_frames::EffectData;
+using timeline_frames::Hex;
 
 }  // namespace data_widgets

@@ -40,16 +40,6 @@ std::string Status(uint8_t unit, uint32_t key_frame, uint8_t play, const std::st
   return d;
 }
 
-std::string Hex(const std::string& bytes) {
-  std::string out;
-  char b[4];
-  for (unsigned char c : bytes) {
-    std::snprintf(b, sizeof b, out.empty() ? "%02X" : " %02X", c);
-    out += b;
-  }
-  return out;
-}
-
 class TimelineTest : public DataWidgetTest {
  protected:
   void ShowTimeLine(std::vector<int32_t> enabled = {}) {

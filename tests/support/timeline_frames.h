@@ -37,6 +37,18 @@ class SentFrames {
   size_t taken_ = 0;
 };
 
+// Bytes as upper-case hexadecimal pairs separated by blanks ("07 00 05").
+inline std::string Hex(const std::string& bytes) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (!out.empty()) out += ' ';
+    out += kDigits[c >> 4];
+    out += kDigits[c & 15];
+  }
+  return out;
+}
+
 // A big-endian 16-bit number and a BCD time code as the binary frames carry them.
 inline std::string Be16(uint32_t v) {
   return std::string{static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};

@@ -27,16 +27,6 @@ std::string Set(int32_t n, const std::string& value) { return kSet + std::to_str
 std::string Wdr(const std::string& value) {
   return "put Engineering Setup@Panel@Config@10 Key Region Assign@Wdr#" + value;
 }
-std::string Hex(const std::string& bytes) {
-  std::string out;
-  char b[4];
-  for (unsigned char c : bytes) {
-    std::snprintf(b, sizeof b, out.empty() ? "%02X" : " %02X", c);
-    out += b;
-  }
-  return out;
-}
-
 const KeyRect& Key12(int32_t k) { return KeyFrameRegionLayout12.rect[k - 1]; }
 const KeyRect& Detail(int32_t n) { return KeyFrameRegionLayout12.detail[n]; }
 // A point inside a key or detail button.
@@ -171,7 +161,7 @@ TEST_F(RegionSelectTest, EntryAndLeaveSendTheCommandsOfThePanelClass) {
     EXPECT_EQ(frames[0].argument, 0x200AAu);
     EXPECT_TRUE(frames[0].data.empty());
     const std::string bytes = server_.BinaryBytes();
-    EXPECT_EQ(Hex(bytes.substr(bytes.size() - 9)), "07 00 05 AA 00 02 00 FF FF");
+    EXPECT_EQ(timeline_frames::Hex(bytes.substr(bytes.size() - 9)), "07 00 05 AA 00 02 00 FF FF");
     for (int32_t id : {49, 50}) {
       ASSERT_NE(ButtonOf(id), nullptr);
       EXPECT_EQ(ButtonOf(id)->inhibit == BT_HIDDEN, !c.flexi_buttons) << id;

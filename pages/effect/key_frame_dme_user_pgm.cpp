@@ -11,6 +11,7 @@
 #include "core/dispatch.h"
 #include "core/listener_support.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/pages.h"
 #include "core/paths.h"
 
@@ -101,15 +102,16 @@ void ShowMode(const char* path, const char* value) {
   if (std::strstr(path, "LOCAL") || !std::strstr(path, kModeMark)) return;
   const char* number = nullptr;
   int32_t program = 0, mode = 0;
-  if (!listener::HasPrefix(path, kModeItem, &number) || !listener::ParseDecimalIn(number, 1, 299, &program)) return;
-  if (program != g_pgm.program || !listener::ParseDecimalIn(value, 0, kMaxMode, &mode)) return;
+  if (!listener::HasPrefix(path, kModeItem, &number) || !Num_Read("DME User PGM program", number, 1, 299, &program))
+    return;
+  if (program != g_pgm.program || !Num_Read("DME User PGM transition mode", value, 0, kMaxMode, &mode)) return;
   PostMode(mode == kPipMode1xx ? kPipMode : mode);
 }
 
 // A button puts its mode; it lights when the server's value comes back.
 void PutMode(const char* value) {
   int32_t mode = 0;
-  if (g_pgm.program == 0 || !listener::ParseDecimalIn(value, 0, kMaxMode, &mode)) return;
+  if (g_pgm.program == 0 || !Num_Read(nullptr, value, 0, kMaxMode, &mode)) return;
   if (g_pgm.range == kRange1xx && mode == kPipMode) mode = kPipMode1xx;
   Net_SendCommandF("put %s%d#%d", kModeItem, g_pgm.program, mode);
 }

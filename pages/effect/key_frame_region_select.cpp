@@ -12,6 +12,7 @@
 #include "core/listener_support.h"
 #include "core/listeners.h"
 #include "core/net.h"
+#include "core/numbers.h"
 #include "core/page_ids.h"
 #include "core/paths.h"
 #include "core/predicates.h"
@@ -176,7 +177,7 @@ void PostFlexiMode() {
 
 void ParseSet(const char* path, const char* value) {
   int32_t n = 0;
-  if (!listener::ParseDecimalIn(path + sizeof kSetPrefix - 1, 1, TENKEY_KEYS, &n)) return;
+  if (!Num_Read("Region Select key", path + sizeof kSetPrefix - 1, 1, TENKEY_KEYS, &n)) return;
   if (MemoryRecall()) n -= kMemoryRecallOffset;
   if (n < 1 || n > LayoutKeys()) return;
   char copy[kValueSize];

@@ -200,14 +200,33 @@ bool AnyByte(const uint8_t* bytes, const GroupMark& g) {
 
 }  // namespace
 
-int32_t EffectRegs_ParseEntry(const char* text, EffectRegisterRow* rows) {
-  if (!text || !rows) return -1;
-  char copy[kEntryCut];
+namespace {
+
+// The six fields of an entry (copied into `copy`) and its register number: 0 for fewer fields,
+// -1 for no text or a number outside 1-99.
+int32_t SplitEntry(const char* text, char (&copy)[kEntryCut], char* (&part)[kEntryFields]) {
+  if (!text) return -1;
   SafeStrCopy(copy, text, sizeof copy);
-  char* part[kEntryFields];
   if (Split_Commas(copy, part, kEntryFields) < kEntryFields) return 0;
   int32_t number = 0;
   if (!listener::ParseDecimalIn(part[0], 1, EFFECT_REGISTERS, &number)) return -1;
+  return number;
+}
+
+}  // namespace
+
+int32_t EffectRegs_EntryNumber(const char* text) {
+  char copy[kEntryCut];
+  char* part[kEntryFields];
+  return SplitEntry(text, copy, part);
+}
+
+int32_t EffectRegs_ParseEntry(const char* text, EffectRegisterRow* rows) {
+  if (!rows) return -1;
+  char copy[kEntryCut];
+  char* part[kEntryFields];
+  const int32_t number = SplitEntry(text, copy, part);
+  if (number <= 0) return number;
   const int32_t index = number - 1;
   EffectRegisterRow& row = rows[index];
   const bool held = RegList_EffectRegionMask(index, row.holders) != 0;
@@ -253,21 +272,16 @@ int32_t EffectRegs_Recall(int32_t offset, int32_t count, int32_t index) {
 
 EffectRange EffectRegs_Range() { return {&EffectState.current, &EffectState.range_count, EFFECT_REGISTERS}; }
 
-namespace {
-
-// Pulls the first register back so that the range ends at the last register: true when it moved.
-bool FitRange(const EffectRange& r) {
+bool EffectRegs_FitRange(const EffectRange& r) {
   if (*r.first + *r.count <= r.registers) return false;
   *r.first = r.registers - *r.count;
   return true;
 }
 
-}  // namespace
-
 int32_t EffectRegs_SelectRow(const EffectRange& r, int32_t row) {
   if (row < 0 || row >= r.registers) return -1;
   *r.first = row;
-  FitRange(r);
+  EffectRegs_FitRange(r);
   List_SelectRange(1, *r.first, *r.count, 0);
   NB_SetVar(1, *r.first + 1);
   EffectState.detail_redraw = 1;
@@ -277,7 +291,7 @@ int32_t EffectRegs_SelectRow(const EffectRange& r, int32_t row) {
 int32_t EffectRegs_SetRegisterKnob(const EffectRange& r, int32_t value) {
   if (value < 1 || value > r.registers) return -1;
   *r.first = value - 1;
-  if (FitRange(r)) NB_SetVar(1, *r.first + 1);
+  if (EffectRegs_FitRange(r)) NB_SetVar(1, *r.first + 1);
   List_SelectRange(1, *r.first, *r.count, 1);
   EffectState.detail_redraw = 1;
   return 0;
@@ -286,7 +300,7 @@ int32_t EffectRegs_SetRegisterKnob(const EffectRange& r, int32_t value) {
 int32_t EffectRegs_SetNumKnob(const EffectRange& r, int32_t value) {
   if (value < 1 || value > r.registers) return -1;
   *r.count = value;
-  if (FitRange(r)) {
+  if (EffectRegs_FitRange(r)) {
     NB_SetVar(1, *r.first + 1);
     EffectState.detail_redraw = 1;  // the panel follows the first register
   }
@@ -310,7 +324,7 @@ int32_t EffectRegs_ToggleAll(const EffectRange& r) {
 }
 
 int32_t EffectRegs_EnterRange(const EffectRange& r) {
-  FitRange(r);
+  EffectRegs_FitRange(r);
   NB_SetVar(1, *r.first + 1);
   NB_SetVar(3, *r.count);
   constexpr int32_t kCentred = 3;
@@ -356,6 +370,8 @@ void SummariseRegions(int32_t kind) {
 void ReloadRow(int32_t index) {
   EffectRegisterRow& row = EffectState.single[index];
   EffectRegs_ParseEntry(RegList_EffectRaw(EffectState.shown, index), EffectState.single);
+  // The group marks follow every region, also when the shown region has no entry of its own.
+  RegList_EffectRegionMask(index, row.holders);
   List_SetCell(1, 0, index, NumString(index + 1));
   List_SetCell(1, 1, index, row.name);
   List_SetCell(1, 2, index, row.le);
@@ -553,6 +569,10 @@ int32_t EffectRegs_DrawDetailOnTick() {
   EffectState.detail_redraw = 0;
   EffectRegs_DrawDetail(EffectState.current);
   return 1;
+}
+
+bool EffectRegs_IsPath(intptr_t path, const char* item) {
+  return path && item && std::strcmp(reinterpret_cast<const char*>(path), item) == 0;
 }
 
 // ---- Side column and tab row ---------------------------------------------------------------------

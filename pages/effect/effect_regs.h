@@ -116,6 +116,9 @@ extern EffectPageState EffectState;
 // register index 0-98; 0 also for an entry with fewer than six fields (the rows untouched); -1
 // for no text or a number outside 1-99 (the rows untouched).
 int32_t EffectRegs_ParseEntry(const char* text, EffectRegisterRow* rows);
+// The register number of an entry: 1-99; 0 for fewer than six fields; -1 for no text or a
+// number outside 1-99.
+int32_t EffectRegs_EntryNumber(const char* text);
 
 // Recall of register index + offset + 1 in the chosen regions; the selection becomes that one
 // register (list 1, knobs 1 and 3). -1 and nothing sent for a count below 1 or an index below 0.
@@ -134,6 +137,9 @@ struct EffectRange {
 };
 // The Effect 1-99 pages' range.
 EffectRange EffectRegs_Range();
+// Pulls the first register back so that the range ends at the family's last register at the
+// latest; true when it moved.
+bool EffectRegs_FitRange(const EffectRange& range);
 
 // A row of list 1 touched: the range starts there (pulled back to fit); knob 1 follows.
 int32_t EffectRegs_SelectRow(const EffectRange& range, int32_t row);
@@ -183,6 +189,9 @@ struct EffectDetailMarks {
 // Draws the marks of the regions in holders (any: some region holds the register).
 void EffectRegs_DrawRegionMarks(int32_t index, const uint8_t holders[EFFECT_HOLDER_BYTES], bool any,
                                 const EffectDetailMarks& marks);
+
+// Whether a widget message's path argument (LMSG_BTNSEL a) is that item.
+bool EffectRegs_IsPath(intptr_t path, const char* item);
 
 // ---- Side column and tab row ------------------------------------------------------------------------
 

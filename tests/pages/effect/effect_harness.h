@@ -8,15 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "components/knobs.h"
 #include "components/list.h"
 #include "components/panes.h"
 #include "components/region.h"
 #include "components/reglist.h"
 #include "core/devices.h"
+#include "core/dispatch.h"
 #include "core/settings.h"
 #include "pages/effect/effect_regs.h"
 #include "tests/pages/operation/operation_page_support.h"
 #include "tests/pages/page_harness.h"
+#include "tests/support/screen.h"
 
 namespace effect_test {
 
@@ -44,9 +47,16 @@ inline void ResetEffectRegionKinds() {
   }
 }
 
+// The Effect pages' shared state as the program starts with it.
+inline void ResetEffectState() {
+  static const EffectPageState initial = EffectState;
+  EffectState = initial;
+}
+
 class EffectPageTest : public PageTest {
  protected:
   void SetUp() override {
+    ResetEffectState();
     ResetSystemModel();
     PageTest::SetUp();
     ResetSwitcher();
@@ -88,6 +98,65 @@ class EffectPageTest : public PageTest {
   }
   // The lines sent since the last call that begin with "put ".
   std::vector<std::string> Puts() { return Starting(Sent(), "put "); }
+
+  // Shows a page (built by the page engine) and gives it a tick.
+  void Open(uint32_t id) {
+    ASSERT_EQ(Show(id), id) << std::hex << id;
+    Tick();
+  }
+  // The region pane of the single-list pages opened with the region button, the regions chosen.
+  void ChooseRegions(const std::vector<uint32_t>& codes) {
+    TouchButton(1);
+    ChooseInPane(codes);
+  }
+  // A touch on a row of a list (scrolled to it first when it is out of view).
+  void TouchRow(const ListRecord& list, int32_t row) {
+    List_SetTopRow(list.id, row);
+    const int32_t top = List_GetTopRow(list.id);
+    ASSERT_GE(row, top);
+    ASSERT_LT(row, top + list.visible_rows);
+    Touch(list.x + 10, list.y + LIST_ROW_HEIGHT * (row - top + 1) + 10);
+  }
+  // A touch on the ALL key below a list's scroll bar.
+  void TouchAll(const ListRecord& list) {
+    int32_t w = 0;
+    for (int32_t c = 0; c < list.columns; ++c) w += list.widths[c];
+    Touch(list.x + w - 30, list.bar_bottom + 20);
+  }
+  // A knob value entered (as the keypad enters it).
+  static void TurnKnob(int32_t id, int32_t value) { ASSERT_EQ(NB_PutVar(id, value), 0) << "knob " << id; }
+  static double KnobValue(int32_t id) {
+    const KnobObject* k = KnobWithId(id);
+    return k ? k->value : -1;
+  }
+  // The rows of a list that are marked.
+  static std::vector<int32_t> Marked(int32_t list) {
+    std::vector<int32_t> rows;
+    for (int32_t r = 0; r < List_GetRowCount(list); ++r)
+      if (List_IsRowSelected(list, r)) rows.push_back(r);
+    return rows;
+  }
+  static std::vector<int32_t> Rows(int32_t first, int32_t last) {
+    std::vector<int32_t> rows;
+    for (int32_t r = first; r <= last; ++r) rows.push_back(r);
+    return rows;
+  }
+  // Pixels of a colour in a cell of a list row, drawn in view (scrolled there and ticked).
+  int32_t CellPixels(const ListRecord& list, int32_t column, int32_t row, RgbColor colour) {
+    List_SetTopRow(list.id, row);
+    Tick();
+    const int32_t top = List_GetTopRow(list.id);
+    if (row < top || row >= top + list.visible_rows) return -1;
+    int32_t x = list.x;
+    for (int32_t c = 0; c < column; ++c) x += list.widths[c];
+    const int32_t y = list.y + LIST_ROW_HEIGHT * (row - top + 1);
+    return CountColour(x + 1, y + 1, x + list.widths[column] - 2, y + LIST_ROW_HEIGHT - 2, colour);
+  }
+  // A widget message as a component posts it.
+  static void Post(uint32_t code, intptr_t a, intptr_t b = 0, intptr_t c = 0) { DispatchMessage(code, a, b, c, 0); }
+  static void PostButton(const char* path) {
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path), reinterpret_cast<intptr_t>("*"), 0, 0);
+  }
 };
 
 }  // namespace effect_test

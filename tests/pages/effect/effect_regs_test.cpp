@@ -29,6 +29,10 @@ TEST_F(EffectRegions, TheStoreFilesEveryRegionUnderTheRowOfItsNameAndHolderBit) 
     for (int32_t q = 0; q < EFFECT_REGIONS; ++q)
       EXPECT_EQ(EffectRegs_Holds(holders, q), q == r) << EffectRegionTable[r].name << " in " << EffectRegionTable[q].name;
   }
+  // Emptied again, so that later tests in this process find no holders.
+  lines.clear();
+  for (int32_t r = 0; r < EFFECT_REGIONS; ++r) lines.push_back(Empty(EffectRegionTable[r].name, r + 1));
+  Push(lines);
   EXPECT_EQ(EffectRegs_RowOfName("MACRO"), EFFECT_REGIONS - 1);
   EXPECT_EQ(EffectRegs_RowOfName("M/E-5"), build::FourMe ? -1 : 4);
   EXPECT_EQ(std::string(EffectRegionTable[EFFECT_ROW_NO_DISSOLVE].name), build::FourMe ? "DME7" : "DME5");

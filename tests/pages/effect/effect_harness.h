@@ -1,7 +1,8 @@
 // Harness of the Effect register page tests: the page tests' fixture (tests/pages/page_harness.h)
 // with a switcher and four DME units active, the Effect region panes back to their first states,
 // register list values pushed by the server, region choices made by touching the real pane's keys
-// and the pages' state read back.
+// and the pages' state read back. The register-list store keeps what a test pushes for the rest of
+// its process, so the tests rely on ctest's process a test.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -1,0 +1,132 @@
+// The Effect Status page: the grid of the 99 registers, its colours and touches, and Lock,
+// Delete, Rename and the From/To copy of one register in every region that holds it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/button_ops.h"
+#include "kit/boxes.h"
+#include "pages/effect/effect_199.h"
+#include "pages/effect/effect_regs.h"
+#include "tests/pages/effect/effect_harness.h"
+
+namespace {
+
+using namespace effect_test;
+
+constexpr uint32_t kStatus = 0x62000000;
+
+struct Cell {
+  int32_t x0, y0, x1, y1;
+};
+Cell CellOfRegister(int32_t n) {
+  const int32_t x = 120 + 58 * (n / 10), y = 165 + 26 * (n % 10);
+  return {x, y, x + 50, y + 20};
+}
+
+class EffectStatus : public EffectPageTest {
+ protected:
+  void TouchCell(int32_t n) {
+    const Cell c = CellOfRegister(n);
+    Touch(c.x0 + 10, c.y0 + 10);
+  }
+  static RgbColor Fill(int32_t n) {
+    const Cell c = CellOfRegister(n);
+    return Probe(c.x0 + 2, c.y0 + 2);
+  }
+  static int32_t Current() { return static_cast<int32_t>(KnobValue(1)); }
+};
+
+TEST_F(EffectStatus, CellsAreWhereTheirNumbersSayAndTouchesBetweenThemSelectNothing) {
+  Open(kStatus);
+  EXPECT_EQ(Current(), 1);
+  struct Case {
+    int32_t x, y, selects;
+  };
+  for (const Case& c : {Case{178, 165, 10}, Case{228, 185, 10}, Case{120, 191, 1}, Case{170, 211, 1},
+                        Case{642, 399, 99}, Case{692, 419, 99}, Case{171, 175, 99}, Case{120, 165, 99}}) {
+    Touch(c.x, c.y);
+    EXPECT_EQ(Current(), c.selects) << c.x << "," << c.y;
+  }
+  const Cell cell = CellOfRegister(64);
+  TouchCell(64);
+  Tick();
+  EXPECT_EQ(Probe(cell.x0 + 1, cell.y0 + 1), 0x00DDD4u) << "the current cell's frame";
+  EXPECT_EQ(Probe(cell.x0 + 2, cell.y0 + 2), 0x556571u) << "an empty register";
+  const Cell one = CellOfRegister(1);
+  EXPECT_NE(Probe(one.x0 + 1, one.y0 + 1), 0x00DDD4u) << "no frame on the others";
+}
+
+TEST_F(EffectStatus, ColoursLockAndCopyCoverEveryRegionHoldingTheRegister) {
+  Push({Stored("M/E-1", 5, "five"), Stored("DME2", 5, "five2"), Stored("M/E-1", 7, "seven"),
+        Stored("M/E-1", 8, "eight"), Stored("DME1", 8, "eight1", true)});
+  Open(kStatus);
+  EXPECT_EQ(Fill(5), 0xE48B1Bu);
+  EXPECT_EQ(Fill(6), 0x556571u);
+  EXPECT_EQ(Fill(8), 0xFC5968u) << "locked in DME1";
+  TouchCell(8);
+  EXPECT_EQ(BT_GetState(49), BT_STATE_ON);
+  EXPECT_EQ(BT_GetInhibit(52), BT_GREYED) << "a locked register is not deleted";
+  EXPECT_EQ(BT_GetInhibit(53), BT_GREYED);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Lock@Lock#0000000000101002,8,8,false"});
+
+  TouchCell(5);
+  TouchButton(50);  // From
+  EXPECT_EQ(LabelOf(50), "From 5\nfive");
+  TouchCell(7);
+  EXPECT_EQ(LabelOf(51), "To 7\nseven");
+  EXPECT_EQ(BT_GetInhibit(51), BT_RELEASED);
+  TouchButton(51);  // To
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Effect@Effect@Copy/Merge@Copy#M/E-1,5,5,M/E-1,7,false",
+                                              "put Effect@Effect@Copy/Merge@Copy#DME2,5,5,DME2,7,false"}));
+  TouchCell(5);
+  EXPECT_EQ(BT_GetInhibit(51), BT_GREYED) << "From itself is no To";
+  TouchButton(52);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+  EXPECT_STREQ(BoxCurrent.title, "Effect Delete");
+  TouchBoxKey(16);  // Yes
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Delete@Delete#0000000000202002,5,5"});
+  Tick();
+  TouchCell(6);
+  EXPECT_EQ(LabelOf(50), "From --\n--------") << "deleting From clears From and To";
+  EXPECT_EQ(LabelOf(51), "To --\n--------");
+  EXPECT_EQ(BT_GetInhibit(51), BT_GREYED);
+
+  // A register message brings the cell's change from the store.
+  Push(Stored("M/E-1", 6, "six"));
+  Tick();
+  EXPECT_EQ(Fill(6), 0xE48B1Bu);
+  TouchCell(6);
+  TouchButton(53);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.entry, "six");
+  AnswerKeyboard("a b");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Rename@Rename#0000000000000002,6,a_b"});
+}
+
+TEST_F(EffectStatus, SubRegionsCountOnlyWithMp2) {
+  Push({Stored("M/E-1 Sub", 9, "sub9"), Stored("M/E-2 Sub", 12, "sub12")});
+  Open(kStatus);
+  TouchCell(9);
+  Tick();
+  EXPECT_EQ(Fill(9), 0x556571u);
+  for (int32_t id : {49, 50, 52, 53}) EXPECT_EQ(BT_GetInhibit(id), BT_GREYED) << id;
+  SetMp2(1);
+  Open(kStatus);
+  TouchCell(9);
+  Tick();
+  EXPECT_EQ(Fill(9), 0xE48B1Bu);
+  for (int32_t id : {49, 50, 52, 53}) EXPECT_EQ(BT_GetInhibit(id), BT_RELEASED) << id;
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Lock@Lock#0000400000000000,9,9,true"});
+  TouchCell(12);
+  Tick();
+  // The detail panel's banks line: swmenu4 spaces its five banks wider.
+  EXPECT_TRUE(ShowsText(build::FourMe ? 330 + 68 + 24 : 330 + 63 + 24, 103, "ME2S", 2, 0xFFFFFF, 2));
+}
+
+}  // namespace

@@ -41,12 +41,6 @@ int32_t EffectRenamePage_SetRegisterKnob(int32_t value);
 int32_t EffectRenamePage_OpenKeyboard();
 int32_t EffectRenamePage_Rename(intptr_t text);
 
-// The texts of the Delete boxes.
-extern const char EffectDeleteQuestion[];
-// Cleans a keyboard text for a Rename command: at most 31 characters through
-// Name_SanitizeKeepPipe; false when nothing is left.
-bool EffectRegs_CleanName(const char* text, char* out, int32_t size);
-
 // ---- Attribute --------------------------------------------------------------------------------------
 
 extern const ButtonRecord EffectAttributeButtons[];

@@ -6,7 +6,7 @@
 #include "components/button_ops.h"
 #include "core/dispatch.h"
 #include "core/listener_support.h"
-#include "core/log.h"
+#include "core/numbers.h"
 #include "core/net.h"
 #include "core/paths.h"
 #include "core/text.h"
@@ -36,7 +36,6 @@ const PageProcPair EffectAttributePagePair = {EffectAttributePage_Proc, EffectAt
 
 namespace {
 
-constexpr int32_t kLogCategory = 12;
 constexpr int32_t kDissolveButton = 49;
 constexpr int32_t kDissolveColumn = 3;
 constexpr int32_t kDurationKnob = 4, kTemporaryKnob = 5;
@@ -79,8 +78,8 @@ int32_t EffectAttributePage_UpdateDissolveInhibit() {
 
 namespace {
 void SendDissolve(bool on, int32_t duration) {
-  Net_SendCommandF("put Effect@Effect@Attribute@Effect Dissolve#%s,%d,%d,%s,%d", EffectRegs_MaskText(),
-                   EffectState.current + 1, EffectState.current + EffectState.range_count, BoolString(on), duration);
+  EffectRegs_SendDissolve(EffectRegs_MaskText(), EffectState.current + 1, EffectState.current + EffectState.range_count,
+                          on, duration);
 }
 }  // namespace
 
@@ -105,10 +104,7 @@ int32_t EffectAttributePage_SetTemporaryDuration(int32_t value) {
 int32_t EffectAttributePage_OnTemporaryDuration(const char* region, const char* value) {
   if (EffectRegs_RowOfName(region) != EffectState.shown) return 1;
   int32_t duration = 0;
-  if (!listener::ParseDecimalIn(value, 0, EFFECT_DURATION_MAX, &duration)) {
-    Log(5, kLogCategory, "Effect Attribute: Temporary Duration \"%s\" of %s refused", value ? value : "", region);
-    return 0;
-  }
+  if (!Num_Read("Effect Temporary Duration", value, 0, EFFECT_DURATION_MAX, &duration)) return 0;
   // A later report waits for the next change of the selection.
   const bool first = EffectState.temporary_duration < 0;
   EffectState.temporary_duration = duration;

@@ -219,17 +219,17 @@ namespace {
 struct PairPage {
   const char* word;  // of the LOCAL items: "Copy", "Move", "Swap"
   const char* item;  // of the server's items: "Copy/Merge", "Move", "Swap"
-  const char* command;
+  const char* operation;  // of the range command
   const ButtonRecord* buttons;
   const ButtonRecord* mp2_buttons;
   int32_t image;
   bool merge;
 };
-constexpr PairPage kCopyMerge = {"Copy", "Copy/Merge", "put Effect@Effect@Copy/Merge@Copy",
+constexpr PairPage kCopyMerge = {"Copy", "Copy/Merge", "Copy/Merge@Copy",
                                  EffectCopyMergeButtons, EffectCopyMergeMp2Buttons, IMG_migiya, true};
-constexpr PairPage kMove = {"Move", "Move", "put Effect@Effect@Move@Move", EffectMoveButtons, EffectMoveMp2Buttons,
+constexpr PairPage kMove = {"Move", "Move", "Move@Move", EffectMoveButtons, EffectMoveMp2Buttons,
                             IMG_migiya, false};
-constexpr PairPage kSwap = {"Swap", "Swap", "put Effect@Effect@Swap@Swap", EffectSwapButtons, EffectSwapMp2Buttons,
+constexpr PairPage kSwap = {"Swap", "Swap", "Swap@Swap", EffectSwapButtons, EffectSwapMp2Buttons,
                             IMG_ryouya, false};
 
 constexpr int32_t kMergeButton = 51;
@@ -270,17 +270,15 @@ void ToggleAutoCorrect(const PairPage& page) {
 }
 
 void SendRange(const PairPage& page) {
-  const int32_t n = EffectState.range_count;
-  Net_SendCommandF("%s#%s,%d,%d,%s,%d,%s", page.command, EffectRegionTable[EffectState.source].name,
-                   EffectState.source_first + 1, EffectState.source_first + n,
-                   EffectRegionTable[EffectState.destination].name, EffectState.destination_first + 1,
-                   BoolString(EffectState.without_name));
+  EffectRegs_SendRange(page.operation, EffectRegionTable[EffectState.source].name, EffectState.source_first + 1,
+                       EffectState.source_first + EffectState.range_count,
+                       EffectRegionTable[EffectState.destination].name, EffectState.destination_first + 1,
+                       EffectState.without_name);
 }
 
 void SendMerge() {
-  Net_SendCommandF("put Effect@Effect@Copy/Merge@Merge#%s,%d,%s,%d", EffectRegionTable[EffectState.source].name,
-                   EffectState.source_first + 1, EffectRegionTable[EffectState.destination].name,
-                   EffectState.destination_first + 1);
+  EffectRegs_SendMerge(EffectRegionTable[EffectState.source].name, EffectState.source_first + 1,
+                       EffectRegionTable[EffectState.destination].name, EffectState.destination_first + 1);
 }
 
 void OpenPane(int32_t* pane) { *pane = OpenRegionPopup(EffectRegs_PaneKind(), 1); }

@@ -11,12 +11,13 @@
 #include "components/knobs.h"
 #include "components/list.h"
 #include "components/region.h"
-#include "core/listener_support.h"
+#include "core/numbers.h"
 #include "core/net.h"
 #include "core/paths.h"
 #include "core/predicates.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "kit/boxes.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 
@@ -209,7 +210,7 @@ int32_t SplitEntry(const char* text, char (&copy)[kEntryCut], char* (&part)[kEnt
   SafeStrCopy(copy, text, sizeof copy);
   if (Split_Commas(copy, part, kEntryFields) < kEntryFields) return 0;
   int32_t number = 0;
-  if (!listener::ParseDecimalIn(part[0], 1, EFFECT_REGISTERS, &number)) return -1;
+  if (!Num_Read("Effect register entry", part[0], 1, EFFECT_REGISTERS, &number)) return -1;
   return number;
 }
 
@@ -234,24 +235,31 @@ int32_t EffectRegs_ParseEntry(const char* text, EffectRegisterRow* rows) {
   row.le[0] = '\0';
   if (part[3][0] == 'L') SafeStrCopy(row.le, "L", sizeof row.le);
   if (part[1][0] == 'E') SafeStrCopy(row.le, EffectState.chosen_count != 0 && held ? "e" : "E", sizeof row.le);
-  // An unreadable duration reads as none.
+  // An empty or refused duration reads as none.
   int32_t duration = 0;
-  if (!listener::ParseDecimalIn(part[5], 0, EFFECT_DURATION_MAX, &duration)) duration = 0;
+  if (part[5][0] != '\0') Num_Read("Effect register duration", part[5], 0, EFFECT_DURATION_MAX, &duration);
   row.duration = duration;
   SafeStrCopy(row.diss, part[4][0] == 'D' ? NumString(duration) : "", sizeof row.diss);
   return index;
 }
 
+namespace {
+// Recall puts a blank after the mask's comma, unlike every other command.
+void SendRecall(int32_t number) {
+  Net_SendCommandF("put Effect@Effect@Recall@Recall#%s, %d", EffectRegs_MaskText(), number);
+}
+}  // namespace
+
 int32_t EffectRegs_RecallOne(int32_t offset, int32_t index) {
   if (index < 0) return -1;
-  Net_SendCommandF("put Effect@Effect@Recall@Recall#%s, %d", EffectRegs_MaskText(), index + offset + 1);
+  SendRecall(index + offset + 1);
   EffectState.detail_redraw = 1;
   return 0;
 }
 
 int32_t EffectRegs_Recall(int32_t offset, int32_t count, int32_t index) {
   if (count < 1 || index < 0) return -1;
-  Net_SendCommandF("put Effect@Effect@Recall@Recall#%s, %d", EffectRegs_MaskText(), index + offset + 1);
+  SendRecall(index + offset + 1);
   if (List_IsAll(1)) {
     List_SetAll(1, 0);
     NB_SetVar(1, 1);
@@ -266,6 +274,54 @@ int32_t EffectRegs_Recall(int32_t offset, int32_t count, int32_t index) {
   List_Refresh(1);
   EffectState.detail_redraw = 1;
   return 0;
+}
+
+// ---- Commands ------------------------------------------------------------------------------------
+
+namespace {
+constexpr int32_t kAlertIcon = 1;
+constexpr int32_t kNameLength = 8;
+constexpr size_t kKeyboardCut = 32;  // 31 characters of the keyboard's text are taken
+constexpr char kDeleteQuestion[] = "This operation will cause the data to be\ndeleted.\n\nContinue?";
+}  // namespace
+
+void EffectRegs_SendLock(const char* mask, int32_t first, int32_t last, bool lock) {
+  Net_SendCommandF("put Effect@Effect@Lock@Lock#%s,%d,%d,%s", mask, first, last, BoolString(lock));
+}
+
+void EffectRegs_SendDelete(const char* mask, int32_t first, int32_t last) {
+  Net_SendCommandF("put Effect@Effect@Delete@Delete#%s,%d,%d", mask, first, last);
+}
+
+bool EffectRegs_SendRename(const char* mask, int32_t number, const char* text) {
+  char name[kKeyboardCut];
+  SafeStrCopy(name, text ? text : "", sizeof name);
+  if (!Name_SanitizeKeepPipe(name)) return false;
+  Net_SendCommandF("put Effect@Effect@Rename@Rename#%s,%d,%s", mask, number, name);
+  return true;
+}
+
+void EffectRegs_SendRange(const char* operation, const char* source, int32_t first, int32_t last,
+                          const char* destination, int32_t to, bool without_name) {
+  Net_SendCommandF("put Effect@Effect@%s#%s,%d,%d,%s,%d,%s", operation, source, first, last, destination, to,
+                   BoolString(without_name));
+}
+
+void EffectRegs_SendMerge(const char* source, int32_t from, const char* destination, int32_t to) {
+  Net_SendCommandF("put Effect@Effect@Copy/Merge@Merge#%s,%d,%s,%d", source, from, destination, to);
+}
+
+void EffectRegs_SendDissolve(const char* mask, int32_t first, int32_t last, bool on, int32_t duration) {
+  Net_SendCommandF("put Effect@Effect@Attribute@Effect Dissolve#%s,%d,%d,%s,%d", mask, first, last, BoolString(on),
+                   duration);
+}
+
+void EffectRegs_AskDelete(const char* title, int32_t (*yes)(intptr_t)) {
+  Box_Open(BOX_QUESTION, title, kAlertIcon, BoxArg(kDeleteQuestion), BoxArg(yes), 0);
+}
+
+void EffectRegs_OpenNameKeyboard(const char* name, int32_t (*entered)(intptr_t)) {
+  Box_Open(BOX_KEYBOARD, "Name", BoxArg(name), BoxArg(entered), kNameLength, 0);
 }
 
 // ---- Range ---------------------------------------------------------------------------------------

@@ -126,6 +126,27 @@ int32_t EffectRegs_Recall(int32_t offset, int32_t count, int32_t index);
 // The same command, leaving the list alone.
 int32_t EffectRegs_RecallOne(int32_t offset, int32_t index);
 
+// ---- Commands ---------------------------------------------------------------------------------------
+
+// The effect register commands (register numbers 1-based, first and last inclusive, a mask text
+// of EffectRegs_FormatMask).
+void EffectRegs_SendLock(const char* mask, int32_t first, int32_t last, bool lock);
+void EffectRegs_SendDelete(const char* mask, int32_t first, int32_t last);
+// Renames with the keyboard's text cleaned (at most 31 characters through
+// Name_SanitizeKeepPipe); false, and nothing sent, when nothing is left of it.
+bool EffectRegs_SendRename(const char* mask, int32_t number, const char* text);
+// Copy, Move or Swap ("Copy/Merge@Copy", "Move@Move", "Swap@Swap") of source first..last onto the
+// destination from `to`, by region name.
+void EffectRegs_SendRange(const char* operation, const char* source, int32_t first, int32_t last,
+                          const char* destination, int32_t to, bool without_name);
+// Merge of register `from` of the source onto register `to` of the destination, by region name.
+void EffectRegs_SendMerge(const char* source, int32_t from, const char* destination, int32_t to);
+// Effect Dissolve on or off, with its duration, for first..last.
+void EffectRegs_SendDissolve(const char* mask, int32_t first, int32_t last, bool on, int32_t duration);
+// The Delete pages' Yes/No box (Yes calls yes(0)) and the Rename pages' Name keyboard.
+void EffectRegs_AskDelete(const char* title, int32_t (*yes)(intptr_t));
+void EffectRegs_OpenNameKeyboard(const char* name, int32_t (*entered)(intptr_t));
+
 // ---- The single list ------------------------------------------------------------------------------
 
 // A range of one family's single list: its first register and count, kept in the family's

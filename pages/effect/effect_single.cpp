@@ -5,10 +5,8 @@
 #include <cstring>
 
 #include "core/dispatch.h"
-#include "core/net.h"
 #include "core/paths.h"
 #include "core/text.h"
-#include "kit/boxes.h"
 #include "pages/effect/effect_199.h"
 #include "pages/effect/effect_regs.h"
 
@@ -53,15 +51,9 @@ const PageProcPair EffectLockPagePair = {EffectLockPage_Proc, EffectLockPage_Ini
 const PageProcPair EffectDeletePagePair = {EffectDeletePage_Proc, EffectDeletePage_Init};
 const PageProcPair EffectRenamePagePair = {EffectRenamePage_Proc, EffectRenamePage_Init};
 
-const char EffectDeleteQuestion[] = "This operation will cause the data to be\ndeleted.\n\nContinue?";
-
 // ---- Shared ---------------------------------------------------------------------------------------
 
 namespace {
-
-constexpr int32_t kAlertIcon = 1;
-constexpr int32_t kNameLength = 8;
-constexpr size_t kKeyboardCut = 32;  // 31 characters of the keyboard's text are taken
 
 const EffectRegisterRow& Current() { return EffectState.single[EffectState.current]; }
 bool CurrentLocked() { return Current().le[0] == 'L'; }
@@ -153,13 +145,6 @@ int32_t Leave() {
 
 }  // namespace
 
-bool EffectRegs_CleanName(const char* text, char* out, int32_t size) {
-  if (!text || !out || size < 1) return false;
-  const size_t n = static_cast<size_t>(size) < kKeyboardCut ? static_cast<size_t>(size) : kKeyboardCut;
-  SafeStrCopy(out, text, n);
-  return Name_SanitizeKeepPipe(out) != 0;
-}
-
 // ---- Lock ---------------------------------------------------------------------------------------------
 
 int32_t EffectLockPage_ShowLock() {
@@ -168,9 +153,8 @@ int32_t EffectLockPage_ShowLock() {
 }
 
 int32_t EffectLockPage_ToggleLock() {
-  const int32_t first = EffectState.current + 1;
-  Net_SendCommandF("put Effect@Effect@Lock@Lock#%s,%d,%d,%s", EffectRegs_MaskText(), first,
-                   EffectState.current + EffectState.range_count, BoolStringNot(CurrentLocked()));
+  EffectRegs_SendLock(EffectRegs_MaskText(), EffectState.current + 1, EffectState.current + EffectState.range_count,
+                      !CurrentLocked());
   return 0;
 }
 
@@ -189,14 +173,12 @@ int32_t EffectLockPage_Init(int32_t on) {
 // ---- Delete -------------------------------------------------------------------------------------------
 
 int32_t EffectDeletePage_Confirm() {
-  Box_Open(BOX_QUESTION, "Effect 1-99 Delete", kAlertIcon, BoxArg(EffectDeleteQuestion), BoxArg(EffectDeletePage_Delete),
-           0);
+  EffectRegs_AskDelete("Effect 1-99 Delete", EffectDeletePage_Delete);
   return 0;
 }
 
 int32_t EffectDeletePage_Delete(intptr_t) {
-  Net_SendCommandF("put Effect@Effect@Delete@Delete#%s,%d,%d", EffectRegs_MaskText(), EffectState.current + 1,
-                   EffectState.current + EffectState.range_count);
+  EffectRegs_SendDelete(EffectRegs_MaskText(), EffectState.current + 1, EffectState.current + EffectState.range_count);
   return 0;
 }
 
@@ -230,14 +212,12 @@ int32_t EffectRenamePage_SetRegisterKnob(int32_t value) {
 }
 
 int32_t EffectRenamePage_OpenKeyboard() {
-  Box_Open(BOX_KEYBOARD, "Name", BoxArg(Current().name), BoxArg(EffectRenamePage_Rename), kNameLength, 0);
+  EffectRegs_OpenNameKeyboard(Current().name, EffectRenamePage_Rename);
   return 0;
 }
 
 int32_t EffectRenamePage_Rename(intptr_t text) {
-  char name[kKeyboardCut];
-  if (!EffectRegs_CleanName(reinterpret_cast<const char*>(text), name, sizeof name)) return 0;
-  Net_SendCommandF("put Effect@Effect@Rename@Rename#%s,%d,%s", EffectRegs_MaskText(), EffectState.current + 1, name);
+  EffectRegs_SendRename(EffectRegs_MaskText(), EffectState.current + 1, reinterpret_cast<const char*>(text));
   return 0;
 }
 

@@ -6,11 +6,9 @@
 
 #include "components/button_ops.h"
 #include "core/dispatch.h"
-#include "core/net.h"
 #include "core/paths.h"
 #include "core/predicates.h"
 #include "core/text.h"
-#include "kit/boxes.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 #include "pages/effect/effect_199.h"
@@ -39,8 +37,6 @@ namespace {
 enum : int32_t { kLockButton = 49, kFromButton = 50, kToButton = 51, kDeleteButton = 52, kRenameButton = 53 };
 constexpr int32_t kButtons = 5;
 constexpr size_t kLabelSize = 128;  // 127 characters
-constexpr int32_t kAlertIcon = 1, kNameLength = 8;
-constexpr size_t kKeyboardCut = 32;
 
 struct StatusState {
   EffStatusCell cells[EFFECT_REGISTERS];
@@ -248,19 +244,18 @@ int32_t EffStatus_SetRegisterKnob(int32_t value) { return EffStatus_Select(value
 
 int32_t EffStatus_ToggleLock() {
   const int32_t n = g.current + 1;
-  Net_SendCommandF("put Effect@Effect@Lock@Lock#%s,%d,%d,%s", EffStatus_RegionMaskText(), n, n,
-                   BoolStringNot(CurrentCell().lock));
+  EffectRegs_SendLock(EffStatus_RegionMaskText(), n, n, !CurrentCell().lock);
   return 0;
 }
 
 int32_t EffStatus_ConfirmDelete() {
-  Box_Open(BOX_QUESTION, "Effect Delete", kAlertIcon, BoxArg(EffectDeleteQuestion), BoxArg(EffStatus_Delete), 0);
+  EffectRegs_AskDelete("Effect Delete", EffStatus_Delete);
   return 0;
 }
 
 int32_t EffStatus_Delete(intptr_t) {
   const int32_t n = g.current + 1;
-  Net_SendCommandF("put Effect@Effect@Delete@Delete#%s,%d,%d", EffStatus_RegionMaskText(), n, n);
+  EffectRegs_SendDelete(EffStatus_RegionMaskText(), n, n);
   // The buttons show the change at their next redraw.
   if (n == g.from) g.from = g.to = 0;
   else if (n == g.to) g.to = 0;
@@ -268,14 +263,12 @@ int32_t EffStatus_Delete(intptr_t) {
 }
 
 int32_t EffStatus_OpenKeyboard() {
-  Box_Open(BOX_KEYBOARD, "Name", BoxArg(CurrentCell().name), BoxArg(EffStatus_Rename), kNameLength, 0);
+  EffectRegs_OpenNameKeyboard(CurrentCell().name, EffStatus_Rename);
   return 0;
 }
 
 int32_t EffStatus_Rename(intptr_t text) {
-  char name[kKeyboardCut];
-  if (!EffectRegs_CleanName(reinterpret_cast<const char*>(text), name, sizeof name)) return 0;
-  Net_SendCommandF("put Effect@Effect@Rename@Rename#%s,%d,%s", EffStatus_RegionMaskText(), g.current + 1, name);
+  EffectRegs_SendRename(EffStatus_RegionMaskText(), g.current + 1, reinterpret_cast<const char*>(text));
   return 0;
 }
 
@@ -284,8 +277,7 @@ int32_t EffStatus_Copy() {
   for (int32_t r = 0; r < EFFECT_REGIONS; ++r) {
     const EffectRegion& region = EffectRegionTable[r];
     if (Hidden(r) || !EffStatus_ExistsInRegion(region.code, g.from - 1)) continue;
-    Net_SendCommandF("put Effect@Effect@Copy/Merge@Copy#%s,%d,%d,%s,%d,%s", region.name, g.from, g.from, region.name,
-                     g.to, BoolString(EffectState.without_name));
+    EffectRegs_SendRange("Copy/Merge@Copy", region.name, g.from, g.from, region.name, g.to, EffectState.without_name);
   }
   return 0;
 }

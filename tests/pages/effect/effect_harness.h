@@ -67,27 +67,25 @@ class EffectPageTest : public PageTest {
     ResetEffectRegionKinds();
   }
 
+  // Whether a region key of the top pane is on.
+  static bool AnyKeyOn() {
+    for (const PaneButtonRecord* k = TopPane()->keys; k && k->id >= 0; ++k)
+      if (k->id > 0 && k->id < PANE_KEY_OK && k->selected) return true;
+    return false;
+  }
   // The chosen regions of the open multiple-choice region pane: every key off (ALL touched while
   // any is on), then the keys touched in order (the last touched is the shown one), then OK.
   void ChooseInPane(const std::vector<uint32_t>& codes) {
-    PaneRecord* p = TopPane();
-    ASSERT_NE(p, nullptr) << "no region pane";
-    bool any = false;
-    for (const PaneButtonRecord* k = p->keys; k && k->id >= 0; ++k)
-      if (k->id > 0 && k->id < PANE_KEY_OK && k->selected) any = true;
-    if (any) TouchPaneKey(PANE_KEY_ALL);
+    ASSERT_NE(TopPane(), nullptr) << "no region pane";
+    if (AnyKeyOn()) TouchPaneKey(PANE_KEY_ALL);
     for (uint32_t code : codes) TouchPaneKey(static_cast<int32_t>(code));
     TouchPaneKey(PANE_KEY_OK);
     ASSERT_EQ(TopPane(), nullptr) << "the pane is still open";
   }
   // Every key of the open multiple-choice pane chosen (ALL until all are on), then OK.
   void ChooseAllInPane() {
-    PaneRecord* p = TopPane();
-    ASSERT_NE(p, nullptr) << "no region pane";
-    bool any = false;
-    for (const PaneButtonRecord* k = p->keys; k && k->id >= 0; ++k)
-      if (k->id > 0 && k->id < PANE_KEY_OK && k->selected) any = true;
-    if (any) TouchPaneKey(PANE_KEY_ALL);
+    ASSERT_NE(TopPane(), nullptr) << "no region pane";
+    if (AnyKeyOn()) TouchPaneKey(PANE_KEY_ALL);
     TouchPaneKey(PANE_KEY_ALL);
     TouchPaneKey(PANE_KEY_OK);
   }

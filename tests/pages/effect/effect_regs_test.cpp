@@ -59,7 +59,9 @@ TEST_F(EffectRegions, MasksOfRowSetsAndTwoBitsADmeChannel) {
   }
   EXPECT_EQ(mask(all), build::FourMe ? "000FE3FFFFFFFFFF" : "003FE3FFFFFFFFFF");
   EXPECT_EQ(mask(mains), build::FourMe ? "000603FFFFFFFFFF" : "001603FFFFFFFFFF");
-  if (!build::FourMe) EXPECT_EQ(mask({"M/E-5"}), "0010000000000000");
+  if (!build::FourMe) {
+    EXPECT_EQ(mask({"M/E-5"}), "0010000000000000");
+  }
 }
 
 }  // namespace

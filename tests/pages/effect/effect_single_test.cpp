@@ -58,7 +58,9 @@ TEST_F(EffectLists, TheRegionPaneChoosesTheMaskOfEveryCommand) {
       for (const char* name : c.regions) codes.push_back(Code(name));
       ChooseInPane(codes);
     }
-    if (c.regions.empty()) EXPECT_EQ(LabelOf(1), "Not\nSelected");
+    if (c.regions.empty()) {
+      EXPECT_EQ(LabelOf(1), "Not\nSelected");
+    }
     Sent();
     TouchButton(49);
     EXPECT_EQ(Puts(), std::vector<std::string>{std::string("put Effect@Effect@Lock@Lock#") +

@@ -91,11 +91,23 @@ TEST_F(Player, StartsAtTheEventOfTheStartingCommand) {
 }
 
 TEST_F(Player, AnEventsPauseIsItsWaitWhateverTheInterval) {
-  const std::vector<EventTexts> events = {{0, 0, {"put A#1\n", "Event@Pause Set#2.5\n"}}, {0, 0, {"put B#1\n"}}};
-  macro_test::LoadRegister(root_, 4, events, 500);
-  ASSERT_EQ(MenuMacro_Run(4), 0);
-  Sent();
-  EXPECT_EQ(TickAndWatch(260), (std::vector<std::pair<int, std::string>>{{1, "put A#1"}, {251, "put B#1"}}));
+  struct Case {
+    const char* pause;
+    int second_at;  // the tick the next event goes out in
+  } cases[] = {
+      {"Event@Pause Set#2.5\n", 251},
+      {"Event@Pause Set#-5\n", 51},  // no wait of its own: the interval
+      {"Event@Pause Set#x\n", 51},
+  };
+  for (const Case& c : cases) {
+    const std::vector<EventTexts> events = {{0, 0, {"put A#1\n", c.pause}}, {0, 0, {"put B#1\n"}}};
+    macro_test::LoadRegister(root_, 4, events, 500);
+    ASSERT_EQ(MenuMacro_Run(4), 0);
+    Sent();
+    EXPECT_EQ(TickAndWatch(c.second_at), (std::vector<std::pair<int, std::string>>{{1, "put A#1"}, {c.second_at, "put B#1"}}))
+        << c.pause;
+    PlayOut();
+  }
 }
 
 TEST_F(Player, TheDmeChannelsOfTheEventGoFirst) {

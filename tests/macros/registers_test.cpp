@@ -119,7 +119,11 @@ TEST_F(RegisterOps, DeleteAllAndClearAllLeaveNothingForTheNextStart) {
   Fill(root_, 1, "One", 1);
   Fill(root_, 50);
   WriteFile(root_.At(SavedPath(60)), "stale");
+  MenuMacroState.work_list = MenuMacro_CopyEvent(MenuMacroRegisters[49].events);
+  MenuMacroState.event_count = 1;
   MenuMacro_DeleteAll();
+  EXPECT_EQ(MenuMacroState.event_count, 1);  // freeing registers leaves the working list's count
+  MenuMacro_FreeEvents(&MenuMacroState.work_list);
   for (int reg = 1; reg <= MENU_MACRO_REGISTERS; ++reg) {
     EXPECT_EQ(std::string(MenuMacroRegisters[reg - 1].name), "MMCR" + std::to_string(reg));
     EXPECT_EQ(MenuMacroRegisters[reg - 1].lock, 0);
@@ -128,7 +132,7 @@ TEST_F(RegisterOps, DeleteAllAndClearAllLeaveNothingForTheNextStart) {
   }
   Fill(root_, 7, "Seven", 1);
   MenuMacroEditorOn = 1;
-  ++MenuMacroState.event_count;
+  MenuMacroState.event_count = 1;
   MenuMacroState.work_list = MenuMacro_CopyEvent(MenuMacroRegisters[6].events);
   MenuMacro_ClearAll();
   EXPECT_EQ(MenuMacro_IsEmpty(7), 1);

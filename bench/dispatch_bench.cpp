@@ -3,6 +3,9 @@
 // (the program's own button component, each lit from one subscribed item), and one send pass of
 // 33 queued command lines. "pass_%" is the share of one 10 ms pass a burst takes; only the pass
 // itself is timed. "lit" counts the buttons the last burst left on, to show the values arrived.
+// Each runs twice: with no log file (log:0), and with the log file the program writes (log:1), at
+// the default level 0 that logs every received and sent line, rotating at the program's 1,000,000
+// bytes, in a temporary folder.
 #include <benchmark/benchmark.h>
 #include <sys/ioctl.h>
 
@@ -15,6 +18,7 @@
 
 #include "components/buttons.h"
 #include "core/dispatch.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/page_record.h"
 #include "core/pages.h"
@@ -32,6 +36,8 @@ constexpr int kButtons = 32;
 constexpr int kBurstLines = NET_RECEIVE_LINES_PER_PASS;  // 129
 constexpr int kSendLines = NET_SEND_LINES_PER_PASS;      // 33
 constexpr uint32_t kBenchPage = 0x11110000;
+constexpr const char* kLogFile = "/var/log/md2.log";
+constexpr int32_t kLogSizeLimit = 1000000;  // the program's own
 
 using Clock = std::chrono::steady_clock;
 
@@ -108,8 +114,15 @@ void ReportShareOfPass(benchmark::State& state, double timed_seconds) {
     state.counters["pass_%"] = 100.0 * timed_seconds / static_cast<double>(state.iterations()) / kPassSeconds;
 }
 
+// The log file on (under the bench's temporary root) or off, at the default level.
+void UseLogFile(bool on) {
+  LogInit(on ? kLogFile : nullptr, kLogSizeLimit);
+  Log_SetLevel(0);
+}
+
 void BM_DispatchBurst(benchmark::State& state) {
   ScriptedMenuServer& server = Setup().server;
+  UseLogFile(state.range(0) != 0);
   // Value lines for the 32 buttons and for items no button shows, as a busy page sees them.
   std::string burst;
   for (int i = 0; i < kBurstLines; ++i) {
@@ -129,11 +142,13 @@ void BM_DispatchBurst(benchmark::State& state) {
   }
   ReportShareOfPass(state, timed);
   state.counters["lit"] = LitButtons();
+  UseLogFile(false);
 }
-BENCHMARK(BM_DispatchBurst)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DispatchBurst)->ArgName("log")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_SendBurst(benchmark::State& state) {
   ScriptedMenuServer& server = Setup().server;
+  UseLogFile(state.range(0) != 0);
   std::vector<std::string> lines;
   for (int i = 0; i < kSendLines; ++i)
     lines.push_back("put M/E-1@Key1@Type@Button " + std::to_string(i % kButtons + 1) + "#On");
@@ -149,8 +164,9 @@ void BM_SendBurst(benchmark::State& state) {
     if (++n % 1000 == 0) server.ClearLines();  // the peer keeps what it received
   }
   ReportShareOfPass(state, timed);
+  UseLogFile(false);
 }
-BENCHMARK(BM_SendBurst)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SendBurst)->ArgName("log")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,58 +1,106 @@
-// What building a page costs against the 10 ms main-loop pass: every page record of the program's
-// own table built once per sweep through CreatePage, with All Page Display on so that the lookup
-// takes each record as it is, on the dummy video driver with the generated images and a loopback
-// server that takes the commands. After the run it names the slowest page, every page over 10 ms
-// and every id that CreatePage's redirections send to another page. Nothing here fails on a time.
+// What building a page costs against the 10 ms main-loop pass, and whether visiting pages makes the
+// program grow. The program is started in this process as it starts on the panel (md2.ini, its log
+// file at the default level, the dummy video driver, the generated assets, a loopback server and
+// launcher that take what it sends), then every page record of its own table is built through
+// CreatePage once per sweep, with All Page Display on so that the lookup takes each record as it
+// is. Reported after the run: the median and the slowest single build, every page over 10 ms, the
+// resident memory (VmRSS) after start-up and after each sweep, and every id that CreatePage's
+// redirections send to another page. Nothing here fails on a time.
+#include <SDL/SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
+#include "components/panes.h"
+#include "core/app.h"
+#include "core/control_link.h"
 #include "core/net.h"
 #include "core/page_rules.h"
 #include "core/pages.h"
-#include "core/text.h"
 #include "pages/maintenance/all_page_display.h"
 #include "tests/support/fixtures.h"
-#include "tests/support/screen.h"
+#include "tests/support/in_process.h"
 #include "tests/support/scripted_peers.h"
-#include "tests/support/server_link.h"
 
 namespace {
 
 constexpr double kPassMs = 10.0;
+constexpr int kSweeps = 5;
+constexpr int kStartupPasses = 300;  // the start-up blocks are spread over the first passes
 using Clock = std::chrono::steady_clock;
+
+struct Build {
+  uint32_t id;
+  double ms;
+};
 
 struct Bench {
   TempRoot root;
-  TestScreen screen{true};
+  ScopedWorkDir work;
+  TestClock clock;
   ScriptedMenuServer server;
+  ScriptedLauncher launcher;
   std::vector<uint32_t> ids;
-  std::map<uint32_t, double> slowest_ms;  // per page, the slowest of its builds
+  std::vector<Build> builds;       // every build of every sweep
+  long rss_startup_kb = 0;
+  std::vector<long> rss_sweep_kb;  // after each sweep
 };
 
-Bench& Setup() {
-  static Bench* bench = [] {
-    auto* b = new Bench();
-    b->screen.LoadGraphics();
-    ConnectChannels(b->server, false);
-    Page_InstallTable(nullptr);
-    Page_InstallKinds(nullptr);
-    BuildEngineeringPageIndex();
-    for (const PageRecord* r = Page_Table(); r->id != PAGE_TABLE_END; ++r) b->ids.push_back(r->id);
-    AllPageDisplayOn = 1;
-    return b;
-  }();
-  return *bench;
+// The resident set of this process in kB, from /proc/self/status (-1 when unreadable).
+long ResidentKb() {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  long kb = -1;
+  char line[256];
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, "VmRSS:", 6) == 0) kb = std::strtol(line + 6, nullptr, 10);
+  std::fclose(f);
+  return kb;
 }
 
-// Sends what the page queued, so that the queue does not grow from one build to the next.
+// Sends what the page queued, so that the queue does not grow from one build to the next; the
+// server forgets what it took, so that only the program's own memory is measured.
 void Drain(Bench& b) {
   for (int i = 0; i < 1000 && Net_TextQueueCount() > 0; ++i) send_client_command();
-  if (b.server.Lines().size() > 10000) b.server.ClearLines();
+  b.server.ClearLines();
+}
+
+Bench* g_bench = nullptr;
+
+Bench& Setup() {
+  if (g_bench) return *g_bench;
+  // The dummy driver's display at 32 bits, as on the panel: the program asks for the display's
+  // own depth, which the driver otherwise gives as 8.
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || !SDL_SetVideoMode(800, 600, 32, SDL_SWSURFACE)) {
+    std::fprintf(stderr, "no video: %s\n", SDL_GetError());
+    std::exit(1);
+  }
+  auto* b = g_bench = new Bench();
+  b->work.LinkAssets();
+  WriteFile(b->work.Path() + "/md2.ini", "LogFileName=/var/log/md2.log\n");
+  Ctl_SetLauncherPort(b->launcher.Port());
+  if (StartWithArgs({"swmenu", "127.0.0.1", "3", std::to_string(b->server.Port())}) != 0) {
+    std::fprintf(stderr, "the program did not start\n");
+    std::exit(1);
+  }
+  for (int i = 0; i < kStartupPasses; ++i) {
+    b->clock.Advance(10);
+    App_Pass();
+    Drain(*b);
+  }
+  ClosePopup(InitPopupId);
+  StartupPhaseActive = 0;
+  Drain(*b);
+  b->rss_startup_kb = ResidentKb();
+  for (const PageRecord* r = Page_Table(); r->id != PAGE_TABLE_END; ++r) b->ids.push_back(r->id);
+  AllPageDisplayOn = 1;
+  return *b;
 }
 
 void BM_BuildEveryPage(benchmark::State& state) {
@@ -64,35 +112,41 @@ void BM_BuildEveryPage(benchmark::State& state) {
       CreatePage(id);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
       sweep += ms;
-      double& slowest = b.slowest_ms[id];
-      slowest = std::max(slowest, ms);
+      b.builds.push_back({id, ms});
       Drain(b);
     }
     state.SetIterationTime(sweep / 1000.0);
+    b.rss_sweep_kb.push_back(ResidentKb());
   }
   state.counters["pages"] = static_cast<double>(b.ids.size());
 }
-BENCHMARK(BM_BuildEveryPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BuildEveryPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(kSweeps);
 
 void Report() {
   Bench& b = Setup();
-  uint32_t slowest_id = 0;
-  double slowest = -1;
-  for (const auto& [id, ms] : b.slowest_ms) {
-    if (ms > slowest) {
-      slowest = ms;
-      slowest_id = id;
-    }
+  std::printf("pages: %zu, builds: %zu in %d sweeps\n", b.ids.size(), b.builds.size(), kSweeps);
+  if (!b.builds.empty()) {
+    std::vector<double> times;
+    for (const Build& x : b.builds) times.push_back(x.ms);
+    std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+    std::printf("median build: %.3f ms\n", times[times.size() / 2]);
+    const Build slowest = *std::max_element(b.builds.begin(), b.builds.end(),
+                                            [](const Build& l, const Build& r) { return l.ms < r.ms; });
+    std::printf("slowest build: %08X %.3f ms\n", slowest.id, slowest.ms);
   }
-  std::printf("pages built: %zu\n", b.ids.size());
-  if (slowest >= 0) std::printf("slowest page: %08X %.3f ms\n", slowest_id, slowest);
   int over = 0;
-  for (const auto& [id, ms] : b.slowest_ms) {
-    if (ms <= kPassMs) continue;
-    std::printf("over %.0f ms: %08X %.3f ms\n", kPassMs, id, ms);
+  for (const Build& x : b.builds) {
+    if (x.ms <= kPassMs) continue;
+    std::printf("over %.0f ms: %08X %.3f ms\n", kPassMs, x.id, x.ms);
     ++over;
   }
-  std::printf("pages over %.0f ms: %d\n", kPassMs, over);
+  std::printf("builds over %.0f ms: %d\n", kPassMs, over);
+  std::printf("VmRSS after start-up: %ld kB\n", b.rss_startup_kb);
+  for (size_t i = 0; i < b.rss_sweep_kb.size(); ++i) {
+    const long before = i == 0 ? b.rss_startup_kb : b.rss_sweep_kb[i - 1];
+    std::printf("VmRSS after sweep %zu: %ld kB (%+ld kB)\n", i + 1, b.rss_sweep_kb[i],
+                b.rss_sweep_kb[i] - before);
+  }
   AllPageDisplayOn = 0;
   int redirected = 0;
   for (uint32_t id : b.ids) {
@@ -107,10 +161,13 @@ void Report() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   Report();
+  App_RunExitHandlers();
+  delete g_bench;
   return 0;
 }

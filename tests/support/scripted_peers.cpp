@@ -485,6 +485,7 @@ bool ScriptedMenuServer::WaitForLineCount(size_t count, int timeout_ms) const {
 void ScriptedMenuServer::ClearLines() {
   std::lock_guard<std::mutex> lock(impl_->core.mu);
   impl_->lines.clear();
+  impl_->text_bytes.clear();
 }
 
 std::vector<BinaryFrame> ScriptedMenuServer::Frames() const {

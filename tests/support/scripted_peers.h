@@ -40,6 +40,7 @@ class ScriptedMenuServer {
   // Waits until a received line equals `line` (or, with prefix, starts with it); false on timeout.
   bool WaitForLine(const std::string& line, int timeout_ms = 2000, bool prefix = false) const;
   bool WaitForLineCount(size_t count, int timeout_ms = 2000) const;
+  // Forgets the lines and the bytes received so far (a long run keeps only what came after).
   void ClearLines();
 
   // Binary channel: whole frames received so far and every byte as received.

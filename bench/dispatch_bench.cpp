@@ -168,6 +168,19 @@ void BM_SendBurst(benchmark::State& state) {
 }
 BENCHMARK(BM_SendBurst)->ArgName("log")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// One line into the log file: a received value line (Log_Raw) and a sent command (Log).
+void BM_LogLine(benchmark::State& state) {
+  Setup();
+  UseLogFile(true);
+  const bool raw = state.range(0) != 0;
+  for (auto _ : state) {
+    if (raw) Log_Raw(0, "M/E-1@Key3@Transition@Rate#123");
+    else Log(1, 15, "%s", "put M/E-1@Key1@Type@Button 3#On");
+  }
+  UseLogFile(false);
+}
+BENCHMARK(BM_LogLine)->ArgName("raw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

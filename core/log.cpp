@@ -1,6 +1,12 @@
 // The levelled, categorised log file with rotation, the in-memory error list and the maintenance log.
 #include "core/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -24,6 +30,7 @@ constexpr size_t kLogPathSize = 256;
 constexpr int32_t kDefaultSizeLimit = 1000000;
 constexpr int32_t kCategoryCount = 1024;
 constexpr size_t kTextSize = 4096;
+constexpr size_t kStampSize = 64;  // "[Mon dd hh:mm:ss][category] " of any category
 // A format this long could not leave room for its arguments; it is logged as a marker instead.
 constexpr size_t kTooLongFormat = 4032;
 constexpr const char* kTooLongText = "<<< TOO LONG OUTPUT!!! >>>";
@@ -89,8 +96,7 @@ std::string Log_Generation(const std::string& path, int32_t n) {
 }
 
 // P.(G-2) -> P.(G-1) ... P -> P.0; the oldest generation is dropped. Failures are ignored.
-void Log_Rotate(const char* configured_path, int32_t generations) {
-  std::string path = DevicePath(configured_path);
+void Log_Rotate(const std::string& path, int32_t generations) {
   for (int32_t i = generations - 1; i >= 1; --i) {
     std::remove(Log_Generation(path, i).c_str());
     std::rename(Log_Generation(path, i - 1).c_str(), Log_Generation(path, i).c_str());
@@ -99,19 +105,94 @@ void Log_Rotate(const char* configured_path, int32_t generations) {
   std::rename(path.c_str(), Log_Generation(path, 0).c_str());
 }
 
-void Log_RotateIfFull(const char* configured_path, int32_t generations) {
-  int32_t size = Log_FileSize(configured_path);
-  if (size >= 0 && size >= g_size_limit) Log_Rotate(configured_path, generations);
+// A log file kept open for appending between lines. Every line is handed to the kernel with one
+// write before the call returns, so a crash of the program loses no line that was logged. The
+// descriptor stays valid only while the file at the path is still the one it opened: a file
+// removed, renamed or replaced from outside is noticed by the stat of the path that every line
+// makes anyway for the size, and the next line opens the path anew.
+struct LogFile {
+  int fd = -1;
+  std::string path;  // as opened (with the device root)
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+
+LogFile g_log_file;
+LogFile g_maintenance_file;
+
+void LogFile_Close(LogFile* file) {
+  if (file->fd >= 0) close(file->fd);
+  file->fd = -1;
 }
 
-FILE* Log_OpenAppend(const char* configured_path) {
-  if (!configured_path || !configured_path[0]) return nullptr;
-  return std::fopen(DevicePath(configured_path).c_str(), "a");
+bool LogFile_Open(LogFile* file, const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat st;
+  if (fstat(fd, &st) != 0) {
+    close(fd);
+    return false;
+  }
+  file->fd = fd;
+  file->path = path;
+  file->device = st.st_dev;
+  file->inode = st.st_ino;
+  return true;
 }
+
+// Rotates the file at the configured path when it has reached the size limit (as its size stands
+// on disk, whoever wrote it), then makes sure the descriptor is open on the file now at that path.
+// False when the path is empty or the file cannot be opened.
+bool LogFile_Prepare(LogFile* file, const char* configured_path, int32_t generations) {
+  if (!configured_path || !configured_path[0]) {
+    LogFile_Close(file);
+    return false;
+  }
+  const std::string path = DevicePath(configured_path);
+  if (file->fd >= 0 && file->path != path) LogFile_Close(file);
+  struct stat st;
+  const bool present = stat(path.c_str(), &st) == 0;
+  if (file->fd >= 0 && (!present || st.st_dev != file->device || st.st_ino != file->inode))
+    LogFile_Close(file);
+  if (present && st.st_size >= g_size_limit) {
+    Log_Rotate(path, generations);
+    LogFile_Close(file);
+  }
+  return file->fd >= 0 || LogFile_Open(file, path);
+}
+
+// Hands the parts of one line to the kernel in one write (more only when the kernel takes part of
+// it, as on a full disk). A failed write closes the descriptor, so the next line opens the file anew.
+void LogFile_Write(LogFile* file, iovec* parts, int count) {
+  while (count > 0) {
+    const ssize_t n = writev(file->fd, parts, count);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      LogFile_Close(file);
+      return;
+    }
+    size_t done = static_cast<size_t>(n);
+    while (count > 0 && done >= parts->iov_len) {
+      done -= parts->iov_len;
+      ++parts;
+      --count;
+    }
+    if (count > 0) {
+      parts->iov_base = static_cast<char*>(parts->iov_base) + done;
+      parts->iov_len -= done;
+    }
+  }
+}
+
+iovec LinePart(const char* text, size_t length) { return {const_cast<char*>(text), length}; }
+iovec LinePart(const char* text) { return LinePart(text, std::strlen(text)); }
 
 }  // namespace
 
 int32_t LogInit(const char* name, int32_t size_limit) {
+  // The next lines open the files anew (the engineering menu switches the log over this way).
+  LogFile_Close(&g_log_file);
+  LogFile_Close(&g_maintenance_file);
   SafeStrCopy(g_log_path, name ? name : "", sizeof g_log_path);
   g_size_limit = size_limit;
   Log_SetAllCategories(1);
@@ -142,7 +223,7 @@ int32_t LogInit(const char* name, int32_t size_limit) {
 int32_t Log(int32_t level, int32_t category, const char* format, ...) {
   if (level < g_level) return 1;
   if (!Log_IsCategoryOn(category)) return 2;
-  Log_RotateIfFull(g_log_path, g_generations);
+  const bool open = LogFile_Prepare(&g_log_file, g_log_path, g_generations);
 
   va_list args;
   va_start(args, format);
@@ -152,23 +233,23 @@ int32_t Log(int32_t level, int32_t category, const char* format, ...) {
 
   if (GL_DebugMode) std::printf("%s\n", g_text);
   if (!g_log_path[0]) return 1;
-  FILE* file = Log_OpenAppend(g_log_path);
-  if (!file) return -1;
-  std::fprintf(file, "[%3s %02d %02d:%02d:%02d][%3d] %s\n", Log_MonthName(t), t.tm_mday, t.tm_hour,
-               t.tm_min, t.tm_sec, static_cast<int>(category), g_text);
-  std::fclose(file);
+  if (!open) return -1;
+  char stamp[kStampSize];
+  std::snprintf(stamp, sizeof stamp, "[%3s %02d %02d:%02d:%02d][%3d] ", Log_MonthName(t), t.tm_mday,
+                t.tm_hour, t.tm_min, t.tm_sec, static_cast<int>(category));
+  iovec parts[] = {LinePart(stamp), LinePart(g_text), LinePart("\n", 1)};
+  LogFile_Write(&g_log_file, parts, 3);
   return 0;
 }
 
 int32_t Log_Raw(int32_t level, const char* text) {
   if (level < g_level) return 1;
-  Log_RotateIfFull(g_log_path, g_generations);
+  const bool open = LogFile_Prepare(&g_log_file, g_log_path, g_generations);
   if (!text) text = "";
   if (GL_DebugMode) std::printf("%s\n", text);
-  FILE* file = Log_OpenAppend(g_log_path);
-  if (!file) return 0;
-  std::fprintf(file, "%s\n", text);
-  std::fclose(file);
+  if (!open) return 0;
+  iovec parts[] = {LinePart(text), LinePart("\n", 1)};
+  LogFile_Write(&g_log_file, parts, 2);
   return 0;
 }
 
@@ -274,17 +355,18 @@ int32_t ErrorList_Dump() {
 int32_t ErrorList_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) { return 0; }
 
 int32_t MaintenanceLog(const char* tag, const char* format, ...) {
-  Log_RotateIfFull(kMaintenanceFile, kMaintenanceGenerations);
+  const bool open = LogFile_Prepare(&g_maintenance_file, kMaintenanceFile, kMaintenanceGenerations);
   va_list args;
   va_start(args, format);
   Log_Format(format, args);
   va_end(args);
   std::tm t = Log_UtcNow();
 
-  FILE* file = Log_OpenAppend(kMaintenanceFile);
-  if (!file) return -1;
-  std::fprintf(file, "[%3s %02d %02d:%02d:%02d] [%s]%s\n", Log_MonthName(t), t.tm_mday, t.tm_hour,
-               t.tm_min, t.tm_sec, tag ? tag : "", g_text);
-  std::fclose(file);
+  if (!open) return -1;
+  char stamp[kStampSize];
+  std::snprintf(stamp, sizeof stamp, "[%3s %02d %02d:%02d:%02d] [", Log_MonthName(t), t.tm_mday,
+                t.tm_hour, t.tm_min, t.tm_sec);
+  iovec parts[] = {LinePart(stamp), LinePart(tag ? tag : ""), LinePart("]", 1), LinePart(g_text), LinePart("\n", 1)};
+  LogFile_Write(&g_maintenance_file, parts, 5);
   return 0;
 }

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -143,6 +145,117 @@ TEST_F(LogTest, FileAtItsLimitIsRotatedBeforeTheNextLine) {
       EXPECT_EQ(text.substr(0, c.size), old);
     }
   }
+}
+
+// What the files hold when each writer returns, while the program goes on writing, as the file is
+// rotated at its limit or removed, renamed or replaced from outside between two lines.
+TEST_F(LogTest, EveryLineIsOnDiskWhenItsWriterReturnsWhateverHappensToTheFile) {
+  constexpr size_t kLimit = 200;
+  struct Writer {
+    const char* name;
+    const char* path;  // the configured file
+    std::function<int32_t(const char*)> write;
+    std::function<std::string(const char*)> line;  // the line as the file holds it, stamp aside
+  };
+  const Writer writers[] = {
+      {"Log", kLogName, [](const char* t) { return Log(0, 5, "%s", t); },
+       [](const char* t) { return std::string("[  5] ") + t; }},
+      {"Log_Raw", kLogName, [](const char* t) { return Log_Raw(0, t); },
+       [](const char* t) { return std::string(t); }},
+      {"MaintenanceLog", kMaintenanceLog, [](const char* t) { return MaintenanceLog("SWR1", " %s", t); },
+       [](const char* t) { return std::string("[SWR1] ") + t; }},
+  };
+  enum Event { kNothing, kRemoved, kRenamed, kReplaced, kFull };
+  const struct Case {
+    const char* name;
+    Event event;  // between the line "first" and the line "second"
+  } cases[] = {
+      {"nothing", kNothing}, {"removed", kRemoved}, {"renamed", kRenamed},
+      {"replaced", kReplaced}, {"at the limit", kFull},
+  };
+  // The lines of a file, each without its time stamp (a raw line has none).
+  auto Texts = [](const std::string& path) {
+    std::vector<std::string> out;
+    for (const std::string& l : Lines(ReadFile(path))) {
+      const bool stamped = l.size() > 17 && l[0] == '[' && l[16] == ']';
+      out.push_back(stamped ? l.substr(l[17] == ' ' ? 18 : 17) : l);
+    }
+    return out;
+  };
+  // Another writer fills the file up to the limit exactly, with one line.
+  auto FillToLimit = [&](const std::string& path) {
+    const size_t size = ReadFile(path).size();
+    std::ofstream(path, std::ios::app) << std::string(kLimit - size - 1, 'x') << '\n';
+  };
+  for (const Writer& w : writers) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(w.name) + ", " + c.name);
+      const std::string path = root_.At(w.path);
+      LogInit(kLogName, static_cast<int32_t>(kLimit));
+      Log_SetLevel(0);
+      for (const std::string& f : {path, path + ".0", path + ".1", path + ".moved"}) std::filesystem::remove(f);
+
+      ASSERT_EQ(w.write("first"), 0);
+      EXPECT_EQ(Texts(path), std::vector<std::string>{w.line("first")});
+      std::vector<std::string> second = {w.line("first"), w.line("second")};
+      switch (c.event) {
+        case kNothing:
+          break;
+        case kRemoved:
+          std::filesystem::remove(path);
+          second = {w.line("second")};
+          break;
+        case kRenamed:
+          std::filesystem::rename(path, path + ".moved");
+          second = {w.line("second")};
+          break;
+        case kReplaced:
+          WriteFile(path + ".new", "outside\n");
+          std::filesystem::rename(path + ".new", path);
+          second = {"outside", w.line("second")};
+          break;
+        case kFull:
+          FillToLimit(path);
+          second = {w.line("second")};
+          break;
+      }
+      ASSERT_EQ(w.write("second"), 0);
+      EXPECT_EQ(Texts(path), second);
+      if (c.event == kRenamed) EXPECT_EQ(Texts(path + ".moved"), std::vector<std::string>{w.line("first")});
+      if (c.event == kFull) {
+        EXPECT_EQ(ReadFile(path + ".0").size(), kLimit);
+        EXPECT_EQ(Texts(path + ".0").front(), w.line("first"));
+        // At the limit again, the old file moves on to .1.
+        FillToLimit(path);
+        ASSERT_EQ(w.write("third"), 0);
+        EXPECT_EQ(Texts(path), std::vector<std::string>{w.line("third")});
+        EXPECT_EQ(Texts(path + ".0").front(), w.line("second"));
+        EXPECT_EQ(Texts(path + ".1").front(), w.line("first"));
+      }
+      ASSERT_EQ(w.write("last"), 0);
+      EXPECT_EQ(Texts(path).back(), w.line("last"));
+    }
+  }
+}
+
+TEST_F(LogTest, AnotherLogFileTakesTheNextLinesAfterLogInit) {
+  LogInit(kLogName, 1000000);
+  EXPECT_EQ(Log(0, 5, "%s", "short log"), 0);
+  const char* extended = "/mnt/data/log/md2.log";
+  std::filesystem::create_directories(std::filesystem::path(root_.At(extended)).parent_path());
+  LogInit(extended, 1000000);
+  EXPECT_EQ(Log(0, 5, "%s", "extended log"), 0);
+  EXPECT_EQ(Log_Raw(0, "raw line"), 0);
+  EXPECT_EQ(LogText().find("extended log"), std::string::npos);
+  const std::vector<std::string> lines = Lines(ReadFile(root_.At(extended)));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2].substr(17), "[  5] extended log");
+  EXPECT_EQ(lines.back(), "raw line");
+  // Switched back, the first file is opened again and grows on.
+  LogInit(kLogName, 1000000);
+  EXPECT_EQ(Log(0, 5, "%s", "short again"), 0);
+  EXPECT_EQ(Lines(LogText()).back().substr(17), "[  5] short again");
+  EXPECT_NE(LogText().find("short log"), std::string::npos);
 }
 
 TEST_F(LogTest, GenerationsFollowTheNameRamAndDebugMode) {

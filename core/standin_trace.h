@@ -1,5 +1,7 @@
 // What the system-model stand-ins were asked, and the answers they give, so that tests can watch
 // the calls into services whose own modules are not built yet. Goes when those stand-ins go.
+// The calls are recorded only while a test has switched the trace on: the running program keeps
+// no copy of what it asked.
 #pragma once
 #include <cstdarg>
 #include <cstdint>
@@ -8,6 +10,7 @@
 #include <vector>
 
 struct StandinModelState {
+  int32_t tracing = 0;             // calls are recorded only while this is above 0
   std::vector<std::string> calls;  // "Name(arg,arg)" per call, in order
   // Answers and switches.
   int32_t auto_load_answer = 0;     // AutoLoad_DataExist
@@ -21,6 +24,7 @@ inline StandinModelState& StandinModel() {
 inline const char* StandinText(const char* text) { return text != nullptr ? text : "(null)"; }
 
 __attribute__((format(printf, 1, 2))) inline void StandinTrace(const char* format, ...) {
+  if (StandinModel().tracing <= 0) return;
   char line[512];
   va_list args;
   va_start(args, format);

@@ -23,6 +23,7 @@
 #include "tests/support/in_process.h"
 #include "tests/support/macro_files.h"
 #include "tests/support/scripted_peers.h"
+#include "tests/support/standin_tracing.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ class MainLoop : public InProcessProgramTest {
   }
 
   std::string port_;
+  StandinTracing tracing_;
 };
 
 TEST_F(MainLoop, StartsOnHomeThenBuildsTheStartPageInTheFirstPass) {
@@ -361,6 +363,30 @@ TEST_F(MainLoop, ARestartedPhaseRunsTheBlocksAgain) {
   EXPECT_EQ(Occurrences(log, "InitialCommand1() Called."), 2);
   EXPECT_EQ(Occurrences(log, "InitialCommand2() Called."), 1);
   EXPECT_EQ(Occurrences(log, "Register_RefreshDME() Called"), 1);
+}
+
+// The running program keeps no copy of what it asks the stand-ins: nothing here switches their
+// trace on, and every command queued passes the menu-macro recorder.
+class UntracedProgram : public InProcessProgramTest {
+ protected:
+  void SetUp() override { Prepare("LogFileName=/var/log/md2.log\n"); }
+};
+
+TEST_F(UntracedProgram, ThousandsOfCommandsLeaveTheStandinTraceEmpty) {
+  StartProgram();
+  SkipStartupPane();
+  for (uint32_t page : {0x11110000u, 0x00110000u, 0x11120000u}) {
+    RequestedPageId = page;
+    App_Pass();
+  }
+  for (int i = 0; i < 3000; ++i) {
+    Net_SendCommandF("put M/E-1@Key1@Transition@Rate#%d", i);
+    if (i % 33 == 32) App_Pass();
+  }
+  for (int i = 0; i < 200 && Net_TextQueueCount() > 0; ++i) App_Pass();
+  EXPECT_EQ(Net_TextQueueCount(), 0);
+  EXPECT_TRUE(server_.WaitForLine("put M/E-1@Key1@Transition@Rate#2999"));
+  EXPECT_TRUE(StandinModel().calls.empty()) << StandinModel().calls.size() << " calls kept";
 }
 
 }  // namespace

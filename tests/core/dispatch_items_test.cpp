@@ -21,6 +21,7 @@
 #include "pages/operation/processed_key.h"
 #include "tests/core/link_support.h"
 #include "tests/support/scripted_peers.h"
+#include "tests/support/standin_tracing.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ class SystemItems : public testing::Test {
     BoxCurrent.kind = 0;
     while (int32_t pane = GetTopPopup()) ClosePopup(pane);
   }
+  StandinTracing tracing_;
 };
 
 TEST_F(SystemItems, TopMenuRequestsTheCategoryPageOrIsRefused) {

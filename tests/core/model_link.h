@@ -19,6 +19,7 @@
 #include "tests/support/log_echo.h"
 #include "tests/support/scripted_peers.h"
 #include "tests/support/server_link.h"
+#include "tests/support/standin_tracing.h"
 
 class ModelLink {
  public:
@@ -51,6 +52,7 @@ class ModelLink {
   ScriptedMenuServer& Server() { return server_; }
 
  private:
+  StandinTracing tracing_;  // the tests read the stand-ins' calls
   static constexpr int32_t kMarkBase = 900000;
   ScriptedMenuServer server_;
   SentCommands sent_{server_, 100};

@@ -11,6 +11,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/macro_files.h"
 #include "tests/support/scripted_peers.h"
+#include "tests/support/standin_tracing.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ class TextChannel : public testing::Test {
 
   TestClock clock_;
   ScriptedMenuServer server_;
+  StandinTracing tracing_;
 };
 
 TEST_F(TextChannel, CommandIsCutToItsFirstLineAndToTheLineBuffer) {

@@ -20,6 +20,7 @@
 #include "files/file_panes.h"
 #include "tests/core/model_link.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/standin_tracing.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ class StorageTest : public ::testing::Test {
 
   TempRoot root_;
   ScopedEnv level_{"MD2LOGLEVEL", "0"};
+  StandinTracing tracing_;
 };
 
 }  // namespace

@@ -491,17 +491,27 @@ void DrawRegionArea() {
 
 // ---- Drawing of the rows -----------------------------------------------------------------------------
 
+// The background around the work area, the work area's black border and bevel, and the work area
+// inside them, as the plain fills and lines would leave them (a full-screen fill, the work-area
+// fill, then the lines over its edges), but each pixel painted once: a page build spends much of
+// its time here.
 void DrawBackgroundAndBorder() {
-  Fill_Rect(0, 0, 799, 599, kBackground);
-  Fill_Rect(97, 73, 702, 526, kWorkArea);
-  Draw_VLine(97, 73, 454, kBlack);
-  Draw_VLine(98, 73, 454, kBlack);
-  Draw_HLine(97, 73, 606, kBlack);
-  Draw_HLine(97, 74, 606, kBlack);
-  Draw_VLine(702, 74, 453, kBevelLight);
-  Draw_VLine(701, 75, 451, kBevelDark);
-  Draw_HLine(98, 526, 605, kBevelLight);
-  Draw_HLine(99, 525, 603, kBevelDark);
+  constexpr int32_t kLeft = 97, kTop = 73, kRight = 702, kBottom = 526;  // the work area
+  Fill_Rect(0, 0, 799, kTop - 1, kBackground);
+  Fill_Rect(0, kBottom + 1, 799, 599, kBackground);
+  Fill_Rect(0, kTop, kLeft - 1, kBottom, kBackground);
+  Fill_Rect(kRight + 1, kTop, 799, kBottom, kBackground);
+  // Two black rows along the top and two black columns down the left.
+  Fill_Rect(kLeft, kTop, kRight, kTop, kBlack);
+  Fill_Rect(kLeft, kTop + 1, kRight - 1, kTop + 1, kBlack);
+  Fill_Rect(kLeft, kTop + 2, kLeft, kBottom, kBlack);
+  Fill_Rect(kLeft + 1, kTop + 2, kLeft + 1, kBottom - 1, kBlack);
+  // The bevel: a light outer column and row at the right and the bottom, a dark inner pair.
+  Fill_Rect(kRight, kTop + 1, kRight, kBottom, kBevelLight);
+  Fill_Rect(kLeft + 1, kBottom, kRight - 1, kBottom, kBevelLight);
+  Fill_Rect(kRight - 1, kTop + 2, kRight - 1, kBottom - 1, kBevelDark);
+  Fill_Rect(kLeft + 2, kBottom - 1, kRight - 2, kBottom - 1, kBevelDark);
+  Fill_Rect(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2, kWorkArea);
 }
 
 // The parts every row draws: background, page key, title, Back and Next.

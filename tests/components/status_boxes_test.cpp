@@ -302,6 +302,40 @@ TEST_F(StatusBoxesTest, AFullListOfSeenPathsStillSendsEveryPathAndWritesNothingP
             3 * ST_ITEMS);
 }
 
+TEST_F(StatusBoxesTest, OnlyTheFirst256PathsAreRememberedForTheWalk) {
+  // 256 different paths fill the list; after them a path met before is still sent once, while a
+  // new path is sent every time it is met, as it cannot be remembered.
+  constexpr int32_t kRemembered = 256;
+  static std::vector<std::string> paths;
+  for (int32_t i = 0; i < kRemembered; ++i) paths.push_back("Test@Seen@" + std::to_string(i));
+  static const std::string late_a = "Test@Late@A", late_b = "Test@Late@B";
+  using Paths = std::initializer_list<const std::string*>;
+  std::vector<const char*> items;  // laid over the rows in order
+  for (const std::string& p : paths) items.push_back(p.c_str());
+  for (const std::string* p : Paths{&paths[5], &late_a, &paths[255], &late_a, &late_b, &paths[0], &late_b})
+    items.push_back(p->c_str());
+  static StatusBoxDef rows[5] = {};
+  const int32_t row_count = (static_cast<int32_t>(items.size()) + ST_ITEMS - 1) / ST_ITEMS;
+  ASSERT_LT(row_count, 5);
+  for (int32_t r = 0; r < row_count; ++r) rows[r] = {1, 100 + 100 * r, 75, 199 + 100 * r, 164, ST_RenderEmpty, {}, 0};
+  for (size_t i = 0; i < items.size(); ++i) rows[i / ST_ITEMS].items[i % ST_ITEMS] = items[i];
+  rows[row_count].id = ST_ID_END;
+  static const TestPage page(0x12310300, "M/E-2@Key3@Type", rows);
+  AddPage(page);
+
+  std::vector<std::string> expected = paths;
+  for (const std::string* p : Paths{&late_a, &late_a, &late_b, &late_b}) expected.push_back(*p);
+  Show(page);
+  std::vector<std::string> lines = SentLines();
+  ASSERT_EQ(lines.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(lines[i], "add " + expected[i]) << i;
+  Show(pages_.misc_wipe);
+  std::vector<std::string> removed;
+  for (const std::string& l : SentLines())
+    if (l.rfind("remove Test@", 0) == 0) removed.push_back(l.substr(7));
+  EXPECT_EQ(removed, expected);
+}
+
 TEST_F(StatusBoxesTest, AMalformedReferenceIsConsumedAndAFirstFieldOfZeroSetsNone) {
   Show(pages_.me2_key3);
   SentLines();

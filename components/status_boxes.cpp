@@ -47,6 +47,10 @@ constexpr size_t kDme3dValueSize = 64;
 
 // The walk that subscribes or unsubscribes remembers the paths it met, to send each only once.
 constexpr int32_t kSeenPaths = 256;
+// They are kept in a hash set by checksum, twice as many slots as paths (a power of two).
+constexpr uint32_t kSeenSlotBits = 9;
+constexpr uint32_t kSeenSlots = 1u << kSeenSlotBits;
+static_assert(kSeenSlots >= 2 * kSeenPaths, "the set stays at most half full");
 
 // The slots of the key set whose Signal Select target sets the key signal side first.
 constexpr int32_t kKeyFillSlot = 6;
@@ -104,23 +108,42 @@ void FillSlot(STObject* box, const StatusBoxDef& row) {
   box->dirty = box->target != 0 ? 1 : 0;
 }
 
+// The paths one walk has met: the first 256 are remembered, later ones cannot be (they are sent
+// each time they are met). The slots point into the box table, which the walk does not change.
+struct SeenPaths {
+  const char* path[kSeenSlots];
+  uint32_t checksum[kSeenSlots];
+  int32_t count;
+};
+
+// True when the path was met before in this walk; otherwise it is remembered while there is room.
+bool MetBefore(SeenPaths* seen, const char* path, uint32_t checksum) {
+  constexpr uint32_t kMask = kSeenSlots - 1;
+  // Checksums of similar paths lie close together; the multiplication spreads them over the slots.
+  uint32_t slot = (checksum * 2654435761u) >> (32 - kSeenSlotBits);
+  for (; seen->path[slot]; slot = (slot + 1) & kMask) {
+    if (seen->checksum[slot] == checksum && std::strcmp(seen->path[slot], path) == 0) return true;
+  }
+  // A full list only costs a repeated command, never a write past it.
+  if (seen->count < kSeenPaths) {
+    seen->path[slot] = path;
+    seen->checksum[slot] = checksum;
+    ++seen->count;
+  }
+  return false;
+}
+
 // Sends "add", "read" or "remove" for every path of the live boxes, each path once.
 void WalkSubscriptions(bool subscribe) {
   if (IsLive(STObjects[0]) && STObjects[0].id == ST_ID_DME3D) {
     Net_SendCommandF("%s %s", subscribe ? "add" : "remove", kDme3dReferencePath);
   }
-  const char* seen[kSeenPaths];
-  int32_t seen_count = 0;
+  SeenPaths seen = {};
   for (const STObject& box : STObjects) {
     if (!IsLive(box)) break;
     for (int32_t i = 0; i < ST_ITEMS; ++i) {
       const char* path = box.path[i];
-      if (!path[0]) continue;
-      bool met = false;
-      for (int32_t k = 0; k < seen_count && !met; ++k) met = std::strcmp(seen[k], path) == 0;
-      if (met) continue;
-      // A full list only costs a repeated command, never a write past it.
-      if (seen_count < kSeenPaths) seen[seen_count++] = path;
+      if (!path[0] || MetBefore(&seen, path, box.checksum[i])) continue;
       const char* word = nullptr;
       if (subscribe)
         word = box.id == ST_ID_MP2_READ ? "read " : "add ";

@@ -14,7 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/panes.h"
@@ -134,6 +136,17 @@ void Report() {
                                             [](const Build& l, const Build& r) { return l.ms < r.ms; });
     std::printf("slowest build: %08X %.3f ms\n", slowest.id, slowest.ms);
   }
+  // The pages that are slow in every sweep, not only once: the highest medians of their builds.
+  std::map<uint32_t, std::vector<double>> per_page;
+  for (const Build& x : b.builds) per_page[x.id].push_back(x.ms);
+  std::vector<std::pair<double, uint32_t>> medians;
+  for (auto& [id, ms] : per_page) {
+    std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
+    medians.push_back({ms[ms.size() / 2], id});
+  }
+  std::sort(medians.rbegin(), medians.rend());
+  for (size_t i = 0; i < medians.size() && i < 5; ++i)
+    std::printf("slow page: %08X, median %.3f ms\n", medians[i].second, medians[i].first);
   int over = 0;
   for (const Build& x : b.builds) {
     if (x.ms <= kPassMs) continue;

@@ -221,7 +221,9 @@ TEST_F(LogTest, EveryLineIsOnDiskWhenItsWriterReturnsWhateverHappensToTheFile) {
       }
       ASSERT_EQ(w.write("second"), 0);
       EXPECT_EQ(Texts(path), second);
-      if (c.event == kRenamed) EXPECT_EQ(Texts(path + ".moved"), std::vector<std::string>{w.line("first")});
+      if (c.event == kRenamed) {
+        EXPECT_EQ(Texts(path + ".moved"), std::vector<std::string>{w.line("first")});
+      }
       if (c.event == kFull) {
         EXPECT_EQ(ReadFile(path + ".0").size(), kLimit);
         EXPECT_EQ(Texts(path + ".0").front(), w.line("first"));

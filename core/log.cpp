@@ -6,6 +6,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
@@ -113,9 +114,21 @@ void Log_Rotate(const std::string& path, int32_t generations) {
 struct LogFile {
   int fd = -1;
   std::string path;  // as opened (with the device root)
-  dev_t device = 0;
-  ino_t inode = 0;
+  uint32_t device_major = 0, device_minor = 0;
+  uint64_t inode = 0;
 };
+
+// The identity and size of a file, from its path or (with an empty path) from a descriptor. Only
+// these are asked for: a status that includes the time stamps makes the kernel give every following
+// write a fine time stamp of its own, which costs each log line an update of the file's inode.
+bool FileIdentity(int dir_fd, const char* path, int flags, struct statx* st) {
+  return statx(dir_fd, path, flags, STATX_TYPE | STATX_INO | STATX_SIZE, st) == 0;
+}
+
+bool SameFile(const LogFile& file, const struct statx& st) {
+  return st.stx_ino == file.inode && st.stx_dev_major == file.device_major &&
+         st.stx_dev_minor == file.device_minor;
+}
 
 LogFile g_log_file;
 LogFile g_maintenance_file;
@@ -128,15 +141,16 @@ void LogFile_Close(LogFile* file) {
 bool LogFile_Open(LogFile* file, const std::string& path) {
   const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  struct stat st;
-  if (fstat(fd, &st) != 0) {
+  struct statx st;
+  if (!FileIdentity(fd, "", AT_EMPTY_PATH, &st)) {
     close(fd);
     return false;
   }
   file->fd = fd;
   file->path = path;
-  file->device = st.st_dev;
-  file->inode = st.st_ino;
+  file->device_major = st.stx_dev_major;
+  file->device_minor = st.stx_dev_minor;
+  file->inode = st.stx_ino;
   return true;
 }
 
@@ -150,11 +164,10 @@ bool LogFile_Prepare(LogFile* file, const char* configured_path, int32_t generat
   }
   const std::string path = DevicePath(configured_path);
   if (file->fd >= 0 && file->path != path) LogFile_Close(file);
-  struct stat st;
-  const bool present = stat(path.c_str(), &st) == 0;
-  if (file->fd >= 0 && (!present || st.st_dev != file->device || st.st_ino != file->inode))
-    LogFile_Close(file);
-  if (present && st.st_size >= g_size_limit) {
+  struct statx st;
+  const bool present = FileIdentity(AT_FDCWD, path.c_str(), 0, &st);
+  if (file->fd >= 0 && (!present || !SameFile(*file, st))) LogFile_Close(file);
+  if (present && st.stx_size >= static_cast<uint64_t>(std::max<int32_t>(g_size_limit, 0))) {
     Log_Rotate(path, generations);
     LogFile_Close(file);
   }

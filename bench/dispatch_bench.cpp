@@ -82,19 +82,19 @@ struct Bench {
   ScriptedMenuServer server;
 };
 
+Bench* g_bench = nullptr;  // made by the first benchmark, ended after the last
+
 Bench& Setup() {
-  static Bench* bench = [] {
-    auto* b = new Bench();
-    b->screen.LoadGraphics();
-    ConnectChannels(b->server, false);
-    Page_InstallTable(BenchPages());
-    Page_InstallKinds(nullptr);
-    CreatePage(kBenchPage);
-    // The subscriptions the buttons queued go out before the timing starts.
-    for (int i = 0; i < 1000 && Net_TextQueueCount() > 0; ++i) send_client_command();
-    return b;
-  }();
-  return *bench;
+  if (g_bench) return *g_bench;
+  auto* b = g_bench = new Bench();
+  b->screen.LoadGraphics();
+  ConnectChannels(b->server, false);
+  Page_InstallTable(BenchPages());
+  Page_InstallKinds(nullptr);
+  CreatePage(kBenchPage);
+  // The subscriptions the buttons queued go out before the timing starts.
+  for (int i = 0; i < 1000 && Net_TextQueueCount() > 0; ++i) send_client_command();
+  return *b;
 }
 
 int32_t LitButtons() {
@@ -183,4 +183,11 @@ BENCHMARK(BM_LogLine)->ArgName("raw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosec
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  delete g_bench;  // the temporary root with the log files goes with it
+  return 0;
+}

@@ -64,6 +64,9 @@ struct ListObject {
   int32_t row_count;
   int8_t marks[LIST_MAX_ROWS][LIST_MAX_COLUMNS];
   int8_t attrs[LIST_MAX_ROWS][LIST_MAX_COLUMNS];
+  // Rows from this one on hold no cell, mark or attribute: a clear stops here instead of wiping
+  // all 12000 rows of the three tables (some 2 MB) on every page build.
+  int32_t rows_used;
   int32_t top_row, current_row, current_column;
   int32_t body_redraw;
   KeyRect plural_key;
@@ -138,18 +141,36 @@ void Post(uint32_t code, const ListObject& l, intptr_t b = 0, intptr_t c = 0) {
   DispatchMessage(code, l.rec.id, b, c, 0);
 }
 
-void ClearMarks(ListObject& l) { std::memset(l.marks, 0, sizeof l.marks); }
+// Every write into a row of the cell, mark and attribute tables names its row here first.
+void UseRow(ListObject& l, int32_t row) {
+  if (row >= l.rows_used) l.rows_used = row + 1;
+}
+void ClearMarks(ListObject& l) { std::memset(l.marks, 0, sizeof l.marks[0] * l.rows_used); }
+// Cells, marks and attributes all empty again.
+void ClearRows(ListObject& l) {
+  std::memset(l.cells, 0, sizeof l.cells[0] * l.rows_used);
+  std::memset(l.marks, 0, sizeof l.marks[0] * l.rows_used);
+  std::memset(l.attrs, 0, sizeof l.attrs[0] * l.rows_used);
+  l.rows_used = 0;
+}
 void MarkRowAllColumns(ListObject& l, int32_t row, int8_t value) {
+  UseRow(l, row);
   for (int32_t c = 0; c < LIST_MAX_COLUMNS; ++c) l.marks[row][c] = value;
+}
+// Marks one cell of a row (cell mode).
+void MarkCell(ListObject& l, int32_t row, int32_t column, int8_t value) {
+  UseRow(l, row);
+  l.marks[row][column] = value;
 }
 // The current row marked again: its current cell in cell mode, else every column.
 void MarkCurrent(ListObject& l) {
-  if (CellMode(l)) l.marks[l.current_row][l.current_column] = 1;
+  if (CellMode(l)) MarkCell(l, l.current_row, l.current_column, 1);
   else MarkRowAllColumns(l, l.current_row, 1);
 }
 void MarkEveryRow(ListObject& l) {
   for (int32_t r = 0; r < l.row_count; ++r) {
     if (CellMode(l)) {
+      UseRow(l, r);
       for (int32_t c = 0; c < LIST_MAX_COLUMNS; ++c) l.marks[r][c] = c == l.current_column ? 1 : 0;
     } else {
       MarkRowAllColumns(l, r, 1);
@@ -182,7 +203,7 @@ void KeepOneBlock(ListObject& l, int32_t row) {
   }
   ClearMarks(l);
   for (int32_t r = first; first >= 0 && r <= last; ++r) {
-    if (CellMode(l)) l.marks[r][col] = 1;
+    if (CellMode(l)) MarkCell(l, r, col, 1);
     else MarkRowAllColumns(l, r, 1);
   }
 }
@@ -200,7 +221,7 @@ int32_t List_MarkCell(ListObject& l, int32_t row, int32_t column, int32_t value)
   }
   if (CellMode(l)) {
     if (column > 0) l.current_column = column;
-    l.marks[row][l.current_column] = v;
+    MarkCell(l, row, l.current_column, v);
   } else {
     MarkRowAllColumns(l, row, v);
   }
@@ -478,11 +499,9 @@ void Build(ListObject& l, const ListRecord& rec) {
   }
   if (l.rec.visible_rows < 0) l.rec.visible_rows = 0;
   std::memset(l.column_flags, 0, sizeof l.column_flags);
-  std::memset(l.cells, 0, sizeof l.cells);
-  std::memset(l.marks, 0, sizeof l.marks);
-  std::memset(l.attrs, 0, sizeof l.attrs);
+  ClearRows(l);
   if (l.rec.single == 1 && l.rec.page_marks == 0) {
-    if (CellMode(l)) l.marks[0][1] = 1;
+    if (CellMode(l)) MarkCell(l, 0, 1, 1);
     else MarkRowAllColumns(l, 0, 1);
   }
   l.row_count = 0;
@@ -558,6 +577,7 @@ int32_t List_SetCell(int32_t list, int32_t column, int32_t row, const char* text
   if (column < 0) column = l->current_column;
   if (row < 0) row = l->current_row;
   if (!ColumnInTable(column) || !RowInTable(row)) return -2;
+  UseRow(*l, row);
   l->cells[row][column] = text;
   if (l->row_count < row + 1) l->row_count = row + 1;
   l->body_redraw = 1;
@@ -672,9 +692,7 @@ int32_t List_Refresh(int32_t list) {
 int32_t List_Clear(int32_t list) {
   ListObject* l = Find(list);
   if (!l) return -1;
-  std::memset(l->cells, 0, sizeof l->cells);
-  std::memset(l->marks, 0, sizeof l->marks);
-  std::memset(l->attrs, 0, sizeof l->attrs);
+  ClearRows(*l);
   l->row_count = 0;
   l->top_row = 0;
   l->current_row = 0;
@@ -733,6 +751,7 @@ int32_t List_SetCellAttr(int32_t list, int32_t column, int32_t row, uint8_t attr
   ListObject* l = Find(list);
   if (!l) return -1;
   if (!ColumnOfList(*l, column) || !RowOfList(*l, row)) return -2;
+  UseRow(*l, row);
   l->attrs[row][column] = static_cast<int8_t>(attr);
   l->body_redraw = 1;
   return 0;
@@ -742,6 +761,7 @@ int32_t List_SetRowAttr(int32_t list, int32_t row, uint8_t attr) {
   ListObject* l = Find(list);
   if (!l) return -1;
   if (!RowOfList(*l, row)) return -2;
+  UseRow(*l, row);
   for (int32_t c = 0; c < LIST_MAX_COLUMNS; ++c) l->attrs[row][c] = static_cast<int8_t>(attr);
   l->body_redraw = 1;
   return 0;
@@ -751,6 +771,7 @@ int32_t List_SetColumnAttr(int32_t list, int32_t column, uint8_t attr) {
   ListObject* l = Find(list);
   if (!l) return -1;
   if (!ColumnOfList(*l, column)) return -2;
+  if (l->row_count > 0) UseRow(*l, l->row_count - 1);
   for (int32_t r = 0; r < l->row_count; ++r) l->attrs[r][column] = static_cast<int8_t>(attr);
   l->column_flags[column] = attr == 1 ? 1 : 0;
   l->body_redraw = 1;

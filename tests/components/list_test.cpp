@@ -326,6 +326,35 @@ TEST_F(ListTest, CellsAreDrawnByMarkAttributeAndSymbol) {
   EXPECT_EQ(ImageMatches(IMG_lock_on_list, 300 + 10, row2 + 2), ImageArea(IMG_lock_on_list));
 }
 
+TEST_F(ListTest, ARebuiltOrClearedListKeepsNothingOfItsRowsHoweverFarTheyWent) {
+  const int32_t last = LIST_MAX_ROWS - 1;
+  for (bool rebuilt : {true, false}) {
+    SCOPED_TRACE(rebuilt ? "the page built again" : "List_Clear");
+    Open(0x32E30000, 6);
+    ASSERT_EQ(List_SetCell(1, 0, last, "far"), 0);
+    ASSERT_EQ(List_SetCellAttr(1, 1, last - 1, 2), 0);
+    ASSERT_EQ(List_SetRowAttr(1, 5, 2), 0);
+    ASSERT_EQ(List_SelectRow(1, last - 2, 1), 0);
+    ASSERT_EQ(List_SetRowCount(1, 10), 0);  // the rows beyond stay in the tables
+    if (rebuilt) {
+      Show(0x32E10000);
+      Show(0x32E30000);
+    } else {
+      ASSERT_EQ(List_Clear(1), 0);
+    }
+    ASSERT_EQ(List_SetRowCount(1, LIST_MAX_ROWS), 0);
+    for (int32_t r : {0, 5, last - 2, last - 1, last}) {
+      EXPECT_EQ(List_GetCell(1, 0, r), nullptr) << r;
+      EXPECT_EQ(List_IsRowSelected(1, r), 0) << r;
+    }
+    // Text in the cells that had a red attribute is drawn in the plain colours.
+    List_SetCell(1, 1, last - 1, "plain");
+    List_SetTopRow(1, last - 1);
+    Tick(10);
+    EXPECT_EQ(CountColour(200, 80 + 23, 299, 80 + 42, 0xFF0000), 0);
+  }
+}
+
 TEST_F(ListTest, TheUpArrowOnTheFirstRowKeepsItAndReportsItAgain) {
   Open(0x32E10000, 5);
   const ScrollBarRecord bar = ScrollBar_Get(0);

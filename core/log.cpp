@@ -379,7 +379,8 @@ int32_t MaintenanceLog(const char* tag, const char* format, ...) {
   char stamp[kStampSize];
   std::snprintf(stamp, sizeof stamp, "[%3s %02d %02d:%02d:%02d] [", Log_MonthName(t), t.tm_mday,
                 t.tm_hour, t.tm_min, t.tm_sec);
-  iovec parts[] = {LinePart(stamp), LinePart(tag ? tag : ""), LinePart("]", 1), LinePart(g_text), LinePart("\n", 1)};
+  iovec parts[] = {LinePart(stamp), LinePart(tag ? tag : ""), LinePart("]", 1), LinePart(g_text),
+                   LinePart("\n", 1)};
   LogFile_Write(&g_maintenance_file, parts, 5);
   return 0;
 }

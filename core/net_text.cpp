@@ -37,6 +37,9 @@ constexpr int32_t kLogCategory = 15;
 constexpr int32_t kCommandCut = NET_LINE_SIZE - 2;  // room for "\n" and the terminator
 constexpr const char* kWaitPrefix = "MD2WAIT#";
 constexpr size_t kWaitPrefixLength = 8;
+// The longest pause a queued MD2WAIT may hold the whole program for. The program's own pauses are
+// 2000 ms at most; a longer one can only come from a replayed macro file and would freeze the panel.
+constexpr int64_t kWaitLimitMs = 10000;
 // The freeze listener waits for one of these to have been queued.
 constexpr const char* kFreezeFrame = "put Frame Mem@Edit@Freeze@Freeze@Frame@PROC";
 constexpr const char* kFreezeField = "put Frame Mem@Edit@Freeze@Freeze@Field@PROC";
@@ -318,8 +321,11 @@ int32_t send_client_command() {
     NetQueueNode* node = g_queue.head;
     if (std::strncmp(node->data, kWaitPrefix, kWaitPrefixLength) == 0) {
       Log(1, kLogCategory, "%s", node->data);
-      int wait = std::atoi(node->data + kWaitPrefixLength);
-      if (wait > 0) Clock_Delay(static_cast<uint32_t>(wait));
+      char number[32];  // the queued line ends in its line end, which the log line does without
+      SafeStrCopy(number, node->data + kWaitPrefixLength, sizeof number);
+      number[std::strcspn(number, "\r\n")] = '\0';
+      uint32_t wait = 0;
+      if (Num_Read("MD2WAIT pause (ms)", number, 0, kWaitLimitMs, &wait) && wait > 0) Clock_Delay(wait);
     } else {
       ssize_t sent = send(g_text_socket, node->data, node->length, MSG_NOSIGNAL);
       int send_error = errno;

@@ -9,6 +9,7 @@
 #include "macros/menu_macro.h"
 #include "tests/core/link_support.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/log_echo.h"
 #include "tests/support/macro_files.h"
 #include "tests/support/scripted_peers.h"
 #include "tests/support/standin_tracing.h"
@@ -87,6 +88,21 @@ TEST_F(TextChannel, ThirtyThreeLinesAPassAndThePauseCountsAmongThem) {
   EXPECT_EQ(lines.front(), "add M0");
   EXPECT_EQ(server_.TextBytes().find("MD2WAIT"), std::string::npos);
   EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{500});
+}
+
+TEST_F(TextChannel, APauseBeyondTenSecondsOrNotANumberIsRefusedAndLogged) {
+  // A replayed macro file may carry any number: the panel must not freeze for it.
+  std::string log = LogEcho([&] {
+    for (const char* line : {"MD2WAIT#10000", "MD2WAIT#10001", "MD2WAIT#99999999999", "MD2WAIT#-5",
+                             "MD2WAIT#x", "MD2WAIT#"})
+      Net_SendCommand(line);
+    Net_SendCommand("add After");
+    send_client_command();
+  });
+  ASSERT_TRUE(server_.WaitForLine("add After"));
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{10000});
+  EXPECT_NE(log.find("MD2WAIT pause (ms): [10001] refused"), std::string::npos);
+  EXPECT_NE(log.find("MD2WAIT pause (ms): [x] refused"), std::string::npos);
 }
 
 TEST_F(TextChannel, RecorderSeesEveryLineWithItsLineEndAndSecretsMasked) {

@@ -90,6 +90,42 @@ struct ButtonRecord {
   uint32_t read;            // 0 subscribe; N read instead (see the create)
 };
 
+// The page grid that most pages lay their buttons on: six columns and three rows, the slots
+// numbered 17-22, 33-38 and 49-54 row by row (slot = 16 x row + column, both from 1).
+constexpr int32_t BT_GRID_X0 = 112;
+constexpr int32_t BT_GRID_PITCH = 98;
+constexpr int32_t BT_GRID_W = 85;
+constexpr int32_t BT_GRID_H = 66;
+constexpr int32_t BT_GRID_ROW_Y[3] = {272, 360, 448};
+
+// The items of a row: item 0 the command, then the conditions.
+struct ButtonItems {
+  const char* item[BT_ITEMS];
+};
+// A button row standing in a grid slot (17..22, 33..38, 49..54).
+constexpr ButtonRecord BT_GridButton(int32_t id, int32_t slot, int32_t type, const char* label,
+                                     const char* caption, ButtonItems items, KnobLink link = KNOB_NONE,
+                                     ButtonClassProcs procs = BT_GENERIC, uint32_t read = 0) {
+  const int32_t col = (slot & 15) - 1;
+  const int32_t row = (slot >> 4) - 1;
+  const int32_t x0 = BT_GRID_X0 + BT_GRID_PITCH * col;
+  const int32_t y0 = BT_GRID_ROW_Y[row];
+  ButtonRecord r{};
+  r.id = id;
+  r.label = label;
+  r.caption = caption;
+  r.type = type;
+  r.x0 = x0;
+  r.y0 = y0;
+  r.x1 = x0 + BT_GRID_W - 1;
+  r.y1 = y0 + BT_GRID_H - 1;
+  r.procs = procs;
+  for (int32_t i = 0; i < BT_ITEMS; ++i) r.item[i] = items.item[i];
+  r.link = link;
+  r.read = read;
+  return r;
+}
+
 // One item of a live button.
 struct ButtonItem {
   char path[BT_TEXT_SIZE];      // expanded path

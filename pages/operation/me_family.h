@@ -91,38 +91,19 @@ void MeAspect_Take(MeAspectCopy* copy);
 int32_t MeAspect_RebuildIfChanged(const MeAspectCopy* copy);
 
 // ---- Buttons and knobs ----------------------------------------------------------------------------------
-// The operation-page grid: six columns, three rows, slot ids 17-22, 33-38, 49-54 by row.
-constexpr int32_t ME_GRID_X0 = 112;
-constexpr int32_t ME_GRID_PITCH = 98;
-constexpr int32_t ME_GRID_W = 85;
-constexpr int32_t ME_GRID_H = 66;
-constexpr int32_t ME_GRID_ROW_Y[3] = {272, 360, 448};
+// The operation-page grid (components/buttons.h): slot ids 17-22, 33-38, 49-54 by row.
+constexpr int32_t ME_GRID_X0 = BT_GRID_X0;
+constexpr int32_t ME_GRID_PITCH = BT_GRID_PITCH;
+constexpr int32_t ME_GRID_W = BT_GRID_W;
+constexpr int32_t ME_GRID_H = BT_GRID_H;
+constexpr int32_t ME_GRID_ROW_Y[3] = {BT_GRID_ROW_Y[0], BT_GRID_ROW_Y[1], BT_GRID_ROW_Y[2]};
 
-struct MeItems {
-  const char* item[BT_ITEMS];
-};
+using MeItems = ButtonItems;
 // A button row standing in a grid slot (17..22, 33..38, 49..54).
 constexpr ButtonRecord MeButton(int32_t id, int32_t slot, int32_t type, const char* label,
                                 const char* caption, MeItems items, KnobLink link = KNOB_NONE,
                                 ButtonClassProcs procs = BT_GENERIC, uint32_t read = 0) {
-  const int32_t col = (slot & 15) - 1;
-  const int32_t row = (slot >> 4) - 1;
-  const int32_t x0 = ME_GRID_X0 + ME_GRID_PITCH * col;
-  const int32_t y0 = ME_GRID_ROW_Y[row];
-  ButtonRecord r{};
-  r.id = id;
-  r.label = label;
-  r.caption = caption;
-  r.type = type;
-  r.x0 = x0;
-  r.y0 = y0;
-  r.x1 = x0 + ME_GRID_W - 1;
-  r.y1 = y0 + ME_GRID_H - 1;
-  r.procs = procs;
-  for (int32_t i = 0; i < BT_ITEMS; ++i) r.item[i] = items.item[i];
-  r.link = link;
-  r.read = read;
-  return r;
+  return BT_GridButton(id, slot, type, label, caption, items, link, procs, read);
 }
 constexpr ButtonRecord ME_BUTTONS_END = {};
 

@@ -123,6 +123,8 @@ const Row kRows[] = {
     {"swr", 64, 49},                // (200,300)-(263,348)
     {"rkh_dcu", 67, 26},            // (290,245)-(356,270)
     {"menu", 100, 75},
+    // Non-linear type pictures: blitted 11 px into a 70 x 73 cell, above its label.
+    {"nonlinear/*", 48, 38},
     // Button families: the standard button rectangle, e.g. x 112..196, y 448..513.
     {"TGL_*", 85, 66},
     {"TGA_*", 85, 66},
@@ -136,8 +138,18 @@ const Row kRows[] = {
     {"TAB_*", 85, 66},
 };
 
-// Images outside the loader's list that pages load on their own.
-const std::vector<std::string> kExtraImages = {"tst_image"};
+// Images outside the loader's list that pages load on their own: the display test picture and the
+// DME non-linear type pictures.
+const std::vector<std::string> kExtraImages = {
+    "tst_image",
+    "nonlinear/wave",         "nonlinear/mosaicglass",  "nonlinear/flag",       "nonlinear/twist",
+    "nonlinear/ripple",       "nonlinear/rings",        "nonlinear/brokenglass", "nonlinear/flyingbars",
+    "nonlinear/blind",        "nonlinear/split",        "nonlinear/splitslide", "nonlinear/mirror",
+    "nonlinear/multimirror",  "nonlinear/kaleidoscope", "nonlinear/lens",       "nonlinear/circle",
+    "nonlinear/panorama",     "nonlinear/pageturn",     "nonlinear/roll",       "nonlinear/cylinder",
+    "nonlinear/sphere",       "nonlinear/explosion",    "nonlinear/swirl",      "nonlinear/melt",
+    "nonlinear/charactertrail",
+};
 
 // Glob match with '*' for any run of characters.
 bool Matches(const char* pattern, const char* name) {

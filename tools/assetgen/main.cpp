@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
   const std::string out = argv[1];
   const std::string graphics = out + "/graphics";
   const std::string patterns = graphics + "/ptn";
+  const std::string nonlinear = graphics + "/nonlinear";
   const std::string fixture = out + "/fixture";
-  if (!MakeDir(out) || !MakeDir(graphics) || !MakeDir(patterns) || !MakeDir(fixture))
+  if (!MakeDir(out) || !MakeDir(graphics) || !MakeDir(patterns) || !MakeDir(nonlinear) || !MakeDir(fixture))
     return Fail("cannot create the folders under " + out);
 
   FontFiles fonts;

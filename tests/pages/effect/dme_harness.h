@@ -26,6 +26,7 @@
 #include "pages/effect/dme_non_linear.h"
 #include "pages/effect/dme_spot_lighting.h"
 #include "pages/effect/dme_video_modify.h"
+#include "tests/pages/operation/operation_page_support.h"
 #include "tests/pages/page_harness.h"
 
 namespace dme_test {

@@ -154,8 +154,11 @@ const ButtonRecord* const DmeLightButtons[DME_SPOT_LIGHTS] = {kLight1Rows.data()
 const ButtonRecord DmeLightColorAdjustButtons[] = {
     DmeChoice(17, "Mix", "Fill Blending Mode", "~@Fill Blending Mode#Mix"),
     DmeChoice(18, "Multiply", "Fill Blending Mode", "~@Fill Blending Mode#Multiply"),
-    DmeChoice(19, "Flat\nColor", "Fill Source", "~@Fill Source#Flat Color", "~@Fill Blending Mode#Multiply"),
-    DmeChoice(20, "Hue\nRotation", "Fill Source", "~@Fill Source#Hue Rotation", "~@Fill Blending Mode#Multiply"),
+    // Their knob tables come with the record.
+    DmeButton(19, BT_SELECT, "Flat\nColor", "Fill Source", {{"~@Fill Source#Flat Color", "~@Fill Blending Mode#Multiply"}},
+              KNOB_SELECT_ONLY),
+    DmeButton(20, BT_SELECT, "Hue\nRotation", "Fill Source",
+              {{"~@Fill Source#Hue Rotation", "~@Fill Blending Mode#Multiply"}}, KNOB_SELECT_ONLY),
     DME_BUTTONS_END,
 };
 

@@ -182,20 +182,17 @@ int32_t DmeWipeCrop_SkipPattern(int32_t v) {
 }
 
 int32_t DmeBorderCropPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kBorderCropPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kBorderCropPage);
 }
 int32_t DmeBorderCropPage_Init(int32_t) { return 0; }
 
 int32_t DmeBorderCropFillPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kBorderCropPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kBorderCropPage);
 }
 int32_t DmeBorderCropFillPage_Init(int32_t) { return 0; }
 
 int32_t DmeKeyBorderPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kKeyBorderPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kKeyBorderPage);
 }
 int32_t DmeKeyBorderPage_Init(int32_t on) {
   if (on && Dme_RefLacksFullSet()) Dme_InhibitEach({17, 18, 19});
@@ -203,8 +200,7 @@ int32_t DmeKeyBorderPage_Init(int32_t on) {
 }
 
 int32_t DmeArtEdgePage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kArtEdgePage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kArtEdgePage);
 }
 int32_t DmeArtEdgePage_Init(int32_t on) {
   if (!on || !Dme_RefLacksFullSet()) return 0;
@@ -215,8 +211,7 @@ int32_t DmeArtEdgePage_Init(int32_t on) {
 }
 
 int32_t DmeFlexShadowPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kFlexShadowPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kFlexShadowPage);
 }
 int32_t DmeFlexShadowPage_Init(int32_t on) {
   if (!on) return 0;
@@ -270,8 +265,7 @@ int32_t DmeWipeCropPage_Init(int32_t on) {
 }
 
 int32_t DmeColorMixPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kColorMixPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kColorMixPage);
 }
 int32_t DmeColorMixPage_Init(int32_t on) {
   if (!on || !Dme_RefLacksFullSet()) return 0;

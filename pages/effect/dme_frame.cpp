@@ -198,9 +198,8 @@ void Dme_SwitchOffDeselect() {
 void Dme_RequestPage(uint32_t id) { RequestedPageId = id; }
 
 int32_t Dme_RebuildOnRefChange(uint32_t code, uint32_t request_id) {
-  if (code != LMSG_DMEREFCHANGE) return 0;
-  Dme_RequestPage(request_id);
-  return 1;
+  if (code == LMSG_DMEREFCHANGE) Dme_RequestPage(request_id);
+  return 0;
 }
 
 int32_t PatternLastValue = 0;

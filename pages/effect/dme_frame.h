@@ -99,7 +99,7 @@ void Dme_SwitchOffDeselect();
 // The page asks for page id again at the next pass (a rebuild when it is the page on screen).
 void Dme_RequestPage(uint32_t id);
 // LMSG_DMEREFCHANGE requests the page again by its request id (the lookup then picks the layout
-// for the new reference unit); 1 when the message was that notice.
+// for the new reference unit). 0, what a page proc returns.
 int32_t Dme_RebuildOnRefChange(uint32_t code, uint32_t request_id);
 
 // The last value of the Wipe Crop or Mask pattern item: both pages' pattern knobs step over the

@@ -192,14 +192,12 @@ ProcessSet ProcessSetOf(int32_t setting, int32_t mode) {
 }  // namespace
 
 int32_t DmeBkgdPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kBkgdPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kBkgdPage);
 }
 int32_t DmeBkgdPage_Init(int32_t) { return 0; }
 
 int32_t DmeVideoKeyPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kVideoKeyPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kVideoKeyPage);
 }
 
 int32_t DmeVideoKeyPage_Init(int32_t on) {
@@ -214,8 +212,7 @@ int32_t DmeVideoKeyPage_Init(int32_t on) {
 }
 
 int32_t DmeProcessPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kProcessPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kProcessPage);
 }
 
 int32_t DmeProcessPage_Init(int32_t on) {
@@ -231,8 +228,7 @@ int32_t DmeGraphicsPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, in
     if (Dme_TextIs(a, "DME@Input/Output@Graphic@Graphic") && Dme_TextIs(b, "false")) Dme_SwitchOffDeselect();
     return 0;
   }
-  Dme_RebuildOnRefChange(code, kGraphicPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kGraphicPage);
 }
 
 int32_t DmeGraphicsPage_Init(int32_t on) {
@@ -249,8 +245,7 @@ int32_t DmeGraphicsPage_Init(int32_t on) {
 }
 
 int32_t DmeSketchPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kSketchPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kSketchPage);
 }
 int32_t DmeSketchPage_Init(int32_t on) {
   if (!on || !EnhancedLacksModel()) return 0;
@@ -260,8 +255,7 @@ int32_t DmeSketchPage_Init(int32_t on) {
 }
 
 int32_t DmeMetalPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kMetalPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kMetalPage);
 }
 int32_t DmeMetalPage_Init(int32_t on) {
   if (!on || !EnhancedLacksModel()) return 0;
@@ -271,8 +265,7 @@ int32_t DmeMetalPage_Init(int32_t on) {
 }
 
 int32_t DmeDimFadePage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kDimFadePage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kDimFadePage);
 }
 int32_t DmeDimFadePage_Init(int32_t on) {
   if (on && Dme_RefLacksFullSet()) Dme_InhibitEach({17, 18, 33});
@@ -280,8 +273,7 @@ int32_t DmeDimFadePage_Init(int32_t on) {
 }
 
 int32_t DmeGlowPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kGlowPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kGlowPage);
 }
 int32_t DmeGlowPage_Init(int32_t on) {
   if (on && EnhancedLacksModel()) Dme_InhibitEach({17, 18, 19, 54});

@@ -88,8 +88,7 @@ int32_t DmeLightingPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, in
     if (Dme_TextIs(a, "DME@Light/Trail@Lighting@Lighting") && !Dme_TextIs(b, "true")) Dme_SwitchOffDeselect();
     return 0;
   }
-  Dme_RebuildOnRefChange(code, kLightingPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kLightingPage);
 }
 
 int32_t DmeLightingPage_Init(int32_t on) {
@@ -98,8 +97,7 @@ int32_t DmeLightingPage_Init(int32_t on) {
 }
 
 int32_t DmeTrailPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kTrailPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kTrailPage);
 }
 
 int32_t DmeTrailPage_Init(int32_t on) {
@@ -116,8 +114,7 @@ int32_t DmeTrailPage_Init(int32_t on) {
 }
 
 int32_t DmeMotionDecayPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kMotionDecayPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kMotionDecayPage);
 }
 
 int32_t DmeMotionDecayPage_Init(int32_t on) {
@@ -126,8 +123,7 @@ int32_t DmeMotionDecayPage_Init(int32_t on) {
 }
 
 int32_t DmeKfStrobePage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kKfStrobePage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kKfStrobePage);
 }
 
 int32_t DmeKfStrobePage_Init(int32_t on) {
@@ -139,8 +135,7 @@ int32_t DmeKfStrobePage_Init(int32_t on) {
 }
 
 int32_t DmeWindPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kWindPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kWindPage);
 }
 
 int32_t DmeWindPage_Init(int32_t on) {

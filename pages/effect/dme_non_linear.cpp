@@ -272,8 +272,7 @@ bool IsCurvedType(uint32_t page) { return page >= 0x41410019 && page <= 0x414100
 }  // namespace
 
 int32_t DmeNonLinearTypePage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, CurrentPageId);
-  return 0;
+  return Dme_RebuildOnRefChange(code, CurrentPageId);
 }
 
 int32_t DmeNonLinearTypePage_Init(int32_t on) {
@@ -294,8 +293,7 @@ int32_t DmeCornerPinningPage_Proc(uint32_t code, intptr_t a, intptr_t, intptr_t,
     else if (SYS_DMEReference & 0xF0) Dme_RequestPage(0x42210000);
     return 0;
   }
-  Dme_RebuildOnRefChange(code, 0x41420000);
-  return 0;
+  return Dme_RebuildOnRefChange(code, 0x41420000);
 }
 
 int32_t DmeCornerPinningPage_Init(int32_t on) {

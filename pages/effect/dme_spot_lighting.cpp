@@ -155,8 +155,8 @@ const ButtonRecord DmeLightColorAdjustButtons[] = {
     DmeChoice(17, "Mix", "Fill Blending Mode", "~@Fill Blending Mode#Mix"),
     DmeChoice(18, "Multiply", "Fill Blending Mode", "~@Fill Blending Mode#Multiply"),
     // Their knob tables come with the record.
-    DmeButton(19, BT_SELECT, "Flat\nColor", "Fill Source", {{"~@Fill Source#Flat Color", "~@Fill Blending Mode#Multiply"}},
-              KNOB_SELECT_ONLY),
+    DmeButton(19, BT_SELECT, "Flat\nColor", "Fill Source",
+              {{"~@Fill Source#Flat Color", "~@Fill Blending Mode#Multiply"}}, KNOB_SELECT_ONLY),
     DmeButton(20, BT_SELECT, "Hue\nRotation", "Fill Source",
               {{"~@Fill Source#Hue Rotation", "~@Fill Blending Mode#Multiply"}}, KNOB_SELECT_ONLY),
     DME_BUTTONS_END,
@@ -644,7 +644,8 @@ int32_t DmeLightCopySwapPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_
     case LMSG_BTNSEL:
       if (Dme_TextIs(a, "LOCAL@Copy/Swap@Copy")) CopyOrSwap("Copy");
       else if (Dme_TextIs(a, "LOCAL@Copy/Swap@Swap")) CopyOrSwap("Swap");
-      else if (Dme_TextIs(a, "LOCAL@Copy/Swap@Undo")) Net_SendCommand("put DME@Light/Trail@Spot Lighting@Copy/Swap@Undo#true");
+      else if (Dme_TextIs(a, "LOCAL@Copy/Swap@Undo"))
+        Net_SendCommand("put DME@Light/Trail@Spot Lighting@Copy/Swap@Undo#true");
       break;
     default: Dme_RebuildOnRefChange(code, kCopySwapPage); break;
   }
@@ -674,9 +675,15 @@ int32_t DmeLightCopySwapPage_Init(int32_t on) {
 
 // ---- Light pages ----
 
-int32_t DmeLight1Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) { return LightProc(0, code, a, b); }
-int32_t DmeLight2Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) { return LightProc(1, code, a, b); }
-int32_t DmeLight3Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) { return LightProc(2, code, a, b); }
+int32_t DmeLight1Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  return LightProc(0, code, a, b);
+}
+int32_t DmeLight2Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  return LightProc(1, code, a, b);
+}
+int32_t DmeLight3Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  return LightProc(2, code, a, b);
+}
 int32_t DmeLight1Page_Init(int32_t on) { return LightInit(0, on); }
 int32_t DmeLight2Page_Init(int32_t on) { return LightInit(1, on); }
 int32_t DmeLight3Page_Init(int32_t on) { return LightInit(2, on); }

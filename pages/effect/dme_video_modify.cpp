@@ -215,8 +215,7 @@ constexpr const char* kMaskPatternItem = "DME@Video Modify@Mask@Position/Size@Pa
 }  // namespace
 
 int32_t DmeDefocusBlurPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kDefocusBlurPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kDefocusBlurPage);
 }
 int32_t DmeDefocusBlurPage_Init(int32_t on) { return InhibitMaskOnBasicModels(on); }
 
@@ -252,14 +251,12 @@ int32_t DmeDefocusBlurModesPage_Init(int32_t on) {
 }
 
 int32_t DmeColorModifyPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kColorModifyPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kColorModifyPage);
 }
 int32_t DmeColorModifyPage_Init(int32_t on) { return InhibitMaskOnBasicModels(on); }
 
 int32_t DmeMosaicEffectPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kMosaicPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kMosaicPage);
 }
 int32_t DmeMosaicEffectPage_Init(int32_t on) { return InhibitMaskOnBasicModels(on); }
 
@@ -315,14 +312,12 @@ int32_t DmeMaskPage_Init(int32_t on) {
 }
 
 int32_t DmeMaskSubPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kMaskSubPage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kMaskSubPage);
 }
 int32_t DmeMaskSubPage_Init(int32_t) { return 0; }
 
 int32_t DmeFreezePage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  Dme_RebuildOnRefChange(code, kFreezePage);
-  return 0;
+  return Dme_RebuildOnRefChange(code, kFreezePage);
 }
 
 int32_t DmeFreezePage_Init(int32_t on) {

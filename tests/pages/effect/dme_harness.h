@@ -76,7 +76,8 @@ inline std::vector<FixturePage> FixturePages() {
   const char* I = "Input/Output";
   const char* X = "Enhanced Video Modify";
   std::vector<FixturePage> p = {
-      {0x41110100, {"DME", E, "Border/Crop"}, DME_SIDE_EDGE, DmeEdgeTabs, 1, DmeBorderCropButtons, &DmeBorderCropPagePair},
+      {0x41110100, {"DME", E, "Border/Crop"}, DME_SIDE_EDGE, DmeEdgeTabs, 1, DmeBorderCropButtons,
+       &DmeBorderCropPagePair},
       {0x41110200, {"DME", E, "Border/Crop"}, DME_SIDE_EDGE, DmeEdgeTabs, 1, DmeBorderCropFillButtons,
        &DmeBorderCropFillPagePair},
       {0x41130000, {"DME", E, "Key Border"}, DME_SIDE_EDGE, DmeEdgeTabs, 3, DmeKeyBorderButtons, &DmeKeyBorderPagePair},

@@ -132,9 +132,15 @@ void Report() {
     for (const Build& x : b.builds) times.push_back(x.ms);
     std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
     std::printf("median build: %.3f ms\n", times[times.size() / 2]);
-    const Build slowest = *std::max_element(b.builds.begin(), b.builds.end(),
-                                            [](const Build& l, const Build& r) { return l.ms < r.ms; });
+    auto by_time = [](const Build& l, const Build& r) { return l.ms < r.ms; };
+    const Build slowest = *std::max_element(b.builds.begin(), b.builds.end(), by_time);
     std::printf("slowest build: %08X %.3f ms\n", slowest.id, slowest.ms);
+    // The first visit of a page may load what later visits find ready (pattern pictures).
+    if (b.builds.size() > b.ids.size()) {
+      const Build later = *std::max_element(b.builds.begin() + static_cast<long>(b.ids.size()),
+                                            b.builds.end(), by_time);
+      std::printf("slowest build after the first sweep: %08X %.3f ms\n", later.id, later.ms);
+    }
   }
   // The pages that are slow in every sweep, not only once: the highest medians of their builds.
   std::map<uint32_t, std::vector<double>> per_page;

@@ -260,19 +260,7 @@ int32_t EffectRegs_RecallOne(int32_t offset, int32_t index) {
 int32_t EffectRegs_Recall(int32_t offset, int32_t count, int32_t index) {
   if (count < 1 || index < 0) return -1;
   SendRecall(index + offset + 1);
-  if (List_IsAll(1)) {
-    List_SetAll(1, 0);
-    NB_SetVar(1, 1);
-    NB_SetVar(3, 1);
-    List_SelectRange(1, 0, 1, 0);
-    List_SetCurrentRow(1, 0);
-  } else {
-    NB_SetVar(3, 1);
-    List_SelectRange(1, index, 1, 0);
-    List_SetCurrentRow(1, index);
-  }
-  List_Refresh(1);
-  EffectState.detail_redraw = 1;
+  EffectRegs_SelectRecalled(EffectRegs_Range(), index);
   return 0;
 }
 
@@ -334,13 +322,17 @@ bool EffectRegs_FitRange(const EffectRange& r) {
   return true;
 }
 
+namespace {
+void Redraw(const EffectRange& r) { *(r.redraw ? r.redraw : &EffectState.detail_redraw) = 1; }
+}  // namespace
+
 int32_t EffectRegs_SelectRow(const EffectRange& r, int32_t row) {
   if (row < 0 || row >= r.registers) return -1;
   *r.first = row;
   EffectRegs_FitRange(r);
   List_SelectRange(1, *r.first, *r.count, 0);
   NB_SetVar(1, *r.first + 1);
-  EffectState.detail_redraw = 1;
+  Redraw(r);
   return 0;
 }
 
@@ -349,7 +341,7 @@ int32_t EffectRegs_SetRegisterKnob(const EffectRange& r, int32_t value) {
   *r.first = value - 1;
   if (EffectRegs_FitRange(r)) NB_SetVar(1, *r.first + 1);
   List_SelectRange(1, *r.first, *r.count, 1);
-  EffectState.detail_redraw = 1;
+  Redraw(r);
   return 0;
 }
 
@@ -358,7 +350,7 @@ int32_t EffectRegs_SetNumKnob(const EffectRange& r, int32_t value) {
   *r.count = value;
   if (EffectRegs_FitRange(r)) {
     NB_SetVar(1, *r.first + 1);
-    EffectState.detail_redraw = 1;  // the panel follows the first register
+    Redraw(r);  // the panel follows the first register
   }
   List_SelectRange(1, *r.first, *r.count, 2);
   List_SetAll(1, 0);
@@ -374,15 +366,32 @@ int32_t EffectRegs_ToggleAll(const EffectRange& r) {
     *r.count = 1;
   }
   List_SelectRange(1, *r.first, *r.count, 0);
-  NB_SetVar(3, *r.count);
-  EffectState.detail_redraw = 1;
+  NB_SetVar(r.count_knob, *r.count);
+  Redraw(r);
+  return 0;
+}
+
+int32_t EffectRegs_SelectRecalled(const EffectRange& r, int32_t index) {
+  if (List_IsAll(1)) {
+    List_SetAll(1, 0);
+    NB_SetVar(1, 1);
+    NB_SetVar(r.count_knob, 1);
+    List_SelectRange(1, 0, 1, 0);
+    List_SetCurrentRow(1, 0);
+  } else {
+    NB_SetVar(r.count_knob, 1);
+    List_SelectRange(1, index, 1, 0);
+    List_SetCurrentRow(1, index);
+  }
+  List_Refresh(1);
+  Redraw(r);
   return 0;
 }
 
 int32_t EffectRegs_EnterRange(const EffectRange& r) {
   EffectRegs_FitRange(r);
   NB_SetVar(1, *r.first + 1);
-  NB_SetVar(3, *r.count);
+  NB_SetVar(r.count_knob, *r.count);
   constexpr int32_t kCentred = 3;
   List_SetAll(1, *r.count >= r.registers ? 1 : 0);
   List_SelectRange(1, *r.first, *r.count, kCentred);

@@ -149,12 +149,15 @@ void EffectRegs_OpenNameKeyboard(const char* name, int32_t (*entered)(intptr_t))
 
 // ---- The single list ------------------------------------------------------------------------------
 
-// A range of one family's single list: its first register and count, kept in the family's
-// state, and the number of registers the family has (99, 250).
+// A range of one family's single list (list 1): its first register and count, kept in the
+// family's state, and the number of registers the family has (99, 250). The Snapshot register
+// pages keep their range the same way, with their own count knob and redraw flag.
 struct EffectRange {
   int32_t* first;
   int32_t* count;
   int32_t registers;
+  int32_t count_knob = 3;     // the knob that shows the count ("Num")
+  int32_t* redraw = nullptr;  // set when the first register changes; null: the detail panel's flag
 };
 // The Effect 1-99 pages' range.
 EffectRange EffectRegs_Range();
@@ -166,10 +169,13 @@ bool EffectRegs_FitRange(const EffectRange& range);
 int32_t EffectRegs_SelectRow(const EffectRange& range, int32_t row);
 // Knob 1 "Register": the range starts at value - 1 (pulled back to fit).
 int32_t EffectRegs_SetRegisterKnob(const EffectRange& range, int32_t value);
-// Knob 3 "Num": the range's length; the ALL key goes off.
+// The count knob ("Num"): the range's length; the ALL key goes off.
 int32_t EffectRegs_SetNumKnob(const EffectRange& range, int32_t value);
 // The ALL key of list 1: every register while it is on, else one.
 int32_t EffectRegs_ToggleAll(const EffectRange& range);
+// After a Recall of register index: the list shows that one register (the first one when the ALL
+// key was on, which goes off) and the count knob 1; the range's count is the caller's to set.
+int32_t EffectRegs_SelectRecalled(const EffectRange& range, int32_t index);
 // On entry: the range pulled back to fit, knobs 1 and 3, the range selected (centred) and the
 // ALL key on when it covers every register.
 int32_t EffectRegs_EnterRange(const EffectRange& range);

@@ -1,6 +1,45 @@
-// The page records of the Snapshot menu area (0x63).
+// The page records of the Snapshot menu area (0x63): the Snapshot Status page and the seven
+// Snapshot > Snapshot pages, with the Snapshot side column and the Snapshot tab row.
+#include "components/frame.h"
 #include "core/page_tables.h"
+#include "pages/registers/snapshot_pages.h"
+#include "pages/registers/snapshot_regs.h"
+
+namespace {
+
+constexpr PageComponent Frame() { return {KIND_FRAME, FRAME_STD, 0}; }
+constexpr PageComponent Side(uint32_t lit) { return {KIND_SIDE, SnapshotSide, lit}; }
+constexpr PageComponent Tabs(uint32_t selected) { return {KIND_TABS, SnapshotTabs, selected}; }
+constexpr PageComponent Lists(const ListRecord* lists) { return {KIND_LIST, lists, 0}; }
+constexpr PageComponent Buttons(const ButtonRecord* buttons) { return {KIND_BUTTONS, buttons, 0}; }
+constexpr PageComponent Knobs(const KnobRecord* knobs) { return {KIND_KNOBS, knobs, 0}; }
+constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE, &pair, 0}; }
+
+// A Snapshot > Snapshot page: frame, side column, tab row, lists, buttons, knobs and page code.
+#define SNAPSHOT_PAGE(id, title, tab, lists, buttons, knobs, pair)                                          \
+  {id, {"Snapshot", "Snapshot", title},                                                                    \
+   {Frame(), Side(SNAPSHOT_SIDE_SNAPSHOT), Tabs(tab), Lists(lists), Buttons(buttons), Knobs(knobs), Code(pair)}}
+
+}  // namespace
 
 const PageRecord SnapshotPages[] = {
+    {0x63000000, {"Snapshot", "Status"},
+     {Frame(), Side(SNAPSHOT_SIDE_NONE), Buttons(SnapshotStatusButtons), Knobs(SnapshotStatusKnobs),
+      Code(SnapshotStatusPagePair)}},
+    SNAPSHOT_PAGE(0x63210000, "Attribute", SNAPSHOT_TAB_ATTRIBUTE, SnapshotAttributeLists, SnapshotAttributeButtons,
+                  SnapshotAttributeKnobs, SnapshotAttributePagePair),
+    SNAPSHOT_PAGE(0x63220000, "Lock", SNAPSHOT_TAB_LOCK, SnapshotRangeLists, SnapshotLockButtons, SnapshotRangeKnobs,
+                  SnapshotLockPagePair),
+    SNAPSHOT_PAGE(0x63230000, "Copy", SNAPSHOT_TAB_COPY, SnapshotPairLists, SnapshotCopyButtons, SnapshotCopyKnobs,
+                  SnapshotCopyPagePair),
+    SNAPSHOT_PAGE(0x63240000, "Move", SNAPSHOT_TAB_MOVE, SnapshotPairLists, SnapshotMoveButtons, SnapshotCopyKnobs,
+                  SnapshotMovePagePair),
+    SNAPSHOT_PAGE(0x63250000, "Swap", SNAPSHOT_TAB_SWAP, SnapshotPairLists, SnapshotSwapButtons, SnapshotSwapKnobs,
+                  SnapshotSwapPagePair),
+    SNAPSHOT_PAGE(0x63260000, "Delete", SNAPSHOT_TAB_DELETE, SnapshotRangeLists, SnapshotDeleteButtons,
+                  SnapshotRangeKnobs, SnapshotDeletePagePair),
+    SNAPSHOT_PAGE(0x63270000, "Rename", SNAPSHOT_TAB_RENAME, SnapshotRenameLists, SnapshotRenameButtons,
+                  SnapshotRegisterKnobs, SnapshotRenamePagePair),
     {PAGE_TABLE_END, {}, {}},
 };
+#undef SNAPSHOT_PAGE

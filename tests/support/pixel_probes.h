@@ -1,5 +1,5 @@
-// Pixel probes beyond the screen fixture's: the exact-colour pixels of a screen rectangle and the
-// colour of one pixel of an SDL image.
+// Pixel probes beyond the screen fixture's: the exact-colour pixels of a screen rectangle, the
+// colour of one pixel of an SDL image and whether the screen shows a loaded image.
 #pragma once
 #include <SDL/SDL.h>
 
@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/graphics.h"
 #include "tests/support/screen.h"
 
 // The screen pixels of exactly that colour in an inclusive rectangle, relative to its corner.
@@ -21,3 +22,14 @@ inline std::vector<std::pair<int32_t, int32_t>> ExactPixels(int32_t x0, int32_t 
 
 // The colour of a pixel of an image as the screen shows it.
 inline RgbColor ImagePixel(SDL_Surface* image, int32_t x, int32_t y) { return SurfaceColourAt(image, x, y); }
+
+// Whether the screen at (x, y) shows the loaded image, probed near its corners (labels sit in the
+// middle).
+inline bool ShowsImage(int32_t x, int32_t y, int32_t image) {
+  SDL_Surface* s = Graphics_Image(image);
+  if (!s) return false;
+  const int32_t points[][2] = {{1, 1}, {s->w - 2, 1}, {1, s->h - 2}, {s->w - 2, s->h - 2}};
+  for (const auto& p : points)
+    if (Probe(x + p[0], y + p[1]) != SurfaceColourAt(s, p[0], p[1])) return false;
+  return true;
+}

@@ -20,7 +20,6 @@ using home_test::Has;
 using home_test::LabelOf;
 using home_test::LooksLike;
 using home_test::Shown;
-using home_test::ShowsImage;
 using home_test::TopPane;
 
 constexpr const char kGroup[] = "Info@Operation Setup Data@Group Name@";

@@ -28,6 +28,7 @@
 #include "tests/pages/page_harness.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/in_process.h"
+#include "tests/support/pixel_probes.h"
 #include "tests/support/screen.h"
 #include "tests/support/scripted_peers.h"
 
@@ -45,16 +46,6 @@ inline RgbColor Shown(RgbColor colour) {
   uint8_t r, g, b;
   SDL_GetRGB(SDL_MapRGB(s->format, (colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF), s->format, &r, &g, &b);
   return (static_cast<RgbColor>(r) << 16) | (static_cast<RgbColor>(g) << 8) | b;
-}
-
-// Whether the screen at (x, y) shows the image, probed near its corners (labels sit in the middle).
-inline bool ShowsImage(int32_t x, int32_t y, int32_t image) {
-  SDL_Surface* s = Graphics_Image(image);
-  if (!s) return false;
-  const int32_t points[][2] = {{1, 1}, {s->w - 2, 1}, {1, s->h - 2}, {s->w - 2, s->h - 2}};
-  for (const auto& p : points)
-    if (Probe(x + p[0], y + p[1]) != SurfaceColourAt(s, p[0], p[1])) return false;
-  return true;
 }
 
 // Whether a screen rectangle looks exactly as the drawing makes it: the drawing is done over the

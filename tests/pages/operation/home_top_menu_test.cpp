@@ -17,7 +17,6 @@ namespace {
 
 using home_test::Has;
 using home_test::LooksLike;
-using home_test::ShowsImage;
 
 size_t Count(const std::string& text, const std::string& part) {
   size_t n = 0;

@@ -15,7 +15,6 @@ namespace {
 
 using home_test::Has;
 using home_test::LooksLike;
-using home_test::ShowsImage;
 using home_test::Starting;
 
 constexpr uint32_t kControlPage = 0x51110000, kXptPage = 0x51110001;

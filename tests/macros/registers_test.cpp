@@ -147,6 +147,7 @@ TEST_F(RegisterOps, DeleteAllAndClearAllLeaveNothingForTheNextStart) {
 // ---- Rename and delete through their boxes ----------------------------------------------------------
 
 using RegisterBoxes = home_test::ProgramTest;
+using page_test::BoxPixels;
 
 TEST_F(RegisterBoxes, RenameTakesASanitisedName) {
   Start();

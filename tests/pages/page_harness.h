@@ -4,7 +4,8 @@
 // dispatcher receivers with a record of every value message the listeners were offered, values
 // pushed by the server, passes of the main loop, touches as dispatcher presses and the plain model
 // resets (PageTest), and the touches of the keys of an open pane or popup box (TouchPaneKey,
-// TouchBoxKey, AnswerKeyboard, TypeNumber). Each page harness adds its own model set-ups and probes.
+// TouchBoxKey, AnswerKeyboard, TypeNumber) with the pixels of an open message box (BoxPixels).
+// Each page harness adds its own model set-ups and probes.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -113,6 +114,15 @@ inline bool BoxKeyPoint(int32_t key_id, int32_t* x, int32_t* y) {
   *x = BoxCurrent.x + row->x + 2;
   *y = BoxCurrent.y + row->y + 2;
   return true;
+}
+
+// The pixels of the open message or question box (its 410 x 300 panel): a box compares with
+// one opened with the texts it should show.
+inline std::vector<RgbColor> BoxPixels() {
+  std::vector<RgbColor> pixels;
+  for (int32_t y = BoxCurrent.y; y < BoxCurrent.y + 300; ++y)
+    for (int32_t x = BoxCurrent.x; x < BoxCurrent.x + 410; ++x) pixels.push_back(Probe(x, y));
+  return pixels;
 }
 
 // The keyboard box's keys that answer it with a text.

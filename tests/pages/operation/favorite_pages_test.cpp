@@ -21,6 +21,7 @@ using home_test::LabelOf;
 using home_test::LooksLike;
 using home_test::Shown;
 using home_test::TopPane;
+using page_test::BoxPixels;
 
 constexpr const char kGroup[] = "Info@Operation Setup Data@Group Name@";
 constexpr const char kShortcut[] = "Info@Operation Setup Data@Shortcut Name@";

@@ -164,13 +164,6 @@ class ProgramTest : public InProcessProgramTest {
     Touch(x, y);
     Pass(20);  // the key's flash ends and the pane closes
   }
-  // The pixels of the open message or question box (its 410 x 300 panel).
-  static std::vector<RgbColor> BoxPixels() {
-    std::vector<RgbColor> pixels;
-    for (int32_t y = BoxCurrent.y; y < BoxCurrent.y + 300; ++y)
-      for (int32_t x = BoxCurrent.x; x < BoxCurrent.x + 410; ++x) pixels.push_back(Probe(x, y));
-    return pixels;
-  }
   // Touches a key of the open box by id and lets its flash end.
   void TouchBoxKey(int32_t key_id) {
     int32_t x = 0, y = 0;

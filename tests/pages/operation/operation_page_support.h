@@ -85,6 +85,24 @@ inline bool ShowsText(int32_t x, int32_t y, const char* text, int32_t font, RgbC
   return !wanted.empty() && shown == wanted;
 }
 
+// True when the screen shows exactly `text` drawn at (x, y) over a ground of one colour: the text's
+// rectangle is filled with the ground and the text drawn again by the kit, and the pixels compared
+// (the kit blends its glyphs, so a text drawn over itself would not compare).
+inline bool ShowsTextOver(int32_t x, int32_t y, const char* text, int32_t font, RgbColor colour, RgbColor ground) {
+  const int32_t w = Text_Extent(text, font) & 0xFFFF;
+  const int32_t h = Font_Height(font);
+  auto grab = [&] {
+    std::vector<RgbColor> pixels;
+    for (int32_t py = y; py < y + h; ++py)
+      for (int32_t px = x; px < x + w; ++px) pixels.push_back(Probe(px, py));
+    return pixels;
+  };
+  const std::vector<RgbColor> shown = grab();
+  Fill_Rect(x, y, x + w - 1, y + h - 1, ground);
+  Draw_Text(x, y, text, font, colour);
+  return w > 0 && grab() == shown;
+}
+
 // Pages are built directly (CreatePage) and a touch gets a single tick: this harness's own Show
 // and Touch.
 class OperationPageTest : public PageTest {

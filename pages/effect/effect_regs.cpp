@@ -281,10 +281,18 @@ void EffectRegs_SendDelete(const char* mask, int32_t first, int32_t last) {
   Net_SendCommandF("put Effect@Effect@Delete@Delete#%s,%d,%d", mask, first, last);
 }
 
-bool EffectRegs_SendRename(const char* mask, int32_t number, const char* text) {
+bool EffectRegs_CleanName(const char* text, char* out, size_t size) {
+  if (!out || size == 0) return false;
   char name[kKeyboardCut];
   SafeStrCopy(name, text ? text : "", sizeof name);
   if (!Name_SanitizeKeepPipe(name)) return false;
+  SafeStrCopy(out, name, size);
+  return true;
+}
+
+bool EffectRegs_SendRename(const char* mask, int32_t number, const char* text) {
+  char name[kKeyboardCut];
+  if (!EffectRegs_CleanName(text, name, sizeof name)) return false;
   Net_SendCommandF("put Effect@Effect@Rename@Rename#%s,%d,%s", mask, number, name);
   return true;
 }

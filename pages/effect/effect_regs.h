@@ -4,6 +4,7 @@
 // the Effect side column and Effect 1-99 tab row.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "components/reglist.h"
@@ -132,8 +133,11 @@ int32_t EffectRegs_RecallOne(int32_t offset, int32_t index);
 // of EffectRegs_FormatMask).
 void EffectRegs_SendLock(const char* mask, int32_t first, int32_t last, bool lock);
 void EffectRegs_SendDelete(const char* mask, int32_t first, int32_t last);
-// Renames with the keyboard's text cleaned (at most 31 characters through
-// Name_SanitizeKeepPipe); false, and nothing sent, when nothing is left of it.
+// A keyboard text as the Rename commands take it (at most 31 characters through
+// Name_SanitizeKeepPipe, into out): false when nothing is left of it.
+bool EffectRegs_CleanName(const char* text, char* out, size_t size);
+// Renames with the keyboard's text cleaned (EffectRegs_CleanName); false, and nothing sent, when
+// nothing is left of it.
 bool EffectRegs_SendRename(const char* mask, int32_t number, const char* text);
 // Copy, Move or Swap ("Copy/Merge@Copy", "Move@Move", "Swap@Swap") of source first..last onto the
 // destination from `to`, by region name.

@@ -13,6 +13,7 @@
 #include "kit/text.h"
 #include "pages/effect/effect_199.h"
 #include "pages/effect/effect_regs.h"
+#include "pages/effect/status_map.h"
 
 // ---- Descriptor tables -------------------------------------------------------------------------------
 
@@ -34,17 +35,12 @@ const PageProcPair EffectStatusPagePair = {EffectStatusPage_Proc, EffectStatusPa
 
 namespace {
 
-enum : int32_t { kLockButton = 49, kFromButton = 50, kToButton = 51, kDeleteButton = 52, kRenameButton = 53 };
-constexpr int32_t kButtons = 5;
-constexpr size_t kLabelSize = 128;  // 127 characters
-
 struct StatusState {
   EffStatusCell cells[EFFECT_REGISTERS];
   int32_t current;   // 0-based
   int32_t from, to;  // 1-based, 0 none
   int32_t detail_redraw, grid_redraw, buttons_redraw;
-  int32_t inhibit[kButtons];  // buttons 49-53
-  char from_label[kLabelSize], to_label[kLabelSize];
+  StatusMapLabels labels;  // of the From and To buttons
 };
 StatusState g;
 
@@ -133,37 +129,11 @@ const char* EffStatus_RegionMaskText() {
 
 namespace {
 
-constexpr RgbColor kEmpty = 0x556571, kLocked = 0xFC5968, kStored = 0xE48B1B, kFrame = 0x00DDD4;
-constexpr RgbColor kEmptyText = 0x828282, kText = 0x000000, kWhite = 0xFFFFFF;
-constexpr int32_t kCellFont = 5, kAxisFont = 3;
-constexpr int32_t kCellX0 = 120, kCellY0 = 165, kPitchX = 58, kPitchY = 26, kCellW = 50, kCellH = 20;
-constexpr size_t kCellText = 10;  // 9 characters
 constexpr EffectDetailMarks kStatusMarks = {false, 340, true};
-
-struct CellRect {
-  int32_t x0, y0, x1, y1;
-};
-// Cell n (1-99) at column n / 10 and row n % 10.
-CellRect RectOf(int32_t number) {
-  const int32_t x = kCellX0 + kPitchX * (number / 10), y = kCellY0 + kPitchY * (number % 10);
-  return {x, y, x + kCellW, y + kCellH};
-}
 
 void DrawCell(int32_t index) {
   const EffStatusCell& c = Cell(index);
-  const CellRect r = RectOf(index + 1);
-  const RgbColor fill = c.empty ? kEmpty : c.lock ? kLocked : kStored;
-  char text[kCellText];
-  SafeStrCopy(text, c.name, sizeof text);
-  const RgbColor ink = c.empty ? kEmptyText : kText;
-  if (index == g.current) {
-    Fill_Rect(r.x0, r.y0, r.x1, r.y1, kFrame);
-    Fill_Rect(r.x0 + 2, r.y0 + 2, r.x0 + 48, r.y0 + 18, fill);
-  } else {
-    Fill_Rect(r.x0, r.y0, r.x1, r.y1, fill);
-  }
-  Draw_TextWrap(r.x0 + 5, r.y0 + 5, 45, 18, text, kCellFont, ink, 0);
-  Screen_UpdateRect(r.x0, r.y0, r.x1, r.y1);
+  StatusMap_DrawSquare(index + 1, c.empty != 0, c.lock != 0, c.name, index == g.current);
 }
 
 }  // namespace
@@ -176,14 +146,7 @@ int32_t EffStatus_DrawGrid() {
 }
 
 int32_t EffStatus_DrawAxisLabels() {
-  char text[8];
-  for (int32_t k = 0; k < 10; ++k) {
-    std::snprintf(text, sizeof text, "%d", k);
-    Draw_Text(105, 171 + kPitchY * k, text, kAxisFont, kWhite);
-    std::snprintf(text, sizeof text, "%d", 10 * k);
-    Draw_Text(140 + kPitchX * k, 150, text, kAxisFont, kWhite);
-  }
-  Screen_UpdateAll();
+  StatusMap_DrawAxes();
   return 0;
 }
 
@@ -206,22 +169,8 @@ int32_t EffStatus_DrawDetail(int32_t index) {
 
 int32_t EffStatus_UpdateButtons() {
   const EffStatusCell& c = CurrentCell();
-  const int32_t number = g.current + 1;
-  if (g.from == 0) {
-    std::snprintf(g.from_label, kLabelSize, "From %s\n%s", "--", "--------");
-    std::snprintf(g.to_label, kLabelSize, "To %s\n%s", "--", "--------");
-  } else {
-    std::snprintf(g.from_label, kLabelSize, "From %d\n%s", g.from, Cell(g.from - 1).name);
-    std::snprintf(g.to_label, kLabelSize, "To %d\n%s", number, c.empty ? "--------" : c.name);
-  }
-  g.inhibit[0] = c.empty;
-  g.inhibit[1] = c.empty;
-  g.inhibit[2] = g.from == 0 || number == g.from || c.lock;
-  g.inhibit[3] = c.empty || c.lock;
-  g.inhibit[4] = c.empty || c.lock;
-  BT_SetLabel(kFromButton, g.from_label);
-  BT_SetLabel(kToButton, g.to_label);
-  for (int32_t k = 0; k < kButtons; ++k) BT_SetInhibit(kLockButton + k, g.inhibit[k] ? 1 : 0);
+  StatusMap_UpdateKeys(g.labels, g.current + 1, c.empty != 0, c.lock != 0, c.name, g.from,
+                       g.from ? Cell(g.from - 1).name : "");
   g.buttons_redraw = 0;
   return 0;
 }
@@ -305,12 +254,10 @@ void SetToAndCopy() {
 }
 
 void OnPress(intptr_t x, intptr_t y) {
-  for (int32_t n = 1; n <= EFFECT_REGISTERS; ++n) {
-    const CellRect r = RectOf(n);
-    if (x < r.x0 || x > r.x1 || y < r.y0 || y > r.y1) continue;
-    EffStatus_Select(n);
-    NB_SetVar(1, n);
-  }
+  const int32_t n = StatusMap_NumberAt(x, y);
+  if (n == 0) return;
+  EffStatus_Select(n);
+  NB_SetVar(1, n);
 }
 
 }  // namespace

@@ -157,17 +157,17 @@ void Send(const char* format, const char* value) {
 
 void OnButton(intptr_t path) {
   const SnapshotRow& row = First();
-  if (Snapshot_IsPath(path, "LOCAL@Snapshot@Attribute@Region")) {
+  if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Attribute@Region")) {
     S.paneId = OpenRegionPopup(Snapshot_PaneKind(), 0);
-  } else if (Snapshot_IsPath(path, "LOCAL@Snapshot@Attribute@Effect Dissolve")) {
+  } else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Attribute@Effect Dissolve")) {
     Send("put Snapshot@Snapshot@Attribute@Effect Dissolve#%X,%d,%d,%s", row.dissolve[0] ? "false" : "true");
-  } else if (Snapshot_IsPath(path, "LOCAL@Snapshot@Attribute@Auto Transition")) {
+  } else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Attribute@Auto Transition")) {
     Send("put Snapshot@Snapshot@Attribute@Auto Transition#%X,%d,%d,%s", row.autoTrans[0] ? "false" : "true");
-  } else if (Snapshot_IsPath(path, "LOCAL@Snapshot@Attribute@GPI Output")) {
+  } else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Attribute@GPI Output")) {
     Send("put Snapshot@Snapshot@Attribute@GPI#%X,%d,%d,%s", row.gpi[0] ? "null" : "1");
-  } else if (Snapshot_IsPath(path, "LOCAL@Snapshot@Attribute@Xpt Hold")) {
+  } else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Attribute@Xpt Hold")) {
     RequestedPageId = Router() ? kRouterXptHoldPage : kXptHoldPage;
-  } else if (Snapshot_IsPath(path, "LOCAL@Snapshot@Attribute@Recall")) {
+  } else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Attribute@Recall")) {
     Snapshot_Recall();
   }
 }

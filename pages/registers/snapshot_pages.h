@@ -40,12 +40,6 @@ int32_t SnapshotDeletePage_Init(int32_t on);
 int32_t SnapshotRenamePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 int32_t SnapshotRenamePage_Init(int32_t on);
 
-// The Delete box's text.
-extern const char SnapshotDeleteQuestion[];
-// A keyboard text for a Rename command: at most 31 characters through Name_SanitizeKeepPipe;
-// false when nothing is left.
-bool Snapshot_CleanName(const char* text, char* out, int32_t size);
-
 // ---- Two lists: Copy, Move, Swap -----------------------------------------------------------------
 
 extern const ListRecord SnapshotPairLists[];

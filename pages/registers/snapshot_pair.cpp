@@ -286,17 +286,17 @@ void OnPaneQuit(intptr_t pane, intptr_t code) {
 }
 
 void OnButton(const PairPage& page, intptr_t path) {
-  if (Snapshot_IsPath(path, page.region1)) {
+  if (EffectRegs_IsPath(path, page.region1)) {
     S.paneId = OpenRegionPopup(Snapshot_PaneKind(), 1);
-  } else if (Snapshot_IsPath(path, page.region2)) {
+  } else if (EffectRegs_IsPath(path, page.region2)) {
     S.paneId2 = OpenRegionPopup(Snapshot_PaneKind(), 1);
-  } else if (Snapshot_IsPath(path, page.without_name)) {
+  } else if (EffectRegs_IsPath(path, page.without_name)) {
     S.withoutName = !S.withoutName;
     Post(page.without_name_lamp, S.withoutName);
-  } else if (Snapshot_IsPath(path, page.operation)) {
+  } else if (EffectRegs_IsPath(path, page.operation)) {
     Net_SendCommandF(page.command, SnapshotRegionTable[S.region].mask, S.first + 1, S.first + S.count,
                      SnapshotRegionTable[S.region2].mask, S.first2 + 1, BoolString(S.withoutName));
-  } else if (Snapshot_IsPath(path, page.auto_correct)) {
+  } else if (EffectRegs_IsPath(path, page.auto_correct)) {
     S.mp2AutoCorrect = !S.mp2AutoCorrect;
     Net_SendCommandF("put Snapshot@Snapshot@MP2 Auto Correct#%s", BoolString(S.mp2AutoCorrect));
   }

@@ -543,10 +543,6 @@ int32_t Snapshot_Recall() {
   return 0;
 }
 
-bool Snapshot_IsPath(intptr_t path, const char* item) {
-  return path && item && std::strcmp(reinterpret_cast<const char*>(path), item) == 0;
-}
-
 // ---- Region status strip ----------------------------------------------------------------------------
 
 namespace {

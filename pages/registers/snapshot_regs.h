@@ -82,6 +82,7 @@ constexpr int32_t SNAPSHOT_CLASS_CELLS = 7;      // M/E, USR, DME, RTR and three
 constexpr int32_t SNAPSHOT_CLASS_CELL_SIZE = 4;
 constexpr int32_t SNAPSHOT_CLIP_SIZE = 4;
 constexpr int32_t SNAPSHOT_DURATION_MAX = 999;
+constexpr int32_t SNAPSHOT_RENAME_SIZE = 32;     // a new name: 31 characters of the keyboard's text
 
 // The page-side row of one register of one region; list cells point into it.
 struct SnapshotRow {
@@ -170,9 +171,6 @@ void Snapshot_DrawRegionMarks(int32_t index, const SnapshotMarkRules& rules);
 // The region status strip of the first register, drawn at a tick while the redraw flag is set.
 int32_t Snapshot_DrawStrip();
 int32_t Snapshot_DrawStripOnTick();
-
-// Whether a widget message's path argument (LMSG_BTNSEL a) is that item.
-bool Snapshot_IsPath(intptr_t path, const char* item);
 
 // ---- Side column and tab row ----------------------------------------------------------------------
 

@@ -9,7 +9,6 @@
 #include "core/net.h"
 #include "core/paths.h"
 #include "core/text.h"
-#include "kit/boxes.h"
 #include "pages/registers/snapshot_pages.h"
 #include "pages/registers/snapshot_regs.h"
 
@@ -50,24 +49,9 @@ const PageProcPair SnapshotLockPagePair = {SnapshotLockPage_Proc, SnapshotLockPa
 const PageProcPair SnapshotDeletePagePair = {SnapshotDeletePage_Proc, SnapshotDeletePage_Init};
 const PageProcPair SnapshotRenamePagePair = {SnapshotRenamePage_Proc, SnapshotRenamePage_Init};
 
-const char SnapshotDeleteQuestion[] = "This operation will cause the data to be\ndeleted.\n\nContinue?";
-
-bool Snapshot_CleanName(const char* text, char* out, int32_t size) {
-  constexpr size_t kKeyboardCut = 32;  // 31 characters of the keyboard's text are taken
-  if (!text || !out || size < 1) return false;
-  char name[kKeyboardCut];
-  SafeStrCopy(name, text, sizeof name);
-  if (!Name_SanitizeKeepPipe(name)) return false;
-  SafeStrCopy(out, name, static_cast<size_t>(size));
-  return true;
-}
-
 // ---- Page code ------------------------------------------------------------------------------------------
 
 namespace {
-
-constexpr int32_t kAlertIcon = 1;
-constexpr int32_t kNameLength = 8;
 
 SnapshotPageState& S = SnapshotState;
 const SnapshotRow& First() { return S.left[S.first]; }
@@ -103,20 +87,18 @@ int32_t DeleteYes(intptr_t) {
 
 void ConfirmDelete() {
   if (Snapshot_RegionMask() == 0) return;
-  Box_Open(BOX_QUESTION, "Snapshot Delete", kAlertIcon, BoxArg(SnapshotDeleteQuestion), BoxArg(DeleteYes), 0);
+  EffectRegs_AskDelete("Snapshot Delete", DeleteYes);
 }
 
 int32_t RenameAnswer(intptr_t text) {
-  char name[SNAPSHOT_NAME_SIZE * 3];
-  if (!Snapshot_CleanName(reinterpret_cast<const char*>(text), name, sizeof name)) return 0;
+  char name[SNAPSHOT_RENAME_SIZE];
+  if (!EffectRegs_CleanName(reinterpret_cast<const char*>(text), name, sizeof name)) return 0;
   Net_SendCommandF("put Snapshot@Snapshot@Rename#%X,%d,%s", Snapshot_RegionMask(), S.first + 1, name);
   return 0;
 }
 
-void OpenKeyboard() {
-  // The box takes the first characters of the name up to its length.
-  Box_Open(BOX_KEYBOARD, "Name", BoxArg(First().name), BoxArg(RenameAnswer), kNameLength, 0);
-}
+// The box takes the first characters of the name up to its length.
+void OpenKeyboard() { EffectRegs_OpenNameKeyboard(First().name, RenameAnswer); }
 
 void Operate(Kind kind) {
   switch (kind) {
@@ -175,11 +157,11 @@ int32_t SingleProc(const SinglePage& page, uint32_t code, intptr_t a, intptr_t b
       }
       break;
     case LMSG_BTNSEL:
-      if (Snapshot_IsPath(a, page.region)) {
+      if (EffectRegs_IsPath(a, page.region)) {
         S.paneId = OpenRegionPopup(Snapshot_PaneKind(), 0);
-      } else if (Snapshot_IsPath(a, page.operation)) {
+      } else if (EffectRegs_IsPath(a, page.operation)) {
         Operate(page.kind);
-      } else if (Snapshot_IsPath(a, page.recall)) {
+      } else if (EffectRegs_IsPath(a, page.recall)) {
         Recall(page.kind);
         changed = true;
       }

@@ -11,9 +11,8 @@
 #include "core/paths.h"
 #include "core/predicates.h"
 #include "core/text.h"
-#include "kit/boxes.h"
 #include "kit/draw.h"
-#include "kit/text.h"
+#include "pages/effect/status_map.h"
 #include "pages/registers/snapshot_pages.h"
 #include "pages/registers/snapshot_regs.h"
 
@@ -39,17 +38,8 @@ const PageProcPair SnapshotStatusPagePair = {SnapshotStatusPage_Proc, SnapshotSt
 
 namespace {
 
-constexpr int32_t kLockKey = 49, kFromKey = 50, kToKey = 51, kDeleteKey = 52, kRenameKey = 53;
-constexpr int32_t kAlertIcon = 1;
-constexpr int32_t kNameLength = 8;
 constexpr int32_t kRegionNameSize = 24;
-constexpr int32_t kLabelSize = 128;
-constexpr RgbColor kEmptyFill = 0x556571, kLockedFill = 0xFC5968, kStoredFill = 0xE48B1B;
-constexpr RgbColor kCurrentFrame = 0x00DDD4, kEmptyText = 0x828282, kText = 0x000000;
 constexpr RgbColor kLocked = 0xFF0000, kWhite = 0xFFFFFF;
-constexpr int32_t kNameFont = 5, kAxisFont = 3;
-constexpr int32_t kMapX = 120, kMapY = 165, kPitchX = 58, kPitchY = 26, kSquareW = 50, kSquareH = 20;
-constexpr size_t kMapNameChars = 9;
 
 // One register number summed up over the regions.
 struct SnapshotStatusEntry {
@@ -67,7 +57,7 @@ struct SnapshotStatusPageState {
   int32_t from, to;  // 1-based, 0 none
   bool busy;         // a command went out; cleared by the next attribute value
   bool header, map, keys;
-  char from_label[kLabelSize], to_label[kLabelSize];
+  StatusMapLabels labels;  // of the From and To keys
 };
 
 SnapshotStatusEntry g_entries[SNAPSHOT_REGISTERS];
@@ -130,62 +120,19 @@ void DrawHeader() {
   g.header = false;
 }
 
-void DrawAxes() {
-  char text[8];
-  for (int32_t k = 0; k < 10; ++k) {
-    std::snprintf(text, sizeof text, "%d", k);
-    Draw_Text(105, 171 + kPitchY * k, text, kAxisFont, kWhite);
-    std::snprintf(text, sizeof text, "%d", 10 * k);
-    Draw_Text(140 + kPitchX * k, 150, text, kAxisFont, kWhite);
-  }
-  Screen_UpdateAll();
-}
-
-int32_t SquareX(int32_t number) { return kMapX + kPitchX * (number / 10); }
-int32_t SquareY(int32_t number) { return kMapY + kPitchY * (number % 10); }
-
-void DrawSquare(int32_t index) {
-  const SnapshotStatusEntry& e = g_entries[index];
-  const int32_t n = index + 1, x = SquareX(n), y = SquareY(n);
-  const RgbColor fill = e.empty ? kEmptyFill : e.locked ? kLockedFill : kStoredFill;
-  char name[kMapNameChars + 1];
-  SafeStrCopy(name, e.name, sizeof name);
-  const RgbColor text = e.empty ? kEmptyText : kText;
-  if (index == g.current) {
-    Fill_Rect(x, y, x + kSquareW, y + kSquareH, kCurrentFrame);
-    Fill_Rect(x + 2, y + 2, x + kSquareW - 2, y + kSquareH - 2, fill);
-  } else {
-    Fill_Rect(x, y, x + kSquareW, y + kSquareH, fill);
-  }
-  Draw_TextWrap(x + 5, y + 5, 45, 18, name, kNameFont, text, 0);
-  Screen_UpdateRect(x, y, x + kSquareW, y + kSquareH);
-}
-
 void DrawMap() {
-  for (int32_t index = 0; index < SNAPSHOT_REGISTERS; ++index) DrawSquare(index);
+  for (int32_t index = 0; index < SNAPSHOT_REGISTERS; ++index) {
+    const SnapshotStatusEntry& e = g_entries[index];
+    StatusMap_DrawSquare(index + 1, e.empty != 0, e.locked != 0, e.name, index == g.current);
+  }
   g.map = false;
   g.header = false;
 }
 
 void UpdateKeys() {
   const SnapshotStatusEntry& c = Current();
-  const bool empty = c.empty != 0, locked = c.locked != 0;
-  BT_SetInhibit(kLockKey, empty ? 1 : 0);
-  BT_SetInhibit(kDeleteKey, empty || locked ? 1 : 0);
-  BT_SetInhibit(kRenameKey, empty || locked ? 1 : 0);
-  if (g.from) std::snprintf(g.from_label, kLabelSize, "From %d\n%s", g.from, g_entries[g.from - 1].name);
-  else std::snprintf(g.from_label, kLabelSize, "From %s\n%s", "--", "--------");
-  BT_SetLabel(kFromKey, g.from_label);
-  BT_SetInhibit(kFromKey, empty ? 1 : 0);
-  if (g.from) {
-    std::snprintf(g.to_label, kLabelSize, "To %d\n%s", g.current + 1, empty ? "--------" : c.name);
-    BT_SetLabel(kToKey, g.to_label);
-    BT_SetInhibit(kToKey, g.from == g.current + 1 || locked ? 1 : 0);
-  } else {
-    std::snprintf(g.to_label, kLabelSize, "To %s\n%s", "--", "--------");
-    BT_SetLabel(kToKey, g.to_label);
-    BT_SetInhibit(kToKey, 1);
-  }
+  StatusMap_UpdateKeys(g.labels, g.current + 1, c.empty != 0, c.locked != 0, c.name, g.from,
+                       g.from ? g_entries[g.from - 1].name : "");
   g.keys = false;
 }
 
@@ -209,20 +156,18 @@ int32_t DeleteYes(intptr_t) {
 
 void ConfirmDelete() {
   if (RegisterMask() == 0) return;
-  Box_Open(BOX_QUESTION, "Snapshot Delete", kAlertIcon, BoxArg(SnapshotDeleteQuestion), BoxArg(DeleteYes), 0);
+  EffectRegs_AskDelete("Snapshot Delete", DeleteYes);
 }
 
 int32_t RenameAnswer(intptr_t text) {
-  char name[SNAPSHOT_NAME_SIZE * 3];
-  if (!Snapshot_CleanName(reinterpret_cast<const char*>(text), name, sizeof name)) return 0;
+  char name[SNAPSHOT_RENAME_SIZE];
+  if (!EffectRegs_CleanName(reinterpret_cast<const char*>(text), name, sizeof name)) return 0;
   Net_SendCommandF("put Snapshot@Snapshot@Rename#%X,%d,%s", RegisterMask(), g.current + 1, name);
   g.busy = true;
   return 0;
 }
 
-void OpenKeyboard() {
-  Box_Open(BOX_KEYBOARD, "Name", BoxArg(Current().name), BoxArg(RenameAnswer), kNameLength, 0);
-}
+void OpenKeyboard() { EffectRegs_OpenNameKeyboard(Current().name, RenameAnswer); }
 
 // One Copy a region that holds the From register, from it to the To register of the same region.
 void CopyTo() {
@@ -240,15 +185,15 @@ void CopyTo() {
 }
 
 void OnButton(intptr_t path) {
-  if (Snapshot_IsPath(path, "LOCAL@Snapshot@Lock@Lock")) ToggleLock();
-  else if (Snapshot_IsPath(path, "LOCAL@Snapshot@Delete@Delete")) ConfirmDelete();
-  else if (Snapshot_IsPath(path, "LOCAL@Snapshot@Rename@Rename")) OpenKeyboard();
-  else if (Snapshot_IsPath(path, "LOCAL@Snapshot@Copy@From")) {
+  if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Lock@Lock")) ToggleLock();
+  else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Delete@Delete")) ConfirmDelete();
+  else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Rename@Rename")) OpenKeyboard();
+  else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Copy@From")) {
     g.from = g.current + 1;
     g.keys = true;
-  } else if (Snapshot_IsPath(path, "LOCAL@Snapshot@Copy@To")) {
+  } else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Copy@To")) {
     CopyTo();
-  } else if (Snapshot_IsPath(path, "LOCAL@Snapshot@Recall@Recall")) {
+  } else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Recall@Recall")) {
     if (g.current < 0) return;
     Net_SendCommandF("put Snapshot@Snapshot@Recall#%x, %d", RegisterMask(), g.current + 1);
     g.header = true;
@@ -256,11 +201,10 @@ void OnButton(intptr_t path) {
 }
 
 void OnPress(intptr_t x, intptr_t y) {
-  for (int32_t n = 1; n <= SNAPSHOT_REGISTERS; ++n) {
-    if (x < SquareX(n) || x > SquareX(n) + kSquareW || y < SquareY(n) || y > SquareY(n) + kSquareH) continue;
-    Select(n - 1);
-    NB_SetVar(1, n);
-  }
+  const int32_t n = StatusMap_NumberAt(x, y);
+  if (n == 0) return;
+  Select(n - 1);
+  NB_SetVar(1, n);
 }
 
 void OnValue(const char* path, const char* value) {
@@ -303,7 +247,7 @@ int32_t SnapshotStatusPage_Init(int32_t on) {
   g.busy = false;
   Rebuild();
   DrawHeader();
-  DrawAxes();
+  StatusMap_DrawAxes();
   DrawMap();
   UpdateKeys();
   NB_SetVar(1, g.current + 1);

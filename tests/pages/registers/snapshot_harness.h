@@ -1,28 +1,16 @@
-// Harness of the Snapshot register page tests: the page tests' fixture (tests/pages/page_harness.h)
-// with a switcher and four DME units active, the Snapshot region panes back to their first states,
-// snapshot list values pushed by the server and filed by the real store, region choices made by
-// touching the real pane's keys, list rows and knobs touched and turned, and the pages' state read
-// back.
+// Harness of the Snapshot register page tests: the register pages' fixture
+// (tests/pages/register_harness.h) with the Snapshot region panes back to their first states and
+// snapshot list values pushed by the server and filed by the real store.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "components/knobs.h"
-#include "components/list.h"
-#include "components/panes.h"
-#include "components/region.h"
-#include "components/reglist.h"
-#include "core/devices.h"
-#include "core/dispatch.h"
-#include "core/settings.h"
 #include "pages/registers/snapshot_pages.h"
 #include "pages/registers/snapshot_regs.h"
-#include "tests/pages/operation/operation_page_support.h"
-#include "tests/pages/page_harness.h"
+#include "tests/pages/register_harness.h"
 #include "tests/support/pixel_probes.h"
-#include "tests/support/screen.h"
 
 namespace snapshot_test {
 
@@ -60,108 +48,14 @@ inline uint32_t Code(const char* name) {
 }
 
 // The Snapshot region kinds back to their first states: the first key current, every other chosen.
-inline void ResetSnapshotRegionKinds() {
-  for (int32_t kind : {14, 15, 27}) {
-    const RegionTable* t = Region_Table(kind);
-    for (int32_t i = 0; i < t->cols * t->rows; ++i) t->entries[i].state = i == 0 ? 2 : 1;
-  }
-}
+inline void ResetSnapshotRegionKinds() { ResetRegionKinds({14, 15, 27}); }
 
-class SnapshotPageTest : public PageTest {
+class SnapshotPageTest : public RegisterPageTest {
  protected:
   void SetUp() override {
-    ResetSystemModel();
-    PageTest::SetUp();
-    ResetSwitcher();
-    ActiveSwrCount = 1;
-    for (int32_t n = 1; n <= 4; ++n) AddActiveDme(n);
-    GL_DmeModel[0] = 0;
+    RegisterPageTest::SetUp();
     ResetSnapshotRegionKinds();
   }
-
-  // Shows a page (built by the page engine) and gives it a tick.
-  void Open(uint32_t id) {
-    ASSERT_EQ(Show(id), id) << std::hex << id;
-    Tick();
-  }
-  // The keys of the open multiple-choice pane: every key off (ALL touched while any is on), then
-  // the keys touched in order (the last touched is the current one), then OK.
-  void ChooseInPane(const std::vector<uint32_t>& codes) {
-    PaneRecord* p = TopPane();
-    ASSERT_NE(p, nullptr) << "no region pane";
-    bool any = false;
-    for (const PaneButtonRecord* k = p->keys; k && k->id >= 0; ++k)
-      if (k->id > 0 && k->id < PANE_KEY_OK && k->selected) any = true;
-    if (any) TouchPaneKey(PANE_KEY_ALL);
-    for (uint32_t code : codes) TouchPaneKey(static_cast<int32_t>(code));
-    TouchPaneKey(PANE_KEY_OK);
-    ASSERT_EQ(TopPane(), nullptr) << "the pane is still open";
-  }
-  // The region pane of a one-list page opened with the region key, the regions chosen.
-  void ChooseRegions(const std::vector<uint32_t>& codes) {
-    TouchButton(1);
-    ChooseInPane(codes);
-  }
-  // The single-choice pane of a region key of the two-list pages, one region touched.
-  void PickRegion(int32_t key, uint32_t code) {
-    TouchButton(key);
-    ASSERT_NE(TopPane(), nullptr) << "no region pane";
-    TouchPaneKey(static_cast<int32_t>(code));
-    ASSERT_EQ(TopPane(), nullptr) << "the pane is still open";
-  }
-  // A touch on a row of a list (scrolled to it first when it is out of view).
-  void TouchRow(const ListRecord& list, int32_t row) {
-    List_SetTopRow(list.id, row);
-    const int32_t top = List_GetTopRow(list.id);
-    ASSERT_GE(row, top);
-    ASSERT_LT(row, top + list.visible_rows);
-    Touch(list.x + 10, list.y + LIST_ROW_HEIGHT * (row - top + 1) + 10);
-  }
-  // A touch on the ALL key below a list's scroll bar.
-  void TouchAll(const ListRecord& list) {
-    int32_t w = 0;
-    for (int32_t c = 0; c < list.columns; ++c) w += list.widths[c];
-    Touch(list.x + w - 30, list.bar_bottom + 20);
-  }
-  // A knob value entered (as the keypad enters it).
-  static void TurnKnob(int32_t id, int32_t value) { ASSERT_EQ(NB_PutVar(id, value), 0) << "knob " << id; }
-  static double KnobValue(int32_t id) {
-    const KnobObject* k = KnobWithId(id);
-    return k ? k->value : -1;
-  }
-  static std::string KnobLabel(int32_t id) {
-    const KnobObject* k = KnobWithId(id);
-    return k && k->label ? k->label : "";
-  }
-  // The rows of a list that are marked.
-  static std::vector<int32_t> Marked(int32_t list) {
-    std::vector<int32_t> rows;
-    for (int32_t r = 0; r < List_GetRowCount(list); ++r)
-      if (List_IsRowSelected(list, r)) rows.push_back(r);
-    return rows;
-  }
-  static std::vector<int32_t> Rows(int32_t first, int32_t last) {
-    std::vector<int32_t> rows;
-    for (int32_t r = first; r <= last; ++r) rows.push_back(r);
-    return rows;
-  }
-  // Pixels of a colour in a cell of a list row, drawn in view (scrolled there and ticked).
-  int32_t CellPixels(const ListRecord& list, int32_t column, int32_t row, RgbColor colour) {
-    List_SetTopRow(list.id, row);
-    Tick();
-    const int32_t top = List_GetTopRow(list.id);
-    if (row < top || row >= top + list.visible_rows) return -1;
-    int32_t x = list.x;
-    for (int32_t c = 0; c < column; ++c) x += list.widths[c];
-    const int32_t y = list.y + LIST_ROW_HEIGHT * (row - top + 1);
-    return CountColour(x + 1, y + 1, x + list.widths[column] - 2, y + LIST_ROW_HEIGHT - 2, colour);
-  }
-  // A LOCAL button item as the button component posts it.
-  static void PostButton(const char* path) {
-    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path), reinterpret_cast<intptr_t>("*"), 0, 0);
-  }
-  // The lines sent since the last call that begin with "put ".
-  std::vector<std::string> Puts() { return Starting(Sent(), "put "); }
 };
 
 }  // namespace snapshot_test

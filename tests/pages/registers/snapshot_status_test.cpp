@@ -8,6 +8,7 @@
 
 #include "components/button_ops.h"
 #include "kit/boxes.h"
+#include "pages/effect/status_map.h"
 #include "tests/pages/registers/snapshot_harness.h"
 
 namespace {
@@ -19,8 +20,8 @@ constexpr RgbColor kGround = 0x081928;
 class SnapshotStatus : public SnapshotPageTest {
  protected:
   // A point inside the square of register n.
-  static int32_t X(int32_t n) { return 120 + 58 * (n / 10) + 10; }
-  static int32_t Y(int32_t n) { return 165 + 26 * (n % 10) + 10; }
+  static int32_t X(int32_t n) { return StatusMap_Rect(n).x0 + 10; }
+  static int32_t Y(int32_t n) { return StatusMap_Rect(n).y0 + 10; }
   void Select(int32_t n) {
     Touch(X(n), Y(n));
     ASSERT_EQ(KnobValue(1), n);

@@ -24,6 +24,7 @@
 #include "kit/draw.h"
 #include "kit/text.h"
 #include "pages/operation/me_family.h"
+#include "pages/registers/snapshot_hold.h"
 
 // ---- Snapshot regions ---------------------------------------------------------------------------------
 
@@ -202,20 +203,7 @@ constexpr HoldDef kHoldDefs[ME_SNAPSHOT_HOLD_ITEMS] = {
     {"Util 2", "U2", 3, 2}, {"Util 3", "U3", 3, 3},
 #endif
 };
-// The two-character tokens are taken out of a hold list first, so that their digits are not read
-// as keys (those of items this build lacks as well); then the order in which a hold list is sent.
-struct TwoCharToken {
-  const char* token;
-  int32_t item;  // -1: no such item in this build
-};
-constexpr TwoCharToken kTwoCharTokens[] = {
-    {"U1", kHoldUtil1},
-#if SW_ME_COUNT != 4
-    {"U2", kHoldUtil2}, {"U3", kHoldUtil3},
-#else
-    {"U2", -1}, {"U3", -1},
-#endif
-    {"D2", kHoldDme2nd}};
+// The order in which a hold list is sent.
 constexpr int32_t kSendOrder[] = {kHoldBkgdA, kHoldBkgdB, kHoldKey1, kHoldKey1 + 1, kHoldKey1 + 2, kHoldKey1 + 3,
                                   kHoldKey5, kHoldKey5 + 1, kHoldKey5 + 2, kHoldKey8, kHoldUtil1,
 #if SW_ME_COUNT != 4
@@ -358,18 +346,20 @@ void DrawHold(XptHoldItem& item) {
 }
 
 // Selects the items whose tokens the hold list holds.
+// The items a hold list names (the bank form of the snapshot hold texts); the tokens of items this
+// build lacks hold nothing.
 void HoldParse(const char* list) {
-  char text[ME_PATH_SIZE];
-  SafeStrCopy(text, list ? list : "", sizeof text);
-  for (const TwoCharToken& t : kTwoCharTokens) {
-    char* at = std::strstr(text, t.token);
-    if (!at) continue;
-    if (t.item >= 0) g.hold[t.item].selected = 1;
-    at[0] = '_';
-    at[1] = '_';
-  }
-  for (int32_t i = kHoldBkgdA; i <= kHoldKey8; ++i)
-    if (std::strstr(text, g.hold[i].token)) g.hold[i].selected = 1;
+  const SnapshotHoldTokens t = SnapshotHold_Tokens(list);
+  if (t.a) g.hold[kHoldBkgdA].selected = 1;
+  if (t.b) g.hold[kHoldBkgdB].selected = 1;
+  for (int32_t k = 0; k < 8; ++k)
+    if (t.key[k]) g.hold[kHoldKey1 + k].selected = 1;
+  if (t.u1) g.hold[kHoldUtil1].selected = 1;
+#if SW_ME_COUNT != 4
+  if (t.u2) g.hold[kHoldUtil2].selected = 1;
+  if (t.u3) g.hold[kHoldUtil3].selected = 1;
+#endif
+  if (t.d2) g.hold[kHoldDme2nd].selected = 1;
 }
 
 // ---- Registers ----------------------------------------------------------------------------------------

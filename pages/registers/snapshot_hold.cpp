@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int32_t kLogCategory = 12;
-constexpr size_t kTokenCut = 64;  // the bank and Sub forms are short; the rest is not searched
+constexpr size_t kTokenCut = 128;  // the bank and Sub forms are short; the rest is not searched
 
 template <int32_t N>
 int32_t Clear(uint8_t (&flags)[N]) {

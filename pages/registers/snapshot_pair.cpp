@@ -104,7 +104,7 @@ struct PairPage {
   const char* auto_correct;  // key 52's item
   const char* without_name_lamp;
   const char* auto_correct_lamp;
-  const char* command;  // the register command
+  const char* operation_word;  // of the register command
   const ButtonRecord* mp2_buttons;
   int32_t arrow;  // the image between the lists
 };
@@ -112,7 +112,7 @@ struct PairPage {
   {"LOCAL@Snapshot@" word "@Region 1", "LOCAL@Snapshot@" word "@Region 2", "LOCAL@Snapshot@" word "@" word,      \
    "LOCAL@Snapshot@" word "@W/o Name", "LOCAL@Snapshot@" word "@MP2 Auto Correct",                               \
    "LOCAL@Snapshot@" word "@W/o Name#%s", "LOCAL@Snapshot@" word "@MP2 Auto Correct#%s",                         \
-   "put Snapshot@Snapshot@" word "#%X,%d,%d,%X,%d,%s", mp2, arrow}
+   word, mp2, arrow}
 const PairPage kCopy = PAIR_PAGE("Copy", SnapshotCopyMp2Buttons, IMG_migiya);
 const PairPage kMove = PAIR_PAGE("Move", SnapshotMoveMp2Buttons, IMG_migiya);
 const PairPage kSwap = PAIR_PAGE("Swap", SnapshotSwapMp2Buttons, IMG_ryouya);
@@ -294,8 +294,8 @@ void OnButton(const PairPage& page, intptr_t path) {
     S.withoutName = !S.withoutName;
     Post(page.without_name_lamp, S.withoutName);
   } else if (EffectRegs_IsPath(path, page.operation)) {
-    Net_SendCommandF(page.command, SnapshotRegionTable[S.region].mask, S.first + 1, S.first + S.count,
-                     SnapshotRegionTable[S.region2].mask, S.first2 + 1, BoolString(S.withoutName));
+    Snapshot_SendRange(page.operation_word, SnapshotRegionTable[S.region].mask, S.first + 1, S.first + S.count,
+                       SnapshotRegionTable[S.region2].mask, S.first2 + 1, S.withoutName);
   } else if (EffectRegs_IsPath(path, page.auto_correct)) {
     S.mp2AutoCorrect = !S.mp2AutoCorrect;
     Net_SendCommandF("put Snapshot@Snapshot@MP2 Auto Correct#%s", BoolString(S.mp2AutoCorrect));

@@ -372,6 +372,34 @@ bool Snapshot_ListRegion(const char* path, char* out, int32_t size) {
   return true;
 }
 
+// ---- Commands ------------------------------------------------------------------------------------
+
+void Snapshot_SendLock(uint32_t mask, int32_t first, int32_t last, bool lock) {
+  Net_SendCommandF(lock ? "put Snapshot@Snapshot@Lock#%X,%d,%d" : "put Snapshot@Snapshot@UnLock#%X,%d,%d", mask, first,
+                   last);
+}
+
+void Snapshot_SendDelete(uint32_t mask, int32_t first, int32_t last) {
+  Net_SendCommandF("put Snapshot@Snapshot@Delete#%X,%d,%d", mask, first, last);
+}
+
+bool Snapshot_SendRename(uint32_t mask, int32_t number, const char* text) {
+  char name[SNAPSHOT_RENAME_SIZE];
+  if (!EffectRegs_CleanName(text, name, sizeof name)) return false;
+  Net_SendCommandF("put Snapshot@Snapshot@Rename#%X,%d,%s", mask, number, name);
+  return true;
+}
+
+void Snapshot_SendRange(const char* operation, uint32_t source, int32_t first, int32_t last, uint32_t destination,
+                        int32_t to, bool without_name) {
+  Net_SendCommandF("put Snapshot@Snapshot@%s#%X,%d,%d,%X,%d,%s", operation, source, first, last, destination, to,
+                   BoolString(without_name));
+}
+
+void Snapshot_SendRecall(uint32_t mask, int32_t number) {
+  Net_SendCommandF("put Snapshot@Snapshot@Recall#%x, %d", mask, number);
+}
+
 // ---- List 1 --------------------------------------------------------------------------------------
 
 namespace {
@@ -537,7 +565,7 @@ int32_t Snapshot_TakeEntry(const char* path, const char* value, bool marks, bool
 int32_t Snapshot_Recall() {
   SnapshotPageState& s = SnapshotState;
   if (s.count <= 0 || s.first < 0) return -1;
-  Net_SendCommandF("put Snapshot@Snapshot@Recall#%x, %d", Snapshot_RegionMask(), s.first + 1);
+  Snapshot_SendRecall(Snapshot_RegionMask(), s.first + 1);
   EffectRegs_SelectRecalled(Snapshot_Range(), s.first);
   s.count = 1;
   return 0;

@@ -129,6 +129,22 @@ int32_t Snapshot_ParseEntry(int32_t region, const char* text, SnapshotRow* rows)
 // for another path.
 bool Snapshot_ListRegion(const char* path, char* out, int32_t size);
 
+// ---- Commands ---------------------------------------------------------------------------------
+
+// The register commands of the Snapshot kind (registers 1-based, first..last inclusive, masks
+// printed "%X" without leading zeros). Lock or UnLock of the range.
+void Snapshot_SendLock(uint32_t mask, int32_t first, int32_t last, bool lock);
+void Snapshot_SendDelete(uint32_t mask, int32_t first, int32_t last);
+// Renames with the keyboard's text cleaned (EffectRegs_CleanName); false, and nothing sent, when
+// nothing is left of it.
+bool Snapshot_SendRename(uint32_t mask, int32_t number, const char* text);
+// Copy, Move or Swap (the operation word) of source first..last onto the destination from `to`,
+// each named by its one mask bit.
+void Snapshot_SendRange(const char* operation, uint32_t source, int32_t first, int32_t last, uint32_t destination,
+                        int32_t to, bool without_name);
+// Recall prints its mask in lower case and puts a blank after the comma.
+void Snapshot_SendRecall(uint32_t mask, int32_t number);
+
 // ---- The register list of the one-list pages and the Attribute page ----------------------------
 
 // The list-1 range (knob 1 "Register", knob 2 "Num"); its changes redraw the status strip.

@@ -75,13 +75,10 @@ constexpr SinglePage kRename = {Kind::Rename, "LOCAL@Snapshot@Rename@Region", "L
 void ShowLock() { Local_Post(FirstLocked() ? "LOCAL@Snapshot@Lock@Lock#true" : "LOCAL@Snapshot@Lock@Lock#false"); }
 
 // The whole range gets the opposite of the first register's lock state.
-void ToggleLock() {
-  Net_SendCommandF(FirstLocked() ? "put Snapshot@Snapshot@UnLock#%X,%d,%d" : "put Snapshot@Snapshot@Lock#%X,%d,%d",
-                   Snapshot_RegionMask(), S.first + 1, S.first + S.count);
-}
+void ToggleLock() { Snapshot_SendLock(Snapshot_RegionMask(), S.first + 1, S.first + S.count, !FirstLocked()); }
 
 int32_t DeleteYes(intptr_t) {
-  Net_SendCommandF("put Snapshot@Snapshot@Delete#%X,%d,%d", Snapshot_RegionMask(), S.first + 1, S.first + S.count);
+  Snapshot_SendDelete(Snapshot_RegionMask(), S.first + 1, S.first + S.count);
   return 0;
 }
 
@@ -91,9 +88,7 @@ void ConfirmDelete() {
 }
 
 int32_t RenameAnswer(intptr_t text) {
-  char name[SNAPSHOT_RENAME_SIZE];
-  if (!EffectRegs_CleanName(reinterpret_cast<const char*>(text), name, sizeof name)) return 0;
-  Net_SendCommandF("put Snapshot@Snapshot@Rename#%X,%d,%s", Snapshot_RegionMask(), S.first + 1, name);
+  Snapshot_SendRename(Snapshot_RegionMask(), S.first + 1, reinterpret_cast<const char*>(text));
   return 0;
 }
 
@@ -128,7 +123,7 @@ void Recall(Kind kind) {
     return;
   }
   if (S.first < 0) return;
-  Net_SendCommandF("put Snapshot@Snapshot@Recall#%x, %d", Snapshot_RegionMask(), S.first + 1);
+  Snapshot_SendRecall(Snapshot_RegionMask(), S.first + 1);
   S.redraw = 1;
 }
 

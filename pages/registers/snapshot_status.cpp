@@ -139,14 +139,13 @@ void UpdateKeys() {
 // ---- Commands ----
 
 void ToggleLock() {
-  Net_SendCommandF(Current().locked ? "put Snapshot@Snapshot@UnLock#%X,%d,%d" : "put Snapshot@Snapshot@Lock#%X,%d,%d",
-                   RegisterMask(), g.current + 1, g.current + 1);
+  Snapshot_SendLock(RegisterMask(), g.current + 1, g.current + 1, !Current().locked);
   g.busy = true;
 }
 
 int32_t DeleteYes(intptr_t) {
   const int32_t number = g.current + 1;
-  Net_SendCommandF("put Snapshot@Snapshot@Delete#%X,%d,%d", RegisterMask(), number, number);
+  Snapshot_SendDelete(RegisterMask(), number, number);
   g.busy = true;
   if (g.from == number) g.from = g.to = 0;
   if (g.to == number) g.to = 0;
@@ -160,10 +159,7 @@ void ConfirmDelete() {
 }
 
 int32_t RenameAnswer(intptr_t text) {
-  char name[SNAPSHOT_RENAME_SIZE];
-  if (!EffectRegs_CleanName(reinterpret_cast<const char*>(text), name, sizeof name)) return 0;
-  Net_SendCommandF("put Snapshot@Snapshot@Rename#%X,%d,%s", RegisterMask(), g.current + 1, name);
-  g.busy = true;
+  if (Snapshot_SendRename(RegisterMask(), g.current + 1, reinterpret_cast<const char*>(text))) g.busy = true;
   return 0;
 }
 
@@ -177,8 +173,7 @@ void CopyTo() {
   for (int32_t r = 0; r < SNAPSHOT_REGIONS; ++r) {
     if (!Holds(r, g.from - 1)) continue;
     const uint32_t bit = SnapshotRegionTable[r].mask;
-    Net_SendCommandF("put Snapshot@Snapshot@Copy#%X,%d,%d,%X,%d,%s", bit, g.from, g.from, bit, g.to,
-                     BoolString(SnapshotState.withoutName));
+    Snapshot_SendRange("Copy", bit, g.from, g.from, bit, g.to, SnapshotState.withoutName);
     // Only what was sent can be answered: with nothing sent the page does not wait.
     g.busy = true;
   }
@@ -195,7 +190,7 @@ void OnButton(intptr_t path) {
     CopyTo();
   } else if (EffectRegs_IsPath(path, "LOCAL@Snapshot@Recall@Recall")) {
     if (g.current < 0) return;
-    Net_SendCommandF("put Snapshot@Snapshot@Recall#%x, %d", RegisterMask(), g.current + 1);
+    Snapshot_SendRecall(RegisterMask(), g.current + 1);
     g.header = true;
   }
 }

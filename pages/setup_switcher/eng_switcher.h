@@ -1,0 +1,25 @@
+// What every Engineering Setup > Switcher page shares: the Switcher tab row. The side column, the
+// setup-lock test and the blocking waits are those of every Engineering Setup page
+// (pages/setup_system/eng_setup.h).
+//
+// A Switcher page record names the side column with "Switcher" lit and the tab row with its tab
+// selected; a sub-page takes the sub-page frame with its parent page as the frame's argument:
+//
+//   {0x73310001, {"Engineering Setup", "Switcher", "Config", "M/E Output Assign"},
+//    {{KIND_FRAME, FRAME_SUB, 0x73310000}, EngSetup_SideColumn(ENG_SIDE_SWITCHER),
+//     EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_CONFIG), ...}},
+#pragma once
+#include <cstdint>
+
+#include "components/tabs.h"
+#include "core/page_record.h"
+
+// "Config" 0x73310000, "Input" 0x73320000, "Output" 0x73330000, "Transition" 0x73340000,
+// "Key/Wipe/\nFM/CCR" 0x73350000, "Link" 0x73360000, "Device\nInterface" 0x73370000.
+extern const TabRecord EngSwitcherTabs[];
+constexpr uint32_t ENG_SWITCHER_TAB_NONE = 0, ENG_SWITCHER_TAB_CONFIG = 1, ENG_SWITCHER_TAB_INPUT = 2,
+                   ENG_SWITCHER_TAB_OUTPUT = 3, ENG_SWITCHER_TAB_TRANSITION = 4, ENG_SWITCHER_TAB_KEY_WIPE = 5,
+                   ENG_SWITCHER_TAB_LINK = 6, ENG_SWITCHER_TAB_DEVICE_INTERFACE = 7;
+constexpr PageComponent EngSetup_SwitcherTabRow(uint32_t selected) {
+  return {KIND_TABS, EngSwitcherTabs, selected};
+}

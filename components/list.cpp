@@ -757,6 +757,13 @@ int32_t List_SetCellAttr(int32_t list, int32_t column, int32_t row, uint8_t attr
   return 0;
 }
 
+int32_t List_GetCellAttr(int32_t list, int32_t column, int32_t row) {
+  const ListObject* l = Find(list);
+  if (!l) return -1;
+  if (!ColumnOfList(*l, column) || !RowOfList(*l, row)) return -2;
+  return static_cast<uint8_t>(l->attrs[row][column]);
+}
+
 int32_t List_SetRowAttr(int32_t list, int32_t row, uint8_t attr) {
   ListObject* l = Find(list);
   if (!l) return -1;

@@ -65,6 +65,8 @@ int32_t List_SelectRow(int32_t list, int32_t row, uint8_t value);
 // third from the top, 2 the last marked row third from the bottom, any other centres.
 int32_t List_SelectRange(int32_t list, int32_t first, int32_t count, int32_t mode);
 int32_t List_SetCellAttr(int32_t list, int32_t column, int32_t row, uint8_t attr);
+// The attribute byte of a cell; -2 for a row or column outside the list.
+int32_t List_GetCellAttr(int32_t list, int32_t column, int32_t row);
 int32_t List_SetRowAttr(int32_t list, int32_t row, uint8_t attr);
 int32_t List_SetColumnAttr(int32_t list, int32_t column, uint8_t attr);  // attr 1 greys the title
 int32_t List_SetColumnFlag(int32_t list, int32_t column, int32_t flag);

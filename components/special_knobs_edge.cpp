@@ -175,27 +175,28 @@ constexpr KnobRecord kBeveledEdge[] = {
     kEnd};
 
 // ---- Codes 60 and 61: Primary Mask 1 and 2 --------------------------------------------------------
-// Item 3 "Box": the four sides and Soft; otherwise Size, Soft and Pattern.
+// Item 3 (the mask's Mask Source) "Box": the four sides and Soft under "Box"; otherwise Size, Soft
+// and Pattern under "Pattern".
 constexpr KnobRecord kMask1Box[] = {
-    Knob(1, "Top", -100, 100, "~@Primary Mask@Mask 1@Top"),
-    Knob(2, "Left", -100, 100, "~@Primary Mask@Mask 1@Left"),
-    Knob(3, "Right", -100, 100, "~@Primary Mask@Mask 1@Right"),
-    Knob(4, "Bottom", -100, 100, "~@Primary Mask@Mask 1@Bottom"),
-    Knob(5, "Soft", 0, 100, "~@Primary Mask@Mask 1@Soft"), kEnd};
+    Knob(1, "Top", -100, 100, "~@Primary Mask@Mask 1@Box@Top"),
+    Knob(2, "Left", -100, 100, "~@Primary Mask@Mask 1@Box@Left"),
+    Knob(3, "Right", -100, 100, "~@Primary Mask@Mask 1@Box@Right"),
+    Knob(4, "Bottom", -100, 100, "~@Primary Mask@Mask 1@Box@Bottom"),
+    Knob(5, "Soft", 0, 100, "~@Primary Mask@Mask 1@Box@Soft"), kEnd};
 constexpr KnobRecord kMask1Pattern[] = {
-    Knob(1, "Size", 0, 100, "~@Primary Mask@Mask 1@Size"),
-    Knob(2, "Soft", 0, 100, "~@Primary Mask@Mask 1@Soft"),
-    Knob(5, "Pattern", 1, 24, "~@Primary Mask@Mask 1@Pattern", FINT), kEnd};
+    Knob(1, "Size", 0, 100, "~@Primary Mask@Mask 1@Pattern@Size"),
+    Knob(2, "Soft", 0, 100, "~@Primary Mask@Mask 1@Pattern@Soft"),
+    Knob(5, "Pattern", 1, 24, "~@Primary Mask@Mask 1@Pattern@Pattern", FINT), kEnd};
 constexpr KnobRecord kMask2Box[] = {
-    Knob(1, "Top", -100, 100, "~@Primary Mask@Mask 2@Top"),
-    Knob(2, "Left", -100, 100, "~@Primary Mask@Mask 2@Left"),
-    Knob(3, "Right", -100, 100, "~@Primary Mask@Mask 2@Right"),
-    Knob(4, "Bottom", -100, 100, "~@Primary Mask@Mask 2@Bottom"),
-    Knob(5, "Soft", 0, 100, "~@Primary Mask@Mask 2@Soft"), kEnd};
+    Knob(1, "Top", -100, 100, "~@Primary Mask@Mask 2@Box@Top"),
+    Knob(2, "Left", -100, 100, "~@Primary Mask@Mask 2@Box@Left"),
+    Knob(3, "Right", -100, 100, "~@Primary Mask@Mask 2@Box@Right"),
+    Knob(4, "Bottom", -100, 100, "~@Primary Mask@Mask 2@Box@Bottom"),
+    Knob(5, "Soft", 0, 100, "~@Primary Mask@Mask 2@Box@Soft"), kEnd};
 constexpr KnobRecord kMask2Pattern[] = {
-    Knob(1, "Size", 0, 100, "~@Primary Mask@Mask 2@Size"),
-    Knob(2, "Soft", 0, 100, "~@Primary Mask@Mask 2@Soft"),
-    Knob(5, "Pattern", 1, 24, "~@Primary Mask@Mask 2@Pattern", FINT), kEnd};
+    Knob(1, "Size", 0, 100, "~@Primary Mask@Mask 2@Pattern@Size"),
+    Knob(2, "Soft", 0, 100, "~@Primary Mask@Mask 2@Pattern@Soft"),
+    Knob(5, "Pattern", 1, 24, "~@Primary Mask@Mask 2@Pattern@Pattern", FINT), kEnd};
 
 // ---- Codes 62, 63 and 64: Lum Proc Adj Dark, Mid and Bright --------------------------------------
 // Item 4 "Tint": Luminance, Saturation, Hue (reversed); otherwise Luminance, C Gain, Hue Delay.

@@ -776,7 +776,9 @@ int32_t AuxCcr_ShowCurrent() {
 
 int32_t AuxBusCcrPage_Init(int32_t on) {
   if (!on) {
-    BT_Select(-1);
+    // No BT_Select(-1) here: the page engine makes the next page's record current before this
+    // runs, so it would forget that page's selected button. The selectors here are selectable
+    // without knobs, which a new visit never selects again.
     if (!build::FourMe) Net_SendCommandF("remove %s", kBusCcrSelect);
     for (int32_t bus = 1; bus <= AUX_CCR_BUSES; ++bus) SubscribeRow("remove", bus);
     return 1;

@@ -1,0 +1,265 @@
+// The CCR1/CCR2 pages through the page engine and the scripted server: the CCR Unity question with
+// its wait and 134 re-reads, the section Unity keys, the button tables and inhibits by model, 3D
+// mode and the unit's CCR configuration, and the knob sets chosen at selection.
+#include <string>
+#include <vector>
+
+#include "components/side_column.h"
+#include "core/build_config.h"
+#include "pages/maintenance/all_page_display.h"
+#include "tests/pages/video/video_page_support.h"
+
+namespace {
+
+constexpr int32_t kBig = build::FourMe ? 2048 : 1024;
+constexpr const char* kCcrConfig = "16@Engineering Setup@System@Install@Unit Config@CCR Config";
+
+int32_t TabX(int32_t id) { return 100 + 86 * (id - 1); }
+
+class Ccr : public VideoPageTest {
+ protected:
+  void TearDown() override {
+    AllPageDisplayOn = 0;
+    VideoPageTest::TearDown();
+  }
+  // The model on the switcher; swmenu4's page lookup refuses the CCR pages on its largest model,
+  // which the All Page Display utility still shows.
+  void UseModel(int32_t model) {
+    Model(model, true);
+    if (build::FourMe && model == 2048) AllPageDisplayOn = 1;
+  }
+  // The page's Unity put and what follows it.
+  std::vector<std::string> PutsAndReads() { return StartingAny(Sent(), {"put ", "read CCR@", "MD2WAIT"}); }
+};
+
+TEST_F(Ccr, CcrUnityAsksThenWaitsAndReadsEveryGroupUnderTheClipPagesOwnSections) {
+  struct Case {
+    int32_t model;
+    const char* rgb_first;
+    const char* yuv_first;
+  };
+  const Case cases[] = {
+      {2, "read CCR@CCR1@RGB Clip@RGB Clip Adjust@Dark@All", "read CCR@CCR1@YUV Clip@YUV Clip Adjust@Luminance@White"},
+      {512, "read CCR@CCR1@YUV Clip/RGB Clip@RGB Clip Adjust@Dark@All",
+       "read CCR@CCR1@YUV Clip/RGB Clip@YUV Clip Adjust@Luminance@White"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    UseModel(c.model);
+    Show(0x24110000);
+    Sent();
+    TouchButton(18);
+    PaneRecord* pane = TopPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_STREQ(pane->title, "CCR");
+    EXPECT_STREQ(reinterpret_cast<const char*>(pane->word[1]),
+                 "This operation will cause CCR1 data to be cleared.\n\nContinue?");
+    TouchPaneKey(2);  // No
+    Settle();
+    EXPECT_TRUE(PutsAndReads().empty());
+
+    clock_.ClearDelays();
+    TouchButton(18);
+    TouchPaneKey(1);  // Yes
+    Settle();
+    const std::vector<std::string> lines = PutsAndReads();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "put CCR@CCR1@Input Process@CCR@Unity#true");
+    EXPECT_EQ(lines.size(), 135u);  // the put and 134 reads, no wait line
+    EXPECT_EQ(Starting(lines, "read ").size(), 134u);
+    EXPECT_EQ(lines[1], "read CCR@CCR1@Primary CCR@Primary Mask@Mask 1@Box@Top");
+    EXPECT_TRUE(Has(lines, c.rgb_first));
+    EXPECT_TRUE(Has(lines, c.yuv_first));
+    EXPECT_TRUE(Containing(lines, "@Input Process@RGB Clip Adjust@").empty());
+    EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{500});
+  }
+}
+
+TEST_F(Ccr, ASectionUnityWaitsAndReadsItsOwnGroupOnly) {
+  Show(0x24230000);
+  Sent();
+  clock_.ClearDelays();
+  Press(20);
+  std::vector<std::string> lines = PutsAndReads();
+  ASSERT_EQ(lines.size(), 19u);
+  EXPECT_EQ(lines[0], "put CCR@CCR2@Secondary CCR@2nd CCR@Unity#true");
+  EXPECT_EQ(lines[1], "read CCR@CCR2@Secondary CCR@2nd CCR Adj@Blue@Lum");
+  EXPECT_EQ(lines[18], "read CCR@CCR2@Secondary CCR@2nd CCR Adj@Magenta@Hue");
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{300});
+
+  // The combined clip page keeps its own section for its two Unity keys.
+  UseModel(build::FourMe ? 512 : 1024);
+  Show(0x24170000);
+  ASSERT_EQ(Page_CurrentRecord()->id, 0x24170100u);
+  Sent();
+  Press(22);
+  lines = PutsAndReads();
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "put CCR@CCR1@YUV Clip/RGB Clip@RGB Clip@Unity#true");
+  EXPECT_EQ(lines[1], "read CCR@CCR1@YUV Clip/RGB Clip@RGB Clip Adjust@Dark@All");
+  EXPECT_EQ(lines[8], "read CCR@CCR1@YUV Clip/RGB Clip@RGB Clip Adjust@White@Blue");
+  Press(20);
+  lines = PutsAndReads();
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "put CCR@CCR1@YUV Clip/RGB Clip@YUV Clip@Unity#true");
+  EXPECT_EQ(lines[6], "read CCR@CCR1@YUV Clip/RGB Clip@YUV Clip Adjust@Chroma@V Nega");
+
+  // Spot CCR/Output has three section keys, each with its own group.
+  Model(2, true);
+  Show(0x24160000);
+  Sent();
+  Press(34);
+  lines = PutsAndReads();
+  ASSERT_EQ(lines.size(), 14u);
+  EXPECT_EQ(lines[0], "put CCR@CCR1@Spot CCR/Output@Spot CCR@Unity#true");
+  EXPECT_EQ(lines[13], "read CCR@CCR1@Spot CCR/Output@Window@Hue");
+}
+
+TEST_F(Ccr, TheButtonTablesTabsAndSideKeysFollowTheModel) {
+  UseModel(512);
+  Show(0x24120000);
+  EXPECT_EQ(LabelOf(49), "Mask");
+  EXPECT_EQ(LabelOf(52), "Pri/Sec\nMask Invrt");
+  EXPECT_EQ(LabelOf(54), "Mask 2\nAdjust");
+  EXPECT_EQ(VFObjects[2].enabled, 0);  // "Copy/Swap" at position 3
+  EXPECT_EQ(VFObjects[3].enabled, 1);
+  EXPECT_TRUE(ShowsText(TabX(7) + 8, 531 + 8, "YUV Clip /", 3, 0xFFFFFF));
+  Touch(TabX(4) + 5, 560);
+  EXPECT_EQ(RequestedPageId, 0u);  // the RGB Clip tab is disabled
+  Touch(TabX(7) + 5, 560);
+  EXPECT_EQ(RequestedPageId, 0x24170000u);
+  Show(RequestedPageId);
+  RequestedPageId = 0;
+  EXPECT_EQ(Page_CurrentRecord()->id, 0x24170100u);
+  EXPECT_EQ(LabelOf(21), "RGB\nClip");
+  Show(0x24130000);
+  EXPECT_EQ(LabelOf(50), "Mask 1");
+  EXPECT_EQ(LabelOf(52), "Pri/Sec\nMask Invrt");
+
+  UseModel(256);
+  Show(0x24120000);
+  EXPECT_EQ(LabelOf(49), "Mask 1");
+  EXPECT_EQ(LabelOf(51), "Mask\nInvert");
+  EXPECT_EQ(LabelOf(53), "Mask 2\nAdjust");
+  EXPECT_EQ(ButtonOf(54), nullptr);
+  EXPECT_EQ(VFObjects[2].enabled, 1);
+  EXPECT_EQ(VFObjects[3].enabled, 0);  // "Copy/Swap" at position 5
+  Show(0x24170000);
+  EXPECT_EQ(Page_CurrentRecord()->id, 0x24170000u);
+
+  // The mask jumps lead to the corrector's own Mask Adjust page, which returns to its parent.
+  Show(0x24220000);
+  Press(52);
+  EXPECT_EQ(RequestedPageId, 0x24220001u);
+  Show(0x24220001);
+  RequestedPageId = 0;
+  Press(22);
+  EXPECT_EQ(RequestedPageId, 0x24220002u);
+  Show(0x24220002);
+  EXPECT_TRUE(Has(Sent(), "add CCR@CCR2@Primary CCR@Mask 1 Adjust@Mask Ptn Select@Pattern"));
+
+  UseModel(kBig);
+  Show(0x24150000);
+  for (int32_t id = 49; id <= 53; ++id) EXPECT_TRUE(Hidden(id)) << id;
+}
+
+TEST_F(Ccr, ThreeDModeAndTheCcrConfigGreyTheirButtons) {
+  struct Case {
+    const char* name;
+    int32_t model;
+    int32_t three_d;
+    uint32_t page;
+    const char* ccr_config;  // null: none reported
+    std::vector<int32_t> greyed;
+  };
+  const std::vector<Case> cases = {
+      {"Primary CCR2 in 3D", 2, 1, 0x24220000, nullptr, Ids({{17, 20}, {33, 36}, {49, 53}})},
+      {"Primary CCR2 in 3D, model 512", 512, 1, 0x24220000, nullptr, Ids({{17, 20}, {33, 36}, {49, 54}})},
+      {"Primary CCR1 in 3D", 2, 1, 0x24120000, nullptr, {}},
+      {"Input Process CCR2 in 3D", 2, 1, 0x24210000, nullptr, Ids({{17, 20}})},
+      {"Mask 1 Adjust CCR2 in 3D", 2, 1, 0x24220001, nullptr, Ids({{19, 20}, {22, 22}, {33, 37}})},
+      {"Mask 2 Adjust CCR1 in 3D", 2, 1, 0x24120003, nullptr, {}},
+      {"Secondary CCR2 in 3D", 2, 1, 0x24230000, nullptr, Ids({{17, 20}, {33, 38}, {49, 53}})},
+      {"RGB Clip CCR2 in 3D", 2, 1, 0x24240000, nullptr, Ids({{17, 20}, {33, 34}})},
+      {"Luminance Process CCR2 in 3D", 2, 1, 0x24250000, nullptr, Ids({{17, 22}, {33, 38}, {49, 53}})},
+      {"Luminance Process CCR2 in 3D, big model", kBig, 1, 0x24250000, nullptr, Ids({{17, 22}, {33, 38}})},
+      {"Spot CCR/Output CCR2 in 3D, model 512", 512, 1, 0x24260000, nullptr, Ids({{17, 22}, {33, 38}, {49, 54}})},
+      {"YUV Clip CCR2 in 3D", 2, 1, 0x24270000, nullptr, Ids({{17, 20}, {33, 34}})},
+      {"YUV Clip/RGB Clip CCR2 in 3D", 512, 1, 0x24270000, nullptr, Ids({{17, 22}, {35, 38}})},
+      {"Secondary CCR, CCR Config 0, model 2", 2, 0, 0x24130000, "0", Ids({{17, 20}, {33, 38}, {49, 53}})},
+      {"Secondary CCR, CCR Config 0, model 512", 512, 0, 0x24130000, "0", {}},
+      {"Secondary CCR, CCR Config 1, model 2", 2, 0, 0x24130000, "1", {}},
+      {"Secondary CCR, CCR Config not a number, model 2", 2, 0, 0x24130000, "x", Ids({{17, 20}, {33, 38}, {49, 53}})},
+      {"Spot CCR/Output, CCR Config 1, model 2", 2, 0, 0x24160000, "1", Ids({{21, 22}, {33, 38}, {49, 53}})},
+      {"Spot CCR/Output, CCR Config 3, model 64", 64, 0, 0x24160000, "3", {}},
+      {"Spot CCR/Output, CCR Config 0, model 2", 2, 0, 0x24160000, "0", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseModel(c.model);
+    ThreeDMode = c.three_d;
+    Show(c.page);
+    if (c.ccr_config) {
+      EXPECT_TRUE(Has(Sent(), std::string("read ") + kCcrConfig));
+      Report(kCcrConfig, c.ccr_config);
+    }
+    EXPECT_EQ(GreyedIds(), c.greyed);
+    AllPageDisplayOn = 0;
+  }
+}
+
+TEST_F(Ccr, KnobSetsAreChosenAtSelectionByTheModeAndTheMaskSource) {
+  Model(2, true);
+  Show(0x24150000);
+  Report("CCR@CCR1@Luminance Process@Mode", "Tint");
+  Press(36);
+  ASSERT_EQ(BT_GetSelected(), 36);
+  const std::string dark = "CCR@CCR1@Luminance Process@Lum Proc Adj@Dark@";
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->label, "Luminance");
+  EXPECT_STREQ(KnobWithId(1)->path, (dark + "Tint Lum").c_str());
+  EXPECT_STREQ(KnobWithId(2)->label, "Saturation");
+  EXPECT_STREQ(KnobWithId(2)->path, (dark + "Sat").c_str());
+  EXPECT_STREQ(KnobWithId(3)->label, "Hue");
+  EXPECT_STREQ(KnobWithId(3)->path, (dark + "Hue").c_str());
+  EXPECT_EQ(KnobWithId(3)->minimum, 359.99);
+  EXPECT_EQ(KnobWithId(3)->maximum, 0);
+  Report("CCR@CCR1@Luminance Process@Mode", "Color Modify");
+  EXPECT_STREQ(KnobWithId(1)->path, (dark + "Col Lum").c_str());
+  EXPECT_STREQ(KnobWithId(2)->label, "C Gain");
+  EXPECT_STREQ(KnobWithId(2)->path, (dark + "C Gain").c_str());
+  EXPECT_STREQ(KnobWithId(3)->label, "Hue Delay");
+  EXPECT_STREQ(KnobWithId(3)->path, (dark + "Hue Delay").c_str());
+  Report("CCR@CCR1@Luminance Process@Mode", "Y Modify");
+  EXPECT_TRUE(Greyed(36));
+
+  Show(0x24120000);
+  Report("CCR@CCR1@Primary CCR@Mask 1 Adjust@Mask Source", "Box");
+  Sent();
+  Press(49);
+  EXPECT_TRUE(Has(Sent(), "put CCR@CCR1@Primary CCR@Primary Mask#Mask 1"));
+  const std::string mask = "CCR@CCR1@Primary CCR@Primary Mask@Mask 1@";
+  const char* const box[] = {"Top", "Left", "Right", "Bottom", "Soft"};
+  for (int32_t k = 1; k <= 5; ++k) {
+    ASSERT_NE(KnobWithId(k), nullptr) << k;
+    EXPECT_STREQ(KnobWithId(k)->label, box[k - 1]);
+    EXPECT_STREQ(KnobWithId(k)->path, (mask + "Box@" + box[k - 1]).c_str());
+  }
+  Report("CCR@CCR1@Primary CCR@Mask 1 Adjust@Mask Source", "Pattern");
+  EXPECT_STREQ(KnobWithId(1)->path, (mask + "Pattern@Size").c_str());
+  EXPECT_STREQ(KnobWithId(2)->path, (mask + "Pattern@Soft").c_str());
+  EXPECT_EQ(KnobWithId(3), nullptr);
+  ASSERT_NE(KnobWithId(5), nullptr);
+  EXPECT_STREQ(KnobWithId(5)->label, "Pattern");
+  EXPECT_STREQ(KnobWithId(5)->path, (mask + "Pattern@Pattern").c_str());
+  EXPECT_EQ(KnobWithId(5)->minimum, 1);
+  EXPECT_EQ(KnobWithId(5)->maximum, 24);
+
+  // Sample Mark keeps its labels as the switcher spells them.
+  Show(0x24160000);
+  Press(35);
+  EXPECT_STREQ(KnobWithId(1)->label, "Positoin H");
+  EXPECT_STREQ(KnobWithId(2)->label, "Positoin V");
+}
+
+}  // namespace

@@ -540,6 +540,9 @@ int32_t CcrCopySwapPage_Init(int32_t on) {
   S.left = 0;
   S.right = 1;
   ShowRows();
+  // The load's button rule saw the rows carried over from the last page, which may have been one
+  // row; the page's own row changes never run it again.
+  CopySwap_UpdateButtons(CopySwapCcrTable);
   if (ThreeDMode == 1)
     for (int32_t id : {kCopy, kSwap, kUndo}) BT_SetInhibit(id, 1);
   return 0;

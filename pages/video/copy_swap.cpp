@@ -531,21 +531,28 @@ int32_t PageProc(const PageCode& page, uint32_t code, intptr_t a, intptr_t b) {
   return 0;
 }
 
+// A page's entry: its table loaded (and its button rule run), then the arrow; leaving does nothing.
+int32_t Enter(int32_t on, void (*load)()) {
+  if (!on) return 1;
+  load();
+  CopySwap_DrawArrow();
+  return 0;
+}
+
 }  // namespace
 
 int32_t CcrCopySwapPage_Init(int32_t on) {
-  if (!on) return 1;
-  CopySwap_LoadTable(CopySwapCcrTable);
-  CopySwap_DrawArrow();
-  S.left = 0;
-  S.right = 1;
-  ShowRows();
-  // The load's button rule saw the rows carried over from the last page, which may have been one
-  // row; the page's own row changes never run it again.
-  CopySwap_UpdateButtons(CopySwapCcrTable);
-  if (ThreeDMode == 1)
-    for (int32_t id : {kCopy, kSwap, kUndo}) BT_SetInhibit(id, 1);
-  return 0;
+  return Enter(on, [] {
+    CopySwap_LoadTable(CopySwapCcrTable);
+    S.left = 0;
+    S.right = 1;
+    ShowRows();
+    // The load's button rule saw the rows carried over from the last page, which may have been
+    // one row; the page's own row changes never run it again.
+    CopySwap_UpdateButtons(CopySwapCcrTable);
+    if (ThreeDMode == 1)
+      for (int32_t id : {kCopy, kSwap, kUndo}) BT_SetInhibit(id, 1);
+  });
 }
 int32_t CcrCopySwapPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   if (code == LMSG_BTNSEL && ThreeDMode == 1) return 0;
@@ -553,78 +560,60 @@ int32_t CcrCopySwapPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, in
 }
 
 int32_t CcrCopySwap2Page_Init(int32_t on) {
-  if (!on) return 1;
-  CopySwap_LoadTable(CopySwapCcrTable);
-  CopySwap_DrawArrow();
-  return 0;
+  return Enter(on, [] { CopySwap_LoadTable(CopySwapCcrTable); });
 }
 int32_t CcrCopySwap2Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return PageProc(kPlainCode, code, a, b);
 }
 
 int32_t CopySwapMePage_Init(int32_t on) {
-  if (!on) return 1;
-  CopySwap_LoadTable(CopySwapMeTable);
-  CopySwap_DrawArrow();
-  return 0;
+  return Enter(on, [] { CopySwap_LoadTable(CopySwapMeTable); });
 }
 int32_t CopySwapMePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return PageProc(kPlainCode, code, a, b);
 }
 
 int32_t CopySwapKeyPage_Init(int32_t on) {
-  if (!on) return 1;
-  CopySwap_LoadSplitTable(CopySwapKeyTable);
-  CopySwap_DrawArrow();
-  return 0;
+  return Enter(on, [] { CopySwap_LoadSplitTable(CopySwapKeyTable); });
 }
 int32_t CopySwapKeyPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return PageProc(kKeyCode, code, a, b);
 }
 
 int32_t CopySwapWipePage_Init(int32_t on) {
-  if (!on) return 1;
-  static const char* const kChoices[] = {"Wipe", "Key Wipe", "Sub Wipe"};
-  const int32_t choice = S.wipe_choice >= 0 && S.wipe_choice <= 2 ? S.wipe_choice : 0;
-  CopySwap_OnDataSelect(kChoices[choice]);
-  CopySwap_DrawArrow();
-  return 0;
+  return Enter(on, [] {
+    static const char* const kChoices[] = {"Wipe", "Key Wipe", "Sub Wipe"};
+    CopySwap_OnDataSelect(kChoices[S.wipe_choice >= 0 && S.wipe_choice <= 2 ? S.wipe_choice : 0]);
+  });
 }
 int32_t CopySwapWipePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return PageProc(kMarkedCode, code, a, b);
 }
 
 int32_t CopySwapDmeWipePage_Init(int32_t on) {
-  if (!on) return 1;
-  CopySwap_OnDataSelect(S.dme_wipe_choice == 1 ? "Key DME Wipe" : "DME Wipe");
-  CopySwap_DrawArrow();
-  return 0;
+  return Enter(on, [] { CopySwap_OnDataSelect(S.dme_wipe_choice == 1 ? "Key DME Wipe" : "DME Wipe"); });
 }
 int32_t CopySwapDmeWipePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return PageProc(kMarkedCode, code, a, b);
 }
 
 int32_t CopySwapMattePage_Init(int32_t on) {
-  if (!on) return 1;
-  CopySwap_LoadSplitTable(CopySwapMatteTable);
-  CopySwap_DrawArrow();
-  return 0;
+  return Enter(on, [] { CopySwap_LoadSplitTable(CopySwapMatteTable); });
 }
 int32_t CopySwapMattePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return PageProc(kMarkedCode, code, a, b);
 }
 
 int32_t CopySwapDmePage_Init(int32_t on) {
-  if (!on) return 1;
-  if (S.dme_channel_choice == 1) {
-    CopySwap_OnDataSelect("DME Ch5-Ch8");
-  } else {
+  return Enter(on, [] {
+    if (S.dme_channel_choice == 1) {
+      CopySwap_OnDataSelect("DME Ch5-Ch8");
+      return;
+    }
     // The button names the channels its list holds.
     if (TwoChannelDme()) BT_SetLabel(kDmeChoice1, "DME\nCh1-Ch2");
     CopySwap_OnDataSelect("DME Ch1-Ch4");
-  }
-  CopySwap_DrawArrow();
-  return 0;
+  });
 }
 int32_t CopySwapDmePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return PageProc(kDmeCode, code, a, b);

@@ -219,11 +219,7 @@ TEST_F(AuxBus, CcrUnityAsksFirstAndTheVideoProcessSelectorShowsItsKnobsBeforeSwi
   Sent();
 
   TouchButton(18);
-  PaneRecord* pane = TopPane();
-  ASSERT_NE(pane, nullptr);
-  EXPECT_STREQ(pane->title, "CCR");
-  EXPECT_STREQ(reinterpret_cast<const char*>(pane->word[1]),
-               "This operation will cause Aux Bus data to be\ncleared.\n\nContinue?");
+  ExpectPane("CCR", "This operation will cause Aux Bus data to be\ncleared.\n\nContinue?");
   TouchPaneKey(2);  // No
   Settle();          // the Unity key's flash runs on once the pane is gone
   EXPECT_TRUE(Starting(Sent(), "put ").empty());

@@ -49,11 +49,7 @@ TEST_F(Ccr, CcrUnityAsksThenWaitsAndReadsEveryGroupUnderTheClipPagesOwnSections)
     Show(0x24110000);
     Sent();
     TouchButton(18);
-    PaneRecord* pane = TopPane();
-    ASSERT_NE(pane, nullptr);
-    EXPECT_STREQ(pane->title, "CCR");
-    EXPECT_STREQ(reinterpret_cast<const char*>(pane->word[1]),
-                 "This operation will cause CCR1 data to be cleared.\n\nContinue?");
+    ExpectPane("CCR", "This operation will cause CCR1 data to be cleared.\n\nContinue?");
     TouchPaneKey(2);  // No
     Settle();
     EXPECT_TRUE(PutsAndReads().empty());

@@ -61,6 +61,8 @@ class CopySwapColor : public VideoPageTest {
 };
 
 TEST_F(CopySwapColor, TheSubscriptionsFollowBothSidesAndOneItemIsSubscribedOnce) {
+  Show(0x31110000);  // a page of no items of its own before
+  Sent();
   Show(kPage);
   const std::string first = "M/E-1@Wipe@Edge/Direction@Matte Adjust@Color 1";
   EXPECT_EQ(ColourLines(), Three("add", first));

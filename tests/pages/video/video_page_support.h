@@ -28,7 +28,11 @@ class VideoPageTest : public OperationPageTest {
     AuxCcrBusCcrMode = 0;
     AuxVpBusCcrMode = 0;
     CcrUnityPane = 0;
+    // The list widget keeps the time of the last release, also from an earlier test of a
+    // hand-run binary: the clock starts well past it, so that a first touch is no double touch.
+    clock_.Advance(kPastEarlierTestsMs);
   }
+  static constexpr uint32_t kPastEarlierTestsMs = 10000000;
 
   // A touch whose flash has run out afterwards, so that the button can be touched again at once.
   void Press(int32_t id, int32_t flash_ms = 200) {
@@ -56,6 +60,13 @@ class VideoPageTest : public OperationPageTest {
     for (const auto& r : ranges)
       for (int32_t id = r.first; id <= r.second; ++id) ids.push_back(id);
     return ids;
+  }
+  // The pane on top has the title and (a message or confirm pane) the text.
+  static void ExpectPane(const char* title, const char* text) {
+    PaneRecord* pane = TopPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_STREQ(pane->title, title);
+    EXPECT_STREQ(reinterpret_cast<const char*>(pane->word[1]), text);
   }
   static int32_t RowAttr(int32_t list, int32_t row, int32_t column = 0) { return List_GetCellAttr(list, column, row); }
   // The lines that begin with one of the heads, in order.

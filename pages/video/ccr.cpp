@@ -672,6 +672,16 @@ void InhibitModelTableIn3D(int32_t row1_last, int32_t row2_last) {
   Inhibit(49, Ccr_ClipModel() ? 54 : 53);
 }
 
+// In 3D mode on CCR2: row 1 from 17 to row1_last and row 2 from row2_first to row2_last (none
+// when row2_first is 0).
+int32_t InitRowsIn3D(int32_t on, int32_t row1_last, int32_t row2_first = 0, int32_t row2_last = 0) {
+  if (!on) return 1;
+  if (!ThreeDOnCcr2()) return 0;
+  Inhibit(17, row1_last);
+  if (row2_first) Inhibit(row2_first, row2_last);
+  return 0;
+}
+
 void CreateByModel(const ButtonRecord* other, const ButtonRecord* big) { BT_Create(Ccr_ClipModel() ? big : other, 0); }
 
 void ReadCcrConfig() { Net_SendCommandF("read %s", kCcrConfigItem); }
@@ -689,11 +699,7 @@ bool Ccr_ClipModel() { return SwrModelType == 512 || SwrModelType == kBig; }
 
 // ---- The pages' code pairs (init(0) sends nothing: the components unsubscribe their own items) ----
 
-int32_t CcrInputProcessPage_Init(int32_t on) {
-  if (!on) return 1;
-  if (ThreeDOnCcr2()) Inhibit(17, 20);
-  return 0;
-}
+int32_t CcrInputProcessPage_Init(int32_t on) { return InitRowsIn3D(on, 20); }
 int32_t CcrInputProcessPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return CcrProc(kInputProcessCode, code, a, b);
 }
@@ -728,14 +734,7 @@ int32_t CcrSecondaryCcrPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t
   return CcrProc(kSecondaryCcrCode, code, a, b);
 }
 
-int32_t CcrRgbClipPage_Init(int32_t on) {
-  if (!on) return 1;
-  if (ThreeDOnCcr2()) {
-    Inhibit(17, 20);
-    Inhibit(33, 34);
-  }
-  return 0;
-}
+int32_t CcrRgbClipPage_Init(int32_t on) { return InitRowsIn3D(on, 20, 33, 34); }
 int32_t CcrRgbClipPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return CcrProc(kRgbClipCode, code, a, b);
 }
@@ -766,26 +765,12 @@ int32_t CcrSpotCcrOutputPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_
   return CcrProc(kSpotCode, code, a, b);
 }
 
-int32_t CcrYuvClipPage_Init(int32_t on) {
-  if (!on) return 1;
-  if (ThreeDOnCcr2()) {
-    Inhibit(17, 20);
-    Inhibit(33, 34);
-  }
-  return 0;
-}
+int32_t CcrYuvClipPage_Init(int32_t on) { return InitRowsIn3D(on, 20, 33, 34); }
 int32_t CcrYuvClipPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return CcrProc(kYuvClipCode, code, a, b);
 }
 
-int32_t CcrYuvRgbClipPage_Init(int32_t on) {
-  if (!on) return 1;
-  if (ThreeDOnCcr2()) {
-    Inhibit(17, 22);
-    Inhibit(35, 38);
-  }
-  return 0;
-}
+int32_t CcrYuvRgbClipPage_Init(int32_t on) { return InitRowsIn3D(on, 22, 35, 38); }
 int32_t CcrYuvRgbClipPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return CcrProc(kYuvRgbClipCode, code, a, b);
 }

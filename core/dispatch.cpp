@@ -80,7 +80,7 @@ int32_t FmStoreNumber[2] = {};
 int32_t FileAutoConvert = 1;
 int32_t FmDataPortSetting[2] = {};
 int32_t WarningPopupId = 0;
-int32_t RequestedDmeIndex = 0;
+int32_t RequestedDmeIndex = -1;
 
 namespace {
 

@@ -79,7 +79,7 @@ extern int32_t FmStoreNumber[2];    // frame-memory banks 1 and 2
 extern int32_t FileAutoConvert;     // 1 at start
 extern int32_t FmDataPortSetting[2];  // SWR1, SWR2: b << 7 | (a & 127)
 extern int32_t WarningPopupId;      // the "Warning (System Config)" pane, 0 none
-extern int32_t RequestedDmeIndex;   // from a "Page" request's "D<n>" or "F<n>" field
+extern int32_t RequestedDmeIndex;   // from a "Page" request's "D<n>" or "F<n>" field, -1 none
 
 // The same storage under the operation pages' names.
 inline int32_t& DmeRefChMask = SYS_DMEReference;

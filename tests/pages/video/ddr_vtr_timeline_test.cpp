@@ -247,6 +247,10 @@ TEST_F(DdrVtrTimeline, TheRewindActionPageHasItsOwnItemsAndCommands) {
   EXPECT_EQ(CellOf(2, 1, 1), "clip 12");
   EXPECT_EQ(CellOf(1, 8, 6), "Loop");
   EXPECT_EQ(CellOf(3, 1, 0), "");
+  Report(N(kCp + "Mode", 7), "Grayout");
+  EXPECT_EQ(CellOf(1, 8, 6), "");
+  Report(N(kCp + "Mode", 7), "Recue");
+  EXPECT_EQ(CellOf(1, 8, 6), "Recue");
   Report(N(kTl + "Rewind@Action", 7), "No Assign");
   EXPECT_EQ(CellOf(1, 3, 6), "Off");
   Row(7, "Start", "1000000", "1001000", "FFFFFFFF", kCp);

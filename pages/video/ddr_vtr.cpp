@@ -3,7 +3,6 @@
 #include "pages/video/ddr_vtr.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "components/list.h"

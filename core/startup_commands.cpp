@@ -83,6 +83,7 @@ int32_t InitialCommand0() {
 
 int32_t InitialCommand1() {
   Log(5, kLogCategory, "InitialCommand1() Called.");
+  for (const StartupReset* reset = StartupBlockResets; *reset; ++reset) (*reset)();
   for (int n = 1; n <= 6; ++n) Net_SendCommandF("add Info@Processor Status@%d", n);
   Net_SendCommand("put Info@Menu Macro@Report#true");
   Net_SendCommand("put Info@Operation Setup Data@SRAM Map KeyCode#true");

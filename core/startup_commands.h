@@ -4,8 +4,15 @@
 #include <cstdint>
 
 int32_t InitialCommand0();
+// The second block also runs every reset of StartupBlockResets.
 int32_t InitialCommand1();
 int32_t InitialCommand2();
+// What other modules forget when the second start-up block runs (at start, and again while the
+// system restarts after a setup change): null ends the table, which the Engineering Setup System
+// pages keep (pages/setup_system/unit_assign.cpp).
+using StartupReset = void (*)();
+extern const StartupReset StartupBlockResets[];
+
 // Follow-ups that the device structure starts when a capability turns on.
 int32_t InitialCommand_Mp2();
 int32_t InitialCommand_ClipEvent();

@@ -1,17 +1,45 @@
 // The page records of Engineering Setup > System (0x731).
 #include "components/frame.h"
+#include "components/knobs.h"
+#include "components/list.h"
+#include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_system/eng_setup.h"
+#include "pages/setup_system/system_config.h"
 
 namespace {
 
+constexpr ListRecord kNoLists[] = {{0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}};
+constexpr KnobRecord kNoKnobs[] = {{0, nullptr, 0, 0, 0, nullptr, 0}};
+constexpr ButtonRecord kNoButtons[] = {{}};
+
 constexpr PageComponent Frame() { return {KIND_FRAME, FRAME_STD, 0}; }
+// A sub-page: its frame returns to the parent page.
+constexpr PageComponent SubFrame(uint32_t parent) { return {KIND_FRAME, FRAME_SUB, parent}; }
 constexpr PageComponent Side() { return EngSetup_SideColumn(ENG_SIDE_SYSTEM); }
+constexpr PageComponent Tabs(uint32_t tab) { return EngSetup_SystemTabRow(tab); }
+constexpr PageComponent Buttons(const ButtonRecord* buttons) { return {KIND_BUTTONS, buttons, 0}; }
+constexpr PageComponent Lists(const ListRecord* lists = kNoLists) { return {KIND_LIST, lists, 0}; }
+constexpr PageComponent Knobs(const KnobRecord* knobs = kNoKnobs) { return {KIND_KNOBS, knobs, 0}; }
+constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE, &pair, 0}; }
 
 }  // namespace
 
 const PageRecord EngSystemPages[] = {
     {0x73110000, {"Engineering Setup", "System", "Network Config"},
-     {Frame(), Side(), EngSetup_SystemTabRow(ENG_SYSTEM_TAB_NETWORK_CONFIG)}},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_NETWORK_CONFIG)}},
+#if SW_ME_COUNT != 4
+    // The three pages edit one unit assignment model; the page code creates their lists.
+    {0x73120000, {"Engineering Setup", "System", "System Config"},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_SYSTEM_CONFIG), Lists(), Buttons(SystemConfigButtons), Knobs(),
+      Code(SystemConfigPair)}},
+    {0x73120001, {"Engineering Setup", "System", "System Config", "Panel Assign"},
+     {SubFrame(0x73120000), Side(), Tabs(ENG_SYSTEM_TAB_SYSTEM_CONFIG), Lists(), Buttons(PanelAssignButtons), Knobs(),
+      Code(PanelAssignPair)}},
+    // The page code chooses one of its two button tables.
+    {0x73120002, {"Engineering Setup", "System", "System Config", "Switcher Assign"},
+     {SubFrame(0x73120000), Side(), Tabs(ENG_SYSTEM_TAB_SYSTEM_CONFIG), Lists(), Buttons(kNoButtons),
+      Knobs(SwitcherAssignKnobs), Code(SwitcherAssignPair)}},
+#endif
     {PAGE_TABLE_END, {}, {}},
 };

@@ -5,6 +5,7 @@
 #include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_system/eng_setup.h"
+#include "pages/setup_system/network_config.h"
 #include "pages/setup_system/system_config.h"
 
 namespace {
@@ -27,7 +28,8 @@ constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE,
 
 const PageRecord EngSystemPages[] = {
     {0x73110000, {"Engineering Setup", "System", "Network Config"},
-     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_NETWORK_CONFIG)}},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_NETWORK_CONFIG), Lists(NetworkConfigLists), Buttons(NetworkConfigButtons),
+      Knobs(), Code(NetworkConfigPair)}},
 #if SW_ME_COUNT != 4
     // The three pages edit one unit assignment model; the page code creates their lists.
     {0x73120000, {"Engineering Setup", "System", "System Config"},

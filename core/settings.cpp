@@ -30,6 +30,7 @@ int32_t GL_ContinuousLoad = 0;
 int32_t GL_UtilCommand = 0;
 int32_t GL_EmergencyMode = build::FourMe ? 0 : 1;
 char GL_NFS_Option[GL_NFS_OptionSize] = "retrans=5,soft,tcp";
+char GL_SetupMasterPassword[GL_SetupMasterPasswordSize] = "";
 
 int32_t GL_DmeSdiIF[2] = {0, 0};
 int32_t GL_DmeModel[4] = {0, 0, 0, 0};
@@ -44,6 +45,7 @@ constexpr const char* kDefaultRegistDataPath = "/mnt/data/";
 
 enum IniKind {
   kIniText,      // copied into a fixed buffer, cut to fit
+  kIniSecret,    // a text whose echo hides it
   kIniInt,       // decimal number
   kIniLogLevel,  // number handed to the log, no variable of its own
   kIniDmeGate,   // opens the DMEDebug* presets for the rest of the file
@@ -88,6 +90,8 @@ const IniKey kIniKeys[] = {
     {"EmergencyMode", kIniInt, &GL_EmergencyMode, 0, "md2.ini: GL_EmergencyMode = [%d]\n", false},
     {"NFSMountOption", kIniText, GL_NFS_Option, sizeof GL_NFS_Option,
      "md2.ini: GL_NFS_Option = [%s]\n", true},
+    {"SetupMasterPassword", kIniSecret, GL_SetupMasterPassword, sizeof GL_SetupMasterPassword,
+     "md2.ini: GL_SetupMasterPassword = [%s]\n", false},
 };
 
 const IniKey* Ini_FindKey(const char* key) {
@@ -105,6 +109,12 @@ void Ini_Apply(const IniKey& k, const char* value, int32_t& dme_debug) {
       char* text = static_cast<char*>(k.target);
       SafeStrCopy(text, value, k.size);
       std::printf(k.echo, text);
+      break;
+    }
+    case kIniSecret: {
+      char* text = static_cast<char*>(k.target);
+      SafeStrCopy(text, value, k.size);
+      std::printf(k.echo, text[0] ? "****" : "");
       break;
     }
     case kIniInt: {
@@ -146,6 +156,8 @@ int32_t Ini_ToInt(const char* text) {
 int32_t Ini_Load() {
   SafeStrCopy(GL_TempFile, kDefaultTempFile, sizeof GL_TempFile);
   SafeStrCopy(GL_RegistDataPath, kDefaultRegistDataPath, sizeof GL_RegistDataPath);
+  // A master password is only what this reading of the file sets.
+  GL_SetupMasterPassword[0] = '\0';
   int32_t dme_debug = 0;
 
   FILE* file = std::fopen(kIniFileName, "r");

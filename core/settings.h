@@ -10,6 +10,7 @@ constexpr size_t GL_TempFileSize = 64;
 constexpr size_t GL_FormatCommandSize = 256;
 constexpr size_t GL_LogFileNameSize = 256;
 constexpr size_t GL_NFS_OptionSize = 32;
+constexpr size_t GL_SetupMasterPasswordSize = 32;
 
 extern char GL_ServerAddress[GL_ServerAddressSize];    // "I/FAddress": menu server host
 extern int32_t GL_ChatteringTime;                      // ms; presses closer than this are dropped
@@ -25,6 +26,9 @@ extern int32_t GL_ContinuousLoad;                      // ms
 extern int32_t GL_UtilCommand;
 extern int32_t GL_EmergencyMode;
 extern char GL_NFS_Option[GL_NFS_OptionSize];          // file-server mount options (swmenu5 only)
+// "SetupMasterPassword": accepted by the setup-lock password checks besides the stored password;
+// empty (the default) accepts none. Its echo never shows it.
+extern char GL_SetupMasterPassword[GL_SetupMasterPasswordSize];
 
 // Presets from the DMEDebug* keys; the dispatcher replaces them with the server's values.
 extern int32_t GL_DmeSdiIF[2];

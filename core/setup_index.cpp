@@ -16,6 +16,7 @@
 #include "core/page_ids.h"
 #include "core/pages.h"
 #include "core/platform/path_root.h"
+#include "core/setup_password.h"
 #include "core/text.h"
 
 LockItem LockItems[LOCK_ITEMS_MAX];
@@ -169,10 +170,15 @@ int32_t SetupLock_Store() {
     if (LockItems[i].locked) SetupLockData.ids[n++] = LockItems[i].id;
   for (uint32_t i = n; i < static_cast<uint32_t>(SETUP_LOCK_IDS); ++i) SetupLockData.ids[i] = 0;
   SetupLockData.count = n;
+  // A password an older record kept plain is written protected.
+  if (SetupPassword_ProtectPlain(SetupLockData.password))
+    Log(5, kLogCategory, "setuplock: the stored password is protected from now on");
 
-  // The record holds the setup password: only its owner may read the file.
+  // Written whole to a temporary file that then takes the record's place, so that a failed write
+  // never leaves half a record. The record holds the setup password: only its owner may read it.
   const std::string path = DevicePath(SETUP_LOCK_FILE);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  const std::string temporary = path + ".tmp";
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return -1;
   ::fchmod(fd, 0600);
   const char* bytes = reinterpret_cast<const char*>(&SetupLockData);
@@ -182,6 +188,11 @@ int32_t SetupLock_Store() {
     if (w <= 0) break;
     done += static_cast<size_t>(w);
   }
+  const bool synced = ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
-  return done == sizeof SetupLockData && closed ? 0 : -1;
+  if (done != sizeof SetupLockData || !synced || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return -1;
+  }
+  return 0;
 }

@@ -6,6 +6,7 @@
 #include "core/page_tables.h"
 #include "pages/setup_system/eng_setup.h"
 #include "pages/setup_system/network_config.h"
+#include "pages/setup_system/setup_lock.h"
 #include "pages/setup_system/system_config.h"
 
 namespace {
@@ -43,5 +44,12 @@ const PageRecord EngSystemPages[] = {
      {SubFrame(0x73120000), Side(), Tabs(ENG_SYSTEM_TAB_SYSTEM_CONFIG), Lists(), Buttons(kNoButtons),
       Knobs(SwitcherAssignKnobs), Code(SwitcherAssignPair)}},
 #endif
+    // Reached by page number only. The lock page itself can never be locked.
+    {0x73170001, {"Engineering Setup", "System", "Setup Operation Lock"},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_NONE), Lists(SetupOpeLockLists), Buttons(SetupOpeLockButtons),
+      Knobs(SetupOpeLockKnobs), Code(SetupOpeLockPair)}},
+    {0x73170002, {"Engineering Setup", "System", "File Load Lock"},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_NONE), Lists(FileLoadLockLists), Buttons(FileLoadLockButtons),
+      Knobs(FileLoadLockKnobs), Code(FileLoadLockPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

@@ -69,11 +69,13 @@ TEST(Program, StartsConnectsRunsItsStartupBlockAndQuits) {
     PauseMs(1500);
     // No block runs before unit 0's initial read ends: the server has only the initial read and
     // the two page builds (Home, then the start page), each reading the FC configuration and
-    // telling the face shown.
+    // telling the face shown; the start page, Network Config, then subscribes its table anew.
     const std::vector<std::string> page_build = {"read Engineering Setup@System@Install@Unit Config@FC Config",
                                                  "put TopMenu@SubMenuSite#false"};
     std::vector<std::string> before_read = {"put Info@Initial Read Status#true"};
     for (int page = 0; page < 2; ++page) before_read.insert(before_read.end(), page_build.begin(), page_build.end());
+    before_read.insert(before_read.end(), {"remove Engineering Setup@System@Network Config@List",
+                                           "add Engineering Setup@System@Network Config@List"});
     EXPECT_EQ(server.Lines(), before_read);
     server.SendText("Info@Initial Read Status#0,e\n");
     EXPECT_TRUE(server.WaitForLine("read Info@IP Address@Menu CPU", 5000));

@@ -740,6 +740,12 @@ int32_t OpenProgressPopup(const char* title, const char* text, int32_t cancel) {
   return static_cast<int32_t>(p->id);
 }
 
+const char* Popup_Text(int32_t pane_id) {
+  const PaneRecord* p = Popup_Find(pane_id);
+  if (!p || (p->type != PANE_MESSAGE && p->type != PANE_CONFIRM && !IsProgress(p))) return nullptr;
+  return reinterpret_cast<const char*>(p->word[TextWord(p)]);
+}
+
 int32_t SetPopupProgress(int32_t pane_id, int32_t percent, const char* text) {
   PaneRecord* p = Popup_Find(pane_id);
   if (!p) return -1;

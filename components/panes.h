@@ -166,6 +166,8 @@ int32_t Pane_AnyKeyTimer(const PaneRecord* pane);
 int32_t OpenMessagePopup(const char* title, int32_t icon_kind, const char* text);
 int32_t OpenConfirmPopup(const char* title, int32_t icon_kind, const char* text);
 int32_t OpenProgressPopup(const char* title, const char* text, int32_t cancel);
+// The text of an open message, confirm or progress pane; null for another pane or none.
+const char* Popup_Text(int32_t pane_id);
 // The status text pointer is kept (the caller keeps it alive): 0, -1 when the id is not open,
 // -2 when the pane is not a progress pane.
 int32_t SetPopupProgress(int32_t pane_id, int32_t percent, const char* text);

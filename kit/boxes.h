@@ -139,6 +139,7 @@ struct BoxState {
   BoxCallback callback;
   intptr_t callback_arg;
   char title[BOX_TITLE_SIZE];
+  char text[BOX_TITLE_SIZE];  // the message of a message, question or progress box (cut to fit)
   char entry[BOX_ENTRY_SIZE];
   int32_t sign;
   int32_t mode, mode_at_open;  // keypads: 0 plain, 1 time code, 2 time code for the edited knob

@@ -170,6 +170,7 @@ void UnlatchAll() {
 int32_t BoxMessage_Open(int32_t kind, const char* title, intptr_t icon, intptr_t text,
                         intptr_t callback, intptr_t argument) {
   OpenMessageFrame(kind == BOX_QUESTION ? QuestionKeys : MessageKeys, title, callback, argument);
+  SafeStrCopy(BoxCurrent.text, text ? reinterpret_cast<const char*>(text) : "", sizeof BoxCurrent.text);
   DrawWell(65);
   DrawIconTitleText(Icon(icon), reinterpret_cast<const char*>(text), 75);
   UpdateBox(409, 309);
@@ -179,6 +180,7 @@ int32_t BoxMessage_Open(int32_t kind, const char* title, intptr_t icon, intptr_t
 int32_t BoxProgress_Open(const char* title, intptr_t text, intptr_t percent, intptr_t callback,
                          intptr_t argument) {
   OpenMessageFrame(callback ? ProgressKeys : NoKeys, title, callback, argument);
+  SafeStrCopy(BoxCurrent.text, text ? reinterpret_cast<const char*>(text) : "", sizeof BoxCurrent.text);
   DrawWell(115);
   DrawIconTitleText(IMG_BOX_info, reinterpret_cast<const char*>(text), 125);
   DrawProgress(static_cast<int32_t>(percent));

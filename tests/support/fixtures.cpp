@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "core/platform/clock.h"
 #include "core/platform/path_root.h"
@@ -22,11 +23,13 @@ namespace {
 // One clock and one shell at a time: the program has one of each.
 uint32_t g_now = 0;
 std::vector<uint32_t> g_delays;
+std::function<void(uint32_t)> g_delay_observer;
 
 uint32_t TestTicks() { return g_now; }
 void TestDelay(uint32_t ms) {
   g_delays.push_back(ms);
   g_now += ms;
+  if (g_delay_observer) g_delay_observer(ms);
 }
 const ClockOps kTestClock = {TestTicks, TestDelay};
 
@@ -71,9 +74,14 @@ std::string ExeDir() {
 TestClock::TestClock(uint32_t start_ms) {
   g_now = start_ms;
   g_delays.clear();
+  g_delay_observer = nullptr;
   Clock_Install(&kTestClock);
 }
-TestClock::~TestClock() { Clock_Install(nullptr); }
+TestClock::~TestClock() {
+  g_delay_observer = nullptr;
+  Clock_Install(nullptr);
+}
+void TestClock::OnDelay(std::function<void(uint32_t ms)> observer) { g_delay_observer = std::move(observer); }
 void TestClock::Advance(uint32_t ms) { g_now += ms; }
 uint32_t TestClock::Now() const { return g_now; }
 const std::vector<uint32_t>& TestClock::Delays() const { return g_delays; }

@@ -2,6 +2,7 @@
 // temporary root for absolute device paths, working-directory and environment setters, files.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ class TestClock {
   uint32_t Now() const;
   const std::vector<uint32_t>& Delays() const;  // every delay the program asked for, in order
   void ClearDelays();
+  // Called after each delay with its length, while the program still waits in it (null: none);
+  // what a blocking loop has done by its n-th pass can be looked at there.
+  void OnDelay(std::function<void(uint32_t ms)> observer);
 };
 
 // Installs a device shell that records each command line and returns `result`.

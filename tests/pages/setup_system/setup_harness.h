@@ -36,6 +36,7 @@ class SetupPageTest : public OperationPageTest {
     FmDataPortSetting[0] = FmDataPortSetting[1] = 0;
     ASSERT_EQ(BuildEngineeringPageIndex(), 0);
     DeviceStructure();
+    Sent();  // what setting up the model queued
   }
   void TearDown() override {
     while (GetTopPopup() != 0) ClosePopup(GetTopPopup());

@@ -10,7 +10,9 @@
 #include "core/net.h"
 #include "core/setup_index.h"
 #include "kit/boxes.h"
+#include "core/startup_commands.h"
 #include "pages/setup_system/eng_setup.h"
+#include "pages/setup_system/unit_assign.h"
 #include "tests/pages/page_harness.h"
 #include "tests/support/screen.h"
 
@@ -114,6 +116,12 @@ TEST_F(EngSetup, AProgressDrainDrawsTheBarOfItsBox) {
   // The last pass draws the bar full: 3 pixels a percent from x 50 of the box.
   EXPECT_EQ(Probe(BoxCurrent.x + 349, BoxCurrent.y + 78), 0xB4FFDCu);
   EXPECT_EQ(EngSetup_DrainWithProgress(0, 98, "none"), 0);
+}
+
+TEST_F(EngSetup, TheSecondStartUpBlockMakesTheAssignmentModelForgetItsPagesWereEntered) {
+  UnitAssign.pages_entered = 1;
+  InitialCommand1();
+  EXPECT_EQ(UnitAssign.pages_entered, 0);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The Engineering Setup side column, the System tab row, the page-lock test and the blocking waits.
 #include "pages/setup_system/eng_setup.h"
 
+#include <cstdio>
+
+#include "components/button_ops.h"
 #include "core/build_config.h"
 #include "core/net.h"
 #include "core/page_ids.h"
@@ -43,6 +46,12 @@ void DrawProgress(int32_t pass, void* context) {
 }
 
 }  // namespace
+
+int32_t EngSetup_Deliver(const char* item, const char* value, bool undecided) {
+  char line[NET_LINE_SIZE];
+  std::snprintf(line, sizeof line, "%s#%s", item ? item : "", value ? value : "");
+  return BT_SetValue(line, undecided ? 1 : 0);
+}
 
 int32_t EngSetup_PageLocked() { return SetupLock_IsItemLocked(CurrentPageId & ~kLayoutBits); }
 

@@ -16,6 +16,7 @@
 #pragma once
 #include <cstdint>
 
+#include "components/buttons.h"
 #include "components/side_column.h"
 #include "components/tabs.h"
 #include "core/page_record.h"
@@ -40,6 +41,18 @@ constexpr uint32_t ENG_SYSTEM_TAB_NONE = 0, ENG_SYSTEM_TAB_NETWORK_CONFIG = 1, E
                    ENG_SYSTEM_TAB_FORMAT = 3, ENG_SYSTEM_TAB_START_UP = 4, ENG_SYSTEM_TAB_INITIALIZE = 5,
                    ENG_SYSTEM_TAB_INSTALL = 6;
 constexpr PageComponent EngSetup_SystemTabRow(uint32_t selected) { return {KIND_TABS, EngSystemTabs, selected}; }
+
+// ---- Buttons ----------------------------------------------------------------------------------
+
+// A button of the Engineering Setup pages' grid (columns from x 112 in steps of 98 pixels, rows at
+// y 360 and 448): 85 x 66 pixels from (x0, y0), the generic class procedures.
+constexpr ButtonRecord EngSetup_Button(int32_t id, const char* label, const char* caption, int32_t type, int32_t x0,
+                                       int32_t y0, const char* item) {
+  return {id, label, caption, type, x0, y0, x0 + 84, y0 + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
+}
+// Delivers "item#value" to the buttons of that item as a value of the server would, with the
+// "Undecided" mark when asked (a choice not yet applied).
+int32_t EngSetup_Deliver(const char* item, const char* value, bool undecided);
 
 // ---- Setup operation lock ---------------------------------------------------------------------
 

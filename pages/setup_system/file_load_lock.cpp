@@ -22,14 +22,6 @@ const char* const FileLoadLockTable[FILE_LOAD_LOCK_ROWS] = {
     "Setup",        "Initial Status", "Key Memory", "Video Proc Memory", "Effect",           "Snapshot",   "Wipe Snapshot",
     "DME Snapshot", "Key Snapshot",   "Shotbox",    "Macro",             "Macro Attachment", "Menu Macro", "User Setup"};
 
-namespace {
-
-constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t x0, int32_t y0, const char* item) {
-  return {id, label, nullptr, type, x0, y0, x0 + 84, y0 + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-
-}  // namespace
-
 const ListRecord FileLoadLockLists[] = {
     {1, 3, 10, 100, 76, {"No", "Category", "Lock"}, {40, 220, 80}, {LIST_SEPARATOR_NONE, 0, 0}, 0, 0, 1, 76, 318, 1},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
@@ -42,10 +34,10 @@ const KnobRecord FileLoadLockKnobs[] = {
 };
 
 const ButtonRecord FileLoadLockButtons[] = {
-    Key(37, "Lock", BT_TOGGLE, 504, 360, "LOCAL@FileLoadLock@Lock#*"),
-    Key(38, "Change\nPassword", BT_MOMENTARY, 602, 360, "LOCAL@FileLoadLock@Change Password#*"),
-    Key(53, "Clear", BT_MOMENTARY, 504, 448, "LOCAL@FileLoadLock@Clear#*"),
-    Key(54, "Execute", BT_MOMENTARY, 602, 448, "LOCAL@FileLoadLock@Execute#*"),
+    EngSetup_Button(37, "Lock", nullptr, BT_TOGGLE, 504, 360, "LOCAL@FileLoadLock@Lock#*"),
+    EngSetup_Button(38, "Change\nPassword", nullptr, BT_MOMENTARY, 602, 360, "LOCAL@FileLoadLock@Change Password#*"),
+    EngSetup_Button(53, "Clear", nullptr, BT_MOMENTARY, 504, 448, "LOCAL@FileLoadLock@Clear#*"),
+    EngSetup_Button(54, "Execute", nullptr, BT_MOMENTARY, 602, 448, "LOCAL@FileLoadLock@Execute#*"),
     {},
 };
 
@@ -55,7 +47,6 @@ namespace {
 
 constexpr int32_t kFatalIcon = 2;
 constexpr int32_t kMasked = 1;
-constexpr int32_t kKnobRow = 1, kKnobBlock = 3;
 constexpr int32_t kNameColumn = 1, kLockColumn = 2;
 constexpr uint8_t kNormal = 0, kChanged = 3;
 // swmenu4's largest switcher has no video-process memory to load.
@@ -169,17 +160,9 @@ int32_t SystemFileLoadLockPage_Proc(uint32_t code, intptr_t a, intptr_t b, intpt
       if (a) OnButton(reinterpret_cast<const char*>(a));
       break;
     case LMSG_PANEQUIT: SetupLock_OnPaneQuit(a, b); break;
-    case LMSG_LISTSEL:
-      if (a == 1 && LockBlock_Touch(g_page.sel, static_cast<int32_t>(b))) PostCurrent();
+    default:
+      if (LockBlock_Handle(g_page.sel, code, a, b)) PostCurrent();
       break;
-    case LMSG_LISTFLASH:
-      if (a == 1 && LockBlock_AllKey(g_page.sel)) PostCurrent();
-      break;
-    case LMSG_KNOBVAR:
-      if (a == kKnobRow && LockBlock_KnobRow(g_page.sel, static_cast<int32_t>(b))) PostCurrent();
-      else if (a == kKnobBlock && LockBlock_KnobSize(g_page.sel, static_cast<int32_t>(b))) PostCurrent();
-      break;
-    default: break;
   }
   return 0;
 }

@@ -23,14 +23,6 @@
 
 NetworkDeviceRow NetworkDevices[NETWORK_DEVICES];
 
-namespace {
-
-constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t x0, int32_t y0, const char* item) {
-  return {id, label, nullptr, type, x0, y0, x0 + 84, y0 + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-
-}  // namespace
-
 #if SW_ME_COUNT == 4
 const ListRecord NetworkConfigLists[] = {
     {1, 1, 11, 180, 76, {"Device Name"}, {120}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 339, 0},
@@ -38,9 +30,9 @@ const ListRecord NetworkConfigLists[] = {
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord NetworkConfigButtons[] = {
-    Key(33, "Group ID", BT_MOMENTARY, 112, 360, "LOCAL@Engineering Setup@System@Network Config@Group ID#*"),
-    Key(34, "Auto\nConfig", BT_MOMENTARY, 210, 360, "LOCAL@Engineering Setup@System@Network Config@Auto Config#*"),
-    Key(38, "Define", BT_MOMENTARY, 602, 360, "LOCAL@Engineering Setup@System@Network Config@Define#*"),
+    EngSetup_Button(33, "Group ID", nullptr, BT_MOMENTARY, 112, 360, "LOCAL@Engineering Setup@System@Network Config@Group ID#*"),
+    EngSetup_Button(34, "Auto\nConfig", nullptr, BT_MOMENTARY, 210, 360, "LOCAL@Engineering Setup@System@Network Config@Auto Config#*"),
+    EngSetup_Button(38, "Define", nullptr, BT_MOMENTARY, 602, 360, "LOCAL@Engineering Setup@System@Network Config@Define#*"),
     {},
 };
 #else
@@ -51,10 +43,10 @@ const ListRecord NetworkConfigLists[] = {
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord NetworkConfigButtons[] = {
-    Key(33, "Auto\nConfig", BT_MOMENTARY, 112, 360, "LOCAL@Engineering Setup@System@Network Config@Auto Config#*"),
-    Key(38, "Define", BT_MOMENTARY, 602, 360, "LOCAL@Engineering Setup@System@Network Config@Define#*"),
-    Key(51, "NFS\nServer", BT_JUMP_KEY, 308, 448, "LOCAL@Engineering Setup@System@Network Config@NFS Server#*"),
-    Key(52, "NFS\nMount", BT_TOGGLE, 406, 448, "LOCAL@Engineering Setup@System@Network Config@NFS Mount#*"),
+    EngSetup_Button(33, "Auto\nConfig", nullptr, BT_MOMENTARY, 112, 360, "LOCAL@Engineering Setup@System@Network Config@Auto Config#*"),
+    EngSetup_Button(38, "Define", nullptr, BT_MOMENTARY, 602, 360, "LOCAL@Engineering Setup@System@Network Config@Define#*"),
+    EngSetup_Button(51, "NFS\nServer", nullptr, BT_JUMP_KEY, 308, 448, "LOCAL@Engineering Setup@System@Network Config@NFS Server#*"),
+    EngSetup_Button(52, "NFS\nMount", nullptr, BT_TOGGLE, 406, 448, "LOCAL@Engineering Setup@System@Network Config@NFS Mount#*"),
     {},
 };
 #endif

@@ -18,29 +18,20 @@
 #include "pages/setup_system/system_config.h"
 #include "pages/setup_system/unit_assign.h"
 
-namespace {
-
-constexpr ButtonRecord Key(int32_t id, const char* label, const char* caption, int32_t type, int32_t x0,
-                           int32_t y0, int32_t x1, int32_t y1, const char* item) {
-  return {id, label, caption, type, x0, y0, x1, y1, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-
-}  // namespace
-
 const ButtonRecord PanelAssignButtons[] = {
-    Key(33, "SWR1", "1st Switcher", BT_SELECT, 112, 360, 196, 425,
+    EngSetup_Button(33, "SWR1", "1st Switcher", BT_SELECT, 112, 360,
         "LOCAL@Engineering Setup@System@System Config@Panel Assign@1st Switcher#SWR1"),
-    Key(34, "SWR2", "1st Switcher", BT_SELECT, 210, 360, 294, 425,
+    EngSetup_Button(34, "SWR2", "1st Switcher", BT_SELECT, 210, 360,
         "LOCAL@Engineering Setup@System@System Config@Panel Assign@1st Switcher#SWR2"),
-    Key(36, "Tally\nMaster", nullptr, BT_TOGGLE, 406, 360, 490, 425,
+    EngSetup_Button(36, "Tally\nMaster", nullptr, BT_TOGGLE, 406, 360,
         "LOCAL@Engineering Setup@System@System Config@Panel Assign@Tally Master#*"),
-    Key(49, "SWR1", "2nd Switcher", BT_SELECT, 112, 448, 196, 513,
+    EngSetup_Button(49, "SWR1", "2nd Switcher", BT_SELECT, 112, 448,
         "LOCAL@Engineering Setup@System@System Config@Panel Assign@2nd Switcher#SWR1"),
-    Key(50, "SWR2", "2nd Switcher", BT_SELECT, 210, 448, 294, 513,
+    EngSetup_Button(50, "SWR2", "2nd Switcher", BT_SELECT, 210, 448,
         "LOCAL@Engineering Setup@System@System Config@Panel Assign@2nd Switcher#SWR2"),
-    Key(51, "Mode1", "S-Bus Remote Sw'er Status", BT_SELECT, 308, 448, 392, 513,
+    EngSetup_Button(51, "Mode1", "S-Bus Remote Sw'er Status", BT_SELECT, 308, 448,
         "LOCAL@Engineering Setup@System@System Config@Panel Assign@SBusRemote#Mode1"),
-    Key(52, "Mode2", "S-Bus Remote Sw'er Status", BT_SELECT, 406, 448, 490, 513,
+    EngSetup_Button(52, "Mode2", "S-Bus Remote Sw'er Status", BT_SELECT, 406, 448,
         "LOCAL@Engineering Setup@System@System Config@Panel Assign@SBusRemote#Mode2"),
     {},
 };
@@ -66,17 +57,8 @@ void Copy(char (&dst)[N], const char* src) {
   SafeStrCopy(dst, src ? src : "", N);
 }
 
-UnitPanelRow* CurrentPanel() {
-  const int32_t p = UnitAssign.current_panel;
-  return p >= 0 && p < UnitAssign.panel_count ? &UnitAssign.panel[p] : nullptr;
-}
 const UnitPanelRow& Reported() { return UnitAssign.panel_reported[UnitAssign.current_panel]; }
 
-void Deliver(const char* item, const char* value, bool undecided) {
-  char line[NET_LINE_SIZE];
-  std::snprintf(line, sizeof line, "%s#%s", item, value);
-  BT_SetValue(line, undecided ? 1 : 0);
-}
 
 // A switcher row the server does not know yet: no DMEs, the data port as its word says.
 UnitSwitcherRow NewSwitcherRow(const char* name) {
@@ -119,29 +101,29 @@ void OnButton(const char* path, const char* value) {
 }  // namespace
 
 int32_t PanelAssign_RefreshButtons() {
-  UnitPanelRow* p = CurrentPanel();
+  UnitPanelRow* p = UnitAssign_CurrentPanel();
   if (!p) return 1;
   const UnitPanelRow& r = Reported();
-  Deliver(kFirstItem, p->first, !Same(p->first, r.first));
-  Deliver(kSecondItem, p->second, !Same(p->second, r.second));
+  EngSetup_Deliver(kFirstItem, p->first, !Same(p->first, r.first));
+  EngSetup_Deliver(kSecondItem, p->second, !Same(p->second, r.second));
   // Only the tally master sets the S-Bus remote mode.
   const bool master = std::strstr(p->master, kTally) != nullptr;
   const int32_t grey = master && !EngSetup_PageLocked() ? 0 : 1;
   BT_SetInhibit(kBtnMode1, grey);
   BT_SetInhibit(kBtnMode2, grey);
-  Deliver(kTallyItem, master ? "true" : "false", !Same(p->master, r.master));
+  EngSetup_Deliver(kTallyItem, master ? "true" : "false", !Same(p->master, r.master));
   return 0;
 }
 
 int32_t PanelAssign_RefreshSBusButton() {
-  UnitPanelRow* p = CurrentPanel();
+  UnitPanelRow* p = UnitAssign_CurrentPanel();
   if (!p) return 1;
-  Deliver(kSBusItem, p->sbus, !Same(p->sbus, Reported().sbus));
+  EngSetup_Deliver(kSBusItem, p->sbus, !Same(p->sbus, Reported().sbus));
   return 0;
 }
 
 int32_t PanelAssign_SetFirstSwitcher(const char* v) {
-  UnitPanelRow* p = CurrentPanel();
+  UnitPanelRow* p = UnitAssign_CurrentPanel();
   if (!p || !v) return 1;
   if (Same(v, p->first)) return 0;
   UnitSwitcherRow& s0 = UnitAssign.swr[0];
@@ -159,7 +141,7 @@ int32_t PanelAssign_SetFirstSwitcher(const char* v) {
 }
 
 int32_t PanelAssign_SetSecondSwitcher(const char* v) {
-  UnitPanelRow* p = CurrentPanel();
+  UnitPanelRow* p = UnitAssign_CurrentPanel();
   if (!p || !v) return 1;
   UnitSwitcherRow& s0 = UnitAssign.swr[0];
   UnitSwitcherRow& s1 = UnitAssign.swr[1];
@@ -210,7 +192,7 @@ int32_t PanelAssign_SetSecondSwitcher(const char* v) {
 }
 
 int32_t PanelAssign_CheckTallyMaster(const char* word) {
-  if (!CurrentPanel() || !word) return 1;
+  if (!UnitAssign_CurrentPanel() || !word) return 1;
   int32_t t = -1;
   for (int32_t row = 0; row < UnitAssign.panel_count; ++row)
     if (std::strstr(UnitAssign.panel[row].master, word)) t = row;
@@ -230,7 +212,7 @@ int32_t PanelAssign_CheckTallyMaster(const char* word) {
 }
 
 int32_t PanelAssign_SetSBusRemote(const char* mode) {
-  if (!CurrentPanel() || !mode) return 1;
+  if (!UnitAssign_CurrentPanel() || !mode) return 1;
   for (int32_t row = 0; row < UnitAssign.panel_count; ++row)
     SafeStrCopy(UnitAssign.panel[row].sbus, mode, UNIT_ASSIGN_SBUS_CHARS + 1);
   PanelAssign_MarkChanges();
@@ -240,9 +222,7 @@ int32_t PanelAssign_SetSBusRemote(const char* mode) {
 
 int32_t SystemConfigPanelAssignPage_Init(int32_t on) {
   if (!on) return 1;
-  UnitAssign.large = SystemConfig_IsLargeSwitcher();
-  UnitAssign_CreateLists(1);
-  SystemConfig_SendReads(false);
+  SystemConfig_EnterPage(1, false);
   UnitAssign_KeepCurrentPanel();
   UnitAssign_ShowLists();
   PanelAssign_RefreshButtons();

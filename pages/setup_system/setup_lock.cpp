@@ -18,14 +18,7 @@
 #include "core/setup_password.h"
 #include "core/text.h"
 #include "kit/boxes.h"
-
-namespace {
-
-constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t x0, int32_t y0, const char* item) {
-  return {id, label, nullptr, type, x0, y0, x0 + 84, y0 + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-
-}  // namespace
+#include "pages/setup_system/eng_setup.h"
 
 // Ten rows over the ALL key; the page marks the rows of the block itself.
 const ListRecord SetupOpeLockLists[] = {
@@ -41,17 +34,17 @@ const KnobRecord SetupOpeLockKnobs[] = {
 };
 
 const ButtonRecord SetupOpeLockButtons[] = {
-    Key(33, "System", BT_SELECT, 112, 360, "LOCAL@SetupOpeLock@VF Group#0"),
-    Key(34, "Panel", BT_SELECT, 210, 360, "LOCAL@SetupOpeLock@VF Group#1"),
-    Key(35, "Switcher", BT_SELECT, 308, 360, "LOCAL@SetupOpeLock@VF Group#2"),
-    Key(36, "DME", BT_SELECT, 406, 360, "LOCAL@SetupOpeLock@VF Group#3"),
-    Key(49, "DCU", BT_SELECT, 112, 448, "LOCAL@SetupOpeLock@VF Group#4"),
-    Key(50, "Router\n /Tally", BT_SELECT, 210, 448, "LOCAL@SetupOpeLock@VF Group#5"),
-    Key(51, "KFX", BT_SELECT, 308, 448, "LOCAL@SetupOpeLock@VF Group#6"),
-    Key(37, "Lock Item\nSelect", BT_TOGGLE, 504, 360, "LOCAL@SetupOpeLock@Lock Item Select#*"),
-    Key(53, "Lock Item\nAll Clear", BT_MOMENTARY, 504, 448, "LOCAL@SetupOpeLock@Lock Item All Clear#*"),
-    Key(38, "Lock", BT_TOGGLE, 602, 360, "LOCAL@SetupOpeLock@Lock#*"),
-    Key(54, "Change\nPassword", BT_MOMENTARY, 602, 448, "LOCAL@SetupOpeLock@Change Password#*"),
+    EngSetup_Button(33, "System", nullptr, BT_SELECT, 112, 360, "LOCAL@SetupOpeLock@VF Group#0"),
+    EngSetup_Button(34, "Panel", nullptr, BT_SELECT, 210, 360, "LOCAL@SetupOpeLock@VF Group#1"),
+    EngSetup_Button(35, "Switcher", nullptr, BT_SELECT, 308, 360, "LOCAL@SetupOpeLock@VF Group#2"),
+    EngSetup_Button(36, "DME", nullptr, BT_SELECT, 406, 360, "LOCAL@SetupOpeLock@VF Group#3"),
+    EngSetup_Button(49, "DCU", nullptr, BT_SELECT, 112, 448, "LOCAL@SetupOpeLock@VF Group#4"),
+    EngSetup_Button(50, "Router\n /Tally", nullptr, BT_SELECT, 210, 448, "LOCAL@SetupOpeLock@VF Group#5"),
+    EngSetup_Button(51, "KFX", nullptr, BT_SELECT, 308, 448, "LOCAL@SetupOpeLock@VF Group#6"),
+    EngSetup_Button(37, "Lock Item\nSelect", nullptr, BT_TOGGLE, 504, 360, "LOCAL@SetupOpeLock@Lock Item Select#*"),
+    EngSetup_Button(53, "Lock Item\nAll Clear", nullptr, BT_MOMENTARY, 504, 448, "LOCAL@SetupOpeLock@Lock Item All Clear#*"),
+    EngSetup_Button(38, "Lock", nullptr, BT_TOGGLE, 602, 360, "LOCAL@SetupOpeLock@Lock#*"),
+    EngSetup_Button(54, "Change\nPassword", nullptr, BT_MOMENTARY, 602, 448, "LOCAL@SetupOpeLock@Change Password#*"),
     {},
 };
 
@@ -337,6 +330,19 @@ int32_t LockBlock_AllKey(LockBlock& b) {
   return 1;
 }
 
+int32_t LockBlock_Handle(LockBlock& b, uint32_t code, intptr_t a, intptr_t value) {
+  const int32_t v = static_cast<int32_t>(value);
+  switch (code) {
+    case LMSG_LISTSEL: return a == 1 ? LockBlock_Touch(b, v) : 0;
+    case LMSG_LISTFLASH: return a == 1 ? LockBlock_AllKey(b) : 0;
+    case LMSG_KNOBVAR:
+      if (a == kKnobRow) return LockBlock_KnobRow(b, v);
+      if (a == kKnobBlock) return LockBlock_KnobSize(b, v);
+      return 0;
+    default: return 0;
+  }
+}
+
 // ---- The page ----
 
 int32_t SetupLock_OnPassword(const char* text) {
@@ -371,17 +377,9 @@ int32_t SystemSetupOpeLockPage_Proc(uint32_t code, intptr_t a, intptr_t b, intpt
         if (b == 1) ClearAllItems();
       }
       break;
-    case LMSG_LISTSEL:
-      if (a == 1 && LockBlock_Touch(g_page.sel, static_cast<int32_t>(b))) AfterBlockMove();
+    default:
+      if (LockBlock_Handle(g_page.sel, code, a, b)) AfterBlockMove();
       break;
-    case LMSG_LISTFLASH:
-      if (a == 1 && LockBlock_AllKey(g_page.sel)) AfterBlockMove();
-      break;
-    case LMSG_KNOBVAR:
-      if (a == kKnobRow && LockBlock_KnobRow(g_page.sel, static_cast<int32_t>(b))) AfterBlockMove();
-      else if (a == kKnobBlock && LockBlock_KnobSize(g_page.sel, static_cast<int32_t>(b))) AfterBlockMove();
-      break;
-    default: break;
   }
   return 0;
 }

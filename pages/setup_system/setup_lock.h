@@ -41,6 +41,9 @@ int32_t LockBlock_Touch(LockBlock& b, int32_t row);
 int32_t LockBlock_KnobRow(LockBlock& b, int32_t v);
 int32_t LockBlock_KnobSize(LockBlock& b, int32_t v);
 int32_t LockBlock_AllKey(LockBlock& b);
+// The page messages that move the block (list 1's LMSG_LISTSEL and LMSG_LISTFLASH, LMSG_KNOBVAR
+// of knobs 1 and 3): 1 when the block moved.
+int32_t LockBlock_Handle(LockBlock& b, uint32_t code, intptr_t a, intptr_t value);
 
 // ---- Setup Operation Lock page (0x73170001) ----
 extern const ListRecord SetupOpeLockLists[];

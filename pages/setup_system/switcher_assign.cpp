@@ -25,30 +25,25 @@ const PageProcPair SwitcherAssignPair = {SystemConfigSwitcherAssignPage_Proc, Sy
 
 namespace {
 
-constexpr ButtonRecord Key(int32_t id, const char* label, const char* caption, int32_t type, int32_t x0,
-                           int32_t y0, const char* item) {
-  return {id, label, caption, type, x0, y0, x0 + 84, y0 + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-
 const ButtonRecord kLargeButtons[] = {
-    Key(33, "DME1\n(1st DME)", "DME", BT_TOGGLE, 112, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@DME1#*"),
-    Key(34, "DME2\n(2nd DME)", "DME", BT_TOGGLE, 210, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@DME2#*"),
-    Key(35, "DME3\n(3rd DME)", "DME", BT_TOGGLE, 308, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@DME3#*"),
-    Key(36, "DME4\n(4th DME)", "DME", BT_TOGGLE, 406, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@DME4#*"),
-    Key(53, "FM Data\nPort Enbl", nullptr, BT_TOGGLE, 504, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@FM Data Port Enable#*"),
+    EngSetup_Button(33, "DME1\n(1st DME)", "DME", BT_TOGGLE, 112, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@DME1#*"),
+    EngSetup_Button(34, "DME2\n(2nd DME)", "DME", BT_TOGGLE, 210, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@DME2#*"),
+    EngSetup_Button(35, "DME3\n(3rd DME)", "DME", BT_TOGGLE, 308, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@DME3#*"),
+    EngSetup_Button(36, "DME4\n(4th DME)", "DME", BT_TOGGLE, 406, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@DME4#*"),
+    EngSetup_Button(53, "FM Data\nPort Enbl", nullptr, BT_TOGGLE, 504, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@FM Data Port Enable#*"),
     {},
 };
 
 const ButtonRecord kSmallButtons[] = {
-    Key(33, "DME1", "1st DME", BT_SELECT_CLEAR, 112, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@1st DME#DME1"),
-    Key(34, "DME2", "1st DME", BT_SELECT_CLEAR, 210, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@1st DME#DME2"),
-    Key(35, "DME3", "1st DME", BT_SELECT_CLEAR, 308, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@1st DME#DME3"),
-    Key(36, "DME4", "1st DME", BT_SELECT_CLEAR, 406, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@1st DME#DME4"),
-    Key(49, "DME1", "2nd DME", BT_SELECT_CLEAR, 112, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@2nd DME#DME1"),
-    Key(50, "DME2", "2nd DME", BT_SELECT_CLEAR, 210, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@2nd DME#DME2"),
-    Key(51, "DME3", "2nd DME", BT_SELECT_CLEAR, 308, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@2nd DME#DME3"),
-    Key(52, "DME4", "2nd DME", BT_SELECT_CLEAR, 406, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@2nd DME#DME4"),
-    Key(53, "FM Data\nPort Enbl", nullptr, BT_TOGGLE, 504, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@FM Data Port Enable#*"),
+    EngSetup_Button(33, "DME1", "1st DME", BT_SELECT_CLEAR, 112, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@1st DME#DME1"),
+    EngSetup_Button(34, "DME2", "1st DME", BT_SELECT_CLEAR, 210, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@1st DME#DME2"),
+    EngSetup_Button(35, "DME3", "1st DME", BT_SELECT_CLEAR, 308, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@1st DME#DME3"),
+    EngSetup_Button(36, "DME4", "1st DME", BT_SELECT_CLEAR, 406, 360, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@1st DME#DME4"),
+    EngSetup_Button(49, "DME1", "2nd DME", BT_SELECT_CLEAR, 112, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@2nd DME#DME1"),
+    EngSetup_Button(50, "DME2", "2nd DME", BT_SELECT_CLEAR, 210, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@2nd DME#DME2"),
+    EngSetup_Button(51, "DME3", "2nd DME", BT_SELECT_CLEAR, 308, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@2nd DME#DME3"),
+    EngSetup_Button(52, "DME4", "2nd DME", BT_SELECT_CLEAR, 406, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@2nd DME#DME4"),
+    EngSetup_Button(53, "FM Data\nPort Enbl", nullptr, BT_TOGGLE, 504, 448, "LOCAL@Engineering Setup@System@System Config@Switcher Assign@FM Data Port Enable#*"),
     {},
 };
 
@@ -77,15 +72,10 @@ bool DmeDiffers(const UnitSwitcherRow& row, const UnitSwitcherRow* reported, int
   return !reported || !Same(row.dme[d], reported->dme[d]);
 }
 
-void Deliver(const char* item, const char* value, bool undecided) {
-  char line[NET_LINE_SIZE];
-  std::snprintf(line, sizeof line, "%s#%s", item, value);
-  BT_SetValue(line, undecided ? 1 : 0);
-}
 void DeliverDme(int32_t n, bool on, bool undecided) {
   char item[NET_LINE_SIZE];
   std::snprintf(item, sizeof item, "%s%d", kDmeItem, n);
-  Deliver(item, on ? "true" : "false", undecided);
+  EngSetup_Deliver(item, on ? "true" : "false", undecided);
 }
 bool Is(const char* dme, int32_t n) {
   char name[8];
@@ -99,9 +89,8 @@ void Inhibit(std::initializer_list<int32_t> ids, int32_t on) {
 
 // A panel with two switcher rows but no 2nd switcher works on row 0 only.
 bool OnlyFirstRow() {
-  const int32_t p = UnitAssign.current_panel;
-  return UnitAssign_SwitcherRows() == 2 && p >= 0 && p < UnitAssign.panel_count &&
-         Same(UnitAssign.panel[p].second, kNone);
+  const UnitPanelRow* p = UnitAssign_CurrentPanel();
+  return UnitAssign_SwitcherRows() == 2 && p && Same(p->second, kNone);
 }
 
 void RefreshLarge(const UnitSwitcherRow& r, const UnitSwitcherRow* reported) {
@@ -130,8 +119,8 @@ void RefreshLarge(const UnitSwitcherRow& r, const UnitSwitcherRow* reported) {
 }
 
 void RefreshSmall(const UnitSwitcherRow& r, const UnitSwitcherRow* reported) {
-  Deliver(kFirstDmeItem, r.dme[0], DmeDiffers(r, reported, 0));
-  Deliver(kSecondDmeItem, r.dme[1], DmeDiffers(r, reported, 1));
+  EngSetup_Deliver(kFirstDmeItem, r.dme[0], DmeDiffers(r, reported, 0));
+  EngSetup_Deliver(kSecondDmeItem, r.dme[1], DmeDiffers(r, reported, 1));
   if (EngSetup_PageLocked()) {
     Inhibit({33, 34, 35, 36, 49, 50, 51, 52, 53}, 1);
   } else if (Swr_HasFourDmeChannels()) {
@@ -208,7 +197,7 @@ int32_t SwitcherAssign_RefreshButtons() {
   if (UnitAssign.large) RefreshLarge(*r, reported);
   else RefreshSmall(*r, reported);
   const char* fm_reported = reported ? reported->fm : UnitAssign_FmDataPortText(r->name);
-  Deliver(kFmItem, Same(r->fm, kEnable) ? "true" : "false", !Same(r->fm, fm_reported));
+  EngSetup_Deliver(kFmItem, Same(r->fm, kEnable) ? "true" : "false", !Same(r->fm, fm_reported));
   return 0;
 }
 
@@ -255,10 +244,8 @@ int32_t SwitcherAssign_KnobSelectRow(int32_t value) {
 
 int32_t SystemConfigSwitcherAssignPage_Init(int32_t on) {
   if (!on) return 1;
-  UnitAssign.large = SystemConfig_IsLargeSwitcher();
-  UnitAssign_CreateLists(2);
+  SystemConfig_EnterPage(2, false);
   BT_Create(UnitAssign.large ? kLargeButtons : kSmallButtons, 0);
-  SystemConfig_SendReads(false);
   UnitAssign_KeepCurrentSwitcher();
   if (OnlyFirstRow()) UnitAssign.current_swr = 0;
   UnitAssign_ShowLists();

@@ -24,28 +24,19 @@
 #include "pages/setup_system/eng_setup.h"
 #include "pages/setup_system/unit_assign.h"
 
-namespace {
-
-constexpr ButtonRecord Key(int32_t id, const char* label, const char* caption, int32_t type, int32_t x0,
-                           int32_t y0, int32_t x1, int32_t y1, const char* item) {
-  return {id, label, caption, type, x0, y0, x1, y1, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-
-}  // namespace
-
 const ButtonRecord SystemConfigButtons[] = {
-    Key(33, "Single\nProc", "Operation Mode", BT_SELECT, 112, 360, 196, 425,
+    EngSetup_Button(33, "Single\nProc", "Operation Mode", BT_SELECT, 112, 360,
         "LOCAL@Engineering Setup@System@System Config@System Operation Mode#Single Proc"),
-    Key(36, "Dual\nSimul", "Operation Mode", BT_SELECT, 210, 360, 294, 425,
+    EngSetup_Button(36, "Dual\nSimul", "Operation Mode", BT_SELECT, 210, 360,
         "LOCAL@Engineering Setup@System@System Config@System Operation Mode#Dual Simul"),
-    Key(37, "System1", "@Setup Target", BT_TOGGLE, 504, 360, 588, 425,
+    EngSetup_Button(37, "System1", "@Setup Target", BT_TOGGLE, 504, 360,
         "LOCAL@Engineering Setup@System@System Config@Setup Target@System1#*"),
-    Key(38, "System2", "@Setup Target", BT_TOGGLE, 602, 360, 686, 425,
+    EngSetup_Button(38, "System2", "@Setup Target", BT_TOGGLE, 602, 360,
         "LOCAL@Engineering Setup@System@System Config@Setup Target@System2#*"),
-    Key(49, "Panel\nAssign", nullptr, BT_JUMP, 112, 448, 196, 513, "#73120001"),
-    Key(50, "Switcher\nAssign", nullptr, BT_JUMP, 210, 448, 294, 513, "#73120002"),
-    Key(53, "Clear", nullptr, BT_MOMENTARY, 504, 448, 588, 513, "LOCAL@Engineering Setup@System@System Config@Clear#*"),
-    Key(54, "Execute", nullptr, BT_MOMENTARY, 602, 448, 686, 513,
+    EngSetup_Button(49, "Panel\nAssign", nullptr, BT_JUMP, 112, 448, "#73120001"),
+    EngSetup_Button(50, "Switcher\nAssign", nullptr, BT_JUMP, 210, 448, "#73120002"),
+    EngSetup_Button(53, "Clear", nullptr, BT_MOMENTARY, 504, 448, "LOCAL@Engineering Setup@System@System Config@Clear#*"),
+    EngSetup_Button(54, "Execute", nullptr, BT_MOMENTARY, 602, 448,
         "LOCAL@Engineering Setup@System@System Config@Execute#*"),
     {},
 };
@@ -89,20 +80,13 @@ Entry g_entry = {0, 0, 0};
 bool Same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 bool Contains(const char* text, const char* part) { return std::strstr(text, part) != nullptr; }
 
-UnitPanelRow* CurrentPanel() {
-  const int32_t p = UnitAssign.current_panel;
-  return p >= 0 && p < UnitAssign.panel_count ? &UnitAssign.panel[p] : nullptr;
-}
-
 void RefreshModeButtons() {
   const bool targets = DualProcMode == 1 && ActiveSwrCount < 1 && !EngSetup_PageLocked();
   BT_SetInhibit(kBtnSystem1, targets ? 0 : 1);
   BT_SetInhibit(kBtnSystem2, targets ? 0 : 1);
   const int32_t p = UnitAssign.current_panel;
-  if (!CurrentPanel()) return;
-  char line[NET_LINE_SIZE];
-  std::snprintf(line, sizeof line, "%s#%s", kModeItem, UnitAssign.panel[p].mode);
-  BT_SetValue(line, Same(UnitAssign.panel[p].mode, UnitAssign.panel_reported[p].mode) ? 0 : 1);
+  if (!UnitAssign_CurrentPanel()) return;
+  EngSetup_Deliver(kModeItem, UnitAssign.panel[p].mode, !Same(UnitAssign.panel[p].mode, UnitAssign.panel_reported[p].mode));
 }
 
 void GreyOperationModes() {
@@ -115,7 +99,7 @@ void GreyOperationModes() {
 }
 
 void SetOperationMode(const char* mode) {
-  UnitPanelRow* p = CurrentPanel();
+  UnitPanelRow* p = UnitAssign_CurrentPanel();
   if (!p || !mode) return;
   SafeStrCopy(p->mode, mode, sizeof p->mode);
   PanelAssign_MarkChanges();
@@ -221,6 +205,12 @@ void SendOperationModes() {
 
 }  // namespace
 
+void SystemConfig_EnterPage(int32_t working_list, bool setup_target) {
+  UnitAssign.large = SystemConfig_IsLargeSwitcher();
+  UnitAssign_CreateLists(working_list);
+  SystemConfig_SendReads(setup_target);
+}
+
 void SystemConfig_SendReads(bool setup_target) {
   Net_SendCommand("read Engineering Setup@System@System Config@Panel Assign");
   Net_SendCommand("read Engineering Setup@System@System Config@Switcher Assign");
@@ -234,9 +224,7 @@ void SystemConfig_SendReads(bool setup_target) {
 int32_t SystemConfigPage_Init(int32_t on) {
   // The items stay subscribed by the start-up blocks.
   if (!on) return 1;
-  UnitAssign.large = SystemConfig_IsLargeSwitcher();
-  UnitAssign_CreateLists(1);
-  SystemConfig_SendReads(true);
+  SystemConfig_EnterPage(1, true);
   UnitAssign_KeepCurrentPanel();
   UnitAssign_ShowLists();
   RefreshModeButtons();
@@ -286,7 +274,7 @@ int32_t SystemConfig_Apply() {
   Net_SendCommand("put Engineering Setup@System@Network Config@Define#true");
   send_client_command();
   SendPanelAssign();
-  if (const UnitPanelRow* p = CurrentPanel(); p && Contains(p->sbus, "Mode"))
+  if (const UnitPanelRow* p = UnitAssign_CurrentPanel(); p && Contains(p->sbus, "Mode"))
     Net_SendCommandF("put Engineering Setup@System@System Config@S-Bus Remote#%s", p->sbus);
 
   // The server's answers rebuild the switcher rows.

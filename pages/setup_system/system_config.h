@@ -48,3 +48,6 @@ int32_t SwitcherAssign_KnobSelectRow(int32_t value);
 
 // The reads all three pages send at entry (System Config adds the Setup Target).
 void SystemConfig_SendReads(bool setup_target);
+// The entry all three pages share: the large-switcher flag taken, lists 1 and 2 created in its
+// layout (working_list marks its current row), the reads sent.
+void SystemConfig_EnterPage(int32_t working_list, bool setup_target);

@@ -49,6 +49,11 @@ struct UnitAssignModel {
 };
 extern UnitAssignModel UnitAssign;
 
+// The edit row of the current panel, null when there is none.
+inline UnitPanelRow* UnitAssign_CurrentPanel() {
+  const int32_t p = UnitAssign.current_panel;
+  return p >= 0 && p < UnitAssign.panel_count ? &UnitAssign.panel[p] : nullptr;
+}
 // Switcher rows the lists and loops cover: the counted rows and the extra row.
 inline int32_t UnitAssign_SwitcherRows() { return UnitAssign.swr_count + UnitAssign.swr_extra; }
 

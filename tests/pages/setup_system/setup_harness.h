@@ -32,6 +32,7 @@ class SetupPageTest : public OperationPageTest {
     DeviceRecords_Init();
     UnitAssign_Reset();
     NfsMounted = 0;
+    RequestedPageId = 0;
     DualProcMode = 0;
     FmDataPortSetting[0] = FmDataPortSetting[1] = 0;
     ASSERT_EQ(BuildEngineeringPageIndex(), 0);

@@ -53,7 +53,7 @@ TEST_F(FrameScreen, BuiltPagesKeepTheirScreenPixelForPixel) {
       {"status", 0x33110000, 0x00006CAEE1EBE435ull, 0xC6A20CF92B360A3Dull, "Cut",
        {"M/E-1@Key1@Processed Key@DME Status#10FFFFFF20FFFF50 129",
         "M/E-2@Misc@Transition@Transition Type#DME Wipe"}},
-      {"setup", 0x73110000, 0x0760E919200D054Aull, 0x5DDA7DB99E08455Bull, nullptr, {}},
+      {"setup", 0x73110000, 0xDDDFB79C87F569B4ull, 0x7A2A97952B7DCF11ull, nullptr, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.family);

@@ -11,6 +11,7 @@
 #include "core/net.h"
 #include "core/paths.h"
 #include "core/services.h"
+#include "core/setup_password.h"
 #include "core/text.h"
 #include "kit/boxes.h"
 #include "pages/setup_system/eng_setup.h"
@@ -91,7 +92,7 @@ void OnButton(const char* path) {
     ClearEdits();
   } else if (Same(path, "LOCAL@FileLoadLock@Execute")) {
     Page_Redraw();
-    Box_Open(BOX_KEYBOARD, "Password", BoxArg(""), BoxArg(OnPasswordTyped), 16, kMasked);
+    Box_Open(BOX_KEYBOARD, "Password", BoxArg(""), BoxArg(OnPasswordTyped), SETUP_PASSWORD_CHARS, kMasked);
   } else if (Same(path, "LOCAL@FileLoadLock@Change Password")) {
     SetupLock_AskChangePassword();
   }

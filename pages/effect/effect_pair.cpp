@@ -1,6 +1,7 @@
-// The Effect 1-99 pages with two register lists: the lists, buttons (with and without MP2) and
-// knobs of Copy/Merge, Move and Swap, then their page code: a range of the source region's list
-// sent to the destination region's list, each region chosen in its own single-choice pane.
+// The effect register pages with two register lists: the lists, buttons (with and without MP2) and
+// knobs of the Effect 1-99 Copy/Merge, Move and Swap pages and their region rules, then the one page
+// code of the families whose lists each show one region: a range of the source region's list sent
+// to the destination region's list, each region chosen in its own single-choice pane.
 #include <cstdio>
 #include <cstring>
 
@@ -15,6 +16,7 @@
 #include "core/text.h"
 #include "kit/draw.h"
 #include "pages/effect/effect_199.h"
+#include "pages/effect/effect_list_pages.h"
 #include "pages/effect/effect_regs.h"
 
 // ---- Descriptor tables -------------------------------------------------------------------------------
@@ -111,16 +113,14 @@ namespace {
 struct Side {
   int32_t list;
   int32_t* region;
-  int32_t* first;
   EffectRegisterRow* rows;
-  int32_t knob;
 };
-Side Source() { return {1, &EffectState.source, &EffectState.source_first, EffectState.source_rows, 1}; }
-Side Destination() {
-  return {2, &EffectState.destination, &EffectState.destination_first, EffectState.destination_rows, 2};
+Side Source() { return {1, &EffectState.source, EffectState.source_rows}; }
+Side Destination() { return {2, &EffectState.destination, EffectState.destination_rows}; }
+
+EffectPairRange Range199() {
+  return {&EffectState.source_first, &EffectState.destination_first, &EffectState.range_count, EFFECT_REGISTERS};
 }
-// The side's range: its first register and the count both sides share.
-bool Fit(const Side& s) { return EffectRegs_FitRange({s.first, &EffectState.range_count, EFFECT_REGISTERS}); }
 
 void ReloadRow(const Side& s, int32_t index) {
   EffectRegisterRow& row = s.rows[index];
@@ -130,27 +130,6 @@ void ReloadRow(const Side& s, int32_t index) {
   List_SetCell(s.list, 2, index, row.le);
   List_SetCell(s.list, 3, index, row.diss);
   List_SetRowAttr(s.list, index, RegList_EffectExist(*s.region, index) ? 0 : 1);
-}
-
-void SelectBoth(int32_t mode) {
-  for (const Side& s : {Source(), Destination()}) List_SelectRange(s.list, *s.first, EffectState.range_count, mode);
-}
-
-int32_t SelectRow(const Side& s, int32_t row) {
-  if (row < 0 || row >= EFFECT_REGISTERS) return -1;
-  *s.first = row;
-  Fit(s);
-  List_SelectRange(s.list, *s.first, EffectState.range_count, 0);
-  NB_SetVar(s.knob, *s.first + 1);
-  return 0;
-}
-
-int32_t SetKnob(const Side& s, int32_t value) {
-  if (value < 1 || value > EFFECT_REGISTERS) return -1;
-  *s.first = value - 1;
-  if (Fit(s)) NB_SetVar(s.knob, *s.first + 1);
-  List_SelectRange(s.list, *s.first, EffectState.range_count, 1);
-  return 0;
 }
 
 }  // namespace
@@ -173,36 +152,12 @@ int32_t EffectPair_OnRegister(int32_t region_row, int32_t index) {
   return 0;
 }
 
-int32_t EffectPair_SelectSourceRow(int32_t row) { return SelectRow(Source(), row); }
-int32_t EffectPair_SelectDestinationRow(int32_t row) { return SelectRow(Destination(), row); }
-int32_t EffectPair_SetSourceKnob(int32_t value) { return SetKnob(Source(), value); }
-int32_t EffectPair_SetDestinationKnob(int32_t value) { return SetKnob(Destination(), value); }
-
-int32_t EffectPair_SetNumKnob(int32_t value) {
-  if (value < 1 || value > EFFECT_REGISTERS) return -1;
-  EffectState.range_count = value;
-  for (const Side& s : {Source(), Destination()}) {
-    if (Fit(s)) NB_SetVar(s.knob, *s.first + 1);
-    List_SetAll(s.list, 0);
-  }
-  SelectBoth(2);
-  return 0;
-}
-
-int32_t EffectPair_ToggleAll(int32_t list) {
-  if (list != 1 && list != 2) return -1;
-  const bool on = List_IsAll(list) != 0;
-  EffectState.range_count = on ? EFFECT_REGISTERS : 1;
-  for (const Side& s : {Source(), Destination()}) {
-    List_SetAll(s.list, on ? 1 : 0);
-    if (!on) continue;
-    *s.first = 0;
-    NB_SetVar(s.knob, 1);
-  }
-  SelectBoth(0);
-  NB_SetVar(3, EffectState.range_count);
-  return 0;
-}
+int32_t EffectPair_SelectSourceRow(int32_t row) { return EffectRegs_PairSelectRow(Range199(), 1, row); }
+int32_t EffectPair_SelectDestinationRow(int32_t row) { return EffectRegs_PairSelectRow(Range199(), 2, row); }
+int32_t EffectPair_SetSourceKnob(int32_t value) { return EffectRegs_PairSetKnob(Range199(), 1, value); }
+int32_t EffectPair_SetDestinationKnob(int32_t value) { return EffectRegs_PairSetKnob(Range199(), 2, value); }
+int32_t EffectPair_SetNumKnob(int32_t value) { return EffectRegs_PairSetNumKnob(Range199(), value); }
+int32_t EffectPair_ToggleAll(int32_t list) { return EffectRegs_PairToggleAll(Range199(), list); }
 
 int32_t EffectPair_UpdateAutoCorrect() {
   constexpr int32_t kAutoCorrectButton = 52;
@@ -211,155 +166,154 @@ int32_t EffectPair_UpdateAutoCorrect() {
   return 0;
 }
 
-// ---- The three pages ------------------------------------------------------------------------------
+// ---- One implementation for every family ----------------------------------------------------------------
+
+const EffectPairPage EffectCopyMergePairPage = {"Copy", "Copy/Merge", "Copy/Merge@Copy",
+                                                EffectCopyMergeButtons, EffectCopyMergeMp2Buttons, IMG_migiya, true};
+const EffectPairPage EffectMovePairPage = {"Move", "Move", "Move@Move", EffectMoveButtons, EffectMoveMp2Buttons,
+                                           IMG_migiya, false};
+const EffectPairPage EffectSwapPairPage = {"Swap", "Swap", "Swap@Swap", EffectSwapButtons, EffectSwapMp2Buttons,
+                                           IMG_ryouya, false};
 
 namespace {
 
-// What Copy/Merge, Move and Swap do differently.
-struct PairPage {
-  const char* word;  // of the LOCAL items: "Copy", "Move", "Swap"
-  const char* item;  // of the server's items: "Copy/Merge", "Move", "Swap"
-  const char* operation;  // of the range command
-  const ButtonRecord* buttons;
-  const ButtonRecord* mp2_buttons;
-  int32_t image;
-  bool merge;
-};
-constexpr PairPage kCopyMerge = {"Copy", "Copy/Merge", "Copy/Merge@Copy",
-                                 EffectCopyMergeButtons, EffectCopyMergeMp2Buttons, IMG_migiya, true};
-constexpr PairPage kMove = {"Move", "Move", "Move@Move", EffectMoveButtons, EffectMoveMp2Buttons,
-                            IMG_migiya, false};
-constexpr PairPage kSwap = {"Swap", "Swap", "Swap@Swap", EffectSwapButtons, EffectSwapMp2Buttons,
-                            IMG_ryouya, false};
-
 constexpr int32_t kMergeButton = 51;
+constexpr int32_t kDissolveColumn = 3;
 constexpr size_t kItemSize = 64;
 
-// "LOCAL@Effect@<word>@<name>" of the page.
-bool IsLocal(const PairPage& page, intptr_t a, const char* name) {
-  char item[kItemSize];
-  std::snprintf(item, sizeof item, "LOCAL@Effect@%s@%s", page.word, name);
-  return EffectRegs_IsPath(a, item);
-}
+// The family offers MP2 Auto Correct on this page now.
+bool AutoCorrect(const EffectPairPage& page) { return page.mp2_buttons && IsMp2Available(); }
 
-void AutoCorrectItem(const PairPage& page, const char* word) {
+void AutoCorrectItem(const EffectPairPage& page, const char* word) {
   Net_SendCommandF("%s Effect@Effect@%s@MP2 Auto Correct", word, page.item);
 }
 
-void ShowOptions(const PairPage& page) {
-  char item[kItemSize];
-  std::snprintf(item, sizeof item, "LOCAL@Effect@%s@W/o Name#%s", page.word, BoolString(EffectState.without_name));
-  Local_Post(item);
-  if (page.merge) BT_SetInhibit(kMergeButton, EffectState.range_count >= 2 ? 1 : 0);
+void UpdateAutoCorrect(const EffectPairPage& page) {
+  if (AutoCorrect(page)) EffectPair_UpdateAutoCorrect();
 }
 
-void UpdateAutoCorrect() {
-  if (IsMp2Available()) EffectPair_UpdateAutoCorrect();
-}
-
-void OnAutoCorrect(const PairPage& page, const char* value) {
+void OnAutoCorrect(const EffectPairPage& page, const char* value) {
   EffectState.auto_correct = value && value[0] == 't' ? 1 : 0;
   char item[kItemSize];
   std::snprintf(item, sizeof item, "LOCAL@Effect@%s@MP2 Auto Correct#%s", page.word, BoolString(EffectState.auto_correct));
   Local_Post(item);
 }
 
-void ToggleAutoCorrect(const PairPage& page) {
+void ToggleAutoCorrect(const EffectPairPage& page) {
   EffectState.auto_correct = !EffectState.auto_correct;
   Net_SendCommandF("put Effect@Effect@%s@MP2 Auto Correct#%s", page.item, BoolString(EffectState.auto_correct));
 }
 
-void SendRange(const PairPage& page) {
-  EffectRegs_SendRange(page.operation, EffectRegionTable[EffectState.source].name, EffectState.source_first + 1,
-                       EffectState.source_first + EffectState.range_count,
-                       EffectRegionTable[EffectState.destination].name, EffectState.destination_first + 1,
-                       EffectState.without_name);
+void ShowOptions(const EffectPairFamily& f, const EffectPairPage& page) {
+  EffectPair_ShowOptions(page.word, page.merge, *f.range().count);
 }
 
-void SendMerge() {
-  EffectRegs_SendMerge(EffectRegionTable[EffectState.source].name, EffectState.source_first + 1,
-                       EffectRegionTable[EffectState.destination].name, EffectState.destination_first + 1);
+void SendRange(const EffectPairFamily& f, const EffectPairPage& page) {
+  const EffectPairRange r = f.range();
+  EffectRegs_SendRange(page.operation, EffectRegionTable[*f.source].name, *r.source + r.base,
+                       *r.source + r.base + *r.count - 1, EffectRegionTable[*f.destination].name,
+                       *r.destination + r.base, EffectState.without_name);
 }
 
-void OpenPane(int32_t* pane) { *pane = OpenRegionPopup(EffectRegs_PaneKind(), 1); }
+void SendMerge(const EffectPairFamily& f) {
+  const EffectPairRange r = f.range();
+  EffectRegs_SendMerge(EffectRegionTable[*f.source].name, *r.source + r.base, EffectRegionTable[*f.destination].name,
+                       *r.destination + r.base);
+}
 
-void ReadBothLists() {
-  EffectRegs_ReadList(EffectState.source);
-  EffectRegs_ReadList(EffectState.destination);
+void ReadBothLists(const EffectPairFamily& f) {
+  EffectRegs_ReadList(*f.source);
+  EffectRegs_ReadList(*f.destination);
 }
 
 // A single-choice pane's answer: the region of that code, when the table has one, for that side.
-void OnRegionChosen(int32_t* region, intptr_t code, bool source) {
+void OnRegionChosen(const EffectPairFamily& f, intptr_t code, bool source) {
   const int32_t row = EffectRegs_RowOfCode(static_cast<uint32_t>(code));
-  if (row >= 0) *region = row;
-  if (source) EffectPair_FitDestination();
-  else EffectPair_FitSource();
-  EffectPair_LoadLists();
-  ReadBothLists();
+  if (row >= 0) *(source ? f.source : f.destination) = row;
+  if (source) f.fit_destination();
+  else f.fit_source();
+  f.load_lists();
+  ReadBothLists(f);
 }
 
-void OnButton(const PairPage& page, intptr_t a) {
-  if (IsLocal(page, a, "Region 1")) OpenPane(&EffectState.source_pane);
-  else if (IsLocal(page, a, "Region 2")) OpenPane(&EffectState.destination_pane);
-  else if (IsLocal(page, a, "W/o Name")) {
+void OnButton(const EffectPairFamily& f, const EffectPairPage& page, intptr_t a) {
+  const char* word = page.word;
+  if (EffectPair_IsLocal(word, a, "Region 1")) *f.source_pane = OpenRegionPopup(f.pane_kind(), 1);
+  else if (EffectPair_IsLocal(word, a, "Region 2")) *f.destination_pane = OpenRegionPopup(f.pane_kind(), 1);
+  else if (EffectPair_IsLocal(word, a, "W/o Name")) {
     EffectState.without_name = !EffectState.without_name;
-    ShowOptions(page);
-  } else if (IsLocal(page, a, page.word)) SendRange(page);
-  else if (page.merge && IsLocal(page, a, "Merge")) SendMerge();
-  else if (IsLocal(page, a, "MP2 Auto Correct")) ToggleAutoCorrect(page);
+    ShowOptions(f, page);
+  } else if (EffectPair_IsLocal(word, a, word)) SendRange(f, page);
+  else if (page.merge && EffectPair_IsLocal(word, a, "Merge")) SendMerge(f);
+  else if (page.mp2_buttons && EffectPair_IsLocal(word, a, "MP2 Auto Correct")) ToggleAutoCorrect(page);
 }
 
-int32_t PairProc(const PairPage& page, uint32_t code, intptr_t a, intptr_t b, intptr_t c) {
+}  // namespace
+
+void EffectPair_ShowOptions(const char* word, bool merge, int32_t count) {
+  char item[kItemSize];
+  std::snprintf(item, sizeof item, "LOCAL@Effect@%s@W/o Name#%s", word, BoolString(EffectState.without_name));
+  Local_Post(item);
+  if (merge) BT_SetInhibit(kMergeButton, count >= 2 ? 1 : 0);
+}
+
+bool EffectPair_IsLocal(const char* word, intptr_t path, const char* name) {
+  char item[kItemSize];
+  std::snprintf(item, sizeof item, "LOCAL@Effect@%s@%s", word, name);
+  return EffectRegs_IsPath(path, item);
+}
+
+int32_t EffectPair_Proc(const EffectPairFamily& f, const EffectPairPage& page, uint32_t code, intptr_t a, intptr_t b,
+                        intptr_t c) {
+  const EffectPairRange range = f.range();
   const int32_t value = static_cast<int32_t>(b);
   switch (code) {
     case MSG_ITEM: {
+      if (!page.mp2_buttons) break;
       char item[kItemSize];
       std::snprintf(item, sizeof item, "Effect@Effect@%s@MP2 Auto Correct", page.item);
       if (EffectRegs_IsPath(a, item)) OnAutoCorrect(page, reinterpret_cast<const char*>(b));
       break;
     }
     case LMSG_LISTSEL:
-      if (a == 1) EffectPair_SelectSourceRow(value);
-      else if (a == 2) EffectPair_SelectDestinationRow(value);
-      else break;
-      ShowOptions(page);
-      UpdateAutoCorrect();
+      if (EffectRegs_PairSelectRow(range, static_cast<int32_t>(a), value) != 0) break;
+      ShowOptions(f, page);
+      UpdateAutoCorrect(page);
       break;
-    case LMSG_BTNSEL: OnButton(page, a); break;
+    case LMSG_BTNSEL: OnButton(f, page, a); break;
     case LMSG_KNOBVAR:
-      if (a == 1) EffectPair_SetSourceKnob(value);
-      else if (a == 2) EffectPair_SetDestinationKnob(value);
-      else if (a == 3) EffectPair_SetNumKnob(value);
+      if (a == 1 || a == 2) EffectRegs_PairSetKnob(range, static_cast<int32_t>(a), value);
+      else if (a == 3) EffectRegs_PairSetNumKnob(range, value);
       else break;
-      ShowOptions(page);
-      UpdateAutoCorrect();
+      ShowOptions(f, page);
+      UpdateAutoCorrect(page);
       break;
     case LMSG_LISTFLASH:
-      if (EffectPair_ToggleAll(static_cast<int32_t>(a)) == 0) ShowOptions(page);
+      if (EffectRegs_PairToggleAll(range, static_cast<int32_t>(a)) == 0) ShowOptions(f, page);
       break;
     case LMSG_PANEQUIT:
       if (a == 0) break;
-      if (a == EffectState.source_pane) {
-        EffectState.source_pane = 0;
-        OnRegionChosen(&EffectState.source, b, true);
-      } else if (a == EffectState.destination_pane) {
-        EffectState.destination_pane = 0;
-        OnRegionChosen(&EffectState.destination, b, false);
+      if (a == *f.source_pane) {
+        *f.source_pane = 0;
+        OnRegionChosen(f, b, true);
+      } else if (a == *f.destination_pane) {
+        *f.destination_pane = 0;
+        OnRegionChosen(f, b, false);
       } else {
         break;
       }
-      UpdateAutoCorrect();
+      UpdateAutoCorrect(page);
       break;
     case LMSG_REGISTER:
-      if (a == REGLIST_KIND_EFFECT) EffectPair_OnRegister(value, static_cast<int32_t>(c));
+      if (a == REGLIST_KIND_EFFECT) f.on_register(value, static_cast<int32_t>(c));
       break;
     default: break;
   }
   return 0;
 }
 
-int32_t PairInit(const PairPage& page, int32_t on) {
-  const bool mp2 = IsMp2Available() != 0;
+int32_t EffectPair_Init(const EffectPairFamily& f, const EffectPairPage& page, int32_t on) {
+  const bool mp2 = AutoCorrect(page);
   if (!on) {
     RegList_SetNotify(0);
     if (mp2) AutoCorrectItem(page, "remove");
@@ -367,35 +321,38 @@ int32_t PairInit(const PairPage& page, int32_t on) {
   }
   BT_Create(mp2 ? page.mp2_buttons : page.buttons, 0);
   if (mp2) AutoCorrectItem(page, "add");
-  EffectPair_FitDestination();
-  EffectPair_LoadLists();
+  f.fit_destination();
+  f.load_lists();
   RegList_SetNotify(1);
-  ReadBothLists();
-  for (const Side& s : {Source(), Destination()}) {
-    Fit(s);
-    NB_SetVar(s.knob, *s.first + 1);
-    List_SetAll(s.list, EffectState.range_count >= EFFECT_REGISTERS ? 1 : 0);
-  }
-  NB_SetVar(3, EffectState.range_count);
-  constexpr int32_t kCentred = 3;
-  SelectBoth(kCentred);
-  ShowOptions(page);
+  ReadBothLists(f);
+  EffectRegs_PairEnterRange(f.range());
+  if (f.blank_dissolve)
+    for (int32_t list = 1; list <= 2; ++list) List_SetColumnTitle(list, kDissolveColumn, "");
+  ShowOptions(f, page);
   Blit_SurfaceUpd(385, 250, Graphics_Image(page.image));
   if (mp2) EffectPair_UpdateAutoCorrect();
   return 0;
 }
 
+// ---- Effect 1-99 ----------------------------------------------------------------------------------------
+
+namespace {
+int32_t PaneKind199() { return EffectRegs_PaneKind(); }
+const EffectPairFamily kEffect199Pair = {
+    Range199, &EffectState.source, &EffectState.destination, &EffectState.source_pane, &EffectState.destination_pane,
+    PaneKind199, EffectPair_FitDestination, EffectPair_FitSource, EffectPair_LoadLists, EffectPair_OnRegister, false,
+};
 }  // namespace
 
 int32_t EffectCopyMergePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
-  return PairProc(kCopyMerge, code, a, b, c);
+  return EffectPair_Proc(kEffect199Pair, EffectCopyMergePairPage, code, a, b, c);
 }
-int32_t EffectCopyMergePage_Init(int32_t on) { return PairInit(kCopyMerge, on); }
+int32_t EffectCopyMergePage_Init(int32_t on) { return EffectPair_Init(kEffect199Pair, EffectCopyMergePairPage, on); }
 int32_t EffectMovePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
-  return PairProc(kMove, code, a, b, c);
+  return EffectPair_Proc(kEffect199Pair, EffectMovePairPage, code, a, b, c);
 }
-int32_t EffectMovePage_Init(int32_t on) { return PairInit(kMove, on); }
+int32_t EffectMovePage_Init(int32_t on) { return EffectPair_Init(kEffect199Pair, EffectMovePairPage, on); }
 int32_t EffectSwapPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
-  return PairProc(kSwap, code, a, b, c);
+  return EffectPair_Proc(kEffect199Pair, EffectSwapPairPage, code, a, b, c);
 }
-int32_t EffectSwapPage_Init(int32_t on) { return PairInit(kSwap, on); }
+int32_t EffectSwapPage_Init(int32_t on) { return EffectPair_Init(kEffect199Pair, EffectSwapPairPage, on); }

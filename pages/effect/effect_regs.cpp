@@ -135,10 +135,13 @@ bool EffectRegs_Holds(const uint8_t holders[EFFECT_HOLDER_BYTES], int32_t row) {
   return (holders[r.holder_byte] >> r.holder_bit) & 1;
 }
 
+bool EffectRegs_Dme1HalfModel() {
+  // The four-M/E build takes DME1 model 7 for model 5.
+  return GL_DmeModel[0] == 5 || (build::FourMe && GL_DmeModel[0] == 7);
+}
+
 int32_t EffectRegs_PaneKind() {
-  // The four-M/E build takes DME1 model 7 for model 5 here.
-  const bool half_channels = GL_DmeModel[0] == 5 || (build::FourMe && GL_DmeModel[0] == 7);
-  if (half_channels) return 6;
+  if (EffectRegs_Dme1HalfModel()) return 6;
   return IsMp2Available() ? 26 : 5;
 }
 
@@ -157,15 +160,18 @@ const char* EffectRegs_FormatMask(uint32_t high, uint32_t low) {
   return g_mask;
 }
 
-const char* EffectRegs_MaskText() {
+const char* EffectRegs_KindMaskText(int32_t kind) {
   uint32_t high = 0, low = 0;
   for (int32_t r = 0; r < EFFECT_REGIONS; ++r) {
-    if (EffectRegs_RowState(r) == 0) continue;
-    high |= EffectRegionTable[r].high;
-    low |= EffectRegionTable[r].low;
+    const EffectRegion& region = EffectRegionTable[r];
+    if (Region_GetState(kind, static_cast<int32_t>(region.code)) == 0) continue;
+    high |= region.high;
+    low |= region.low;
   }
   return EffectRegs_FormatMask(high, low);
 }
+
+const char* EffectRegs_MaskText() { return EffectRegs_KindMaskText(EffectRegs_PaneKind()); }
 
 // ---- State, entries and Recall ------------------------------------------------------------------
 
@@ -203,14 +209,17 @@ bool AnyByte(const uint8_t* bytes, const GroupMark& g) {
 
 namespace {
 
+constexpr EffectEntryForm kEffect199Form = {1, EFFECT_REGISTERS, RegList_EffectRegionMask, true};
+
 // The six fields of an entry (copied into `copy`) and its register number: 0 for fewer fields,
-// -1 for no text or a number outside 1-99.
-int32_t SplitEntry(const char* text, char (&copy)[kEntryCut], char* (&part)[kEntryFields]) {
+// -1 for no text or a number outside the family.
+int32_t SplitEntry(const char* text, const EffectEntryForm& form, char (&copy)[kEntryCut],
+                   char* (&part)[kEntryFields]) {
   if (!text) return -1;
   SafeStrCopy(copy, text, sizeof copy);
   if (Split_Commas(copy, part, kEntryFields) < kEntryFields) return 0;
   int32_t number = 0;
-  if (!Num_Read("Effect register entry", part[0], 1, EFFECT_REGISTERS, &number)) return -1;
+  if (!Num_Read("Effect register entry", part[0], form.base, form.base + form.registers - 1, &number)) return -1;
   return number;
 }
 
@@ -219,22 +228,26 @@ int32_t SplitEntry(const char* text, char (&copy)[kEntryCut], char* (&part)[kEnt
 int32_t EffectRegs_EntryNumber(const char* text) {
   char copy[kEntryCut];
   char* part[kEntryFields];
-  return SplitEntry(text, copy, part);
+  return SplitEntry(text, kEffect199Form, copy, part);
 }
 
-int32_t EffectRegs_ParseEntry(const char* text, EffectRegisterRow* rows) {
+int32_t EffectRegs_ParseEntryAs(const char* text, EffectRegisterRow* rows, const EffectEntryForm& form) {
   if (!rows) return -1;
   char copy[kEntryCut];
   char* part[kEntryFields];
-  const int32_t number = SplitEntry(text, copy, part);
+  const int32_t number = SplitEntry(text, form, copy, part);
   if (number <= 0) return number;
-  const int32_t index = number - 1;
+  const int32_t index = number - form.base;
   EffectRegisterRow& row = rows[index];
-  const bool held = RegList_EffectRegionMask(index, row.holders) != 0;
+  // The readers fill the bytes of their own regions only.
+  std::memset(row.holders, 0, sizeof row.holders);
+  const bool held = form.holders(index, row.holders) != 0;
   SafeStrCopy(row.name, part[2], sizeof row.name);
   row.le[0] = '\0';
   if (part[3][0] == 'L') SafeStrCopy(row.le, "L", sizeof row.le);
   if (part[1][0] == 'E') SafeStrCopy(row.le, EffectState.chosen_count != 0 && held ? "e" : "E", sizeof row.le);
+  row.diss[0] = '\0';
+  if (!form.dissolve) return index;
   // An empty or refused duration reads as none.
   int32_t duration = 0;
   if (part[5][0] != '\0') Num_Read("Effect register duration", part[5], 0, EFFECT_DURATION_MAX, &duration);
@@ -243,23 +256,25 @@ int32_t EffectRegs_ParseEntry(const char* text, EffectRegisterRow* rows) {
   return index;
 }
 
-namespace {
-// Recall puts a blank after the mask's comma, unlike every other command.
-void SendRecall(int32_t number) {
-  Net_SendCommandF("put Effect@Effect@Recall@Recall#%s, %d", EffectRegs_MaskText(), number);
+int32_t EffectRegs_ParseEntry(const char* text, EffectRegisterRow* rows) {
+  return EffectRegs_ParseEntryAs(text, rows, kEffect199Form);
 }
-}  // namespace
+
+// Recall puts a blank after the mask's comma, unlike every other command.
+void EffectRegs_SendRecall(const char* mask, int32_t number) {
+  Net_SendCommandF("put Effect@Effect@Recall@Recall#%s, %d", mask, number);
+}
 
 int32_t EffectRegs_RecallOne(int32_t offset, int32_t index) {
   if (index < 0) return -1;
-  SendRecall(index + offset + 1);
+  EffectRegs_SendRecall(EffectRegs_MaskText(), index + offset + 1);
   EffectState.detail_redraw = 1;
   return 0;
 }
 
 int32_t EffectRegs_Recall(int32_t offset, int32_t count, int32_t index) {
   if (count < 1 || index < 0) return -1;
-  SendRecall(index + offset + 1);
+  EffectRegs_SendRecall(EffectRegs_MaskText(), index + offset + 1);
   EffectRegs_SelectRecalled(EffectRegs_Range(), index);
   return 0;
 }
@@ -269,7 +284,6 @@ int32_t EffectRegs_Recall(int32_t offset, int32_t count, int32_t index) {
 namespace {
 constexpr int32_t kAlertIcon = 1;
 constexpr int32_t kNameLength = 8;
-constexpr size_t kKeyboardCut = 32;  // 31 characters of the keyboard's text are taken
 constexpr char kDeleteQuestion[] = "This operation will cause the data to be\ndeleted.\n\nContinue?";
 }  // namespace
 
@@ -283,7 +297,7 @@ void EffectRegs_SendDelete(const char* mask, int32_t first, int32_t last) {
 
 bool EffectRegs_CleanName(const char* text, char* out, size_t size) {
   if (!out || size == 0) return false;
-  char name[kKeyboardCut];
+  char name[EFFECT_KEYBOARD_CUT];
   SafeStrCopy(name, text ? text : "", sizeof name);
   if (!Name_SanitizeKeepPipe(name)) return false;
   SafeStrCopy(out, name, size);
@@ -291,7 +305,7 @@ bool EffectRegs_CleanName(const char* text, char* out, size_t size) {
 }
 
 bool EffectRegs_SendRename(const char* mask, int32_t number, const char* text) {
-  char name[kKeyboardCut];
+  char name[EFFECT_KEYBOARD_CUT];
   if (!EffectRegs_CleanName(text, name, sizeof name)) return false;
   Net_SendCommandF("put Effect@Effect@Rename@Rename#%s,%d,%s", mask, number, name);
   return true;
@@ -312,8 +326,8 @@ void EffectRegs_SendDissolve(const char* mask, int32_t first, int32_t last, bool
                    duration);
 }
 
-void EffectRegs_AskDelete(const char* title, int32_t (*yes)(intptr_t)) {
-  Box_Open(BOX_QUESTION, title, kAlertIcon, BoxArg(kDeleteQuestion), BoxArg(yes), 0);
+void EffectRegs_AskDelete(const char* title, int32_t (*yes)(intptr_t), intptr_t argument) {
+  Box_Open(BOX_QUESTION, title, kAlertIcon, BoxArg(kDeleteQuestion), BoxArg(yes), argument);
 }
 
 void EffectRegs_OpenNameKeyboard(const char* name, int32_t (*entered)(intptr_t)) {
@@ -339,15 +353,15 @@ int32_t EffectRegs_SelectRow(const EffectRange& r, int32_t row) {
   *r.first = row;
   EffectRegs_FitRange(r);
   List_SelectRange(1, *r.first, *r.count, 0);
-  NB_SetVar(1, *r.first + 1);
+  NB_SetVar(1, *r.first + r.base);
   Redraw(r);
   return 0;
 }
 
 int32_t EffectRegs_SetRegisterKnob(const EffectRange& r, int32_t value) {
-  if (value < 1 || value > r.registers) return -1;
-  *r.first = value - 1;
-  if (EffectRegs_FitRange(r)) NB_SetVar(1, *r.first + 1);
+  if (value < r.base || value >= r.base + r.registers) return -1;
+  *r.first = value - r.base;
+  if (EffectRegs_FitRange(r)) NB_SetVar(1, *r.first + r.base);
   List_SelectRange(1, *r.first, *r.count, 1);
   Redraw(r);
   return 0;
@@ -357,7 +371,7 @@ int32_t EffectRegs_SetNumKnob(const EffectRange& r, int32_t value) {
   if (value < 1 || value > r.registers) return -1;
   *r.count = value;
   if (EffectRegs_FitRange(r)) {
-    NB_SetVar(1, *r.first + 1);
+    NB_SetVar(1, *r.first + r.base);
     Redraw(r);  // the panel follows the first register
   }
   List_SelectRange(1, *r.first, *r.count, 2);
@@ -369,7 +383,7 @@ int32_t EffectRegs_ToggleAll(const EffectRange& r) {
   if (List_IsAll(1)) {
     *r.count = r.registers;
     *r.first = 0;
-    NB_SetVar(1, 1);
+    NB_SetVar(1, r.base);
   } else {
     *r.count = 1;
   }
@@ -382,7 +396,7 @@ int32_t EffectRegs_ToggleAll(const EffectRange& r) {
 int32_t EffectRegs_SelectRecalled(const EffectRange& r, int32_t index) {
   if (List_IsAll(1)) {
     List_SetAll(1, 0);
-    NB_SetVar(1, 1);
+    NB_SetVar(1, r.base);
     NB_SetVar(r.count_knob, 1);
     List_SelectRange(1, 0, 1, 0);
     List_SetCurrentRow(1, 0);
@@ -396,13 +410,109 @@ int32_t EffectRegs_SelectRecalled(const EffectRange& r, int32_t index) {
   return 0;
 }
 
+namespace {
+constexpr int32_t kCentred = 3;
+void SetRegisterKnobRange(int32_t knob, int32_t base, int32_t registers) {
+  NB_SetRange(knob, base, base + registers - 1);
+}
+}  // namespace
+
 int32_t EffectRegs_EnterRange(const EffectRange& r) {
   EffectRegs_FitRange(r);
-  NB_SetVar(1, *r.first + 1);
+  SetRegisterKnobRange(1, r.base, r.registers);
+  NB_SetVar(1, *r.first + r.base);
   NB_SetVar(r.count_knob, *r.count);
-  constexpr int32_t kCentred = 3;
   List_SetAll(1, *r.count >= r.registers ? 1 : 0);
   List_SelectRange(1, *r.first, *r.count, kCentred);
+  return 0;
+}
+
+int32_t EffectRegs_SelectOneRow(const EffectRange& r, int32_t row) {
+  if (row < 0 || row >= r.registers) return -1;
+  *r.first = row;
+  NB_SetVar(1, row + r.base);
+  EffectState.detail_redraw = 1;
+  return 0;
+}
+
+int32_t EffectRegs_SetOneKnob(const EffectRange& r, int32_t value) {
+  if (value < r.base || value >= r.base + r.registers) return -1;
+  *r.first = value - r.base;
+  List_SetCurrentRow(1, *r.first);
+  EffectState.detail_redraw = 1;
+  return 0;
+}
+
+// ---- Two lists ------------------------------------------------------------------------------------
+
+namespace {
+
+// Side 1 (list 1, knob 1) or 2 of a pair range, as a single range.
+EffectRange SideOf(const EffectPairRange& r, int32_t side) {
+  return {side == 1 ? r.source : r.destination, r.count, r.registers, 3, nullptr, r.base};
+}
+void SelectBoth(const EffectPairRange& r, int32_t mode) {
+  for (int32_t side = 1; side <= 2; ++side) List_SelectRange(side, *SideOf(r, side).first, *r.count, mode);
+}
+
+}  // namespace
+
+int32_t EffectRegs_PairSelectRow(const EffectPairRange& r, int32_t list, int32_t row) {
+  if ((list != 1 && list != 2) || row < 0 || row >= r.registers) return -1;
+  const EffectRange s = SideOf(r, list);
+  *s.first = row;
+  EffectRegs_FitRange(s);
+  List_SelectRange(list, *s.first, *r.count, 0);
+  NB_SetVar(list, *s.first + r.base);
+  return 0;
+}
+
+int32_t EffectRegs_PairSetKnob(const EffectPairRange& r, int32_t knob, int32_t value) {
+  if ((knob != 1 && knob != 2) || value < r.base || value >= r.base + r.registers) return -1;
+  const EffectRange s = SideOf(r, knob);
+  *s.first = value - r.base;
+  if (EffectRegs_FitRange(s)) NB_SetVar(knob, *s.first + r.base);
+  List_SelectRange(knob, *s.first, *r.count, 1);
+  return 0;
+}
+
+int32_t EffectRegs_PairSetNumKnob(const EffectPairRange& r, int32_t value) {
+  if (value < 1 || value > r.registers) return -1;
+  *r.count = value;
+  for (int32_t side = 1; side <= 2; ++side) {
+    const EffectRange s = SideOf(r, side);
+    if (EffectRegs_FitRange(s)) NB_SetVar(side, *s.first + r.base);
+    List_SetAll(side, 0);
+  }
+  SelectBoth(r, 2);
+  return 0;
+}
+
+int32_t EffectRegs_PairToggleAll(const EffectPairRange& r, int32_t list) {
+  if (list != 1 && list != 2) return -1;
+  const bool on = List_IsAll(list) != 0;
+  *r.count = on ? r.registers : 1;
+  for (int32_t side = 1; side <= 2; ++side) {
+    List_SetAll(side, on ? 1 : 0);
+    if (!on) continue;
+    *SideOf(r, side).first = 0;
+    NB_SetVar(side, r.base);
+  }
+  SelectBoth(r, 0);
+  NB_SetVar(3, *r.count);
+  return 0;
+}
+
+int32_t EffectRegs_PairEnterRange(const EffectPairRange& r) {
+  for (int32_t side = 1; side <= 2; ++side) {
+    const EffectRange s = SideOf(r, side);
+    EffectRegs_FitRange(s);
+    SetRegisterKnobRange(side, r.base, r.registers);
+    NB_SetVar(side, *s.first + r.base);
+    List_SetAll(side, *r.count >= r.registers ? 1 : 0);
+  }
+  NB_SetVar(3, *r.count);
+  SelectBoth(r, kCentred);
   return 0;
 }
 
@@ -413,7 +523,9 @@ namespace {
 constexpr const char* kMarkTitles[EFFECT_GROUP_MARKS] = {"M/E", "USR", "DME", "DEV", "PBUS", "GPI", "MCRO"};
 constexpr const char kNotSelected[] = "Not\nSelected";
 
-void SummariseRegions(int32_t kind) {
+}  // namespace
+
+void EffectRegs_Summarise(int32_t kind, int32_t* shown, char (&label)[EFFECT_LABEL_SIZE]) {
   Region_FixDmeChannels(kind);
   EffectState.chosen_count = 0;
   std::memset(EffectState.chosen_groups, 0, sizeof EffectState.chosen_groups);
@@ -425,19 +537,27 @@ void SummariseRegions(int32_t kind) {
     ++EffectState.chosen_count;
     only = r;
     EffectState.chosen_groups[region.holder_byte] |= static_cast<uint8_t>(1u << region.holder_bit);
-    if (state == 2) EffectState.shown = r;
+    if (state == 2) *shown = r;
   }
-  char* label = EffectState.region_label;
   if (EffectState.chosen_count >= 2) {
-    std::snprintf(label, EFFECT_LABEL_SIZE, "%s\netc...", EffectRegionTable[EffectState.shown].label);
+    std::snprintf(label, EFFECT_LABEL_SIZE, "%s\netc...", EffectRegionTable[*shown].label);
   } else if (EffectState.chosen_count == 1) {
     SafeStrCopy(label, EffectRegionTable[only].label, EFFECT_LABEL_SIZE);
   } else {
-    EffectState.shown = 0;
+    *shown = 0;
     SafeStrCopy(label, kNotSelected, EFFECT_LABEL_SIZE);
   }
   BT_SetLabel(1, label);
 }
+
+int32_t EffectRegs_ExistsInKind(int32_t kind, int32_t index) {
+  for (int32_t r = 0; r < EFFECT_REGIONS; ++r)
+    if (Region_GetState(kind, static_cast<int32_t>(EffectRegionTable[r].code)) != 0 && RegList_EffectExist(r, index))
+      return 1;
+  return 0;
+}
+
+namespace {
 
 // Re-reads register index of the shown region into its row and list 1's row.
 void ReloadRow(int32_t index) {
@@ -456,7 +576,7 @@ void ReloadRow(int32_t index) {
 }  // namespace
 
 int32_t EffectRegs_LoadList() {
-  SummariseRegions(EffectRegs_PaneKind());
+  EffectRegs_Summarise(EffectRegs_PaneKind(), &EffectState.shown, EffectState.region_label);
   for (int32_t k = 0; k < EFFECT_GROUP_MARKS; ++k) List_SetColumnTitle(1, kFirstMarkColumn + k, kMarkTitles[k]);
   for (int32_t index = 0; index < EFFECT_REGISTERS; ++index) ReloadRow(index);
   EffectState.detail_redraw = 1;
@@ -475,11 +595,7 @@ int32_t EffectRegs_SetGroupMarks(int32_t index) {
   return 0;
 }
 
-int32_t EffectRegs_ExistsInChosen(int32_t index) {
-  for (int32_t r = 0; r < EFFECT_REGIONS; ++r)
-    if (EffectRegs_RowState(r) != 0 && RegList_EffectExist(r, index)) return 1;
-  return 0;
-}
+int32_t EffectRegs_ExistsInChosen(int32_t index) { return EffectRegs_ExistsInKind(EffectRegs_PaneKind(), index); }
 
 int32_t EffectRegs_OnRegister(int32_t region_row, int32_t index) {
   if (region_row < 0 || region_row >= EFFECT_REGIONS || index < 0 || index >= EFFECT_REGISTERS) return 0;

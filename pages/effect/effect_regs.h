@@ -57,6 +57,9 @@ bool EffectRegs_IsSubRow(int32_t row);
 // Whether a row's bit is set in a holder mask.
 bool EffectRegs_Holds(const uint8_t holders[EFFECT_HOLDER_BYTES], int32_t row);
 
+// Whether DME1's model setting halves the DME channels the Effect pages offer: model 5 (5 or 7 in
+// swmenu4).
+bool EffectRegs_Dme1HalfModel();
 // The region table kind of the Effect 1-99 region pane: 6 with DME1 model 5, else 26 with MP2,
 // else 5.
 int32_t EffectRegs_PaneKind();
@@ -68,6 +71,8 @@ int32_t EffectRegs_RowState(int32_t row);
 const char* EffectRegs_FormatMask(uint32_t high, uint32_t low);
 // The mask of the regions chosen in the Effect 1-99 region pane.
 const char* EffectRegs_MaskText();
+// The mask of the table's regions chosen (a state other than 0) in a region kind.
+const char* EffectRegs_KindMaskText(int32_t kind);
 
 // ---- Register rows and the shared state --------------------------------------------------------
 
@@ -113,9 +118,20 @@ struct EffectPageState {
 };
 extern EffectPageState EffectState;
 
-// Parses an "Effect@Effect@Attribute@List@<region>" value into the row of its register: the
-// register index 0-98; 0 also for an entry with fewer than six fields (the rows untouched); -1
-// for no text or a number outside 1-99 (the rows untouched).
+// How a family reads the "Effect@Effect@Attribute@List@<region>" values: the register number of
+// index 0 and the register count, the store's reader of the regions (or DME groups) holding a
+// register, and whether the Effect Dissolve fields count.
+struct EffectEntryForm {
+  int32_t base;
+  int32_t registers;
+  int32_t (*holders)(int32_t index, uint8_t* mask);
+  bool dissolve;
+};
+// Parses a value into the row of its register: the register index; 0 also for an entry with
+// fewer than six fields (the rows untouched); -1 for no text or a number outside the family (the
+// rows untouched).
+int32_t EffectRegs_ParseEntryAs(const char* text, EffectRegisterRow* rows, const EffectEntryForm& form);
+// The Effect 1-99 form: registers 1-99, every region, Effect Dissolve.
 int32_t EffectRegs_ParseEntry(const char* text, EffectRegisterRow* rows);
 // The register number of an entry: 1-99; 0 for fewer than six fields; -1 for no text or a
 // number outside 1-99.
@@ -126,6 +142,8 @@ int32_t EffectRegs_EntryNumber(const char* text);
 int32_t EffectRegs_Recall(int32_t offset, int32_t count, int32_t index);
 // The same command, leaving the list alone.
 int32_t EffectRegs_RecallOne(int32_t offset, int32_t index);
+// The Recall command of a register number in the regions of a mask.
+void EffectRegs_SendRecall(const char* mask, int32_t number);
 
 // ---- Commands ---------------------------------------------------------------------------------------
 
@@ -133,8 +151,9 @@ int32_t EffectRegs_RecallOne(int32_t offset, int32_t index);
 // of EffectRegs_FormatMask).
 void EffectRegs_SendLock(const char* mask, int32_t first, int32_t last, bool lock);
 void EffectRegs_SendDelete(const char* mask, int32_t first, int32_t last);
-// A keyboard text as the Rename commands take it (at most 31 characters through
-// Name_SanitizeKeepPipe, into out): false when nothing is left of it.
+// The keyboard's text as a register name (at most 31 characters through Name_SanitizeKeepPipe,
+// into out): false when nothing is left of it.
+constexpr size_t EFFECT_KEYBOARD_CUT = 32;
 bool EffectRegs_CleanName(const char* text, char* out, size_t size);
 // Renames with the keyboard's text cleaned (EffectRegs_CleanName); false, and nothing sent, when
 // nothing is left of it.
@@ -147,14 +166,16 @@ void EffectRegs_SendRange(const char* operation, const char* source, int32_t fir
 void EffectRegs_SendMerge(const char* source, int32_t from, const char* destination, int32_t to);
 // Effect Dissolve on or off, with its duration, for first..last.
 void EffectRegs_SendDissolve(const char* mask, int32_t first, int32_t last, bool on, int32_t duration);
-// The Delete pages' Yes/No box (Yes calls yes(0)) and the Rename pages' Name keyboard.
-void EffectRegs_AskDelete(const char* title, int32_t (*yes)(intptr_t));
+// The Delete pages' Yes/No box (Yes calls yes(argument)) and the Rename pages' Name keyboard.
+void EffectRegs_AskDelete(const char* title, int32_t (*yes)(intptr_t), intptr_t argument = 0);
 void EffectRegs_OpenNameKeyboard(const char* name, int32_t (*entered)(intptr_t));
 
 // ---- The single list ------------------------------------------------------------------------------
 
-// A range of one family's single list (list 1): its first register and count, kept in the
-// family's state, and the number of registers the family has (99, 250). The Snapshot register
+// A range of one family's single list (list 1): its first register (0-based) and count, kept in
+// the family's state, the number of registers the family has (99, 250), the knob that shows the
+// count, the flag set when the first register changes, and the number of the first register,
+// which knob 1 shows (1; 101, 201, 301 for the user DME wipe families). The Snapshot register
 // pages keep their range the same way, with their own count knob and redraw flag.
 struct EffectRange {
   int32_t* first;
@@ -162,6 +183,7 @@ struct EffectRange {
   int32_t registers;
   int32_t count_knob = 3;     // the knob that shows the count ("Num")
   int32_t* redraw = nullptr;  // set when the first register changes; null: the detail panel's flag
+  int32_t base = 1;
 };
 // The Effect 1-99 pages' range.
 EffectRange EffectRegs_Range();
@@ -171,19 +193,51 @@ bool EffectRegs_FitRange(const EffectRange& range);
 
 // A row of list 1 touched: the range starts there (pulled back to fit); knob 1 follows.
 int32_t EffectRegs_SelectRow(const EffectRange& range, int32_t row);
-// Knob 1 "Register": the range starts at value - 1 (pulled back to fit).
+// Knob 1 "Register" (a register number): the range starts there (pulled back to fit).
 int32_t EffectRegs_SetRegisterKnob(const EffectRange& range, int32_t value);
 // The count knob ("Num"): the range's length; the ALL key goes off.
 int32_t EffectRegs_SetNumKnob(const EffectRange& range, int32_t value);
 // The ALL key of list 1: every register while it is on, else one.
 int32_t EffectRegs_ToggleAll(const EffectRange& range);
 // After a Recall of register index: the list shows that one register (the first one when the ALL
-// key was on, which goes off) and the count knob 1; the range's count is the caller's to set.
+// key was on, which goes off; knob 1 then shows the base) and the count knob 1; the range's count
+// is the caller's to set.
 int32_t EffectRegs_SelectRecalled(const EffectRange& range, int32_t index);
-// On entry: the range pulled back to fit, knobs 1 and 3, the range selected (centred) and the
-// ALL key on when it covers every register.
+// On entry: the range pulled back to fit, knob 1's range and value, the count knob, the range
+// selected (centred) and the ALL key on when it covers every register.
 int32_t EffectRegs_EnterRange(const EffectRange& range);
+// One register of the list (the Rename pages): a touched row or knob 1 makes it the range's first
+// register; the row shows it on knob 1, the knob as list 1's current row.
+int32_t EffectRegs_SelectOneRow(const EffectRange& range, int32_t row);
+int32_t EffectRegs_SetOneKnob(const EffectRange& range, int32_t value);
 
+// The two lists' ranges of a family: list 1 and knob 1 the source (left) side, list 2 and knob 2
+// the destination (right) side, one count for both on knob 3, as in EffectRange.
+struct EffectPairRange {
+  int32_t* source;
+  int32_t* destination;
+  int32_t* count;
+  int32_t registers;
+  int32_t base = 1;
+};
+// A row of list 1 or 2 touched: that side's range starts there (pulled back); its knob follows.
+int32_t EffectRegs_PairSelectRow(const EffectPairRange& range, int32_t list, int32_t row);
+// Knob 1 or 2 (a register number): that side's range starts there.
+int32_t EffectRegs_PairSetKnob(const EffectPairRange& range, int32_t knob, int32_t value);
+// Knob 3: both ranges' length; both ALL keys go off.
+int32_t EffectRegs_PairSetNumKnob(const EffectPairRange& range, int32_t value);
+// The ALL key of list 1 or 2: every register on both sides while it is on, else one.
+int32_t EffectRegs_PairToggleAll(const EffectPairRange& range, int32_t list);
+// On entry: both ranges pulled back, knobs 1-3 (ranges and values), both selected (centred) and
+// both ALL keys on when the count covers every register.
+int32_t EffectRegs_PairEnterRange(const EffectPairRange& range);
+
+// The region summary of a region kind: the chosen count and groups of the table's regions, the
+// shown region (the chosen and current one; row 0 when none is chosen) and the region button's
+// label ("<label>\netc..." for several, "Not\nSelected" for none).
+void EffectRegs_Summarise(int32_t kind, int32_t* shown, char (&label)[EFFECT_LABEL_SIZE]);
+// 1 when a region chosen in the region kind holds the register.
+int32_t EffectRegs_ExistsInKind(int32_t kind, int32_t index);
 // The region summary (chosen count and groups, shown region, region button label), then the
 // whole of list 1 from the store.
 int32_t EffectRegs_LoadList();

@@ -1,13 +1,17 @@
-// The Effect 1-99 pages with one register list: the list, buttons and knobs of Lock, Delete and
-// Rename, then their page code: a range of registers of the shown region locked, deleted after a
-// Yes/No box, or one register renamed, in every region chosen in the region pane.
+// The effect register pages with one register list: the list, buttons and knobs of the Effect 1-99
+// Lock, Delete and Rename pages, then the one page code of every family's one-list pages: a range
+// of registers of the shown region locked, given Effect Dissolve, deleted after a Yes/No box, or one
+// register renamed, in every region the family's pane has chosen; then the Effect 1-99 family.
 #include <cstdio>
 #include <cstring>
 
 #include "core/dispatch.h"
 #include "core/paths.h"
 #include "core/text.h"
+#include "components/knobs.h"
+#include "components/list.h"
 #include "pages/effect/effect_199.h"
+#include "pages/effect/effect_list_pages.h"
 #include "pages/effect/effect_regs.h"
 
 // ---- Descriptor tables -------------------------------------------------------------------------------
@@ -51,184 +55,230 @@ const PageProcPair EffectLockPagePair = {EffectLockPage_Proc, EffectLockPage_Ini
 const PageProcPair EffectDeletePagePair = {EffectDeletePage_Proc, EffectDeletePage_Init};
 const PageProcPair EffectRenamePagePair = {EffectRenamePage_Proc, EffectRenamePage_Init};
 
-// ---- Shared ---------------------------------------------------------------------------------------
+// ---- One implementation for every family ------------------------------------------------------------
 
 namespace {
 
-const EffectRegisterRow& Current() { return EffectState.single[EffectState.current]; }
-bool CurrentLocked() { return Current().le[0] == 'L'; }
+const EffectRegisterRow& Current(const EffectListFamily& f) { return f.rows[*f.range().first]; }
 
-enum class Kind { Lock, Delete, Rename };
-struct SinglePage {
-  Kind kind;
+struct PagePaths {
   const char* region;     // the region button's item
   const char* operation;  // button 49's item
   const char* recall;     // carried by no record
 };
-constexpr SinglePage kLock = {Kind::Lock, "LOCAL@Effect@Lock@Region", "LOCAL@Effect@Lock@Lock",
-                              "LOCAL@Effect@Lock@Recall"};
-constexpr SinglePage kDelete = {Kind::Delete, "LOCAL@Effect@Delete@Region", "LOCAL@Effect@Delete@Delete",
-                                "LOCAL@Effect@Delete@Recall"};
-constexpr SinglePage kRename = {Kind::Rename, "LOCAL@Effect@Rename@Region", "LOCAL@Effect@Rename@Rename",
-                                "LOCAL@Effect@Rename@Recall"};
+PagePaths PathsOf(EffectListPage page) {
+  switch (page) {
+    case EffectListPage::Attribute:
+      return {"LOCAL@Effect@Attribute@Region", "LOCAL@Effect@Attribute@Effect Dissolve",
+              "LOCAL@Effect@Attribute@Recall"};
+    case EffectListPage::Lock: return {"LOCAL@Effect@Lock@Region", "LOCAL@Effect@Lock@Lock", "LOCAL@Effect@Lock@Recall"};
+    case EffectListPage::Delete:
+      return {"LOCAL@Effect@Delete@Region", "LOCAL@Effect@Delete@Delete", "LOCAL@Effect@Delete@Recall"};
+    case EffectListPage::Rename:
+      return {"LOCAL@Effect@Rename@Region", "LOCAL@Effect@Rename@Rename", "LOCAL@Effect@Rename@Recall"};
+  }
+  return {"", "", ""};
+}
 
-void Operate(Kind kind) {
-  switch (kind) {
-    case Kind::Lock: EffectLockPage_ToggleLock(); break;
-    case Kind::Delete: EffectDeletePage_Confirm(); break;
-    case Kind::Rename: EffectRenamePage_OpenKeyboard(); break;
+void Operate(const EffectListFamily& f, EffectListPage page) {
+  switch (page) {
+    case EffectListPage::Attribute: EffectList_ToggleDissolve(f); break;
+    case EffectListPage::Lock: EffectList_ToggleLock(f); break;
+    case EffectListPage::Delete: EffectList_ConfirmDelete(f); break;
+    case EffectListPage::Rename: EffectList_OpenKeyboard(f); break;
   }
 }
 
-void Recall(Kind kind) {
-  if (kind == Kind::Rename) {
-    EffectRegs_RecallOne(0, EffectState.current);
+// Recall of the current register: the range shrinks to it (Rename: the list stays).
+void Recall(const EffectListFamily& f, EffectListPage page) {
+  const EffectRange r = f.range();
+  if (*r.first < 0) return;
+  EffectRegs_SendRecall(f.mask(), *r.first + r.base);
+  if (page == EffectListPage::Rename) {
+    EffectState.detail_redraw = 1;
     return;
   }
-  EffectRegs_Recall(0, EffectState.range_count, EffectState.current);
-  EffectState.range_count = 1;
+  if (*r.count < 1) return;
+  EffectRegs_SelectRecalled(r, *r.first);
+  *r.count = 1;
 }
 
-// The messages of the three pages; Lock shows the lock state again after every change of the
-// selection or the current register.
-int32_t SingleProc(const SinglePage& page, uint32_t code, intptr_t a, intptr_t b, intptr_t c) {
-  const bool lock = page.kind == Kind::Lock;
-  const bool rename = page.kind == Kind::Rename;
-  const EffectRange range = EffectRegs_Range();
-  bool changed = false;
-  switch (code) {
-    case MSG_TICK: EffectRegs_DrawDetailOnTick(); break;
-    case LMSG_LISTSEL:
-      if (a != 1) break;
-      if (rename) EffectRenamePage_SelectRow(static_cast<int32_t>(b));
-      else changed = EffectRegs_SelectRow(range, static_cast<int32_t>(b)) == 0;
-      break;
-    case LMSG_BTNSEL:
-      if (EffectRegs_IsPath(a, page.region)) EffectRegs_OpenRegionPane();
-      else if (EffectRegs_IsPath(a, page.operation)) Operate(page.kind);
-      else if (EffectRegs_IsPath(a, page.recall)) {
-        Recall(page.kind);
-        changed = true;
-      }
-      break;
-    case LMSG_KNOBVAR:
-      if (a == 1 && rename) EffectRenamePage_SetRegisterKnob(static_cast<int32_t>(b));
-      else if (a == 1) changed = EffectRegs_SetRegisterKnob(range, static_cast<int32_t>(b)) == 0;
-      else if (a == 3 && !rename) changed = EffectRegs_SetNumKnob(range, static_cast<int32_t>(b)) == 0;
-      break;
-    case LMSG_LISTFLASH:
-      if (a == 1 && !rename) changed = EffectRegs_ToggleAll(range) == 0;
-      break;
-    case LMSG_PANEQUIT: changed = EffectRegs_OnPaneQuit(a) == 1; break;
-    case LMSG_REGISTER:
-      if (a == REGLIST_KIND_EFFECT)
-        changed = EffectRegs_OnRegister(static_cast<int32_t>(b), static_cast<int32_t>(c)) == 1;
-      break;
-    default: break;
-  }
-  if (lock && changed) EffectLockPage_ShowLock();
-  return 0;
+void Echo(const EffectListFamily& f, EffectListPage page) {
+  if (page == EffectListPage::Lock) EffectList_ShowLock(f);
+  else if (page == EffectListPage::Attribute && f.show_current) f.show_current();
 }
 
-// Entry of the three pages: the list and the shown region's list read again.
-void EnterList() {
-  EffectState.detail_redraw = 0;
-  EffectRegs_LoadList();
-  RegList_SetNotify(1);
-  EffectRegs_ReadList(EffectState.shown);
-}
+// The family whose Yes/No box or keyboard is open (their answers carry no family).
+const EffectListFamily* g_asking = nullptr;
 
-int32_t Leave() {
-  RegList_SetNotify(0);
-  return 1;
+int32_t DeleteOnYes(intptr_t family) {
+  return EffectList_Delete(*reinterpret_cast<const EffectListFamily*>(family));
+}
+int32_t RenameOnEntry(intptr_t text) {
+  if (!g_asking) return 0;
+  return EffectList_Rename(*g_asking, reinterpret_cast<const char*>(text));
 }
 
 }  // namespace
 
-// ---- Lock ---------------------------------------------------------------------------------------------
+bool EffectList_CurrentLocked(const EffectListFamily& f) { return Current(f).le[0] == 'L'; }
 
-int32_t EffectLockPage_ShowLock() {
-  Local_Post(CurrentLocked() ? "LOCAL@Effect@Lock@Lock#true" : "LOCAL@Effect@Lock@Lock#false");
+int32_t EffectList_ShowLock(const EffectListFamily& f) {
+  Local_Post(EffectList_CurrentLocked(f) ? "LOCAL@Effect@Lock@Lock#true" : "LOCAL@Effect@Lock@Lock#false");
   return 0;
 }
 
-int32_t EffectLockPage_ToggleLock() {
-  EffectRegs_SendLock(EffectRegs_MaskText(), EffectState.current + 1, EffectState.current + EffectState.range_count,
-                      !CurrentLocked());
+int32_t EffectList_ToggleLock(const EffectListFamily& f) {
+  const EffectRange r = f.range();
+  EffectRegs_SendLock(f.mask(), *r.first + r.base, *r.first + r.base + *r.count - 1, !EffectList_CurrentLocked(f));
   return 0;
 }
 
+int32_t EffectList_ConfirmDelete(const EffectListFamily& f) {
+  EffectRegs_AskDelete(f.delete_title, DeleteOnYes, reinterpret_cast<intptr_t>(&f));
+  return 0;
+}
+
+int32_t EffectList_Delete(const EffectListFamily& f) {
+  const EffectRange r = f.range();
+  EffectRegs_SendDelete(f.mask(), *r.first + r.base, *r.first + r.base + *r.count - 1);
+  return 0;
+}
+
+int32_t EffectList_OpenKeyboard(const EffectListFamily& f) {
+  g_asking = &f;
+  EffectRegs_OpenNameKeyboard(Current(f).name, RenameOnEntry);
+  return 0;
+}
+
+int32_t EffectList_Rename(const EffectListFamily& f, const char* text) {
+  const EffectRange r = f.range();
+  EffectRegs_SendRename(f.mask(), *r.first + r.base, text);
+  return 0;
+}
+
+int32_t EffectList_ToggleDissolve(const EffectListFamily& f) {
+  const EffectRange r = f.range();
+  const EffectRegisterRow& row = Current(f);
+  EffectRegs_SendDissolve(f.mask(), *r.first + r.base, *r.first + r.base + *r.count - 1, row.diss[0] == '\0',
+                          row.duration);
+  return 0;
+}
+
+int32_t EffectList_SetDissolveDuration(const EffectListFamily& f, int32_t value) {
+  if (value < 0 || value > EFFECT_DURATION_MAX) return -1;
+  const EffectRange r = f.range();
+  EffectRegs_SendDissolve(f.mask(), *r.first + r.base, *r.first + r.base + *r.count - 1, Current(f).diss[0] != '\0',
+                          value);
+  return 0;
+}
+
+int32_t EffectList_Proc(const EffectListFamily& f, EffectListPage page, uint32_t code, intptr_t a, intptr_t b,
+                        intptr_t c) {
+  constexpr intptr_t kDurationKnob = 4;
+  const bool rename = page == EffectListPage::Rename;
+  const EffectRange range = f.range();
+  const PagePaths paths = PathsOf(page);
+  const int32_t value = static_cast<int32_t>(b);
+  bool changed = false;
+  switch (code) {
+    case MSG_TICK: f.draw_detail_on_tick(); break;
+    case LMSG_LISTSEL:
+      if (a != 1) break;
+      if (rename) EffectRegs_SelectOneRow(range, value);
+      else changed = EffectRegs_SelectRow(range, value) == 0;
+      break;
+    case LMSG_BTNSEL:
+      if (EffectRegs_IsPath(a, paths.region)) f.open_pane();
+      else if (EffectRegs_IsPath(a, paths.operation)) Operate(f, page);
+      else if (EffectRegs_IsPath(a, paths.recall)) {
+        Recall(f, page);
+        changed = true;
+      }
+      break;
+    case LMSG_KNOBVAR:
+      if (a == 1 && rename) EffectRegs_SetOneKnob(range, value);
+      else if (a == 1) changed = EffectRegs_SetRegisterKnob(range, value) == 0;
+      else if (a == 3 && !rename) changed = EffectRegs_SetNumKnob(range, value) == 0;
+      else if (a == kDurationKnob && page == EffectListPage::Attribute) EffectList_SetDissolveDuration(f, value);
+      break;
+    case LMSG_LISTFLASH:
+      if (a == 1 && !rename) changed = EffectRegs_ToggleAll(range) == 0;
+      break;
+    case LMSG_PANEQUIT: changed = f.on_pane_quit(a) == 1; break;
+    case LMSG_REGISTER:
+      if (a == f.register_kind) changed = f.on_register(b, c) == 1;
+      break;
+    default: break;
+  }
+  if (changed) Echo(f, page);
+  return 0;
+}
+
+int32_t EffectList_Init(const EffectListFamily& f, EffectListPage page, int32_t on) {
+  if (!on) {
+    RegList_SetNotify(0);
+    return 1;
+  }
+  EffectState.detail_redraw = 0;
+  f.enter();
+  const EffectRange r = f.range();
+  if (page == EffectListPage::Rename) {
+    NB_SetRange(1, r.base, r.base + r.registers - 1);
+    NB_SetVar(1, *r.first + r.base);
+    List_SetCurrentRow(1, *r.first);
+    return 0;
+  }
+  EffectRegs_EnterRange(r);
+  if (page == EffectListPage::Attribute && f.dissolve_shown) *f.dissolve_shown = -1;
+  Echo(f, page);
+  return 0;
+}
+
+// ---- Effect 1-99 ----------------------------------------------------------------------------------------
+
+namespace {
+
+// Entry: the list and the shown region's list read again.
+int32_t Enter199() {
+  EffectRegs_LoadList();
+  RegList_SetNotify(1);
+  EffectRegs_ReadList(EffectState.shown);
+  return 0;
+}
+int32_t OnRegister199(intptr_t region, intptr_t index) {
+  return EffectRegs_OnRegister(static_cast<int32_t>(region), static_cast<int32_t>(index));
+}
+
+}  // namespace
+
+const EffectListFamily Effect199List = {
+    EffectRegs_Range, EffectState.single, REGLIST_KIND_EFFECT, Enter199, EffectRegs_OpenRegionPane,
+    EffectRegs_OnPaneQuit, OnRegister199, EffectRegs_DrawDetailOnTick, EffectRegs_MaskText, "Effect 1-99 Delete",
+    nullptr, nullptr,
+};
+
+int32_t EffectLockPage_ShowLock() { return EffectList_ShowLock(Effect199List); }
+int32_t EffectLockPage_ToggleLock() { return EffectList_ToggleLock(Effect199List); }
 int32_t EffectLockPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
-  return SingleProc(kLock, code, a, b, c);
+  return EffectList_Proc(Effect199List, EffectListPage::Lock, code, a, b, c);
 }
+int32_t EffectLockPage_Init(int32_t on) { return EffectList_Init(Effect199List, EffectListPage::Lock, on); }
 
-int32_t EffectLockPage_Init(int32_t on) {
-  if (!on) return Leave();
-  EnterList();
-  EffectRegs_EnterRange(EffectRegs_Range());
-  EffectLockPage_ShowLock();
-  return 0;
-}
-
-// ---- Delete -------------------------------------------------------------------------------------------
-
-int32_t EffectDeletePage_Confirm() {
-  EffectRegs_AskDelete("Effect 1-99 Delete", EffectDeletePage_Delete);
-  return 0;
-}
-
-int32_t EffectDeletePage_Delete(intptr_t) {
-  EffectRegs_SendDelete(EffectRegs_MaskText(), EffectState.current + 1, EffectState.current + EffectState.range_count);
-  return 0;
-}
-
+int32_t EffectDeletePage_Confirm() { return EffectList_ConfirmDelete(Effect199List); }
+int32_t EffectDeletePage_Delete(intptr_t) { return EffectList_Delete(Effect199List); }
 int32_t EffectDeletePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
-  return SingleProc(kDelete, code, a, b, c);
+  return EffectList_Proc(Effect199List, EffectListPage::Delete, code, a, b, c);
 }
+int32_t EffectDeletePage_Init(int32_t on) { return EffectList_Init(Effect199List, EffectListPage::Delete, on); }
 
-int32_t EffectDeletePage_Init(int32_t on) {
-  if (!on) return Leave();
-  EnterList();
-  EffectRegs_EnterRange(EffectRegs_Range());
-  return 0;
-}
-
-// ---- Rename -------------------------------------------------------------------------------------------
-
-int32_t EffectRenamePage_SelectRow(int32_t row) {
-  if (row < 0 || row >= EFFECT_REGISTERS) return -1;
-  EffectState.current = row;
-  NB_SetVar(1, row + 1);
-  EffectState.detail_redraw = 1;
-  return 0;
-}
-
-int32_t EffectRenamePage_SetRegisterKnob(int32_t value) {
-  if (value < 1 || value > EFFECT_REGISTERS) return -1;
-  EffectState.current = value - 1;
-  List_SetCurrentRow(1, EffectState.current);
-  EffectState.detail_redraw = 1;
-  return 0;
-}
-
-int32_t EffectRenamePage_OpenKeyboard() {
-  EffectRegs_OpenNameKeyboard(Current().name, EffectRenamePage_Rename);
-  return 0;
-}
-
+int32_t EffectRenamePage_SelectRow(int32_t row) { return EffectRegs_SelectOneRow(EffectRegs_Range(), row); }
+int32_t EffectRenamePage_SetRegisterKnob(int32_t value) { return EffectRegs_SetOneKnob(EffectRegs_Range(), value); }
+int32_t EffectRenamePage_OpenKeyboard() { return EffectList_OpenKeyboard(Effect199List); }
 int32_t EffectRenamePage_Rename(intptr_t text) {
-  EffectRegs_SendRename(EffectRegs_MaskText(), EffectState.current + 1, reinterpret_cast<const char*>(text));
-  return 0;
+  return EffectList_Rename(Effect199List, reinterpret_cast<const char*>(text));
 }
-
 int32_t EffectRenamePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
-  return SingleProc(kRename, code, a, b, c);
+  return EffectList_Proc(Effect199List, EffectListPage::Rename, code, a, b, c);
 }
-
-int32_t EffectRenamePage_Init(int32_t on) {
-  if (!on) return Leave();
-  EnterList();
-  NB_SetVar(1, EffectState.current + 1);
-  List_SetCurrentRow(1, EffectState.current);
-  return 0;
-}
+int32_t EffectRenamePage_Init(int32_t on) { return EffectList_Init(Effect199List, EffectListPage::Rename, on); }

@@ -56,20 +56,46 @@ class RegisterPageTest : public PageTest {
       if (k->id > 0 && k->id < PANE_KEY_OK && k->selected) return true;
     return false;
   }
-  // The chosen regions of the open multiple-choice region pane: every key off (ALL touched while
-  // any is on), then the keys touched in order (the last touched is the current one), then OK.
+  static bool HasAllKey() {
+    int32_t x = 0, y = 0;
+    return PaneKeyPoint(PANE_KEY_ALL, &x, &y);
+  }
+  // Every region key of the open pane off: ALL while any is on, or, on a pane without ALL (the
+  // DME group panes), touches of the chosen keys (a touch makes a chosen key the current one, a
+  // touch on the current one takes it out).
+  void ClearPane() {
+    if (HasAllKey()) {
+      if (AnyKeyOn()) TouchPaneKey(PANE_KEY_ALL);
+      return;
+    }
+    for (int guard = 0; AnyKeyOn() && guard < 100; ++guard)
+      for (const PaneButtonRecord* k = TopPane()->keys; k && k->id >= 0; ++k)
+        if (k->id > 0 && k->id < PANE_KEY_OK && k->selected) {
+          TouchPaneKey(k->id);
+          break;
+        }
+  }
+  // The chosen regions of the open multiple-choice region pane: every key off, then the keys
+  // touched in order (the last touched is the current one), then OK.
   void ChooseInPane(const std::vector<uint32_t>& codes) {
     ASSERT_NE(TopPane(), nullptr) << "no region pane";
-    if (AnyKeyOn()) TouchPaneKey(PANE_KEY_ALL);
+    ClearPane();
     for (uint32_t code : codes) TouchPaneKey(static_cast<int32_t>(code));
     TouchPaneKey(PANE_KEY_OK);
     ASSERT_EQ(TopPane(), nullptr) << "the pane is still open";
   }
-  // Every key of the open multiple-choice pane chosen (ALL until all are on), then OK.
+  // Every key of the open multiple-choice pane chosen, then OK.
   void ChooseAllInPane() {
     ASSERT_NE(TopPane(), nullptr) << "no region pane";
-    if (AnyKeyOn()) TouchPaneKey(PANE_KEY_ALL);
-    TouchPaneKey(PANE_KEY_ALL);
+    ClearPane();
+    if (HasAllKey()) {
+      TouchPaneKey(PANE_KEY_ALL);
+    } else {
+      std::vector<int32_t> ids;
+      for (const PaneButtonRecord* k = TopPane()->keys; k && k->id >= 0; ++k)
+        if (k->id > 0 && k->id < PANE_KEY_OK) ids.push_back(k->id);
+      for (int32_t id : ids) TouchPaneKey(id);
+    }
     TouchPaneKey(PANE_KEY_OK);
   }
   // The region pane of a one-list page opened with the region button (id 1), the regions chosen.

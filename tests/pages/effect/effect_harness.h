@@ -1,13 +1,17 @@
 // Harness of the Effect register page tests: the register pages' fixture
-// (tests/pages/register_harness.h) with the Effect region panes back to their first states, the
-// Effect pages' state as the program starts, and effect register list values pushed by the server.
+// (tests/pages/register_harness.h) with the Effect region panes (also the DEV/PBUS pane and the
+// DME group popups) back to their first states, every Effect family's state as the program starts,
+// effect register list values pushed by the server, and the list column titles read back.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "pages/effect/effect_dev_pbus.h"
 #include "pages/effect/effect_regs.h"
+#include "pages/effect/master_timeline.h"
+#include "pages/effect/user_dme_wipe.h"
 #include "tests/pages/register_harness.h"
 
 namespace effect_test {
@@ -28,13 +32,29 @@ inline std::string Empty(const std::string& region, int32_t n) {
   return Entry(region, std::to_string(n) + ",E," + std::to_string(n) + ",,,30");
 }
 
-// The Effect region kinds back to their first states: the first key current, every other chosen.
-inline void ResetEffectRegionKinds() { ResetRegionKinds({5, 6, 26}); }
+// The Effect region kinds back to their first states: the first key current (DEV1 on the
+// DEV/PBUS pane), every other chosen. With the DME group kinds of the user DME wipe families.
+inline void ResetEffectRegionKinds() {
+  ResetRegionKinds({5, 6, 26, 8, 9, 10, 11, 12, 36, 37, 38, 43, 44, 45});
+  const RegionTable* dev = Region_Table(DEV_PBUS_PANE_KIND);
+  for (int32_t i = 0; i < dev->cols * dev->rows; ++i) dev->entries[i].state = dev->entries[i].id == 0x130 ? 2 : 1;
+}
 
-// The Effect pages' shared state as the program starts with it.
+// The Effect pages' shared state and the other families' own as the program starts with them.
 inline void ResetEffectState() {
   static const EffectPageState initial = EffectState;
+  static const DevPbusPageState dev = DevPbusState;
+  static const MasterTimelineState master = MasterTimelineShared;
+  static const MasterTimelineEditState edit = MasterTimelineEdit;
+  static const UserDmeWipeState dme_wipe = UserDmeWipeStates[0];
   EffectState = initial;
+  DevPbusState = dev;
+  MasterTimelineShared = master;
+  MasterTimelineEdit = edit;
+  for (MasterTimelineRegister& r : MasterTimelineTable) r = MasterTimelineRegister{};
+  MasterTimelineKeys = MasterTimelineKeysDefault;
+  MasterTimelineMp2Keys = MasterTimelineMp2KeysDefault;
+  for (UserDmeWipeState& s : UserDmeWipeStates) s = dme_wipe;
 }
 
 class EffectPageTest : public RegisterPageTest {
@@ -50,6 +70,19 @@ class EffectPageTest : public RegisterPageTest {
     const int32_t row = EffectRegs_RowOfName(name);
     EXPECT_GE(row, 0) << name;
     return row >= 0 ? EffectRegionTable[row].code : 0;
+  }
+  // The left edge of a list column.
+  static int32_t ColumnX(const ListRecord& list, int32_t column) {
+    int32_t x = list.x;
+    for (int32_t c = 0; c < column; ++c) x += list.widths[c];
+    return x;
+  }
+  // Whether a list column's title reads text in that colour (as the list draws titles), or, for
+  // no text, whether the title cell holds no title-coloured pixel.
+  static bool TitleShows(const ListRecord& list, int32_t column, const char* text, RgbColor colour = 0xB4FFC8) {
+    const int32_t x = ColumnX(list, column), w = list.widths[column];
+    if (!text) return CountColour(x + 1, list.y + 1, x + w - 2, list.y + LIST_ROW_HEIGHT - 2, colour) == 0;
+    return ShowsText(x + (w < 30 ? 2 : 4), list.y + 5, text, 3, colour, 3);
   }
 };
 

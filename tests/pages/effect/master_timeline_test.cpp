@@ -57,13 +57,6 @@ class MasterTimeline : public EffectPageTest {
     DispatchMessage(MSG_PRESS, x, y, 1, 0);
     DispatchMessage(MSG_RELEASE, x, y, 0, 0);
   }
-  // Whether column c's title of the 13-column list reads text in that colour.
-  static bool TitleShows(int32_t column, const char* text, RgbColor colour) {
-    constexpr int32_t kWidths[] = {30, 110, 30};
-    int32_t x = 100;
-    for (int32_t c = 0; c < column; ++c) x += c < 3 ? kWidths[c] : 38;
-    return ShowsText(x + 4, 98 + 5, text, 3, colour, 3);
-  }
   // The top-left pixel inside an Edit page key shows the image.
   static bool KeyShows(int32_t row, int32_t key, int32_t image) {
     return Probe(120 + 70 * key + 2, 120 + 50 * row + 2) == ImagePixel(Graphics_Image(image), 2, 2);
@@ -136,7 +129,7 @@ TEST_F(MasterTimeline, TheGroupTabsChooseTheColumnsOfTheList) {
   Touch(dme_tab_x, 380);
   EXPECT_EQ(MasterTimelineShared.group, build::FourMe ? 2 : 3);
   Tick();
-  for (int32_t k = 0; k < 8; ++k) EXPECT_TRUE(TitleShows(3 + k, std::to_string(k + 1).c_str(), 0xB4FFC8)) << k;
+  for (int32_t k = 0; k < 8; ++k) EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 3 + k, std::to_string(k + 1).c_str(), 0xB4FFC8)) << k;
   EXPECT_EQ(CellOf(1, 3, 4), "11");
   EXPECT_EQ(CellOf(1, 6, 4), "14");
   EXPECT_EQ(CellOf(1, 10, 4), "18");
@@ -147,8 +140,8 @@ TEST_F(MasterTimeline, TheGroupTabsChooseTheColumnsOfTheList) {
 
   Touch(110 + 70 * (MasterTimeline_GroupCount() - 1) + 5, 380);  // Misc
   Tick();
-  EXPECT_TRUE(TitleShows(3, "PBUS", 0xB4FFC8));
-  EXPECT_TRUE(TitleShows(5, "MCRO", 0xB4FFC8));
+  EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 3, "PBUS", 0xB4FFC8));
+  EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 5, "MCRO", 0xB4FFC8));
   EXPECT_EQ(Probe(300, 83), 0x100E18u) << "no caption";
 
   // DME1's half model takes DME3 and DME4 out.
@@ -158,9 +151,9 @@ TEST_F(MasterTimeline, TheGroupTabsChooseTheColumnsOfTheList) {
   Tick();
   EXPECT_EQ(CellOf(1, 3, 4), "11");
   EXPECT_EQ(CellOf(1, 6, 4), "") << "DME4";
-  EXPECT_TRUE(TitleShows(5, "3", 0x787878));
-  EXPECT_TRUE(TitleShows(6, "4", 0x787878));
-  EXPECT_TRUE(TitleShows(7, "5", 0xB4FFC8));
+  EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 5, "3", 0x787878));
+  EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 6, "4", 0x787878));
+  EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 7, "5", 0xB4FFC8));
   Open(0x52110000);
   EXPECT_EQ(MasterTimelineKeys[2 * MT_KEY_COLUMNS + 2].field, MT_FIELD_DME1 + 2) << "the table is back";
 }

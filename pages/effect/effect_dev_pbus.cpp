@@ -97,40 +97,21 @@ void ReloadRow(int32_t index) {
 
 EffectRange Range() { return {&DevPbusState.current, &DevPbusState.range_count, DEV_PBUS_REGISTERS}; }
 
-int32_t Enter() {
+int32_t Load() {
   EffDevPbus_ListRegions();
-  RegList_SetNotify(1);
   EffectRegs_ReadList(DevPbusState.shown);
   return 0;
 }
 
-int32_t OpenPane() {
-  DevPbusState.pane = OpenRegionPopup(DEV_PBUS_PANE_KIND, 0);
-  return 0;
-}
-
-int32_t OnPaneQuit(intptr_t pane) {
-  if (pane == 0 || pane != DevPbusState.pane) return 0;
-  DevPbusState.pane = 0;
-  EffDevPbus_ListRegions();
-  EffectRegs_ReadList(DevPbusState.shown);
-  return 1;
-}
+int32_t PaneKind() { return DEV_PBUS_PANE_KIND; }
 
 int32_t OnRegister(intptr_t region, intptr_t index) {
   return EffDevPbus_OnRegister(static_cast<int32_t>(region), static_cast<int32_t>(index));
 }
 
-int32_t DrawDetailOnTick() {
-  if (!EffectState.detail_redraw) return 0;
-  EffectState.detail_redraw = 0;
-  EffDevPbus_DrawDetail(DevPbusState.current);
-  return 1;
-}
-
 const EffectListFamily kDevPbusList = {
-    Range, EffectState.single, REGLIST_KIND_EFFECT, Enter, OpenPane, OnPaneQuit, OnRegister, DrawDetailOnTick,
-    EffDevPbus_RegionMaskText, "Effect 1-250 Delete", nullptr, nullptr,
+    Range, EffectState.single, REGLIST_KIND_EFFECT, &DevPbusState.pane, PaneKind, Load, OnRegister,
+    EffDevPbus_DrawDetail, EffDevPbus_RegionMaskText, "Effect 1-250 Delete", nullptr, nullptr,
 };
 
 }  // namespace
@@ -212,8 +193,6 @@ void ReloadPairRow(const Side& s, int32_t index) {
 EffectPairRange PairRange() {
   return {&DevPbusState.from, &DevPbusState.to, &DevPbusState.range_count, DEV_PBUS_REGISTERS};
 }
-int32_t PaneKind() { return DEV_PBUS_PANE_KIND; }
-
 const EffectPairFamily kDevPbusPair = {
     PairRange, &DevPbusState.source, &DevPbusState.destination, &DevPbusState.source_pane,
     &DevPbusState.destination_pane, PaneKind, EffDevPbus_FitDestination, EffDevPbus_FitSource,

@@ -18,14 +18,16 @@ struct EffectListFamily {
   EffectRange (*range)();
   EffectRegisterRow* rows;  // the list's rows, by register index
   int32_t register_kind;    // LMSG_REGISTER a of the family's store lists
-  // Entry: the list filled from the store, the register notices on, lists read as the family does.
-  int32_t (*enter)();
-  int32_t (*open_pane)();
-  // 1 when the pane was the family's region pane (the list is then reloaded).
-  int32_t (*on_pane_quit)(intptr_t pane);
+  // The family's region pane (multiple choice): where its id is kept, and its region kind.
+  int32_t* pane;
+  int32_t (*pane_kind)();
+  // The region summary and the list from the store, then the lists read as the family does: on
+  // entry and when the region pane closes.
+  int32_t (*load)();
   // A register notice of the family's kind: 1 when it was about the current register.
   int32_t (*on_register)(intptr_t region, intptr_t index);
-  int32_t (*draw_detail_on_tick)();
+  // The detail panel of a register, drawn at a tick while the detail-redraw flag is set.
+  int32_t (*draw_detail)(int32_t index);
   // The mask of the chosen regions, for every command.
   const char* (*mask)();
   const char* delete_title;

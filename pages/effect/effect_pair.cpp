@@ -265,8 +265,6 @@ bool EffectPair_IsLocal(const char* word, intptr_t path, const char* name) {
 
 int32_t EffectPair_Proc(const EffectPairFamily& f, const EffectPairPage& page, uint32_t code, intptr_t a, intptr_t b,
                         intptr_t c) {
-  const EffectPairRange range = f.range();
-  const int32_t value = static_cast<int32_t>(b);
   switch (code) {
     case MSG_ITEM: {
       if (!page.mp2_buttons) break;
@@ -275,21 +273,13 @@ int32_t EffectPair_Proc(const EffectPairFamily& f, const EffectPairPage& page, u
       if (EffectRegs_IsPath(a, item)) OnAutoCorrect(page, reinterpret_cast<const char*>(b));
       break;
     }
-    case LMSG_LISTSEL:
-      if (EffectRegs_PairSelectRow(range, static_cast<int32_t>(a), value) != 0) break;
-      ShowOptions(f, page);
-      UpdateAutoCorrect(page);
-      break;
     case LMSG_BTNSEL: OnButton(f, page, a); break;
+    case LMSG_LISTSEL:
     case LMSG_KNOBVAR:
-      if (a == 1 || a == 2) EffectRegs_PairSetKnob(range, static_cast<int32_t>(a), value);
-      else if (a == 3) EffectRegs_PairSetNumKnob(range, value);
-      else break;
+    case LMSG_LISTFLASH:
+      if (EffectRegs_PairRangeMessage(f.range(), code, a, b) != 1) break;
       ShowOptions(f, page);
       UpdateAutoCorrect(page);
-      break;
-    case LMSG_LISTFLASH:
-      if (EffectRegs_PairToggleAll(range, static_cast<int32_t>(a)) == 0) ShowOptions(f, page);
       break;
     case LMSG_PANEQUIT:
       if (a == 0) break;
@@ -305,7 +295,7 @@ int32_t EffectPair_Proc(const EffectPairFamily& f, const EffectPairPage& page, u
       UpdateAutoCorrect(page);
       break;
     case LMSG_REGISTER:
-      if (a == REGLIST_KIND_EFFECT) f.on_register(value, static_cast<int32_t>(c));
+      if (a == REGLIST_KIND_EFFECT) f.on_register(static_cast<int32_t>(b), static_cast<int32_t>(c));
       break;
     default: break;
   }

@@ -11,6 +11,7 @@
 #include "components/knobs.h"
 #include "components/list.h"
 #include "components/region.h"
+#include "core/dispatch.h"
 #include "core/numbers.h"
 #include "core/net.h"
 #include "core/paths.h"
@@ -443,6 +444,21 @@ int32_t EffectRegs_SetOneKnob(const EffectRange& r, int32_t value) {
   return 0;
 }
 
+int32_t EffectRegs_RangeMessage(const EffectRange& r, bool one, uint32_t code, intptr_t a, intptr_t b) {
+  const int32_t value = static_cast<int32_t>(b);
+  switch (code) {
+    case LMSG_LISTSEL:
+      if (a != 1) return 0;
+      return (one ? EffectRegs_SelectOneRow(r, value) : EffectRegs_SelectRow(r, value)) == 0 ? 1 : 0;
+    case LMSG_KNOBVAR:
+      if (a == 1) return (one ? EffectRegs_SetOneKnob(r, value) : EffectRegs_SetRegisterKnob(r, value)) == 0 ? 1 : 0;
+      if (a == 3 && !one) return EffectRegs_SetNumKnob(r, value) == 0 ? 1 : 0;
+      return 0;
+    case LMSG_LISTFLASH: return a == 1 && !one && EffectRegs_ToggleAll(r) == 0 ? 1 : 0;
+    default: return 0;
+  }
+}
+
 // ---- Two lists ------------------------------------------------------------------------------------
 
 namespace {
@@ -514,6 +530,18 @@ int32_t EffectRegs_PairEnterRange(const EffectPairRange& r) {
   NB_SetVar(3, *r.count);
   SelectBoth(r, kCentred);
   return 0;
+}
+
+int32_t EffectRegs_PairRangeMessage(const EffectPairRange& r, uint32_t code, intptr_t a, intptr_t b) {
+  const int32_t value = static_cast<int32_t>(b), which = static_cast<int32_t>(a);
+  switch (code) {
+    case LMSG_LISTSEL: return EffectRegs_PairSelectRow(r, which, value) == 0 ? 1 : 0;
+    case LMSG_KNOBVAR:
+      if (a == 3) return EffectRegs_PairSetNumKnob(r, value) == 0 ? 1 : 0;
+      return EffectRegs_PairSetKnob(r, which, value) == 0 ? 1 : 0;
+    case LMSG_LISTFLASH: return EffectRegs_PairToggleAll(r, which) == 0 ? 1 : 0;
+    default: return 0;
+  }
 }
 
 // ---- Summary and list ----------------------------------------------------------------------------

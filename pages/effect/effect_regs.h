@@ -211,6 +211,11 @@ int32_t EffectRegs_EnterRange(const EffectRange& range);
 int32_t EffectRegs_SelectOneRow(const EffectRange& range, int32_t row);
 int32_t EffectRegs_SetOneKnob(const EffectRange& range, int32_t value);
 
+// The range's share of a one-list page's messages: a touched row of list 1 (LMSG_LISTSEL), knobs
+// 1 and 3 (LMSG_KNOBVAR) and the ALL key (LMSG_LISTFLASH); with one, a single register (row and
+// knob 1 only). 1 when the message changed the range, else 0.
+int32_t EffectRegs_RangeMessage(const EffectRange& range, bool one, uint32_t code, intptr_t a, intptr_t b);
+
 // The two lists' ranges of a family: list 1 and knob 1 the source (left) side, list 2 and knob 2
 // the destination (right) side, one count for both on knob 3, as in EffectRange.
 struct EffectPairRange {
@@ -231,6 +236,9 @@ int32_t EffectRegs_PairToggleAll(const EffectPairRange& range, int32_t list);
 // On entry: both ranges pulled back, knobs 1-3 (ranges and values), both selected (centred) and
 // both ALL keys on when the count covers every register.
 int32_t EffectRegs_PairEnterRange(const EffectPairRange& range);
+// The ranges' share of a two-list page's messages: rows of lists 1 and 2, knobs 1-3 and both ALL
+// keys. 1 when the message changed a range, else 0.
+int32_t EffectRegs_PairRangeMessage(const EffectPairRange& range, uint32_t code, intptr_t a, intptr_t b);
 
 // The region summary of a region kind: the chosen count and groups of the table's regions, the
 // shown region (the chosen and current one; row 0 when none is chosen) and the region button's

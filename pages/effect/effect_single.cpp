@@ -10,6 +10,7 @@
 #include "core/text.h"
 #include "components/knobs.h"
 #include "components/list.h"
+#include "components/region.h"
 #include "pages/effect/effect_199.h"
 #include "pages/effect/effect_list_pages.h"
 #include "pages/effect/effect_regs.h"
@@ -182,14 +183,13 @@ int32_t EffectList_Proc(const EffectListFamily& f, EffectListPage page, uint32_t
   const int32_t value = static_cast<int32_t>(b);
   bool changed = false;
   switch (code) {
-    case MSG_TICK: f.draw_detail_on_tick(); break;
-    case LMSG_LISTSEL:
-      if (a != 1) break;
-      if (rename) EffectRegs_SelectOneRow(range, value);
-      else changed = EffectRegs_SelectRow(range, value) == 0;
+    case MSG_TICK:
+      if (!EffectState.detail_redraw) break;
+      EffectState.detail_redraw = 0;
+      f.draw_detail(*range.first);
       break;
     case LMSG_BTNSEL:
-      if (EffectRegs_IsPath(a, paths.region)) f.open_pane();
+      if (EffectRegs_IsPath(a, paths.region)) *f.pane = OpenRegionPopup(f.pane_kind(), 0);
       else if (EffectRegs_IsPath(a, paths.operation)) Operate(f, page);
       else if (EffectRegs_IsPath(a, paths.recall)) {
         Recall(f, page);
@@ -197,15 +197,17 @@ int32_t EffectList_Proc(const EffectListFamily& f, EffectListPage page, uint32_t
       }
       break;
     case LMSG_KNOBVAR:
-      if (a == 1 && rename) EffectRegs_SetOneKnob(range, value);
-      else if (a == 1) changed = EffectRegs_SetRegisterKnob(range, value) == 0;
-      else if (a == 3 && !rename) changed = EffectRegs_SetNumKnob(range, value) == 0;
-      else if (a == kDurationKnob && page == EffectListPage::Attribute) EffectList_SetDissolveDuration(f, value);
+      if (a == kDurationKnob && page == EffectListPage::Attribute) EffectList_SetDissolveDuration(f, value);
+      else changed = EffectRegs_RangeMessage(range, rename, code, a, b) == 1;
       break;
-    case LMSG_LISTFLASH:
-      if (a == 1 && !rename) changed = EffectRegs_ToggleAll(range) == 0;
+    case LMSG_LISTSEL:
+    case LMSG_LISTFLASH: changed = EffectRegs_RangeMessage(range, rename, code, a, b) == 1; break;
+    case LMSG_PANEQUIT:
+      if (a == 0 || a != *f.pane) break;
+      *f.pane = 0;
+      f.load();
+      changed = true;
       break;
-    case LMSG_PANEQUIT: changed = f.on_pane_quit(a) == 1; break;
     case LMSG_REGISTER:
       if (a == f.register_kind) changed = f.on_register(b, c) == 1;
       break;
@@ -221,7 +223,8 @@ int32_t EffectList_Init(const EffectListFamily& f, EffectListPage page, int32_t 
     return 1;
   }
   EffectState.detail_redraw = 0;
-  f.enter();
+  f.load();
+  RegList_SetNotify(1);
   const EffectRange r = f.range();
   if (page == EffectListPage::Rename) {
     NB_SetRange(1, r.base, r.base + r.registers - 1);
@@ -239,13 +242,13 @@ int32_t EffectList_Init(const EffectListFamily& f, EffectListPage page, int32_t 
 
 namespace {
 
-// Entry: the list and the shown region's list read again.
-int32_t Enter199() {
+// The list, and the shown region's list read again.
+int32_t Load199() {
   EffectRegs_LoadList();
-  RegList_SetNotify(1);
   EffectRegs_ReadList(EffectState.shown);
   return 0;
 }
+int32_t PaneKind199() { return EffectRegs_PaneKind(); }
 int32_t OnRegister199(intptr_t region, intptr_t index) {
   return EffectRegs_OnRegister(static_cast<int32_t>(region), static_cast<int32_t>(index));
 }
@@ -253,9 +256,8 @@ int32_t OnRegister199(intptr_t region, intptr_t index) {
 }  // namespace
 
 const EffectListFamily Effect199List = {
-    EffectRegs_Range, EffectState.single, REGLIST_KIND_EFFECT, Enter199, EffectRegs_OpenRegionPane,
-    EffectRegs_OnPaneQuit, OnRegister199, EffectRegs_DrawDetailOnTick, EffectRegs_MaskText, "Effect 1-99 Delete",
-    nullptr, nullptr,
+    EffectRegs_Range, EffectState.single, REGLIST_KIND_EFFECT, &EffectState.pane, PaneKind199, Load199,
+    OnRegister199, EffectRegs_DrawDetail, EffectRegs_MaskText, "Effect 1-99 Delete", nullptr, nullptr,
 };
 
 int32_t EffectLockPage_ShowLock() { return EffectList_ShowLock(Effect199List); }

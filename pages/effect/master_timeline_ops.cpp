@@ -145,18 +145,8 @@ int32_t ListProc(ListPage page, uint32_t code, intptr_t a, intptr_t b) {
       if (EffectRegs_IsPath(a, kListItem)) changed = MasterTimeline_ParseListValue(listener::ItemValue(b)) >= 0;
       break;
     case LMSG_LISTSEL:
-      if (a != 1) break;
-      if (rename) EffectRegs_SelectOneRow(range, value);
-      else changed = EffectRegs_SelectRow(range, value) == 0;
-      break;
     case LMSG_KNOBVAR:
-      if (a == 1 && rename) EffectRegs_SetOneKnob(range, value);
-      else if (a == 1) changed = EffectRegs_SetRegisterKnob(range, value) == 0;
-      else if (a == 3 && !rename) changed = EffectRegs_SetNumKnob(range, value) == 0;
-      break;
-    case LMSG_LISTFLASH:
-      if (a == 1 && !rename) changed = EffectRegs_ToggleAll(range) == 0;
-      break;
+    case LMSG_LISTFLASH: changed = EffectRegs_RangeMessage(range, rename, code, a, b) == 1; break;
     case LMSG_BTNSEL:
       if (EffectRegs_IsPath(a, paths.operation)) Operate(page);
       else if (EffectRegs_IsPath(a, paths.recall)) Recall(page);
@@ -234,19 +224,14 @@ void SendOperation(const PairPage& page) {
 }
 
 int32_t PairProc(const PairPage& page, uint32_t code, intptr_t a, intptr_t b) {
-  const EffectPairRange range = PairRange();
-  const int32_t value = static_cast<int32_t>(b);
   bool changed = false;
   switch (code) {
     case MSG_ITEM:
       if (EffectRegs_IsPath(a, kListItem)) MasterTimeline_ParseListValue(listener::ItemValue(b));
       break;
-    case LMSG_LISTSEL: changed = EffectRegs_PairSelectRow(range, static_cast<int32_t>(a), value) == 0; break;
+    case LMSG_LISTSEL:
     case LMSG_KNOBVAR:
-      if (a == 1 || a == 2) changed = EffectRegs_PairSetKnob(range, static_cast<int32_t>(a), value) == 0;
-      else if (a == 3) changed = EffectRegs_PairSetNumKnob(range, value) == 0;
-      break;
-    case LMSG_LISTFLASH: changed = EffectRegs_PairToggleAll(range, static_cast<int32_t>(a)) == 0; break;
+    case LMSG_LISTFLASH: changed = EffectRegs_PairRangeMessage(PairRange(), code, a, b) == 1; break;
     case LMSG_BTNSEL:
       if (IsLocal(page, a, "W/o Name")) {
         S().without_name = !S().without_name;

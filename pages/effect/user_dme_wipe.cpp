@@ -342,34 +342,20 @@ EffectRange RangeOf() {
 }
 // The pages of the family send no read of lists: the store follows them since start-up.
 template <int F>
-int32_t EnterOf() {
-  UserDmeWipe_LoadList(UserDmeWipeFamilies[F]);
-  RegList_SetNotify(1);
-  return 0;
+int32_t LoadOf() {
+  return UserDmeWipe_LoadList(UserDmeWipeFamilies[F]);
 }
 template <int F>
-int32_t OpenPaneOf() {
-  UserDmeWipeStates[F].pane = OpenRegionPopup(UserDmeWipe_RegionKind(UserDmeWipeFamilies[F]), 0);
-  return 0;
-}
-template <int F>
-int32_t PaneQuitOf(intptr_t pane) {
-  UserDmeWipeState& s = UserDmeWipeStates[F];
-  if (pane == 0 || pane != s.pane) return 0;
-  s.pane = 0;
-  UserDmeWipe_LoadList(UserDmeWipeFamilies[F]);
-  return 1;
+int32_t PaneKindOf() {
+  return UserDmeWipe_RegionKind(UserDmeWipeFamilies[F]);
 }
 template <int F>
 int32_t OnRegisterOf(intptr_t group, intptr_t index) {
   return UserDmeWipe_OnRegister(UserDmeWipeFamilies[F], group, index);
 }
 template <int F>
-int32_t DetailOf() {
-  if (!EffectState.detail_redraw) return 0;
-  EffectState.detail_redraw = 0;
-  UserDmeWipe_DrawDetail(UserDmeWipeFamilies[F], UserDmeWipeStates[F].first);
-  return 1;
+int32_t DetailOf(int32_t index) {
+  return UserDmeWipe_DrawDetail(UserDmeWipeFamilies[F], index);
 }
 template <int F>
 const char* MaskOf() {
@@ -381,9 +367,8 @@ int32_t ShowCurrentOf() {
 }
 template <int F>
 constexpr EffectListFamily ListOf() {
-  return {RangeOf<F>,       UserDmeWipeStates[F].rows,          UserDmeWipeFamilies[F].register_kind,
-          EnterOf<F>,       OpenPaneOf<F>,                      PaneQuitOf<F>,
-          OnRegisterOf<F>,  DetailOf<F>,                        MaskOf<F>,
+  return {RangeOf<F>,       UserDmeWipeStates[F].rows, UserDmeWipeFamilies[F].register_kind,
+          &UserDmeWipeStates[F].pane, PaneKindOf<F>, LoadOf<F>, OnRegisterOf<F>, DetailOf<F>, MaskOf<F>,
           UserDmeWipeFamilies[F].delete_title, ShowCurrentOf<F>, &UserDmeWipeStates[F].dissolve_shown};
 }
 const EffectListFamily kLists[DME_WIPE_FAMILIES] = {ListOf<0>(), ListOf<1>(), ListOf<2>()};

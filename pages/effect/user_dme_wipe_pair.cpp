@@ -68,17 +68,12 @@ void OnButton(const PairPage& page, const UserDmeWipeFamily& f, intptr_t a) {
 int32_t PairProc(const PairPage& page, const UserDmeWipeFamily& f, uint32_t code, intptr_t a, intptr_t b,
                  intptr_t c) {
   UserDmeWipeState& s = StateOf(f);
-  const EffectPairRange range = RangeOf(f);
-  const int32_t value = static_cast<int32_t>(b);
   bool changed = false;
   switch (code) {
-    case LMSG_LISTSEL: changed = EffectRegs_PairSelectRow(range, static_cast<int32_t>(a), value) == 0; break;
     case LMSG_BTNSEL: OnButton(page, f, a); break;
+    case LMSG_LISTSEL:
     case LMSG_KNOBVAR:
-      if (a == 1 || a == 2) changed = EffectRegs_PairSetKnob(range, static_cast<int32_t>(a), value) == 0;
-      else if (a == 3) changed = EffectRegs_PairSetNumKnob(range, value) == 0;
-      break;
-    case LMSG_LISTFLASH: changed = EffectRegs_PairToggleAll(range, static_cast<int32_t>(a)) == 0; break;
+    case LMSG_LISTFLASH: changed = EffectRegs_PairRangeMessage(RangeOf(f), code, a, b) == 1; break;
     case LMSG_PANEQUIT:
       if (a == 0 || (a != s.source_pane && a != s.destination_pane)) break;
       (a == s.source_pane ? s.source_pane : s.destination_pane) = 0;

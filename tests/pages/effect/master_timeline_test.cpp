@@ -246,8 +246,10 @@ TEST_F(MasterTimeline, TheAllKeysSelectTheirKeysAndFlash) {
   Press(615, 375);
   Tick();
   EXPECT_TRUE(KeyShows(5, 7, IMG_PDs_enter_on));
-  for (int32_t key = 0; key < MT_KEYS; ++key)
-    if (FieldAt(key / MT_KEY_COLUMNS, key % MT_KEY_COLUMNS) >= 0) EXPECT_NE(MasterTimelineEdit.selected[key], 0) << key;
+  for (int32_t key = 0; key < MT_KEYS; ++key) {
+    if (FieldAt(key / MT_KEY_COLUMNS, key % MT_KEY_COLUMNS) < 0) continue;
+    EXPECT_NE(MasterTimelineEdit.selected[key], 0) << key;
+  }
   Press(615, 375);
   Press(160, 240);  // DME1, row 2
   Tick();

@@ -432,7 +432,7 @@ int32_t EffectRegs_SelectOneRow(const EffectRange& r, int32_t row) {
   if (row < 0 || row >= r.registers) return -1;
   *r.first = row;
   NB_SetVar(1, row + r.base);
-  EffectState.detail_redraw = 1;
+  Redraw(r);
   return 0;
 }
 
@@ -440,7 +440,7 @@ int32_t EffectRegs_SetOneKnob(const EffectRange& r, int32_t value) {
   if (value < r.base || value >= r.base + r.registers) return -1;
   *r.first = value - r.base;
   List_SetCurrentRow(1, *r.first);
-  EffectState.detail_redraw = 1;
+  Redraw(r);
   return 0;
 }
 
@@ -452,7 +452,7 @@ int32_t EffectRegs_RangeMessage(const EffectRange& r, bool one, uint32_t code, i
       return (one ? EffectRegs_SelectOneRow(r, value) : EffectRegs_SelectRow(r, value)) == 0 ? 1 : 0;
     case LMSG_KNOBVAR:
       if (a == 1) return (one ? EffectRegs_SetOneKnob(r, value) : EffectRegs_SetRegisterKnob(r, value)) == 0 ? 1 : 0;
-      if (a == 3 && !one) return EffectRegs_SetNumKnob(r, value) == 0 ? 1 : 0;
+      if (a == r.count_knob && !one) return EffectRegs_SetNumKnob(r, value) == 0 ? 1 : 0;
       return 0;
     case LMSG_LISTFLASH: return a == 1 && !one && EffectRegs_ToggleAll(r) == 0 ? 1 : 0;
     default: return 0;

@@ -211,9 +211,9 @@ int32_t EffectRegs_EnterRange(const EffectRange& range);
 int32_t EffectRegs_SelectOneRow(const EffectRange& range, int32_t row);
 int32_t EffectRegs_SetOneKnob(const EffectRange& range, int32_t value);
 
-// The range's share of a one-list page's messages: a touched row of list 1 (LMSG_LISTSEL), knobs
-// 1 and 3 (LMSG_KNOBVAR) and the ALL key (LMSG_LISTFLASH); with one, a single register (row and
-// knob 1 only). 1 when the message changed the range, else 0.
+// The range's share of a one-list page's messages: a touched row of list 1 (LMSG_LISTSEL), knob
+// 1 and the count knob (LMSG_KNOBVAR) and the ALL key (LMSG_LISTFLASH); with one, a single
+// register (row and knob 1 only). 1 when the message changed the range, else 0.
 int32_t EffectRegs_RangeMessage(const EffectRange& range, bool one, uint32_t code, intptr_t a, intptr_t b);
 
 // The two lists' ranges of a family: list 1 and knob 1 the source (left) side, list 2 and knob 2

@@ -106,7 +106,7 @@ int32_t DeleteOnYes(intptr_t) {
 
 int32_t RenameOnEntry(intptr_t text) {
   char name[EFFECT_KEYBOARD_CUT];
-  if (!EffectRegs_CleanName(reinterpret_cast<const char*>(text), name)) return 0;
+  if (!EffectRegs_CleanName(reinterpret_cast<const char*>(text), name, sizeof name)) return 0;
   Net_SendCommandF("put Effect@Master Timeline@Rename#%d,%s", S().current + 1, name);
   return 0;
 }
@@ -127,7 +127,7 @@ void Recall(ListPage page) {
   }
   if (S().count < 1) return;
   SendMasterRecall();
-  EffectRegs_SelectOne(S().current, 1);
+  EffectRegs_SelectRecalled(Range(), S().current);
   S().tabs_redraw = 1;
   S().count = 1;
 }

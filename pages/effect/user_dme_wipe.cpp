@@ -338,7 +338,7 @@ namespace {
 template <int F>
 EffectRange RangeOf() {
   UserDmeWipeState& s = UserDmeWipeStates[F];
-  return {&s.first, &s.count, DME_WIPE_REGISTERS, UserDmeWipeFamilies[F].base};
+  return {&s.first, &s.count, DME_WIPE_REGISTERS, 3, nullptr, UserDmeWipeFamilies[F].base};
 }
 // The pages of the family send no read of lists: the store follows them since start-up.
 template <int F>

@@ -18,6 +18,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kLauncherPort = 10100;
 constexpr int kStartMs = 12000;  // the program waits 5 s at start-up, then a 2 s pause is queued
+// An answer of the running program: generous, since a loaded machine (other builds, the sanitizer
+// run) can hold a child process back for seconds.
+constexpr int kAnswerMs = 10000;
 
 std::vector<std::string> Command(const ScriptedMenuServer& server, const char* page = nullptr) {
   std::vector<std::string> args = {"127.0.0.1", "3", std::to_string(server.Port())};
@@ -84,7 +87,7 @@ TEST(Program, StartsConnectsRunsItsStartupBlockAndQuits) {
   program.Signal(SIGTERM);  // SDL turns it into its quit event
   EXPECT_EQ(program.Wait(5000), 0);
   EXPECT_NE(program.Output().find("UsedMemPtr = "), std::string::npos);
-  EXPECT_TRUE(launcher.WaitForLine("3:0:73110000:quit"));
+  EXPECT_TRUE(launcher.WaitForLine("3:0:73110000:quit", kAnswerMs));
 }
 
 TEST(Program, WithoutAStartPageItStartsOnNetworkConfigAndClosePanelEndsIt) {
@@ -94,7 +97,7 @@ TEST(Program, WithoutAStartPageItStartsOnNetworkConfigAndClosePanelEndsIt) {
   program.Start(Command(server));
   ASSERT_TRUE(launcher.WaitForLine("3:0:73110000:connect", kStartMs));
   launcher.Send("Alive\r\n");
-  EXPECT_TRUE(launcher.WaitForLine("3:0:73110000:alive"));
+  EXPECT_TRUE(launcher.WaitForLine("3:0:73110000:alive", kAnswerMs));
   launcher.Send("ClosePanel\r\n");
   EXPECT_EQ(program.Wait(5000), 0);
 }
@@ -105,9 +108,9 @@ TEST(Program, AStartPageWithoutARecordIsReportedAndNetworkConfigStays) {
   ProgramRun program;
   program.Start(Command(server, "9876"));
   ASSERT_TRUE(launcher.WaitForLine("3:0:73110000:connect", kStartMs));
-  EXPECT_TRUE(program.WaitForLog("Can't find ID: 98760000h", 3000));
+  EXPECT_TRUE(program.WaitForLog("Can't find ID: 98760000h", kAnswerMs));
   launcher.Send("Alive\r\n");
-  EXPECT_TRUE(launcher.WaitForLine("3:0:73110000:alive"));
+  EXPECT_TRUE(launcher.WaitForLine("3:0:73110000:alive", kAnswerMs));
   program.Signal(SIGTERM);
   EXPECT_EQ(program.Wait(5000), 0);
 }

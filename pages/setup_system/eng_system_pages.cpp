@@ -5,6 +5,7 @@
 #include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_system/eng_setup.h"
+#include "pages/setup_system/format_pages.h"
 #include "pages/setup_system/network_config.h"
 #include "pages/setup_system/setup_lock.h"
 #include "pages/setup_system/system_config.h"
@@ -43,6 +44,27 @@ const PageRecord EngSystemPages[] = {
     {0x73120002, {"Engineering Setup", "System", "System Config", "Switcher Assign"},
      {SubFrame(0x73120000), Side(), Tabs(ENG_SYSTEM_TAB_SYSTEM_CONFIG), Lists(), Buttons(kNoButtons),
       Knobs(SwitcherAssignKnobs), Code(SwitcherAssignPair)}},
+#endif
+    // The "Format" tab's page; the two older forms follow it, so that the three share one lock
+    // entry. Only a page number reaches the older forms.
+    {0x73130300, {"Engineering Setup", "System", "Format"},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Buttons(SystemFormatButtons), Lists(SystemFormatLists),
+      Knobs(SystemFormatKnobs), Code(SystemFormatPair)}},
+    {0x73130100, {"Engineering Setup", "System", "Format"},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Lists(SystemFormatV1Lists), Buttons(SystemFormatV1Buttons),
+      Knobs(SystemFormatKnobs), Code(SystemFormatV1Pair)}},
+    {0x73130200, {"Engineering Setup", "System", "Format"},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Lists(SystemFormatV2Lists), Buttons(SystemFormatV2Buttons),
+      Knobs(SystemFormatKnobs), Code(SystemFormatV2Pair)}},
+    // The 4K Up Converter form stands in for the Format Converter page on 1080P systems with the
+    // up converter, and shares its lock entry.
+    {0x73130004, {"Engineering Setup", "System", "Format", "Format Converter"},
+     {SubFrame(0x73130000), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Buttons(SystemFormatConverterButtons),
+      Lists(SystemFormatConverterLists), Knobs(), Code(SystemFormatConverterPair)}},
+#if SW_ME_COUNT == 5
+    {0x73130104, {"Engineering Setup", "System", "Format", "Format Converter"},
+     {SubFrame(0x73130000), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Buttons(SystemFormatConverter4kButtons),
+      Lists(SystemFormatConverter4kLists), Knobs(), Code(SystemFormatConverter4kPair)}},
 #endif
     // Reached by page number only. The lock page itself can never be locked.
     {0x73170001, {"Engineering Setup", "System", "Setup Operation Lock"},

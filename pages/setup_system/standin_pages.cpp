@@ -1,13 +1,11 @@
-// Stand-ins for the Unit Config selection and the Format Converter test that the page lookup
-// reads, until the Engineering Setup system pages are built.
+// Stand-in for the Unit Config selection that the page lookup reads, until the Engineering Setup
+// system pages are built.
 #include <cstdint>
 
 #include "core/standin.h"
-#include "pages/setup_system/format_converter.h"
 #include "pages/setup_system/unit_config.h"
 
 // The row the stand-in reports as selected; tests of the page lookup set it.
 STANDIN char StandinUnitConfigRow[64] = "";
 
 STANDIN const char* UnitConfig_SelectedRow() { return StandinUnitConfigRow; }
-STANDIN int32_t Format_Is1080P() { return 0; }

@@ -233,9 +233,11 @@ int32_t ListRowOf(int32_t row) {
 // ---- Rows ----------------------------------------------------------------------------------------
 
 int32_t Format_BuildRows(int32_t fill) {
-  const int32_t old_count = FormatRowCount;
+  // The slots beyond the row count keep the rows of units that left, so that a unit that comes
+  // back finds its values again.
   std::memcpy(g_old_edited, FormatEdited, sizeof FormatEdited);
   std::memcpy(g_old_reported, FormatReported, sizeof FormatReported);
+  bool taken[FORMAT_ROWS] = {};
   int32_t units = ActiveUnitCount < ACTIVE_UNITS ? ActiveUnitCount : ACTIVE_UNITS;
   if (units > FORMAT_ROWS) {
     Log(5, kLogCategory, "Format: %d units, the format rows hold the first %d", units, FORMAT_ROWS);
@@ -246,9 +248,10 @@ int32_t Format_BuildRows(int32_t fill) {
     const DeviceRecord* unit = ActiveUnits[u];
     if (!unit) continue;
     int32_t old = -1;
-    for (int32_t i = 0; i < old_count && old < 0; ++i)
-      if (Same(g_old_edited[i].name, unit->name)) old = i;
+    for (int32_t i = 0; i < FORMAT_ROWS && old < 0; ++i)
+      if (!taken[i] && g_old_edited[i].name[0] && Same(g_old_edited[i].name, unit->name)) old = i;
     if (old >= 0) {
+      taken[old] = true;
       FormatEdited[n] = g_old_edited[old];
       FormatReported[n] = g_old_reported[old];
     } else {
@@ -258,6 +261,14 @@ int32_t Format_BuildRows(int32_t fill) {
     ++n;
   }
   FormatRowCount = n;
+  int32_t slot = n;
+  for (int32_t i = 0; i < FORMAT_ROWS && slot < FORMAT_ROWS; ++i) {
+    if (taken[i] || !g_old_edited[i].name[0]) continue;
+    FormatEdited[slot] = g_old_edited[i];
+    FormatReported[slot] = g_old_reported[i];
+    ++slot;
+  }
+  for (; slot < FORMAT_ROWS; ++slot) FormatEdited[slot] = FormatReported[slot] = FormatRow{};
   if (fill) FormatPage_ShowRows();
   return 0;
 }

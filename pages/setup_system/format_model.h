@@ -68,7 +68,8 @@ extern int32_t SYS_SignalListPosition;
 
 // Rebuilds both tables from SYS_ActiveUnitList: a unit that had a row keeps it whole (edits
 // included), a new unit gets a new row; at most FORMAT_ROWS units (the rest are logged once).
-// fill 1 also fills the Format page's two lists.
+// The rows of units that left stay beyond the row count while there is room, for when they come
+// back. fill 1 also fills the Format page's two lists.
 int32_t Format_BuildRows(int32_t fill);
 // The row of a unit name, -1 when none.
 int32_t Format_RowOf(const char* name);

@@ -1,0 +1,302 @@
+// The Format page: the signal format choice, the references, Execute by its class of change, and
+// the 3D and 4K mode switches; the Format pages' lock entries.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/pages.h"
+#include "core/setup_index.h"
+#include "pages/setup_system/format_model.h"
+#include "tests/pages/setup_system/format_harness.h"
+#include "tests/support/setup_lock.h"
+
+namespace {
+
+using namespace format_test;
+
+constexpr const char* kPutFsHead = "put 16@Engineering Setup@System@Format@FC Format@Frame Synchronizer@";
+
+std::vector<std::string> FrameSyncLines(int32_t prefix, int32_t synchronized_groups) {
+  std::vector<std::string> lines;
+  for (int32_t ch = 0; ch < 16; ++ch)
+    lines.push_back("put " + std::to_string(prefix) + "@Engineering Setup@System@Format@FC Format@Frame Synchronizer@" +
+                    std::to_string(ch) + (ch / 4 < synchronized_groups ? "#true" : "#false"));
+  return lines;
+}
+std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+std::string Unknown(int32_t triples) {
+  std::string v;
+  for (int32_t i = 0; i < triples; ++i) v += (i ? "," : "") + std::string("255,255,255");
+  return v;
+}
+
+class FormatPage : public FormatPageTest {
+ protected:
+  // The signal format list of the selected row, answered with a key.
+  void ChooseSignalFormat(int32_t key) {
+    TouchButton(49);
+    ASSERT_NE(TopPane(), nullptr);
+    TouchPaneKey(key);
+  }
+};
+
+TEST_F(FormatPage, OneSignalFormatSetsEveryUnitButTheKfxUnits) {
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080i", "Tri Sync");
+  VideoFormat("KFX1", "29.97/59.94,1080i");
+  SelectUnit(1);  // SWR1
+  TouchButton(49);
+  ASSERT_NE(TopPane(), nullptr);
+  EXPECT_EQ(PopupKeyIds(), (std::vector<int32_t>{1, 2, 0, 0, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 0, 15})) << "kind 3";
+  EXPECT_EQ(PopupKeyState(15), 2u);
+  EXPECT_EQ(MarkedPosition(), 7);
+  EXPECT_EQ(SYS_SignalListPosition, 7);
+  EXPECT_EQ(PopupKeyState(14), 0u) << "this panel's first switcher is SWR1";
+  TouchPaneKey(3);
+
+  for (const char* unit : {"SWR1", "SWR2", "DME1", "DME3"}) {
+    SCOPED_TRACE(unit);
+    EXPECT_EQ(Edited(unit).signal, std::string("720P/50"));
+    EXPECT_EQ(Edited(unit).reference, std::string("BB"));
+    EXPECT_EQ(Mark(1, 3, Format_RowOf(unit)), 3);
+    EXPECT_EQ(Mark(1, 1, Format_RowOf(unit)), 3);
+  }
+  EXPECT_EQ(Edited("PNL1").reference, std::string("-"));
+  EXPECT_EQ(Edited("PNL1").signal, std::string("720P/50"));
+  EXPECT_EQ(Edited("KFX1").signal, std::string("1080i/59.94"));
+  EXPECT_EQ(Edited("KFX1").reference, std::string(""));
+  EXPECT_EQ(Inhibit(50), 1) << "720P/50 runs on BB";
+  EXPECT_EQ(Inhibit(51), 0);
+  SelectUnit(0);
+  EXPECT_EQ(Inhibit(50), 1);
+  EXPECT_EQ(Inhibit(51), 1) << "a panel has no reference of its own";
+  EXPECT_EQ(Inhibit(53), 0);
+  EXPECT_EQ(Inhibit(54), 0);
+
+  // 1080P needs this panel on switcher 1.
+  PanelAssign[1].main = 2;
+  TouchButton(49);
+  EXPECT_EQ(PopupKeyState(13), 1u);
+  EXPECT_EQ(PopupKeyState(14), 1u);
+  TouchPaneKey(PANE_KEY_OK);
+}
+
+TEST_F(FormatPage, TheOneThousandEightyPKeysResetTheConvertersAndLeadToTheFourKForm) {
+  SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+  BoardFc[0] = 1;
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080i", "BB");
+  FcFormat("SWR1", "0,1,0,4,1,0,2,1,1,0,1,0,4,1,0,2,1,1,0,1,0");
+  if (!build::FourMe) UpConverter("SWR1", "0,1,1,3,2,0,2,1,1,0,2,1");
+  SelectUnit(1);
+  ChooseSignalFormat(4);  // 720P/59.94: Output3-4 at 720P/59.94 no longer fits
+  EXPECT_EQ(Edited("SWR1").fc_out[1], std::string("480i/59.94"));
+  EXPECT_EQ(Edited("SWR1").fc_in[2], std::string("720P/59.94")) << "the system format itself runs as a frame delay";
+  if (build::FourMe) {
+    ChooseSignalFormat(14);
+    EXPECT_EQ(Edited("SWR1").fc_out[1], std::string("720P/59.94"));
+    return;
+  }
+  ChooseSignalFormat(13);  // 1080P/50
+  EXPECT_EQ(std::vector<std::string>(std::begin(Edited("SWR1").up_conv), std::end(Edited("SWR1").up_conv)),
+            (std::vector<std::string>{"1080i/50", "1080i/50", "1080i/50", "1080P/50"}));
+  ChooseSignalFormat(14);  // 1080P/59.94
+  for (int32_t g = 0; g < 4; ++g) EXPECT_STREQ(Edited("SWR1").fc_in[g], Reported("SWR1").fc_in[g]);
+  EXPECT_EQ(Edited("SWR1").fc_out[1], std::string("720P/59.94"));
+  // A group that fits stays, else its reported format when that fits, else "1080i/59.94".
+  EXPECT_EQ(std::vector<std::string>(std::begin(Edited("SWR1").up_conv), std::end(Edited("SWR1").up_conv)),
+            (std::vector<std::string>{"1080P/59.94", "1080i/59.94", "720P/59.94", "1080i/59.94"}));
+
+  RequestedPageId = kConverterPage;
+  Pass(0);
+  EXPECT_EQ(Page_CurrentRecord()->id, kConverterPage) << "no up converter";
+  Show(kFormatPage);
+  BoardFcAlt[0] = 1;
+  RequestedPageId = kConverterPage;
+  Pass(0);
+  EXPECT_EQ(Page_CurrentRecord()->id, kUpConverterForm);
+}
+
+TEST_F(FormatPage, ASystemFormatChangeSendsTheWholeSetWhileTheSystemRestarts) {
+  SetUnits(Units{{1}, {1, 3}, 1, build::FourMe ? 2048 : 1024});
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080i", "Tri Sync");
+  SelectUnit(1);
+  ChooseSignalFormat(3);
+  TouchButton(54);
+  EXPECT_EQ(BoxText(), FormatRebootQuestion);
+  Sent();
+  clock_.ClearDelays();
+  TouchBoxKey(kYes);
+  ASSERT_NE(TopPane(), nullptr);
+  EXPECT_STREQ(TopPane()->title, "Initialize");
+  EXPECT_STREQ(Popup_Text(GetTopPopup()), "Initializing now...");
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(300, 9));
+  const std::vector<std::string> expected = Join({
+      {"put Engineering Setup@System@Format@Video Format@PNL1#25/50,720p",
+       "put Engineering Setup@System@Format@Reference@SWR1#BB",
+       // The inputs 1-8 that do not fit become 576i/50; model 1024 has no inputs 9-16.
+       "put Engineering Setup@System@Format@FC Format@SWR1#3,2,0,3,2,0," + Unknown(2) + ",3,2,0,3,2,0,2,2,1"},
+      build::FourMe ? std::vector<std::string>{} : FrameSyncLines(16, 0),
+      {"put Engineering Setup@System@System Config@System Operation Mode@PNL1#Single Proc",
+       "put Engineering Setup@System@Format@Reference@DME1#BB",
+       "put Engineering Setup@System@Format@Video Format@DME1#25/50,720p",
+       "put Engineering Setup@System@Format@Reference@DME3#BB",
+       "put Engineering Setup@System@Format@Video Format@DME3#25/50,720p"},
+  });
+  EXPECT_EQ(Puts(), expected);
+}
+
+TEST_F(FormatPage, TheSwitchersOwnLinesCarryItsPositionsPrefixAndItsSynchronizers) {
+  SetUnits(Units{{2}, {3}, 0, 512});
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080i", "Tri Sync");
+  if (!build::FourMe) FrameSync(0, "SWR2", "true");
+  FcFormat("SWR2", "3,2,0," + Unknown(5) + ",0,1,0");
+  EXPECT_EQ(Edited("SWR2").fc_in[0], std::string(build::FourMe ? "576i/50" : "576i/50(FS)"));
+  SelectUnit(1);
+  ChooseSignalFormat(3);  // 576i/50 fits 720P/50
+  TouchButton(54);
+  TouchBoxKey(kYes);
+  const std::vector<std::string> puts = Puts();
+  EXPECT_TRUE(Has(puts, "put Engineering Setup@System@Format@FC Format@SWR2#3,2,0,3,2,0,3,2,0,3,2,0,3,2,0,3,2,0,2,2,1"));
+  EXPECT_TRUE(Has(puts, "put Engineering Setup@System@Format@Video Format@PNL1#25/50,720p"));
+  EXPECT_TRUE(Containing(puts, "System Operation Mode").empty()) << "SWR2 is not SWR1";
+  if (build::FourMe) {
+    EXPECT_TRUE(Containing(puts, "Frame Synchronizer").empty());
+    return;
+  }
+  EXPECT_EQ(Containing(puts, "Frame Synchronizer"), FrameSyncLines(16, 1));
+}
+
+TEST_F(FormatPage, OnlyReferencesChangedSendTheReferencesAndReadThemBack) {
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080i", "Tri Sync");
+  SelectUnit(1);
+  TouchButton(51);
+  TouchButton(54);
+  EXPECT_EQ(BoxText(), FormatReferenceQuestion);
+  Sent();
+  clock_.ClearDelays();
+  TouchBoxKey(kYes);
+  EXPECT_EQ(GetTopPopup(), 0) << "no start-up pane";
+  EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{1000}));
+  EXPECT_EQ(Containing(Sent(), "Engineering Setup@System@Format@Reference@"),
+            (std::vector<std::string>{"put Engineering Setup@System@Format@Reference@SWR1#BB",
+                                      "put Engineering Setup@System@Format@Reference@SWR2#Tri Sync",
+                                      "put Engineering Setup@System@Format@Reference@DME1#Tri Sync",
+                                      "put Engineering Setup@System@Format@Reference@DME3#Tri Sync",
+                                      "read Engineering Setup@System@Format@Reference@SWR1",
+                                      "read Engineering Setup@System@Format@Reference@SWR2",
+                                      "read Engineering Setup@System@Format@Reference@DME1",
+                                      "read Engineering Setup@System@Format@Reference@DME3"}));
+}
+
+TEST_F(FormatPage, OnlyConverterFormatsChangedRestartTheConverters) {
+  SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+  BoardFc[0] = BoardFc[1] = 1;
+  if (!build::FourMe) BoardFcAlt[0] = 1;
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,720p", "BB");
+  FcFormat("SWR1", "4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,2,1,1");
+  FcFormat("SWR2", "4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,2,1,1");
+  Show(kConverterPage);
+  TouchButton(17);
+  TouchPaneKey(6);
+  ASSERT_EQ(Edited("SWR1").fc_in[0], std::string("1080i/59.94"));
+  Show(kFormatPage);
+  EXPECT_EQ(LabelOf(54), "FC Format\nExecute");
+  EXPECT_EQ(Mark(2, 1, 0), 3);
+  TouchButton(54);
+  EXPECT_EQ(BoxText(), FormatFcRebootQuestion);
+  TouchBoxKey(kNo);
+  EXPECT_TRUE(Puts().empty());
+  Settle();  // the button's flash ends
+  TouchButton(54);
+  EXPECT_EQ(BoxText(), FormatFcRebootQuestion);
+  TouchBoxKey(kYes);
+  const auto switcher = [](int32_t prefix, const std::string& inputs) {
+    const std::string p = "put " + std::to_string(prefix) + "@Engineering Setup@Switcher@";
+    std::vector<std::string> lines = {p + "Input@FC Adjust@FC Signal Format#" + inputs,
+                                      p + "Output@FC Adjust@FC Signal Format#4,1,0,4,1,0"};
+    if (build::FourMe) return lines;
+    lines = Join({lines, FrameSyncLines(prefix, 0)});
+    lines.push_back(p + "Input@4K Adjust@4K Signal Format#" + Unknown(4));
+    return lines;
+  };
+  EXPECT_EQ(Puts(), Join({switcher(16, "0,1,0,4,1,0,4,1,0,4,1,0"), switcher(32, "4,1,0,4,1,0,4,1,0,4,1,0")}));
+
+  ClosePopup(GetTopPopup());  // the start-up pane
+  Settle();
+  TouchButton(53);
+  EXPECT_EQ(Inhibit(53), 1);
+  EXPECT_EQ(Inhibit(54), 1);
+  TouchButton(54);
+  EXPECT_EQ(Box_GetOpenKind(), 0) << "nothing pending";
+}
+
+TEST_F(FormatPage, ThreeDModeSwitchesEverySwitcherAndDme) {
+  VideoFormat("SWR1", "29.97/59.94,1080i");
+  ThreeDMode = 1;
+  Show(kFormatPage);
+  EXPECT_EQ(Inhibit(37), 0);
+  EXPECT_EQ(Inhibit(52), 1) << "no converters in 3D mode";
+  TouchButton(37);
+  EXPECT_EQ(BoxText(), FormatOutputBoardQuestion);
+  TouchBoxKey(kYes);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Engineering Setup@System@Format@3D Mode@SWR1#2D",
+                                             "put Engineering Setup@System@Format@3D Mode@SWR2#2D",
+                                             "put Engineering Setup@System@Format@3D Mode@DME1#2D",
+                                             "put Engineering Setup@System@Format@3D Mode@DME3#2D"}));
+  ASSERT_NE(TopPane(), nullptr);
+  EXPECT_STREQ(TopPane()->title, "Initialize");
+}
+
+TEST_F(FormatPage, FourKModeAsksBeforeItRestartsTheSystem) {
+  if (build::FourMe) {
+    Show(kFormatPage);
+    for (int32_t id : {33, 34, 35, 36}) EXPECT_EQ(ButtonOf(id), nullptr) << id;
+    return;
+  }
+  FourKMode = 1;
+  Show(kFormatPage);
+  TouchButton(34);
+  EXPECT_EQ(Box_GetOpenKind(), 0) << "Square is on already";
+  TouchButton(33);
+  EXPECT_EQ(BoxText(), FormatRebootQuestion);
+  TouchBoxKey(kYes);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Engineering Setup@System@Format@4K Mode#Off"}));
+  ASSERT_NE(TopPane(), nullptr);
+  EXPECT_STREQ(TopPane()->title, "Initialize");
+}
+
+TEST_F(FormatPage, WithoutSwitcherThereIsNoThreeDOrFourKMode) {
+  SetUnits(Units{{}, {1}, 0});
+  Show(kFormatPage);
+  EXPECT_EQ(Inhibit(37), 2);
+  for (int32_t id : {33, 34, 35}) EXPECT_EQ(Inhibit(id), build::FourMe ? -1 : 2) << id;
+}
+
+TEST_F(FormatPage, TheFormatPagesShareTwoLockEntriesAndALockedPageGreysItsEdits) {
+  for (uint32_t id : {0x73130000u, 0x73130004u}) EXPECT_GE(LockItem_Find(id), 0) << std::hex << id;
+  for (uint32_t id : {0x73130100u, 0x73130200u, 0x73130300u, 0x73130104u})
+    EXPECT_LT(LockItem_Find(id), 0) << std::hex << id;
+  EXPECT_STREQ(LockItems[LockItem_Find(0x73130000)].number, "7313");
+  EXPECT_STREQ(LockItems[LockItem_Find(0x73130004)].number, "7313.4");
+
+  ScopedSetupLock lock(0x73130000);
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080i", "Tri Sync");
+  const std::vector<int32_t> greyed =
+      build::FourMe ? std::vector<int32_t>{37, 49, 50, 51, 53, 54} : std::vector<int32_t>{33, 34, 35, 37, 50, 51, 53, 54};
+  for (int32_t id : greyed) EXPECT_EQ(Inhibit(id), 1) << id;
+  EXPECT_EQ(Inhibit(38), 0) << "page jumps stay";
+}
+
+}  // namespace

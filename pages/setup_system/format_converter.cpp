@@ -189,9 +189,13 @@ void OpenFcList(int32_t i) {
   const int32_t delay_key = Format_FrameDelayKey(e.signal);
   if (input && delay_key != 0 && p == Format_SignalListIndex(e.signal)) p = FORMAT_KEY_FRAME_DELAY;
   FormatPopupId = OpenPopupList(kFcListKind, p);
-  if (!input)
-    for (int32_t key : {15, 16, 17}) HidePopupButton(FormatPopupId, key);
+  // An output takes no frame delay and no frame synchronizer: those keys are hidden.
+  const auto input_only = [](int32_t key) { return key == FORMAT_KEY_FRAME_DELAY || key == 16 || key == 17; };
   const auto disable_unfit = [&](int32_t key) {
+    if (!input && input_only(key)) {
+      HidePopupButton(FormatPopupId, key);
+      return;
+    }
     bool fits = false;
     if (key == FORMAT_KEY_FRAME_DELAY) fits = input && delay_key != 0;
     else if (input) fits = Format_FcInputAllowed(e.signal, Format_KeyName(key)) && !Same(Format_KeyName(key), e.signal);

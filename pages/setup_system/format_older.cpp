@@ -196,17 +196,20 @@ void MarkChanges() {
 
 void RefreshFcButtons(int32_t row) {
   const FormatRow& e = FormatEdited[row];
-  const bool only_fc1 = !HasFc2Column(row);
-  if (!IsFcSwitcher(row) || ThreeDMode == 1) {
-    BT_SetInhibit(kBtnFc1, 1);
-    BT_SetInhibit(kBtnFc2, 1);
-  } else if (NoConversion(e)) {
-    BT_SetInhibit(kBtnFc1, 1);
-    if (!only_fc1) BT_SetInhibit(kBtnFc2, 1);
-  } else {
-    BT_SetInhibit(kBtnFc1, Board_HasFc(1) && e.reference[0] == 'B' ? 0 : 1);
-    if (!only_fc1) BT_SetInhibit(kBtnFc2, Board_HasFc(2) && e.reference[0] == 'B' ? 0 : 1);
+  const bool bb = e.reference[0] == 'B';
+  int32_t fc1 = 1, fc2 = 1;
+  // A switcher of model 256 has no FC inputs 9-16 and leaves button 35 alone.
+  bool set_fc2 = true;
+  if (IsFcSwitcher(row) && ThreeDMode != 1) {
+    set_fc2 = HasFc2Column(row);
+    if (!NoConversion(e)) {
+      fc1 = Board_HasFc(1) && bb ? 0 : 1;
+      fc2 = Board_HasFc(2) && bb ? 0 : 1;
+    }
   }
+  BT_SetInhibit(kBtnFc1, fc1);
+  // On a setup target of model 256 the button is hidden: greying it would show it.
+  if (set_fc2 && SetupTargetModelType != 256) BT_SetInhibit(kBtnFc2, fc2);
 }
 
 void RefreshButtons() {

@@ -1,0 +1,137 @@
+// The Format Converter page and the 4K Up Converter form: the lists that offer only the formats
+// that fit, the greying by boards, reference and system format, and the 4K form's Execute.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/pages.h"
+#include "pages/setup_system/format_model.h"
+#include "tests/pages/setup_system/format_harness.h"
+
+namespace {
+
+using namespace format_test;
+
+class FormatConverter : public FormatPageTest {
+ protected:
+  void SetUp() override {
+    FormatPageTest::SetUp();
+    // swmenu4's output boards are those of its largest model.
+    SetUnits(Units{{1, 2}, {1, 3}, 1, build::FourMe ? 2048 : 512});
+    BoardFc[0] = BoardFc[1] = 1;
+    BoardOut[0] = BoardOut[1] = 1;
+  }
+};
+
+TEST_F(FormatConverter, TheListsOfferOnlyWhatFitsTheSystemFormat) {
+  Show(kConverterPage);
+  SystemAt("29.97/59.94,720p", "BB");
+  EXPECT_EQ(Cell(1, 0, 0), "SWR1");
+  EXPECT_EQ(Cell(1, 1, 1), "720P/59.94");
+  EXPECT_STREQ(List_GetColumnTitle(2, 2), "SWR2");
+  TouchButton(17);
+  ASSERT_NE(TopPane(), nullptr);
+  if (build::FourMe) {
+    EXPECT_EQ(PopupKeyIds(), (std::vector<int32_t>{1, 2, 0, 0, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 0, 15}));
+    EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{2, 6, 15}));
+  } else {
+    EXPECT_EQ(PopupKeyIds(), (std::vector<int32_t>{1, 2, 16, 17, 3, 4, 5, 6, 0, 0, 10, 11, 0, 0, 0, 15}));
+    EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{2, 17, 6, 15}));
+  }
+  TouchPaneKey(15);  // "Frame\nDelay": the group runs at the system format
+  EXPECT_EQ(Edited("SWR1").fc_in[0], std::string("720P/59.94"));
+  EXPECT_EQ(Cell(2, 1, 0), "720P/59.94");
+  EXPECT_EQ(Mark(2, 1, 0), 3);
+  EXPECT_EQ(LabelOf(54), "FC Format\nExecute");
+  EXPECT_EQ(Inhibit(54), 0);
+
+  TouchButton(17);
+  EXPECT_EQ(MarkedPosition(), 15) << "a group at the system format is marked on Frame Delay";
+  TouchPaneKey(PANE_KEY_OK);
+  TouchButton(21);
+  for (int32_t key : {15, 16, 17})
+    if (!build::FourMe || key == 15) EXPECT_EQ(PopupKeyState(key), 2u) << key;
+  EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{2, 6}));
+  TouchPaneKey(PANE_KEY_OK);
+  EXPECT_EQ(Edited("SWR1").fc_out[0], std::string(" ")) << "Cancel changes nothing";
+}
+
+TEST_F(FormatConverter, AGroupCanBeSetOnlyWhereTheConverterConverts) {
+  Show(kConverterPage);
+  SystemAt("29.97/59.94,720p", "BB");
+  const std::vector<int32_t> swr1 = build::FourMe ? std::vector<int32_t>{17, 18, 21}
+                                                  : std::vector<int32_t>{17, 18, 19, 20, 21, 22};
+  for (int32_t id : swr1) EXPECT_EQ(Inhibit(id), 0) << id;
+  Reference("SWR1", "Tri Sync");
+  for (int32_t id : swr1) EXPECT_EQ(Inhibit(id), 1) << id;
+  EXPECT_EQ(Mark(2, 1, 0), 1);
+  if (build::FourMe) return;
+  EXPECT_EQ(Inhibit(33), 0);
+  VideoFormat("SWR2", "24,1080PsF");
+  for (int32_t id : {33, 34, 35, 36, 37, 38}) EXPECT_EQ(Inhibit(id), 1) << id;
+  BoardOut[1] = 0;
+  Reference("SWR1", "BB");
+  EXPECT_EQ(Inhibit(21), 0);
+  EXPECT_EQ(Inhibit(22), 1) << "Output3-4 needs output board 2";
+}
+
+TEST_F(FormatConverter, TheEightInputModelHasNoInputsNineToSixteen) {
+  SetUnits(Units{{1, 2}, {1, 3}, 1, build::FourMe ? 2048 : 1024});
+  Show(kConverterPage);
+  EXPECT_EQ(List_GetRowCount(2), 4);
+  EXPECT_EQ(Cell(2, 0, 2), "Output1-2");
+  if (build::FourMe) {
+    EXPECT_EQ(ButtonIds(), (std::vector<int32_t>{17, 18, 21, 53, 54}));
+    return;
+  }
+  for (int32_t id : {19, 20, 35, 36}) EXPECT_EQ(Inhibit(id), 2) << id;
+  SystemAt("29.97/59.94,720p", "BB");
+  for (int32_t id : {19, 20, 35, 36}) EXPECT_EQ(Inhibit(id), 2) << id;
+}
+
+TEST_F(FormatConverter, TheFourKFormChoosesTheUpConvertersInputs) {
+  if (build::FourMe) {
+    Show(kConverterPage);
+    EXPECT_EQ(Page_CurrentRecord()->id, kConverterPage);
+    EXPECT_EQ(FindPage_Plain(0, kUpConverterForm), nullptr);
+    return;
+  }
+  BoardFc[0] = BoardFc[1] = 0;
+  BoardFcAlt[0] = 1;
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080p", "BB");
+  RequestedPageId = kConverterPage;
+  Pass(0);
+  ASSERT_EQ(Page_CurrentRecord()->id, kUpConverterForm);
+  EXPECT_EQ(Cell(2, 1, 0), " ");
+  EXPECT_EQ(Cell(2, 1, 2), "--");
+  EXPECT_EQ(Cell(2, 2, 3), "--");
+  EXPECT_EQ(Inhibit(17), 0);
+  EXPECT_EQ(Inhibit(19), 1) << "no up converter board 2";
+  EXPECT_EQ(Inhibit(36), 1);
+
+  TouchButton(17);
+  EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{4, 6, 14}));
+  EXPECT_EQ(PopupKeyState(3), 1u);
+  EXPECT_EQ(PopupKeyState(1), 2u);
+  TouchPaneKey(4);
+  EXPECT_EQ(Edited("SWR1").up_conv[0], std::string("720P/59.94"));
+  EXPECT_EQ(Mark(2, 1, 0), 3);
+  EXPECT_EQ(FormatExecMode, FORMAT_EXEC_UPCONV);
+  EXPECT_EQ(LabelOf(54), "FC Format\nExecute");
+  TouchButton(54);
+  EXPECT_EQ(BoxText(), FormatFcRebootQuestion);
+  Sent();
+  clock_.ClearDelays();
+  TouchBoxKey(kYes);
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(300, 9));
+  EXPECT_EQ(Puts(), (std::vector<std::string>{
+                        "put 16@Engineering Setup@Switcher@Input@4K Adjust@4K Signal Format#2,1,1,255,255,255,255,255,"
+                        "255,255,255,255",
+                        "put 32@Engineering Setup@Switcher@Input@4K Adjust@4K Signal Format#255,255,255,255,255,255,"
+                        "255,255,255,255,255,255"}));
+}
+
+}  // namespace

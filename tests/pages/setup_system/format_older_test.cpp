@@ -1,0 +1,177 @@
+// The two older Format forms, reached by page number: references by frame rate and format, the
+// signal format lists by model, their Execute, and the second form's FC inputs 1-8 and 9-16.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/pages.h"
+#include "pages/setup_system/format_model.h"
+#include "tests/pages/setup_system/format_harness.h"
+
+namespace {
+
+using namespace format_test;
+
+constexpr int32_t kLargeModel = build::FourMe ? 2048 : 1024;
+
+class FormatOlderForms : public FormatPageTest {
+ protected:
+  void ChooseSignalFormat(int32_t key) {
+    TouchButton(33);
+    ASSERT_NE(TopPane(), nullptr);
+    TouchPaneKey(key);
+  }
+};
+
+TEST_F(FormatOlderForms, TheFirstFormsReferencesFollowTheFrameRateAndFormat) {
+  Show(kFirstForm);
+  ASSERT_EQ(CurrentPageId, kFirstForm);
+  VideoFormat("SWR1", "24,1080PsF");
+  VideoFormat("SWR2", "25/50,720p");
+  struct Case {
+    int32_t row;
+    int32_t tri_sync, bb;
+  };
+  for (const Case& c : std::vector<Case>{{1, 0, 1}, {2, 1, 0}, {0, 1, 1}, {5, 1, 1}, {3, 0, 0}}) {
+    SelectUnit(c.row);
+    EXPECT_EQ(Inhibit(49), c.tri_sync) << "row " << c.row;
+    EXPECT_EQ(Inhibit(50), c.bb) << "row " << c.row;
+  }
+  Report(kSwitcherAspect, "SWR1,4:3,4:3,4:3,4:3,4:3");
+  EXPECT_EQ(Cell(1, 2, 1), "4:3");
+  Report(kSwitcherAspect, "SWR1,16:9,16:9,16:9,16:9,16:9,16:9,16:9");
+  EXPECT_EQ(Cell(1, 2, 1), "4:3") << "this form reads five aspects only";
+
+  SetupTargetModelType = 4;
+  DmeModelType = 2;
+  TouchButton(33);
+  EXPECT_EQ(PopupKeyIds(), (std::vector<int32_t>{1, 2, 0, 0, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 0, 0})) << "kind 0";
+  EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{1, 2}));
+  TouchPaneKey(PANE_KEY_OK);
+  SetupTargetModelType = 512;
+  TouchButton(33);
+  EXPECT_EQ(PopupKeyState(15), 2u);
+  EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{3, 4, 5, 6, 8, 9, 13, 14}));
+  TouchPaneKey(PANE_KEY_OK);
+}
+
+TEST_F(FormatOlderForms, TheFirstFormSendsEachSwitchersFormatInItsOwnLine) {
+  Show(kFirstForm);
+  SystemAt("29.97/59.94,1080i", "Tri Sync");
+  SelectUnit(1);
+  ChooseSignalFormat(5);  // 1080i/50
+  EXPECT_EQ(Mark(1, 1, 1), 3);
+  TouchButton(54);
+  EXPECT_EQ(BoxText(), FormatRebootQuestion);
+  Sent();
+  clock_.ClearDelays();
+  TouchBoxKey(kYes);
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(300, 9));
+  // A second switcher on this panel: no operation mode line.
+  std::vector<std::string> expected = {"put Engineering Setup@System@Format@Video Format@PNL1#25/50,1080i"};
+  for (const char* unit : {"SWR1", "SWR2", "DME1", "DME3"}) {
+    expected.push_back(std::string("put Engineering Setup@System@Format@Reference@") + unit + "#Tri Sync");
+    expected.push_back(std::string("put Engineering Setup@System@Format@Video Format@") + unit + "#25/50,1080i");
+  }
+  EXPECT_EQ(Puts(), expected);
+
+  ResetModel();
+  SetUnits(Units{{}, {1, 3}, 1});
+  ClosePopup(GetTopPopup());
+  Show(kFirstForm);
+  SystemAt("29.97/59.94,1080i", "Tri Sync");
+  VideoFormat("KFX1", "24,1080PsF");
+  SelectUnit(1);
+  ChooseSignalFormat(2);  // 480i/59.94
+  TouchButton(54);
+  TouchBoxKey(kYes);
+  const std::vector<std::string> puts = Puts();
+  ASSERT_FALSE(puts.empty());
+  EXPECT_EQ(puts[0], "put Engineering Setup@System@Format@Video Format@PNL1#29.97/59.94,480i")
+      << "without switcher the panel follows the first DME";
+  EXPECT_TRUE(Containing(puts, "SWR").empty());
+  EXPECT_TRUE(Containing(puts, "KFX").empty());
+}
+
+TEST_F(FormatOlderForms, TheSecondFormSendsOnlyFcChangesAsSixNumberLines) {
+  SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+  BoardFc[0] = BoardFc[1] = 1;
+  Show(kSecondForm);
+  SystemAt("25/50,1080i", "BB");
+  Sent();
+  FcFormat("SWR1", "3,2,0,2,2,1");
+  EXPECT_TRUE(Has(Sent(), "read Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format"));
+  FcFormat("SWR2", "3,2,0,3,2,0");
+  FcFormat("SWR2", "4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,0,1,0");  // this build's 21 numbers: not for this form
+  EXPECT_EQ(Cell(1, 4, 1), "576i/50");
+  EXPECT_EQ(Cell(1, 5, 1), "720P/50");
+  EXPECT_EQ(Cell(1, 5, 2), "576i/50");
+  EXPECT_EQ(Cell(1, 4, 0), "(null)") << "only switchers have FC cells";
+  SelectUnit(1);
+  TouchButton(34);
+  EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{1, 3}));
+  TouchPaneKey(3);
+  EXPECT_EQ(Cell(1, 4, 1), "720P/50");
+  EXPECT_EQ(Mark(1, 4, 1), 3);
+  EXPECT_EQ(LabelOf(54), "FC Format\nExecute");
+  TouchButton(54);
+  EXPECT_EQ(BoxText(), FormatFcRebootQuestion);
+  TouchBoxKey(kYes);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Engineering Setup@System@Format@FC Format@SWR1#2,2,1,2,2,1",
+                                             "put Engineering Setup@System@Format@FC Format@SWR2#3,2,0,3,2,0"}));
+  ClosePopup(GetTopPopup());
+
+  Reference("SWR2", "Tri Sync");
+  EXPECT_EQ(Mark(1, 4, 2), 1);
+  EXPECT_EQ(Mark(1, 5, 2), 1);
+  SelectUnit(2);
+  EXPECT_EQ(Inhibit(34), 1);
+  EXPECT_EQ(Inhibit(35), 1);
+}
+
+TEST_F(FormatOlderForms, TheSecondFormsFcTwoFollowsTheSystemAtOneThousandEightyI) {
+  SetUnits(Units{{1, 2}, {1, 3}, 1, kLargeModel});
+  BoardFc[0] = BoardFc[1] = 1;
+  Show(kSecondForm);
+  SystemAt("29.97/59.94,1080i", "BB");
+  FcFormat("SWR1", "4,1,0,0,1,0");  // FC 1 480i/59.94, FC 2 at the system format
+  SelectUnit(1);
+  ChooseSignalFormat(5);  // 1080i/50
+  EXPECT_EQ(Edited("SWR1").fc_in[1], std::string("1080i/50"));
+  EXPECT_EQ(Edited("SWR1").fc_in[0], std::string("576i/50"));
+  TouchButton(35);
+  EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{1, 3, 15}));
+  EXPECT_EQ(MarkedPosition(), 7) << "FC 2 at the system format: Frame Delay";
+  TouchPaneKey(1);
+  EXPECT_EQ(Edited("SWR1").fc_in[1], std::string("576i/50"));
+  TouchButton(35);
+  TouchPaneKey(15);
+  EXPECT_EQ(Edited("SWR1").fc_in[1], std::string("1080i/50"));
+
+  // Without FC board 2 only the plain rule applies.
+  BoardFc[1] = 0;
+  ChooseSignalFormat(6);  // 1080i/59.94
+  EXPECT_EQ(Edited("SWR1").fc_in[1], std::string("480i/59.94"));
+}
+
+TEST_F(FormatOlderForms, TheSecondFormOnModel256HasNoFcInputsNineToSixteen) {
+  SetUnits(Units{{1}, {1}, 0, 256});
+  BoardFc[0] = BoardFc[1] = 1;
+  Show(kSecondForm);
+  EXPECT_EQ(Inhibit(35), 2);
+  EXPECT_STREQ(List_GetColumnTitle(1, 5), "");
+  EXPECT_STREQ(List_GetColumnTitle(1, 4), "FC Input1-8");
+  SystemAt("25/50,1080i", "BB");
+  FcFormat("SWR1", "3,2,0,2,2,1");
+  EXPECT_EQ(Cell(1, 4, 1), "576i/50");
+  EXPECT_EQ(Cell(1, 5, 1), "(null)");
+  SelectUnit(1);
+  TouchButton(34);
+  EXPECT_EQ(PopupKeyIds(), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 0, 0})) << "kind 1";
+  TouchPaneKey(PANE_KEY_OK);
+  EXPECT_EQ(Inhibit(35), 2) << "still hidden";
+}
+
+}  // namespace

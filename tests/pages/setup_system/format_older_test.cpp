@@ -95,6 +95,20 @@ TEST_F(FormatOlderForms, TheFirstFormSendsEachSwitchersFormatInItsOwnLine) {
   EXPECT_TRUE(Containing(puts, "KFX").empty());
 }
 
+TEST_F(FormatOlderForms, AUnitsConverterFormatsStayWithItThroughTheFirstForm) {
+  Show(kFormatPage);
+  FcFormat("SWR2", "4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,0,1,0");
+  // SWR2 alone: its row moves up to SWR1's place.
+  SetUnits(Units{{2}, {3}, 1});
+  Show(kFirstForm);
+  ASSERT_EQ(RowNames(), (std::vector<std::string>{"PNL1", "SWR2", "DME3", "KFX1"}));
+  EXPECT_EQ(Edited("SWR2").fc_in[0], std::string("480i/59.94"));
+  SetUnits(Units{});
+  Show(kFormatPage);
+  EXPECT_EQ(Edited("SWR1").fc_in[0], std::string(" "));
+  EXPECT_EQ(Edited("SWR2").fc_in[0], std::string("480i/59.94"));
+}
+
 TEST_F(FormatOlderForms, TheSecondFormSendsOnlyFcChangesAsSixNumberLines) {
   SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
   BoardFc[0] = BoardFc[1] = 1;

@@ -184,18 +184,37 @@ TEST_F(FormatPage, OnlyReferencesChangedSendTheReferencesAndReadThemBack) {
   EXPECT_EQ(BoxText(), FormatReferenceQuestion);
   Sent();
   clock_.ClearDelays();
+  // The puts have gone out when the wait begins.
+  std::vector<std::string> before_wait;
+  clock_.OnDelay([&](uint32_t) { before_wait = Sent(); });
   TouchBoxKey(kYes);
+  clock_.OnDelay(nullptr);
   EXPECT_EQ(GetTopPopup(), 0) << "no start-up pane";
   EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{1000}));
-  EXPECT_EQ(Containing(Sent(), "Engineering Setup@System@Format@Reference@"),
+  EXPECT_EQ(Containing(before_wait, "Engineering Setup@System@Format@Reference@"),
             (std::vector<std::string>{"put Engineering Setup@System@Format@Reference@SWR1#BB",
                                       "put Engineering Setup@System@Format@Reference@SWR2#Tri Sync",
                                       "put Engineering Setup@System@Format@Reference@DME1#Tri Sync",
-                                      "put Engineering Setup@System@Format@Reference@DME3#Tri Sync",
-                                      "read Engineering Setup@System@Format@Reference@SWR1",
+                                      "put Engineering Setup@System@Format@Reference@DME3#Tri Sync"}));
+  EXPECT_EQ(Containing(Sent(), "Engineering Setup@System@Format@Reference@"),
+            (std::vector<std::string>{"read Engineering Setup@System@Format@Reference@SWR1",
                                       "read Engineering Setup@System@Format@Reference@SWR2",
                                       "read Engineering Setup@System@Format@Reference@DME1",
                                       "read Engineering Setup@System@Format@Reference@DME3"}));
+}
+
+TEST_F(FormatPage, AFourKValueLeavesTheMarksOfTheFcGroupsTheListShows) {
+  SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+  BoardFc[0] = 1;
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,720p", "BB");
+  FcFormat("SWR1", "4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,2,1,1");
+  EXPECT_EQ(Cell(2, 1, 0), "480i/59.94");
+  EXPECT_EQ(Mark(2, 1, 0), 0);
+  if (build::FourMe) return;
+  UpConverter("SWR1", "0,1,1,0,1,1,0,1,1,0,1,1");
+  EXPECT_EQ(Mark(2, 1, 0), 0) << "the cell shows the FC group";
+  EXPECT_EQ(Mark(2, 1, 2), 1) << "no board 2 of either kind";
 }
 
 TEST_F(FormatPage, OnlyConverterFormatsChangedRestartTheConverters) {

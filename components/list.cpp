@@ -803,6 +803,12 @@ int32_t List_SetColumnTitle(int32_t list, int32_t column, const char* title) {
   return 0;
 }
 
+const char* List_GetColumnTitle(int32_t list, int32_t column) {
+  const ListObject* l = Find(list);
+  if (!l || !ColumnOfList(*l, column)) return nullptr;
+  return l->rec.titles[column];
+}
+
 int32_t List_SetColumnStyle(int32_t list, int32_t column, int32_t value) {
   ListObject* l = Find(list);
   if (!l) return -1;

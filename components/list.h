@@ -71,6 +71,8 @@ int32_t List_SetRowAttr(int32_t list, int32_t row, uint8_t attr);
 int32_t List_SetColumnAttr(int32_t list, int32_t column, uint8_t attr);  // attr 1 greys the title
 int32_t List_SetColumnFlag(int32_t list, int32_t column, int32_t flag);
 int32_t List_SetColumnTitle(int32_t list, int32_t column, const char* title);
+// The title of a column (null for none, or a column outside the list).
+const char* List_GetColumnTitle(int32_t list, int32_t column);
 int32_t List_SetColumnStyle(int32_t list, int32_t column, int32_t value);
 int32_t List_IsPlural(int32_t list);
 int32_t List_IsAll(int32_t list);

@@ -309,15 +309,11 @@ int32_t SystemFormatConverterPage_RowOfButton(int32_t i) { return RowOfButton(i)
 
 int32_t SystemFormatConverterPage_MarkChanges() {
   int32_t signal_changes = 0, reference_changes = 0, fc_changes = 0;
-  for (int32_t i = 0; i < FormatRowCount; ++i) {
-    signal_changes += !Same(FormatEdited[i].signal, FormatReported[i].signal);
-    reference_changes += !Same(FormatEdited[i].reference, FormatReported[i].reference);
-  }
+  Format_MarkUnitRows(&signal_changes, &reference_changes);
   const int32_t inputs = InputGroups();
   for (int32_t k = 0; k < g_shown.count; ++k) {
     const FormatRow& e = FormatEdited[g_shown.rows[k]];
     const FormatRow& r = FormatReported[g_shown.rows[k]];
-    List_SetCellAttr(1, 1, k, Same(e.signal, r.signal) ? 0 : 3);
     const bool bb = e.reference[0] == 'B';
     for (int32_t g = 0; g < inputs + FORMAT_FC_OUTPUTS; ++g) {
       const bool input = g < inputs;
@@ -444,7 +440,8 @@ int32_t SystemFormatConverter4kPage_Init(int32_t on) {
   const int32_t groups = InputGroups();
   for (int32_t k = 0; k < g_shown.count; ++k) {
     FormatRow& e = FormatEdited[g_shown.rows[k]];
-    for (int32_t g = 0; g < groups; ++g) List_SetCell(2, k + 1, g, Format_HasFcAlt(g < 2 ? 1 : 2) ? e.up_conv[g] : kNoBoard);
+    for (int32_t g = 0; g < groups; ++g)
+      List_SetCell(2, k + 1, g, Format_HasFcAlt(g < 2 ? 1 : 2) ? e.up_conv[g] : kNoBoard);
   }
   FcFormat_RefreshExecute();
   SystemFormatConverter4kPage_RefreshButtons();

@@ -44,21 +44,24 @@ bool IsSwitcherOrDmeRow(int32_t row) { return IsSwitcherRow(row) || IsDmeRow(row
 // The row's unit prefix, logged when the row names no active switcher.
 int32_t PrefixOf(int32_t row) {
   const int32_t prefix = Format_UnitPrefix(FormatEdited[row].name);
-  if (prefix == 0) Log(5, kLogCategory, "Format: %s is no active switcher, its own items are not sent", FormatEdited[row].name);
+  if (prefix == 0)
+    Log(5, kLogCategory, "Format: %s is no active switcher, its own items are not sent", FormatEdited[row].name);
   return prefix;
 }
 
 void SendUpConverter(int32_t prefix, const FormatRow& e) {
   int32_t c[FORMAT_UPCONV_GROUPS][4];
-  for (int32_t g = 0; g < FORMAT_UPCONV_GROUPS; ++g) Format_NameToCodes(e.up_conv[g], &c[g][0], &c[g][1], &c[g][2], &c[g][3]);
-  Net_SendCommandF("put %d@Engineering Setup@Switcher@Input@4K Adjust@4K Signal Format#%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
-                   prefix, c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2], c[2][0], c[2][1], c[2][2], c[3][0],
-                   c[3][1], c[3][2]);
+  for (int32_t g = 0; g < FORMAT_UPCONV_GROUPS; ++g)
+    Format_NameToCodes(e.up_conv[g], &c[g][0], &c[g][1], &c[g][2], &c[g][3]);
+  Net_SendCommandF(
+      "put %d@Engineering Setup@Switcher@Input@4K Adjust@4K Signal Format#%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", prefix,
+      c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2], c[2][0], c[2][1], c[2][2], c[3][0], c[3][1], c[3][2]);
 }
 
 void SendFcFormat(const FormatRow& e) {
   int32_t in[FORMAT_FC_INPUTS][4];
-  for (int32_t g = 0; g < FORMAT_FC_INPUTS; ++g) Format_NameToCodes(e.fc_in[g], &in[g][0], &in[g][1], &in[g][2], &in[g][3]);
+  for (int32_t g = 0; g < FORMAT_FC_INPUTS; ++g)
+    Format_NameToCodes(e.fc_in[g], &in[g][0], &in[g][1], &in[g][2], &in[g][3]);
   const FormatCodeTriple o1 = Format_NameToTriple(e.fc_out[0]), o2 = Format_NameToTriple(e.fc_out[1]);
   const FormatCodeTriple s = Format_NameToTriple(e.signal);
   Net_SendCommandF(
@@ -69,10 +72,12 @@ void SendFcFormat(const FormatRow& e) {
 
 void SendFcAdjust(int32_t prefix, const FormatRow& e) {
   int32_t in[FORMAT_FC_INPUTS][4];
-  for (int32_t g = 0; g < FORMAT_FC_INPUTS; ++g) Format_NameToCodes(e.fc_in[g], &in[g][0], &in[g][1], &in[g][2], &in[g][3]);
-  Net_SendCommandF("put %d@Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
-                   prefix, in[0][0], in[0][1], in[0][2], in[1][0], in[1][1], in[1][2], in[2][0], in[2][1], in[2][2],
-                   in[3][0], in[3][1], in[3][2]);
+  for (int32_t g = 0; g < FORMAT_FC_INPUTS; ++g)
+    Format_NameToCodes(e.fc_in[g], &in[g][0], &in[g][1], &in[g][2], &in[g][3]);
+  Net_SendCommandF(
+      "put %d@Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", prefix,
+      in[0][0], in[0][1], in[0][2], in[1][0], in[1][1], in[1][2], in[2][0], in[2][1], in[2][2], in[3][0], in[3][1],
+      in[3][2]);
   const FormatCodeTriple o1 = Format_NameToTriple(e.fc_out[0]), o2 = Format_NameToTriple(e.fc_out[1]);
   Net_SendCommandF("put %d@Engineering Setup@Switcher@Output@FC Adjust@FC Signal Format#%d,%d,%d,%d,%d,%d", prefix,
                    o1.size, o1.rate, o1.scan, o2.size, o2.rate, o2.scan);
@@ -107,7 +112,8 @@ void SendAll(int32_t mode) {
     } else if (IsSwitcherRow(row)) {
       Format_SendReference(row);
       const int32_t prefix = PrefixOf(row);
-      if (!build::FourMe && prefix && (mode == FORMAT_EXEC_ALL_UPCONV || Format_HasFcAlt(0))) SendUpConverter(prefix, e);
+      if (!build::FourMe && prefix && (mode == FORMAT_EXEC_ALL_UPCONV || Format_HasFcAlt(0)))
+        SendUpConverter(prefix, e);
       SendFcFormat(e);
       if (!build::FourMe && prefix) SendFrameSyncs(prefix, e);
       if (Begins(e.name, "SWR1")) SendOperationMode(e);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "components/button_ops.h"
+#include "components/knobs.h"
 #include "components/list.h"
 #include "core/build_config.h"
 #include "core/devices.h"
@@ -420,7 +421,9 @@ int32_t Format_TakeAspect(const char* value, int32_t aspects, int32_t compared, 
 int32_t Format_ParseSwitcherAspect(const char* value) { return Format_TakeAspect(value, 7, 7, true); }
 
 // With a switcher the DME's second pair of channels follows the switcher.
-int32_t Format_ParseDmeAspect(const char* value) { return Format_TakeAspect(value, 4, ActiveSwrCount > 0 ? 2 : 4, false); }
+int32_t Format_ParseDmeAspect(const char* value) {
+  return Format_TakeAspect(value, 4, ActiveSwrCount > 0 ? 2 : 4, false);
+}
 
 // ---- What the pages share ------------------------------------------------------------------------
 
@@ -625,19 +628,34 @@ int32_t Format_SetExecClass(int32_t signal_changes, int32_t reference_changes, i
   return mode;
 }
 
-int32_t FcFormat_RefreshExecute() {
-  int32_t signal_changes = 0, reference_changes = 0, up_changes = 0;
+void Format_MarkUnitRows(int32_t* signal_changes, int32_t* reference_changes) {
   for (int32_t i = 0; i < FormatRowCount; ++i) {
     const FormatRow& e = FormatEdited[i];
     const FormatRow& r = FormatReported[i];
     const bool signal = !Same(e.signal, r.signal), reference = !Same(e.reference, r.reference);
-    signal_changes += signal;
-    reference_changes += reference;
+    *signal_changes += signal;
+    *reference_changes += reference;
     const int32_t list_row = ListRowOf(i);
     if (list_row < 0) continue;
     List_SetCellAttr(1, 1, list_row, signal ? 3 : 0);
     List_SetCellAttr(1, 3, list_row, reference ? 3 : 0);
   }
+}
+
+void Format_KeepSelectedRow() {
+  if (FormatRowCount == 0) FormatSelectedRow = -1;
+  else if (FormatSelectedRow < 0 || FormatSelectedRow >= FormatRowCount) FormatSelectedRow = 0;
+  List_SetCurrentRow(1, FormatSelectedRow);
+}
+
+void Format_SetDeviceKnob() {
+  NB_SetRange(FORMAT_DEVICE_KNOB, 1, FormatRowCount);
+  NB_SetVar(FORMAT_DEVICE_KNOB, FormatSelectedRow + 1);
+}
+
+int32_t FcFormat_RefreshExecute() {
+  int32_t signal_changes = 0, reference_changes = 0, up_changes = 0;
+  Format_MarkUnitRows(&signal_changes, &reference_changes);
   int32_t rows[FORMAT_SWITCHERS];
   const int32_t switchers = Format_SwitcherRows(rows);
   const int32_t groups = SetupTargetModelType == kEightInputModel ? 2 : FORMAT_UPCONV_GROUPS;
@@ -661,14 +679,35 @@ int32_t FcFormat_RefreshExecute() {
   return 0;
 }
 
+void Format_ClearUnitFields(int32_t row) {
+  if (row < 0 || row >= FormatRowCount) return;
+  FormatRow& e = FormatEdited[row];
+  const FormatRow& r = FormatReported[row];
+  SafeStrCopy(e.frame_rate, r.frame_rate, sizeof e.frame_rate);
+  SafeStrCopy(e.format, r.format, sizeof e.format);
+  SafeStrCopy(e.signal, r.signal, sizeof e.signal);
+  SafeStrCopy(e.reference, r.reference, sizeof e.reference);
+}
+
+void Format_TakeChoice(int32_t row, const FormatChoice& choice, const char* reference) {
+  if (row < 0 || row >= FormatRowCount) return;
+  FormatRow& e = FormatEdited[row];
+  SafeStrCopy(e.frame_rate, choice.frame_rate, sizeof e.frame_rate);
+  SafeStrCopy(e.format, choice.format, sizeof e.format);
+  SafeStrCopy(e.signal, choice.signal, sizeof e.signal);
+  if (reference && !Begins(e.name, "PNL")) SafeStrCopy(e.reference, reference, sizeof e.reference);
+}
+
+void Format_RestoreKfxRows() {
+  for (int32_t i = 0; i < FormatRowCount; ++i)
+    if (Begins(FormatEdited[i].name, "KFX")) Format_ClearUnitFields(i);
+}
+
 int32_t Format_ClearEdits() {
   for (int32_t i = 0; i < FormatRowCount; ++i) {
     FormatRow& e = FormatEdited[i];
     const FormatRow& r = FormatReported[i];
-    SafeStrCopy(e.frame_rate, r.frame_rate, sizeof e.frame_rate);
-    SafeStrCopy(e.format, r.format, sizeof e.format);
-    SafeStrCopy(e.signal, r.signal, sizeof e.signal);
-    SafeStrCopy(e.reference, r.reference, sizeof e.reference);
+    Format_ClearUnitFields(i);
     std::memcpy(e.fc_in, r.fc_in, sizeof e.fc_in);
     std::memcpy(e.fc_out, r.fc_out, sizeof e.fc_out);
     std::memcpy(e.up_conv, r.up_conv, sizeof e.up_conv);

@@ -186,6 +186,12 @@ struct FormatChoice {
   const char* reference;
 };
 const FormatChoice* Format_ChoiceOf(int32_t key);
+// A row takes a choice's frame rate, format and signal format, and the reference unless null or
+// the row is a panel's.
+void Format_TakeChoice(int32_t row, const FormatChoice& choice, const char* reference);
+// The KFX units keep their own format: their rows take back the reported frame rate, format,
+// signal format and reference.
+void Format_RestoreKfxRows();
 
 // 1 when a converter format fits the system signal format, else 0.
 int32_t Format_FcInputAllowed(const char* system, const char* input);
@@ -209,11 +215,23 @@ int32_t Format_SetExecClass(int32_t signal_changes, int32_t reference_changes, i
 const char* Format_ExecLabel(int32_t exec_class);
 constexpr int32_t FORMAT_EXECUTE_BUTTON = 54;
 
+// The signal format and reference marks of list 1 (columns 1 and 3) at each unit's list row of
+// the view; the numbers of changed signal formats and references.
+void Format_MarkUnitRows(int32_t* signal_changes, int32_t* reference_changes);
+// On entry of the Format page and the older forms: the selected row kept inside the rows (0, or
+// -1 without rows) and made list 1's current row; then, after the marks, the "Device" knob's
+// range and value.
+void Format_KeepSelectedRow();
+void Format_SetDeviceKnob();
+constexpr int32_t FORMAT_DEVICE_KNOB = 1;  // "Device": turns select the unit row
+
 // The 4K refresh: signal and reference marks, the 4K group cells of list 2 and the class of
 // pending change with the 4K classes.
 int32_t FcFormat_RefreshExecute();
 // Every edited field but the name and the aspect takes the reported value.
 int32_t Format_ClearEdits();
+// The row's edited frame rate, format, signal format and reference take the reported values.
+void Format_ClearUnitFields(int32_t row);
 // The confirm box of FormatExecMode ("Initialize"); Yes runs Format_Execute. Class 0 opens none.
 int32_t Format_AskExecute();
 // The confirm texts.

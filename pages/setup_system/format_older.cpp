@@ -70,7 +70,6 @@ namespace {
 
 constexpr int32_t kBtnSignal = 33, kBtnFc1 = 34, kBtnFc2 = 35, kBtn3dMode = 37, kBtnTriSync = 49, kBtnBB = 50,
                   kBtnClear = 53, kBtnExecute = 54;
-constexpr int32_t kDeviceKnob = 1;
 constexpr int32_t kFc1Column = 4, kFc2Column = 5;
 constexpr int32_t kLargeModel = build::FourMe ? 2048 : 1024;
 constexpr const char* kDisable = "Disable";
@@ -173,15 +172,11 @@ void RefreshButtons();
 
 void MarkChanges() {
   int32_t signal_changes = 0, reference_changes = 0, fc_changes = 0;
-  for (int32_t i = 0; i < FormatRowCount; ++i) {
+  Format_MarkUnitRows(&signal_changes, &reference_changes);
+  for (int32_t i = 0; i < FormatRowCount && Second(); ++i) {
     const FormatRow& e = FormatEdited[i];
     const FormatRow& r = FormatReported[i];
-    const bool signal = !Same(e.signal, r.signal), reference = !Same(e.reference, r.reference);
-    signal_changes += signal;
-    reference_changes += reference;
-    List_SetCellAttr(1, 1, i, signal ? 3 : 0);
-    List_SetCellAttr(1, 3, i, reference ? 3 : 0);
-    if (!Second() || !IsFcSwitcher(i)) continue;
+    if (!IsFcSwitcher(i)) continue;
     for (int32_t g = 0; g < 2; ++g) {
       if (g == 1 && !HasFc2Column(i)) continue;
       const bool board = Board_HasFc(g + 1) != 0;
@@ -241,7 +236,7 @@ void RefreshButtons() {
 void SelectRow(int32_t row, bool move_list) {
   FormatSelectedRow = row;
   if (move_list) List_SetCurrentRow(1, row);
-  NB_SetVar(kDeviceKnob, row + 1);
+  NB_SetVar(FORMAT_DEVICE_KNOB, row + 1);
   RefreshButtons();
 }
 
@@ -334,25 +329,13 @@ void OnSignalChosen(int32_t key) {
   if (key < 1) return;
   if (const FormatChoice* c = Format_ChoiceOf(key)) {
     for (int32_t i = 0; i < FormatRowCount; ++i) {
-      FormatRow& e = FormatEdited[i];
       char previous[FORMAT_TEXT_SIZE];
-      SafeStrCopy(previous, e.signal, sizeof previous);
-      SafeStrCopy(e.frame_rate, c->frame_rate, sizeof e.frame_rate);
-      SafeStrCopy(e.format, c->format, sizeof e.format);
-      SafeStrCopy(e.signal, c->signal, sizeof e.signal);
-      if (c->reference && !Begins(e.name, "PNL")) SafeStrCopy(e.reference, c->reference, sizeof e.reference);
+      SafeStrCopy(previous, FormatEdited[i].signal, sizeof previous);
+      Format_TakeChoice(i, *c, c->reference);
       if (Second() && Format_IsSwitcherRow(i)) AdjustFcGroups(i, key, previous);
     }
   }
-  for (int32_t i = 0; i < FormatRowCount; ++i) {
-    FormatRow& e = FormatEdited[i];
-    const FormatRow& r = FormatReported[i];
-    if (!Begins(e.name, "KFX")) continue;
-    SafeStrCopy(e.frame_rate, r.frame_rate, sizeof e.frame_rate);
-    SafeStrCopy(e.format, r.format, sizeof e.format);
-    SafeStrCopy(e.signal, r.signal, sizeof e.signal);
-    SafeStrCopy(e.reference, r.reference, sizeof e.reference);
-  }
+  Format_RestoreKfxRows();
   MarkChanges();
 }
 
@@ -379,7 +362,8 @@ void OpenFcList(int32_t kind, const int32_t (&keys)[N], const char* group, bool 
   FormatPopupId = OpenPopupList(kind, p);
   for (int32_t key : keys) {
     if (key == 0) continue;
-    const bool fits = key == FORMAT_KEY_FRAME_DELAY ? frame_delay : Format_FcOutputAllowed(e.signal, Format_KeyName(key)) != 0;
+    const bool fits =
+        key == FORMAT_KEY_FRAME_DELAY ? frame_delay : Format_FcOutputAllowed(e.signal, Format_KeyName(key)) != 0;
     if (!fits) DisablePopupButton(FormatPopupId, key);
   }
 }
@@ -422,15 +406,10 @@ void SetReference(const char* value) {
 
 void ClearEdits() {
   for (int32_t i = 0; i < FormatRowCount; ++i) {
-    FormatRow& e = FormatEdited[i];
-    const FormatRow& r = FormatReported[i];
-    SafeStrCopy(e.frame_rate, r.frame_rate, sizeof e.frame_rate);
-    SafeStrCopy(e.format, r.format, sizeof e.format);
-    SafeStrCopy(e.signal, r.signal, sizeof e.signal);
-    SafeStrCopy(e.reference, r.reference, sizeof e.reference);
+    Format_ClearUnitFields(i);
     if (!Second()) continue;
-    SafeStrCopy(e.fc_in[0], r.fc_in[0], FORMAT_TEXT_SIZE);
-    SafeStrCopy(e.fc_in[1], r.fc_in[1], FORMAT_TEXT_SIZE);
+    SafeStrCopy(FormatEdited[i].fc_in[0], FormatReported[i].fc_in[0], FORMAT_TEXT_SIZE);
+    SafeStrCopy(FormatEdited[i].fc_in[1], FormatReported[i].fc_in[1], FORMAT_TEXT_SIZE);
   }
   MarkChanges();
 }
@@ -602,12 +581,9 @@ int32_t Enter(int32_t form) {
   // The whole row follows its unit, so that no unit is left with another's FC formats.
   Format_BuildRows(0);
   ShowRows();
-  if (FormatRowCount == 0) FormatSelectedRow = -1;
-  else if (!SelectedRowValid()) FormatSelectedRow = 0;
-  List_SetCurrentRow(1, FormatSelectedRow);
+  Format_KeepSelectedRow();
   MarkChanges();
-  NB_SetRange(kDeviceKnob, 1, FormatRowCount);
-  NB_SetVar(kDeviceKnob, FormatSelectedRow + 1);
+  Format_SetDeviceKnob();
   if (EngSetup_PageLocked()) {
     for (int32_t id : {kBtnSignal, kBtnTriSync, kBtnBB, kBtnClear, kBtnExecute}) BT_SetInhibit(id, 1);
     if (Second())
@@ -633,7 +609,7 @@ int32_t Proc(uint32_t code, intptr_t a, intptr_t b) {
       if (a == 1 && b >= 0 && b < FormatRowCount) SelectRow(static_cast<int32_t>(b), false);
       break;
     case LMSG_KNOBVAR:
-      if (a == kDeviceKnob && b >= 1 && b <= FormatRowCount) SelectRow(static_cast<int32_t>(b - 1), true);
+      if (a == FORMAT_DEVICE_KNOB && b >= 1 && b <= FormatRowCount) SelectRow(static_cast<int32_t>(b - 1), true);
       break;
     case LMSG_PANEQUIT: {
       if (FormatPopupId == 0 || a != FormatPopupId) break;

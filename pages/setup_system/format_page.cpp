@@ -68,7 +68,6 @@ namespace {
 
 constexpr int32_t kBtn4kOff = 33, kBtn4kSqd = 34, kBtn4k2si = 35, kBtnAuxFormat = 36, kBtn3dMode = 37,
                   kBtnTriSync = 50, kBtnBB = 51, kBtnFormatConverter = 52, kBtnClear = 53, kBtnExecute = 54;
-constexpr int32_t kDeviceKnob = 1;
 constexpr int32_t kSignalListKind = 3;
 // The largest switcher model, whose FC has no inputs 9-16.
 constexpr int32_t kEightInputModel = build::FourMe ? 2048 : 1024;
@@ -163,25 +162,12 @@ void AdjustSwitcherGroups(FormatRow& e, const FormatRow& r, const FormatChoice& 
 void OnSignalChosen(int32_t key) {
   if (key < 1) return;
   if (const FormatChoice* c = Format_ChoiceOf(key)) {
-    const char* reference = ForcedReference(*c);
     for (int32_t i = 0; i < FormatRowCount; ++i) {
-      FormatRow& e = FormatEdited[i];
-      SafeStrCopy(e.frame_rate, c->frame_rate, sizeof e.frame_rate);
-      SafeStrCopy(e.format, c->format, sizeof e.format);
-      SafeStrCopy(e.signal, c->signal, sizeof e.signal);
-      if (Format_IsSwitcherRow(i)) AdjustSwitcherGroups(e, FormatReported[i], *c);
-      if (reference && !Begins(e.name, "PNL")) SafeStrCopy(e.reference, reference, sizeof e.reference);
+      Format_TakeChoice(i, *c, ForcedReference(*c));
+      if (Format_IsSwitcherRow(i)) AdjustSwitcherGroups(FormatEdited[i], FormatReported[i], *c);
     }
   }
-  for (int32_t i = 0; i < FormatRowCount; ++i) {
-    FormatRow& e = FormatEdited[i];
-    const FormatRow& r = FormatReported[i];
-    if (!Begins(e.name, "KFX")) continue;
-    SafeStrCopy(e.frame_rate, r.frame_rate, sizeof e.frame_rate);
-    SafeStrCopy(e.format, r.format, sizeof e.format);
-    SafeStrCopy(e.signal, r.signal, sizeof e.signal);
-    SafeStrCopy(e.reference, r.reference, sizeof e.reference);
-  }
+  Format_RestoreKfxRows();
   SystemFormatPage_MarkChanges();
 }
 
@@ -205,7 +191,7 @@ void OnButton(const char* path, const char* value) {
 
 void SelectRow(int32_t row) {
   FormatSelectedRow = row;
-  NB_SetVar(kDeviceKnob, FormatSelectedRow + 1);
+  NB_SetVar(FORMAT_DEVICE_KNOB, FormatSelectedRow + 1);
   SystemFormatPage_RefreshButtons();
 }
 
@@ -294,14 +280,7 @@ void FormatPage_ShowRows() {
 
 int32_t SystemFormatPage_MarkChanges() {
   int32_t signal_changes = 0, reference_changes = 0, fc_changes = 0;
-  for (int32_t i = 0; i < FormatRowCount; ++i) {
-    const bool signal = !Same(FormatEdited[i].signal, FormatReported[i].signal);
-    const bool reference = !Same(FormatEdited[i].reference, FormatReported[i].reference);
-    signal_changes += signal;
-    reference_changes += reference;
-    List_SetCellAttr(1, 1, i, signal ? 3 : 0);
-    List_SetCellAttr(1, 3, i, reference ? 3 : 0);
-  }
+  Format_MarkUnitRows(&signal_changes, &reference_changes);
   int32_t rows[FORMAT_SWITCHERS];
   const int32_t switchers = Format_SwitcherRows(rows);
   const int32_t inputs = InputGroups();
@@ -383,12 +362,9 @@ int32_t SystemFormatPage_Init(int32_t on) {
   SendRequests("add");
   Format_EnterPage(FORMAT_VIEW_UNITS);
   Format_BuildRows(1);
-  if (FormatRowCount == 0) FormatSelectedRow = -1;
-  else if (!SelectedRowValid()) FormatSelectedRow = 0;
-  List_SetCurrentRow(1, FormatSelectedRow);
+  Format_KeepSelectedRow();
   SystemFormatPage_MarkChanges();
-  NB_SetRange(kDeviceKnob, 1, FormatRowCount);
-  NB_SetVar(kDeviceKnob, FormatSelectedRow + 1);
+  Format_SetDeviceKnob();
   if (!Board_HasFc(0)) BT_SetInhibit(kBtnFormatConverter, 1);
   if (EngSetup_PageLocked())
     for (int32_t id : kLockedButtons) BT_SetInhibit(id, 1);
@@ -410,7 +386,7 @@ int32_t SystemFormatPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, i
       if (a == 1 && b >= 0 && b < FormatRowCount) SelectRow(static_cast<int32_t>(b));
       break;
     case LMSG_KNOBVAR:
-      if (a == kDeviceKnob && b >= 1 && b <= FormatRowCount) {
+      if (a == FORMAT_DEVICE_KNOB && b >= 1 && b <= FormatRowCount) {
         FormatSelectedRow = static_cast<int32_t>(b - 1);
         List_SetCurrentRow(1, FormatSelectedRow);
         SystemFormatPage_RefreshButtons();

@@ -51,8 +51,9 @@ TEST_F(FormatConverter, TheListsOfferOnlyWhatFitsTheSystemFormat) {
   EXPECT_EQ(MarkedPosition(), 15) << "a group at the system format is marked on Frame Delay";
   TouchPaneKey(PANE_KEY_OK);
   TouchButton(21);
-  for (int32_t key : {15, 16, 17})
-    if (!build::FourMe || key == 15) EXPECT_EQ(PopupKeyState(key), 2u) << key;
+  // swmenu4's list has no "(with FS)" keys.
+  for (int32_t key : build::FourMe ? std::vector<int32_t>{15} : std::vector<int32_t>{15, 16, 17})
+    EXPECT_EQ(PopupKeyState(key), 2u) << key;
   EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{2, 6}));
   TouchPaneKey(PANE_KEY_OK);
   EXPECT_EQ(Edited("SWR1").fc_out[0], std::string(" ")) << "Cancel changes nothing";

@@ -31,24 +31,22 @@ TEST_F(FormatModel, TheServersValuesNameTheRowsFormats) {
     int32_t list, column, row;
     const char* shown;
   };
-  const std::string fs0 = std::string(kFrameSync) + "0@SWR1";
+  const std::string vf = std::string(kVideoFormat) + "SWR1", fc = std::string(kFcFormat) + "SWR1";
+  const std::string fs0 = std::string(kFrameSync) + "0@SWR1", fs16 = std::string(kFrameSync) + "16@SWR1";
+  const std::string twenty = "0,1,0,2,2,1,2,2,1,2,2,1,2,2,1,2,2,1,2,2";
   const std::vector<Case> cases = {
-      {"PsF at 25", {{std::string(kVideoFormat) + "SWR1", "25/50,1080PsF"}}, 1, 1, 1, "1080PsF/25"},
-      {"no such pair", {{std::string(kVideoFormat) + "SWR1", "24,1080i"}}, 1, 1, 1, "-"},
-      {"three fields", {{std::string(kVideoFormat) + "SWR1", "25/50,1080PsF"}, {std::string(kVideoFormat) + "SWR1", "24,1080i,x"}},
-       1, 1, 1, "1080PsF/25"},
+      {"PsF at 25", {{vf, "25/50,1080PsF"}}, 1, 1, 1, "1080PsF/25"},
+      {"no such pair", {{vf, "24,1080i"}}, 1, 1, 1, "-"},
+      {"three fields", {{vf, "25/50,1080PsF"}, {vf, "24,1080i,x"}}, 1, 1, 1, "1080PsF/25"},
       {"this panel", {{std::string(kVideoFormat) + "PNL1", "29.97/59.94,480i"}}, 1, 1, 0, "480i/59.94"},
-      {"synchronized 576i", {{fs0, "true"}, {std::string(kFcFormat) + "SWR1", Fc21("3,2,0")}}, 2, 1, 0, "576i/50(FS)"},
-      {"plain 576i", {{fs0, "false"}, {std::string(kFcFormat) + "SWR1", Fc21("3,2,0")}}, 2, 1, 0, "576i/50"},
-      {"synchronized later", {{std::string(kFcFormat) + "SWR1", Fc21("4,1,0")}, {fs0, "true"}}, 2, 1, 0,
-       "480i/59.94(FS)"},
-      {"outside the table", {{std::string(kFcFormat) + "SWR1", Fc21("9,9,9")}}, 2, 1, 0, " "},
-      {"not a number", {{std::string(kFcFormat) + "SWR1", Fc21("x,2,0")}}, 2, 1, 0, " "},
-      {"20 numbers", {{std::string(kFcFormat) + "SWR1", Fc21("3,2,0")}, {std::string(kFcFormat) + "SWR1", "0,1,0,2,2,1,2,2,1,2,2,1,2,2,1,2,2,1,2,2"}},
-       2, 1, 0, "576i/50"},
-      {"channel 16", {{std::string(kFcFormat) + "SWR1", Fc21("3,2,0")}, {std::string(kFrameSync) + "16@SWR1", "true"}}, 2,
-       1, 0, "576i/50"},
       {"no such unit", {{std::string(kVideoFormat) + "DME2", "25/50,1080PsF"}}, 1, 1, 3, "-"},
+      {"synchronized 576i", {{fs0, "true"}, {fc, Fc21("3,2,0")}}, 2, 1, 0, "576i/50(FS)"},
+      {"plain 576i", {{fs0, "false"}, {fc, Fc21("3,2,0")}}, 2, 1, 0, "576i/50"},
+      {"synchronized later", {{fc, Fc21("4,1,0")}, {fs0, "true"}}, 2, 1, 0, "480i/59.94(FS)"},
+      {"outside the table", {{fc, Fc21("9,9,9")}}, 2, 1, 0, " "},
+      {"not a number", {{fc, Fc21("x,2,0")}}, 2, 1, 0, " "},
+      {"20 numbers", {{fc, Fc21("3,2,0")}, {fc, twenty}}, 2, 1, 0, "576i/50"},
+      {"channel 16", {{fc, Fc21("3,2,0")}, {fs16, "true"}}, 2, 1, 0, "576i/50"},
   };
   BoardFc[0] = 1;
   for (const Case& c : cases) {

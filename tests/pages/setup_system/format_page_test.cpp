@@ -165,7 +165,8 @@ TEST_F(FormatPage, TheSwitchersOwnLinesCarryItsPositionsPrefixAndItsSynchronizer
   TouchButton(54);
   TouchBoxKey(kYes);
   const std::vector<std::string> puts = Puts();
-  EXPECT_TRUE(Has(puts, "put Engineering Setup@System@Format@FC Format@SWR2#3,2,0,3,2,0,3,2,0,3,2,0,3,2,0,3,2,0,2,2,1"));
+  EXPECT_TRUE(
+      Has(puts, "put Engineering Setup@System@Format@FC Format@SWR2#3,2,0,3,2,0,3,2,0,3,2,0,3,2,0,3,2,0,2,2,1"));
   EXPECT_TRUE(Has(puts, "put Engineering Setup@System@Format@Video Format@PNL1#25/50,720p"));
   EXPECT_TRUE(Containing(puts, "System Operation Mode").empty()) << "SWR2 is not SWR1";
   if (build::FourMe) {
@@ -312,8 +313,8 @@ TEST_F(FormatPage, TheFormatPagesShareTwoLockEntriesAndALockedPageGreysItsEdits)
   ScopedSetupLock lock(0x73130000);
   Show(kFormatPage);
   SystemAt("29.97/59.94,1080i", "Tri Sync");
-  const std::vector<int32_t> greyed =
-      build::FourMe ? std::vector<int32_t>{37, 49, 50, 51, 53, 54} : std::vector<int32_t>{33, 34, 35, 37, 50, 51, 53, 54};
+  const std::vector<int32_t> greyed = build::FourMe ? std::vector<int32_t>{37, 49, 50, 51, 53, 54}
+                                                    : std::vector<int32_t>{33, 34, 35, 37, 50, 51, 53, 54};
   for (int32_t id : greyed) EXPECT_EQ(Inhibit(id), 1) << id;
   EXPECT_EQ(Inhibit(38), 0) << "page jumps stay";
 }

@@ -86,7 +86,7 @@ class FormatPageTest : public OperationPageTest {
       DeviceRecord& r = SwrRecords[SwrRecordCount++];
       r = DeviceRecord{};
       std::snprintf(r.name, sizeof r.name, "SWR%d", n);
-      std::snprintf(r.id, sizeof r.id, "SWR001D%03d", n);
+      std::snprintf(r.id, sizeof r.id, "SWR001D%03u", static_cast<uint8_t>(n));
       r.model_type = u.model;
     }
     DmeRecordCount = 0;
@@ -94,14 +94,14 @@ class FormatPageTest : public OperationPageTest {
       DeviceRecord& r = DmeRecords[DmeRecordCount++];
       r = DeviceRecord{};
       std::snprintf(r.name, sizeof r.name, "DME%d", u.dmes[i]);
-      std::snprintf(r.id, sizeof r.id, "DME001D%03d", u.dmes[i]);
+      std::snprintf(r.id, sizeof r.id, "DME001D%03u", static_cast<uint8_t>(u.dmes[i]));
     }
     KfxRecordCount = 0;
     for (int32_t n = 1; n <= u.kfx; ++n) {
       DeviceRecord& r = KfxRecords[KfxRecordCount++];
       r = DeviceRecord{};
       std::snprintf(r.name, sizeof r.name, "KFX%d", n);
-      std::snprintf(r.id, sizeof r.id, "KFX001D%03d", n);
+      std::snprintf(r.id, sizeof r.id, "KFX001D%03u", static_cast<uint8_t>(n));
     }
     std::memset(PanelAssign, 0, sizeof PanelAssign);
     std::memset(SwitcherAssign, 0, sizeof SwitcherAssign);

@@ -20,6 +20,7 @@
 
 #include "components/list.h"
 #include "core/build_config.h"
+#include "core/platform/clock.h"
 #include "core/platform/path_root.h"
 #include "core/services.h"
 #include "core/settings.h"
@@ -81,10 +82,10 @@ void Log_Format(const char* format, va_list args) {
   std::vsnprintf(g_text, sizeof g_text, format, args);
 }
 
+// Every stamp (log lines, the error list, the maintenance log) reads the program's wall clock.
 std::tm Log_UtcNow() {
-  std::time_t now = std::time(nullptr);
   std::tm utc{};
-  gmtime_r(&now, &utc);
+  Clock_ToUtc(Clock_WallSeconds(), &utc);
   return utc;
 }
 

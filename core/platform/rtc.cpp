@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "core/numbers.h"
+#include "core/platform/clock.h"
 #include "core/platform/path_root.h"
 
 namespace {
@@ -36,7 +37,7 @@ bool ThreeNumbers(const char* line, char separator, const int64_t (&range)[3][2]
   return true;
 }
 
-bool ReadRtc(time_t* out) {
+bool ReadRtc(int64_t* out) {
   char date[32], clock[32];
   if (!ReadFirstLine(kRtcDate, date, sizeof date) || !ReadFirstLine(kRtcTime, clock, sizeof clock))
     return false;
@@ -49,18 +50,16 @@ bool ReadRtc(time_t* out) {
     return false;
   t.tm_year -= 1900;
   t.tm_mon -= 1;
-  *out = timegm(&t);
-  return *out != static_cast<time_t>(-1);
+  return Clock_FromUtc(t, out);
 }
 
 // Local time with its UTC offset, the way hwclock --show prints it: 2014-03-26 09:54:51.000000+09:00
 int ReadHardwareClock(char* dst, size_t size) {
   if (!dst || size == 0) return -1;
-  time_t now;
-  if (!ReadRtc(&now)) now = std::time(nullptr);
-  tzset();
+  int64_t now = 0;
+  if (!ReadRtc(&now)) now = Clock_WallSeconds();
   std::tm local{};
-  if (!localtime_r(&now, &local)) return -1;
+  if (!Clock_ToLocal(now, &local)) return -1;
   char stamp[32], zone[8];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
   std::strftime(zone, sizeof zone, "%z", &local);  // +hhmm

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -31,7 +32,15 @@ void TestDelay(uint32_t ms) {
   g_now += ms;
   if (g_delay_observer) g_delay_observer(ms);
 }
-const ClockOps kTestClock = {TestTicks, TestDelay};
+// The calendar set by the test runs on with the test's ticks; unset, it is the system clock.
+bool g_calendar_set = false;
+int64_t g_calendar_seconds = 0;
+uint32_t g_calendar_at_ms = 0;
+int64_t TestWallSeconds() {
+  if (!g_calendar_set) return static_cast<int64_t>(std::time(nullptr));
+  return g_calendar_seconds + static_cast<int64_t>((g_now - g_calendar_at_ms) / 1000);
+}
+const ClockOps kTestClock = {TestTicks, TestDelay, TestWallSeconds};
 
 std::vector<std::string> g_commands;
 std::vector<std::string> g_output_files;
@@ -73,6 +82,7 @@ std::string ExeDir() {
 
 TestClock::TestClock(uint32_t start_ms) {
   g_now = start_ms;
+  g_calendar_set = false;
   g_delays.clear();
   g_delay_observer = nullptr;
   Clock_Install(&kTestClock);
@@ -84,6 +94,22 @@ TestClock::~TestClock() {
 void TestClock::OnDelay(std::function<void(uint32_t ms)> observer) { g_delay_observer = std::move(observer); }
 void TestClock::Advance(uint32_t ms) { g_now += ms; }
 uint32_t TestClock::Now() const { return g_now; }
+void TestClock::SetCalendar(int64_t utc_seconds) {
+  g_calendar_set = true;
+  g_calendar_seconds = utc_seconds;
+  g_calendar_at_ms = g_now;
+}
+void TestClock::SetCalendarUtc(int year, int month, int day, int hour, int minute, int second) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_sec = second;
+  SetCalendar(static_cast<int64_t>(timegm(&t)));
+}
+int64_t TestClock::Calendar() const { return TestWallSeconds(); }
 const std::vector<uint32_t>& TestClock::Delays() const { return g_delays; }
 void TestClock::ClearDelays() { g_delays.clear(); }
 

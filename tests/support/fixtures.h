@@ -13,6 +13,12 @@ class TestClock {
   ~TestClock();  // restores the production clock
   void Advance(uint32_t ms);
   uint32_t Now() const;
+  // Sets the calendar (Clock_WallSeconds) to these seconds since 1970-01-01 00:00:00 UTC, or to a
+  // UTC date and time (month 1 .. 12); from then on it runs on with Advance and the delays, one
+  // second per 1000 ms of ticks. Until it is set the calendar is the system's.
+  void SetCalendar(int64_t utc_seconds);
+  void SetCalendarUtc(int year, int month, int day, int hour, int minute, int second);
+  int64_t Calendar() const;  // what Clock_WallSeconds gives now
   const std::vector<uint32_t>& Delays() const;  // every delay the program asked for, in order
   void ClearDelays();
   // Called after each delay with its length, while the program still waits in it (null: none);

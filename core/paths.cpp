@@ -1,6 +1,8 @@
 // Item paths and values: relative-path expansion, checksums, splitting, LOCAL posts, page-id offsets.
 #include "core/paths.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -226,4 +228,14 @@ int32_t Local_Post(const char* text) {
                   Path_Checksum(buffer), 0);
   --depth;
   return 0;
+}
+
+int32_t Local_PostF(const char* format, ...) {
+  if (!format) return -1;
+  char text[1024];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return Local_Post(text);
 }

@@ -16,3 +16,5 @@ int32_t PageId_Adjust(uint32_t* page_id);
 int32_t Split_Commas(char* text, char** parts, int32_t n);
 int32_t Split_Path(char* text, char** parts, int32_t n);
 int32_t Local_Post(const char* text);
+// Local_Post of a formatted "LOCAL@<path>#<value>" text (cut at 1023 characters).
+int32_t Local_PostF(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 
+#include "components/buttons.h"
 #include "components/tabs.h"
 #include "core/page_record.h"
 
@@ -23,3 +24,24 @@ constexpr uint32_t ENG_SWITCHER_TAB_NONE = 0, ENG_SWITCHER_TAB_CONFIG = 1, ENG_S
 constexpr PageComponent EngSetup_SwitcherTabRow(uint32_t selected) {
   return {KIND_TABS, EngSwitcherTabs, selected};
 }
+
+// ---- Button rows ------------------------------------------------------------------------------
+
+// A button of a Switcher page on the page grid, in the slot of its id (17-22, 33-38, 49-54) or of
+// another slot, or at the slot's column and another top y (66 pixels tall).
+constexpr ButtonRecord SwButton(int32_t id, int32_t type, const char* label, const char* caption, const char* item,
+                                KnobLink link = KNOB_NONE) {
+  return BT_GridButton(id, id, type, label, caption, {{item}}, link);
+}
+constexpr ButtonRecord SwButtonIn(int32_t slot, int32_t id, int32_t type, const char* label, const char* caption,
+                                  const char* item) {
+  return BT_GridButton(id, slot, type, label, caption, {{item}});
+}
+constexpr ButtonRecord SwButtonAtY(int32_t id, int32_t y, int32_t type, const char* label, const char* caption,
+                                   const char* item) {
+  ButtonRecord r = SwButton(id, type, label, caption, item);
+  r.y0 = y;
+  r.y1 = y + BT_GRID_H - 1;
+  return r;
+}
+constexpr ButtonRecord SW_BUTTONS_END = {};

@@ -1,18 +1,40 @@
 // The page records of Engineering Setup > Switcher (0x733).
+#include "components/buttons.h"
 #include "components/frame.h"
+#include "components/knobs.h"
+#include "components/list.h"
+#include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_switcher/eng_switcher.h"
+#include "pages/setup_switcher/switcher_config.h"
 #include "pages/setup_system/eng_setup.h"
 
 namespace {
 
+constexpr KnobRecord kNoKnobs[] = {{0, nullptr, 0, 0, 0, nullptr, 0}};
+constexpr ButtonRecord kNoButtons[] = {{}};
+
+constexpr uint32_t kConfigPage = 0x73310000;
+
 constexpr PageComponent Frame() { return {KIND_FRAME, FRAME_STD, 0}; }
+// A Config sub-page returns to its parent.
+constexpr PageComponent SubFrame(uint32_t parent = kConfigPage) { return {KIND_FRAME, FRAME_SUB, parent}; }
 constexpr PageComponent Side() { return EngSetup_SideColumn(ENG_SIDE_SWITCHER); }
+constexpr PageComponent ConfigTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_CONFIG); }
+constexpr PageComponent Buttons(const ButtonRecord* buttons = kNoButtons) { return {KIND_BUTTONS, buttons, 0}; }
+constexpr PageComponent Lists(const ListRecord* lists) { return {KIND_LIST, lists, 0}; }
+constexpr PageComponent Knobs(const KnobRecord* knobs = kNoKnobs) { return {KIND_KNOBS, knobs, 0}; }
+constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE, &pair, 0}; }
+
+#define SW_CONFIG_TITLE "Engineering Setup", "Switcher", "Config"
 
 }  // namespace
 
 const PageRecord EngSwitcherPages[] = {
-    {0x73310000, {"Engineering Setup", "Switcher", "Config"},
-     {Frame(), Side(), EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_CONFIG)}},
+    {kConfigPage, {SW_CONFIG_TITLE},
+     {Frame(), Side(), ConfigTabs(), Buttons(), Lists(SwitcherConfigLists), Knobs(), Code(SwitcherConfigPair)}},
+    {0x73310001, {SW_CONFIG_TITLE, "M/E Output Assign"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(), Lists(SwitcherMeOutputAssignLists), Knobs(),
+      Code(SwitcherMeOutputAssignPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

@@ -10,6 +10,7 @@
 //     EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_CONFIG), ...}},
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 #include "components/buttons.h"
 #include "components/tabs.h"
@@ -45,3 +46,9 @@ constexpr ButtonRecord SwButtonAtY(int32_t id, int32_t y, int32_t type, const ch
   return r;
 }
 constexpr ButtonRecord SW_BUTTONS_END = {};
+
+// Replaces the page's buttons by another table: the button area from y0 down to the grid's last
+// row is cleared to the work-area colour, the table created and the area put on screen.
+void SwButtons_Swap(const ButtonRecord* table, int32_t y0);
+// Greys (on = 1) or releases (0) every button of the list.
+void SwButtons_Inhibit(std::initializer_list<int32_t> ids, int32_t on = 1);

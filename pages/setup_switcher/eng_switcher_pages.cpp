@@ -6,6 +6,8 @@
 #include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_switcher/eng_switcher.h"
+#include "pages/setup_switcher/kpvw_config.h"
+#include "pages/setup_switcher/pgm_config.h"
 #include "pages/setup_switcher/switcher_config.h"
 #include "pages/setup_system/eng_setup.h"
 
@@ -36,5 +38,13 @@ const PageRecord EngSwitcherPages[] = {
     {0x73310001, {SW_CONFIG_TITLE, "M/E Output Assign"},
      {SubFrame(), Side(), ConfigTabs(), Buttons(), Lists(SwitcherMeOutputAssignLists), Knobs(),
       Code(SwitcherMeOutputAssignPair)}},
+    {0x73310002, {SW_CONFIG_TITLE, "PGM Config"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(), Lists(SwitcherPgmConfigLists), Knobs(), Code(SwitcherPgmConfigPair)}},
+    // Opened in place of 0x73310002 while Multi Program 2 is available.
+    {0x73310102, {SW_CONFIG_TITLE, "PGM Config"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(), Lists(SwitcherPgmConfigLists), Knobs(), Code(SwitcherPgmConfigPair)}},
+    {0x73310003, {SW_CONFIG_TITLE, "K-PVW Config"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(), Lists(SwitcherKPvwConfigLists), Knobs(),
+      Code(SwitcherKPvwConfigPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

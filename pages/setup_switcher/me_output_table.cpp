@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/devices.h"
+#include "core/listeners.h"
 #include "core/net.h"
 #include "core/paths.h"
 #include "core/predicates.h"
@@ -97,4 +98,11 @@ int32_t MeOutputTable_InUse(const char* row_name) {
   for (const char* cell : MeOutputTable[bank].output)
     if (StartsWith(cell, output)) return 1;
   return 0;
+}
+
+int32_t SwRow_UtilityBlockedBySplit(const char* row_name) {
+  constexpr int32_t kSplitModel = 1024;
+  if (SetupTargetModelType != kSplitModel || !row_name) return 0;
+  if (MeSplitConfig.mode == 4) return 1;
+  return MeSplitConfig.mode == 3 && (std::strstr(row_name, "M/E-1") || std::strstr(row_name, "M/E-2")) ? 1 : 0;
 }

@@ -40,3 +40,15 @@ int32_t MeOutputTable_Parse(const char* value, bool mark_pvw1);
 // 1 when the output a PGM Config or K-PVW Config row name names ("M/E-2 PGM3", "DSK K-PVW1") is
 // assigned to its bank: one of the bank's cells begins with the output name. "DSK" is the P/P bank.
 int32_t MeOutputTable_InUse(const char* row_name);
+
+// ---- What the PGM Config and K-PVW Config rows share ------------------------------------------------
+
+// Their Bkgd1-Bkgd4 knobs at positions 2-5, after the row knob: the knob column sends and reads
+// the background items of the page's own title path itself.
+#define SW_BKGD_KNOBS                                                                     \
+  {2, "Bkgd1", 16, 1, 24, "~@Bkgd@Bkgd1@Bkgd1", 1}, {3, "Bkgd2", 16, 1, 24, "~@Bkgd@Bkgd2@Bkgd2", 1}, \
+      {4, "Bkgd3", 16, 1, 24, "~@Bkgd@Bkgd3@Bkgd3", 1}, {5, "Bkgd4", 16, 1, 24, "~@Bkgd@Bkgd4@Bkgd4", 1}
+
+// 1 when a row cannot take a Utility background: a model 1024 switcher split in mode 4, or in
+// mode 3 for the rows of M/E-1 and M/E-2.
+int32_t SwRow_UtilityBlockedBySplit(const char* row_name);

@@ -31,26 +31,26 @@
 // Timing are two small lists above the bank list.
 const ListRecord SwitcherConfigLists[] = {
     {1, 7, 3, 100, 123, {SW_OUTPUT_TITLES, nullptr, nullptr}, {70, 80, 80, 80, 80, 80, 80}, {LIST_SEPARATOR_NONE},
-     0, 1, 0, 0, 0, 0},
+     0, 1, 0, 123, 211, 0},
     {2, 2, 1, 100, 76, {"Item", "Setting"}, {110, 110}, {LIST_SEPARATOR_NONE}, 0, 1, 1, 0, 0, 0},
     {3, 1, 1, 340, 76, {"Switching Timing"}, {140}, {LIST_SEPARATOR_NONE}, 0, 1, 1, 0, 0, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ListRecord SwitcherMeOutputAssignLists[] = {
     {1, 7, 6, 100, 100, {SW_OUTPUT_TITLES, nullptr, nullptr}, {70, 80, 80, 80, 80, 80, 80},
-     {LIST_SEPARATOR_NONE}, 1, 1, 0, 0, 0, 0},
+     {LIST_SEPARATOR_NONE}, 1, 1, 0, 100, 254, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 #else
 const ListRecord SwitcherConfigLists[] = {
     {1, 7, 6, 100, 105, {SW_OUTPUT_TITLES, "Out5", "Out6"}, {70, 80, 80, 80, 80, 80, 80}, {LIST_SEPARATOR_NONE},
-     0, 1, 0, 0, 0, 0},
+     0, 1, 0, 105, 259, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 // A cell of an output column is selected: the buttons set that output of that bank.
 const ListRecord SwitcherMeOutputAssignLists[] = {
     {1, 7, 6, 100, 100, {SW_OUTPUT_TITLES, "Out5", "Out6"}, {70, 80, 80, 80, 80, 80, 80}, {LIST_SEPARATOR_NONE},
-     1, 1, 0, 0, 0, 0},
+     1, 1, 0, 100, 254, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 #endif
@@ -158,10 +158,6 @@ const char* Text(intptr_t word) { return word ? reinterpret_cast<const char*>(wo
 bool OutputColumn(int32_t column) { return column >= 1 && column <= SW_OUTPUTS_SHOWN; }
 bool BankRow(intptr_t row) { return row >= 0 && row < SW_BANKS; }
 bool SplitIn3Or4(int32_t split) { return split == 3 || split == 4; }
-
-void GreyAll(std::initializer_list<int32_t> ids, int32_t on = 1) {
-  for (int32_t id : ids) BT_SetInhibit(id, on);
-}
 
 // Column 0 the bank names, the output columns the cells of the bank output table.
 void FillBankList() {
@@ -289,9 +285,9 @@ void ConfigEntry() {
   if (Swr_HasFunction31()) BT_SetInhibit(18, 1);
 
   if (EngSetup_PageLocked()) {
-    GreyAll({20, 33, 34, 35});
-    if (mp2) GreyAll({19, 36});
-    GreyAll({38, 54});
+    SwButtons_Inhibit({20, 33, 34, 35});
+    if (mp2) SwButtons_Inhibit({19, 36});
+    SwButtons_Inhibit({38, 54});
     return;
   }
   NB_Create(kPhaseKnob, "");
@@ -300,7 +296,7 @@ void ConfigEntry() {
     for (int32_t id : {19, 35, 36, 38, 54}) BT_SetHidden(id, 1);
   if (target == kSplitModel && (SplitIn3Or4(MeSplitConfig.mode) || SplitIn3Or4(MeSplitConfig.row[1].split) ||
                                 SplitIn3Or4(MeSplitConfig.row[2].split)))
-    GreyAll({35, 36, 52});
+    SwButtons_Inhibit({35, 36, 52});
 }
 
 void PostMeConfig(int32_t row) {
@@ -319,7 +315,7 @@ void OnBankSelected(intptr_t list, intptr_t row) {
     BT_SetInhibit(35, 1);
     if (IsMp2Available()) BT_SetInhibit(36, 0);
   }
-  if (Target() == kSplitModel && SplitIn3Or4(MeSplitConfig.mode)) GreyAll({35, 36, 52});
+  if (Target() == kSplitModel && SplitIn3Or4(MeSplitConfig.mode)) SwButtons_Inhibit({35, 36, 52});
 }
 
 void OnConfigValue(const char* path, const char* value) {
@@ -384,15 +380,14 @@ void OnPaneAnswer(intptr_t pane, intptr_t result) {
 
 int32_t g_output_table = 1;  // 1 the single-program buttons, 2 the MP2 buttons
 
-// The button fill of the area the tables swap in.
-constexpr int32_t kSwapX0 = 100, kSwapY0 = 255, kSwapX1 = 700, kSwapY1 = 520;
-constexpr RgbColor kWorkArea = 0x100E18;
+// Where the button area that the tables swap in begins.
+constexpr int32_t kSwapY0 = 255;
 
 void OutputLockRule() {
   if (!EngSetup_PageLocked()) return;
-  GreyAll({17, 18, 19, 20, 33, 34, 35, 36});
+  SwButtons_Inhibit({17, 18, 19, 20, 33, 34, 35, 36});
   if (g_output_table == 1) BT_SetInhibit(37, 1);
-  else GreyAll({49, 50, 51, 52, 53});
+  else SwButtons_Inhibit({49, 50, 51, 52, 53});
 }
 
 // The selected cell's value as the buttons carry it.
@@ -410,15 +405,13 @@ void OutputInhibitRule(int32_t row, int32_t column) {
     if (EngSetup_PageLocked()) return;
     on = 0;
   }
-  GreyAll({17, 18, 19, 20, 33, 34, 35, 36, 37}, on);
+  SwButtons_Inhibit({17, 18, 19, 20, 33, 34, 35, 36, 37}, on);
 }
 
 void ShowOutputTable(int32_t table) {
   if (table == g_output_table) return;
   g_output_table = table;
-  Fill_Rect(kSwapX0, kSwapY0, kSwapX1, kSwapY1, kWorkArea);
-  BT_Create(table == 2 ? kOutputMp2Buttons : kOutputButtons, 0);
-  Screen_UpdateRect(kSwapX0, kSwapY0, kSwapX1, kSwapY1);
+  SwButtons_Swap(table == 2 ? kOutputMp2Buttons : kOutputButtons, kSwapY0);
   NB_ClearTable();
   OutputLockRule();
 }

@@ -45,8 +45,13 @@ TEST_F(SwitcherConfig, EntryReadsTheBanksAndAddsThePhaseAndTimingWhichLeavingRem
   expected.push_back("add " + Config("System Phase@Phase"));
   expected.push_back(word + Config("DME Wipe Sub Enable"));
   expected.push_back(word + Config("MP2 Re-Entry"));
-  ASSERT_GE(sent.size(), expected.size());
-  EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + static_cast<long>(expected.size())), expected);
+  // What the page before it sent on leaving comes first.
+  size_t first = 0;
+  while (first < sent.size() && sent[first] != expected[0]) ++first;
+  ASSERT_GE(sent.size(), first + expected.size());
+  EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<long>(first),
+                                     sent.begin() + static_cast<long>(first + expected.size())),
+            expected);
 
   Show(kOutputAssignPage);
   const std::vector<std::string> removes = Starting(SentAbout(kConfig), "remove ");

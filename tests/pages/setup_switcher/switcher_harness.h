@@ -36,6 +36,14 @@ class SwitcherPageTest : public OperationPageTest {
     SwrModelType = 2;
   }
 
+  // An operator's touches stand apart: a list takes a touch right after a release as the second
+  // touch of a double touch.
+  void Touch(int32_t x, int32_t y) override {
+    clock_.Advance(kTouchGapMs);
+    OperationPageTest::Touch(x, y);
+  }
+  static constexpr uint32_t kTouchGapMs = 200;
+
   // The setup target and the first switcher are of one model; switcher: it is active.
   static void Target(int32_t model, bool switcher = false) {
     SetupTargetModelType = model;
@@ -47,11 +55,13 @@ class SwitcherPageTest : public OperationPageTest {
            "normal," + boards + ",000000,000000,000000,000000,000000");
   }
 
-  // Requests a page through the page lookup and builds it; the page on screen afterwards.
+  // Requests a page through the page lookup and builds it; the id of the record on screen
+  // afterwards (a layout variant's own id, while CurrentPageId keeps the id requested).
   uint32_t Request(uint32_t id) {
-    const uint32_t shown = PageTest::Show(id);
+    PageTest::Show(id);
     Tick(0);
-    return shown;
+    const PageRecord* shown = Page_CurrentRecord();
+    return shown ? shown->id : 0;
   }
 
   // A touch on a row of list 1 (rows 22 pixels tall below the header at y0), scrolled into view.

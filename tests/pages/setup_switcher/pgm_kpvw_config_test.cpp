@@ -1,0 +1,266 @@
+// The PGM Config and K-PVW Config pages through the page engine and the scripted server: their row
+// tables (order, replacement, "KILL", limits), the in-use test against the bank output table, the
+// button tables and knobs by row, the key-group tabs and the puts.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "tests/pages/setup_switcher/switcher_harness.h"
+
+namespace {
+
+using namespace switcher_test;
+
+constexpr uint32_t kPgmPage = 0x73310002;
+constexpr uint32_t kKpvwPage = 0x73310003;
+constexpr int32_t kListY = 76;
+
+std::string PgmRow(const std::string& name, const std::string& background = "Clean",
+                   const std::string& keys = "Enable,Disable,Disable,Enable,Disable,Disable,Disable,Disable") {
+  return name + "," + background + "," + keys;
+}
+std::string KpvwRow(const std::string& name, const std::string& mode = "Video", const std::string& background = "Clean",
+                    const std::string& keys = "Link,On,Off,Link,Off,On,Link,Off") {
+  return name + "," + mode + "," + background + "," + keys;
+}
+
+class ProgramRows : public SwitcherPageTest {
+ protected:
+  void PushPgm(const std::vector<std::string>& rows) {
+    std::vector<std::string> lines;
+    for (const std::string& r : rows) lines.push_back(Config("PGM Config@List#") + r);
+    Push(lines);
+  }
+  void PushKpvw(const std::vector<std::string>& rows) {
+    std::vector<std::string> lines;
+    for (const std::string& r : rows) lines.push_back(Config("K-PVW Config@List#") + r);
+    Push(lines);
+  }
+  void Outputs(const std::string& row) { Report(Config("M/E Output Assign@List"), row); }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (int32_t r = 0; r < List_GetRowCount(1); ++r) names.push_back(CellOf(1, 0, r));
+    return names;
+  }
+  void SelectRow(int32_t row) { TouchListRow(200, kListY, row); }
+  static bool Greyed(int32_t id) { return BT_GetInhibit(id) == BT_GREYED; }
+};
+
+// ---- PGM Config ------------------------------------------------------------------------------------------
+
+TEST_F(ProgramRows, PgmConfigOpensItsMp2LayoutWhileMp2IsAvailable) {
+  EXPECT_EQ(Request(kPgmPage), kPgmPage);
+  EXPECT_EQ(LabelOf(17), "Clean");
+  EXPECT_EQ(ButtonOf(19), nullptr);
+  EXPECT_EQ(Starting(SentAbout(kConfig), "read "),
+            (std::vector<std::string>{"read " + Config("M/E Output Assign@List"), "read " + Config("PGM Config@List")}));
+  SetMp2(2);
+  EXPECT_EQ(Request(kPgmPage), 0x73310102u);
+  EXPECT_EQ(LabelOf(22), "Utility 3");
+}
+
+TEST_F(ProgramRows, PgmRowsAreKeptSortedReplacedInPlaceAndEmptiedByKill) {
+  Show(kPgmPage);
+  PushPgm({PgmRow("M/E-2 PGM1"), PgmRow("P/P PGM2"), PgmRow("M/E-1 PGM2"), PgmRow("DSK PGM1"), PgmRow("M/E-1 PGM1")});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"DSK PGM1", "P/P PGM2", "M/E-1 PGM1", "M/E-1 PGM2", "M/E-2 PGM1"}));
+  EXPECT_EQ(CellOf(1, 2, 2), "Enbl");
+  EXPECT_EQ(CellOf(1, 3, 2), "Dsbl");
+  PushPgm({PgmRow("M/E-1 PGM2", "Utility2", "Disable,Enable,Enable,Enable,Enable,Enable,Enable,Enable")});
+  EXPECT_EQ(List_GetRowCount(1), 5);
+  EXPECT_EQ(CellOf(1, 1, 3), "Utility2");
+  EXPECT_EQ(CellOf(1, 9, 3), "Enbl");
+  // Short names, names of no bank, bad numbers and other field counts are dropped.
+  PushPgm({PgmRow("M/E-1"), PgmRow("P/P"), PgmRow("M/E-1 PGM0"), PgmRow("AUX1 PGM1"), "M/E-3 PGM1,Clean,Enable"});
+  EXPECT_EQ(List_GetRowCount(1), 5);
+  PushPgm({"KILL"});
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  PushPgm({PgmRow("M/E-3 PGM4")});
+  EXPECT_EQ(Names(), std::vector<std::string>{"M/E-3 PGM4"});
+}
+
+TEST_F(ProgramRows, ThirtySevenDistinctPgmRowsKeepTheFirstThirtySix) {
+  Show(kPgmPage);
+  std::vector<std::string> rows;
+  for (const std::string bank : {"P/P", "M/E-1", "M/E-2", "M/E-4"})
+    for (int n = 1; n <= 9; ++n) rows.push_back(PgmRow(bank + " PGM" + std::to_string(n)));
+  PushPgm(rows);
+  ASSERT_EQ(List_GetRowCount(1), 36);
+  // It would sort before the M/E-4 rows and push the last one out.
+  PushPgm({PgmRow("M/E-3 PGM5")});
+  EXPECT_EQ(List_GetRowCount(1), 36);
+  EXPECT_EQ(CellOf(1, 0, 35), "M/E-4 PGM9");
+  EXPECT_EQ(CellOf(1, 0, 27), "M/E-4 PGM1");
+  // A row already there still takes its new value.
+  PushPgm({PgmRow("M/E-4 PGM9", "Utility2")});
+  EXPECT_EQ(CellOf(1, 1, 35), "Utility2");
+}
+
+TEST_F(ProgramRows, AKeyButtonEnablesWhenDarkAndDisablesWhenLit) {
+  Show(kPgmPage);
+  Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+  PushPgm({PgmRow("M/E-1 PGM1")});
+  SelectRow(0);
+  EXPECT_EQ(BT_GetInhibit(35), BT_RELEASED);
+  EXPECT_EQ(BT_IsOn(35), 0);
+  EXPECT_EQ(BT_IsOn(36), 1);
+  EXPECT_EQ(BT_IsOn(17), 1);  // Clean
+  Sent();
+  TouchButton(35);
+  TouchButton(36);
+  TouchButton(18);
+  EXPECT_EQ(SentAbout("put "), (std::vector<std::string>{"put " + Config("PGM Config@Key3@M/E-1 PGM1#Enable"),
+                                                         "put " + Config("PGM Config@Key4@M/E-1 PGM1#Disable"),
+                                                         "put " + Config("PGM Config@Bkgd@M/E-1 PGM1#Utility2")}));
+}
+
+TEST_F(ProgramRows, ARowWhoseOutputIsNotAssignedIsGreyWithOnlyTheRowKnob) {
+  Show(kPgmPage);
+  Outputs("P/P,PGM1,PGM2,PVW,CLEAN,N/A,N/A");
+  Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+  PushPgm({PgmRow("DSK PGM1"), PgmRow("P/P PGM3"), PgmRow("M/E-1 PGM2")});
+  SelectRow(2);
+  for (int32_t id : {17, 18, 33, 34, 35, 36, 49, 50, 51, 52}) EXPECT_TRUE(Greyed(id)) << id;
+  EXPECT_STREQ(KnobWithId(1)->label, "No (PGM)");
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  EXPECT_GT(CountColour(100, kListY + 22 * 3 + 1, 299, kListY + 22 * 4 - 2, 0x787878), 0);
+  // A DSK row in use: its Bkgd buttons and the Bkgd1-4 knobs.
+  SelectRow(0);
+  EXPECT_EQ(LabelOf(20), "Bkgd4");
+  EXPECT_EQ(BT_GetInhibit(17), BT_RELEASED);
+  ASSERT_NE(KnobWithId(5), nullptr);
+  EXPECT_STREQ(KnobWithId(2)->label, "Bkgd1");
+  EXPECT_STREQ(KnobWithId(5)->path, "Engineering Setup@Switcher@Config@PGM Config@Bkgd@Bkgd4@Bkgd4");
+  EXPECT_STREQ(NB_GetTitle(), "PGM Config");
+  EXPECT_EQ(KnobWithId(1)->value, 1);
+  // The knob moves the row for rows 1-20 only.
+  DispatchMessage(LMSG_KNOBVAR, 1, 3, 1, 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 2);
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  DispatchMessage(LMSG_KNOBVAR, 1, 21, 1, 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 2);
+  EXPECT_EQ(KnobWithId(1)->value, 3);
+}
+
+TEST_F(ProgramRows, OnModel256AUtility2BackgroundIsShownAsUtility) {
+  Target(256);
+  Show(kPgmPage);
+  EXPECT_EQ(LabelOf(18), "Utility");
+  Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+  Handled().clear();
+  PushPgm({PgmRow("M/E-1 PGM1", "Utility2")});
+  EXPECT_EQ(CellOf(1, 1, 0), "Utility");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Engineering Setup@Switcher@Config@PGM Config@Bkgd#Utility2"));
+  EXPECT_EQ(BT_IsOn(18), 1);
+}
+
+TEST_F(ProgramRows, AnMp2RowOnASubBackgroundCannotEnableKeyOne) {
+  SetMp2(1);
+  Request(kPgmPage);
+  Outputs("M/E-1,PGM1,PVW,CLEAN,SUB CLEAN,N/A,N/A");
+  PushPgm({PgmRow("M/E-1 PGM1", "Sub Clean")});
+  SelectRow(0);
+  EXPECT_EQ(LabelOf(18), "Sub Clean");
+  EXPECT_TRUE(Greyed(33));
+  EXPECT_EQ(BT_GetInhibit(34), BT_RELEASED);
+  EXPECT_EQ(BT_IsOn(18), 1);
+  {
+    ScopedSetupLock lock(kPgmPage);
+    EXPECT_EQ(Request(kPgmPage), 0x73310102u);
+    Outputs("M/E-1,PGM1,PVW,CLEAN,SUB CLEAN,N/A,N/A");
+    PushPgm({PgmRow("M/E-1 PGM1")});
+    for (int32_t id : {17, 22, 33, 52}) EXPECT_TRUE(Greyed(id)) << id;
+  }
+}
+
+// ---- K-PVW Config -------------------------------------------------------------------------------------------
+
+TEST_F(ProgramRows, KpvwRowsKeepTheirPlaceAndStopAtThirty) {
+  Show(kKpvwPage);
+  EXPECT_EQ(Starting(SentAbout(Config("K-PVW Config")), "add "),
+            std::vector<std::string>{"add " + Config("K-PVW Config@List")});
+  PushKpvw({KpvwRow("M/E-2 K-PVW1"), KpvwRow("M/E-1 K-PVW1", "Key", "Utility2"), KpvwRow("M/E-1 K-PVW2")});
+  PushKpvw({KpvwRow("M/E-1 K-PVW1", "Video", "Sub Clean")});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"M/E-2 K-PVW1", "M/E-1 K-PVW1", "M/E-1 K-PVW2"}));
+  EXPECT_EQ(CellOf(1, 2, 1), "Sub Cln");
+  EXPECT_EQ(CellOf(1, 3, 1), "Link");
+  std::vector<std::string> more;
+  for (int n = 1; n <= 28; ++n) more.push_back(KpvwRow("Row " + std::to_string(n)));
+  PushKpvw(more);
+  EXPECT_EQ(List_GetRowCount(1), 30);
+  EXPECT_EQ(CellOf(1, 0, 29), "Row 27");
+  PushKpvw({KpvwRow("Row 29"), KpvwRow("M/E-2 K-PVW1", "Key")});
+  EXPECT_EQ(List_GetRowCount(1), 30);
+  EXPECT_EQ(CellOf(1, 1, 0), "Key");
+  PushKpvw({"KILL"});
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  Show(0x73310000);
+  EXPECT_TRUE(Has(SentAbout(kConfig), "remove " + Config("K-PVW Config@List")));
+}
+
+TEST_F(ProgramRows, KpvwModeAndBackgroundRulesAndTheDskKnobs) {
+  Show(kKpvwPage);
+  Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+  Outputs("P/P,PGM1,PVW,K-PVW1,N/A,N/A,N/A");
+  PushKpvw({KpvwRow("M/E-1 K-PVW1", "Key"), KpvwRow("DSK K-PVW1"), KpvwRow("M/E-1 K-PVW2", "Video", "Sub Clean")});
+  SelectRow(0);
+  EXPECT_TRUE(Greyed(20));
+  EXPECT_TRUE(Greyed(21));
+  EXPECT_EQ(BT_GetInhibit(17), BT_RELEASED);
+  EXPECT_EQ(BT_IsOn(18), 1);
+  Sent();
+  TouchButton(18);
+  TouchButton(37);
+  EXPECT_EQ(SentAbout("put "), (std::vector<std::string>{"put " + Config("K-PVW Config@Mode@M/E-1 K-PVW1#Key"),
+                                                         "put " + Config("K-PVW Config@Key2@M/E-1 K-PVW1#On")}));
+  SelectRow(1);
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+  EXPECT_EQ(CellOf(1, 0, 1), "DSK K-PVW1");
+  EXPECT_EQ(LabelOf(19), "Bkgd1");
+  EXPECT_STREQ(NB_GetTitle(), "K-PVW\nConfig");
+  EXPECT_STREQ(KnobWithId(3)->label, "Bkgd2");
+  EXPECT_EQ(KnobWithId(1)->value, 2);
+  // Not assigned: every button grey, only the row knob.
+  SelectRow(2);
+  for (int32_t id : {17, 18, 20, 21, 33, 36, 54}) EXPECT_TRUE(Greyed(id)) << id;
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->label, "No (K-PVW)");
+  Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,K-PVW2,N/A");
+  PushKpvw({KpvwRow("M/E-1 K-PVW2", "Video", "Sub Clean")});
+  for (int32_t id : {33, 34, 35}) EXPECT_TRUE(Greyed(id)) << id;
+  EXPECT_EQ(BT_GetInhibit(36), BT_RELEASED);
+}
+
+TEST_F(ProgramRows, TheSecondKeyGroupTabShowsKeysFiveToEight) {
+  Show(kKpvwPage);
+  Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+  PushKpvw({KpvwRow("M/E-1 K-PVW1", "Video", "Clean", "Link,Link,Link,Link,On,Off,On,Off")});
+  SelectRow(0);
+  EXPECT_EQ(ButtonOf(33)->caption, std::string("Key1"));
+  EXPECT_EQ(BT_IsOn(33), 1);
+  // The tab of the group shown is lit.
+  const RgbColor lit = Probe(108 + 52, 333), dark = Probe(178 + 52, 333);
+  EXPECT_NE(lit, dark);
+  Handled().clear();
+  Touch(200, 300);
+  Tick();
+  EXPECT_EQ(ButtonOf(33)->caption, std::string("Key5"));
+  EXPECT_EQ(Probe(108 + 52, 333), dark);
+  EXPECT_EQ(Probe(178 + 52, 333), lit);
+  EXPECT_EQ(BT_IsOn(34), 1);  // Key5 "On"
+  EXPECT_EQ(BT_IsOn(38), 1);  // Key6 "Off"
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Engineering Setup@Switcher@Config@K-PVW Config@Key8#Off"));
+  EXPECT_FALSE(Has(LocalPosts(), "LOCAL@Engineering Setup@Switcher@Config@K-PVW Config@Key1#Link"));
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Config("K-PVW Config@Key8@M/E-1 K-PVW1#Link")});
+  {
+    ScopedSetupLock lock(kKpvwPage);
+    Show(kKpvwPage);
+    PushKpvw({KpvwRow("M/E-1 K-PVW1")});
+    Touch(200, 300);
+    EXPECT_EQ(ButtonOf(33)->caption, std::string("Key1"));
+  }
+}
+
+}  // namespace

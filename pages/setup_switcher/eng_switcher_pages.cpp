@@ -9,6 +9,7 @@
 #include "pages/setup_switcher/kpvw_config.h"
 #include "pages/setup_switcher/pgm_config.h"
 #include "pages/setup_switcher/switcher_config.h"
+#include "pages/setup_switcher/user_config.h"
 #include "pages/setup_system/eng_setup.h"
 
 namespace {
@@ -46,5 +47,8 @@ const PageRecord EngSwitcherPages[] = {
     {0x73310003, {SW_CONFIG_TITLE, "K-PVW Config"},
      {SubFrame(), Side(), ConfigTabs(), Buttons(), Lists(SwitcherKPvwConfigLists), Knobs(),
       Code(SwitcherKPvwConfigPair)}},
+    {0x73310004, {SW_CONFIG_TITLE, "User1-8 Config"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(SwitcherUserConfigButtons), Lists(SwitcherUserConfigLists),
+      Knobs(SwitcherUserConfigKnobs), Code(SwitcherUserConfigPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

@@ -7,6 +7,7 @@
 #include "core/page_tables.h"
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_switcher/kpvw_config.h"
+#include "pages/setup_switcher/logical_me_dme_config.h"
 #include "pages/setup_switcher/pgm_config.h"
 #include "pages/setup_switcher/switcher_config.h"
 #include "pages/setup_switcher/user_config.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr KnobRecord kNoKnobs[] = {{0, nullptr, 0, 0, 0, nullptr, 0}};
 constexpr ButtonRecord kNoButtons[] = {{}};
+constexpr ListRecord kNoLists[] = {{0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}};
 
 constexpr uint32_t kConfigPage = 0x73310000;
 
@@ -25,7 +27,7 @@ constexpr PageComponent SubFrame(uint32_t parent = kConfigPage) { return {KIND_F
 constexpr PageComponent Side() { return EngSetup_SideColumn(ENG_SIDE_SWITCHER); }
 constexpr PageComponent ConfigTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_CONFIG); }
 constexpr PageComponent Buttons(const ButtonRecord* buttons = kNoButtons) { return {KIND_BUTTONS, buttons, 0}; }
-constexpr PageComponent Lists(const ListRecord* lists) { return {KIND_LIST, lists, 0}; }
+constexpr PageComponent Lists(const ListRecord* lists = kNoLists) { return {KIND_LIST, lists, 0}; }
 constexpr PageComponent Knobs(const KnobRecord* knobs = kNoKnobs) { return {KIND_KNOBS, knobs, 0}; }
 constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE, &pair, 0}; }
 
@@ -50,5 +52,17 @@ const PageRecord EngSwitcherPages[] = {
     {0x73310004, {SW_CONFIG_TITLE, "User1-8 Config"},
      {SubFrame(), Side(), ConfigTabs(), Buttons(SwitcherUserConfigButtons), Lists(SwitcherUserConfigLists),
       Knobs(SwitcherUserConfigKnobs), Code(SwitcherUserConfigPair)}},
+#if SW_ME_COUNT != 4
+    // The page code builds the list and the buttons for the model.
+    {0x73310005, {SW_CONFIG_TITLE, "Logical M/E Assign"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(), Lists(), Knobs(), Code(SwitcherLogicalMeAssignPair)}},
+#endif
+    {0x73310006, {SW_CONFIG_TITLE, "DME Config"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(SwitcherDmeConfigButtons), Lists(SwitcherDmeConfigLists), Knobs(),
+      Code(SwitcherDmeConfigPair)}},
+    // Opened in place of 0x73310006 on switcher model type 256: two channels.
+    {0x73310106, {SW_CONFIG_TITLE, "DME Config"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(SwitcherDmeConfig2Buttons), Lists(SwitcherDmeConfig2Lists), Knobs(),
+      Code(SwitcherDmeConfigPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

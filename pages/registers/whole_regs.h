@@ -1,0 +1,98 @@
+// What the register families that are edited and stored whole (shotbox and master snapshot
+// registers) share: the view tabs with the caption band over their register list, the edit grid
+// of region cells with its SWR ALL and ALL keys and flash timers, the state every page of a family
+// shares, and one page code for a family's Store, Lock, Delete, Rename, Copy, Move and Swap pages,
+// bound to the family by a constant row of its lists, commands and item paths.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "components/list.h"
+#include "pages/effect/effect_regs.h"
+
+// ---- View tabs ----------------------------------------------------------------------------------
+
+// The bracket drawn over a view's number columns under its caption.
+enum class WholeRegBracket : int32_t { None, Wide, Short };
+
+// One view of a register list: its tab's label and the caption over its columns.
+struct WholeRegView {
+  const char* tab;
+  const char* caption;  // "" none
+  WholeRegBracket bracket;
+};
+
+// A row of view tabs at x0 + 70 i, y 370; a tab's label sits label_on (selected) or label_off
+// pixels right of its left edge.
+struct WholeRegViewTabs {
+  const WholeRegView* views;
+  int32_t count;
+  int32_t x0;
+  int32_t label_on, label_off;
+};
+
+// The tabs with the shown view selected, then the caption band over the list.
+int32_t WholeReg_DrawViewTabs(const WholeRegViewTabs& tabs, int32_t shown);
+// The view whose tab is at the point, -1 for none.
+int32_t WholeReg_ViewTabAt(const WholeRegViewTabs& tabs, int32_t x, int32_t y);
+
+// ---- Edit grid ----------------------------------------------------------------------------------
+
+constexpr int32_t WHOLE_GRID_COLUMNS = 8;
+constexpr int32_t WHOLE_GRID_MAX_ROWS = 6;
+constexpr int32_t WHOLE_GRID_CELLS = WHOLE_GRID_COLUMNS * WHOLE_GRID_MAX_ROWS;
+constexpr int32_t WHOLE_GRID_FLASH_MS = 150;
+
+// A cell of a grid: the register field it edits (-1 where the position has no cell) and its label.
+struct WholeRegCell {
+  int32_t field;
+  const char* label;
+};
+// A grid's cells by position (row x 8 + column).
+using WholeRegCells = std::array<WholeRegCell, WHOLE_GRID_CELLS>;
+
+// The shape of a grid: its rows (cells at 120 + 70 c, 120 + 50 r, 60 x 40), the cells its last
+// row draws, the top of its SWR ALL and ALL keys (at x 540 and 610, 60 x 39) and the font of the
+// cells' values.
+struct WholeRegGrid {
+  int32_t rows;
+  int32_t last_row_cells;
+  int32_t keys_y;
+  int32_t value_font;
+};
+
+// A grid's selections and flash timers (ms), by position, and its redraw flag.
+struct WholeRegGridState {
+  uint8_t selected[WHOLE_GRID_CELLS];
+  int32_t flash[WHOLE_GRID_CELLS];
+  int32_t swr_all_flash, all_flash;
+  int32_t redraw;
+};
+
+// Every selection and flash timer cleared, the redraw asked for.
+void WholeReg_ClearGrid(WholeRegGridState& state);
+// The cells, each by its state and with the text value(field) under its label, and the two keys.
+int32_t WholeReg_DrawGrid(const WholeRegGrid& grid, const WholeRegCells& cells, WholeRegGridState& state,
+                          const char* (*value)(int32_t field));
+// Every running flash timer drops by ms; one that ends redraws the grid.
+void WholeReg_RunGridTimers(WholeRegGridState& state, int32_t ms);
+// A press on the grid: the ALL keys (tested first: they meet the positions of the last row that
+// draw no cell) select every cell with a field of their set, or clear them all when one of them
+// is selected; a cell with a field toggles. switcher(row, column) names the SWR ALL key's set.
+// true when the selection changed.
+bool WholeReg_GridPress(const WholeRegGrid& grid, const WholeRegCells& cells, WholeRegGridState& state, int32_t x,
+                        int32_t y, bool (*switcher)(int32_t row, int32_t column));
+// The position of the first selected cell with a field in row order, -1 for none.
+int32_t WholeReg_FirstSelected(const WholeRegGrid& grid, const WholeRegCells& cells, const WholeRegGridState& state);
+
+// ---- The state of a family's pages ------------------------------------------------------------------
+
+// What every page of one family shares for the whole run.
+struct WholeRegState {
+  int32_t current;      // 0-based, -1 none
+  int32_t count;        // "Num", 1-99; current + count, from + count and to + count stay within 99
+  int32_t view;         // the view the register list shows
+  int32_t tabs_redraw;  // the view tabs are drawn at the next tick
+  int32_t from, to;     // the first registers of the two lists (Copy, Move, Swap)
+  int32_t without_name; // "W/o Name" of Copy, Move and Swap
+};

@@ -145,9 +145,6 @@ bool Shotbox_AutoRunOn(const ShotboxRegister& r) { return r.autoRun[0] == 'A'; }
 
 namespace {
 
-// DME1's model setting 5 (5 or 7 in swmenu4) leaves DME3 and DME4 out.
-bool Dme1HalfModel() { return GL_DmeModel[0] == 5 || (build::FourMe && GL_DmeModel[0] == 7); }
-
 void Clear(WholeRegCells& t, std::initializer_list<int32_t> fields) {
   for (WholeRegCell& c : t)
     for (int32_t f : fields)
@@ -162,13 +159,13 @@ constexpr int32_t kDme3 = SHOTBOX_FIELD_DME1 + 2, kDme4 = SHOTBOX_FIELD_DME1 + 3
 WholeRegCells& Shotbox_CurrentCells() { return IsMp2Available() ? ShotboxMp2Cells : ShotboxCells; }
 
 void Shotbox_EnterListCells() {
-  if (!Dme1HalfModel()) return;
+  if (!EffectRegs_Dme1HalfModel()) return;
   ShotboxCells = ShotboxCellsTemplate;
   Clear(ShotboxCells, {kDme3, kDme4});
 }
 
 void Shotbox_LeaveListCells() {
-  if (Dme1HalfModel()) ShotboxCells = ShotboxCellsTemplate;
+  if (EffectRegs_Dme1HalfModel()) ShotboxCells = ShotboxCellsTemplate;
 }
 
 void Shotbox_PrepareEditCells() {
@@ -187,7 +184,7 @@ void Shotbox_PrepareEditCells() {
     if (dmes_out) Clear(*t, {kDme3, kDme4, kDme7, kDme8});
   } else {
     t = &(ShotboxCells = ShotboxCellsTemplate);
-    if (Dme1HalfModel()) {
+    if (EffectRegs_Dme1HalfModel()) {
       Clear(*t, {kDme3, kDme4});
     } else {
       if (banks_out && model512) Clear(*t, {SHOTBOX_FIELD_ME2, SHOTBOX_FIELD_ME3});
@@ -373,7 +370,7 @@ void Shotbox_UpdateRowState(int32_t index) {
 
 int32_t Shotbox_BuildList() {
   g_register_list = true;
-  const bool grey_dme = build::FourMe || Dme1HalfModel();
+  const bool grey_dme = build::FourMe || EffectRegs_Dme1HalfModel();
   List_SetColumnFlag(1, kDme3Column, 0);
   List_SetColumnFlag(1, kDme4Column, 0);
   const Columns c = ColumnsOf(ShownView());

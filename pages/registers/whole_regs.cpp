@@ -5,7 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "components/button_ops.h"
+#include "components/knobs.h"
+#include "components/panes.h"
+#include "core/dispatch.h"
 #include "core/graphics.h"
+#include "core/listener_support.h"
+#include "core/net.h"
+#include "core/numbers.h"
+#include "core/paths.h"
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
@@ -189,4 +197,294 @@ int32_t WholeReg_FirstSelected(const WholeRegGrid& grid, const WholeRegCells& ce
   for (int32_t p = 0; p < grid.rows * WHOLE_GRID_COLUMNS; ++p)
     if (HasField(cells, p) && state.selected[p]) return p;
   return -1;
+}
+
+void WholeReg_WarnAssignLocked() {
+  OpenMessagePopup("Warning", 1,
+                   "This operation will be cancelled, because the\nregister is locked.\n\nPlease change the "
+                   "register status to be\nunlocked first.");
+}
+
+void WholeReg_RefuseStoreLocked() {
+  OpenMessagePopup("Error", 2,
+                   "This operation is cancelled, because the\nregister is locked.\n\nPlease change the register "
+                   "status to be\nunlocked first.");
+}
+
+// ---- The list pages of a family -----------------------------------------------------------------
+
+namespace {
+
+constexpr int32_t kRegisters = 99;
+constexpr int32_t kEditKey = 49, kOperationKey = 49;
+constexpr size_t kItemSize = 128;
+
+const char* PageWord(WholeRegPage page) {
+  switch (page) {
+    case WholeRegPage::Store: return "Store";
+    case WholeRegPage::Lock: return "Lock";
+    case WholeRegPage::Delete: return "Delete";
+    case WholeRegPage::Rename: return "Rename";
+  }
+  return "";
+}
+const char* PairWord(WholeRegPair page) {
+  switch (page) {
+    case WholeRegPair::Copy: return "Copy";
+    case WholeRegPair::Move: return "Move";
+    case WholeRegPair::Swap: return "Swap";
+  }
+  return "";
+}
+
+// Whether a button's path is "<local>@<page>@<key>".
+bool IsKey(const WholeRegFamily& f, intptr_t path, const char* page, const char* key) {
+  char item[kItemSize];
+  std::snprintf(item, sizeof item, "%s@%s@%s", f.local, page, key);
+  return EffectRegs_IsPath(path, item);
+}
+
+bool CurrentLocked(const WholeRegFamily& f) {
+  const int32_t c = f.state->current;
+  return c >= 0 && c < kRegisters && f.locked(c);
+}
+
+// The Lock key lights while the first register of the range is locked.
+void ShowLock(const WholeRegFamily& f) {
+  char item[kItemSize];
+  std::snprintf(item, sizeof item, "%s@Lock@Lock#%s", f.local, BoolString(CurrentLocked(f)));
+  Local_Post(item);
+}
+
+// The view tabs: drawn at a tick when asked for; a touched tab shows its view.
+void OnViewTabs(const WholeRegFamily& f, uint32_t code, intptr_t a, intptr_t b) {
+  WholeRegState& s = *f.state;
+  if (code == MSG_TICK && s.tabs_redraw) {
+    s.tabs_redraw = 0;
+    WholeReg_DrawViewTabs(*f.tabs, s.view);
+  } else if (code == MSG_PRESS) {
+    const int32_t view = WholeReg_ViewTabAt(*f.tabs, static_cast<int32_t>(a), static_cast<int32_t>(b));
+    if (view < 0) return;
+    s.view = view;
+    s.tabs_redraw = 1;
+    f.build_list();
+  }
+}
+
+// ---- Store ----
+
+// The current register as list 1's current row, on knob 1 (when asked) and as the Edit key's
+// inhibit.
+void ShowCurrent(const WholeRegFamily& f, bool knob) {
+  const int32_t current = f.state->current;
+  List_SetCurrentRow(1, current);
+  if (knob) {
+    if (current >= 0) NB_SetVar(1, current + 1);
+    else NB_ClearVar(1);
+  }
+  BT_SetInhibit(kEditKey, current < 0 ? 1 : 0);
+}
+
+void OnCurrentRegister(const WholeRegFamily& f, const char* value) {
+  int32_t v = 0;
+  if (!Num_Read("Current register", value, 0, kRegisters, &v)) return;
+  f.state->current = v - 1;
+  ShowCurrent(f, true);
+}
+
+int32_t StoreProc(const WholeRegFamily& f, uint32_t code, intptr_t a, intptr_t b) {
+  WholeRegState& s = *f.state;
+  const int32_t value = static_cast<int32_t>(b);
+  switch (code) {
+    case MSG_ITEM:
+      if (EffectRegs_IsPath(a, f.list_item)) f.parse(listener::ItemValue(b));
+      else if (EffectRegs_IsPath(a, f.current_item)) OnCurrentRegister(f, listener::ItemValue(b));
+      break;
+    // Touching a row never recalls: the Recall key is on the Edit page.
+    case LMSG_LISTSEL:
+      if (a != 1 || value < 0 || value >= kRegisters) break;
+      s.current = value;
+      NB_SetVar(1, value + 1);
+      BT_SetInhibit(kEditKey, 0);
+      break;
+    case LMSG_KNOBVAR:
+      if (a != 1 || value < 1 || value > kRegisters) break;
+      s.current = value - 1;
+      ShowCurrent(f, false);
+      break;
+    case LMSG_BTNSEL:
+      if (f.store_recall && EffectRegs_IsPath(a, f.store_recall) && s.current >= 0) {
+        f.recall(s.current + 1);
+        s.tabs_redraw = 1;
+      }
+      break;
+    default: OnViewTabs(f, code, a, b); break;
+  }
+  return 0;
+}
+
+// ---- Lock, Delete, Rename ----
+
+const WholeRegFamily* g_keyboard_family = nullptr;
+
+int32_t DeleteOnYes(intptr_t family) {
+  reinterpret_cast<const WholeRegFamily*>(family)->delete_range();
+  return 0;
+}
+
+int32_t RenameOnEntry(intptr_t text) {
+  const WholeRegFamily* f = g_keyboard_family;
+  g_keyboard_family = nullptr;
+  char name[EFFECT_KEYBOARD_CUT];
+  if (!f || !EffectRegs_CleanName(reinterpret_cast<const char*>(text), name, sizeof name)) return 0;
+  if (f->state->current >= 0) f->rename(f->state->current + 1, name);
+  return 0;
+}
+
+void Operate(const WholeRegFamily& f, WholeRegPage page) {
+  const int32_t current = f.state->current;
+  if (current < 0 || current >= kRegisters) return;
+  switch (page) {
+    case WholeRegPage::Lock: f.lock(); break;
+    case WholeRegPage::Delete: EffectRegs_AskDelete(f.delete_title, DeleteOnYes, reinterpret_cast<intptr_t>(&f)); break;
+    case WholeRegPage::Rename:
+      g_keyboard_family = &f;
+      EffectRegs_OpenNameKeyboard(f.name(current), RenameOnEntry);
+      break;
+    case WholeRegPage::Store: break;
+  }
+}
+
+// Recall of the current register; on Lock and Delete the list then shows that one register.
+void Recall(const WholeRegFamily& f, WholeRegPage page) {
+  WholeRegState& s = *f.state;
+  if (page == WholeRegPage::Rename) {
+    if (s.current >= 0) f.recall(s.current + 1);
+    return;
+  }
+  if (s.count >= 1 && s.current >= 0) {
+    f.recall(s.current + 1);
+    EffectRegs_SelectRecalled(WholeReg_Range(f), s.current);
+    s.tabs_redraw = 1;
+  }
+  s.count = 1;
+}
+
+int32_t OperationProc(const WholeRegFamily& f, WholeRegPage page, uint32_t code, intptr_t a, intptr_t b) {
+  const char* word = PageWord(page);
+  bool changed = false;
+  switch (code) {
+    case MSG_ITEM:
+      if (EffectRegs_IsPath(a, f.list_item)) changed = f.parse(listener::ItemValue(b)) >= 0;
+      break;
+    case LMSG_LISTSEL:
+    case LMSG_KNOBVAR:
+    case LMSG_LISTFLASH:
+      changed = EffectRegs_RangeMessage(WholeReg_Range(f), page == WholeRegPage::Rename, code, a, b) == 1;
+      break;
+    case LMSG_BTNSEL:
+      if (IsKey(f, a, word, word)) {
+        Operate(f, page);
+      } else if (f.page_recalls && IsKey(f, a, word, "Recall")) {
+        Recall(f, page);
+        changed = true;
+      }
+      break;
+    default: OnViewTabs(f, code, a, b); break;
+  }
+  if (changed && page == WholeRegPage::Lock) ShowLock(f);
+  return 0;
+}
+
+// ---- Copy, Move, Swap ----
+
+// The W/o Name lamp; the operation key greyed while it could not be carried out (Copy and Move
+// onto their own first register, Swap of overlapping ranges).
+void UpdatePair(const WholeRegFamily& f, WholeRegPair page) {
+  const WholeRegState& s = *f.state;
+  char item[kItemSize];
+  std::snprintf(item, sizeof item, "%s@%s@W/o Name#%s", f.local, PairWord(page), BoolString(s.without_name));
+  Local_Post(item);
+  const int32_t l = s.from, r = s.to, n = s.count;
+  const bool overlap = (l <= r && r < l + n) || (r <= l && l < r + n);
+  BT_SetInhibit(kOperationKey, (page == WholeRegPair::Swap ? overlap : l == r) ? 1 : 0);
+}
+
+}  // namespace
+
+EffectRange WholeReg_Range(const WholeRegFamily& f) {
+  return {&f.state->current, &f.state->count, kRegisters, 3, &f.state->tabs_redraw};
+}
+
+EffectPairRange WholeReg_PairRange(const WholeRegFamily& f) {
+  return {&f.state->from, &f.state->to, &f.state->count, kRegisters};
+}
+
+int32_t WholeReg_ListProc(const WholeRegFamily& f, WholeRegPage page, uint32_t code, intptr_t a, intptr_t b) {
+  if (page == WholeRegPage::Store) return StoreProc(f, code, a, b);
+  return OperationProc(f, page, code, a, b);
+}
+
+int32_t WholeReg_ListInit(const WholeRegFamily& f, WholeRegPage page, int32_t on) {
+  WholeRegState& s = *f.state;
+  if (!on) {
+    if (page == WholeRegPage::Store) Net_SendCommandF("remove %s", f.current_item);
+    f.leave_cells();
+    return 1;
+  }
+  f.enter_cells();
+  f.build_list();
+  f.load();
+  switch (page) {
+    case WholeRegPage::Store:
+      Net_SendCommandF("add %s", f.current_item);
+      ShowCurrent(f, true);
+      break;
+    case WholeRegPage::Rename:
+      if (s.current < 0) s.current = 0;
+      List_SetCurrentRow(1, s.current);
+      NB_SetVar(1, s.current + 1);
+      break;
+    case WholeRegPage::Lock:
+    case WholeRegPage::Delete:
+      if (s.current < 0) s.current = 0;
+      EffectRegs_EnterRange(WholeReg_Range(f));
+      if (page == WholeRegPage::Lock) ShowLock(f);
+      break;
+  }
+  return 0;
+}
+
+int32_t WholeReg_PairProc(const WholeRegFamily& f, WholeRegPair page, uint32_t code, intptr_t a, intptr_t b) {
+  bool changed = false;
+  switch (code) {
+    case MSG_ITEM:
+      if (EffectRegs_IsPath(a, f.list_item)) f.parse(listener::ItemValue(b));
+      break;
+    case LMSG_LISTSEL:
+    case LMSG_KNOBVAR:
+    case LMSG_LISTFLASH: changed = EffectRegs_PairRangeMessage(WholeReg_PairRange(f), code, a, b) == 1; break;
+    case LMSG_BTNSEL:
+      if (IsKey(f, a, PairWord(page), "W/o Name")) {
+        f.state->without_name = !f.state->without_name;
+        changed = true;
+      } else if (IsKey(f, a, PairWord(page), PairWord(page))) {
+        f.pair(page);
+      }
+      break;
+    default: break;
+  }
+  if (changed) UpdatePair(f, page);
+  return 0;
+}
+
+int32_t WholeReg_PairInit(const WholeRegFamily& f, WholeRegPair page, int32_t on) {
+  if (!on) return 1;
+  f.build_pair_lists();
+  f.load();
+  EffectRegs_PairEnterRange(WholeReg_PairRange(f));
+  UpdatePair(f, page);
+  constexpr int32_t kArrowX = 385, kArrowY = 250;
+  Blit_SurfaceUpd(kArrowX, kArrowY, Graphics_Image(page == WholeRegPair::Swap ? IMG_ryouya : IMG_migiya));
+  return 0;
 }

@@ -85,6 +85,10 @@ bool WholeReg_GridPress(const WholeRegGrid& grid, const WholeRegCells& cells, Wh
 // The position of the first selected cell with a field in row order, -1 for none.
 int32_t WholeReg_FirstSelected(const WholeRegGrid& grid, const WholeRegCells& cells, const WholeRegGridState& state);
 
+// The Edit pages' answers for a locked register: Assign warns (and still assigns), Store refuses.
+void WholeReg_WarnAssignLocked();
+void WholeReg_RefuseStoreLocked();
+
 // ---- The state of a family's pages ------------------------------------------------------------------
 
 // What every page of one family shares for the whole run.
@@ -96,3 +100,48 @@ struct WholeRegState {
   int32_t from, to;     // the first registers of the two lists (Copy, Move, Swap)
   int32_t without_name; // "W/o Name" of Copy, Move and Swap
 };
+
+// ---- One page code for a family's list pages ----------------------------------------------------
+
+// The pages with the register list (Store, Lock, Delete, Rename) and with the two lists (Copy,
+// Move, Swap).
+enum class WholeRegPage { Store, Lock, Delete, Rename };
+enum class WholeRegPair { Copy, Move, Swap };
+
+// What a family's pages do with their own registers: every hook is the family's. The page keys'
+// items are "<local>@<page>@<key>" ("LOCAL@Shotbox@Register@Lock@Lock").
+struct WholeRegFamily {
+  WholeRegState* state;
+  const WholeRegViewTabs* tabs;
+  const char* list_item;     // the register list ("...@Store/Recall@List")
+  const char* current_item;  // the server's current register, subscribed by the Store page
+  const char* local;
+  // The Recall items that no page record carries: the Store page's (null: none), and whether the
+  // Lock, Delete and Rename pages answer "<local>@<page>@Recall".
+  const char* store_recall;
+  bool page_recalls;
+  const char* delete_title;
+  int32_t (*parse)(const char* value);  // a list value into the family's table: the index, -1 refused
+  void (*enter_cells)();                // the cell tables of the list pages, on entry and leave
+  void (*leave_cells)();
+  int32_t (*build_list)();  // list 1 for the shown view
+  int32_t (*build_pair_lists)();
+  void (*load)();  // the registers as the family learns them on entry (a "read", or from the store)
+  bool (*locked)(int32_t index);
+  const char* (*name)(int32_t index);
+  // The commands, on the family's state.
+  void (*lock)();
+  void (*delete_range)();
+  void (*rename)(int32_t number, const char* name);
+  void (*pair)(WholeRegPair operation);
+  void (*recall)(int32_t number);  // the Store page's Recall
+};
+
+int32_t WholeReg_ListProc(const WholeRegFamily& family, WholeRegPage page, uint32_t code, intptr_t a, intptr_t b);
+int32_t WholeReg_ListInit(const WholeRegFamily& family, WholeRegPage page, int32_t on);
+int32_t WholeReg_PairProc(const WholeRegFamily& family, WholeRegPair page, uint32_t code, intptr_t a, intptr_t b);
+int32_t WholeReg_PairInit(const WholeRegFamily& family, WholeRegPair page, int32_t on);
+
+// The single range of the Lock and Delete pages (knob 1, the count on knob 3) and the pair range.
+EffectRange WholeReg_Range(const WholeRegFamily& family);
+EffectPairRange WholeReg_PairRange(const WholeRegFamily& family);

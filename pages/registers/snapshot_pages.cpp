@@ -1,7 +1,9 @@
-// The page records of the Snapshot menu area (0x63): the Snapshot Status page and the seven
-// Snapshot > Snapshot pages, with the Snapshot side column and the Snapshot tab row.
+// The page records of the Snapshot menu area (0x63): the Snapshot Status page, the eight
+// Snapshot > Master Snapshot pages and the seven Snapshot > Snapshot pages, with the Snapshot side
+// column and each menu's tab row.
 #include "components/frame.h"
 #include "core/page_tables.h"
+#include "pages/registers/master_snapshot.h"
 #include "pages/registers/snapshot_pages.h"
 #include "pages/registers/snapshot_regs.h"
 
@@ -20,12 +22,36 @@ constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE,
   {id, {"Snapshot", "Snapshot", title},                                                                    \
    {Frame(), Side(SNAPSHOT_SIDE_SNAPSHOT), Tabs(tab), Lists(lists), Buttons(buttons), Knobs(knobs), Code(pair)}}
 
+// A Snapshot > Master Snapshot page.
+#define MASTER_SNAPSHOT_PAGE(id, title, tab, lists, buttons, knobs, pair)                                    \
+  {id, {"Snapshot", "Master Snapshot", title},                                                              \
+   {Frame(), Side(SNAPSHOT_SIDE_MASTER), {KIND_TABS, MasterSnapshotTabs, tab}, Lists(lists), Buttons(buttons), \
+    Knobs(knobs), Code(pair)}}
+
 }  // namespace
 
 const PageRecord SnapshotPages[] = {
     {0x63000000, {"Snapshot", "Status"},
      {Frame(), Side(SNAPSHOT_SIDE_NONE), Buttons(SnapshotStatusButtons), Knobs(SnapshotStatusKnobs),
       Code(SnapshotStatusPagePair)}},
+    MASTER_SNAPSHOT_PAGE(0x63110000, "Store", MASTER_SNAPSHOT_TAB_STORE, MasterSnapshotRegisterLists,
+                         MasterSnapshotStoreButtons, MasterSnapshotRegisterKnobs, MasterSnapshotStorePagePair),
+    {0x63110001, {"Snapshot", "Master Snapshot", "Store", "Edit"},
+     {{KIND_FRAME, FRAME_SUB, 0x63110000}, Side(SNAPSHOT_SIDE_MASTER),
+      {KIND_TABS, MasterSnapshotTabs, MASTER_SNAPSHOT_TAB_STORE}, Buttons(MasterSnapshotEditButtons),
+      Knobs(MasterSnapshotRegisterKnobs), Code(MasterSnapshotEditPagePair)}},
+    MASTER_SNAPSHOT_PAGE(0x63120000, "Lock", MASTER_SNAPSHOT_TAB_LOCK, MasterSnapshotRangeLists,
+                         MasterSnapshotLockButtons, MasterSnapshotRangeKnobs, MasterSnapshotLockPagePair),
+    MASTER_SNAPSHOT_PAGE(0x63130000, "Copy", MASTER_SNAPSHOT_TAB_COPY, MasterSnapshotPairLists,
+                         MasterSnapshotCopyButtons, MasterSnapshotCopyKnobs, MasterSnapshotCopyPagePair),
+    MASTER_SNAPSHOT_PAGE(0x63140000, "Move", MASTER_SNAPSHOT_TAB_MOVE, MasterSnapshotPairLists,
+                         MasterSnapshotMoveButtons, MasterSnapshotCopyKnobs, MasterSnapshotMovePagePair),
+    MASTER_SNAPSHOT_PAGE(0x63150000, "Swap", MASTER_SNAPSHOT_TAB_SWAP, MasterSnapshotPairLists,
+                         MasterSnapshotSwapButtons, MasterSnapshotSwapKnobs, MasterSnapshotSwapPagePair),
+    MASTER_SNAPSHOT_PAGE(0x63160000, "Delete", MASTER_SNAPSHOT_TAB_DELETE, MasterSnapshotRangeLists,
+                         MasterSnapshotDeleteButtons, MasterSnapshotRangeKnobs, MasterSnapshotDeletePagePair),
+    MASTER_SNAPSHOT_PAGE(0x63170000, "Rename", MASTER_SNAPSHOT_TAB_RENAME, MasterSnapshotRegisterLists,
+                         MasterSnapshotRenameButtons, MasterSnapshotRegisterKnobs, MasterSnapshotRenamePagePair),
     SNAPSHOT_PAGE(0x63210000, "Attribute", SNAPSHOT_TAB_ATTRIBUTE, SnapshotAttributeLists, SnapshotAttributeButtons,
                   SnapshotAttributeKnobs, SnapshotAttributePagePair),
     SNAPSHOT_PAGE(0x63220000, "Lock", SNAPSHOT_TAB_LOCK, SnapshotRangeLists, SnapshotLockButtons, SnapshotRangeKnobs,
@@ -43,3 +69,4 @@ const PageRecord SnapshotPages[] = {
     {PAGE_TABLE_END, {}, {}},
 };
 #undef SNAPSHOT_PAGE
+#undef MASTER_SNAPSHOT_PAGE

@@ -2,7 +2,7 @@
 // fixture (tests/pages/page_harness.h) with a switcher and four DME units active, region kinds
 // back to their first states, region choices made by touching the real region pane's keys, list
 // rows, ALL keys and knobs touched and turned, widget messages posted as the components post
-// them, and the lists' marks and cell pixels read back. The register-list store keeps what a test
+// them, and the lists' marks, cell pixels and column titles read back. The register-list store keeps what a test
 // pushes for the rest of its process, so the tests rely on ctest's process a test.
 #pragma once
 #include <gtest/gtest.h>
@@ -153,10 +153,23 @@ class RegisterPageTest : public PageTest {
     Tick();
     const int32_t top = List_GetTopRow(list.id);
     if (row < top || row >= top + list.visible_rows) return -1;
-    int32_t x = list.x;
-    for (int32_t c = 0; c < column; ++c) x += list.widths[c];
+    const int32_t x = ColumnX(list, column);
     const int32_t y = list.y + LIST_ROW_HEIGHT * (row - top + 1);
     return CountColour(x + 1, y + 1, x + list.widths[column] - 2, y + LIST_ROW_HEIGHT - 2, colour);
+  }
+
+  // The left edge of a list column.
+  static int32_t ColumnX(const ListRecord& list, int32_t column) {
+    int32_t x = list.x;
+    for (int32_t c = 0; c < column; ++c) x += list.widths[c];
+    return x;
+  }
+  // Whether a list column's title reads text in that colour (as the list draws titles), or, for
+  // no text, whether the title cell holds no title-coloured pixel.
+  static bool TitleShows(const ListRecord& list, int32_t column, const char* text, RgbColor colour = 0xB4FFC8) {
+    const int32_t x = ColumnX(list, column), w = list.widths[column];
+    if (!text) return CountColour(x + 1, list.y + 1, x + w - 2, list.y + LIST_ROW_HEIGHT - 2, colour) == 0;
+    return ShowsText(x + (w < 30 ? 2 : 4), list.y + 5, text, 3, colour, 3);
   }
 
   // A widget message as a component posts it; a LOCAL button item as the buttons post it.

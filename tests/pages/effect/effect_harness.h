@@ -1,7 +1,7 @@
 // Harness of the Effect register page tests: the register pages' fixture
 // (tests/pages/register_harness.h) with the Effect region panes (also the DEV/PBUS pane and the
 // DME group popups) back to their first states, every Effect family's state as the program starts,
-// effect register list values pushed by the server, and the list column titles read back.
+// effect register list values pushed by the server.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -70,19 +70,6 @@ class EffectPageTest : public RegisterPageTest {
     const int32_t row = EffectRegs_RowOfName(name);
     EXPECT_GE(row, 0) << name;
     return row >= 0 ? EffectRegionTable[row].code : 0;
-  }
-  // The left edge of a list column.
-  static int32_t ColumnX(const ListRecord& list, int32_t column) {
-    int32_t x = list.x;
-    for (int32_t c = 0; c < column; ++c) x += list.widths[c];
-    return x;
-  }
-  // Whether a list column's title reads text in that colour (as the list draws titles), or, for
-  // no text, whether the title cell holds no title-coloured pixel.
-  static bool TitleShows(const ListRecord& list, int32_t column, const char* text, RgbColor colour = 0xB4FFC8) {
-    const int32_t x = ColumnX(list, column), w = list.widths[column];
-    if (!text) return CountColour(x + 1, list.y + 1, x + w - 2, list.y + LIST_ROW_HEIGHT - 2, colour) == 0;
-    return ShowsText(x + (w < 30 ? 2 : 4), list.y + 5, text, 3, colour, 3);
   }
 };
 

@@ -4,6 +4,7 @@
 #include "components/list.h"
 #include "core/build_config.h"
 #include "core/page_tables.h"
+#include "pages/setup_system/aspect_pages.h"
 #include "pages/setup_system/eng_setup.h"
 #include "pages/setup_system/format_pages.h"
 #include "pages/setup_system/network_config.h"
@@ -56,6 +57,16 @@ const PageRecord EngSystemPages[] = {
     {0x73130200, {"Engineering Setup", "System", "Format"},
      {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Lists(SystemFormatV2Lists), Buttons(SystemFormatV2Buttons),
       Knobs(SystemFormatKnobs), Code(SystemFormatV2Pair)}},
+    // The Aspect page and its two sub-pages edit one aspect model; the page code creates their lists.
+    {0x73130001, {"Engineering Setup", "System", "Format", "Aspect"},
+     {SubFrame(0x73130000), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Lists(), Buttons(AspectButtons), Knobs(AspectKnobs),
+      Code(AspectPair)}},
+    {0x73130002, {"Engineering Setup", "System", "Format", "Aspect", "Switcher Aspect"},
+     {SubFrame(0x73130001), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Lists(), Buttons(SwitcherAspectButtons),
+      Knobs(SwitcherAspectKnobs), Code(SwitcherAspectPair)}},
+    {0x73130003, {"Engineering Setup", "System", "Format", "Aspect", "DME Aspect"},
+     {SubFrame(0x73130001), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Lists(), Buttons(DmeAspectButtons),
+      Knobs(DmeAspectKnobs), Code(DmeAspectPair)}},
     // The 4K Up Converter form stands in for the Format Converter page on 1080P systems with the
     // up converter, and shares its lock entry.
     {0x73130004, {"Engineering Setup", "System", "Format", "Format Converter"},

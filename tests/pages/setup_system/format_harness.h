@@ -48,6 +48,7 @@ struct Units {
   std::vector<int32_t> dmes = {1, 3};
   int32_t kfx = 1;
   int32_t model = 1024;
+  std::vector<int32_t> dme_models = {};  // model type of each DME in order, 0 for the rest
 };
 
 class FormatPageTest : public OperationPageTest {
@@ -95,6 +96,7 @@ class FormatPageTest : public OperationPageTest {
       r = DeviceRecord{};
       std::snprintf(r.name, sizeof r.name, "DME%d", u.dmes[i]);
       std::snprintf(r.id, sizeof r.id, "DME001D%03u", static_cast<uint8_t>(u.dmes[i]));
+      r.model_type = i < u.dme_models.size() ? u.dme_models[i] : 0;
     }
     KfxRecordCount = 0;
     for (int32_t n = 1; n <= u.kfx; ++n) {

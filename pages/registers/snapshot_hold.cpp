@@ -1,6 +1,7 @@
-// The readers of the snapshot crosspoint-hold texts, one per region class.
+// The readers and writers of the snapshot crosspoint-hold texts, one pair per region class.
 #include "pages/registers/snapshot_hold.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/log.h"
@@ -128,4 +129,71 @@ int32_t SnapshotHold_ReadRouter(const char* text, uint8_t (&flags)[SNAPSHOT_HOLD
   }
   if (refused) Log(5, kLogCategory, "Snapshot router hold [%.32s...] holds digits that are not hexadecimal", text);
   return Count(flags);
+}
+
+// ---- Writers ----------------------------------------------------------------------------------------
+
+namespace {
+
+// The text of the set flags' tokens, in flag order.
+int32_t WriteTokens(const uint8_t* flags, const char* const* tokens, int32_t count, char* out, size_t size) {
+  if (!out || size == 0) return 0;
+  out[0] = '\0';
+  for (int32_t i = 0; i < count; ++i)
+    if (flags[i] && tokens[i]) SafeStrCat(out, tokens[i], size);
+  return static_cast<int32_t>(std::strlen(out));
+}
+
+template <int32_t N>
+uint32_t Bits(const uint8_t (&flags)[N], int32_t first, int32_t count) {
+  uint32_t bits = 0;
+  for (int32_t i = 0; i < count; ++i)
+    if (flags[first + i]) bits |= 1u << i;
+  return bits;
+}
+
+}  // namespace
+
+int32_t SnapshotHold_WriteBank(const uint8_t (&flags)[SNAPSHOT_HOLD_BANK_FLAGS], bool one_utility, char* out,
+                               size_t size) {
+  const char* tokens[SNAPSHOT_HOLD_BANK_FLAGS] = {"A", "B", "1", "2", "3", "4", "5", "6", "7", "8", "U1", "U2", "D2"};
+  if (one_utility) tokens[SNAPSHOT_HOLD_UTIL2] = nullptr;
+  return WriteTokens(flags, tokens, SNAPSHOT_HOLD_BANK_FLAGS, out, size);
+}
+
+int32_t SnapshotHold_WriteSub(const uint8_t (&flags)[SNAPSHOT_HOLD_SUB_FLAGS], char* out, size_t size) {
+  static constexpr const char* kTokens[SNAPSHOT_HOLD_SUB_FLAGS] = {"2", "3", "4", "5", "6", "7", "8",
+                                                                   "U1", "U2", "U3", "D2"};
+  return WriteTokens(flags, kTokens, SNAPSHOT_HOLD_SUB_FLAGS, out, size);
+}
+
+int32_t SnapshotHold_WriteUser(const uint8_t (&flags)[SNAPSHOT_HOLD_USER_FLAGS], bool monitors, char* out,
+                               size_t size) {
+  if (!out || size == 0) return 0;
+  const uint32_t mon = monitors ? Bits(flags, SNAPSHOT_HOLD_MON1, SNAPSHOT_HOLD_MONITORS) : 0;
+  const uint32_t aux1 = Bits(flags, SNAPSHOT_HOLD_AUX1, 32);
+  const uint32_t aux33 = Bits(flags, SNAPSHOT_HOLD_AUX1 + 32, SNAPSHOT_HOLD_AUX_BUSES - 32);
+  auto one = [&](int32_t flag) { return flags[flag] ? '1' : '0'; };
+  std::snprintf(out, size, "%c%c%02X%08X%08X%c%c", one(SNAPSHOT_HOLD_FM2), one(SNAPSHOT_HOLD_FM1),
+                static_cast<unsigned>(mon), static_cast<unsigned>(aux33), static_cast<unsigned>(aux1),
+                one(SNAPSHOT_HOLD_CCR2), one(SNAPSHOT_HOLD_CCR1));
+  return static_cast<int32_t>(std::strlen(out));
+}
+
+int32_t SnapshotHold_WriteDme(const uint8_t (&flags)[SNAPSHOT_HOLD_DME_FLAGS], char* out, size_t size) {
+  static constexpr const char* kTokens[SNAPSHOT_HOLD_DME_FLAGS] = {"FvFkBvBk"};
+  return WriteTokens(flags, kTokens, SNAPSHOT_HOLD_DME_FLAGS, out, size);
+}
+
+int32_t SnapshotHold_WriteRouter(const uint8_t (&flags)[SNAPSHOT_HOLD_ROUTER_FLAGS], char* out, size_t size) {
+  if (!out || size == 0) return 0;
+  out[0] = '\0';
+  size_t at = 0;
+  for (int32_t destination = SNAPSHOT_HOLD_ROUTER_DESTINATIONS; destination >= 1; --destination) {
+    if (at + 3 > size) break;
+    const uint32_t levels = Bits(flags, SnapshotHold_RouterFlag(destination, 1), SNAPSHOT_HOLD_ROUTER_LEVELS);
+    std::snprintf(out + at, size - at, "%02X", static_cast<unsigned>(levels));
+    at += 2;
+  }
+  return static_cast<int32_t>(at);
 }

@@ -1,7 +1,9 @@
 // The crosspoint-hold texts of the snapshot registers, one form per region class: the readers
-// that turn a received text into the hold flags of the region's buses (text in, flags out). The
-// Xpt Hold editors write the same forms back from their flags.
+// that turn a received text into the hold flags of the region's buses (text in, flags out) and the
+// writers of the Xpt Hold editors that turn the flags back into the text they send (flags in, text
+// out).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Flags of each form.
@@ -54,3 +56,23 @@ int32_t SnapshotHold_ReadDme(const char* text, uint8_t (&flags)[SNAPSHOT_HOLD_DM
 // 256 hexadecimal digits: byte k (digits 2k, 2k + 1) holds destination 128 - k, bit b level b + 1.
 // Digits missing at the end or not hexadecimal hold nothing.
 int32_t SnapshotHold_ReadRouter(const char* text, uint8_t (&flags)[SNAPSHOT_HOLD_ROUTER_FLAGS]);
+
+// ---- Writers ----------------------------------------------------------------------------------------
+// Each writes its form into out (cut to size, always terminated) and returns the text's length.
+// Every form fits SNAPSHOT_HOLD_TEXT_SIZE.
+constexpr size_t SNAPSHOT_HOLD_TEXT_SIZE = SNAPSHOT_HOLD_ROUTER_DIGITS + 1;
+
+// The tokens of the set flags without separators, in flag order: "A", "B", "1".."8", "U1", "U2",
+// "D2". A switcher of system type 256 has one utility bus: there utility 2 is not written.
+int32_t SnapshotHold_WriteBank(const uint8_t (&flags)[SNAPSHOT_HOLD_BANK_FLAGS], bool one_utility, char* out,
+                               size_t size);
+// "2".."8", "U1", "U2", "U3", "D2".
+int32_t SnapshotHold_WriteSub(const uint8_t (&flags)[SNAPSHOT_HOLD_SUB_FLAGS], char* out, size_t size);
+// The 22 characters of the User form; without monitors (a User region that has none) the monitor
+// field is "00" whatever its flags hold.
+int32_t SnapshotHold_WriteUser(const uint8_t (&flags)[SNAPSHOT_HOLD_USER_FLAGS], bool monitors, char* out,
+                               size_t size);
+// "FvFkBvBk" when held, else the empty text.
+int32_t SnapshotHold_WriteDme(const uint8_t (&flags)[SNAPSHOT_HOLD_DME_FLAGS], char* out, size_t size);
+// 128 groups "%02X", the first for destination 128 and the last for destination 1.
+int32_t SnapshotHold_WriteRouter(const uint8_t (&flags)[SNAPSHOT_HOLD_ROUTER_FLAGS], char* out, size_t size);

@@ -1,6 +1,7 @@
 // The page records of the Snapshot menu area (0x63): the Snapshot Status page, the eight
-// Snapshot > Master Snapshot pages and the seven Snapshot > Snapshot pages, with the Snapshot side
-// column and each menu's tab row.
+// Snapshot > Master Snapshot pages and the Snapshot > Snapshot pages (the seven tabs and the
+// Attribute page's Xpt Hold and Clip Event pages), with the Snapshot side column and each menu's tab
+// row.
 #include "components/frame.h"
 #include "core/page_tables.h"
 #include "pages/registers/master_snapshot.h"
@@ -21,6 +22,12 @@ constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE,
 #define SNAPSHOT_PAGE(id, title, tab, lists, buttons, knobs, pair)                                          \
   {id, {"Snapshot", "Snapshot", title},                                                                    \
    {Frame(), Side(SNAPSHOT_SIDE_SNAPSHOT), Tabs(tab), Lists(lists), Buttons(buttons), Knobs(knobs), Code(pair)}}
+// A sub-page of the Attribute page, in its frame.
+#define SNAPSHOT_ATTRIBUTE_SUB(id, title, lists, buttons, knobs, pair)                                    \
+  {id, {"Snapshot", "Snapshot", "Attribute", title},                                                       \
+   {{KIND_FRAME, FRAME_SUB, kAttributePage}, Side(SNAPSHOT_SIDE_SNAPSHOT), Tabs(SNAPSHOT_TAB_ATTRIBUTE),     \
+    Lists(lists), Buttons(buttons), Knobs(knobs), Code(pair)}}
+constexpr uint32_t kAttributePage = 0x63210000;
 
 // A Snapshot > Master Snapshot page.
 #define MASTER_SNAPSHOT_PAGE(id, title, tab, lists, buttons, knobs, pair)                                    \
@@ -54,6 +61,12 @@ const PageRecord SnapshotPages[] = {
                          MasterSnapshotRenameButtons, MasterSnapshotRegisterKnobs, MasterSnapshotRenamePagePair),
     SNAPSHOT_PAGE(0x63210000, "Attribute", SNAPSHOT_TAB_ATTRIBUTE, SnapshotAttributeLists, SnapshotAttributeButtons,
                   SnapshotAttributeKnobs, SnapshotAttributePagePair),
+    SNAPSHOT_ATTRIBUTE_SUB(0x63210001, "Xpt Hold", SnapshotXptHoldLists, SnapshotXptHoldButtons, SnapshotXptHoldKnobs,
+                           SnapshotXptHoldPagePair),
+    SNAPSHOT_ATTRIBUTE_SUB(0x63210002, "Clip Event", SnapshotClipEventLists, SnapshotClipEventButtons,
+                           SnapshotClipEventKnobs, SnapshotClipEventPagePair),
+    SNAPSHOT_ATTRIBUTE_SUB(0x63210101, "Xpt Hold", SnapshotRouterXptHoldLists, SnapshotRouterXptHoldButtons,
+                           SnapshotRouterXptHoldKnobs, SnapshotXptHoldPagePair),
     SNAPSHOT_PAGE(0x63220000, "Lock", SNAPSHOT_TAB_LOCK, SnapshotRangeLists, SnapshotLockButtons, SnapshotRangeKnobs,
                   SnapshotLockPagePair),
     SNAPSHOT_PAGE(0x63230000, "Copy", SNAPSHOT_TAB_COPY, SnapshotPairLists, SnapshotCopyButtons, SnapshotCopyKnobs,
@@ -68,5 +81,6 @@ const PageRecord SnapshotPages[] = {
                   SnapshotRegisterKnobs, SnapshotRenamePagePair),
     {PAGE_TABLE_END, {}, {}},
 };
+#undef SNAPSHOT_ATTRIBUTE_SUB
 #undef SNAPSHOT_PAGE
 #undef MASTER_SNAPSHOT_PAGE

@@ -1,5 +1,5 @@
-// The Snapshot > Snapshot pages (Attribute, Lock, Copy, Move, Swap, Delete, Rename) and the
-// Snapshot > Status page: the descriptor tables their records name and their page code.
+// The Snapshot > Snapshot pages (Attribute with its Xpt Hold and Clip Event pages, Lock, Copy,
+// Move, Swap, Delete, Rename) and the Snapshot > Status page: the descriptor tables their records name and their page code.
 #pragma once
 #include <cstdint>
 
@@ -24,6 +24,27 @@ extern const PageProcPair SnapshotAttributePagePair;
 
 int32_t SnapshotAttributePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 int32_t SnapshotAttributePage_Init(int32_t on);
+
+// ---- Xpt Hold (the bus page and the router page) and Clip Event --------------------------------------
+
+extern const ListRecord SnapshotXptHoldLists[];
+extern const ListRecord SnapshotRouterXptHoldLists[];
+extern const ButtonRecord SnapshotXptHoldButtons[];
+extern const ButtonRecord SnapshotRouterXptHoldButtons[];
+extern const KnobRecord SnapshotXptHoldKnobs[];        // Register, Bus
+extern const KnobRecord SnapshotRouterXptHoldKnobs[];  // Register, Destination
+extern const PageProcPair SnapshotXptHoldPagePair;
+
+int32_t SnapshotXptHoldPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t SnapshotXptHoldPage_Init(int32_t on);
+
+extern const ListRecord SnapshotClipEventLists[];
+extern const ButtonRecord SnapshotClipEventButtons[];
+extern const KnobRecord SnapshotClipEventKnobs[];
+extern const PageProcPair SnapshotClipEventPagePair;
+
+int32_t SnapshotClipEventPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t SnapshotClipEventPage_Init(int32_t on);
 
 // ---- One list: Lock, Delete, Rename ------------------------------------------------------------------
 

@@ -489,17 +489,22 @@ void Snapshot_ReadList(int32_t region) {
   Net_SendCommandF("read Snapshot@Snapshot@Attribute@%s@List", SnapshotRegionTable[region].name);
 }
 
-int32_t Snapshot_Reload() {
+int32_t Snapshot_Reload(bool marks) {
   const int32_t region = SnapshotState.region;
   bool missing = false;
   for (int32_t index = 0; index < SNAPSHOT_REGISTERS; ++index) {
     const char* raw = RegList_SnapshotRaw(region, index);
-    if (raw) Snapshot_ParseEntry(region, raw, SnapshotState.left);
-    else missing = true;
-    Snapshot_UpdateMarks(index);
+    if (raw) {
+      Snapshot_ParseEntry(region, raw, SnapshotState.left);
+    } else {
+      missing = true;
+      // Without a rebuild before, the row may still hold another region's register.
+      if (!marks) SnapshotState.left[index] = SnapshotRow{};
+    }
+    if (marks) Snapshot_UpdateMarks(index);
   }
   if (missing) Snapshot_ReadList(region);
-  List_Refresh(1);
+  if (marks) List_Refresh(1);
   SnapshotState.redraw = 1;
   return 0;
 }

@@ -154,8 +154,9 @@ EffectRange Snapshot_Range();
 // cells, with the operation columns' titles when they are shown.
 int32_t Snapshot_Rebuild();
 // The current region's rows from the store, each with its marks; one "read" of the region's list
-// when the store lacks any of its 99 entries.
-int32_t Snapshot_Reload();
+// when the store lacks any of its 99 entries. Without marks (the Xpt Hold pages, whose list shows
+// buses) no list is touched.
+int32_t Snapshot_Reload(bool marks = true);
 // "read Snapshot@Snapshot@Attribute@<region>@List".
 void Snapshot_ReadList(int32_t region);
 // A list value message: fills the current region's row (for a value of that region; *current is

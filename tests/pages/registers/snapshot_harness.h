@@ -56,6 +56,16 @@ class SnapshotPageTest : public RegisterPageTest {
     RegisterPageTest::SetUp();
     ResetSnapshotRegionKinds();
   }
+  // The regions chosen on the Attribute page. The region pane offers the switcher's regions only
+  // while a switcher is active, so they are chosen with one and the model set up before (no
+  // switcher: no function 31, no 720p halving) comes back afterwards.
+  void ChooseOnAttributePage(const std::vector<uint32_t>& codes) {
+    const int32_t switchers = ActiveSwrCount;
+    ActiveSwrCount = 1;
+    Open(kAttribute);
+    ChooseRegions(codes);
+    ActiveSwrCount = switchers;
+  }
 };
 
 }  // namespace snapshot_test

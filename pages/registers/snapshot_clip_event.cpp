@@ -519,8 +519,12 @@ void OnValue(const char* path, const char* value) {
   } else if (const int32_t n = ItemNumber(path, "Frame Mem@Clip@Stop TC@FM", "Clip Event channel")) {
     OnTimecode(n - 1, value, true);
   } else if (std::strncmp(path, "Frame Mem@Clip@Pair@", 20) == 0) {
-    for (int32_t p = 0; p < kPairs; ++p)
-      if (std::strcmp(path + 20, kPairNames[p]) == 0) g.pair[p] = value[0] == 't';
+    // The pairing decides whose loop and time codes the lists show.
+    for (int32_t p = 0; p < kPairs; ++p) {
+      if (std::strcmp(path + 20, kPairNames[p]) != 0) continue;
+      g.pair[p] = value[0] == 't';
+      g.redrawLists = true;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // The Snapshot > Snapshot pages (Attribute with its Xpt Hold and Clip Event pages, Lock, Copy,
-// Move, Swap, Delete, Rename) and the Snapshot > Status page: the descriptor tables their records name and their page code.
+// Move, Swap, Delete, Rename) and the Snapshot > Status page: the descriptor tables their records
+// name and their page code.
 #pragma once
 #include <cstdint>
 

@@ -157,7 +157,7 @@ int32_t BankIn(const char* text) {
 // none.
 int32_t ChannelIn(const char* text, const char* format) {
   for (int32_t c = 1; c <= g_dme.channels; ++c) {
-    char part[8];
+    char part[16];
     std::snprintf(part, sizeof part, format, c);
     if (std::strstr(text, part)) return c - 1;
   }

@@ -66,7 +66,9 @@ TEST_F(SwitcherConfig, TheBankListShowsTheOutputsAndModel256ShowsNoFifthOrSixth)
   Report(Config("M/E Output Assign@List"), "M/E-2,PGM1,PVW,CLEAN,SUB CLEAN,K-PVW1,K-PVW2");
   EXPECT_EQ(CellOf(1, 2, 1), "PVW");
   EXPECT_EQ(CellOf(1, 4, 1), "SUB CLE");
-  if (!build::FourMe) EXPECT_EQ(CellOf(1, 6, 1), "K-PVW2");
+  if (!build::FourMe) {
+    EXPECT_EQ(CellOf(1, 6, 1), "K-PVW2");
+  }
   // Another field count, or a bank the table lacks, changes nothing.
   Report({{Config("M/E Output Assign@List"), "M/E-2,X,X,X,X,X"},
           {Config("M/E Output Assign@List"), "M/E-2,X,X,X,X,X,X,X"},

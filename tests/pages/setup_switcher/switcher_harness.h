@@ -34,6 +34,9 @@ class SwitcherPageTest : public OperationPageTest {
     Mp2Flag[0] = Mp2Flag[1] = 0;
     SetupTargetModelType = 2;
     SwrModelType = 2;
+    // The page a previous test left on screen is left here, its removes not counted as this test's.
+    CreatePage(0);
+    Sent();
   }
 
   // An operator's touches stand apart: a list takes a touch right after a release as the second

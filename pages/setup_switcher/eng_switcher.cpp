@@ -28,3 +28,7 @@ void SwButtons_Swap(const ButtonRecord* table, int32_t y0) {
 void SwButtons_Inhibit(std::initializer_list<int32_t> ids, int32_t on) {
   for (int32_t id : ids) BT_SetInhibit(id, on);
 }
+
+void SwRange_Limit(SwRange& range, int32_t rows) {
+  if (range.first + range.count > rows) range.first = rows - range.count;
+}

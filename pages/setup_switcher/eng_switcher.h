@@ -52,3 +52,14 @@ constexpr ButtonRecord SW_BUTTONS_END = {};
 void SwButtons_Swap(const ButtonRecord* table, int32_t y0);
 // Greys (on = 1) or releases (0) every button of the list.
 void SwButtons_Inhibit(std::initializer_list<int32_t> ids, int32_t on = 1);
+
+// ---- Row ranges -------------------------------------------------------------------------------
+
+// A range of list rows that the operator moves by touch and by a first-row and a count knob: it
+// never runs past the last of its rows.
+struct SwRange {
+  int32_t first;  // 0-based
+  int32_t count;
+};
+// Moves the first row back until the range ends within rows.
+void SwRange_Limit(SwRange& range, int32_t rows);

@@ -9,6 +9,7 @@
 #include "pages/setup_switcher/kpvw_config.h"
 #include "pages/setup_switcher/logical_me_dme_config.h"
 #include "pages/setup_switcher/pgm_config.h"
+#include "pages/setup_switcher/side_flags.h"
 #include "pages/setup_switcher/switcher_config.h"
 #include "pages/setup_switcher/user_config.h"
 #include "pages/setup_system/eng_setup.h"
@@ -20,6 +21,7 @@ constexpr ButtonRecord kNoButtons[] = {{}};
 constexpr ListRecord kNoLists[] = {{0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}};
 
 constexpr uint32_t kConfigPage = 0x73310000;
+constexpr uint32_t k3dConfigPage = 0x73310009;
 
 constexpr PageComponent Frame() { return {KIND_FRAME, FRAME_STD, 0}; }
 // A Config sub-page returns to its parent.
@@ -64,5 +66,14 @@ const PageRecord EngSwitcherPages[] = {
     {0x73310106, {SW_CONFIG_TITLE, "DME Config"},
      {SubFrame(), Side(), ConfigTabs(), Buttons(SwitcherDmeConfig2Buttons), Lists(SwitcherDmeConfig2Lists), Knobs(),
       Code(SwitcherDmeConfigPair)}},
+    {0x73310007, {SW_CONFIG_TITLE, "Side Flags"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(SwitcherSideFlagsButtons), Lists(SwitcherSideFlagsLists),
+      Knobs(SwitcherSideFlagsKnobs), Code(SwitcherSideFlagsPair)}},
+    {0x73310008, {SW_CONFIG_TITLE, "Switching Timing"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(SwitcherSwitchingTimingButtons), Code(SwitcherSwitchingTimingPair)}},
+#if SW_ME_COUNT != 4
+    {k3dConfigPage, {SW_CONFIG_TITLE, "3D Config"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(Switcher3dConfigButtons), Code(Switcher3dConfigPair)}},
+#endif
     {PAGE_TABLE_END, {}, {}},
 };

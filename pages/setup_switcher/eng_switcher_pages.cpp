@@ -7,6 +7,7 @@
 #include "core/page_tables.h"
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_switcher/kpvw_config.h"
+#include "pages/setup_switcher/link_3d.h"
 #include "pages/setup_switcher/logical_me_dme_config.h"
 #include "pages/setup_switcher/pgm_config.h"
 #include "pages/setup_switcher/side_flags.h"
@@ -74,6 +75,12 @@ const PageRecord EngSwitcherPages[] = {
 #if SW_ME_COUNT != 4
     {k3dConfigPage, {SW_CONFIG_TITLE, "3D Config"},
      {SubFrame(), Side(), ConfigTabs(), Buttons(Switcher3dConfigButtons), Code(Switcher3dConfigPair)}},
+    {0x73310010, {SW_CONFIG_TITLE, "3D Config", "3D Input Link"},
+     {SubFrame(k3dConfigPage), Side(), ConfigTabs(), Buttons(Switcher3dInputLinkButtons),
+      Lists(Switcher3dInputLinkLists), Knobs(Switcher3dInputLinkKnobs), Code(Switcher3dInputLinkPair)}},
+    {0x73310012, {SW_CONFIG_TITLE, "3D Config", "FM Output Link"},
+     {SubFrame(k3dConfigPage), Side(), ConfigTabs(), Buttons(SwitcherFmOutputLinkButtons),
+      Lists(SwitcherFmOutputLinkLists), Knobs(SwitcherFmOutputLinkKnobs), Code(SwitcherFmOutputLinkPair)}},
 #endif
     {PAGE_TABLE_END, {}, {}},
 };

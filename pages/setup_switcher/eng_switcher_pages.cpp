@@ -6,6 +6,7 @@
 #include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_switcher/eng_switcher.h"
+#include "pages/setup_switcher/key_config.h"
 #include "pages/setup_switcher/kpvw_config.h"
 #include "pages/setup_switcher/link_3d.h"
 #include "pages/setup_switcher/logical_me_dme_config.h"
@@ -81,6 +82,9 @@ const PageRecord EngSwitcherPages[] = {
     {0x73310012, {SW_CONFIG_TITLE, "3D Config", "FM Output Link"},
      {SubFrame(k3dConfigPage), Side(), ConfigTabs(), Buttons(SwitcherFmOutputLinkButtons),
       Lists(SwitcherFmOutputLinkLists), Knobs(SwitcherFmOutputLinkKnobs), Code(SwitcherFmOutputLinkPair)}},
+    {0x73310013, {SW_CONFIG_TITLE, "Key Config"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(SwitcherKeyConfigButtons), Lists(SwitcherKeyConfigLists), Knobs(),
+      Code(SwitcherKeyConfigPair)}},
 #endif
     {PAGE_TABLE_END, {}, {}},
 };

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "components/button_ops.h"
+#include "components/side_column.h"
+#include "components/tabs.h"
 #include "core/graphics.h"
 #include "core/listeners.h"
 #include "core/settings.h"
@@ -231,6 +233,23 @@ TEST_F(ShotboxEdit, FourMeDrawsPPInME3sPlaceOnlyWhileThatIsFree) {
   EXPECT_EQ(Probe(402, 122), kNoCell) << "column 4 has no cell";
   TouchCell(0, 2);
   EXPECT_EQ(ShotboxState.edit.focus, SHOTBOX_FIELD_PP);
+}
+
+TEST_F(ShotboxEdit, RecordsBuildWithTheRegisterKeyAndTheirTabAndTheEditCopyStays) {
+  const uint32_t pages[] = {kShotboxStore, kShotboxEdit,  kShotboxLock,   kShotboxCopy,
+                            kShotboxMove,  kShotboxSwap,  kShotboxDelete, kShotboxRename};
+  const int32_t tabs[] = {1, 1, 2, 3, 4, 5, 6, 7};
+  for (int32_t i = 0; i < 8; ++i) {
+    Open(pages[i]);
+    EXPECT_EQ(HF_SelectedTab, tabs[i]) << std::hex << pages[i];
+    EXPECT_STREQ(VFObjects[0].label, "Register");
+    EXPECT_TRUE(ShowsImage(3, 73, IMG_VF_on)) << std::hex << pages[i];
+  }
+  Edit(2, "", {{SHOTBOX_FIELD_ME1, "S004"}});
+  Push(ShotboxLine(2, "changed", "", "", {{SHOTBOX_FIELD_ME1, "S009"}}));
+  EXPECT_EQ(std::string(ShotboxTable[1].fields[SHOTBOX_FIELD_ME1]), "S009");
+  EXPECT_EQ(Field(SHOTBOX_FIELD_ME1), "S004") << "the open edit copy";
+  EXPECT_STREQ(ShotboxState.edit.edit.name, "reg2");
 }
 
 }  // namespace

@@ -123,7 +123,9 @@ TEST_F(ShotboxLists, AViewTabShowsItsColumnsAndCaption) {
   }
   EXPECT_EQ(CellOf(1, 4, 0), "S002");
   EXPECT_EQ(CellOf(1, 6, 0), "E005");
-  if (build::FourMe) EXPECT_EQ(List_GetCellAttr(1, 6, 0), 1) << "and, without MP2, their cells";
+  if (build::FourMe) {
+    EXPECT_EQ(List_GetCellAttr(1, 6, 0), 1) << "and, without MP2, their cells";
+  }
 
   // DME1's half model: DME3 and DME4 leave the list pages' table, their titles grey.
   GL_DmeModel[0] = 5;
@@ -299,7 +301,9 @@ TEST_F(ShotboxPairs, TheOperationKeyIsGreyedWhileItCouldNotWork) {
   EXPECT_EQ(Inhibit(49), BT_RELEASED);
   for (uint32_t page : {kShotboxCopy, kShotboxMove}) {
     Open(page);
-    if (page == kShotboxCopy) EXPECT_EQ(KnobValue(1), 10) << "From and To are kept";
+    if (page == kShotboxCopy) {
+      EXPECT_EQ(KnobValue(1), 10) << "From and To are kept";
+    }
     Range(5, 5, 1);
     EXPECT_EQ(Inhibit(49), BT_GREYED) << std::hex << page;
     TurnKnob(2, 6);

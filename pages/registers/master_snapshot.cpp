@@ -10,8 +10,6 @@
 
 #include "components/list.h"
 #include "components/reglist.h"
-#include "core/devices.h"
-#include "core/listeners.h"
 #include "core/net.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -51,14 +49,9 @@ constexpr bool FieldsInRange(const WholeRegCells& t) {
 }
 static_assert(FieldsInRange(kCells) && FieldsInRange(kMp2Cells), "every cell a field of the build");
 
-void Clear(WholeRegCells& t, std::initializer_list<int32_t> fields) {
-  for (WholeRegCell& c : t)
-    for (int32_t f : fields)
-      if (c.field == f) c = kNo;
-}
-
-constexpr int32_t kDme3 = MS_FIELD_DME1 + 2, kDme4 = MS_FIELD_DME1 + 3, kDme7 = MS_FIELD_DME1 + 6,
-                  kDme8 = MS_FIELD_DME1 + 7;
+constexpr WholeRegTrimFields kTrim = {MS_FIELD_ME2,     MS_FIELD_ME3,     MS_FIELD_ME4,     MS_FIELD_ME2_SUB,
+                                      MS_FIELD_ME3_SUB, MS_FIELD_ME4_SUB, MS_FIELD_DME1 + 2, MS_FIELD_DME1 + 3,
+                                      MS_FIELD_DME1 + 6, MS_FIELD_DME1 + 7};
 
 }  // namespace
 
@@ -81,42 +74,20 @@ MasterSnapshotPageState MasterSnapshotState = [] {
 
 WholeRegCells& MasterSnapshot_CurrentCells() { return IsMp2Available() ? MasterSnapshotMp2Cells : MasterSnapshotCells; }
 
-void MasterSnapshot_EnterListCells() {
-  if (!EffectRegs_Dme1HalfModel()) return;
-  MasterSnapshotCells = kCells;
-  Clear(MasterSnapshotCells, {kDme3, kDme4});
-}
-
-void MasterSnapshot_LeaveListCells() {
-  if (EffectRegs_Dme1HalfModel()) MasterSnapshotCells = kCells;
-}
+void MasterSnapshot_EnterListCells() { WholeReg_EnterListCells(MasterSnapshotCells, kCells, kTrim); }
+void MasterSnapshot_LeaveListCells() { WholeReg_LeaveListCells(MasterSnapshotCells, kCells); }
 
 void MasterSnapshot_PrepareEditCells() {
-  const bool banks_out = Swr_SingleAt1080p() || ThreeDMode;
-  const bool dmes_out = Dme_Mode6WithoutFunction129() || ThreeDMode;
-  const bool model512 = SwrModelType == 512;
-  if (IsMp2Available()) {
-    WholeRegCells& t = MasterSnapshotMp2Cells = kMp2Cells;
-    if (banks_out && model512) Clear(t, {MS_FIELD_ME2, MS_FIELD_ME3, MS_FIELD_ME2_SUB, MS_FIELD_ME3_SUB});
-    else if (banks_out) Clear(t, {MS_FIELD_ME3, MS_FIELD_ME4, MS_FIELD_ME3_SUB, MS_FIELD_ME4_SUB});
-    if (dmes_out) Clear(t, {kDme3, kDme4, kDme7, kDme8});
-    return;
+  const bool mp2 = IsMp2Available() != 0;
+  WholeRegCells& t = mp2 ? MasterSnapshotMp2Cells : MasterSnapshotCells;
+  WholeReg_TrimEditCells(t, mp2 ? kMp2Cells : kCells, mp2, kTrim);
+  // swmenu4's DME1 model 7 without MP2 also leaves ME4 out and draws P/P in ME3's place.
+  constexpr int32_t kMe3Place = 2, kPpPlace = 4;
+  if (build::FourMe && !mp2 && GL_DmeModel[0] == 7) {
+    WholeReg_ClearCells(t, {MS_FIELD_ME4});
+    t[kMe3Place] = t[kPpPlace];
+    t[kPpPlace] = kNo;
   }
-  WholeRegCells& t = MasterSnapshotCells = kCells;
-  if (EffectRegs_Dme1HalfModel()) {
-    Clear(t, {kDme3, kDme4});
-    // swmenu4's DME1 model 7 also leaves ME4 out and draws P/P in ME3's place.
-    constexpr int32_t kMe3Place = 2, kPpPlace = 4;
-    if (build::FourMe && GL_DmeModel[0] == 7) {
-      Clear(t, {MS_FIELD_ME4});
-      t[kMe3Place] = t[kPpPlace];
-      t[kPpPlace] = kNo;
-    }
-    return;
-  }
-  if (banks_out && model512) Clear(t, {MS_FIELD_ME2, MS_FIELD_ME3});
-  else if (banks_out) Clear(t, {MS_FIELD_ME3, MS_FIELD_ME4});
-  if (dmes_out) Clear(t, {kDme3, kDme4, kDme7, kDme8});
 }
 
 void MasterSnapshot_RestoreCells() {
@@ -154,21 +125,11 @@ const WholeRegViewTabs MasterSnapshotViewTabs = {kViewTabs, kViewCount, 130, 8, 
 
 namespace {
 
-constexpr int32_t kNumberColumn = 0, kNameColumn = 1, kLeColumn = 2, kFirstViewColumn = 3, kViewColumns = 10;
-constexpr int32_t kDme3Column = kFirstViewColumn + 2, kDme4Column = kFirstViewColumn + 3;
+constexpr int32_t kNumberColumn = 0, kNameColumn = 1, kLeColumn = 2, kFirstViewColumn = 3,
+                  kViewColumns = WHOLE_VIEW_COLUMNS;
 constexpr const char* kDigits[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 
-struct Columns {
-  int32_t count = 0;
-  const char* title[kViewColumns] = {};
-  int32_t field[kViewColumns] = {};
-  void Add(const char* t, int32_t f) {
-    if (count >= kViewColumns) return;
-    title[count] = t;
-    field[count] = f;
-    ++count;
-  }
-};
+using Columns = WholeRegColumns;
 
 int32_t FieldAt(const WholeRegCells& t, int32_t row, int32_t column) {
   return t[row * WHOLE_GRID_COLUMNS + column].field;
@@ -280,18 +241,8 @@ void MasterSnapshot_LoadFromStore() {
 
 int32_t MasterSnapshot_BuildList() {
   g_register_list = true;
-  const bool half = EffectRegs_Dme1HalfModel();
-  if (half) {
-    List_SetColumnFlag(1, kDme3Column, 0);
-    List_SetColumnFlag(1, kDme4Column, 0);
-  }
   const Columns c = ColumnsOf(ShownView());
-  for (int32_t k = 0; k < kViewColumns; ++k) List_SetColumnTitle(1, kFirstViewColumn + k, "");
-  for (int32_t k = 0; k < c.count; ++k) List_SetColumnTitle(1, kFirstViewColumn + k, c.title[k]);
-  if (half && ShownView() == View::Dme) {
-    List_SetColumnFlag(1, kDme3Column, 1);
-    List_SetColumnFlag(1, kDme4Column, 1);
-  }
+  WholeReg_SetViewTitles(kFirstViewColumn, c, EffectRegs_Dme1HalfModel() && ShownView() == View::Dme);
   for (int32_t index = 0; index < MASTER_SNAPSHOT_REGISTERS; ++index) {
     const MasterSnapshotRegister& r = MasterSnapshotTable[index];
     List_SetCell(1, kNumberColumn, index, NumString(index + 1));

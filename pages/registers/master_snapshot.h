@@ -56,12 +56,7 @@ void MasterSnapshot_RestoreCells();
 extern const WholeRegViewTabs MasterSnapshotViewTabs;
 
 // The Edit page's state.
-struct MasterSnapshotEditState {
-  MasterSnapshotRegister edit, undo;
-  int32_t undo_valid;
-  WholeRegGridState grid;
-  int32_t header_redraw;
-  int32_t focus;   // the field of the first selected cell, -1 none
+struct MasterSnapshotEditState : WholeRegEdit<MasterSnapshotRegister> {
   int32_t assign;  // the SS Reg knob is up
 };
 // What the eight pages share, apart from the Shotbox pages' state.

@@ -69,12 +69,7 @@ bool IsSwitcherCell(int32_t row, int32_t column) {
   return row == (mp2 ? 2 : 1);
 }
 
-void Load() {
-  E().edit = MasterSnapshotTable[Current()];
-  WholeReg_ClearGrid(E().grid);
-  E().undo_valid = 0;
-  E().header_redraw = 1;
-}
+void Load() { E().Load(MasterSnapshotTable[Current()]); }
 
 void DrawHeader() {
   Fill_Rect(120, 80, 680, 110, 0x00323C);
@@ -93,23 +88,13 @@ void SetRegisterKnob(int32_t value) {
 }
 
 void Store() {
-  if (E().edit.le[0] == 'L') {
-    WholeReg_RefuseStoreLocked();
-    return;
-  }
-  E().undo = MasterSnapshotTable[Current()];
-  E().undo_valid = 1;
+  if (!E().Store(MasterSnapshotTable[Current()], E().edit.le[0] == 'L')) return;
   MasterSnapshot_SendStore(Current() + 1, E().edit);
   MasterSnapshotEdit_Refresh();
 }
 
-// Undo stores the contents before the last Store whatever the lock says; the server decides.
 void Undo() {
-  MasterSnapshot_SendStore(Current() + 1, E().undo);
-  E().edit = E().undo;
-  E().undo = MasterSnapshotTable[Current()];
-  E().header_redraw = 1;
-  E().grid.redraw = 1;
+  MasterSnapshot_SendStore(Current() + 1, E().Undo(MasterSnapshotTable[Current()]));
   MasterSnapshotEdit_Refresh();
 }
 

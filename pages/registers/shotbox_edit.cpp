@@ -80,12 +80,7 @@ bool IsSwitcherCell(int32_t row, int32_t column) {
   return row == 1 || (row == 2 && IsMp2Available());
 }
 
-void Load() {
-  E().edit = ShotboxTable[Current()];
-  WholeReg_ClearGrid(E().grid);
-  E().undo_valid = 0;
-  E().header_redraw = 1;
-}
+void Load() { E().Load(ShotboxTable[Current()]); }
 
 void DrawHeader() {
   const ShotboxRegister& r = E().edit;
@@ -134,24 +129,13 @@ void SetRegisterKnob(int32_t value) {
 }
 
 void Store() {
-  if (Shotbox_IsLocked(E().edit)) {
-    WholeReg_RefuseStoreLocked();
-    return;
-  }
-  E().undo = ShotboxTable[Current()];
-  E().undo_valid = 1;
+  if (!E().Store(ShotboxTable[Current()], Shotbox_IsLocked(E().edit))) return;
   Shotbox_SendStore(Current() + 1, E().edit);
   ShotboxEdit_Refresh();
 }
 
-// Undo stores the contents before the last Store whatever the lock says; the server decides. The
-// undo copy becomes the register as the server reports it, so a second Undo stores that again.
 void Undo() {
-  Shotbox_SendStore(Current() + 1, E().undo);
-  E().edit = E().undo;
-  E().undo = ShotboxTable[Current()];
-  E().header_redraw = 1;
-  E().grid.redraw = 1;
+  Shotbox_SendStore(Current() + 1, E().Undo(ShotboxTable[Current()]));
   ShotboxEdit_Refresh();
 }
 

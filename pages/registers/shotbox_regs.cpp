@@ -5,11 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 
 #include "components/list.h"
-#include "core/devices.h"
-#include "core/listeners.h"
 #include "core/net.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -145,58 +142,27 @@ bool Shotbox_AutoRunOn(const ShotboxRegister& r) { return r.autoRun[0] == 'A'; }
 
 namespace {
 
-void Clear(WholeRegCells& t, std::initializer_list<int32_t> fields) {
-  for (WholeRegCell& c : t)
-    for (int32_t f : fields)
-      if (c.field == f) c = {-1, ""};
-}
-
-constexpr int32_t kDme3 = SHOTBOX_FIELD_DME1 + 2, kDme4 = SHOTBOX_FIELD_DME1 + 3, kDme7 = SHOTBOX_FIELD_DME1 + 6,
-                  kDme8 = SHOTBOX_FIELD_DME1 + 7;
+constexpr WholeRegTrimFields kTrim = {SHOTBOX_FIELD_ME2,     SHOTBOX_FIELD_ME3,     SHOTBOX_FIELD_ME4,
+                                      SHOTBOX_FIELD_ME2_SUB, SHOTBOX_FIELD_ME3_SUB, SHOTBOX_FIELD_ME4_SUB,
+                                      SHOTBOX_FIELD_DME1 + 2, SHOTBOX_FIELD_DME1 + 3, SHOTBOX_FIELD_DME1 + 6,
+                                      SHOTBOX_FIELD_DME1 + 7};
 
 }  // namespace
 
 WholeRegCells& Shotbox_CurrentCells() { return IsMp2Available() ? ShotboxMp2Cells : ShotboxCells; }
 
-void Shotbox_EnterListCells() {
-  if (!EffectRegs_Dme1HalfModel()) return;
-  ShotboxCells = ShotboxCellsTemplate;
-  Clear(ShotboxCells, {kDme3, kDme4});
-}
-
-void Shotbox_LeaveListCells() {
-  if (EffectRegs_Dme1HalfModel()) ShotboxCells = ShotboxCellsTemplate;
-}
+void Shotbox_EnterListCells() { WholeReg_EnterListCells(ShotboxCells, ShotboxCellsTemplate, kTrim); }
+void Shotbox_LeaveListCells() { WholeReg_LeaveListCells(ShotboxCells, ShotboxCellsTemplate); }
 
 void Shotbox_PrepareEditCells() {
-  // Banks out of use with 1080p or in 3D mode, the DME channels a DME in mode 6 without function
-  // 129 or in 3D mode lacks.
-  const bool banks_out = Swr_SingleAt1080p() || ThreeDMode;
-  const bool dmes_out = Dme_Mode6WithoutFunction129() || ThreeDMode;
-  const bool model512 = SwrModelType == 512;
-  WholeRegCells* t = nullptr;
-  if (IsMp2Available()) {
-    t = &(ShotboxMp2Cells = ShotboxMp2CellsTemplate);
-    if (banks_out && model512)
-      Clear(*t, {SHOTBOX_FIELD_ME2, SHOTBOX_FIELD_ME3, SHOTBOX_FIELD_ME2_SUB, SHOTBOX_FIELD_ME3_SUB});
-    else if (banks_out)
-      Clear(*t, {SHOTBOX_FIELD_ME3, SHOTBOX_FIELD_ME4, SHOTBOX_FIELD_ME3_SUB, SHOTBOX_FIELD_ME4_SUB});
-    if (dmes_out) Clear(*t, {kDme3, kDme4, kDme7, kDme8});
-  } else {
-    t = &(ShotboxCells = ShotboxCellsTemplate);
-    if (EffectRegs_Dme1HalfModel()) {
-      Clear(*t, {kDme3, kDme4});
-    } else {
-      if (banks_out && model512) Clear(*t, {SHOTBOX_FIELD_ME2, SHOTBOX_FIELD_ME3});
-      else if (banks_out) Clear(*t, {SHOTBOX_FIELD_ME3, SHOTBOX_FIELD_ME4});
-      if (dmes_out) Clear(*t, {kDme3, kDme4, kDme7, kDme8});
-    }
-  }
+  const bool mp2 = IsMp2Available() != 0;
+  WholeRegCells& t = mp2 ? ShotboxMp2Cells : ShotboxCells;
+  WholeReg_TrimEditCells(t, mp2 ? ShotboxMp2CellsTemplate : ShotboxCellsTemplate, mp2, kTrim);
   // swmenu4 draws P/P in ME3's place while that holds no field; with ME3 there P/P keeps its own.
   constexpr int32_t kMe3Place = 2, kPpPlace = 4;
-  if (build::FourMe && (*t)[kMe3Place].field < 0 && (*t)[kPpPlace].field == SHOTBOX_FIELD_PP) {
-    (*t)[kMe3Place] = (*t)[kPpPlace];
-    (*t)[kPpPlace] = {-1, ""};
+  if (build::FourMe && t[kMe3Place].field < 0 && t[kPpPlace].field == SHOTBOX_FIELD_PP) {
+    t[kMe3Place] = t[kPpPlace];
+    t[kPpPlace] = {-1, ""};
   }
 }
 
@@ -239,22 +205,11 @@ const WholeRegViewTabs ShotboxViewTabs = {kViewTabs, kViewCount, kTabsX, kTabLab
 namespace {
 
 constexpr int32_t kNumberColumn = 0, kNameColumn = 1, kLockColumn = 2, kAutoRunColumn = 3, kFirstViewColumn = 4;
-constexpr int32_t kViewColumns = 10;
+constexpr int32_t kViewColumns = WHOLE_VIEW_COLUMNS;
 constexpr int32_t kDme3Column = kFirstViewColumn + 2, kDme4Column = kFirstViewColumn + 3;
 constexpr const char* kDigits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 
-// The columns a view shows: their titles and the fields of their cells (-1 an empty cell).
-struct Columns {
-  int32_t count = 0;
-  const char* title[kViewColumns] = {};
-  int32_t field[kViewColumns] = {};
-  void Add(const char* t, int32_t f) {
-    if (count >= kViewColumns) return;
-    title[count] = t;
-    field[count] = f;
-    ++count;
-  }
-};
+using Columns = WholeRegColumns;
 
 int32_t FieldAt(const WholeRegCells& t, int32_t row, int32_t column) {
   return t[row * WHOLE_GRID_COLUMNS + column].field;
@@ -370,16 +325,10 @@ void Shotbox_UpdateRowState(int32_t index) {
 
 int32_t Shotbox_BuildList() {
   g_register_list = true;
+  // swmenu4 always greys the DME3 and DME4 titles of its DME view.
   const bool grey_dme = build::FourMe || EffectRegs_Dme1HalfModel();
-  List_SetColumnFlag(1, kDme3Column, 0);
-  List_SetColumnFlag(1, kDme4Column, 0);
   const Columns c = ColumnsOf(ShownView());
-  for (int32_t k = 0; k < kViewColumns; ++k) List_SetColumnTitle(1, kFirstViewColumn + k, "");
-  for (int32_t k = 0; k < c.count; ++k) List_SetColumnTitle(1, kFirstViewColumn + k, c.title[k]);
-  if (grey_dme && ShownView() == View::Dme) {
-    List_SetColumnFlag(1, kDme3Column, 1);
-    List_SetColumnFlag(1, kDme4Column, 1);
-  }
+  WholeReg_SetViewTitles(kFirstViewColumn, c, grey_dme && ShownView() == View::Dme);
   for (int32_t index = 0; index < SHOTBOX_REGISTERS; ++index) {
     const ShotboxRegister& r = ShotboxTable[index];
     List_SetCell(1, kNumberColumn, index, NumString(index + 1));

@@ -83,12 +83,7 @@ void Shotbox_RestoreCells();
 extern const WholeRegViewTabs ShotboxViewTabs;
 
 // The state every Shotbox page shares, and the Edit page's own.
-struct ShotboxEditState {
-  ShotboxRegister edit, undo;
-  int32_t undo_valid;
-  WholeRegGridState grid;
-  int32_t header_redraw;
-  int32_t focus;      // the field of the first selected cell, -1 none
+struct ShotboxEditState : WholeRegEdit<ShotboxRegister> {
   int32_t knob_mode;  // 0 none, 1 the Snapshot knob, 2 the Effect knob
 };
 struct ShotboxPageState : WholeRegState {

@@ -8,12 +8,15 @@
 #include "components/button_ops.h"
 #include "components/knobs.h"
 #include "components/panes.h"
+#include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
+#include "core/listeners.h"
 #include "core/listener_support.h"
 #include "core/net.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "core/predicates.h"
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
@@ -74,6 +77,14 @@ int32_t WholeReg_ViewTabAt(const WholeRegViewTabs& tabs, int32_t x, int32_t y) {
   return -1;
 }
 
+void WholeReg_SetViewTitles(int32_t first_column, const WholeRegColumns& columns, bool grey_dme) {
+  const int32_t dme3 = first_column + 2, dme4 = first_column + 3;
+  List_SetColumnFlag(1, dme3, grey_dme ? 1 : 0);
+  List_SetColumnFlag(1, dme4, grey_dme ? 1 : 0);
+  for (int32_t k = 0; k < WHOLE_VIEW_COLUMNS; ++k) List_SetColumnTitle(1, first_column + k, "");
+  for (int32_t k = 0; k < columns.count; ++k) List_SetColumnTitle(1, first_column + k, columns.title[k]);
+}
+
 // ---- Edit grid ------------------------------------------------------------------------------------
 
 namespace {
@@ -132,6 +143,40 @@ void ToggleSet(const WholeRegGrid& grid, const WholeRegCells& cells, WholeRegGri
 }
 
 }  // namespace
+
+void WholeReg_ClearCells(WholeRegCells& cells, std::initializer_list<int32_t> fields) {
+  for (WholeRegCell& c : cells)
+    for (int32_t f : fields)
+      if (c.field == f) c = {-1, ""};
+}
+
+void WholeReg_EnterListCells(WholeRegCells& cells, const WholeRegCells& plain, const WholeRegTrimFields& f) {
+  if (!EffectRegs_Dme1HalfModel()) return;
+  cells = plain;
+  WholeReg_ClearCells(cells, {f.dme3, f.dme4});
+}
+
+void WholeReg_LeaveListCells(WholeRegCells& cells, const WholeRegCells& plain) {
+  if (EffectRegs_Dme1HalfModel()) cells = plain;
+}
+
+void WholeReg_TrimEditCells(WholeRegCells& cells, const WholeRegCells& tmpl, bool mp2, const WholeRegTrimFields& f) {
+  cells = tmpl;
+  if (!mp2 && EffectRegs_Dme1HalfModel()) {
+    WholeReg_ClearCells(cells, {f.dme3, f.dme4});
+    return;
+  }
+  const bool banks_out = Swr_SingleAt1080p() || ThreeDMode;
+  const bool dmes_out = Dme_Mode6WithoutFunction129() || ThreeDMode;
+  if (banks_out && SwrModelType == 512) {
+    WholeReg_ClearCells(cells, {f.me2, f.me3});
+    if (mp2) WholeReg_ClearCells(cells, {f.me2_sub, f.me3_sub});
+  } else if (banks_out) {
+    WholeReg_ClearCells(cells, {f.me3, f.me4});
+    if (mp2) WholeReg_ClearCells(cells, {f.me3_sub, f.me4_sub});
+  }
+  if (dmes_out) WholeReg_ClearCells(cells, {f.dme3, f.dme4, f.dme7, f.dme8});
+}
 
 void WholeReg_ClearGrid(WholeRegGridState& state) {
   std::memset(state.selected, 0, sizeof state.selected);

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 #include "components/list.h"
 #include "pages/effect/effect_regs.h"
@@ -36,6 +37,25 @@ int32_t WholeReg_DrawViewTabs(const WholeRegViewTabs& tabs, int32_t shown);
 // The view whose tab is at the point, -1 for none.
 int32_t WholeReg_ViewTabAt(const WholeRegViewTabs& tabs, int32_t x, int32_t y);
 
+// The number columns a view of a register list shows: their titles and the fields of their cells
+// (-1 a column without a field).
+constexpr int32_t WHOLE_VIEW_COLUMNS = 10;
+struct WholeRegColumns {
+  int32_t count = 0;
+  const char* title[WHOLE_VIEW_COLUMNS] = {};
+  int32_t field[WHOLE_VIEW_COLUMNS] = {};
+  void Add(const char* t, int32_t f) {
+    if (count >= WHOLE_VIEW_COLUMNS) return;
+    title[count] = t;
+    field[count] = f;
+    ++count;
+  }
+};
+
+// List 1's titles over its number columns from first_column for a view, the titles of the view's
+// third and fourth columns (DME3, DME4) grey when asked.
+void WholeReg_SetViewTitles(int32_t first_column, const WholeRegColumns& columns, bool grey_dme);
+
 // ---- Edit grid ----------------------------------------------------------------------------------
 
 constexpr int32_t WHOLE_GRID_COLUMNS = 8;
@@ -60,6 +80,24 @@ struct WholeRegGrid {
   int32_t keys_y;
   int32_t value_font;
 };
+
+// The cells of the named fields become cells without a field.
+void WholeReg_ClearCells(WholeRegCells& cells, std::initializer_list<int32_t> fields);
+
+// The fields of a family that the system can take out of its grids.
+struct WholeRegTrimFields {
+  int32_t me2, me3, me4, me2_sub, me3_sub, me4_sub;
+  int32_t dme3, dme4, dme7, dme8;
+};
+// The list pages' table without MP2 while they are shown: with DME1's half model without DME3
+// and DME4 (entry), the template again (leave).
+void WholeReg_EnterListCells(WholeRegCells& cells, const WholeRegCells& plain, const WholeRegTrimFields& f);
+void WholeReg_LeaveListCells(WholeRegCells& cells, const WholeRegCells& plain);
+// The Edit page's table of the MP2 state, from its template, without the banks out of use with
+// 1080p or in 3D mode (ME2 and ME3 on switcher model 512, else ME3 and ME4, with MP2 their Sub
+// cells too) and the DME channels a DME in mode 6 without function 129 or in 3D mode lacks; without
+// MP2 DME1's half model takes out DME3 and DME4 only.
+void WholeReg_TrimEditCells(WholeRegCells& cells, const WholeRegCells& tmpl, bool mp2, const WholeRegTrimFields& f);
 
 // A grid's selections and flash timers (ms), by position, and its redraw flag.
 struct WholeRegGridState {
@@ -88,6 +126,45 @@ int32_t WholeReg_FirstSelected(const WholeRegGrid& grid, const WholeRegCells& ce
 // The Edit pages' answers for a locked register: Assign warns (and still assigns), Store refuses.
 void WholeReg_WarnAssignLocked();
 void WholeReg_RefuseStoreLocked();
+
+// The register an Edit page edits: its edit copy, the undo copy of the last Store and the grid.
+template <class Register>
+struct WholeRegEdit {
+  Register edit, undo;
+  int32_t undo_valid;
+  WholeRegGridState grid;
+  int32_t header_redraw;
+  int32_t focus;  // the field of the first selected cell, -1 none
+
+  // A register as the server reported it, with nothing selected and no Undo.
+  void Load(const Register& reported) {
+    edit = reported;
+    WholeReg_ClearGrid(grid);
+    undo_valid = 0;
+    header_redraw = 1;
+  }
+  // Store of the edit copy: refused for a locked one (false); else the undo copy is the register
+  // as the server reported it.
+  bool Store(const Register& reported, bool locked) {
+    if (locked) {
+      WholeReg_RefuseStoreLocked();
+      return false;
+    }
+    undo = reported;
+    undo_valid = 1;
+    return true;
+  }
+  // Undo, whatever the lock says (the server decides): the contents to store; the edit copy
+  // becomes them and the undo copy the register as reported, so a second Undo stores that again.
+  Register Undo(const Register& reported) {
+    const Register stored = undo;
+    edit = undo;
+    undo = reported;
+    header_redraw = 1;
+    grid.redraw = 1;
+    return stored;
+  }
+};
 
 // ---- The state of a family's pages ------------------------------------------------------------------
 

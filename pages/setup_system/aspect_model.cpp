@@ -14,7 +14,11 @@
 #include "core/text.h"
 #include "kit/boxes.h"
 
-AspectModel Aspects;
+AspectModel Aspects = [] {
+  AspectModel m{};
+  m.current_swr = m.current_banks = m.current_dme = -1;
+  return m;
+}();
 
 #if SW_ME_COUNT == 4
 const char* const AspectBankNames[ASPECT_BANKS] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "P/P", "User"};

@@ -9,6 +9,7 @@
 #include "pages/setup_system/format_pages.h"
 #include "pages/setup_system/network_config.h"
 #include "pages/setup_system/setup_lock.h"
+#include "pages/setup_system/start_up.h"
 #include "pages/setup_system/system_config.h"
 
 namespace {
@@ -77,6 +78,9 @@ const PageRecord EngSystemPages[] = {
      {SubFrame(0x73130000), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Buttons(SystemFormatConverter4kButtons),
       Lists(SystemFormatConverter4kLists), Knobs(), Code(SystemFormatConverter4kPair)}},
 #endif
+    {0x73140000, {"Engineering Setup", "System", "Start Up"},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_START_UP), Lists(StartUpLists), Buttons(StartUpButtons), Knobs(StartUpKnobs),
+      Code(StartUpPair)}},
     // Reached by page number only. The lock page itself can never be locked.
     {0x73170001, {"Engineering Setup", "System", "Setup Operation Lock"},
      {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_NONE), Lists(SetupOpeLockLists), Buttons(SetupOpeLockButtons),

@@ -7,6 +7,7 @@
 #include "pages/setup_system/aspect_pages.h"
 #include "pages/setup_system/eng_setup.h"
 #include "pages/setup_system/format_pages.h"
+#include "pages/setup_system/initialize.h"
 #include "pages/setup_system/network_config.h"
 #include "pages/setup_system/setup_lock.h"
 #include "pages/setup_system/start_up.h"
@@ -81,6 +82,9 @@ const PageRecord EngSystemPages[] = {
     {0x73140000, {"Engineering Setup", "System", "Start Up"},
      {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_START_UP), Lists(StartUpLists), Buttons(StartUpButtons), Knobs(StartUpKnobs),
       Code(StartUpPair)}},
+    {0x73150000, {"Engineering Setup", "System", "Initialize"},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_INITIALIZE), Lists(InitializeLists), Buttons(InitializeButtons),
+      Knobs(InitializeKnobs), Code(InitializePair)}},
     // Reached by page number only. The lock page itself can never be locked.
     {0x73170001, {"Engineering Setup", "System", "Setup Operation Lock"},
      {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_NONE), Lists(SetupOpeLockLists), Buttons(SetupOpeLockButtons),

@@ -5,6 +5,7 @@
 #include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_system/aspect_pages.h"
+#include "pages/setup_system/aux_signal_format.h"
 #include "pages/setup_system/eng_setup.h"
 #include "pages/setup_system/format_pages.h"
 #include "pages/setup_system/initialize.h"
@@ -78,6 +79,11 @@ const PageRecord EngSystemPages[] = {
     {0x73130104, {"Engineering Setup", "System", "Format", "Format Converter"},
      {SubFrame(0x73130000), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Buttons(SystemFormatConverter4kButtons),
       Lists(SystemFormatConverter4kLists), Knobs(), Code(SystemFormatConverter4kPair)}},
+#endif
+#if SW_ME_COUNT != 4
+    {0x73130005, {"Engineering Setup", "System", "Format", "AUX Signal Format"},
+     {SubFrame(0x73130000), Side(), Tabs(ENG_SYSTEM_TAB_FORMAT), Buttons(AuxSignalFormatButtons),
+      Lists(AuxSignalFormatLists), Knobs(AuxSignalFormatKnobs), Code(AuxSignalFormatPair)}},
 #endif
     {0x73140000, {"Engineering Setup", "System", "Start Up"},
      {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_START_UP), Lists(StartUpLists), Buttons(StartUpButtons), Knobs(StartUpKnobs),

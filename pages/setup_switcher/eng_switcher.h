@@ -10,6 +10,7 @@
 //     EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_CONFIG), ...}},
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "components/buttons.h"
@@ -25,6 +26,15 @@ constexpr uint32_t ENG_SWITCHER_TAB_NONE = 0, ENG_SWITCHER_TAB_CONFIG = 1, ENG_S
 constexpr PageComponent EngSetup_SwitcherTabRow(uint32_t selected) {
   return {KIND_TABS, EngSwitcherTabs, selected};
 }
+
+// ---- Message texts ----------------------------------------------------------------------------
+
+namespace sw {
+// A message's text argument, "" for none.
+inline const char* Text(intptr_t word) { return word ? reinterpret_cast<const char*>(word) : ""; }
+inline bool Equals(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+inline bool StartsWith(const char* text, const char* head) { return std::strncmp(text, head, std::strlen(head)) == 0; }
+}  // namespace sw
 
 // ---- Button rows ------------------------------------------------------------------------------
 

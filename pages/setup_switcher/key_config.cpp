@@ -55,7 +55,7 @@ struct KeyConfigState {
 KeyConfigState g;
 
 int32_t Split() { return MeSplitConfig.row[0].split; }
-const char* Text(intptr_t word) { return word ? reinterpret_cast<const char*>(word) : ""; }
+using sw::Text;
 
 // "Key Assign1" or "Key Assign2" and the rest of the text: 0 or 1, -1 for neither.
 int32_t AssignOf(const char* text, const char** rest) {

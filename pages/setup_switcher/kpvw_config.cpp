@@ -108,9 +108,9 @@ struct KpvwState {
 };
 KpvwState g;
 
-bool Equals(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-bool StartsWith(const char* text, const char* head) { return std::strncmp(text, head, std::strlen(head)) == 0; }
-const char* Text(intptr_t word) { return word ? reinterpret_cast<const char*>(word) : ""; }
+using sw::Equals;
+using sw::StartsWith;
+using sw::Text;
 bool Small() { return SetupTargetModelType == kSmallModel; }
 int32_t CurrentRow() { return List_GetCurrentRow(1); }
 

@@ -51,8 +51,8 @@ const PageProcPair SwitcherFmOutputLinkPair = {SwitcherFmOutputLinkPage_Proc, Sw
 
 namespace {
 
-bool Equals(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-const char* Text(intptr_t word) { return word ? reinterpret_cast<const char*>(word) : ""; }
+using sw::Equals;
+using sw::Text;
 bool ThreeD() { return ThreeDMode == 1; }
 // The link number that ends an item path: digits and nothing else.
 bool ReadLinkNumber(const char* what, const char* text, int32_t last, int32_t* n) {

@@ -20,8 +20,8 @@
 
 namespace {
 
-const char* Text(intptr_t word) { return word ? reinterpret_cast<const char*>(word) : ""; }
-bool Equals(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
+using sw::Equals;
+using sw::Text;
 constexpr int32_t kSmallModel = 256, kFiveBankModel = 512, kSplitModel = 1024;
 
 // ---- Logical M/E Assign --------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "core/paths.h"
 #include "core/predicates.h"
 #include "core/text.h"
+#include "pages/setup_switcher/eng_switcher.h"
 
 #if SW_ME_COUNT == 4
 const char* const SwBankNames[SW_BANKS] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "P/P"};
@@ -26,7 +27,7 @@ constexpr int32_t kSmallModel = 256;
 // The outputs a program-output row can name, in the order they are looked for.
 constexpr const char* kRowOutputs[] = {"PGM1", "PGM2", "PGM3", "PGM4", "K-PVW1", "K-PVW2"};
 
-bool StartsWith(const char* text, const char* head) { return std::strncmp(text, head, std::strlen(head)) == 0; }
+using sw::StartsWith;
 
 }  // namespace
 

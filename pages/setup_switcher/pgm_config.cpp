@@ -100,9 +100,9 @@ struct PgmState {
 };
 PgmState g;
 
-bool Equals(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-bool StartsWith(const char* text, const char* head) { return std::strncmp(text, head, std::strlen(head)) == 0; }
-const char* Text(intptr_t word) { return word ? reinterpret_cast<const char*>(word) : ""; }
+using sw::Equals;
+using sw::StartsWith;
+using sw::Text;
 bool Small() { return SetupTargetModelType == kSmallModel; }
 
 // Bank part 0 for the P/P and DSK rows, 10, 20 ... for M/E-1, M/E-2 ..., plus the program number

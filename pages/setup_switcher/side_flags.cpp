@@ -88,8 +88,8 @@ struct SideFlagsState {
 };
 SideFlagsState g;
 
-bool Equals(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-const char* Text(intptr_t word) { return word ? reinterpret_cast<const char*>(word) : ""; }
+using sw::Equals;
+using sw::Text;
 
 // The name of the video source on a pair's crosspoint button, "" when none is known.
 const char* VideoName(int32_t pair) {

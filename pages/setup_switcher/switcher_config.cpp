@@ -153,8 +153,8 @@ constexpr int32_t kSmallModel = 256;
 constexpr int32_t kSplitModel = 1024;
 constexpr const char kOutputAssignLocal[] = "LOCAL@" SW_CONFIG "M/E Output Assign";
 
-bool Equals(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-const char* Text(intptr_t word) { return word ? reinterpret_cast<const char*>(word) : ""; }
+using sw::Equals;
+using sw::Text;
 bool OutputColumn(int32_t column) { return column >= 1 && column <= SW_OUTPUTS_SHOWN; }
 bool BankRow(intptr_t row) { return row >= 0 && row < SW_BANKS; }
 bool SplitIn3Or4(int32_t split) { return split == 3 || split == 4; }

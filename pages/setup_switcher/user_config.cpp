@@ -118,8 +118,8 @@ struct UserState {
 };
 UserState g;
 
-bool Equals(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
-const char* Text(intptr_t word) { return word ? reinterpret_cast<const char*>(word) : ""; }
+using sw::Equals;
+using sw::Text;
 bool Changed(int32_t r) { return !Equals(g.edited[r].user, g.server[r].user); }
 
 int32_t CurrentRow() {

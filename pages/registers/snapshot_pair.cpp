@@ -15,6 +15,7 @@
 #include "core/predicates.h"
 #include "core/text.h"
 #include "kit/draw.h"
+#include "pages/registers/register_pair.h"
 #include "pages/registers/snapshot_pages.h"
 #include "pages/registers/snapshot_regs.h"
 
@@ -85,9 +86,8 @@ int32_t SnapshotPair_Fit(int32_t chosen, int32_t other) {
 namespace {
 
 constexpr int32_t kAutoCorrectKey = 52;
-constexpr int32_t kLeftKnob = 1, kRightKnob = 2, kNumKnob = 3;
+constexpr int32_t kNumKnob = 3;
 constexpr int32_t kNumberColumn = 0, kNameColumn = 1, kStateColumn = 2, kSummaryColumn = 3;
-constexpr int32_t kTopMode = 1, kBottomMode = 2, kCentredMode = 3;
 constexpr int32_t kArrowX = 385, kArrowY = 250;
 
 struct PairPage {
@@ -115,38 +115,20 @@ const PairPage kSwap = PAIR_PAGE("Swap", SnapshotSwapMp2Buttons, IMG_ryouya);
 SnapshotPageState& S = SnapshotState;
 bool g_auto_correct_subscribed = false;
 
-// The two sides: their region, first register, list, rows and knob.
+// The two sides: their region, list and rows.
 struct Side {
   int32_t* region;
-  int32_t* first;
   int32_t list;
   SnapshotRow* rows;
-  int32_t knob;
 };
-Side Left() { return {&S.region, &S.first, 1, S.left, kLeftKnob}; }
-Side Right() { return {&S.region2, &S.first2, 2, S.right, kRightKnob}; }
+Side Left() { return {&S.region, 1, S.left}; }
+Side Right() { return {&S.region2, 2, S.right}; }
+RegisterPairRange Range() { return {&S.first, &S.first2, &S.count, SNAPSHOT_REGISTERS}; }
 
 void Post(const char* format, bool on) {
   char line[96];
   std::snprintf(line, sizeof line, format, BoolString(on));
   Local_Post(line);
-}
-
-// Pulls a side's first register back so that the range ends at register 99; the knob follows.
-void Fit(const Side& side) {
-  if (*side.first + S.count <= SNAPSHOT_REGISTERS) return;
-  *side.first = SNAPSHOT_REGISTERS - S.count;
-  NB_SetVar(side.knob, *side.first + 1);
-}
-
-void SelectBoth(int32_t mode) {
-  List_SelectRange(1, S.first, S.count, mode);
-  List_SelectRange(2, S.first2, S.count, mode);
-}
-
-void SetAllBoth(int32_t on) {
-  List_SetAll(1, on);
-  List_SetAll(2, on);
 }
 
 // The state letter and dimming of one register in one side's list.
@@ -222,45 +204,6 @@ void OnValue(const PairPage& page, const char* path, const char* value) {
   }
 }
 
-void SelectRow(const Side& side, intptr_t row) {
-  if (row < 0 || row >= SNAPSHOT_REGISTERS) return;
-  *side.first = static_cast<int32_t>(row);
-  Fit(side);
-  List_SelectRange(side.list, *side.first, S.count, 0);
-  NB_SetVar(side.knob, *side.first + 1);
-}
-
-void SetFirstKnob(const Side& side, intptr_t value) {
-  if (value < 1 || value > SNAPSHOT_REGISTERS) return;
-  *side.first = static_cast<int32_t>(value) - 1;
-  Fit(side);
-  List_SelectRange(side.list, *side.first, S.count, kTopMode);
-}
-
-void SetNumKnob(intptr_t value) {
-  if (value < 1 || value > SNAPSHOT_REGISTERS) return;
-  S.count = static_cast<int32_t>(value);
-  Fit(Left());
-  Fit(Right());
-  SelectBoth(kBottomMode);
-  SetAllBoth(0);
-}
-
-void ToggleAll(int32_t list) {
-  if (List_IsAll(list)) {
-    S.count = SNAPSHOT_REGISTERS;
-    SetAllBoth(1);
-    S.first = S.first2 = 0;
-    NB_SetVar(kLeftKnob, 1);
-    NB_SetVar(kRightKnob, 1);
-  } else {
-    S.count = 1;
-    SetAllBoth(0);
-  }
-  SelectBoth(0);
-  NB_SetVar(kNumKnob, S.count);
-}
-
 void OnPaneQuit(intptr_t pane, intptr_t code) {
   if (pane == 0) return;
   const int32_t row = Snapshot_RowOfCode(static_cast<uint32_t>(code));
@@ -300,20 +243,16 @@ int32_t PairProc(const PairPage& page, uint32_t code, intptr_t a, intptr_t b) {
   switch (code) {
     case MSG_ITEM: OnValue(page, reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b)); break;
     case LMSG_LISTSEL:
-      if (a == 1) SelectRow(Left(), b);
-      else if (a == 2) SelectRow(Right(), b);
+      RegisterPair_SelectRow(Range(), static_cast<int32_t>(a), b);
       UpdateAutoCorrect();
       break;
     case LMSG_BTNSEL: OnButton(page, a); break;
     case LMSG_KNOBVAR:
-      if (a == kLeftKnob) SetFirstKnob(Left(), b);
-      else if (a == kRightKnob) SetFirstKnob(Right(), b);
-      else if (a == kNumKnob) SetNumKnob(b);
+      if (a == kNumKnob) RegisterPair_SetNumKnob(Range(), b);
+      else RegisterPair_SetFirstKnob(Range(), static_cast<int32_t>(a), b);
       UpdateAutoCorrect();
       break;
-    case LMSG_LISTFLASH:
-      if (a == 1 || a == 2) ToggleAll(static_cast<int32_t>(a));
-      break;
+    case LMSG_LISTFLASH: RegisterPair_ToggleAll(Range(), static_cast<int32_t>(a)); break;
     case LMSG_PANEQUIT: OnPaneQuit(a, b); break;
     default: break;
   }
@@ -334,13 +273,7 @@ int32_t PairInit(const PairPage& page, int32_t on) {
   S.region2 = SnapshotPair_Fit(S.region, S.region2);
   Rebuild();
   Post(page.without_name_lamp, S.withoutName);
-  Fit(Left());
-  Fit(Right());
-  NB_SetVar(kLeftKnob, S.first + 1);
-  NB_SetVar(kRightKnob, S.first2 + 1);
-  NB_SetVar(kNumKnob, S.count);
-  SelectBoth(kCentredMode);
-  SetAllBoth(S.count >= SNAPSHOT_REGISTERS ? 1 : 0);
+  RegisterPair_Enter(Range());
   Blit_SurfaceUpd(kArrowX, kArrowY, Graphics_Image(page.arrow));
   UpdateAutoCorrect();
   return 0;

@@ -360,9 +360,14 @@ int32_t Snapshot_ParseEntry(int32_t region, const char* text, SnapshotRow* rows)
 }
 
 bool Snapshot_ListRegion(const char* path, char* out, int32_t size) {
-  constexpr size_t kPrefix = sizeof kListPrefix - 1;
-  if (!path || size < 1 || std::strncmp(path, kListPrefix, kPrefix) != 0) return false;
-  const char* rest = path + kPrefix;
+  return Snapshot_ListRegionAfter(kListPrefix, path, out, size);
+}
+
+bool Snapshot_ListRegionAfter(const char* prefix, const char* path, char* out, int32_t size) {
+  if (!prefix || !path || !out || size < 1) return false;
+  const size_t prefix_length = std::strlen(prefix);
+  if (std::strncmp(path, prefix, prefix_length) != 0) return false;
+  const char* rest = path + prefix_length;
   const char* end = std::strstr(rest, "@List");
   if (!end) return false;
   size_t n = static_cast<size_t>(end - rest);
@@ -374,30 +379,60 @@ bool Snapshot_ListRegion(const char* path, char* out, int32_t size) {
 
 // ---- Commands ------------------------------------------------------------------------------------
 
+namespace {
+constexpr char kKind[] = "Snapshot";
+// A mask as the Snapshot kind prints it: hexadecimal without leading zeros.
+struct HexMask {
+  char text[12];
+  HexMask(uint32_t mask, bool lower = false) { std::snprintf(text, sizeof text, lower ? "%x" : "%X", mask); }
+};
+}  // namespace
+
+void SnapshotKind_SendLock(const char* kind, const char* mask, int32_t first, int32_t last, bool lock) {
+  Net_SendCommandF("put Snapshot@%s@%s#%s,%d,%d", kind, lock ? "Lock" : "UnLock", mask, first, last);
+}
+
+void SnapshotKind_SendDelete(const char* kind, const char* mask, int32_t first, int32_t last) {
+  Net_SendCommandF("put Snapshot@%s@Delete#%s,%d,%d", kind, mask, first, last);
+}
+
+bool SnapshotKind_SendRename(const char* kind, const char* mask, int32_t number, const char* text) {
+  char name[SNAPSHOT_RENAME_SIZE];
+  if (!EffectRegs_CleanName(text, name, sizeof name)) return false;
+  Net_SendCommandF("put Snapshot@%s@Rename#%s,%d,%s", kind, mask, number, name);
+  return true;
+}
+
+void SnapshotKind_SendRange(const char* kind, const char* operation, const char* source, int32_t first,
+                            int32_t last, const char* destination, int32_t to, bool without_name) {
+  Net_SendCommandF("put Snapshot@%s@%s#%s,%d,%d,%s,%d,%s", kind, operation, source, first, last, destination, to,
+                   BoolString(without_name));
+}
+
+void SnapshotKind_SendRecall(const char* kind, const char* mask, int32_t number) {
+  Net_SendCommandF("put Snapshot@%s@Recall#%s, %d", kind, mask, number);
+}
+
 void Snapshot_SendLock(uint32_t mask, int32_t first, int32_t last, bool lock) {
-  Net_SendCommandF(lock ? "put Snapshot@Snapshot@Lock#%X,%d,%d" : "put Snapshot@Snapshot@UnLock#%X,%d,%d", mask, first,
-                   last);
+  SnapshotKind_SendLock(kKind, HexMask(mask).text, first, last, lock);
 }
 
 void Snapshot_SendDelete(uint32_t mask, int32_t first, int32_t last) {
-  Net_SendCommandF("put Snapshot@Snapshot@Delete#%X,%d,%d", mask, first, last);
+  SnapshotKind_SendDelete(kKind, HexMask(mask).text, first, last);
 }
 
 bool Snapshot_SendRename(uint32_t mask, int32_t number, const char* text) {
-  char name[SNAPSHOT_RENAME_SIZE];
-  if (!EffectRegs_CleanName(text, name, sizeof name)) return false;
-  Net_SendCommandF("put Snapshot@Snapshot@Rename#%X,%d,%s", mask, number, name);
-  return true;
+  return SnapshotKind_SendRename(kKind, HexMask(mask).text, number, text);
 }
 
 void Snapshot_SendRange(const char* operation, uint32_t source, int32_t first, int32_t last, uint32_t destination,
                         int32_t to, bool without_name) {
-  Net_SendCommandF("put Snapshot@Snapshot@%s#%X,%d,%d,%X,%d,%s", operation, source, first, last, destination, to,
-                   BoolString(without_name));
+  SnapshotKind_SendRange(kKind, operation, HexMask(source).text, first, last, HexMask(destination).text, to,
+                         without_name);
 }
 
 void Snapshot_SendRecall(uint32_t mask, int32_t number) {
-  Net_SendCommandF("put Snapshot@Snapshot@Recall#%x, %d", mask, number);
+  SnapshotKind_SendRecall(kKind, HexMask(mask, true).text, number);
 }
 
 // ---- List 1 --------------------------------------------------------------------------------------
@@ -605,13 +640,14 @@ struct StripPainter {
 
   // Line 1 with MP2: each bank and its Sub side; a Sub side held without its bank is drawn as
   // "<bank>S" in the Sub's place.
-  void BanksAndSubs(const uint32_t* codes, const char* const* labels, int32_t places, int32_t pitch) const {
+  void BanksAndSubs(const uint32_t* codes, const char* const* labels, int32_t places, int32_t pitch,
+                    int32_t sub_x = 356) const {
     for (int32_t i = 0; i < places; ++i) {
       const bool main = i % 2 == 0 && i + 1 < places;
       if (main && !Holds(codes[i]) && Holds(codes[i + 1])) {
         char text[8];
         std::snprintf(text, sizeof text, "%sS", labels[i]);
-        Mark(356 + pitch * i, kLine1, text, codes[i + 1]);
+        Mark(sub_x + pitch * i, kLine1, text, codes[i + 1]);
         ++i;
         continue;
       }
@@ -638,7 +674,8 @@ struct StripPainter {
                                             0x108, 0x109, 0x100, 0x104, kRtrCode};
       static constexpr const char* kLabels[] = {"ME1", "Sub", "ME2", "Sub", "ME3", "Sub",
                                                 "ME4", "Sub", "P/P", "Sub", "RTR"};
-      if (rules.status_layout) BanksAndSubs(kCodes, kLabels, 10, 36);
+      if (rules.bank_family) BanksAndSubs(kCodes, kLabels, 10, 36, 360);
+      else if (rules.status_layout) BanksAndSubs(kCodes, kLabels, 10, 36);
       else BanksAndSubs(kCodes, kLabels, 11, 30);
       return;
     }

@@ -128,8 +128,23 @@ int32_t Snapshot_ParseEntry(int32_t region, const char* text, SnapshotRow* rows)
 // The region name of a list item "Snapshot@Snapshot@Attribute@<region>@List" (into out); false
 // for another path.
 bool Snapshot_ListRegion(const char* path, char* out, int32_t size);
+// The same for the list items of another kind: the text between the prefix and "@List".
+bool Snapshot_ListRegionAfter(const char* prefix, const char* path, char* out, int32_t size);
 
 // ---- Commands ---------------------------------------------------------------------------------
+
+// The register commands of every Snapshot menu kind ("Snapshot", "Wipe Snapshot", "DME Snapshot",
+// "Key Snapshot"; "Key Snapshot@Attribute" for the Key Attribute page's Recall), each with its
+// region masks as the text that kind sends. Registers are 1-based, first..last inclusive.
+void SnapshotKind_SendLock(const char* kind, const char* mask, int32_t first, int32_t last, bool lock);
+void SnapshotKind_SendDelete(const char* kind, const char* mask, int32_t first, int32_t last);
+// The keyboard's text cleaned (EffectRegs_CleanName); false, and nothing sent, when nothing is
+// left of it.
+bool SnapshotKind_SendRename(const char* kind, const char* mask, int32_t number, const char* text);
+void SnapshotKind_SendRange(const char* kind, const char* operation, const char* source, int32_t first,
+                            int32_t last, const char* destination, int32_t to, bool without_name);
+// Recall puts a blank after the mask's comma.
+void SnapshotKind_SendRecall(const char* kind, const char* mask, int32_t number);
 
 // The register commands of the Snapshot kind (registers 1-based, first..last inclusive, masks
 // printed "%X" without leading zeros). Lock or UnLock of the range.
@@ -183,6 +198,9 @@ struct SnapshotMarkRules {
   bool (*holds)(int32_t row, int32_t index);
   RgbColor (*colour)(int32_t row, int32_t index);
   bool status_layout;  // swmenu4: the Status page's line 1
+  // The Wipe and DME Snapshot strips: swmenu4 with MP2 draws its ten bank places 36 apart and a
+  // Sub held without its bank from x 360.
+  bool bank_family = false;
 };
 void Snapshot_DrawRegionMarks(int32_t index, const SnapshotMarkRules& rules);
 // The region status strip of the first register, drawn at a tick while the redraw flag is set.

@@ -1,10 +1,12 @@
 // The page records of the Snapshot menu area (0x63): the Snapshot Status page, the eight
-// Snapshot > Master Snapshot pages and the Snapshot > Snapshot pages (the seven tabs and the
-// Attribute page's Xpt Hold and Clip Event pages), with the Snapshot side column and each menu's tab
-// row.
+// Snapshot > Master Snapshot pages, the Snapshot > Snapshot pages (the seven tabs and the
+// Attribute page's Xpt Hold and Clip Event pages), the six Wipe Snapshot and six DME Snapshot pages
+// and the seven Key Snapshot pages, each with the Snapshot side column and its menu's tab row.
 #include "components/frame.h"
 #include "core/page_tables.h"
 #include "pages/registers/master_snapshot.h"
+#include "pages/registers/snapshot_family.h"
+#include "pages/registers/snapshot_family_pages.h"
 #include "pages/registers/snapshot_pages.h"
 #include "pages/registers/snapshot_regs.h"
 
@@ -12,7 +14,9 @@ namespace {
 
 constexpr PageComponent Frame() { return {KIND_FRAME, FRAME_STD, 0}; }
 constexpr PageComponent Side(uint32_t lit) { return {KIND_SIDE, SnapshotSide, lit}; }
-constexpr PageComponent Tabs(uint32_t selected) { return {KIND_TABS, SnapshotTabs, selected}; }
+constexpr PageComponent Tabs(uint32_t selected, const TabRecord* tabs = SnapshotTabs) {
+  return {KIND_TABS, tabs, selected};
+}
 constexpr PageComponent Lists(const ListRecord* lists) { return {KIND_LIST, lists, 0}; }
 constexpr PageComponent Buttons(const ButtonRecord* buttons) { return {KIND_BUTTONS, buttons, 0}; }
 constexpr PageComponent Knobs(const KnobRecord* knobs) { return {KIND_KNOBS, knobs, 0}; }
@@ -34,6 +38,20 @@ constexpr uint32_t kAttributePage = 0x63210000;
   {id, {"Snapshot", "Master Snapshot", title},                                                              \
    {Frame(), Side(SNAPSHOT_SIDE_MASTER), {KIND_TABS, MasterSnapshotTabs, tab}, Lists(lists), Buttons(buttons), \
     Knobs(knobs), Code(pair)}}
+
+// A Wipe, DME or Key Snapshot page: the same components under its family's side entry and tabs.
+#define FAMILY_PAGE(id, family, Family, side, title, tab, lists, knobs)                                    \
+  {id, {"Snapshot", family, #title},                                                                            \
+   {Frame(), Side(side), Tabs(tab, Family##Tabs), Lists(lists), Buttons(Family##title##Buttons), Knobs(knobs), \
+    Code(Family##title##PagePair)}}
+// Lock .. Rename of the Wipe and DME families (ten registers, knobs up to 10).
+#define BANK_FAMILY_PAGES(base, family, Family, side)                                                                \
+  FAMILY_PAGE(base + 0x20000, family, Family, side, Lock, 2, WipeSnapshotRangeLists, WipeSnapshotRangeKnobs),        \
+      FAMILY_PAGE(base + 0x30000, family, Family, side, Copy, 3, SnapshotFamilyPairLists, WipeSnapshotCopyKnobs),    \
+      FAMILY_PAGE(base + 0x40000, family, Family, side, Move, 4, SnapshotFamilyPairLists, WipeSnapshotCopyKnobs),    \
+      FAMILY_PAGE(base + 0x50000, family, Family, side, Swap, 5, SnapshotFamilyPairLists, WipeSnapshotSwapKnobs),    \
+      FAMILY_PAGE(base + 0x60000, family, Family, side, Delete, 6, WipeSnapshotRangeLists, WipeSnapshotRangeKnobs),  \
+      FAMILY_PAGE(base + 0x70000, family, Family, side, Rename, 7, WipeSnapshotRenameLists, WipeSnapshotRegisterKnobs)
 
 }  // namespace
 
@@ -79,8 +97,26 @@ const PageRecord SnapshotPages[] = {
                   SnapshotRangeKnobs, SnapshotDeletePagePair),
     SNAPSHOT_PAGE(0x63270000, "Rename", SNAPSHOT_TAB_RENAME, SnapshotRenameLists, SnapshotRenameButtons,
                   SnapshotRegisterKnobs, SnapshotRenamePagePair),
+    BANK_FAMILY_PAGES(0x63300000, "Wipe Snapshot", WipeSnapshot, SNAPSHOT_SIDE_WIPE),
+    BANK_FAMILY_PAGES(0x63400000, "DME Snapshot", DmeSnapshot, SNAPSHOT_SIDE_DME),
+    FAMILY_PAGE(0x63510000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Attribute, 1, KeySnapshotRenameLists,
+                KeySnapshotRegisterKnobs),
+    FAMILY_PAGE(0x63520000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Lock, 2, KeySnapshotRangeLists,
+                KeySnapshotRangeKnobs),
+    FAMILY_PAGE(0x63530000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Copy, 3, SnapshotFamilyPairLists,
+                KeySnapshotCopyKnobs),
+    FAMILY_PAGE(0x63540000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Move, 4, SnapshotFamilyPairLists,
+                KeySnapshotCopyKnobs),
+    FAMILY_PAGE(0x63550000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Swap, 5, SnapshotFamilyPairLists,
+                KeySnapshotSwapKnobs),
+    FAMILY_PAGE(0x63560000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Delete, 6, KeySnapshotRangeLists,
+                KeySnapshotRangeKnobs),
+    FAMILY_PAGE(0x63570000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Rename, 7, KeySnapshotRenameLists,
+                KeySnapshotRegisterKnobs),
     {PAGE_TABLE_END, {}, {}},
 };
 #undef SNAPSHOT_ATTRIBUTE_SUB
+#undef BANK_FAMILY_PAGES
+#undef FAMILY_PAGE
 #undef SNAPSHOT_PAGE
 #undef MASTER_SNAPSHOT_PAGE

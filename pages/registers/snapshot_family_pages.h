@@ -14,6 +14,15 @@
   int32_t Name##Page_Init(int32_t on);                                                      \
   extern const PageProcPair Name##PagePair;
 
+// The proc, init and pair of a page whose code is a family's page code (proc and init) with the
+// page's row.
+#define SNAPSHOT_FAMILY_PAGE_CODE(Name, proc, init, page)                                     \
+  int32_t Name##Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {        \
+    return proc(page, code, a, b);                                                            \
+  }                                                                                           \
+  int32_t Name##Page_Init(int32_t on) { return init(page, on); }                              \
+  const PageProcPair Name##PagePair = {Name##Page_Proc, Name##Page_Init};
+
 // ---- One list: Lock, Delete, Rename --------------------------------------------------------------
 
 extern const ListRecord WipeSnapshotRangeLists[];   // Lock, Delete (also the DME pages')

@@ -150,19 +150,11 @@ int32_t PairInit(const PairPage& page, int32_t on) {
 
 }  // namespace
 
-#define PAIR_PAIR(Name, page)                                                                      \
-  int32_t Name##Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {           \
-    return PairProc(page, code, a, b);                                                           \
-  }                                                                                              \
-  int32_t Name##Page_Init(int32_t on) { return PairInit(page, on); }                             \
-  const PageProcPair Name##PagePair = {Name##Page_Proc, Name##Page_Init};
-PAIR_PAIR(WipeSnapshotCopy, kWipeCopy)
-PAIR_PAIR(WipeSnapshotMove, kWipeMove)
-PAIR_PAIR(WipeSnapshotSwap, kWipeSwap)
-PAIR_PAIR(DmeSnapshotCopy, kDmeCopy)
-PAIR_PAIR(DmeSnapshotMove, kDmeMove)
-PAIR_PAIR(DmeSnapshotSwap, kDmeSwap)
-PAIR_PAIR(KeySnapshotCopy, kKeyCopy)
-PAIR_PAIR(KeySnapshotMove, kKeyMove)
-PAIR_PAIR(KeySnapshotSwap, kKeySwap)
-#undef PAIR_PAIR
+#define PAIR_PAIRS(Family, k)                                               \
+  SNAPSHOT_FAMILY_PAGE_CODE(Family##Copy, PairProc, PairInit, k##Copy)     \
+  SNAPSHOT_FAMILY_PAGE_CODE(Family##Move, PairProc, PairInit, k##Move)     \
+  SNAPSHOT_FAMILY_PAGE_CODE(Family##Swap, PairProc, PairInit, k##Swap)
+PAIR_PAIRS(WipeSnapshot, kWipe)
+PAIR_PAIRS(DmeSnapshot, kDme)
+PAIR_PAIRS(KeySnapshot, kKey)
+#undef PAIR_PAIRS

@@ -229,19 +229,11 @@ int32_t SingleInit(const SinglePage& page, int32_t on) {
 
 }  // namespace
 
-#define SINGLE_PAIR(Name, page)                                                                     \
-  int32_t Name##Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {            \
-    return SingleProc(page, code, a, b);                                                          \
-  }                                                                                               \
-  int32_t Name##Page_Init(int32_t on) { return SingleInit(page, on); }                            \
-  const PageProcPair Name##PagePair = {Name##Page_Proc, Name##Page_Init};
-SINGLE_PAIR(WipeSnapshotLock, kWipeLock)
-SINGLE_PAIR(WipeSnapshotDelete, kWipeDelete)
-SINGLE_PAIR(WipeSnapshotRename, kWipeRename)
-SINGLE_PAIR(DmeSnapshotLock, kDmeLock)
-SINGLE_PAIR(DmeSnapshotDelete, kDmeDelete)
-SINGLE_PAIR(DmeSnapshotRename, kDmeRename)
-SINGLE_PAIR(KeySnapshotLock, kKeyLock)
-SINGLE_PAIR(KeySnapshotDelete, kKeyDelete)
-SINGLE_PAIR(KeySnapshotRename, kKeyRename)
-#undef SINGLE_PAIR
+#define SINGLE_PAIRS(Family, k)                                                   \
+  SNAPSHOT_FAMILY_PAGE_CODE(Family##Lock, SingleProc, SingleInit, k##Lock)       \
+  SNAPSHOT_FAMILY_PAGE_CODE(Family##Delete, SingleProc, SingleInit, k##Delete)   \
+  SNAPSHOT_FAMILY_PAGE_CODE(Family##Rename, SingleProc, SingleInit, k##Rename)
+SINGLE_PAIRS(WipeSnapshot, kWipe)
+SINGLE_PAIRS(DmeSnapshot, kDme)
+SINGLE_PAIRS(KeySnapshot, kKey)
+#undef SINGLE_PAIRS

@@ -44,14 +44,15 @@ constexpr uint32_t kAttributePage = 0x63210000;
   {id, {"Snapshot", family, #title},                                                                            \
    {Frame(), Side(side), Tabs(tab, Family##Tabs), Lists(lists), Buttons(Family##title##Buttons), Knobs(knobs), \
     Code(Family##title##PagePair)}}
-// Lock .. Rename of the Wipe and DME families (ten registers, knobs up to 10).
-#define BANK_FAMILY_PAGES(base, family, Family, side)                                                                \
-  FAMILY_PAGE(base + 0x20000, family, Family, side, Lock, 2, WipeSnapshotRangeLists, WipeSnapshotRangeKnobs),        \
-      FAMILY_PAGE(base + 0x30000, family, Family, side, Copy, 3, SnapshotFamilyPairLists, WipeSnapshotCopyKnobs),    \
-      FAMILY_PAGE(base + 0x40000, family, Family, side, Move, 4, SnapshotFamilyPairLists, WipeSnapshotCopyKnobs),    \
-      FAMILY_PAGE(base + 0x50000, family, Family, side, Swap, 5, SnapshotFamilyPairLists, WipeSnapshotSwapKnobs),    \
-      FAMILY_PAGE(base + 0x60000, family, Family, side, Delete, 6, WipeSnapshotRangeLists, WipeSnapshotRangeKnobs),  \
-      FAMILY_PAGE(base + 0x70000, family, Family, side, Rename, 7, WipeSnapshotRenameLists, WipeSnapshotRegisterKnobs)
+// Lock .. Rename of a family, with the lists and knobs of Tables (WipeSnapshot: ten registers a
+// region, KeySnapshot: four).
+#define FAMILY_OPERATION_PAGES(base, family, Family, side, Tables)                                                  \
+  FAMILY_PAGE(base + 0x20000, family, Family, side, Lock, 2, Tables##RangeLists, Tables##RangeKnobs),               \
+      FAMILY_PAGE(base + 0x30000, family, Family, side, Copy, 3, SnapshotFamilyPairLists, Tables##CopyKnobs),       \
+      FAMILY_PAGE(base + 0x40000, family, Family, side, Move, 4, SnapshotFamilyPairLists, Tables##CopyKnobs),       \
+      FAMILY_PAGE(base + 0x50000, family, Family, side, Swap, 5, SnapshotFamilyPairLists, Tables##SwapKnobs),       \
+      FAMILY_PAGE(base + 0x60000, family, Family, side, Delete, 6, Tables##RangeLists, Tables##RangeKnobs),         \
+      FAMILY_PAGE(base + 0x70000, family, Family, side, Rename, 7, Tables##RenameLists, Tables##RegisterKnobs)
 
 }  // namespace
 
@@ -97,26 +98,15 @@ const PageRecord SnapshotPages[] = {
                   SnapshotRangeKnobs, SnapshotDeletePagePair),
     SNAPSHOT_PAGE(0x63270000, "Rename", SNAPSHOT_TAB_RENAME, SnapshotRenameLists, SnapshotRenameButtons,
                   SnapshotRegisterKnobs, SnapshotRenamePagePair),
-    BANK_FAMILY_PAGES(0x63300000, "Wipe Snapshot", WipeSnapshot, SNAPSHOT_SIDE_WIPE),
-    BANK_FAMILY_PAGES(0x63400000, "DME Snapshot", DmeSnapshot, SNAPSHOT_SIDE_DME),
+    FAMILY_OPERATION_PAGES(0x63300000, "Wipe Snapshot", WipeSnapshot, SNAPSHOT_SIDE_WIPE, WipeSnapshot),
+    FAMILY_OPERATION_PAGES(0x63400000, "DME Snapshot", DmeSnapshot, SNAPSHOT_SIDE_DME, WipeSnapshot),
     FAMILY_PAGE(0x63510000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Attribute, 1, KeySnapshotRenameLists,
                 KeySnapshotRegisterKnobs),
-    FAMILY_PAGE(0x63520000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Lock, 2, KeySnapshotRangeLists,
-                KeySnapshotRangeKnobs),
-    FAMILY_PAGE(0x63530000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Copy, 3, SnapshotFamilyPairLists,
-                KeySnapshotCopyKnobs),
-    FAMILY_PAGE(0x63540000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Move, 4, SnapshotFamilyPairLists,
-                KeySnapshotCopyKnobs),
-    FAMILY_PAGE(0x63550000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Swap, 5, SnapshotFamilyPairLists,
-                KeySnapshotSwapKnobs),
-    FAMILY_PAGE(0x63560000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Delete, 6, KeySnapshotRangeLists,
-                KeySnapshotRangeKnobs),
-    FAMILY_PAGE(0x63570000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, Rename, 7, KeySnapshotRenameLists,
-                KeySnapshotRegisterKnobs),
+    FAMILY_OPERATION_PAGES(0x63500000, "Key Snapshot", KeySnapshot, SNAPSHOT_SIDE_KEY, KeySnapshot),
     {PAGE_TABLE_END, {}, {}},
 };
 #undef SNAPSHOT_ATTRIBUTE_SUB
-#undef BANK_FAMILY_PAGES
+#undef FAMILY_OPERATION_PAGES
 #undef FAMILY_PAGE
 #undef SNAPSHOT_PAGE
 #undef MASTER_SNAPSHOT_PAGE

@@ -63,16 +63,9 @@ constexpr std::array<SnapshotFamilyRegion, KEY_SNAPSHOT_REGIONS + 1> kKeyTable =
 #undef KEY_BANK
 #undef KEY_ROW
 
-constexpr bool KeyMasksDistinct() {
-  uint64_t seen = 0;
-  for (int32_t r = 0; r < KEY_SNAPSHOT_REGIONS; ++r) {
-    const uint64_t bit = kKeyTable[r].mask;
-    if (bit == 0 || (bit & (bit - 1)) != 0 || (seen & bit) != 0) return false;
-    seen |= bit;
-  }
-  return kKeyTable[KEY_SNAPSHOT_REGIONS].mask == SNAPSHOT_FAMILY_TABLE_END;
-}
-static_assert(KeyMasksDistinct(), "one mask bit a key");
+static_assert(Snapshot_OneMaskBitEach(kKeyTable, KEY_SNAPSHOT_REGIONS) &&
+                  kKeyTable[KEY_SNAPSHOT_REGIONS].mask == SNAPSHOT_FAMILY_TABLE_END,
+              "one mask bit a key");
 static_assert(kKeyTable[0].code == 17 && kKeyTable[KEY_SNAPSHOT_REGIONS - 8].code == 1 &&
                   kKeyTable[KEY_SNAPSHOT_REGIONS - 1].mask == 0x80,
               "M/E-1 Key1 first, P/P last");

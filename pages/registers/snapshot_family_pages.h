@@ -23,6 +23,17 @@
   int32_t Name##Page_Init(int32_t on) { return init(page, on); }                              \
   const PageProcPair Name##PagePair = {Name##Page_Proc, Name##Page_Init};
 
+// The three pages Op1, Op2 and Op3 of each family on one page code; the page rows are named after
+// the family and the page (kWipeLock, kDmeLock, kKeyLock ...).
+#define SNAPSHOT_FAMILY_PAGE_CODES_OF(Family, k, proc, init, Op1, Op2, Op3) \
+  SNAPSHOT_FAMILY_PAGE_CODE(Family##Op1, proc, init, k##Op1)               \
+  SNAPSHOT_FAMILY_PAGE_CODE(Family##Op2, proc, init, k##Op2)               \
+  SNAPSHOT_FAMILY_PAGE_CODE(Family##Op3, proc, init, k##Op3)
+#define SNAPSHOT_FAMILIES_PAGE_CODES(proc, init, Op1, Op2, Op3)                     \
+  SNAPSHOT_FAMILY_PAGE_CODES_OF(WipeSnapshot, kWipe, proc, init, Op1, Op2, Op3) \
+  SNAPSHOT_FAMILY_PAGE_CODES_OF(DmeSnapshot, kDme, proc, init, Op1, Op2, Op3)   \
+  SNAPSHOT_FAMILY_PAGE_CODES_OF(KeySnapshot, kKey, proc, init, Op1, Op2, Op3)
+
 // ---- One list: Lock, Delete, Rename --------------------------------------------------------------
 
 extern const ListRecord WipeSnapshotRangeLists[];   // Lock, Delete (also the DME pages')

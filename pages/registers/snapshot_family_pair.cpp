@@ -150,11 +150,4 @@ int32_t PairInit(const PairPage& page, int32_t on) {
 
 }  // namespace
 
-#define PAIR_PAIRS(Family, k)                                               \
-  SNAPSHOT_FAMILY_PAGE_CODE(Family##Copy, PairProc, PairInit, k##Copy)     \
-  SNAPSHOT_FAMILY_PAGE_CODE(Family##Move, PairProc, PairInit, k##Move)     \
-  SNAPSHOT_FAMILY_PAGE_CODE(Family##Swap, PairProc, PairInit, k##Swap)
-PAIR_PAIRS(WipeSnapshot, kWipe)
-PAIR_PAIRS(DmeSnapshot, kDme)
-PAIR_PAIRS(KeySnapshot, kKey)
-#undef PAIR_PAIRS
+SNAPSHOT_FAMILIES_PAGE_CODES(PairProc, PairInit, Copy, Move, Swap)

@@ -229,11 +229,4 @@ int32_t SingleInit(const SinglePage& page, int32_t on) {
 
 }  // namespace
 
-#define SINGLE_PAIRS(Family, k)                                                   \
-  SNAPSHOT_FAMILY_PAGE_CODE(Family##Lock, SingleProc, SingleInit, k##Lock)       \
-  SNAPSHOT_FAMILY_PAGE_CODE(Family##Delete, SingleProc, SingleInit, k##Delete)   \
-  SNAPSHOT_FAMILY_PAGE_CODE(Family##Rename, SingleProc, SingleInit, k##Rename)
-SINGLE_PAIRS(WipeSnapshot, kWipe)
-SINGLE_PAIRS(DmeSnapshot, kDme)
-SINGLE_PAIRS(KeySnapshot, kKey)
-#undef SINGLE_PAIRS
+SNAPSHOT_FAMILIES_PAGE_CODES(SingleProc, SingleInit, Lock, Delete, Rename)

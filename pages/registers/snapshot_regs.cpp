@@ -71,16 +71,7 @@ constexpr std::array<SnapshotRegion, SNAPSHOT_REGIONS + 1> BuildTable() {
 }
 constexpr std::array<SnapshotRegion, SNAPSHOT_REGIONS + 1> kTable = BuildTable();
 
-constexpr bool MaskBitsDistinct() {
-  uint32_t seen = 0;
-  for (int32_t r = 0; r < SNAPSHOT_REGIONS; ++r) {
-    const uint32_t bit = kTable[r].mask;
-    if (bit == 0 || (bit & (bit - 1)) != 0 || (seen & bit) != 0) return false;
-    seen |= bit;
-  }
-  return true;
-}
-static_assert(MaskBitsDistinct(), "one mask bit a region");
+static_assert(Snapshot_OneMaskBitEach(kTable, SNAPSHOT_REGIONS), "one mask bit a region");
 static_assert(kTable[SNAPSHOT_ROW_FIRST_SUB].code == 0x105 && kTable[SNAPSHOT_ROW_USER1].code == 0x110 &&
                   kTable[SNAPSHOT_ROW_DME1].code == 0x120 && kTable[SNAPSHOT_ROW_RTR].code == 0x160 &&
                   kTable[SNAPSHOT_REGIONS].mask == kEnd,

@@ -25,6 +25,19 @@ struct SnapshotRegion {
   const char* label;
 };
 
+// Whether the first n rows of a region table (of any mask width) carry one mask bit each, no two
+// the same: the commands address the regions by these bits.
+template <typename Table>
+constexpr bool Snapshot_OneMaskBitEach(const Table& table, int32_t n) {
+  uint64_t seen = 0;
+  for (int32_t r = 0; r < n; ++r) {
+    const uint64_t bit = table[r].mask;
+    if (bit == 0 || (bit & (bit - 1)) != 0 || (seen & bit) != 0) return false;
+    seen |= bit;
+  }
+  return true;
+}
+
 constexpr int32_t SNAPSHOT_BANKS = build::FourMe ? 5 : 6;  // M/E banks and P/P
 constexpr int32_t SNAPSHOT_REGIONS = build::FourMe ? 27 : 29;
 // The register-list store files the snapshot lists by the same row numbers; the row after the

@@ -227,6 +227,15 @@ TEST_F(WipeSnapshotPages, TheDmeFamilyHasItsOwnItemsStateAndBox) {
   Sent();
   TouchButton(49);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@DME Snapshot@UnLock#1,1,1"});
+  Push(ListValue(DmeSnapshotFamily, "P/P", 1, "dme1"));
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@DME Snapshot@Lock#1,1,1"});
+  Open(0x63470000);
+  TouchButton(49);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.entry, "dme1");
+  AnswerKeyboard("d 2");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@DME Snapshot@Rename#1,1,d_2"});
   Open(kDmeDelete);
   TouchButton(49);
   ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);

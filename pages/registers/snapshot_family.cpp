@@ -288,7 +288,7 @@ EffectRange SnapshotFamily_Range(const SnapshotFamily& f) {
   return {&f.state->first, &f.state->count, f.registers, 3, &SnapshotFamilyRedraw};
 }
 
-RegisterPairRange SnapshotFamily_PairRange(const SnapshotFamily& f) {
+EffectPairRange SnapshotFamily_PairRange(const SnapshotFamily& f) {
   return {&f.state->first, &f.state->second, &f.state->count, f.registers};
 }
 

@@ -11,7 +11,6 @@
 #include "components/tabs.h"
 #include "core/build_config.h"
 #include "pages/effect/effect_regs.h"
-#include "pages/registers/register_pair.h"
 
 // ---- Regions -----------------------------------------------------------------------------------
 
@@ -117,7 +116,7 @@ SnapshotMaskText SnapshotFamily_MaskText(const SnapshotFamily& f, uint64_t mask,
 
 // The ranges of list 1 (knobs 1 and 3) and of the two lists (knobs 1, 2 and 3).
 EffectRange SnapshotFamily_Range(const SnapshotFamily& f);
-RegisterPairRange SnapshotFamily_PairRange(const SnapshotFamily& f);
+EffectPairRange SnapshotFamily_PairRange(const SnapshotFamily& f);
 
 // ---- List 1 of the Lock, Delete, Rename and Key Attribute pages ----------------------------------
 

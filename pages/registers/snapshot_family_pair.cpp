@@ -52,7 +52,6 @@ const KnobRecord KeySnapshotSwapKnobs[] = {PAIR_KNOBS("Left Reg", "Right Reg", 4
 
 namespace {
 
-constexpr int32_t kNumKnob = 3;
 constexpr int32_t kArrowX = 385, kArrowY = 250;
 
 struct PairPage {
@@ -121,18 +120,14 @@ void OnButton(const PairPage& page, intptr_t path) {
 
 int32_t PairProc(const PairPage& page, uint32_t code, intptr_t a, intptr_t b) {
   const SnapshotFamily& f = page.family;
-  const RegisterPairRange range = SnapshotFamily_PairRange(f);
   switch (code) {
     case MSG_ITEM:
       SnapshotFamily_TakePairValue(f, reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b));
       break;
-    case LMSG_LISTSEL: RegisterPair_SelectRow(range, static_cast<int32_t>(a), b); break;
-    case LMSG_BTNSEL: OnButton(page, a); break;
+    case LMSG_LISTSEL:
     case LMSG_KNOBVAR:
-      if (a == kNumKnob) RegisterPair_SetNumKnob(range, b);
-      else RegisterPair_SetFirstKnob(range, static_cast<int32_t>(a), b);
-      break;
-    case LMSG_LISTFLASH: RegisterPair_ToggleAll(range, static_cast<int32_t>(a)); break;
+    case LMSG_LISTFLASH: EffectRegs_PairRangeMessage(SnapshotFamily_PairRange(f), code, a, b); break;
+    case LMSG_BTNSEL: OnButton(page, a); break;
     case LMSG_PANEQUIT: OnPaneQuit(f, a, b); break;
     default: break;
   }
@@ -143,7 +138,7 @@ int32_t PairInit(const PairPage& page, int32_t on) {
   if (!on) return 1;
   SnapshotFamily_SetUpPair(page.family);
   ShowWithoutName(page);
-  RegisterPair_Enter(SnapshotFamily_PairRange(page.family));
+  EffectRegs_PairEnterRange(SnapshotFamily_PairRange(page.family));
   Blit_SurfaceUpd(kArrowX, kArrowY, Graphics_Image(page.arrow));
   return 0;
 }

@@ -15,7 +15,6 @@
 #include "core/predicates.h"
 #include "core/text.h"
 #include "kit/draw.h"
-#include "pages/registers/register_pair.h"
 #include "pages/registers/snapshot_pages.h"
 #include "pages/registers/snapshot_regs.h"
 
@@ -86,7 +85,6 @@ int32_t SnapshotPair_Fit(int32_t chosen, int32_t other) {
 namespace {
 
 constexpr int32_t kAutoCorrectKey = 52;
-constexpr int32_t kNumKnob = 3;
 constexpr int32_t kNumberColumn = 0, kNameColumn = 1, kStateColumn = 2, kSummaryColumn = 3;
 constexpr int32_t kArrowX = 385, kArrowY = 250;
 
@@ -123,7 +121,7 @@ struct Side {
 };
 Side Left() { return {&S.region, 1, S.left}; }
 Side Right() { return {&S.region2, 2, S.right}; }
-RegisterPairRange Range() { return {&S.first, &S.first2, &S.count, SNAPSHOT_REGISTERS}; }
+EffectPairRange Range() { return {&S.first, &S.first2, &S.count, SNAPSHOT_REGISTERS}; }
 
 void Post(const char* format, bool on) {
   char line[96];
@@ -243,16 +241,12 @@ int32_t PairProc(const PairPage& page, uint32_t code, intptr_t a, intptr_t b) {
   switch (code) {
     case MSG_ITEM: OnValue(page, reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b)); break;
     case LMSG_LISTSEL:
-      RegisterPair_SelectRow(Range(), static_cast<int32_t>(a), b);
+    case LMSG_KNOBVAR:
+      EffectRegs_PairRangeMessage(Range(), code, a, b);
       UpdateAutoCorrect();
       break;
     case LMSG_BTNSEL: OnButton(page, a); break;
-    case LMSG_KNOBVAR:
-      if (a == kNumKnob) RegisterPair_SetNumKnob(Range(), b);
-      else RegisterPair_SetFirstKnob(Range(), static_cast<int32_t>(a), b);
-      UpdateAutoCorrect();
-      break;
-    case LMSG_LISTFLASH: RegisterPair_ToggleAll(Range(), static_cast<int32_t>(a)); break;
+    case LMSG_LISTFLASH: EffectRegs_PairRangeMessage(Range(), code, a, b); break;
     case LMSG_PANEQUIT: OnPaneQuit(a, b); break;
     default: break;
   }
@@ -273,7 +267,7 @@ int32_t PairInit(const PairPage& page, int32_t on) {
   S.region2 = SnapshotPair_Fit(S.region, S.region2);
   Rebuild();
   Post(page.without_name_lamp, S.withoutName);
-  RegisterPair_Enter(Range());
+  EffectRegs_PairEnterRange(Range());
   Blit_SurfaceUpd(kArrowX, kArrowY, Graphics_Image(page.arrow));
   UpdateAutoCorrect();
   return 0;

@@ -10,6 +10,7 @@
 #include "core/dispatch.h"
 #include "core/graphics.h"
 #include "core/log.h"
+#include "core/pages.h"
 #include "core/screen_saver.h"
 #include "core/services.h"
 #include "kit/boxes.h"
@@ -36,6 +37,8 @@ constexpr RgbColor kWhite = 0xFFFFFF;
 
 PaneRecord* g_panes = nullptr;  // opening order; the last one is the top pane
 uint32_t g_id_counter = 0;
+// Page_BuildCount when the screen under the first pane was saved.
+uint32_t g_saved_page_build = 0;
 // One flag for every choice key: the press hit the choice already made, so it reports nothing.
 int32_t g_repeat_choice = 0;
 
@@ -222,7 +225,10 @@ PaneRecord* Popup_Alloc() {
     Log(9, kLogCategory, "Popup_Alloc: alloc error !");
     return nullptr;
   }
-  if (!g_panes) Screen_SaveRect(kSaveX, kSaveY, kSaveW, kSaveH);
+  if (!g_panes) {
+    Screen_SaveRect(kSaveX, kSaveY, kSaveW, kSaveH);
+    g_saved_page_build = Page_BuildCount();
+  }
   pane->redraw = 1;
   if (PaneRecord* top = TopPane()) top->next = pane;
   else g_panes = pane;
@@ -320,7 +326,12 @@ void Popup_Remove(int32_t pane_id) {
   while (*link != pane) link = &(*link)->next;
   *link = pane->next;
   MemFree(pane);
-  Screen_RestoreRect();
+  // A page built under the panes (the start page under the start-up pane) makes the saved pixels
+  // those of the page before it: the last pane to close builds the page on screen again, which
+  // draws it whole, and while other panes stay open the saved pixels stay off the screen.
+  const bool page_changed = Page_BuildCount() != g_saved_page_build;
+  if (page_changed && !g_panes && CreatePage(CurrentPageId) == 0) return;
+  if (!page_changed || !g_panes) Screen_RestoreRect();
   Popup_RedrawAll();
 }
 

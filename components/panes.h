@@ -123,6 +123,8 @@ int32_t IsPopupOpen(int32_t pane_id);
 int32_t DisablePopupButton(int32_t pane_id, int32_t key_id);
 int32_t HidePopupButton(int32_t pane_id, int32_t key_id);
 // Unlinks and frees a pane (0: the top one), restores the saved screen and redraws the others.
+// When a page was built while the panes were open the saved screen is not put back: the last pane
+// to close builds the page on screen again instead.
 void Popup_Remove(int32_t pane_id);
 void Popup_RedrawAll();
 // Draws one key with its top-left at (x, y) on the screen and clears its redraw flag.

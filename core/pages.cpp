@@ -72,6 +72,8 @@ const PageRecord* g_table = nullptr;
 // The saved-button word of every record, parallel to the table in use.
 std::vector<int32_t> g_saved_buttons;
 const PageRecord* g_current = nullptr;
+// Pages built so far; a popup compares it with the count it saved the screen at.
+uint32_t g_build_count = 0;
 
 size_t CountRecords(const PageRecord* table) {
   size_t n = 0;
@@ -299,6 +301,8 @@ const char* Page_TitlePart(int32_t i) {
 
 const PageRecord* Page_CurrentRecord() { return g_current; }
 
+uint32_t Page_BuildCount() { return g_build_count; }
+
 // ---- Page creation --------------------------------------------------------------------------------
 
 int32_t CreatePage(uint32_t id) {
@@ -338,6 +342,9 @@ int32_t CreatePage(uint32_t id) {
   if (TopMenuRow* row = TopMenu_RowOf(id)) row->page_id = recordable ? id : LastRecordablePage;
 
   TearDownKinds();
+  // Counted after the teardown: the popup box it closes restores the page it covered, and a popup
+  // opened while the new components are built belongs to the new page.
+  ++g_build_count;
   BuildComponents(record);
   Page_Redraw();
   return 0;

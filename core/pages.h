@@ -27,6 +27,11 @@ const char* Page_TitlePart(int32_t i);
 // The record of the page on screen, walked by the dispatcher; null before the first page.
 const PageRecord* Page_CurrentRecord();
 
+// How many pages CreatePage has built (a rebuild of the page on screen counts too). A popup that
+// saved the screen under it reads the count then and again when it closes: a change means the
+// saved pixels are of a page that is no longer on screen.
+uint32_t Page_BuildCount();
+
 // The page table that FindPage searches: the menu areas' tables joined in area order, ended by
 // PAGE_TABLE_END (or the fixture a test installed).
 const PageRecord* Page_Table();

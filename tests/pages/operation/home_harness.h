@@ -23,6 +23,7 @@
 #include "core/net.h"
 #include "core/pages.h"
 #include "core/standin_trace.h"
+#include "core/startup_commands.h"
 #include "kit/boxes.h"
 #include "kit/draw.h"
 #include "tests/pages/page_harness.h"
@@ -91,6 +92,25 @@ class ProgramTest : public InProcessProgramTest {
 
   void Pass(int n = 1) {
     for (int i = 0; i < n; ++i) App_Pass();
+  }
+  // Runs the start-up phase (in swmenu4 armed by unit 0's initial read) until the start-up pane
+  // closes: it is open up to the last pass of the phase and gone two passes later.
+  void RunStartupPhase() {
+    const int32_t pane = InitPopupId;
+    ASSERT_NE(pane, 0);
+    if (build::FourMe) {
+      server_.SendText("Info@Initial Read Status#0,e\n");
+      for (int i = 0; i < 2000 && StartupBlocksArmed == 0; ++i) {
+        Pass();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      ASSERT_EQ(StartupBlocksArmed, 1);
+    }
+    const uint32_t last = build::FourMe ? 3000 : 4500;
+    while (PassCount < last) Pass();
+    EXPECT_EQ(IsPopupOpen(pane), 1);
+    Pass(2);
+    EXPECT_EQ(IsPopupOpen(pane), 0);
   }
   // Requests a page and runs the passes that build it; it must be the page on screen afterwards.
   void Show(uint32_t page) {

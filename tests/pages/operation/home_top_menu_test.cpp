@@ -60,21 +60,7 @@ class TopMenu : public home_test::ProgramTest {
 TEST_F(TopMenu, StartsOnTheTopMenuListOnceTheStartupPaneCloses) {
   Start("0011", true);
   EXPECT_TRUE(launcher_.WaitForLine("PNL1:0:00110000:connect"));
-  const int32_t pane = InitPopupId;
-  ASSERT_NE(pane, 0);
-  if (build::FourMe) {
-    server_.SendText("Info@Initial Read Status#0,e\n");
-    for (int i = 0; i < 2000 && StartupBlocksArmed == 0; ++i) {
-      Pass();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_EQ(StartupBlocksArmed, 1);
-  }
-  const uint32_t last = build::FourMe ? 3000 : 4500;
-  while (PassCount < last) Pass();
-  EXPECT_EQ(IsPopupOpen(pane), 1);
-  Pass(2);
-  EXPECT_EQ(IsPopupOpen(pane), 0);
+  RunStartupPhase();
   EXPECT_EQ(CurrentPageId, 0x00110000u);
 
   EXPECT_EQ(TOP_MENU_GROUPS, build::FourMe ? 29 : 30);

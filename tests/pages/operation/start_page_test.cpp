@@ -1,14 +1,10 @@
 // The start page of the command line in the program's own start-up and main loop: it is built
 // under the start-up pane, and when the pane closes the screen shows that page whole, not the
 // Home page the pane was opened over.
-#include <chrono>
-#include <string>
-#include <thread>
 #include <vector>
 
 #include "components/buttons.h"
 #include "core/services.h"
-#include "core/startup_commands.h"
 #include "kit/text.h"
 #include "pages/operation/home.h"
 #include "tests/pages/operation/home_harness.h"
@@ -31,27 +27,7 @@ bool OnAButtonOrFrame(int32_t x, int32_t y) {
   return false;
 }
 
-class StartPage : public home_test::ProgramTest {
- protected:
-  // Runs the passes of the start-up phase until the start-up pane has closed.
-  void RunStartup() {
-    const int32_t pane = InitPopupId;
-    ASSERT_NE(pane, 0);
-    if (build::FourMe) {
-      server_.SendText("Info@Initial Read Status#0,e\n");  // unit 0's initial read arms the blocks
-      for (int i = 0; i < 2000 && StartupBlocksArmed == 0; ++i) {
-        Pass();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
-      ASSERT_EQ(StartupBlocksArmed, 1);
-    }
-    const uint32_t last = build::FourMe ? 3000 : 4500;
-    while (PassCount < last) Pass();
-    ASSERT_EQ(IsPopupOpen(pane), 1);
-    Pass(2);
-    ASSERT_EQ(IsPopupOpen(pane), 0);
-  }
-};
+class StartPage : public home_test::ProgramTest {};
 
 TEST_F(StartPage, KeyTypePageBuiltUnderTheStartupPaneIsDrawnWholeWhenThePaneCloses) {
   Start("1111", true);
@@ -59,7 +35,7 @@ TEST_F(StartPage, KeyTypePageBuiltUnderTheStartupPaneIsDrawnWholeWhenThePaneClos
   Pass();
   ASSERT_EQ(CurrentPageId, 0x11110000u) << "the start page is built in the first pass, under the pane";
   ASSERT_EQ(GetTopPopup(), InitPopupId);
-  RunStartup();
+  RunStartupPhase();
   Pass(3);
   ASSERT_EQ(CurrentPageId, 0x11110000u);
 

@@ -6,6 +6,7 @@
 #include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_switcher/eng_switcher.h"
+#include "pages/setup_switcher/input_list.h"
 #include "pages/setup_switcher/key_config.h"
 #include "pages/setup_switcher/kpvw_config.h"
 #include "pages/setup_switcher/link_3d.h"
@@ -36,6 +37,8 @@ constexpr PageComponent Knobs(const KnobRecord* knobs = kNoKnobs) { return {KIND
 constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE, &pair, 0}; }
 
 #define SW_CONFIG_TITLE "Engineering Setup", "Switcher", "Config"
+#define SW_INPUT_TITLE "Engineering Setup", "Switcher", "Input"
+constexpr PageComponent InputTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_INPUT); }
 
 }  // namespace
 
@@ -86,5 +89,19 @@ const PageRecord EngSwitcherPages[] = {
      {SubFrame(), Side(), ConfigTabs(), Buttons(SwitcherKeyConfigButtons), Lists(SwitcherKeyConfigLists), Knobs(),
       Code(SwitcherKeyConfigPair)}},
 #endif
+    // The Input pages. The Input tab opens 0x73320200; the other layouts of the list are reached
+    // by page number only.
+    {0x73320100, {SW_INPUT_TITLE},
+     {Frame(), Side(), InputTabs(), Buttons(SwitcherInputPhaseButtons), Lists(SwitcherInputPhaseLists),
+      Knobs(SwitcherInputKnobs), Code(SwitcherInputPair)}},
+    {0x73320200, {SW_INPUT_TITLE},
+     {Frame(), Side(), InputTabs(), Buttons(SwitcherInputButtons), Lists(SwitcherInputLists),
+      Knobs(SwitcherInputKnobs), Code(SwitcherInputPair)}},
+    {0x73320300, {SW_INPUT_TITLE},
+     {Frame(), Side(), InputTabs(), Buttons(SwitcherInputButtons), Lists(SwitcherInputFullLists),
+      Knobs(SwitcherInputKnobs), Code(SwitcherInputPair)}},
+    {0x73320400, {SW_INPUT_TITLE},
+     {Frame(), Side(), InputTabs(), Buttons(SwitcherInputButtons), Lists(SwitcherInputShortLists),
+      Knobs(SwitcherInputKnobs), Code(SwitcherInputPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

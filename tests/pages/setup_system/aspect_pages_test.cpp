@@ -93,6 +93,14 @@ TEST_F(AspectPages, TheScreenAspectFollowsTheBanksAndTheChannelsInUse) {
   EXPECT_STREQ(Aspects.banks_reported[0].bank[0], "16:9");
   EXPECT_EQ(Inhibit(53), 1) << "nothing differs yet";
   EXPECT_EQ(Inhibit(54), 1);
+
+  // A touch on the banks' or the channels' list opens its page.
+  RequestedPageId = 0;
+  TouchListRow(130, 145, 0);
+  EXPECT_EQ(RequestedPageId, kSwitcherAspectPage);
+  RequestedPageId = 0;
+  TouchListRow(130, 214, 0);
+  EXPECT_EQ(RequestedPageId, kDmeAspectPage);
 }
 
 TEST_F(AspectPages, AScreenAspectSetsEveryBankAndChannelOfItsSwitcherAndExecuteSendsThemAll) {

@@ -1,17 +1,23 @@
 // The DME and Global Effect menus' side columns and tab rows, then the rules every page of the two
 // menus shares: inhibit lists, the model tests on the reference DME unit, the freeze-timing
-// restriction, the switch-off deselect, the rebuild on a reference change and the shared pattern.
+// restriction, the switch-off deselect, the rebuild on a reference change, the combine state as
+// the Global Effect pages read it and the shared pattern.
 #include "pages/effect/dme_frame.h"
+
+#include <cstdio>
 
 #include "components/button_ops.h"
 #include "components/knobs.h"
 #include "core/build_config.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
+#include "core/dispatch_state.h"
 #include "core/numbers.h"
+#include "core/paths.h"
 #include "core/pages.h"
 #include "core/predicates.h"
 #include "core/settings.h"
+#include "core/text.h"
 
 // ---- Side columns -------------------------------------------------------------------------------------
 
@@ -200,6 +206,27 @@ void Dme_RequestPage(uint32_t id) { RequestedPageId = id; }
 int32_t Dme_RebuildOnRefChange(uint32_t code, uint32_t request_id) {
   if (code == LMSG_DMEREFCHANGE) Dme_RequestPage(request_id);
   return 0;
+}
+
+// ---- Global Effect -------------------------------------------------------------------------------------------
+
+bool Ge_Combined(int32_t channel) {
+  return channel >= 1 && channel <= GLOBAL_EFFECT_CHANNELS && GlobalEffectCombine[channel - 1] != 0;
+}
+
+bool Ge_PairCombined(int32_t pair) { return pair >= 0 && pair < GLOBAL_EFFECT_PAIRS && DmePairCombine[pair][0] != 0; }
+
+void Ge_ReleaseWhen(int32_t id, bool released) { BT_SetInhibit(id, released ? 0 : 1); }
+
+void Ge_ReleaseEachWhen(std::initializer_list<int32_t> ids, bool released) {
+  for (int32_t id : ids) Ge_ReleaseWhen(id, released);
+}
+
+void Ge_PostLocal(const char* path, bool on) {
+  constexpr size_t kPostSize = 256;
+  char post[kPostSize];
+  std::snprintf(post, sizeof post, "%s#%s", path, BoolString(on ? 1 : 0));
+  Local_Post(post);
 }
 
 int32_t PatternLastValue = 0;

@@ -1,7 +1,8 @@
 // What every page of the DME and Global Effect menus shares: the two side columns, the tab rows of
 // every group, the grid buttons they are laid out with, the model tests on the reference DME unit,
-// the freeze-timing restriction, the switch-off deselect, the rebuild on a reference change and
-// the pattern value the Wipe Crop and Mask pages share.
+// the freeze-timing restriction, the switch-off deselect, the rebuild on a reference change, the
+// combine state and LOCAL echoes of the Global Effect pages, and the pattern value the Wipe Crop
+// and Mask pages share.
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -101,6 +102,17 @@ void Dme_RequestPage(uint32_t id);
 // LMSG_DMEREFCHANGE requests the page again by its request id (the lookup then picks the layout
 // for the new reference unit). 0, what a page proc returns.
 int32_t Dme_RebuildOnRefChange(uint32_t code, uint32_t request_id);
+
+// ---- Global Effect -------------------------------------------------------------------------------------------
+// Channel n (1..8) is combined with channel n - 1, as the core keeps it from the Combine items.
+bool Ge_Combined(int32_t channel);
+// Pair p (0 Ch1-Ch2, 1 Ch3-Ch4, 2 Ch5-Ch6, 3 Ch7-Ch8) is combined.
+bool Ge_PairCombined(int32_t pair);
+// Releases the button when released holds, greys it out otherwise.
+void Ge_ReleaseWhen(int32_t id, bool released);
+void Ge_ReleaseEachWhen(std::initializer_list<int32_t> ids, bool released);
+// Posts the LOCAL item path with "#true" or "#false", so the buttons of that item light or go dark.
+void Ge_PostLocal(const char* path, bool on);
 
 // The last value of the Wipe Crop or Mask pattern item: both pages' pattern knobs step over the
 // missing pattern numbers from it. Kept for the whole run.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -160,12 +161,12 @@ inline std::vector<FixturePage> FixturePages() {
   return p;
 }
 
-// The fixture table built from FixturePages: frame, side column, tab row, buttons, lists, knobs
+// The fixture table built from FixturePages (or another menu's pages): frame, side column, tab row, buttons, lists, knobs
 // and the pair of each page, in that order.
 class FixtureTable {
  public:
-  FixtureTable() {
-    pages_ = FixturePages();
+  FixtureTable() : FixtureTable(FixturePages()) {}
+  explicit FixtureTable(std::vector<FixturePage> pages) : pages_(std::move(pages)) {
     for (const FixturePage& f : pages_) {
       PageRecord r{};
       r.id = f.id;

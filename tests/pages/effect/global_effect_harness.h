@@ -167,7 +167,7 @@ class GePageTest : public DmePageTest {
     }
   }
   // Combine flags of channels 1..8 as the server reports them.
-  void Combine(std::initializer_list<int32_t> channels, bool on = true) {
+  void Combine(const std::vector<int32_t>& channels, bool on = true) {
     std::vector<std::string> lines;
     for (int32_t ch : channels)
       lines.push_back(std::string(ch <= 4 ? "Global Effect@Ch1-Ch4@Combine@Ch" : "Global Effect@Ch5-Ch8@Combine@Ch") +

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/build_config.h"
 #include "core/dispatch_state.h"
 #include "core/listeners.h"
 #include "core/pages.h"
@@ -30,6 +31,7 @@ using namespace dme_test;
 constexpr uint32_t kPair56Page = 0x42210801;        // Combiner Priority, pair Ch5-Ch6 alone
 constexpr uint32_t kShadowCh5Page = 0x42230101;     // Shadow, pair Ch5-Ch6 alone
 constexpr uint32_t kBrickDescriptorPage = 0x42120101;  // Brick with the descriptor's own Brick button
+constexpr uint32_t kCombineGp3DPage = 0x42170001;      // six groups, entered in 3D mode
 
 // The Brick buttons with a LOCAL Brick button in place of the descriptor's "~@Brick#*".
 struct LocalBrickButtons {
@@ -101,6 +103,7 @@ inline std::vector<FixturePage> GlobalEffectPages() {
       page(0x42260000, g58, D, 6, Ge3DMode58Buttons, &Ge3DMode58PagePair, Ge3DMode58Lists),
       page(0x42260200, g58, D, 6, Ge3DMode58Buttons, &Ge3DMode58PagePair, Ge3DMode58Lists),
       page(0x42170000, g14, C, 7, GeCombineGpSelectButtons, &GeCombineGpSelectPagePair),
+      page(kCombineGp3DPage, g14, C, 7, GeCombineGpSelectButtons, &GeCombineGpSelectPagePair),
       page(0x42170100, g14, C, 7, GeCombineGpSelectPairsButtons, &GeCombineGpSelectPairsPagePair),
       page(0x42270000, g58, C, 7, GeCombineGpSelect58Buttons, &GeCombineGpSelectPagePair),
       page(0x42270100, g58, C, 7, GeCombineGpSelectPairs58Buttons, &GeCombineGpSelectPairsPagePair),
@@ -165,6 +168,15 @@ class GePageTest : public DmePageTest {
       GL_DmeModel[n] = DmeModelValueCopy[n] = s;
       ++n;
     }
+  }
+  // The SDI I/F setting of DME1 or DME2 (0, 1), in both rows: as the server's item sets it in
+  // swmenu5; swmenu4 takes no such item, so there the state is set.
+  void SdiIf(int32_t dme, bool sdi) {
+    if (build::FourMe) {
+      GL_DmeSdiIF[dme] = GL_DmeSdiIFCopy[dme] = sdi ? 1 : 0;
+      return;
+    }
+    Push(std::string("Engineering Setup@Switcher@SDI I/F@DME") + std::to_string(dme + 1) + (sdi ? "#SDI" : "#Analog"));
   }
   // Combine flags of channels 1..8 as the server reports them.
   void Combine(const std::vector<int32_t>& channels, bool on = true) {

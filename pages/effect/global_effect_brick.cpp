@@ -12,22 +12,26 @@
 
 // ---- Buttons ----------------------------------------------------------------------------------------------
 
+// The side facing each way: how it is shaped, then whether its front and back faces are inverted.
+#define GE_BRICK_SIDE(id, side)                                    \
+  DmeChoice(id, "Crop", side, "~@" side "#Crop"), DmeChoice((id) + 1, "Compress", side, "~@" side "#Compress")
+#define GE_BRICK_INVERT(id, face)                                         \
+  DmeToggle(id, "Invert H", "~@" face "@Invert H#*", nullptr, face), \
+      DmeToggle((id) + 1, "Invert V", "~@" face "@Invert V#*", nullptr, face)
+
 const ButtonRecord GeBrickButtons[] = {
     DmeToggle(17, "Brick", "~@Brick#*"),
-    DmeChoice(33, "Crop", "Side H", "~@Side H#Crop"),
-    DmeChoice(34, "Compress", "Side H", "~@Side H#Compress"),
-    DmeToggle(35, "Invert H", "~@Side H Front@Invert H#*", nullptr, "Side H Front"),
-    DmeToggle(36, "Invert V", "~@Side H Front@Invert V#*", nullptr, "Side H Front"),
-    DmeToggle(37, "Invert H", "~@Side H Back@Invert H#*", nullptr, "Side H Back"),
-    DmeToggle(38, "Invert V", "~@Side H Back@Invert V#*", nullptr, "Side H Back"),
-    DmeChoice(49, "Crop", "Side V", "~@Side V#Crop"),
-    DmeChoice(50, "Compress", "Side V", "~@Side V#Compress"),
-    DmeToggle(51, "Invert H", "~@Side V Front@Invert H#*", nullptr, "Side V Front"),
-    DmeToggle(52, "Invert V", "~@Side V Front@Invert V#*", nullptr, "Side V Front"),
-    DmeToggle(53, "Invert H", "~@Side V Back@Invert H#*", nullptr, "Side V Back"),
-    DmeToggle(54, "Invert V", "~@Side V Back@Invert V#*", nullptr, "Side V Back"),
+    GE_BRICK_SIDE(33, "Side H"),
+    GE_BRICK_INVERT(35, "Side H Front"),
+    GE_BRICK_INVERT(37, "Side H Back"),
+    GE_BRICK_SIDE(49, "Side V"),
+    GE_BRICK_INVERT(51, "Side V Front"),
+    GE_BRICK_INVERT(53, "Side V Back"),
     DME_BUTTONS_END,
 };
+
+#undef GE_BRICK_SIDE
+#undef GE_BRICK_INVERT
 
 const PageProcPair GeBrickPagePair = {GeBrickPage_Proc, GeBrickPage_Init};
 const PageProcPair GeBrickOffPagePair = {GeBrickOffPage_Proc, GeBrickOffPage_Init};

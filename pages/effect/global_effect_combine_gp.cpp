@@ -83,10 +83,12 @@ GroupPage g_pairs = {};
 // The group named by the second part of the page's title: 0 Ch1-Ch4, 1 Ch5-Ch8, -1 another.
 int32_t TakeGroup(GroupPage& page) {
   const char* part = Page_TitlePart(1);
-  SafeStrCopy(page.group, part ? part : "", sizeof page.group);
+  if (!part) part = "";
+  SafeStrCopy(page.group, part, sizeof page.group);
   page.subscribed = 0;
-  if (std::strcmp(page.group, "Ch1-Ch4") == 0) return 0;
-  if (std::strcmp(page.group, "Ch5-Ch8") == 0) return 1;
+  // The whole title part is compared: a longer one cut to 7 characters is no group.
+  if (std::strcmp(part, "Ch1-Ch4") == 0) return 0;
+  if (std::strcmp(part, "Ch5-Ch8") == 0) return 1;
   Log(kLogLevel, kLogCategory, "Combine Gp Select: no channel group [%s] in the page title", page.group);
   return -1;
 }

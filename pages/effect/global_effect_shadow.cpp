@@ -22,46 +22,37 @@
 #define GE_SHADOW_COMBINE(label, local) \
   DmeButton(20, BT_TOGGLE, label, nullptr, {{local "#*"}}, KNOB_SELECT_ONLY)
 
+// The main layout of a group whose first three channels are a, b and c: a shadow row for each
+// (the third row's sources greyed while its shadow is off) and the combined shadow.
+#define GE_SHADOW_MAIN(a, b, c, label, local)                                                       \
+  GE_SHADOW_ROW(17, "Ch" #a "\nShadow", "~@Ch" #a " ", nullptr), GE_SHADOW_COMBINE(label, local), \
+      GE_SHADOW_ROW(33, "Ch" #b "\nShadow", "~@Ch" #b " ", nullptr),                               \
+      GE_SHADOW_ROW(49, "Ch" #c "\nShadow", "~@Ch" #c " ", "~@Ch" #c " Shadow#false")
+// A pair layout's row for the pair's first channel a, under the pair's full item paths.
+#define GE_SHADOW_PAIR(id, a, pair) GE_SHADOW_ROW(id, "Ch" #a "\nShadow", "Global Effect@" pair "@Shadow@Ch1 ", nullptr)
+
 const ButtonRecord GeShadowButtons[] = {
-    GE_SHADOW_ROW(17, "Ch1\nShadow", "~@Ch1 ", nullptr),
-    GE_SHADOW_COMBINE("Ch1+Ch2\nShadow", "LOCAL@Global Effect@Ch1-4 Shadow@Shadow Combine Proc"),
-    GE_SHADOW_ROW(33, "Ch2\nShadow", "~@Ch2 ", nullptr),
-    GE_SHADOW_ROW(49, "Ch3\nShadow", "~@Ch3 ", "~@Ch3 Shadow#false"),
+    GE_SHADOW_MAIN(1, 2, 3, "Ch1+Ch2\nShadow", "LOCAL@Global Effect@Ch1-4 Shadow@Shadow Combine Proc"),
     DME_BUTTONS_END,
 };
-
 const ButtonRecord GeShadow58Buttons[] = {
-    GE_SHADOW_ROW(17, "Ch5\nShadow", "~@Ch5 ", nullptr),
-    GE_SHADOW_COMBINE("Ch5+Ch6\nShadow", "LOCAL@Global Effect@Ch5-8 Shadow@Shadow Combine Proc"),
-    GE_SHADOW_ROW(33, "Ch6\nShadow", "~@Ch6 ", nullptr),
-    GE_SHADOW_ROW(49, "Ch7\nShadow", "~@Ch7 ", "~@Ch7 Shadow#false"),
+    GE_SHADOW_MAIN(5, 6, 7, "Ch5+Ch6\nShadow", "LOCAL@Global Effect@Ch5-8 Shadow@Shadow Combine Proc"),
     DME_BUTTONS_END,
 };
-
 const ButtonRecord GeShadowCh1Buttons[] = {
     GE_SHADOW_ROW(17, "Ch1\nShadow", "Global Effect@Ch1-Ch4@Shadow@Ch1 ", nullptr),
     DME_BUTTONS_END,
 };
-
-const ButtonRecord GeShadowPairsButtons[] = {
-    GE_SHADOW_ROW(17, "Ch1\nShadow", "Global Effect@Ch1-Ch2@Shadow@Ch1 ", nullptr),
-    GE_SHADOW_ROW(49, "Ch3\nShadow", "Global Effect@Ch3-Ch4@Shadow@Ch1 ", nullptr),
-    DME_BUTTONS_END,
-};
-
-const ButtonRecord GeShadowPairs58Buttons[] = {
-    GE_SHADOW_ROW(17, "Ch5\nShadow", "Global Effect@Ch5-Ch6@Shadow@Ch1 ", nullptr),
-    GE_SHADOW_ROW(49, "Ch7\nShadow", "Global Effect@Ch7-Ch8@Shadow@Ch1 ", nullptr),
-    DME_BUTTONS_END,
-};
-
-const ButtonRecord GeShadowCh5Buttons[] = {
-    GE_SHADOW_ROW(17, "Ch5\nShadow", "Global Effect@Ch5-Ch6@Shadow@Ch1 ", nullptr),
-    DME_BUTTONS_END,
-};
+const ButtonRecord GeShadowPairsButtons[] = {GE_SHADOW_PAIR(17, 1, "Ch1-Ch2"), GE_SHADOW_PAIR(49, 3, "Ch3-Ch4"),
+                                             DME_BUTTONS_END};
+const ButtonRecord GeShadowPairs58Buttons[] = {GE_SHADOW_PAIR(17, 5, "Ch5-Ch6"), GE_SHADOW_PAIR(49, 7, "Ch7-Ch8"),
+                                               DME_BUTTONS_END};
+const ButtonRecord GeShadowCh5Buttons[] = {GE_SHADOW_PAIR(17, 5, "Ch5-Ch6"), DME_BUTTONS_END};
 
 #undef GE_SHADOW_ROW
 #undef GE_SHADOW_COMBINE
+#undef GE_SHADOW_MAIN
+#undef GE_SHADOW_PAIR
 
 const PageProcPair GeShadowPagePair = {GeShadowPage_Proc, GeShadowPage_Init};
 const PageProcPair GeShadowCh1PagePair = {GeShadowCh1Page_Proc, GeShadowCh1Page_Init};
@@ -193,9 +184,19 @@ constexpr ShadowRow kCh34Row = {49, "Global Effect@Ch3-Ch4@Shadow@Ch1 Shadow"};
 constexpr ShadowRow kCh56Row = {17, "Global Effect@Ch5-Ch6@Shadow@Ch1 Shadow"};
 constexpr ShadowRow kCh78Row = {49, "Global Effect@Ch7-Ch8@Shadow@Ch1 Shadow"};
 
-constexpr int32_t kPair12 = 0, kPair34 = 1, kPair56 = 2, kPair78 = 3;
+constexpr int32_t kPair12 = 0, kPair56 = 2;
 // The Ch7-Ch8 pair runs on the fourth DME unit.
 constexpr int32_t kUnitsForPair78 = 4;
+
+// The pair layouts: each pair's row (17 for the first, 49 for the second) is offered while the
+// pair is combined; the second row also needs at least second_units active DME units.
+int32_t PairRowsInit(int32_t on, int32_t first_pair, int32_t second_units) {
+  if (!on) return 0;
+  Ge_ReleaseWhen(17, Ge_PairCombined(first_pair));
+  Ge_ReleaseWhen(49, Ge_PairCombined(first_pair + 1));
+  if (ActiveDmeCount < second_units) Dme_InhibitEach({49, 50, 51});
+  return 0;
+}
 
 }  // namespace
 
@@ -220,23 +221,12 @@ int32_t GeShadowCh1Page_Init(int32_t on) {
 int32_t GeShadowPairsPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return RowsProc({kCh12Row, kCh34Row}, code, a, b);
 }
-int32_t GeShadowPairsPage_Init(int32_t on) {
-  if (!on) return 0;
-  Ge_ReleaseWhen(17, Ge_PairCombined(kPair12));
-  Ge_ReleaseWhen(49, Ge_PairCombined(kPair34));
-  return 0;
-}
+int32_t GeShadowPairsPage_Init(int32_t on) { return PairRowsInit(on, kPair12, 0); }
 
 int32_t GeShadowPairs58Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return RowsProc({kCh56Row, kCh78Row}, code, a, b);
 }
-int32_t GeShadowPairs58Page_Init(int32_t on) {
-  if (!on) return 0;
-  Ge_ReleaseWhen(17, Ge_PairCombined(kPair56));
-  Ge_ReleaseWhen(49, Ge_PairCombined(kPair78));
-  if (ActiveDmeCount < kUnitsForPair78) Dme_InhibitEach({49, 50, 51});
-  return 0;
-}
+int32_t GeShadowPairs58Page_Init(int32_t on) { return PairRowsInit(on, kPair56, kUnitsForPair78); }
 
 int32_t GeShadowCh5Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return RowsProc({kCh56Row}, code, a, b);

@@ -234,13 +234,10 @@ std::vector<LayoutCase> LayoutCases() {
     cases.push_back({base + 0x600, {{g + "Combiner1 ", two}, {g + "Combiner2 ", right}}, {51, 54}});
     cases.push_back({base + 0x700, {{g, four}}, {37}});
   }
-  cases.push_back({0x42110900,
-                   {{"Global Effect@Ch1-Ch2@Combiner Priority@", two}, {"Global Effect@Ch3-Ch4@Combiner Priority@", right}},
-                   {51, 54}});
-  cases.push_back({0x42210800,
-                   {{"Global Effect@Ch5-Ch6@Combiner Priority@", two}, {"Global Effect@Ch7-Ch8@Combiner Priority@", right}},
-                   {51, 54}});
-  cases.push_back({kPair56Page, {{"Global Effect@Ch5-Ch6@Combiner Priority@", two}}, {21}});
+  auto pair = [](const char* name) { return std::string("Global Effect@") + name + "@Combiner Priority@"; };
+  cases.push_back({0x42110900, {{pair("Ch1-Ch2"), two}, {pair("Ch3-Ch4"), right}}, {51, 54}});
+  cases.push_back({0x42210800, {{pair("Ch5-Ch6"), two}, {pair("Ch7-Ch8"), right}}, {51, 54}});
+  cases.push_back({kPair56Page, {{pair("Ch5-Ch6"), two}}, {21}});
   return cases;
 }
 

@@ -135,6 +135,14 @@ TEST_F(Ge3DCombineGp, WithoutAnSdiUnitOfTheGroupModelsNoGroupIsOffered) {
     EXPECT_EQ(Containing(left, "remove Global Effect@Ch1-Ch4@Combine Gp Select@").size(), c.offered ? 2u : 0u)
         << c.setting << c.sdi;
   }
+  // A title whose second part names no group offers none and subscribes nothing.
+  InstallUnits({{2}, {2}}, true, 0x01);
+  SdiIf(0, true);
+  std::vector<std::string> sent = Enter(kCombineGpOddTitlePage);
+  EXPECT_EQ(GreyedIds(), Span(17, 22));
+  EXPECT_EQ(Containing(sent, "Combine Gp Select"), std::vector<std::string>{});
+  sent = Enter(0x42130000);
+  EXPECT_EQ(Containing(sent, "Combine Gp Select"), std::vector<std::string>{});
 }
 
 TEST_F(Ge3DCombineGp, ThePairPageOffersAGroupPerPairUnitOnTheGroupsSdiFlag) {

@@ -32,6 +32,7 @@ constexpr uint32_t kPair56Page = 0x42210801;        // Combiner Priority, pair C
 constexpr uint32_t kShadowCh5Page = 0x42230101;     // Shadow, pair Ch5-Ch6 alone
 constexpr uint32_t kBrickDescriptorPage = 0x42120101;  // Brick with the descriptor's own Brick button
 constexpr uint32_t kCombineGp3DPage = 0x42170001;      // six groups, entered in 3D mode
+constexpr uint32_t kCombineGpOddTitlePage = 0x42170002;  // six groups under a title of no group
 
 // The Brick buttons with a LOCAL Brick button in place of the descriptor's "~@Brick#*".
 struct LocalBrickButtons {
@@ -59,6 +60,7 @@ inline std::vector<FixturePage> GlobalEffectPages() {
   };
   const Group g14 = {"Ch1-Ch4", GE_SIDE_CH1_CH4, GeCh1Ch4Tabs};
   const Group g58 = {"Ch5-Ch8", GE_SIDE_CH5_CH8, GeCh5Ch8Tabs};
+  const Group odd = {"Ch1-Ch4x", GE_SIDE_CH1_CH4, GeCh1Ch4Tabs};  // cut to 7 characters it would read "Ch1-Ch4"
   auto page = [](uint32_t id, const Group& g, const char* tab_title, int32_t tab, const ButtonRecord* buttons,
                  const PageProcPair* pair, const ListRecord* lists = nullptr) {
     FixturePage p{id, {"Global Effect", g.name, tab_title}, g.side, g.tabs, tab, buttons, pair, lists};
@@ -104,6 +106,7 @@ inline std::vector<FixturePage> GlobalEffectPages() {
       page(0x42260200, g58, D, 6, Ge3DMode58Buttons, &Ge3DMode58PagePair, Ge3DMode58Lists),
       page(0x42170000, g14, C, 7, GeCombineGpSelectButtons, &GeCombineGpSelectPagePair),
       page(kCombineGp3DPage, g14, C, 7, GeCombineGpSelectButtons, &GeCombineGpSelectPagePair),
+      page(kCombineGpOddTitlePage, odd, C, 7, GeCombineGpSelectButtons, &GeCombineGpSelectPagePair),
       page(0x42170100, g14, C, 7, GeCombineGpSelectPairsButtons, &GeCombineGpSelectPairsPagePair),
       page(0x42270000, g58, C, 7, GeCombineGpSelect58Buttons, &GeCombineGpSelectPagePair),
       page(0x42270100, g58, C, 7, GeCombineGpSelectPairs58Buttons, &GeCombineGpSelectPairsPagePair),

@@ -145,6 +145,13 @@ class GePageTest : public DmePageTest {
     GeCombiner = GeCombinerState{};
     GeShadowCombine[0] = GeShadowCombine[1] = 0;
   }
+  // The system state the cases set (3D mode, function 129, the units) is not left to later tests.
+  void TearDown() override {
+    ThreeDMode = 0;
+    for (int32_t& s : SYS_ProcessorStatus) s = 0;
+    InstallUnits({}, false, 0);
+    DmePageTest::TearDown();
+  }
 
   static std::vector<int32_t> Sorted(std::vector<int32_t> ids) {
     std::sort(ids.begin(), ids.end());

@@ -241,8 +241,9 @@ constexpr uint32_t kNotRecordable[] = {
 constexpr uint32_t kNoSavedButton[] = {0x73310007, 0x73320000, 0x73330003, 0x73330004,
                                        0x73350000, 0x73350001, 0x73610001};
 
-// Pages FindPage_Plain never finds, whatever the table holds (7327.1 among them).
-constexpr uint32_t kNeverFound[] = {0x71720000, 0x71730000, 0x73160005, 0x73160010, 0x73270001};
+// Pages FindPage_Plain never finds, whatever the table holds (7327.1 among them). The two Install
+// pages 7316.5 and 7316.10 are found: the Install button and the page number reach them.
+constexpr uint32_t kNeverFound[] = {0x71720000, 0x71730000, 0x73270001};
 
 void TearDownKinds() {
   for (int32_t kind : PageTeardownOrder)

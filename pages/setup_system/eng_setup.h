@@ -50,6 +50,13 @@ constexpr ButtonRecord EngSetup_Button(int32_t id, const char* label, const char
                                        int32_t y0, const char* item) {
   return {id, label, caption, type, x0, y0, x0 + 84, y0 + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
 }
+// The grid button of an id: ids 33..40 in the upper row (y 360), 49..56 in the lower (y 448), the
+// column by the id (33 and 49 at x 112).
+constexpr ButtonRecord EngSetup_GridButton(int32_t id, const char* label, const char* caption, int32_t type,
+                                           const char* item) {
+  return EngSetup_Button(id, label, caption, type, 112 + 98 * ((id >= 49 ? id - 49 : id - 33) & 7),
+                         id >= 49 ? 448 : 360, item);
+}
 // Delivers "item#value" to the buttons of that item as a value of the server would, with the
 // "Undecided" mark when asked (a choice not yet applied).
 int32_t EngSetup_Deliver(const char* item, const char* value, bool undecided);

@@ -9,10 +9,15 @@
 #include "pages/setup_system/eng_setup.h"
 #include "pages/setup_system/format_pages.h"
 #include "pages/setup_system/initialize.h"
+#include "pages/setup_system/install.h"
+#include "pages/setup_system/maintenance.h"
+#include "pages/setup_system/me_split.h"
 #include "pages/setup_system/network_config.h"
+#include "pages/setup_system/new_install.h"
 #include "pages/setup_system/setup_lock.h"
 #include "pages/setup_system/start_up.h"
 #include "pages/setup_system/system_config.h"
+#include "pages/setup_system/unit_config.h"
 
 namespace {
 
@@ -91,6 +96,41 @@ const PageRecord EngSystemPages[] = {
     {0x73150000, {"Engineering Setup", "System", "Initialize"},
      {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_INITIALIZE), Lists(InitializeLists), Buttons(InitializeButtons),
       Knobs(InitializeKnobs), Code(InitializePair)}},
+    // Install/Unit Config: the version list and its sub-pages. The Unit Config forms follow one
+    // another, so that they share the lock entry of 0x73160108; the page lookup chooses the form.
+    {0x73160000, {"Engineering Setup", "System", "Install/Unit Config"},
+     {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(InstallUnitConfigLists), Buttons(InstallUnitConfigButtons),
+      Knobs(InstallUnitConfigKnobs), Code(InstallUnitConfigPair)}},
+    {0x73160001, {"Engineering Setup", "System", "Install/Unit Config", "Detail Information"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(InstallDetailLists), Buttons(kNoButtons),
+      Knobs(), Code(InstallDetailPair)}},
+    // The older Install page: reached by page number only.
+    {0x73160005, {"Engineering Setup", "System", "Install/Unit Config", "Install"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(InstallOldLists), Buttons(InstallOldButtons),
+      Knobs(), Code(InstallOldPair)}},
+    {0x73160010, {"Engineering Setup", "System", "Install/Unit Config", "Install"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(NewInstallLists), Buttons(NewInstallButtons),
+      Knobs(NewInstallKnobs), Code(NewInstallPair)}},
+#if SW_ME_COUNT != 4
+    {0x73160011, {"Engineering Setup", "System", "Install/Unit Config", "M/E Split"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(MeSplitLists), Buttons(MeSplitButtons), Knobs(),
+      Code(MeSplitPair)}},
+#endif
+    // System Maintenance: reached by page number only.
+    {SYSTEM_MAINTENANCE_PAGE, {"Engineering Setup", "System", "Install/Unit Config", "System Maintenance"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(MaintenanceLists), Buttons(MaintenanceButtons),
+      Knobs(), Code(MaintenancePair)}},
+    {0x73160108, {"Engineering Setup", "System", "Install/Unit Config", "Unit Config"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(UnitConfigCcrLists), Buttons(UnitConfigCcrButtons),
+      Knobs(), Code(UnitConfigCcrPair)}},
+    {0x73160208, {"Engineering Setup", "System", "Install/Unit Config", "Unit Config"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(UnitConfigFileConvertLists),
+      Buttons(UnitConfigFileConvertButtons), Knobs(), Code(UnitConfigFileConvertPair)}},
+    {0x73160308, {"Engineering Setup", "System", "Install/Unit Config", "Unit Config"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(UnitConfigSwitcherLists),
+      Buttons(UnitConfigSwitcherButtons), Knobs(), Code(UnitConfigSwitcherPair)}},
+    {0x73160908, {"Engineering Setup", "System", "Install/Unit Config", "Unit Config"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Knobs()}},
     // Reached by page number only. The lock page itself can never be locked.
     {0x73170001, {"Engineering Setup", "System", "Setup Operation Lock"},
      {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_NONE), Lists(SetupOpeLockLists), Buttons(SetupOpeLockButtons),

@@ -23,9 +23,7 @@
 #include "macros/menu_macro.h"
 #include "pages/maintenance/all_page_display.h"
 #include "pages/setup_panel/key_row.h"
-
-// Controls of stand-ins whose owners are not built yet (they go when those stand-ins go).
-extern char StandinUnitConfigRow[64];  // UnitConfig_SelectedRow
+#include "pages/setup_system/install.h"
 
 // Every create, teardown and message of the recording kinds, in order: "create<k> <argument>",
 // "teardown<k>", "tick<k> <ms>", "press<k> <x>,<y>", "item<k> <path>#<value>", "msg<k> <code>".
@@ -152,7 +150,7 @@ inline void ResetPageModel() {
   FmHdd_PanelReleased = 0;
   MenuMacroEditorOn = 0;
   MenuMacroEditFlag = 0;
-  StandinUnitConfigRow[0] = '\0';
+  Install_SelectUnit("");
   FmHdd_SetBusy(0, 0);
   ScreenSaverStartRequest = 0;
   if (ScreenSaver_IsActive()) ScreenSaverWake();

@@ -356,11 +356,13 @@ TEST_F(PageEngine, RecordsOutsideAnyHistoryAndNeverFoundPages) {
     EXPECT_EQ(Page_IsRecordable(id), 0) << std::hex << id;
   EXPECT_EQ(Page_IsRecordable(0x59370005), 1);
   table_.AddIds({0x71720000, 0x71730000, 0x73160005, 0x73160010, 0x73270001, 0x73270002}).Install();
-  for (uint32_t id : {0x71720000u, 0x71730000u, 0x73160005u, 0x73160010u, 0x73270001u})
+  for (uint32_t id : {0x71720000u, 0x71730000u, 0x73270001u})
     EXPECT_EQ(FindPage_Plain(0, id), nullptr) << std::hex << id;
   ASSERT_NE(FindPage_Plain(0, 0x73270002), nullptr);
+  // The Install pages are reached by the Install button and by page number.
+  for (uint32_t id : {0x73160005u, 0x73160010u}) EXPECT_NE(FindPage_Plain(0, id), nullptr) << std::hex << id;
   AllPageDisplayOn = 1;
-  EXPECT_EQ(FindPage(0x73160010), nullptr);
+  EXPECT_EQ(FindPage(0x73270001), nullptr);
   // All Page Display takes every other record as it is.
   NewFrameMemoryMode = 0;
   table_.Add(0x25110000).Install();

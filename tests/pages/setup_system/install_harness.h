@@ -51,7 +51,7 @@ class InstallPageTest : public SetupPageTest {
     SwitcherAssign[1][0] = 1;
     for (int32_t i = 0; i < kfx; ++i) {
       std::snprintf(KfxRecords[i].name, sizeof KfxRecords[i].name, "KFX%d", i + 1);
-      std::snprintf(KfxRecords[i].id, sizeof KfxRecords[i].id, "KFX001D%03d", i + 1);
+      std::snprintf(KfxRecords[i].id, sizeof KfxRecords[i].id, "KFX001D%03u", static_cast<unsigned>(i + 1) % 1000u);
     }
     KfxRecordCount = kfx;
     Drive(1);

@@ -1,0 +1,115 @@
+// The M/E Split page (swmenu5; swmenu4 has no record): the preview of the edited split, the rules
+// between the boards, the server's answer, Execute and the resets of the edits.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/button_ops.h"
+#include "components/panes.h"
+#include "core/app.h"
+#include "core/build_config.h"
+#include "core/listeners.h"
+#include "core/pages.h"
+#include "pages/setup_system/format_model.h"
+#include "pages/setup_system/me_split.h"
+#include "tests/pages/setup_system/install_harness.h"
+
+namespace {
+
+constexpr uint32_t kMeSplit = 0x73160011;
+const std::string kItem = "Engineering Setup@System@Install@Unit Config@M/E Split";
+const std::string kSet = "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split Set";
+const std::string kExecute = "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Execute";
+
+class MeSplitPage : public InstallPageTest {
+ protected:
+  void SetUp() override {
+    InstallPageTest::SetUp();
+    if (build::FourMe) GTEST_SKIP() << "swmenu4 has no M/E Split record";
+    Units(1024, 0);
+    Current({1, 1, 1, 0, 0});
+    SYS_LogicalMeChanged = 1;  // the edits start from the switcher's table
+  }
+  static void Current(const std::vector<int32_t>& values) {
+    for (int32_t b = 0; b < ME_SPLIT_BOARDS; ++b) {
+      MeSplitConfig.row[b].split = values[b];
+      SafeStrCopy(MeSplitConfig.row[b].assign, "000000", sizeof MeSplitConfig.row[b].assign);
+    }
+  }
+  // A press that reaches the page as the buttons' LOCAL items do.
+  static void Press(const std::string& item, const std::string& value) {
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(item.c_str()), reinterpret_cast<intptr_t>(value.c_str()), 0, 0);
+  }
+};
+
+TEST_F(MeSplitPage, APreviewGoesOutForEveryChoiceAndTheAnswerRedrawsTheMasks) {
+  Show(kMeSplit);
+  ASSERT_EQ(CurrentPageId, kMeSplit);
+  std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "read " + kItem));
+  EXPECT_TRUE(Has(sent, "put " + kItem + "#pre,1,1,1,0,0"));
+  EXPECT_EQ(Cell(1, 0, 2), "3rd (Slot 5)");
+  // The answer redraws the grid at the next tick: the board keys come back.
+  Report(kItem, "pre,1,1,1,0,0,110000,001000,000100,000000,000000");
+  EXPECT_EQ(BT_GetInhibit(3), BT_GREYED);
+  Tick();
+  EXPECT_EQ(BT_GetInhibit(3), BT_RELEASED);
+  EXPECT_EQ(BT_IsOn(1), 1);
+  EXPECT_EQ(Row(1, 0, 4), (std::vector<std::string>{"1st (Slot 9)", "1ME", "P/P", "M/E1"}));
+  EXPECT_EQ(Cell(1, 5, 2), "M/E3");
+
+  TouchButton(3);  // "3ME" on board 1: boards 2 and 3 go to "Disable"
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put " + kItem + "#pre,3,255,255,0,0"}));
+  EXPECT_EQ(Cell(1, 1, 0), "3ME");
+  EXPECT_EQ(Cell(1, 1, 1), "Disable");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 1), 3);
+  EXPECT_EQ(BT_IsOn(21), 1);
+  Press(kSet, "3");  // the lit key sends nothing
+  EXPECT_TRUE(Sent().empty());
+  Report(kItem, "pre,3,255,255,0,0,111100,000000,000000");  // ten fields: ignored
+  Tick();
+  EXPECT_EQ(Cell(1, 5, 0), "");
+  Report(kItem, "pre,3,255,255,0,0,111100,000000,000000,000000,000000");
+  Tick();
+  EXPECT_EQ(Cell(1, 5, 0), "M/E3");
+  EXPECT_EQ(List_GetCellAttr(1, 2, 0), 3);  // the mask differs from the switcher's
+  Press(kSet, "21");  // "1ME" on board 3 takes board 1 from 3ME to 1ME
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put " + kItem + "#pre,1,255,1,0,0"}));
+}
+
+TEST_F(MeSplitPage, ExecuteAppliesOnlyAChangeAndDrains) {
+  Show(kMeSplit);
+  Press(kExecute, "*");
+  EXPECT_EQ(GetTopPopup(), 0);  // nothing changed
+  Press(kSet, "2");
+  Sent();
+  Press(kExecute, "*");
+  ASSERT_NE(GetTopPopup(), 0);
+  EXPECT_EQ(std::string(Popup_Text(GetTopPopup())), "This operation will cause the system to\nreboot.\n\nContinue?");
+  clock_.ClearDelays();
+  TouchPaneKey(1);
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(100, 9));
+  EXPECT_TRUE(Has(Sent(), "put " + kItem + "#normal,2,1,1,0,0"));
+  EXPECT_NE(InitPopupId, 0);
+}
+
+TEST_F(MeSplitPage, EditsStayUntilTheLogicalAssignOrTheSignalFormatChanges) {
+  Show(kMeSplit);
+  Press(kSet, "12");
+  Show(kMeSplit);
+  EXPECT_TRUE(Has(Sent(), "put " + kItem + "#pre,1,2,1,0,0"));  // kept
+  SYS_LogicalMeChanged = 1;
+  Show(kMeSplit);
+  EXPECT_EQ(SYS_LogicalMeChanged, 0);
+  EXPECT_TRUE(Has(Sent(), "put " + kItem + "#pre,1,1,1,0,0"));
+  Press(kSet, "12");
+  SYS_SignalListPosition += 1;
+  Show(kMeSplit);
+  EXPECT_TRUE(Has(Sent(), "put " + kItem + "#pre,1,1,1,0,0"));
+  // Another model has no M/E Split page.
+  Units(512, 0);
+  EXPECT_EQ(CreatePage(kMeSplit), -1);
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The Unit Config forms in both programs: the switcher form's settings from the configuration
+// word, edits, Clear and Execute with its reboot; the File Auto Convert form; the model predicates.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/button_ops.h"
+#include "components/panes.h"
+#include "core/app.h"
+#include "core/build_config.h"
+#include "core/dispatch_state.h"
+#include "core/listeners.h"
+#include "core/pages.h"
+#include "pages/setup_system/install.h"
+#include "pages/setup_system/unit_config.h"
+#include "tests/pages/setup_system/install_harness.h"
+
+namespace {
+
+constexpr uint32_t kUnitConfigRequest = 0x73160008;
+const std::string kWord = "Engineering Setup@System@Install@Unit Config@CCR Config";
+constexpr int32_t kPaneYes = 1;
+constexpr int32_t kBtnClear = 53, kBtnExecute = 54;
+
+class UnitConfig : public InstallPageTest {
+ protected:
+  void SwitcherForm(int32_t model, const char* unit = "SWR1") {
+    Units(model, 0);
+    Install_SelectUnit(unit);
+    Show(kUnitConfigRequest);
+  }
+  static int32_t Inhibit(int32_t id) { return BT_GetInhibit(id); }
+};
+
+TEST_F(UnitConfig, TheSwitcherFormShowsTheWordAndCollectsEdits) {
+  SwitcherForm(build::FourMe ? 2048 : 1024);
+  EXPECT_EQ(Page_CurrentRecord()->id, 0x73160308u);
+  EXPECT_TRUE(Has(Sent(), "add 16@" + kWord));
+  Report("16@" + kWord, "44");
+  if (build::FourMe) {
+    EXPECT_EQ(Cell(1, 0, 0), "SWR1");
+    EXPECT_EQ(Cell(1, 2, 0), "On");
+    return;  // this build's form edits FC Config and FM Ancillary
+  }
+  EXPECT_EQ(Row(1, 0, 5), (std::vector<std::string>{"SWR1", "Dual Link Mode", "On", "1-21 Mode", "2 units"}));
+  EXPECT_EQ(Inhibit(kBtnClear), BT_GREYED);
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
+  EXPECT_TRUE(page_test::Has(LocalPosts(), "LOCAL@Unit Config@Max Number of DME#1"));
+  TouchButton(52);  // "4 units"
+  EXPECT_EQ(Cell(1, 4, 0), "4 units");
+  EXPECT_EQ(List_GetCellAttr(1, 4, 0), 3);
+  EXPECT_EQ(Inhibit(kBtnClear), BT_RELEASED);
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_RELEASED);
+  TouchButton(51);  // back to "2 units"
+  EXPECT_EQ(Cell(1, 4, 0), "2 units");
+  EXPECT_EQ(List_GetCellAttr(1, 4, 0), 0);
+  EXPECT_EQ(Inhibit(kBtnClear), BT_GREYED);
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
+  // Clear takes the reported values back.
+  TouchButton(52);
+  TouchButton(kBtnClear);
+  EXPECT_EQ(Cell(1, 4, 0), "2 units");
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
+  // A word of the other switcher is not this form's.
+  Report("32@" + kWord, "0");
+  EXPECT_EQ(Cell(1, 1, 0), "Dual Link Mode");
+  // The M/E Split key is this model's; FM Ancillary is shown, not changed (function 31).
+  EXPECT_EQ(Inhibit(49), BT_RELEASED);
+  EXPECT_EQ(Inhibit(37), BT_GREYED);
+  EXPECT_EQ(Inhibit(33), BT_GREYED);  // not at 1080p
+}
+
+TEST_F(UnitConfig, ExecuteWritesTheShownWordToBothSwitchersAndDrains) {
+  if (build::FourMe) GTEST_SKIP() << "this build's form has no Max Number of DME";
+  Units(1024, 0);
+  Switcher(2, 1024);
+  PanelAssign[1].second = 2;
+  DualProcMode = 1;
+  DeviceStructure();
+  ASSERT_EQ(ActiveSwrCount, 2);
+  Install_SelectUnit("SWR1");
+  Show(kUnitConfigRequest);
+  Report("16@" + kWord, "1");  // Spot CCR off, "4 units"
+  TouchButton(51);             // "2 units": 1 | 32
+  Sent();
+  TouchButton(kBtnExecute);
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  EXPECT_EQ(std::string(Popup_Text(GetTopPopup())), "This operation will cause the system to\nreboot.\n\nContinue?");
+  clock_.ClearDelays();
+  TouchPaneKey(kPaneYes);
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(100, 9));
+  EXPECT_NE(InitPopupId, 0);
+  const std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "put 16@" + kWord + "#33"));
+  EXPECT_TRUE(Has(sent, "put 32@" + kWord + "#33"));
+  DualProcMode = 0;
+}
+
+TEST_F(UnitConfig, ModelOneOffersNeitherDmeInterfaceNorFmAncillary) {
+  if (build::FourMe) GTEST_SKIP() << "this build's form has no DME columns";
+  SwitcherForm(1);
+  Report("16@" + kWord, "16");
+  EXPECT_EQ(List_GetColumnTitle(1, 1), std::string(""));
+  EXPECT_EQ(List_GetColumnTitle(1, 2), std::string(""));
+  EXPECT_EQ(Cell(1, 1, 0), "");
+  EXPECT_EQ(Cell(1, 2, 0), "");
+  for (int32_t id : {33, 34, 37, 49}) EXPECT_EQ(Inhibit(id), BT_HIDDEN) << id;
+  EXPECT_EQ(Cell(1, 3, 0), "1-2 Mode");
+  // A row that names no active switcher subscribes nothing.
+  Install_SelectUnit("DME1");
+  Sent();
+  Show(0x73160308);
+  EXPECT_TRUE(Containing(Sent(), kWord).empty());
+}
+
+TEST_F(UnitConfig, FileAutoConvertNeedsASwitcherVersionThatHasIt) {
+  if (build::FourMe) GTEST_SKIP() << "this build has no Menu row";
+  const struct Case {
+    const char* version;
+    bool usable;
+  } cases[] = {{"5.45", true}, {"5.9", true}, {"5.41", false}, {"6.0", false}};
+  for (const Case& c : cases) {
+    Units(1, 0);
+    SafeStrCopy(ActiveSwr[0]->version, c.version, sizeof ActiveSwr[0]->version);
+    SetupTargetModelType = 1;
+    Install_SelectUnit("Menu");
+    Show(kUnitConfigRequest);
+    ASSERT_EQ(Page_CurrentRecord()->id, 0x73160208u);
+    Report("Info@System Setup Data@File Auto Convert", "0");
+    EXPECT_EQ(Cell(1, 0, 0), "Menu");
+    EXPECT_EQ(Cell(1, 1, 0), c.usable ? "Off" : "--") << c.version;
+    EXPECT_EQ(Inhibit(33), c.usable ? BT_RELEASED : BT_GREYED) << c.version;
+  }
+  SafeStrCopy(ActiveSwr[0]->version, "5.45", sizeof ActiveSwr[0]->version);
+  Show(kUnitConfigRequest);
+  Sent();
+  TouchButton(33);
+  const std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "put Info@System Setup Data@File Auto Convert#1"));
+  EXPECT_TRUE(Has(sent, "put Engineering Setup@System@Network Config@Define#true"));
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  EXPECT_EQ(std::string(Popup_Text(GetTopPopup())),
+            "This change is stored in the non-volatile\nmemory, and it is not saved in the setup file.");
+}
+
+TEST_F(UnitConfig, ModelPredicates) {
+  const int32_t top = build::FourMe ? 2048 : 1024;
+  const struct Case {
+    int32_t model;
+    int32_t format;
+    int32_t three_d;
+    bool ccr, fm_data, fm_ancillary, dme_if;
+  } cases[] = {
+      {top, FORMAT_1080I, 0, false, false, true, true},
+      {512, FORMAT_1080P, 0, false, false, true, true},
+      {64, FORMAT_1080I, 0, false, true, true, false},
+      {64, FORMAT_720P, 0, false, false, true, false},
+      {64, FORMAT_720P, 1, false, true, true, false},
+      {16, FORMAT_1080PSF, 0, true, true, true, false},
+      {1, FORMAT_1080I, 0, true, false, false, false},
+      {8, FORMAT_1080I, 0, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    Units(c.model, 0);
+    ActiveSwr[0]->format = c.format;
+    ThreeDMode = c.three_d;
+    EXPECT_EQ(UnitConfig_HasCcrConfig(0), c.ccr) << c.model;
+    EXPECT_EQ(UnitConfig_HasFmData(0), c.fm_data) << c.model << " " << c.format;
+    EXPECT_EQ(UnitConfig_HasFmAncillary(0), c.fm_ancillary) << c.model;
+    EXPECT_EQ(UnitConfig_HasDmeIfType(0), c.dme_if) << c.model;
+  }
+  ThreeDMode = 1;
+  for (int32_t n : {-1, -5, 1, 8}) {
+    EXPECT_FALSE(UnitConfig_HasCcrConfig(n)) << n;
+    EXPECT_FALSE(UnitConfig_HasFmData(n)) << n;
+    EXPECT_FALSE(UnitConfig_HasFmAncillary(n)) << n;
+    EXPECT_FALSE(UnitConfig_HasDmeIfType(n)) << n;
+  }
+  ThreeDMode = 0;
+  EXPECT_EQ(UnitConfig_Prefix(0), 16);
+  EXPECT_EQ(UnitConfig_Prefix(1), 32);
+  EXPECT_EQ(UnitConfig_Prefix(2), 0);
+}
+
+}  // namespace

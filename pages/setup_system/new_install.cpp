@@ -451,7 +451,8 @@ uint32_t NewInstall_VersionCode(const char* version, const char* title) {
     code += 0xFF00u + 0xFFu;
   } else {
     bool underscore = false;
-    while (*p && !IsDigit(*p)) underscore = underscore || *p++ == '_';
+    for (; *p && !IsDigit(*p); ++p)
+      if (*p == '_') underscore = true;
     if (!underscore) code += ReadNumber(&p, &n) ? n << 8 : 0xFE00u;
     else code += 0xFE00u;
     if (*p == '\0') {

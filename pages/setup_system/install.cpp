@@ -112,17 +112,6 @@ InstallVersionRow* SelectedRow() {
                                                                               : nullptr;
 }
 
-// The first line of a local file, control characters ending it; false when it does not open.
-bool ReadFirstLine(const char* path, char* line, size_t size) {
-  std::FILE* file = FileOpen(path, "r");
-  if (!file) return false;
-  line[0] = '\0';
-  if (!std::fgets(line, static_cast<int>(size), file)) line[0] = '\0';
-  FileClose(file);
-  Str_CutAtControl(line);
-  return true;
-}
-
 // ---- Version table ----
 
 InstallVersionRow* AddRow(const char* name, const char* file_format, const char* unit_id) {
@@ -146,7 +135,7 @@ int32_t Version_ReadFile(int32_t handle, intptr_t, const char* status) {
     if (status && Begins(status, "OK")) {
       char text[kLineSize] = "--";
       const std::string path = std::string(kVersionFolder) + r.name;
-      if (!ReadFirstLine(path.c_str(), text, sizeof text)) Copy(text, "--");
+      if (!Install_ReadFirstLine(path.c_str(), text, sizeof text)) Copy(text, "--");
       Log(3, kLogCategory, "Version Information: %s = %s", r.name, text);
       if (!SYS_DetailInfoFullDisp) Version_CutBuildTag(text);
       Copy(r.version, text);
@@ -322,7 +311,7 @@ void InstallDetail_OnKfxVersion(const char* value) {
 
 void ReadInstallCfg(const char* path) {
   if (InstallCfgCount >= INSTALL_CFG_ENTRIES) return;
-  std::FILE* file = std::fopen(path, "r");  // a path of the walk, already resolved
+  std::FILE* file = FileOpen(path, "r");
   if (!file) return;
   InstallCfgEntry& e = InstallCfgEntries[InstallCfgCount];
   e = InstallCfgEntry{};
@@ -336,7 +325,7 @@ void ReadInstallCfg(const char* path) {
     else if (Str_CaseCompare(key, "VERSION") == 0) Copy(e.version, value);
     else if (Str_CaseCompare(key, "TARGET") == 0) Copy(e.target, value);
   }
-  std::fclose(file);
+  FileClose(file);
   List_SetCell(1, 0, InstallCfgCount, e.target);
   List_SetCell(1, 1, InstallCfgCount, e.version);
   List_SetCell(1, 2, InstallCfgCount, e.title);
@@ -354,6 +343,17 @@ void InstallOld_AskExecute() {
 }
 
 }  // namespace
+
+bool Install_ReadFirstLine(const char* path, char* line, size_t size) {
+  if (!line || size == 0) return false;
+  line[0] = '\0';
+  std::FILE* file = FileOpen(path, "r");
+  if (!file) return false;
+  if (!std::fgets(line, static_cast<int>(size), file)) line[0] = '\0';
+  FileClose(file);
+  Str_CutAtControl(line);
+  return true;
+}
 
 const char* Install_MenuVersionText() {
   static char text[160];
@@ -405,7 +405,11 @@ int32_t Install_FindFiles(const char* folder, const char* name, char (*paths)[25
   namespace fs = std::filesystem;
   std::vector<std::string> found;
   std::error_code ec;
-  fs::recursive_directory_iterator it(DevicePath(folder), fs::directory_options::skip_permission_denied, ec);
+  const std::string resolved = DevicePath(folder);
+  // Found files are named by device paths: the folder as given and the part below it.
+  std::string base = folder;
+  while (base.size() > 1 && base.back() == '/') base.pop_back();
+  fs::recursive_directory_iterator it(resolved, fs::directory_options::skip_permission_denied, ec);
   int32_t visited = 0;
   for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
     if (++visited > kWalkLimit) {
@@ -414,7 +418,9 @@ int32_t Install_FindFiles(const char* folder, const char* name, char (*paths)[25
     }
     std::error_code type_ec;
     if (!it->is_regular_file(type_ec) || it->is_symlink(type_ec)) continue;
-    if (Str_CaseCompare(it->path().filename().c_str(), name) == 0) found.push_back(it->path().string());
+    if (Str_CaseCompare(it->path().filename().c_str(), name) != 0) continue;
+    const std::string below = it->path().lexically_relative(resolved).generic_string();
+    found.push_back(base + "/" + below);
   }
   std::sort(found.begin(), found.end());
   int32_t n = 0;

@@ -3,6 +3,7 @@
 // chooses the Unit Config form by it), the Detail Information page with the software parts of one
 // unit, and the older Install page that lists the install.cfg files of the removable disk.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "components/buttons.h"
@@ -74,10 +75,13 @@ bool Install_NameIsFileSafe(const char* name);
 bool Install_PathIsUnder(const char* path, const char* root);
 // A folder that may be searched for packages: under /mnt/usb or the file server's /var/nfs.
 bool Install_SearchPathIsAcceptable(const char* path);
-// The paths of the files under the device folder whose name is name, case ignored (the folder and
-// its sub-folders, symbolic links not followed), in name order, at most max; [] when the folder is
-// refused (logged).
+// The device paths of the files under the device folder whose name is name, case ignored (the
+// folder and its sub-folders, symbolic links not followed), in name order, at most max; none when
+// the folder is refused (logged).
 int32_t Install_FindFiles(const char* folder, const char* name, char (*paths)[256], int32_t max);
+// The first line of a local device file (at most size - 1 characters), control characters ending
+// it; false when the file does not open.
+bool Install_ReadFirstLine(const char* path, char* line, size_t size);
 // Splits a detail line "<name>: <version>" into the name without blanks and control characters and
 // the version after the colon and the blanks that follow it, the build tag cut unless cut_tag is
 // false. false when the name is empty.

@@ -10,6 +10,7 @@
 #include "components/button_ops.h"
 #include "components/panes.h"
 #include "core/app.h"
+#include "core/build_config.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/engmenu.h"
@@ -72,6 +73,7 @@ constexpr int32_t kBtnSet = 49, kBtnDisplayAll = 50, kBtnInstall = 51, kBtnExecu
 constexpr int32_t kDeviceKnob = 1, kNoKnob = 3;
 constexpr int32_t kLineSize = 256;
 constexpr uint32_t kUnitConfigPage = 0x73160000;
+constexpr const char* kFourMeSearchPath = "/mnt/usb/usb1/";
 
 struct PageState {
   int32_t shown[NEW_INSTALL_PACKAGES];
@@ -239,21 +241,26 @@ void AfterUnitChange(int32_t row) {
   if (row == List_GetCurrentRow(1)) NewInstall_RefreshPackageList();
 }
 
+// The row whose copy of that kind ended, its handle cleared and a DCU row drawn grey; -1 when the
+// completion is none of this page's.
+int32_t TakeCompletion(int32_t handle, bool status_file) {
+  const int32_t row = CurrentPageId == NEW_INSTALL_PAGE ? RowOfHandle(handle, status_file) : -1;
+  if (row < 0) return -1;
+  NewInstallUnitRow& r = NewInstallUnits[row];
+  (status_file ? r.status_handle : r.version_handle) = 0;
+  if (IsDcu(r)) List_SetRowAttr(1, row, 1);
+  return row;
+}
+
 int32_t NewInstall_OnVersionFile(int32_t handle, intptr_t, const char* status) {
-  const int32_t row = CurrentPageId == NEW_INSTALL_PAGE ? RowOfHandle(handle, false) : -1;
+  const int32_t row = TakeCompletion(handle, false);
   if (row < 0) return 0;
   NewInstallUnitRow& r = NewInstallUnits[row];
-  r.version_handle = 0;
-  if (IsDcu(r)) List_SetRowAttr(1, row, 1);
   char text[kLineSize] = "--";
   if (status && Begins(status, "OK")) {
     char line[kLineSize];
     const std::string path = std::string("/var/tmp/version/") + r.device;
-    if (std::FILE* file = FileOpen(path.c_str(), "r")) {
-      line[0] = '\0';
-      if (!std::fgets(line, sizeof line, file)) line[0] = '\0';
-      FileClose(file);
-      Str_CutAtControl(line);
+    if (Install_ReadFirstLine(path.c_str(), line, sizeof line)) {
       if (!SYS_DetailInfoFullDisp) Version_CutBuildTag(line);
       const char* p = line;
       while (*p && !IsDigit(*p)) ++p;
@@ -272,11 +279,9 @@ int32_t NewInstall_OnVersionFile(int32_t handle, intptr_t, const char* status) {
 }
 
 int32_t NewInstall_OnStatusFile(int32_t handle, intptr_t, const char* status) {
-  const int32_t row = CurrentPageId == NEW_INSTALL_PAGE ? RowOfHandle(handle, true) : -1;
+  const int32_t row = TakeCompletion(handle, true);
   if (row < 0) return 0;
   NewInstallUnitRow& r = NewInstallUnits[row];
-  r.status_handle = 0;
-  if (IsDcu(r)) List_SetRowAttr(1, row, 1);
   char text[16] = "--";
   if (status && Begins(status, "OK")) {
     const std::string path = std::string("/var/tmp/status/") + r.device;
@@ -688,10 +693,17 @@ int32_t SystemNewInstallPage_Init(int32_t on) {
   NewInstallPackageCount = 0;
   g_page.dropped_logged = false;
   g_page.shown_count = 0;
-  Log(5, kLogCategory, "Execute: find, %s, install.cfg", GL_ImportDataPath);
+  Log(5, kLogCategory, "Execute: find, %s, install.cfg", build::FourMe ? kFourMeSearchPath : GL_ImportDataPath);
   g_page.search = 0;
   char directory[FILE_REQUEST_TEXT];
-  if (Install_SearchPathIsAcceptable(GL_ImportDataPath) &&
+  if (build::FourMe) {
+    // This build searches its fixed folder of the removable disk at once.
+    static char paths[NEW_INSTALL_PACKAGES + 1][256];
+    SetPopupProgress(g_page.pane, 30, nullptr);
+    const int32_t found = Install_FindFiles(kFourMeSearchPath, "install.cfg", paths, NEW_INSTALL_PACKAGES + 1);
+    SetPopupProgress(g_page.pane, 70, nullptr);
+    for (int32_t i = 0; i < found; ++i) NewInstall_ReadPackage(paths[i]);
+  } else if (Install_SearchPathIsAcceptable(GL_ImportDataPath) &&
       std::snprintf(directory, sizeof directory, "MYHOST:%s", GL_ImportDataPath) < static_cast<int>(sizeof directory)) {
     const int32_t job = File_Find(directory, "install.cfg", nullptr, 0);
     g_page.search = job > 0 ? job : 0;

@@ -101,7 +101,7 @@ TEST_F(MeSplitPage, EditsStayUntilTheLogicalAssignOrTheSignalFormatChanges) {
   EXPECT_TRUE(Has(Sent(), "put " + kItem + "#pre,1,2,1,0,0"));  // kept
   SYS_LogicalMeChanged = 1;
   Show(kMeSplit);
-  EXPECT_EQ(SYS_LogicalMeChanged, 0);
+  EXPECT_EQ(SYS_LogicalMeChanged, 0u);
   EXPECT_TRUE(Has(Sent(), "put " + kItem + "#pre,1,1,1,0,0"));
   Press(kSet, "12");
   SYS_SignalListPosition += 1;

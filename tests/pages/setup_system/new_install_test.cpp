@@ -154,14 +154,18 @@ TEST_F(NewInstall, TheSearchListsTheUnitsAndProposesTheNewestFittingPackage) {
   Package("c", "TITLE QTR1000XSF Full\nVERSION V2.00\nTARGET SWR\n");
   Package("d", "TITLE DCU9200\nVERSION V3.10\nTARGET DCU\n");
   Package("e", "TITLE DCU9200 Upgrade\nVERSION V3.05\nTARGET DCU\n");
-  server_.WithFileService([](FileService& f) { f.Hold(); });
-  Show(NEW_INSTALL_PAGE);
-  ASSERT_NE(page_test::TopPane(), nullptr);
-  EXPECT_EQ(std::string(Popup_Text(GetTopPopup())), kScanning);
-  for (int i = 0; i < 150; ++i) DispatchMessage(MSG_PANETICK, 1000, 0, 0, 0);
-  EXPECT_EQ(page_test::TopPane()->word[0], 99);  // never above 99 before the search ends
-  server_.WithFileService([](FileService& f) { f.Release(); });
-  ASSERT_TRUE(RunUntil([] { return File_FirstJob() == nullptr && GetTopPopup() == 0; }));
+  if (build::FourMe) {
+    Enter();  // this build walks its fixed folder at once
+  } else {
+    server_.WithFileService([](FileService& f) { f.Hold(); });
+    Show(NEW_INSTALL_PAGE);
+    ASSERT_NE(page_test::TopPane(), nullptr);
+    EXPECT_EQ(std::string(Popup_Text(GetTopPopup())), kScanning);
+    for (int i = 0; i < 150; ++i) DispatchMessage(MSG_PANETICK, 1000, 0, 0, 0);
+    EXPECT_EQ(page_test::TopPane()->word[0], 99);  // never above 99 before the search ends
+    server_.WithFileService([](FileService& f) { f.Release(); });
+    ASSERT_TRUE(RunUntil([] { return File_FirstJob() == nullptr && GetTopPopup() == 0; }));
+  }
   EXPECT_EQ(NewInstallPackageCount, 5);
 
   ASSERT_EQ(UnitRow("SWR1"), 4);
@@ -226,7 +230,8 @@ TEST_F(NewInstall, WithoutPackagesNotFoundAndNothingToSet) {
   EXPECT_EQ(BT_GetInhibit(kBtnSet), BT_GREYED);
   EXPECT_EQ(BT_GetInhibit(kBtnInstall), BT_GREYED);
   EXPECT_EQ(GetTopPopup(), 0);
-  // An import path outside the removable disk is not searched.
+  // An import path outside the removable disk is not searched (this build searches a fixed one).
+  if (build::FourMe) return;
   Box_Close();
   SafeStrCopy(GL_ImportDataPath, "/mnt/data/", sizeof GL_ImportDataPath);
   Package("x", "TITLE QTR1000X\nVERSION V1\nTARGET SWR\n");
@@ -239,6 +244,7 @@ TEST_F(NewInstall, WithoutPackagesNotFoundAndNothingToSet) {
 }
 
 TEST_F(NewInstall, CancelLeavesForTheVersionList) {
+  if (build::FourMe) GTEST_SKIP() << "this build's search ends before a Cancel can be touched";
   server_.WithFileService([](FileService& f) { f.Hold(); });
   Show(NEW_INSTALL_PAGE);
   RequestedPageId = 0;

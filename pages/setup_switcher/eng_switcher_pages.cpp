@@ -11,6 +11,7 @@
 #include "pages/setup_switcher/kpvw_config.h"
 #include "pages/setup_switcher/link_3d.h"
 #include "pages/setup_switcher/logical_me_dme_config.h"
+#include "pages/setup_switcher/output_pages.h"
 #include "pages/setup_switcher/pgm_config.h"
 #include "pages/setup_switcher/side_flags.h"
 #include "pages/setup_switcher/switcher_config.h"
@@ -39,6 +40,10 @@ constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE,
 #define SW_CONFIG_TITLE "Engineering Setup", "Switcher", "Config"
 #define SW_INPUT_TITLE "Engineering Setup", "Switcher", "Input"
 constexpr PageComponent InputTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_INPUT); }
+#define SW_OUTPUT_TITLE "Engineering Setup", "Switcher", "Output"
+
+constexpr uint32_t kOutputPage = 0x73330000;
+constexpr PageComponent OutputTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_OUTPUT); }
 
 }  // namespace
 
@@ -103,5 +108,25 @@ const PageRecord EngSwitcherPages[] = {
     {0x73320400, {SW_INPUT_TITLE},
      {Frame(), Side(), InputTabs(), Buttons(SwitcherInputButtons), Lists(SwitcherInputShortLists),
       Knobs(SwitcherInputKnobs), Code(SwitcherInputPair)}},
+    // The Output tab leads to 0x73330200 and the Output Assign key to 0x73330201; the other layouts
+    // are reached by their numbers.
+    {0x73330100, {SW_OUTPUT_TITLE},
+     {Frame(), Side(), OutputTabs(), Lists(SwitcherOutputListsA), Buttons(SwitcherOutputButtonsA), Knobs(),
+      Code(SwitcherOutputPair)}},
+    {0x73330200, {SW_OUTPUT_TITLE},
+     {Frame(), Side(), OutputTabs(), Lists(SwitcherOutputLists), Buttons(SwitcherOutputButtons),
+      Knobs(SwitcherOutputKnobs), Code(SwitcherOutputPair)}},
+    {0x73330300, {SW_OUTPUT_TITLE},
+     {Frame(), Side(), OutputTabs(), Lists(SwitcherOutputListsB), Buttons(SwitcherOutputButtons),
+      Knobs(SwitcherOutputKnobs), Code(SwitcherOutputPair)}},
+    {0x73330101, {SW_OUTPUT_TITLE, "Output Assign"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherOutputAssignListsA),
+      Buttons(SwitcherOutputAssignButtonsA), Knobs(SwitcherOutputAssignKnobs), Code(SwitcherOutputAssignPair)}},
+    {0x73330201, {SW_OUTPUT_TITLE, "Output Assign"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherOutputAssignLists),
+      Buttons(SwitcherOutputAssignButtons), Knobs(SwitcherOutputAssignKnobs), Code(SwitcherOutputAssignPair)}},
+    {0x73330301, {SW_OUTPUT_TITLE, "Output Assign"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherOutputAssignListsB),
+      Buttons(SwitcherOutputAssignButtonsB), Knobs(SwitcherOutputAssignKnobs), Code(SwitcherOutputAssignPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

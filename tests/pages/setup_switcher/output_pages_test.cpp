@@ -1,0 +1,303 @@
+// The Output and Output Assign pages through the page engine and the scripted server: the
+// subscriptions, the source labels of the output list, the outputs 3D pairing and 4K linking fix,
+// the greying by Aux Mix and Inhibit values, and the commands of Output Assign.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "tests/pages/setup_switcher/output_harness.h"
+
+namespace {
+
+using namespace output_test;
+
+constexpr uint32_t kOutputTab = 0x73330000, kOutputPage = 0x73330200;
+constexpr uint32_t kAssignKey = 0x73330001, kAssignPage = 0x73330201;
+
+class OutputPages : public OutputPageTest {};
+
+TEST_F(OutputPages, EntrySubscribesTheModelItemsAndLeavingRemovesThem) {
+  EXPECT_EQ(Request(kOutputTab), kOutputPage);
+  const std::vector<std::string> adds = Starting(SentAbout(kOutput), "add ");
+  std::vector<std::string> expected = {"add " + Output("Source"), "add " + Output("Assign")};
+  if (build::FourMe) {
+    expected.push_back("add " + Output("FC Output Select@1@Assign"));
+    expected.push_back("add " + Output("FC Output Select@2@Assign"));
+  } else {
+    expected.push_back("add " + Output("Inhibit"));
+    for (int32_t n = 1; n <= 47; n += 2) expected.push_back("add " + Output("Aux Mix@" + std::to_string(n) + "@Aux Mix Enable"));
+  }
+  EXPECT_EQ(adds, expected);
+  EXPECT_EQ(List_GetRowCount(1), SW_OUTPUTS);
+  EXPECT_EQ(CellOf(1, 0, SW_OUTPUTS - 1), std::to_string(SW_OUTPUTS));
+  Show(0x73310000);
+  std::vector<std::string> removes = Starting(SentAbout(kOutput), "remove ");
+  ASSERT_EQ(removes.size(), expected.size());
+  EXPECT_EQ(removes[0], "remove " + Output("Source"));
+}
+
+TEST_F(OutputPages, SourceLabelsFollowTheCatalogueAndMultiProgram) {
+  Show(kOutputPage);
+  Source(2337, "M/E-1 PVW");
+  Assign(7, 2337);
+  EXPECT_EQ(CellOf(1, 1, 6), "M/E-1 PVW");
+  SetMp2(1);
+  Show(kOutputPage);
+  Source(2337, "M/E-1 PVW");
+  Assign(7, 2337);
+  EXPECT_EQ(CellOf(1, 1, 6), "M/E-1 PVW1");
+  // A known code updates in place; a new one appends.
+  Source(2337, "Renamed");
+  EXPECT_EQ(SwOutputs.count[0], 1);
+  EXPECT_EQ(CellOf(1, 1, 6), "Renamed");
+  Source(50, "Other");
+  EXPECT_EQ(SwOutputs.count[0], 2);
+  // KILL empties the tables and leaves the cells.
+  Report(Output("Source"), "KILL");
+  EXPECT_EQ(SwOutputs.count[0], 0);
+  EXPECT_EQ(SwOutputs.count[1], 0);
+  EXPECT_EQ(CellOf(1, 1, 6), "Renamed");
+  Source(60, "First");
+  EXPECT_STREQ(SwOutputs.sources[0][0].code, "60");
+}
+
+TEST_F(OutputPages, MalformedValuesAndAFullTableAreRefused) {
+  Show(kOutputPage);
+  Sources(SW_SOURCE_ENTRIES);
+  EXPECT_EQ(SwOutputs.count[0], SW_SOURCE_ENTRIES);
+  int32_t t = 0, j = 0;
+  EXPECT_EQ(SwOutput_ParseSourceValue("9999,Extra,1", &t, &j), -2);
+  EXPECT_EQ(SwOutputs.count[0], SW_SOURCE_ENTRIES);
+  EXPECT_EQ(SwOutput_ParseSourceValue("101,Src1", &t, &j), -1);
+  int32_t o = 0;
+  uint32_t kind = 0;
+  for (const char* bad : {"0,2337,1", "49,2337,1", "7,2337", "x,2337,1"}) {
+    const std::string value = std::string(bad);
+    const int32_t result = SwOutput_ParseAssignValue(value.c_str(), &o, &kind);
+    if (build::FourMe && value == "49,2337,1") EXPECT_EQ(result, -2);
+    EXPECT_LT(result, 0) << bad;
+  }
+  EXPECT_EQ(SwOutput_ParseAssignValue("33,2337,1", &o, &kind), build::FourMe ? -2 : 0);
+  EXPECT_EQ(SwOutput_ApplyInhibitValue("3"), -1);
+  EXPECT_EQ(SwOutput_ApplyInhibitValue("0,true"), -2);
+  EXPECT_EQ(SwOutput_OnAuxMixEnableValue("a@b@c", "true"), -1);
+}
+
+// The outputs that 3D pairing fixes, by the CCR configuration's pairing.
+TEST_F(OutputPages, ThreeDPairingFixesOutputs) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  Show(kOutputPage);
+  Source(500, "Cam");
+  Assign(2, 500);
+  EXPECT_EQ(CellOf(1, 1, 1), "--");
+  EXPECT_TRUE(RowGrey(1, 1));
+  EXPECT_STREQ(SwOutputs.rows[1].code, "0");
+  Assign(1, 500);
+  EXPECT_EQ(CellOf(1, 1, 0), "Cam");
+  EXPECT_FALSE(RowGrey(1, 0));
+  if (!build::FourMe) {
+    CcrConfigPairing = 21;
+    struct Case {
+      int32_t output;
+      bool fixed;
+    };
+    for (Case c : {Case{22, true}, {24, true}, {25, true}, {44, true}, {46, true}, {48, true}, {21, false},
+                   {23, false}, {45, false}, {2, false}})
+      EXPECT_EQ(SwOutput_3dPairState(c.output - 1) == 2, c.fixed) << c.output;
+  }
+  // A Re-Entry source 31..(54; swmenu4 46) greys its output; model 512 reserves 23..38.
+  CcrConfigPairing = 2;
+  Show(kOutputPage);
+  Sources(60);
+  Assign(1, 131);
+  EXPECT_EQ(CellOf(1, 1, 0), "Src31");
+  EXPECT_TRUE(RowGrey(1, 0));
+  Assign(1, 130);
+  EXPECT_FALSE(RowGrey(1, 0));
+  Assign(1, build::FourMe ? 147 : 155);
+  EXPECT_FALSE(RowGrey(1, 0));
+  SetupTargetModelType = 512;
+  Assign(1, 123);
+  EXPECT_TRUE(RowGrey(1, 0));
+  Assign(1, 139);
+  EXPECT_FALSE(RowGrey(1, 0));
+  // A 3D source label "DME Monitor Video" is cut.
+  Source(700, "DME Monitor Video");
+  Assign(3, 700);
+  EXPECT_EQ(CellOf(1, 1, 2), "DME Monitor");
+}
+
+TEST_F(OutputPages, FourKModeLinksSixOfEveryEightOutputs) {
+  FourK();
+  Show(kOutputPage);
+  Source(500, "Cam");
+  for (int32_t o = 1; o <= SW_OUTPUTS; ++o) Assign(o, 500);
+  for (int32_t o = 1; o <= SW_OUTPUTS; ++o) {
+    const bool linked = !build::FourMe && (o - 1) % 8 >= 2;
+    EXPECT_EQ(CellOf(1, 1, o - 1), linked ? "--" : "Cam") << o;
+    EXPECT_EQ(RowGrey(1, o - 1), linked) << o;
+  }
+}
+
+TEST_F(OutputPages, AuxMixAndInhibitGreyRows) {
+  Show(kOutputPage);
+  Source(900, "AUX2", 9);
+  Source(901, "AUX22", 9);
+  Assign(5, 900, 9);
+  Assign(6, 901, 9);
+  Report(Output("Aux Mix@1@Aux Mix Enable"), "true");
+  EXPECT_FALSE(RowGrey(1, 4));
+  Tick();
+  EXPECT_TRUE(RowGrey(1, 4));
+  EXPECT_FALSE(RowGrey(1, 5));
+  Report(Output("Aux Mix@1@Aux Mix Enable"), "false");
+  Tick();
+  EXPECT_FALSE(RowGrey(1, 4));
+  Report(Output("Inhibit"), "3,true");
+  EXPECT_TRUE(RowGrey(1, 2));
+  Report(Output("Inhibit"), "3,false");
+  EXPECT_FALSE(RowGrey(1, 2));
+  if (!build::FourMe) {
+    FourKMode = 1;
+    Target(2, true);
+    Report(Output("Inhibit"), "3,false");
+    EXPECT_TRUE(RowGrey(1, 2));
+  }
+}
+
+TEST_F(OutputPages, KeysFollowTheSwitcherAndFourKMode) {
+  Show(kOutputPage);
+  if (!build::FourMe) EXPECT_EQ(BT_GetInhibit(21), BT_HIDDEN);
+  EXPECT_TRUE(Greyed(54));
+  BoardFc[0] = 1;
+  Show(kOutputPage);
+  EXPECT_FALSE(Greyed(54));
+  Target(2, true);
+  Show(kOutputPage);
+  EXPECT_TRUE(Greyed(54));
+  if (!build::FourMe) {
+    EXPECT_TRUE(Greyed(21));
+    FourKMode = 1;
+    Show(kOutputPage);
+    EXPECT_EQ(BT_GetInhibit(21), BT_RELEASED);
+  } else {
+    EXPECT_EQ(BT_GetInhibit(36), BT_HIDDEN);
+  }
+}
+
+TEST_F(OutputPages, TheChosenOutputIsKeptBetweenVisits) {
+  Show(kOutputPage);
+  Knob(1, SW_OUTPUTS);
+  EXPECT_EQ(SwOutputs.selected, SW_OUTPUTS - 1);
+  Show(0x73310000);
+  Show(kOutputPage);
+  EXPECT_EQ(List_GetCurrentRow(1), SW_OUTPUTS - 1);
+  EXPECT_EQ(KnobWithId(1)->value, SW_OUTPUTS);
+  Knob(1, SW_OUTPUTS + 1);
+  EXPECT_EQ(SwOutputs.selected, SW_OUTPUTS - 1);
+}
+
+class OutputAssign : public OutputPageTest {
+ protected:
+  // Output 5 current, fed from Re-Entry source 3 (code 103); Aux Bus sources 901..904.
+  void Enter() {
+    SwOutputs.selected = 4;
+    EXPECT_EQ(Request(kAssignKey), kAssignPage);
+    Sources(6);
+    Sources(4, 9);
+    Assign(5, 103);
+    Tick();
+    Sent();
+  }
+};
+
+TEST_F(OutputAssign, SetAssignsTheChosenSourceOfTheMode) {
+  Enter();
+  Knob(1, 5);
+  EXPECT_EQ(List_GetCurrentRow(2), 2);
+  List(2, 3);
+  List_SetCurrentRow(2, 3);
+  TouchButton(51);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Output("Assign") + "#5,104,1"});
+  Settle();  // the Set flash ends
+  TouchButton(50);
+  EXPECT_EQ(List_GetRowCount(2), 4);
+  EXPECT_EQ(CellOf(2, 1, 0), "Src1");
+  List_SetCurrentRow(2, 1);
+  TouchButton(51);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Output("Assign") + "#5,902,9"});
+}
+
+TEST_F(OutputAssign, SetWithoutASourceRowSendsNothing) {
+  SwOutputs.selected = 4;
+  Show(kAssignPage);
+  Sent();
+  TouchButton(51);
+  EXPECT_TRUE(SentAbout("put ").empty());
+}
+
+TEST_F(OutputAssign, InhibitSendsTheOppositeOfTheOutputsFlag) {
+  Enter();
+  Report(Output("Inhibit"), "5,true");
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Output("Inhibit") + "#5,false"});
+}
+
+TEST_F(OutputAssign, AnAuxBusOutputSwitchesTheMode) {
+  Enter();
+  Assign(8, 903, 9);
+  Handled().clear();
+  Knob(1, 8);
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@" + Output("Output Assign") + "#Aux"));
+  EXPECT_EQ(List_GetRowCount(2), 4);
+  EXPECT_EQ(List_GetCurrentRow(2), 2);
+  EXPECT_EQ(KnobWithId(2)->value, 3);
+}
+
+TEST_F(OutputAssign, FourKAndLockGreyTheKeys) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K linking";
+  FourK();
+  Enter();
+  Knob(1, 3);
+  EXPECT_TRUE(Greyed(51));
+  EXPECT_TRUE(Greyed(52));
+  Knob(1, 1);
+  EXPECT_FALSE(Greyed(52));
+  Knob(2, 4);
+  EXPECT_TRUE(Greyed(51));
+  Knob(2, 3);
+  EXPECT_FALSE(Greyed(51));
+  ScopedSetupLock lock(kAssignKey);
+  Show(kAssignPage);
+  Knob(1, 1);
+  for (int32_t id : {49, 50, 51, 52}) EXPECT_TRUE(Greyed(id)) << id;
+}
+
+TEST_F(OutputAssign, ThreeDFixedOutputsGreySet) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  Enter();
+  Knob(1, 2);
+  EXPECT_TRUE(Greyed(51));
+  Knob(1, 1);
+  Sources(40);
+  Knob(2, 31);
+  EXPECT_TRUE(Greyed(51));
+  Knob(2, 30);
+  EXPECT_FALSE(Greyed(51));
+  EXPECT_TRUE(RowGrey(2, 30));
+}
+
+TEST_F(OutputAssign, FourMeHasAThirdSourceKind) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu5 has two source kinds";
+  Enter();
+  EXPECT_EQ(LabelOf(54), "Output/MV\n/FC/DME");
+  Source(800, "MV1", 5);
+  TouchButton(54);
+  EXPECT_EQ(List_GetRowCount(2), 1);
+  EXPECT_EQ(CellOf(2, 1, 0), "MV1");
+}
+
+}  // namespace

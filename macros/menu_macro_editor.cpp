@@ -244,6 +244,7 @@ struct EditorPage {
   int32_t store_error;  // StoreError
   int32_t select_refresh, column_refresh;
   int32_t first_command;  // 0-based command of list 1's first row
+  int32_t touched_row;    // a row of list 1 the operator touched, taken at the next tick; -1 none
   WorkRow rows[kListWindow];
   PendingRow pending[kListWindow];
 };
@@ -251,6 +252,7 @@ EditorPage g_page = [] {
   EditorPage p{};
   p.text_column = 1;
   p.pause_value = 1.0;
+  p.touched_row = -1;
   return p;
 }();
 
@@ -466,8 +468,23 @@ void ShowStoreError() {
            0, 0);
 }
 
+// A scroll-bar message of list 1 only scrolls it: the row the list marked for it is not taken,
+// and the current command's row is marked again where the list now stands.
+void OnScrollBar(intptr_t bar) {
+  if (bar != kWorkList - 1) return;
+  g_page.touched_row = -1;
+  const int32_t top = List_GetTopRow(kWorkList);
+  List_SetCurrentRow(kWorkList, S.current_command - 1 - g_page.first_command);
+  List_SetTopRow(kWorkList, top);
+}
+
 void OnTick() {
   bool redrawn = false;
+  if (g_page.touched_row >= 0) {
+    const int32_t row = g_page.touched_row;
+    g_page.touched_row = -1;
+    PointAt(g_page.first_command + row + 1, g_page.rows[row].event_number);
+  }
   if (g_page.select_refresh) {
     g_page.select_refresh = 0;
     DrawHeader();
@@ -544,6 +561,7 @@ int32_t MenuMacroReg_Create(int32_t on) {
   }
   g_page.store_error = kStoreOk;
   g_page.select_refresh = g_page.column_refresh = 0;
+  g_page.touched_row = -1;
   S.recorded = 0;
   PostAutoInsert();
   List_Clear(kWorkList);
@@ -568,8 +586,9 @@ int32_t MenuMacroReg_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intpt
     case LMSG_BTNSEL: OnButton(a); break;
     case LMSG_LISTSEL:
       if (a == kWorkList && b >= 0 && b < kListWindow && b < List_GetRowCount(kWorkList))
-        PointAt(g_page.first_command + static_cast<int32_t>(b) + 1, g_page.rows[b].event_number);
+        g_page.touched_row = static_cast<int32_t>(b);
       break;
+    case LMSG_SBSEL: OnScrollBar(b); break;
     case LMSG_KNOBVAR: OnKnob(a, b); break;
     case LMSG_KNOBFVAR: OnFloatKnob(a, MenuMacro_KnobValue(b)); break;
     default: break;

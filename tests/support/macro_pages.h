@@ -17,7 +17,7 @@ constexpr uint32_t kCommandPage = 0x32990000;
 constexpr int32_t kCommandKey = 17;
 inline const ButtonRecord* CommandPageButtons() {
   static const ButtonRecord buttons[] = {
-      {kCommandKey, "A", nullptr, BT_MOMENTARY, 112, 272, 196, 337, BT_GENERIC, {"A@B#1"}, KNOB_NONE, 0},
+      {kCommandKey, "A", nullptr, BT_SELECT, 112, 272, 196, 337, BT_GENERIC, {"A@B#1"}, KNOB_NONE, 0},
       {-1},
   };
   return buttons;

@@ -118,6 +118,9 @@ extern int32_t MacroEditUnsaved;
 int32_t MenuMacro_Filter(const char* line);
 // Every line queued for the text channel, with its "\n": 0 taken (or recording off), -1 refused.
 int32_t MenuMacro_Record(const char* line);
+// The limits every add into the working list keeps: fewer than 10000 commands in all with the
+// working list in the current register's place, fewer than 7901 in the list, fewer than 99 events.
+bool MenuMacro_HasRoom();
 // A copy of the pending event into the working list after the cursor; -1 when a limit refuses.
 int32_t MenuMacro_AddEvent();
 // The page frame's menu-macro key in "Insert After" mode: as MenuMacro_AddEvent; 0.

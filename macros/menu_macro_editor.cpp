@@ -24,22 +24,16 @@
 
 // ---- Descriptor tables ----------------------------------------------------------------------------
 
-namespace {
-constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t x, int32_t y, const char* item) {
-  return {id, label, nullptr, type, x, y, x + 83, y + 64, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-}  // namespace
-
 const ButtonRecord MenuMacroRegButtons[] = {
-    Key(33, "Auto\nInsert", BT_TOGGLE, 112, 360, "LOCAL@Menu Macro@Reg@Auto Insert#*"),
-    Key(34, "Pause\nSet", BT_MOMENTARY, 210, 360, "LOCAL@Menu Macro@Reg@Pause Set#*"),
-    Key(37, "All Event\nSelect", BT_TOGGLE, 504, 360, "LOCAL@Menu Macro@Reg@All Event Select#*"),
-    Key(49, "Insert\nBefore", BT_MOMENTARY, 112, 448, "LOCAL@Menu Macro@Reg@Before#*"),
-    Key(50, "Insert\nAfter", BT_MOMENTARY, 210, 448, "LOCAL@Menu Macro@Reg@After#*"),
-    Key(51, "Delete", BT_MOMENTARY, 308, 448, "LOCAL@Menu Macro@Reg@Delete#*"),
-    Key(52, "Modify", BT_MOMENTARY, 406, 448, "LOCAL@Menu Macro@Reg@Modify#*"),
-    Key(53, "Store", BT_JUMP_10KEY, 504, 448, "LOCAL@Menu Macro@Reg@Store#*"),
-    Key(54, "Exit", BT_MOMENTARY, 602, 448, "LOCAL@Menu Macro@Reg@Exit#*"),
+    MenuMacro_Key(33, "Auto\nInsert", BT_TOGGLE, 112, 360, "LOCAL@Menu Macro@Reg@Auto Insert#*"),
+    MenuMacro_Key(34, "Pause\nSet", BT_MOMENTARY, 210, 360, "LOCAL@Menu Macro@Reg@Pause Set#*"),
+    MenuMacro_Key(37, "All Event\nSelect", BT_TOGGLE, 504, 360, "LOCAL@Menu Macro@Reg@All Event Select#*"),
+    MenuMacro_Key(49, "Insert\nBefore", BT_MOMENTARY, 112, 448, "LOCAL@Menu Macro@Reg@Before#*"),
+    MenuMacro_Key(50, "Insert\nAfter", BT_MOMENTARY, 210, 448, "LOCAL@Menu Macro@Reg@After#*"),
+    MenuMacro_Key(51, "Delete", BT_MOMENTARY, 308, 448, "LOCAL@Menu Macro@Reg@Delete#*"),
+    MenuMacro_Key(52, "Modify", BT_MOMENTARY, 406, 448, "LOCAL@Menu Macro@Reg@Modify#*"),
+    MenuMacro_Key(53, "Store", BT_JUMP_10KEY, 504, 448, "LOCAL@Menu Macro@Reg@Store#*"),
+    MenuMacro_Key(54, "Exit", BT_MOMENTARY, 602, 448, "LOCAL@Menu Macro@Reg@Exit#*"),
     {-1},
 };
 
@@ -69,12 +63,6 @@ MenuMacroEngineState& S = MenuMacroState;
 
 bool ValidRegister(int32_t reg) { return reg >= 1 && reg <= MENU_MACRO_REGISTERS; }
 bool PendingHasTexts() { return MenuMacroPending.texts && MenuMacroPending.count > 0; }
-
-// Room for one more event: the limits the recorder's adds keep.
-bool Room() {
-  return MenuMacro_CommandCount(S.current_register) < MENU_MACRO_MAX_COMMANDS &&
-         MenuMacro_RegCommandCount(0) < MENU_MACRO_WORK_COMMANDS && S.event_count < MENU_MACRO_WORK_EVENTS;
-}
 
 // The event the cursor names (at most cursor - 1 steps from the first, never past the last) and
 // the commands of the events before it.
@@ -117,7 +105,7 @@ int32_t MenuMacro_LoadWorking(int32_t reg) {
 }
 
 int32_t MenuMacro_InsertBefore() {
-  if (!Room() || !PendingHasTexts()) {
+  if (!MenuMacro_HasRoom() || !PendingHasTexts()) {
     S.added = 0;
     return -1;
   }
@@ -282,7 +270,7 @@ void PostAutoInsert() { Local_PostF("%s#%s", kAutoInsertItem, BoolString(MenuMac
 void PostAllSelect() { Local_PostF("%s#%s", kAllSelectItem, BoolString(g_page.all_select)); }
 
 void SetKeys() {
-  const bool room = Room();
+  const bool room = MenuMacro_HasRoom();
   const bool pending = PendingHasTexts();
   const bool auto_insert = MenuMacroAutoInsert != 0;
   auto enable = [](int32_t id, bool on) { BT_SetInhibit(id, on ? 0 : 1); };

@@ -18,19 +18,13 @@
 
 // ---- Descriptor tables ----------------------------------------------------------------------------
 
-namespace {
-constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t x, int32_t y, const char* item) {
-  return {id, label, nullptr, type, x, y, x + 84, y + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-}  // namespace
-
 const ButtonRecord MenuMacroExecButtons[] = {
-    Key(1, "Recall &\nRun", BT_MOMENTARY, 406, 100, "LOCAL@Menu Macro@Register@Exec@Recall_Run#*"),
-    Key(2, "Recall", BT_MOMENTARY, 504, 100, "LOCAL@Menu Macro@Register@Exec@Recall#*"),
-    Key(3, "Menu\nMacro\nEdit", BT_JUMP, 602, 100, "#71440102"),
-    Key(49, "Rewind", BT_MOMENTARY, 112, 448, "LOCAL@Menu Macro@Register@Exec@Rewind#*"),
-    Key(50, "Run", BT_MOMENTARY, 210, 448, "LOCAL@Menu Macro@Register@Exec@Run#*"),
-    Key(51, "Stop", BT_MOMENTARY, 308, 448, "LOCAL@Menu Macro@Register@Exec@Stop#*"),
+    MenuMacro_Key(1, "Recall &\nRun", BT_MOMENTARY, 406, 100, "LOCAL@Menu Macro@Register@Exec@Recall_Run#*"),
+    MenuMacro_Key(2, "Recall", BT_MOMENTARY, 504, 100, "LOCAL@Menu Macro@Register@Exec@Recall#*"),
+    MenuMacro_Key(3, "Menu\nMacro\nEdit", BT_JUMP, 602, 100, "#71440102"),
+    MenuMacro_Key(49, "Rewind", BT_MOMENTARY, 112, 448, "LOCAL@Menu Macro@Register@Exec@Rewind#*"),
+    MenuMacro_Key(50, "Run", BT_MOMENTARY, 210, 448, "LOCAL@Menu Macro@Register@Exec@Run#*"),
+    MenuMacro_Key(51, "Stop", BT_MOMENTARY, 308, 448, "LOCAL@Menu Macro@Register@Exec@Stop#*"),
     {-1},
 };
 

@@ -24,6 +24,12 @@ constexpr uint32_t MENU_MACRO_DELETE_PAGE = 0x54340000;
 constexpr uint32_t MENU_MACRO_RENAME_PAGE = 0x54350000;
 constexpr uint32_t MENU_MACRO_OPTIONS_PAGE = 0x54360000;
 
+// A key of the menu-macro pages: 84 x 65 pixels from (x, y).
+constexpr ButtonRecord MenuMacro_Key(int32_t id, const char* label, int32_t type, int32_t x, int32_t y,
+                                     const char* item, const char* caption = nullptr) {
+  return {id, label, caption, type, x, y, x + 83, y + 64, BT_GENERIC, {item}, KNOB_NONE, 0};
+}
+
 // ---- Register Exec ------------------------------------------------------------------------------
 
 extern const ButtonRecord MenuMacroExecButtons[];

@@ -19,9 +19,10 @@
 // ---- Descriptor tables ----------------------------------------------------------------------------
 
 namespace {
+// Every key of these pages sits in the bottom row.
 constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t x, const char* item,
                            const char* caption = nullptr) {
-  return {id, label, caption, type, x, 448, x + 83, 448 + 64, BT_GENERIC, {item}, KNOB_NONE, 0};
+  return MenuMacro_Key(id, label, type, x, 448, item, caption);
 }
 constexpr const char kEditJump[] = "#71440102";
 }  // namespace

@@ -269,12 +269,14 @@ int32_t MenuMacro_Record(const char* line) {
   return 0;
 }
 
+bool MenuMacro_HasRoom() {
+  return MenuMacro_CommandCount(S.current_register) < MENU_MACRO_MAX_COMMANDS &&
+         MenuMacro_RegCommandCount(0) < MENU_MACRO_WORK_COMMANDS && S.event_count < MENU_MACRO_WORK_EVENTS;
+}
+
 int32_t MenuMacro_AddEvent() {
   S.added = 0;
-  if (MenuMacro_CommandCount(S.current_register) >= MENU_MACRO_MAX_COMMANDS ||
-      MenuMacro_RegCommandCount(0) >= MENU_MACRO_WORK_COMMANDS || S.event_count >= MENU_MACRO_WORK_EVENTS ||
-      !MenuMacroPending.texts || MenuMacroPending.count == 0)
-    return -1;
+  if (!MenuMacro_HasRoom() || !MenuMacroPending.texts || MenuMacroPending.count == 0) return -1;
   MenuMacroEvent* event = MenuMacro_CopyEvent(&MenuMacroPending);
   if (!event) {
     Log(9, kLogCategory, "MenuMacro_AddEvent: no memory for the event");

@@ -165,6 +165,8 @@ int32_t FmemFolderList_ReadCard(int32_t pane, const char* dir);
 int32_t FmemFolderList_ReadNetwork(int32_t pane, const char* dir);
 int32_t FmemFolderList_ReadRegister(int32_t pane);
 FmemDirList* FmemDirList_Of(int32_t device);  // the directory list of a file device
+// The panes' tables and start state (once; static set-up).
+void FmemFile_SetUpPanes();
 // The lists at their start state (fixed entries only, nothing in progress).
 void FmemFile_ResetLists();
 // 1 when the name may be a directory or folder entry: not empty, not dots only, no '/', '\' or

@@ -163,6 +163,7 @@ struct ListSetUp {
 }  // namespace
 
 void FmemFile_ResetLists() {
+  FmemFile_SetUpPanes();
   for (FmemDirList* l : {&FmemDirHdd, &FmemDirCard, &FmemDirNetwork}) l->listing = 0;
   ResetList(FmemDirHdd, {"SYSTEM"});
   ResetList(FmemDirCard, {});

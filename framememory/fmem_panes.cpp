@@ -91,22 +91,28 @@ int32_t FmemFile_FindPane = 0, FmemFile_FindPaneId = 0, FmemFile_FindBusy = 0, F
 char FmemFile_FindText[9] = "";
 File_RequestList FmemFile_Requests = nullptr;
 
-namespace {
 // The panes' start state: folder "DEFAULT", folder lists of HDD on pane B, Register on A and C.
-struct PaneSetUp {
-  PaneSetUp() {
-    for (int32_t i = 0; i < FMEM_PANES; ++i) {
-      FmemPane& p = FmemPanes[i];
-      SafeStrCopy(p.folder, FMEM_DEFAULT_FOLDER, sizeof p.folder);
-      p.folder_owner = i == FMEM_PANE_B ? FMEM_DEVICE_HDD : FMEM_DEVICE_REGISTER;
-      SafeStrCopy(p.folder_owner_dir, "SYSTEM", sizeof p.folder_owner_dir);
-      p.rows = g_rows[i];
-      for (int32_t d = 0; d < 3; ++d) {
-        p.folders[d].entries = g_folder_entries[i][d];
-        p.folders[d].capacity = FMEM_FOLDER_ENTRIES;
-      }
+// Called by the first static set-up that needs the panes (the lists' one may come first).
+void FmemFile_SetUpPanes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  for (int32_t i = 0; i < FMEM_PANES; ++i) {
+    FmemPane& p = FmemPanes[i];
+    SafeStrCopy(p.folder, FMEM_DEFAULT_FOLDER, sizeof p.folder);
+    p.folder_owner = i == FMEM_PANE_B ? FMEM_DEVICE_HDD : FMEM_DEVICE_REGISTER;
+    SafeStrCopy(p.folder_owner_dir, "SYSTEM", sizeof p.folder_owner_dir);
+    p.rows = g_rows[i];
+    for (int32_t d = 0; d < 3; ++d) {
+      p.folders[d].entries = g_folder_entries[i][d];
+      p.folders[d].capacity = FMEM_FOLDER_ENTRIES;
     }
   }
+}
+
+namespace {
+struct PaneSetUp {
+  PaneSetUp() { FmemFile_SetUpPanes(); }
 } g_set_up;
 }  // namespace
 

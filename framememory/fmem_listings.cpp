@@ -498,23 +498,16 @@ int32_t FmemFile_BuildFoundRows(int32_t pane) {
     d.row = k;
     d.group = static_cast<uint16_t>(e.group);
     d.name = name;
-    if (r.main >= 0 || r.sub >= 0) {
-      d.bank2 = r.bank2;
-      d.pair = r.pair;
-      d.flag = r.sfa;
-      d.main = r.region_row;
-      d.sub = r.region_column;
-      d.dev = r.unit;
-      FmemFile_AddCell(pane, d, r.info);
-    }
-    if (const FmemFoundFile* s = r.second) {
-      d.bank2 = s->bank2;
-      d.pair = s->pair;
-      d.flag = s->sfa;
-      d.main = s->region_row;
-      d.sub = s->region_column;
-      d.dev = s->unit;
-      FmemFile_AddCell(pane, d, s->info);
+    // The record's own file (a placeholder holds none), then the second switcher's.
+    for (const FmemFoundFile* f : {r.main >= 0 || r.sub >= 0 ? &r : nullptr, static_cast<const FmemFoundFile*>(r.second)}) {
+      if (!f) continue;
+      d.bank2 = f->bank2;
+      d.pair = f->pair;
+      d.flag = f->sfa;
+      d.main = f->region_row;
+      d.sub = f->region_column;
+      d.dev = f->unit;
+      FmemFile_AddCell(pane, d, f->info);
     }
     rows = k + 1;
   }

@@ -14,8 +14,10 @@
 #include "core/listeners.h"
 #include "core/services.h"
 #include "core/settings.h"
+#include "core/setup_index.h"
 #include "kit/boxes.h"
 #include "pages/setup_system/install.h"
+#include "pages/setup_system/maintenance.h"
 #include "pages/setup_system/unit_config.h"
 #include "tests/pages/setup_system/install_harness.h"
 #include "tests/support/log_echo.h"
@@ -257,6 +259,32 @@ TEST_F(Install, TheOlderPageSearchesOnlyTheRemovableDisk) {
   EXPECT_TRUE(Install_PathIsUnder("/mnt/usb/usb1/a..b/", "/mnt/usb"));
   EXPECT_FALSE(Install_PathIsUnder("/mnt/usb/usb1/..", "/mnt/usb"));
   EXPECT_FALSE(Install_PathIsUnder("/mnt/usb2", "/mnt/usb"));
+}
+
+TEST_F(Install, TheFormsShareOneLockEntryAndMaintenanceHasItsOwn) {
+  int entries = 0;
+  for (int32_t i = 0; i < SYS_LockItemCount; ++i)
+    if (LockItems[i].id == 0x73160008u) ++entries;
+  EXPECT_EQ(entries, 1);
+  const int32_t form = LockItem_Find(0x73160008);
+  ASSERT_GE(form, 0);
+  EXPECT_STREQ(LockItems[form].number, "7316.8");
+  const int32_t maintenance = LockItem_Find(SYSTEM_MAINTENANCE_PAGE);
+  ASSERT_GE(maintenance, 0);
+  EXPECT_STREQ(LockItems[maintenance].number, "7316.12");
+  EXPECT_EQ(LockItems[maintenance].available, 1u);
+  // A locked page greys its editing keys; its page jumps stay.
+  SetupLockData.lock_on = 1;
+  LockItems[form].locked = 1;
+  LockItems[maintenance].locked = 1;
+  Units(1024, 0);
+  Install_SelectUnit("SWR1");
+  Show(0x73160008);
+  for (int32_t id : {build::FourMe ? 33 : 35, 37, 53, 54}) EXPECT_EQ(BT_GetInhibit(id), BT_GREYED) << id;
+  Show(SYSTEM_MAINTENANCE_PAGE);
+  for (int32_t id : {33, 34, 35, 36, 37, 49}) EXPECT_EQ(BT_GetInhibit(id), BT_GREYED) << id;
+  EXPECT_EQ(page_test::KnobWithId(1), nullptr);  // no clock knobs
+  SetupLockData.lock_on = 0;
 }
 
 }  // namespace

@@ -2,6 +2,22 @@
 # The run command: builds swmenu5 and starts it against the scripted menu server on this machine.
 # The panel runs in a window when $DISPLAY is set, otherwise on a virtual X display (xvfb-run).
 # Close the window, or press Ctrl-C, to end it; the server stops with it.
+#
+# SW_START_PAGE: the page shown after Home, a page number such as 1111 (M/E-1 Key) or 7311; unset,
+# it is 0011, Home's own Top Menu; set but empty, the panel starts with no start page, as on the
+# device (on Network Config). SW_PORT: a fixed port pair for the server instead of a free one.
+
+# The panel's command line for the server's port, one argument a line: server host, panel id, port
+# and the start page.
+panel_args() {
+  local start=${SW_START_PAGE-0011}
+  printf '%s\n' 127.0.0.1 1 "$1"
+  if [ -n "$start" ]; then printf '%s\n' "$start"; fi
+}
+
+# Sourced (the tests read the command line above), the script stops here.
+[ "${BASH_SOURCE[0]}" = "$0" ] || return 0
+
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$(pwd)
@@ -11,29 +27,14 @@ cmake -S . -B build
 cmake --build build -j"$(nproc)" --target swmenu5 menu_server
 
 run=$top/build/run
-mkdir -p "$run"
-cat > "$run/md2.ini" <<INI
-# md2.ini for trying the panel against the local scripted menu server.
-I/FAddress=127.0.0.1
-LogFileName=$run/md2.log
-INI
-for asset in font.dat font_ofs.dat graphics; do
-  if [ -e "$top/build/assets/$asset" ]; then
-    ln -sfn "$top/build/assets/$asset" "$run/$asset"
-  fi
-done
-
+scripts/run-folder.sh "$run" "$top/build/assets"
 # The panel's device folders (/mnt/data, /var/log ...) live under the run folder, not on this machine.
 export SW_PATH_ROOT=$run/root
-mkdir -p "$SW_PATH_ROOT"/{mnt/data,mnt/sys,mnt/usb,var/log,var/log2,var/tmp,usr/local/etc,proc}
-# The units' own file stores, which the menu server's file service copies from and to.
-units=$run/units
-mkdir -p "$units"/{SWR000D001,SWR000D002}
 
 port_file=$run/menu_server.port
 rm -f "$port_file"
 "$top/build/tools/menu_server/menu_server" --launcher --port-file "$port_file" \
-  --panel-root "$SW_PATH_ROOT" --units "$units" "${SW_PORT:-0}" \
+  --panel-root "$run/root" --units "$run/units" "${SW_PORT:-0}" \
   "$top/tools/menu_server/seed.txt" &
 server=$!
 stop_server() {
@@ -51,16 +52,17 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 port=$(cat "$port_file")
+mapfile -t args < <(panel_args "$port")
 
 # Ctrl-C reaches swmenu5, which ends its loop on it; the script then stops the server.
 trap : INT
 cd "$run"
-echo "run.sh: starting swmenu5 127.0.0.1 1 $port in $run"
+echo "run.sh: starting swmenu5 ${args[*]} in $run"
 status=0
 if [ -n "${DISPLAY:-}" ]; then
-  "$top/build/swmenu5" 127.0.0.1 1 "$port" || status=$?
+  "$top/build/swmenu5" "${args[@]}" || status=$?
 else
-  xvfb-run -a "$top/build/swmenu5" 127.0.0.1 1 "$port" || status=$?
+  xvfb-run -a "$top/build/swmenu5" "${args[@]}" || status=$?
 fi
 echo "run.sh: swmenu5 ended with status $status"
 exit $status

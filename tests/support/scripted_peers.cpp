@@ -572,14 +572,16 @@ void ScriptedMenuServer::SetEchoPuts(bool on) {
 }
 
 std::vector<std::pair<std::string, std::string>> ScriptedMenuServer::ParseSeed(
-    const std::string& text) {
+    const std::string& text, std::vector<std::string>* faults) {
   std::vector<std::pair<std::string, std::string>> values;
   size_t start = 0;
+  int number = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
     std::string line = text.substr(start, end - start);
     start = end + 1;
+    ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     size_t hash = line.find('#');
@@ -587,6 +589,11 @@ std::vector<std::pair<std::string, std::string>> ScriptedMenuServer::ParseSeed(
       values.emplace_back(line, std::string());
     else
       values.emplace_back(line.substr(0, hash), line.substr(hash + 1));
+    // (A line that begins with '#' is a comment, so every path has a character at least.)
+    const char* why = hash == std::string::npos           ? "no '#' after the path"
+                      : line.compare(0, 6, "LOCAL@") == 0 ? "a LOCAL@ path, which the panel drops"
+                                                          : nullptr;
+    if (why && faults) faults->push_back("line " + std::to_string(number) + ": " + why + ": " + line);
   }
   return values;
 }

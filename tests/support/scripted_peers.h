@@ -77,7 +77,11 @@ class ScriptedMenuServer {
   void SetEchoPuts(bool on);
   // Seed values from the text of a seed file: "path#value" lines split at the first '#'; empty
   // lines and lines that begin with '#' are skipped; a carriage return before the line end is cut.
-  static std::vector<std::pair<std::string, std::string>> ParseSeed(const std::string& text);
+  // A line the server cannot answer as written (no '#', so all path and an empty value; a
+  // "LOCAL@" path, which the panel drops) is still taken, and noted in `faults` as
+  // "line <n>: <why>: <line>" when faults is given.
+  static std::vector<std::pair<std::string, std::string>> ParseSeed(const std::string& text,
+                                                                      std::vector<std::string>* faults = nullptr);
 
   // The file service (tests/support/file_service.h), off until enabled: "put File@..." commands
   // are then carried out over the two folders and answered by it (and never echoed). Off, they are

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 
 #include "tests/support/fixtures.h"
@@ -175,17 +176,32 @@ TEST(ScriptedMenuServer, ParsesFramesSplitOverWritesAndSkipsMalformedOnes) {
 }
 
 TEST(ScriptedMenuServer, SeedFileText) {
+  std::vector<std::string> faults;
   auto seed = ScriptedMenuServer::ParseSeed(
-      "# comment\r\n\nInfo@A#1\r\nInfo@B#x#y\nInfo@C\nInfo@D#");
-  EXPECT_EQ(seed, (std::vector<std::pair<std::string, std::string>>{
-                      {"Info@A", "1"}, {"Info@B", "x#y"}, {"Info@C", ""}, {"Info@D", ""}}));
+      "# comment\r\n\nInfo@A#1\r\nInfo@B#x#y\nInfo@C\nInfo@D#\n#1\n LOCAL@X#1\nLOCAL@TOP#1\r\n", &faults);
+  EXPECT_EQ(seed, (std::vector<std::pair<std::string, std::string>>{{"Info@A", "1"},
+                                                                     {"Info@B", "x#y"},
+                                                                     {"Info@C", ""},
+                                                                     {"Info@D", ""},
+                                                                     {" LOCAL@X", "1"},
+                                                                     {"LOCAL@TOP", "1"}}));
+  EXPECT_EQ(faults, (std::vector<std::string>{"line 5: no '#' after the path: Info@C",
+                                              "line 9: a LOCAL@ path, which the panel drops: LOCAL@TOP#1"}));
 }
 
-// The run command's server answers from this file.
+// The run command's server answers from this file: every line is a comment or "<path>#<value>"
+// with a path the panel takes (none under LOCAL@), each path once.
 TEST(ScriptedMenuServer, CommittedSeedFileParses) {
-  auto seed = ScriptedMenuServer::ParseSeed(ReadFile(SourceDir() + "/tools/menu_server/seed.txt"));
+  std::vector<std::string> faults;
+  auto seed = ScriptedMenuServer::ParseSeed(ReadFile(SourceDir() + "/tools/menu_server/seed.txt"), &faults);
   ASSERT_FALSE(seed.empty());
+  EXPECT_EQ(faults, std::vector<std::string>{});
   EXPECT_EQ(seed[0], (std::pair<std::string, std::string>{"Info@IP Address@Menu CPU", "10.0.0.1"}));
+  std::set<std::string> paths;
+  for (const auto& value : seed) {
+    EXPECT_NE(value.first.compare(0, 6, "LOCAL@"), 0) << value.first;
+    EXPECT_TRUE(paths.insert(value.first).second) << "given twice: " << value.first;
+  }
 }
 
 TEST(ScriptedLauncher, RecordsLinesAndWritesMessagesAsTheyStand) {

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/scripted_peers.h"
 
@@ -86,7 +87,9 @@ int main(int argc, char** argv) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    seed = ScriptedMenuServer::ParseSeed(text.str());
+    std::vector<std::string> faults;
+    seed = ScriptedMenuServer::ParseSeed(text.str(), &faults);
+    for (const std::string& fault : faults) std::fprintf(stderr, "menu_server: %s %s\n", seed_file, fault.c_str());
   }
 
   // The serving threads inherit this mask, so only sigwait below sees the signals.

@@ -349,7 +349,7 @@ struct ScriptedMenuServer::Impl {
   std::string binary_bytes;
   std::string binary_pending;
   int malformed = 0;
-  std::map<std::string, std::string> seed;
+  std::map<std::string, std::vector<std::string>> seed;  // the values of a path, answered in order
   bool echo_puts = false;
   std::unique_ptr<FileService> files;
   std::thread file_timer;  // sends the file service's delayed results
@@ -379,7 +379,8 @@ struct ScriptedMenuServer::Impl {
       size_t len = std::strlen(word);
       if (line.compare(0, len, word) == 0) {
         auto it = seed.find(line.substr(len));
-        if (it != seed.end()) answer(it->first + "#" + it->second);
+        if (it != seed.end())
+          for (const std::string& value : it->second) answer(it->first + "#" + value);
         return;
       }
     }
@@ -387,7 +388,7 @@ struct ScriptedMenuServer::Impl {
       std::string item = line.substr(4);
       size_t hash = item.find('#');
       std::string path = item.substr(0, hash);
-      seed[path] = hash == std::string::npos ? std::string() : item.substr(hash + 1);
+      seed[path] = {hash == std::string::npos ? std::string() : item.substr(hash + 1)};
       answer(item);
     }
   }
@@ -563,7 +564,7 @@ bool ScriptedMenuServer::WaitForBinaryConnections(int count, int timeout_ms) con
 void ScriptedMenuServer::SetSeed(std::vector<std::pair<std::string, std::string>> values) {
   std::lock_guard<std::mutex> lock(impl_->core.mu);
   impl_->seed.clear();
-  for (auto& v : values) impl_->seed[v.first] = std::move(v.second);
+  for (auto& v : values) impl_->seed[v.first].push_back(std::move(v.second));
 }
 
 void ScriptedMenuServer::SetEchoPuts(bool on) {

@@ -69,10 +69,11 @@ class ScriptedMenuServer {
   bool WaitForTextConnections(int count, int timeout_ms = 2000) const;
   bool WaitForBinaryConnections(int count, int timeout_ms = 2000) const;
 
-  // Answers "read <path>" and "add <path>" with "<path>#<value>" from the seed values, and echoes
-  // "put <path>#<value>" back as "<path>#<value>" (the run command's server does this). While
-  // echoing, a put also becomes the value later reads answer with. Paths without a seed value get
-  // no answer.
+  // Answers "read <path>" and "add <path>" with "<path>#<value>" from the seed values (a path given
+  // more than once, as the rows of a list item, with one line per value in their order), and
+  // echoes "put <path>#<value>" back as "<path>#<value>" (the run command's server does this).
+  // While echoing, a put also becomes the one value later reads answer with. Paths without a seed
+  // value get no answer.
   void SetSeed(std::vector<std::pair<std::string, std::string>> values);
   void SetEchoPuts(bool on);
   // Seed values from the text of a seed file: "path#value" lines split at the first '#'; empty

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <set>
 #include <string>
 
 #include "tests/support/fixtures.h"
@@ -74,24 +73,31 @@ class Client {
 TEST(ScriptedMenuServer, CutsLinesAcrossWritesAndAnswersFromSeed) {
   ScriptedMenuServer server;
   ASSERT_TRUE(server.Listening());
-  server.SetSeed({{"Info@IP Address@Menu CPU", "10.0.0.1"}, {"KFX@Fx@Channel@Selected", "2"}});
+  server.SetSeed({{"Info@IP Address@Menu CPU", "10.0.0.1"},
+                  {"KFX@Fx@Channel@Selected", "2"},
+                  {"User@Names", "1,A"},
+                  {"User@Names", "2,B"}});
   server.SetEchoPuts(true);
   Client text(server.Port() + 1);
   ASSERT_TRUE(text.ok());
 
   text.Send("rea");
   text.Send("d Info@IP Address@Menu CPU\nadd KFX@Fx@Channel@Selected\nadd Unknown@Item\n");
-  text.Send("put Info@Status Report#true\nread Info@Status Report\nremove Unknown@Item");
+  text.Send("put Info@Status Report#true\nread Info@Status Report\n");
+  text.Send("add User@Names\nput User@Names#3,C\nread User@Names\nremove Unknown@Item");
   const std::string answers =
       "Info@IP Address@Menu CPU#10.0.0.1\n"
       "KFX@Fx@Channel@Selected#2\n"
       "Info@Status Report#true\n"  // the echo of the put
-      "Info@Status Report#true\n"; // the put became the value a read answers with
+      "Info@Status Report#true\n"  // the put became the value a read answers with
+      "User@Names#1,A\nUser@Names#2,B\n"  // a list's rows in their order
+      "User@Names#3,C\nUser@Names#3,C\n"; // a put replaces them all
   EXPECT_EQ(text.Receive(answers.size()), answers);
   EXPECT_EQ(server.Lines(), (std::vector<std::string>{
                                 "read Info@IP Address@Menu CPU", "add KFX@Fx@Channel@Selected",
                                 "add Unknown@Item", "put Info@Status Report#true",
-                                "read Info@Status Report"}));
+                                "read Info@Status Report", "add User@Names", "put User@Names#3,C",
+                                "read User@Names"}));
   EXPECT_TRUE(server.WaitForLine("put Info@Status", 0, true));
   EXPECT_FALSE(server.WaitForLine("remove Unknown@Item", 200));  // not ended, so not a line
   EXPECT_EQ(server.TextBytes().substr(server.TextBytes().size() - 19), "remove Unknown@Item");
@@ -190,18 +196,14 @@ TEST(ScriptedMenuServer, SeedFileText) {
 }
 
 // The run command's server answers from this file: every line is a comment or "<path>#<value>"
-// with a path the panel takes (none under LOCAL@), each path once.
+// with a path the panel takes (none under LOCAL@).
 TEST(ScriptedMenuServer, CommittedSeedFileParses) {
   std::vector<std::string> faults;
   auto seed = ScriptedMenuServer::ParseSeed(ReadFile(SourceDir() + "/tools/menu_server/seed.txt"), &faults);
   ASSERT_FALSE(seed.empty());
   EXPECT_EQ(faults, std::vector<std::string>{});
   EXPECT_EQ(seed[0], (std::pair<std::string, std::string>{"Info@IP Address@Menu CPU", "10.0.0.1"}));
-  std::set<std::string> paths;
-  for (const auto& value : seed) {
-    EXPECT_NE(value.first.compare(0, 6, "LOCAL@"), 0) << value.first;
-    EXPECT_TRUE(paths.insert(value.first).second) << "given twice: " << value.first;
-  }
+  for (const auto& value : seed) EXPECT_NE(value.first.compare(0, 6, "LOCAL@"), 0) << value.first;
 }
 
 TEST(ScriptedLauncher, RecordsLinesAndWritesMessagesAsTheyStand) {

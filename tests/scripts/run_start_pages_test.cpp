@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct StartCase {
   uint32_t shown;          // the page on screen after the first passes
   const char* last_title;  // the last part of its title path
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class RunCommandStart : public InProcessProgramTest, public testing::WithParamInterface<StartCase> {};
 

@@ -12,6 +12,7 @@
 #include "pages/setup_switcher/link_3d.h"
 #include "pages/setup_switcher/logical_me_dme_config.h"
 #include "pages/setup_switcher/output_pages.h"
+#include "pages/setup_switcher/output_settings.h"
 #include "pages/setup_switcher/pgm_config.h"
 #include "pages/setup_switcher/side_flags.h"
 #include "pages/setup_switcher/switcher_config.h"
@@ -128,5 +129,18 @@ const PageRecord EngSwitcherPages[] = {
     {0x73330301, {SW_OUTPUT_TITLE, "Output Assign"},
      {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherOutputAssignListsB),
       Buttons(SwitcherOutputAssignButtonsB), Knobs(SwitcherOutputAssignKnobs), Code(SwitcherOutputAssignPair)}},
+    {0x73330002, {SW_OUTPUT_TITLE, "Video Clip"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherVideoClipLists), Buttons(SwitcherVideoClipButtons),
+      Knobs(SwitcherOutputNoKnobs), Code(SwitcherVideoClipPair)}},
+    {0x73330003, {SW_OUTPUT_TITLE, "V Blank / Through"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherVBlankThroughLists),
+      Buttons(SwitcherVBlankThroughButtons), Knobs(SwitcherOutputNoKnobs), Code(SwitcherVBlankThroughPair)}},
+    // The page code builds the list and the keys.
+    {0x73330004, {SW_OUTPUT_TITLE, "Safe Title"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherSafeTitleLists), Buttons(SwitcherSafeTitleButtons),
+      Knobs(SwitcherOutputNoKnobs), Code(SwitcherSafeTitlePair)}},
+    {0x73330005, {SW_OUTPUT_TITLE, "4:3 Crop"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(Switcher43CropLists), Buttons(Switcher43CropButtons),
+      Knobs(SwitcherOutputNoKnobs), Code(Switcher43CropPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

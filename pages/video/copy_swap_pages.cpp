@@ -3,6 +3,8 @@
 #include "components/side_column.h"
 #include "components/tabs.h"
 #include "core/page_tables.h"
+#include "core/build_config.h"
+#include "pages/video/copy_format_converter.h"
 #include "pages/video/copy_swap.h"
 
 namespace {
@@ -13,7 +15,7 @@ SideRecord g_copy_swap_side[] = {
     {2, "Copy", 0x31210000, nullptr},
     {0, nullptr, 0, nullptr},
 };
-constexpr uint32_t kSideCopySwap = 1;
+constexpr uint32_t kSideCopySwap = 1, kSideCopy = 2;
 
 constexpr TabRecord kCopySwapTabs[] = {
     {1, "M/E", 0x31110000, {}},   {2, "Key", 0x31120000, {}},   {3, "Wipe", 0x31130000, {}},
@@ -34,6 +36,20 @@ constexpr PageRecord CopySwapRecord(uint32_t id, const char* title, uint32_t tab
            {KIND_PAGE_CODE, &code, 0}}};
 }
 
+constexpr TabRecord kCopyTabs[] = {{1, "Format\nConverter", 0x31210000, {}}, {0, nullptr, 0, {}}};
+
+constexpr PageRecord CopyFormatConverterRecord(uint32_t id, const KnobRecord* knobs) {
+  return {id,
+          {"Copy/Swap", "Copy", "Format Converter"},
+          {{KIND_FRAME, FRAME_STD, 0},
+           {KIND_SIDE, g_copy_swap_side, kSideCopy},
+           {KIND_TABS, kCopyTabs, 1},
+           {KIND_BUTTONS, CopyFormatConverterButtons, 0},
+           {KIND_LIST, CopyFormatConverterLists, 0},
+           {KIND_KNOBS, knobs, 0},
+           {KIND_PAGE_CODE, &CopyFormatConverterPair, 0}}};
+}
+
 }  // namespace
 
 const PageRecord CopySwapPages[] = {
@@ -46,5 +62,10 @@ const PageRecord CopySwapPages[] = {
     CopySwapRecord(0x31150000, "Matte", 5, CopySwapButtons, CopySwapSplitLists, CopySwapMattePair),
     CopySwapRecord(0x31160000, "Color", 6, CopySwapButtons, CopySwapSplitLists, CopySwapColorPair),
     CopySwapRecord(0x31170000, "DME", 7, CopySwapDmeButtons, CopySwapPlainLists, CopySwapDmePair),
+    CopyFormatConverterRecord(0x31210000, CopyFormatConverterKnobs),
+#if SW_ME_COUNT != 4
+    // Opened in place of 0x31210000 at 1080p with the second kind of FC board: no Num knob.
+    CopyFormatConverterRecord(0x31210100, CopyFormatConverterKnobs1080p),
+#endif
     {PAGE_TABLE_END, {}, {}},
 };

@@ -1,0 +1,260 @@
+// The Output setting pages through the page engine and the scripted server: Video Clip, V Blank /
+// Through, Safe Title and 4:3 Crop, each on the output chosen on the Output page, with their
+// subscriptions, commands, the outputs 3D pairing and 4K linking fix, and refused values.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "pages/setup_switcher/output_settings.h"
+#include "tests/pages/setup_switcher/output_harness.h"
+
+namespace {
+
+using namespace output_test;
+
+constexpr uint32_t kVideoClip = 0x73330002, kVBlank = 0x73330003, kSafeTitle = 0x73330004, kCrop = 0x73330005;
+const std::string kClip = Output("Video Clip@");
+const std::string kBlank = Output("V Blank/Through@");
+const std::string kSafe = Output("Safe Title@");
+const std::string kCropItem = Output("4:3 Crop@");
+const int32_t kLast = SW_OUTPUTS;
+
+class OutputSettings : public OutputPageTest {
+ protected:
+  void Enter(uint32_t page, int32_t output) {
+    SwOutputs.selected = output - 1;
+    Show(page);
+  }
+  std::vector<std::string> Puts() { return SentAbout("put "); }
+};
+
+// ---- The page-local name rule -----------------------------------------------------------------
+
+TEST_F(OutputSettings, NameRuleGoesByTheBankAndThePairing) {
+  struct Case {
+    int32_t model, row;
+    const char* name;
+    int32_t state;
+  };
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  const std::vector<Case> cases = {
+      {2, 0, "M/E-3 PGM", 1},   {2, 0, "M/E-4 PVW", 1}, {2, 0, "M/E-5 PGM", build::FourMe ? 0 : 1},
+      {2, 0, "M/E-2 PGM", 0},   {512, 0, "M/E-2 PGM", 1}, {512, 0, "M/E-4 PGM", 0},
+      {2, 1, "Cam", 2},          {2, 2, "Cam", 0},
+  };
+  for (const Case& c : cases) {
+    SetupTargetModelType = c.model;
+    EXPECT_EQ(OutputName_3dPairState(c.row, c.name), c.state) << c.model << " " << c.name << " " << c.row;
+  }
+  ThreeDMode = 0;
+  EXPECT_EQ(OutputName_3dPairState(1, "M/E-3 PGM"), 0);
+}
+
+// ---- Video Clip -------------------------------------------------------------------------------
+
+TEST_F(OutputSettings, VideoClipReadsEveryLevelAndAddsTheChosenOutputs) {
+  Enter(kVideoClip, 7);
+  const std::vector<std::string> sent = SentAbout(kClip);
+  EXPECT_EQ(sent[0], "read " + kClip + "List");
+  EXPECT_EQ(Starting(sent, "read ").size(), 1u + 3u * kLast);
+  EXPECT_EQ(Starting(sent, "add "), (std::vector<std::string>{"add " + kClip + "7@White Clip",
+                                                              "add " + kClip + "7@Dark Clip",
+                                                              "add " + kClip + "7@Chroma Clip"}));
+  FKnob(2, 100.5);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kClip + "7@White Clip#100.50"});
+  Report(kClip + "List", "3,Cam,100.00,0.00,105.00");
+  EXPECT_EQ(CellOf(1, 1, 2), "Cam");
+  EXPECT_EQ(CellOf(1, 4, 2), "105.00");
+  Report(kClip + "List", "4,Cam,100.00,0.00");
+  Report(kClip + "List", std::to_string(kLast + 1) + ",Cam,1,2,3");
+  EXPECT_EQ(CellOf(1, 1, 3), "");
+  Report(kClip + "7@Dark Clip", "2.50");
+  EXPECT_EQ(CellOf(1, 3, 6), "2.50");
+  Show(0x73330200);
+  EXPECT_EQ(Starting(SentAbout(kClip), "remove ").size(), 3u);
+}
+
+TEST_F(OutputSettings, VideoClipOffersLevelsOnlyForFreeOutputs) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  Enter(kVideoClip, 2);
+  EXPECT_TRUE(Starting(SentAbout(kClip), "add ").empty());
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  Report(kClip + "List", "3,DME Monitor Video,1,2,3");
+  EXPECT_EQ(CellOf(1, 1, 2), "DME Monitor");
+  Report(kClip + "List", "2,Cam,1,2,3");
+  EXPECT_EQ(CellOf(1, 1, 1), "--");
+  EXPECT_TRUE(RowGrey(1, 1));
+  List(1, 0);
+  ASSERT_NE(KnobWithId(4), nullptr);
+  EXPECT_EQ(Starting(SentAbout(kClip), "add ").size(), 3u);
+}
+
+TEST_F(OutputSettings, VideoClipFourKLinkedOutputDropsTheLevelKnobs) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K linking";
+  FourK();
+  Enter(kVideoClip, 1);
+  ASSERT_NE(KnobWithId(2), nullptr);
+  Sent();
+  Knob(1, 4);
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  EXPECT_EQ(Starting(SentAbout(kClip), "remove ").size(), 3u);
+  EXPECT_FALSE(Greyed(50));
+  Tick();
+  EXPECT_TRUE(Greyed(50));
+}
+
+// ---- V Blank / Through ------------------------------------------------------------------------
+
+TEST_F(OutputSettings, VBlankMaskEndRangeIsTheUnionOfTheSwitchersFormats) {
+  static DeviceRecord second;
+  struct Case {
+    std::vector<int32_t> formats;
+    double low, high;
+  };
+  const std::vector<Case> cases = {
+      {{}, 6, 41}, {{FORMAT_1080I}, 7, 20}, {{FORMAT_480I, FORMAT_720P}, 7, 25}, {{FORMAT_1080P, FORMAT_576I}, 6, 41}};
+  for (const Case& c : cases) {
+    Target(2, !c.formats.empty());
+    ActiveSwrCount = static_cast<int32_t>(c.formats.size());
+    ActiveSwr[1] = &second;
+    for (size_t i = 0; i < c.formats.size(); ++i) ActiveSwr[i]->format = c.formats[i];
+    Enter(kVBlank, 5);
+    TouchButton(49);
+    ASSERT_NE(KnobWithId(2), nullptr);
+    EXPECT_EQ(KnobWithId(2)->minimum, c.low) << c.formats.size();
+    EXPECT_EQ(KnobWithId(2)->maximum, c.high) << c.formats.size();
+    Settle();
+  }
+  Sent();
+  Knob(2, 12);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBlank + "5@V Blank Mask#12"});
+}
+
+TEST_F(OutputSettings, VBlankThroughModeFlipsTheRowsText) {
+  Enter(kVBlank, 5);
+  EXPECT_TRUE(Has(SentAbout(kBlank), "add " + kBlank + "List"));
+  Report(kBlank + "List", "5,Cam,10,x,Enable");
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBlank + "5@Through Mode#Disable"});
+  Settle();
+  Report(kBlank + "List", "5,Cam,10,x,Other");
+  TouchButton(51);
+  EXPECT_TRUE(Puts().empty());
+  for (const std::string& bad : {std::string("0,Cam,1,x,Enable"), std::to_string(kLast + 1) + ",Cam,1,x,Enable"}) {
+    Report(kBlank + "List", bad);
+    EXPECT_EQ(CellOf(1, 1, 0), "");
+  }
+}
+
+TEST_F(OutputSettings, VBlankFourKLinkedOutputTakesNoSettings) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K linking";
+  FourK();
+  Enter(kVBlank, 1);
+  TouchButton(49);
+  EXPECT_EQ(BT_GetSelected(), 49);
+  Knob(1, 4);
+  Tick();
+  EXPECT_NE(BT_GetSelected(), 49);
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  for (int32_t id : {49, 50, 51}) EXPECT_TRUE(Greyed(id)) << id;
+}
+
+// ---- Safe Title -------------------------------------------------------------------------------
+
+TEST_F(OutputSettings, SafeTitleReadsEveryOutputAndMovesTheCurrentOnesItems) {
+  Enter(kSafeTitle, 5);
+  const std::vector<std::string> sent = SentAbout(kSafe);
+  EXPECT_EQ(sent[0], "read " + kSafe + "List");
+  EXPECT_EQ(Starting(sent, "read ").size(), 1u + 12u * kLast);
+  const std::vector<std::string> adds = Starting(sent, "add ");
+  ASSERT_EQ(adds.size(), 12u);
+  EXPECT_EQ(adds[0], "add " + kSafe + "5@Safe Title");
+  EXPECT_EQ(adds[11], "add " + kSafe + "5@Grid Size");
+  Knob(1, 6);
+  const std::vector<std::string> moved = SentAbout(kSafe);
+  EXPECT_EQ(Starting(moved, "remove " + kSafe + "5@").size(), 12u);
+  EXPECT_EQ(Starting(moved, "add " + kSafe + "6@").size(), 12u);
+  Report(kSafe + "5@Safe Title", "false");
+  EXPECT_TRUE(RowGrey(1, 4));
+  Report(kSafe + "List", "3,Cam,16:9,80.00,4:3,90.00,50.00,true,16:9,85.00");
+  EXPECT_EQ(CellOf(1, 7, 2), "On");
+  EXPECT_EQ(CellOf(1, 9, 2), "85.00");
+  Report(kSafe + "List", "4,Cam,16:9,80.00,4:3,90.00,50.00,true,16:9");
+  EXPECT_EQ(CellOf(1, 1, 3), " ");
+  Report(kSafe + std::to_string(kLast + 1) + "@Safe Title", "false");
+}
+
+TEST_F(OutputSettings, SafeTitleBoxKeyShowsItsKnobsBeforeItToggles) {
+  Enter(kSafeTitle, 5);
+  Report(kSafe + "5@Safe Title", "true");
+  Report(kSafe + "5@Box1", "true");
+  Report(kSafe + "5@Box1@Box Size", "75.00");
+  Sent();
+  TouchButton(18);
+  EXPECT_TRUE(Puts().empty());
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_STREQ(KnobWithId(2)->label, "Box Size");
+  Settle();
+  TouchButton(18);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSafe + "5@Box1#false"});
+}
+
+TEST_F(OutputSettings, SafeTitleSizeKnobWithoutATargetFollowsTheSelectedKey) {
+  Enter(kSafeTitle, 5);
+  Report(kSafe + "5@Safe Title", "true");
+  TouchButton(19);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSafe + "5@Box2#true"});
+  EXPECT_EQ(BT_GetSelected(), 19);
+  double v = 60.5;
+  DispatchMessage(LMSG_KNOBFVAR, 2, reinterpret_cast<intptr_t>(&v), 1, 0);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSafe + "5@Box2@Box Size#60.50"});
+}
+
+TEST_F(OutputSettings, SafeTitleFourKLinkedOutputGreysEveryMarkerKey) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K linking";
+  FourK();
+  Enter(kSafeTitle, 3);
+  for (int32_t id : {17, 18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54})
+    EXPECT_TRUE(Greyed(id)) << id;
+}
+
+// ---- 4:3 Crop ---------------------------------------------------------------------------------
+
+TEST_F(OutputSettings, CropTogglesTheCurrentOutput) {
+  Enter(kCrop, 4);
+  const std::vector<std::string> adds = Starting(SentAbout(kOutput), "add ");
+  ASSERT_EQ(adds.size(), static_cast<size_t>(kLast) + 2);
+  EXPECT_EQ(adds[0], "add " + kCropItem + "1@4:3 Crop");
+  EXPECT_EQ(adds[kLast], "add " + Output("Source"));
+  EXPECT_EQ(adds[kLast + 1], "add " + Output("Assign"));
+  Report(kCropItem + "4@4:3 Crop", "true");
+  EXPECT_EQ(CellOf(1, 2, 3), "ON");
+  EXPECT_EQ(BT_IsOn(49), 1);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCropItem + "4@4:3 Crop#false"});
+  for (const char* off : {"false", ""}) {
+    Report(kCropItem + "4@4:3 Crop", "true");
+    Report(kCropItem + "4@4:3 Crop", off);
+    EXPECT_EQ(CellOf(1, 2, 3), "");
+  }
+  Report(kCropItem + "0@4:3 Crop", "true");
+  Source(500, "Cam");
+  Assign(4, 500);
+  EXPECT_EQ(CellOf(1, 1, 3), "Cam");
+}
+
+TEST_F(OutputSettings, CropKeyGreysOnAPairedOutput) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  Enter(kCrop, 2);
+  EXPECT_TRUE(Greyed(49));
+  Knob(1, 1);
+  EXPECT_FALSE(Greyed(49));
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// The Copy > Format Converter page through the page engine and the scripted server: its reads and
+// subscriptions, the FC input and output rows, the runs the lists and knobs choose, Copy and Undo,
+// and the rows and runs the boards, the FC formats, 3D mode and 1080p leave.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/dispatch_state.h"
+#include "tests/pages/video/video_page_support.h"
+
+namespace {
+
+constexpr uint32_t kPage = 0x31210000, k1080pPage = 0x31210100;
+constexpr int32_t kCopy = 49, kInput = 51, kOutput = 52, kUndo = 54;
+
+class CopyFormatConverter : public VideoPageTest {
+ protected:
+  void SetUp() override {
+    VideoPageTest::SetUp();
+    BoardFc[0] = BoardFc[1] = 1;
+    BoardFcAlt[0] = BoardFcAlt[1] = 0;
+    BoardOut[0] = BoardOut[1] = 1;
+    std::memset(FcFormatMatch, 0, sizeof FcFormatMatch);
+    SwrFormat = FORMAT_1080I;
+  }
+  // The page as the page lookup builds it, in Input mode, after the first tick.
+  uint32_t Enter(const char* mode = "Input") {
+    PageTest::Show(kPage);
+    Tick(0);
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Copy/Swap@Data Select"),
+                    reinterpret_cast<intptr_t>(mode), 0, 0);
+    Tick();
+    Sent();
+    const PageRecord* shown = Page_CurrentRecord();
+    return shown ? shown->id : 0;
+  }
+  void Knob(int32_t id, int32_t value) {
+    DispatchMessage(LMSG_KNOBVAR, id, value, 1, 0);
+    Tick();
+  }
+  void Key(const char* path) {
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path), reinterpret_cast<intptr_t>("*"), 0, 0);
+  }
+  static bool RowGrey(int32_t row) { return List_GetCellAttr(1, 0, row) == 1; }
+  std::vector<std::string> Puts() { return Starting(Sent(), "put "); }
+};
+
+TEST_F(CopyFormatConverter, EntryReadsTheFormatsAndTheSourceNames) {
+  PageTest::Show(kPage);
+  std::vector<std::string> expected = {"read Engineering Setup@System@Format@FC Format",
+                                       "read Engineering Setup@Panel@Xpt Assign@Source@List",
+                                       "add Engineering Setup@Switcher@Output@Source",
+                                       "add Engineering Setup@Switcher@Output@Assign"};
+  if (build::FourMe) {
+    expected.push_back("add Engineering Setup@Switcher@Output@FC Output Select@1@Assign");
+    expected.push_back("add Engineering Setup@Switcher@Output@FC Output Select@2@Assign");
+  }
+  // From the first read on: what an earlier page of a hand-run binary sent is not this page's.
+  std::vector<std::string> sent;
+  for (const std::string& line : Sent())
+    if ((!sent.empty() || line == expected[0]) && !PageEngineLine(line) && line.find("Panel@Common") == std::string::npos)
+      sent.push_back(line);
+  EXPECT_EQ(sent, expected);
+  Report("Engineering Setup@Panel@Xpt Assign@Source@List", "165,x,Cam A,y");
+  Report("Engineering Setup@Panel@Xpt Assign@Source@List", "181,x,Too Far,y");
+  Tick();
+  EXPECT_EQ(CellOf(1, 0, 0), "1");
+  EXPECT_EQ(CellOf(2, 1, 0), "Cam A");
+  EXPECT_EQ(List_GetRowCount(1), 16);
+}
+
+TEST_F(CopyFormatConverter, CopyAndUndoSendTheRunsChannels) {
+  Enter();
+  Knob(3, 4);
+  Knob(2, 5);
+  EXPECT_FALSE(Greyed(kCopy));
+  EXPECT_TRUE(Greyed(kUndo));
+  Press(kCopy);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Copy/Swap@Format Converter@Copy In#1,4,5"});
+  EXPECT_FALSE(Greyed(kUndo));
+  Press(kUndo);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Copy/Swap@Format Converter@Undo#255"});
+  // A run past the last row moves back.
+  List_SelectRow(1, 0, 0);
+  DispatchMessage(LMSG_LISTSEL, 1, 14, 0, 0);
+  Tick();
+  EXPECT_EQ(KnobWithId(1)->value, 13);
+  for (int32_t row = 12; row <= 15; ++row) EXPECT_TRUE(List_IsRowSelected(1, row)) << row;
+  EXPECT_FALSE(List_IsRowSelected(1, 11));
+}
+
+TEST_F(CopyFormatConverter, RowCountsFollowTheModel) {
+  Model(1024);
+  Enter();
+  EXPECT_EQ(List_GetRowCount(1), 8);
+  Model(256);
+  Enter("Output");
+  EXPECT_EQ(List_GetRowCount(1), 2);
+  Model(2);
+  Enter("Output");
+  EXPECT_EQ(List_GetRowCount(1), build::FourMe ? 2 : 4);
+}
+
+TEST_F(CopyFormatConverter, AGroupAtTheSystemFormatCannotBeCopied) {
+  FcFormatMatch[1] = 1;
+  Enter();
+  for (int32_t row = 0; row < 16; ++row) EXPECT_EQ(RowGrey(row), row >= 4 && row <= 7) << row;
+  Knob(3, 2);
+  Knob(2, 9);
+  EXPECT_FALSE(Greyed(kCopy));
+  Knob(1, 4);
+  EXPECT_TRUE(Greyed(kCopy));
+  Knob(1, 1);
+  Knob(2, 7);
+  EXPECT_TRUE(Greyed(kCopy));
+}
+
+TEST_F(CopyFormatConverter, ThreeDModeOffersNothing) {
+  ThreeDMode = 1;
+  Enter();
+  EXPECT_TRUE(Greyed(kCopy));
+  Key("LOCAL@Copy/Swap@Copy");
+  Key("LOCAL@Copy/Swap@Undo");
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(CopyFormatConverter, At1080pTheAlternativeBoardCopiesWholeGroups) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 1080p form";
+  SwrFormat = FORMAT_1080P;
+  BoardFc[0] = BoardFc[1] = 0;
+  BoardFcAlt[0] = 1;
+  EXPECT_EQ(Enter(), k1080pPage);
+  EXPECT_TRUE(Greyed(kOutput));
+  EXPECT_FALSE(Greyed(kInput));
+  for (int32_t row = 0; row < 16; ++row) EXPECT_EQ(RowGrey(row), row != 0 && row != 4) << row;
+  Knob(2, 5);
+  EXPECT_FALSE(Greyed(kCopy));
+  Knob(2, 6);
+  EXPECT_TRUE(Greyed(kCopy));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The FC Input Select and Active Area Size pages through the page engine and the scripted server:
+// assignments, names and the keyboard, the 4K board's rows, the groups of four inputs by model,
+// their sizes and the row each page starts on.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "tests/pages/setup_switcher/input_harness.h"
+
+namespace {
+
+using namespace input_test;
+
+constexpr uint32_t kFcSelect = 0x73320003, kActiveArea = 0x73320004;
+constexpr int32_t kPrimaries = build::FourMe ? 48 : 80;
+std::string Assign(int32_t channel) { return In("FC Input Select@" + std::to_string(channel) + "@Assign"); }
+std::string Size(const std::string& kind, int32_t k) { return In("4K Active Size@" + kind + "@" + std::to_string(k)); }
+
+class InputFcSelect : public InputPageTest {
+ protected:
+  void SetUp() override {
+    InputPageTest::SetUp();
+    BoardFc[0] = 1;
+  }
+  // The server's source list names crosspoint n.
+  void SourceName(int32_t n, const std::string& name) {
+    Report("Engineering Setup@Panel@Xpt Assign@Source@List", std::to_string(n) + ",x," + name + ",x");
+  }
+  void SelectChannel(int32_t row) { TouchListRow(150, 76, row); }
+};
+
+TEST_F(InputFcSelect, SetAssignsThePrimaryChosenOnTheRightToTheChannelOnTheLeft) {
+  ASSERT_EQ(Request(kFcSelect), kFcSelect);
+  std::vector<std::string> adds;
+  for (int32_t n = 1; n <= 16; ++n) adds.push_back("add " + Assign(n));
+  EXPECT_EQ(Starting(Sent(), "add " + In("FC Input Select")), adds);
+  EXPECT_EQ(List_GetRowCount(2), kPrimaries);
+  EXPECT_EQ(KnobWithId(2)->maximum, kPrimaries);
+  SelectChannel(2);
+  EXPECT_EQ(KnobWithId(1)->value, 3);
+  // The right list is reached by its knob too.
+  ASSERT_EQ(NB_PutVar(2, 12), 0);
+  EXPECT_EQ(List_GetCurrentRow(2), 11);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + Assign(3) + "#12"});
+  Show(0x73310000);
+  EXPECT_EQ(Starting(Sent(), "remove " + In("FC Input Select")).size(), 16u);
+}
+
+TEST_F(InputFcSelect, AnAssignValueShowsThePrimaryAndFollowsItsName) {
+  SourceName(12, "Cam 12");
+  Request(kFcSelect);
+  EXPECT_EQ(CellOf(2, 1, 11), "Cam 12");
+  Report(Assign(3), "12");
+  EXPECT_EQ(CellOf(1, 2, 2), "12");
+  EXPECT_EQ(CellOf(1, 3, 2), "Cam 12");
+  SourceName(12, "Studio");
+  EXPECT_EQ(CellOf(2, 1, 11), "Studio");
+  EXPECT_EQ(CellOf(1, 3, 2), "Studio");
+  // The FC input's own crosspoint names the channel.
+  SourceName(167, "Conv 3");
+  EXPECT_EQ(CellOf(1, 1, 2), "Conv 3");
+  // Unassigned or unknown primaries show empty cells; channels outside the list change nothing.
+  for (const char* value : {"0", "99", "x"}) {
+    Report(Assign(3), "12");
+    Report(Assign(3), value);
+    EXPECT_EQ(CellOf(1, 2, 2), "") << value;
+    EXPECT_EQ(CellOf(1, 3, 2), "") << value;
+  }
+  Report(Assign(17), "12");
+  Report(Assign(0), "12");
+  EXPECT_EQ(List_GetRowCount(1), 16);
+}
+
+TEST_F(InputFcSelect, TheFcNameIsSentWithoutCommasAndCutTo16Characters) {
+  Request(kFcSelect);
+  SelectChannel(1);
+  TouchButton(49);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  AnswerKeyboard("A,B");
+  EXPECT_EQ(Starting(Sent(), "put "),
+            std::vector<std::string>{"put Engineering Setup@Panel@Xpt Assign@Source@Name#166,A_B"});
+  TouchButton(49);
+  AnswerKeyboard("ABCDEFGHIJKLMNOPQRS");
+  const std::vector<std::string> puts = Starting(Sent(), "put ");
+  ASSERT_EQ(puts.size(), 1u);
+  EXPECT_EQ(puts[0].substr(puts[0].find('#') + 1), "166,ABCDEFGHIJKLMNOP");
+}
+
+TEST_F(InputFcSelect, TheAltBoardLeavesOnlyTheFirstChannelOfEachGroup) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K board";
+  BoardFcAlt[0] = 1;
+  Request(kFcSelect);
+  for (int32_t row = 0; row < 16; ++row) {
+    const bool grey = row < 8 && row % 4 != 0;
+    EXPECT_EQ(List_GetCellAttr(1, 0, row), grey ? 1 : 0) << row;
+    EXPECT_EQ(List_GetCellAttr(1, 3, row), grey ? 1 : 0) << row;
+  }
+}
+
+TEST_F(InputFcSelect, EntryStartsOnTheChannelOfTheInputListsFcRow) {
+  SwInputCurrentRow = 166;
+  Request(kFcSelect);
+  EXPECT_EQ(List_GetCurrentRow(1), 2);
+  EXPECT_EQ(KnobWithId(1)->value, 3);
+  SwInputCurrentRow = 10;
+  Request(kFcSelect);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  Target(1024);
+  SwInputCurrentRow = 82;
+  Request(kFcSelect);
+  EXPECT_EQ(List_GetRowCount(1), 8);
+  EXPECT_EQ(List_GetCurrentRow(1), 2);
+  EXPECT_EQ(KnobWithId(1)->maximum, 8);
+}
+
+TEST_F(InputFcSelect, ThePageIsRefusedOnModel512) {
+  Target(512);
+  EXPECT_NE(Request(kFcSelect), kFcSelect);
+}
+
+class InputActiveArea : public InputPageTest {
+ protected:
+  void SetUp() override {
+    if (build::FourMe) GTEST_SKIP() << "swmenu4 has no Active Area Size page";
+    InputPageTest::SetUp();
+  }
+  void SelectRow(int32_t row) { TouchRow(150, 76, 15, row); }
+};
+
+TEST_F(InputActiveArea, TheSizeKeySendsTheGroupsItemAndLightsOnTheAnswer) {
+  ASSERT_EQ(Request(kActiveArea), kActiveArea);
+  std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "read " + In("List")));
+  EXPECT_EQ(Starting(sent, "add " + In("4K Active Size@Primary@")).size(), 36u);
+  EXPECT_EQ(Starting(sent, "add " + In("4K Active Size@Premium@")).size(), 5u);
+  EXPECT_EQ(List_GetRowCount(1), 41);
+  EXPECT_EQ(CellOf(1, 1, 0), " 1,  2,  3,  4");
+  TouchButton(50);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + Size("Primary", 0) + "#4096x2160"});
+  EXPECT_FALSE(BT_IsOn(50));
+  Report(Size("Primary", 0), "4096x2160");
+  EXPECT_TRUE(BT_IsOn(50));
+  EXPECT_EQ(CellOf(1, 3, 0), "4096x2160");
+  SelectRow(36);
+  EXPECT_EQ(CellOf(1, 0, 36), "37");
+  EXPECT_EQ(CellOf(1, 1, 36), "145, 146, 147, 148");
+  EXPECT_FALSE(BT_IsOn(50));
+  TouchButton(49);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + Size("Premium", 0) + "#3840x2160"});
+  // Groups outside the table are ignored.
+  Report(Size("Premium", 5), "3840x2160");
+  Report(Size("FC", 0), "3840x2160");
+  EXPECT_EQ(CellOf(1, 3, 40), "");
+  Show(0x73310000);
+  EXPECT_EQ(Starting(Sent(), "remove " + In("4K Active Size")).size(), 41u);
+}
+
+TEST_F(InputActiveArea, OnlyTheFirstInputOfAGroupNamesItsRow) {
+  Request(kActiveArea);
+  ListRow(6, "Six");
+  EXPECT_EQ(CellOf(1, 2, 1), "");
+  ListRow(5, "Five");
+  EXPECT_EQ(CellOf(1, 2, 1), "Five");
+  ListRow(145, "Prem");
+  EXPECT_EQ(CellOf(1, 2, 36), "Prem");
+  ListRow(165, "Fc");  // no FC groups
+  EXPECT_EQ(List_GetRowCount(1), 41);
+}
+
+TEST_F(InputActiveArea, EntryStartsOnTheGroupOfTheInputListsRow) {
+  SwInputCurrentRow = 9;
+  Request(kActiveArea);
+  EXPECT_EQ(List_GetCurrentRow(1), 2);
+  EXPECT_EQ(CellOf(1, 0, 2), "3");
+  EXPECT_EQ(KnobWithId(1)->value, 3);
+  ASSERT_EQ(NB_PutVar(1, 41), 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 40);
+  // The page never moves the Input pages' row.
+  EXPECT_EQ(SwInputCurrentRow, 9);
+}
+
+TEST_F(InputActiveArea, Model1024Has20GroupsAndDropsInput145) {
+  Target(1024);
+  Request(kActiveArea);
+  const std::vector<std::string> sent = Sent();
+  EXPECT_EQ(Starting(sent, "add " + In("4K Active Size@Primary@")).size(), 20u);
+  EXPECT_TRUE(Starting(sent, "add " + In("4K Active Size@Premium@")).empty());
+  EXPECT_EQ(List_GetRowCount(1), 20);
+  EXPECT_EQ(KnobWithId(1)->maximum, 20);
+  ListRow(145, "Prem");
+  ListRow(77, "Last");
+  EXPECT_EQ(CellOf(1, 2, 19), "Last");
+  for (int32_t r = 0; r < 20; ++r) EXPECT_NE(CellOf(1, 2, r), "Prem");
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// The Input FC Adjust page through the page engine and the scripted server: the layouts of the
+// conversion directions, the channel values and buttons, the knobs, and the view and block tabs
+// the page draws and hit-tests itself.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/graphics.h"
+#include "tests/pages/setup_switcher/input_harness.h"
+#include "tests/support/pixel_probes.h"
+#include "tests/support/setup_lock.h"
+
+namespace {
+
+using namespace input_test;
+
+constexpr uint32_t kPage = 0x73320002;
+constexpr int32_t kChannels = 16;
+constexpr const char* k1080i = "0,1,0", *k720p = "2,1,1", *k480i = "4,1,0", *k576i = "3,2,0";
+
+// An FC Format value: the four input groups, two output groups and the system format.
+std::string FcFormatValue(const std::string& system, const std::vector<std::string>& groups) {
+  std::string v;
+  for (size_t g = 0; g < 4; ++g) v += (g < groups.size() ? groups[g] : system) + ",";
+  return v + system + "," + system + "," + system;
+}
+std::string Item(const std::string& name, int32_t ch) { return FcAdjust(name + "@" + std::to_string(ch)); }
+
+class InputFcAdjust : public InputPageTest {
+ protected:
+  void SetUp() override {
+    InputPageTest::SetUp();
+    BoardFc[0] = BoardFc[1] = 1;
+  }
+  // Enters the page and reports the converter formats; the next tick builds the layout.
+  void Enter(const std::string& system, const std::vector<std::string>& groups) {
+    ASSERT_EQ(Request(kPage), kPage);
+    Report(kFcFormat, FcFormatValue(system, groups));
+    Tick(10);
+  }
+  static bool BlockTabShows(int32_t position, int32_t image) { return ShowsImage(345 + 89 * position, 75, image); }
+  static bool AllGrey(std::initializer_list<int32_t> ids) {
+    for (int32_t id : ids)
+      if (ButtonOf(id) && !Greyed(id)) return false;
+    return true;
+  }
+};
+
+TEST_F(InputFcAdjust, AnSdGroupOnAn1080System) {
+  ASSERT_EQ(Request(kPage), kPage);
+  EXPECT_EQ(Containing(Sent(), "Format@"), std::vector<std::string>{"read " + std::string(kFcFormat)});
+  Report(kFcFormat, FcFormatValue(k1080i, {k480i}));
+  Tick(10);
+  const std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "read " + In("List")));
+  EXPECT_EQ(Starting(sent, "add " + FcAdjust("")).size(), 14u * kChannels);
+  EXPECT_TRUE(Has(sent, "add " + Item("H/V", 15)));
+  EXPECT_EQ(LabelOf(19), "Frame");
+  EXPECT_EQ(LabelOf(20), "Field");
+  EXPECT_EQ(LabelOf(21), "Adaptive");
+  EXPECT_EQ(LabelOf(33), "Edge Crop");
+  EXPECT_EQ(LabelOf(34), "Letter Box");
+  EXPECT_EQ(LabelOf(35), "Squeeze");
+  EXPECT_NE(ButtonOf(49), nullptr);
+  EXPECT_NE(ButtonOf(51), nullptr);
+  EXPECT_STREQ(List_GetColumnTitle(1, 2), "Conversion");
+  EXPECT_EQ(CellOf(1, 0, 0), "1");
+  EXPECT_TRUE(BlockTabShows(0, IMG_PSEL_on));
+  EXPECT_TRUE(BlockTabShows(1, IMG_PSEL_dis));
+  // Edge crop with its position on: the EC knob runs -120..120 on a 1080 system.
+  Report({{Item("Aspect Type", 0), "Edge Crop"}, {Item("EC Pos Mode", 0), "false"}});
+  Sent();
+  TouchButton(49);
+  EXPECT_TRUE(Has(Sent(), "put " + Item("EC Pos Mode", 0) + "#true"));
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_STREQ(KnobWithId(2)->label, "EC Position");
+  EXPECT_EQ(KnobWithId(2)->minimum, -120);
+  EXPECT_EQ(KnobWithId(2)->maximum, 120);
+  Show(0x73310000);
+  EXPECT_EQ(Starting(Sent(), "remove " + FcAdjust("")).size(), 14u * kChannels);
+}
+
+TEST_F(InputFcAdjust, The720SystemNarrowsTheEdgeCropPosition) {
+  Enter(k720p, {k480i});
+  Report({{Item("Aspect Type", 0), "Edge Crop"}, {Item("EC Pos Mode", 0), "false"}});
+  TouchButton(49);
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_EQ(KnobWithId(2)->minimum, -80);
+  EXPECT_EQ(KnobWithId(2)->maximum, 80);
+}
+
+TEST_F(InputFcAdjust, AnHdGroupOnAnSdSystemDownConverts) {
+  Enter(k480i, {k1080i});
+  EXPECT_EQ(LabelOf(34), "Letter Box\n13:9");
+  EXPECT_EQ(LabelOf(35), "Letter Box\n14:9");
+  EXPECT_EQ(LabelOf(36), "Letter Box\n16:9");
+  EXPECT_EQ(LabelOf(37), "Squeeze");
+  EXPECT_EQ(ButtonOf(19), nullptr);
+  EXPECT_EQ(ButtonOf(51), nullptr);
+  EXPECT_STREQ(List_GetColumnTitle(1, 4), "Aspect");
+  Report({{Item("Aspect Type", 0), "Edge Crop"}, {Item("EC Pos Mode", 0), "true"}, {Item("EC Pos", 0), "7"}});
+  EXPECT_EQ(CellOf(1, 4, 0), "Edge Crop");
+  EXPECT_EQ(CellOf(1, 5, 0), "7");
+  Report(Item("EC Pos Mode", 0), "false");
+  TouchButton(49);
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_EQ(KnobWithId(2)->minimum, -30);
+  EXPECT_EQ(KnobWithId(2)->maximum, 30);
+}
+
+TEST_F(InputFcAdjust, HdToHdShowsOnlyTheEnhancerViewAndCopy) {
+  Enter(k1080i, {k720p});
+  EXPECT_STREQ(List_GetColumnTitle(1, 2), "Detail");
+  EXPECT_NE(ButtonOf(54), nullptr);
+  EXPECT_EQ(ButtonOf(18), nullptr);
+  EXPECT_EQ(ButtonOf(53), nullptr);
+  Report({{Item("Enhancer Mode", 0), "true"}, {Item("Detail Gain", 0), "40"}});
+  EXPECT_EQ(CellOf(1, 2, 0), "--");
+  EXPECT_TRUE(ShowsImage(100, 76, IMG_FC_sel_dis));
+}
+
+TEST_F(InputFcAdjust, WithoutConversionEveryTabAndButtonIsGrey) {
+  // Without a board for the blocks (the page opens on the board's report), or with groups that
+  // cannot be converted to the system format.
+  for (bool board : {false, true}) {
+    ASSERT_EQ(Request(kPage), kPage);
+    BoardFc[0] = BoardFc[1] = board ? 1 : 0;
+    Report(kFcFormat, FcFormatValue(k1080i, board ? std::vector<std::string>{k576i, k1080i, "0,5,2"}
+                                                  : std::vector<std::string>{k480i, k480i}));
+    Tick(10);
+    BoardFc[0] = 1;
+    for (int32_t position = 0; position < 4; ++position)
+      EXPECT_TRUE(BlockTabShows(position, IMG_PSEL_dis)) << board << " " << position;
+    EXPECT_TRUE(AllGrey({17, 18, 19, 20, 21, 33, 34, 35, 49, 50, 51, 52, 53, 54})) << board;
+    EXPECT_STREQ(List_GetColumnTitle(1, 2), "Conversion");
+    EXPECT_TRUE(ShowsImage(176, 76, IMG_FC_sel_dis));
+  }
+}
+
+TEST_F(InputFcAdjust, AdaptiveBringsTheMotionKnobAndFrameTakesItAway) {
+  Enter(k1080i, {k480i});
+  Report(Item("Convert Mode", 0), "Frame");
+  Sent();
+  TouchButton(21);
+  const std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "put " + Item("Convert Mode", 0) + "#Adaptive"));
+  EXPECT_TRUE(Has(sent, "read " + Item("Motion Sel", 0)));
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_STREQ(KnobWithId(2)->label, "Motion\nSelect");
+  EXPECT_EQ(KnobWithId(2)->maximum, 3);
+  Report({{Item("Convert Mode", 0), "Adaptive"}, {Item("Motion Sel", 0), "2"}});
+  EXPECT_EQ(CellOf(1, 3, 0), "2");
+  EXPECT_EQ(KnobWithId(2)->value, 2);
+  ASSERT_EQ(NB_PutVar(2, 3), 0);
+  EXPECT_TRUE(Has(Sent(), "put " + Item("Motion Sel", 0) + "#3"));
+  TouchButton(19);
+  EXPECT_TRUE(Has(Sent(), "put " + Item("Convert Mode", 0) + "#Frame"));
+  Report(Item("Convert Mode", 0), "Frame");
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  EXPECT_EQ(CellOf(1, 3, 0), "--");
+}
+
+TEST_F(InputFcAdjust, A169LetterBoxReadsLetterBoxAndLightsItsButton) {
+  Enter(k1080i, {k480i});
+  Report(Item("Aspect Type", 0), "LB 16:9");
+  EXPECT_EQ(CellOf(1, 4, 0), "Letter Box");
+  EXPECT_TRUE(BT_IsOn(34));
+  EXPECT_TRUE(Greyed(49));
+  EXPECT_FALSE(Greyed(51));
+}
+
+TEST_F(InputFcAdjust, TheViewTabsSwitchTheColumnsAndFlash) {
+  Enter(k1080i, {k480i});
+  EXPECT_TRUE(ShowsImage(100, 76, IMG_FC_sel_off_water));
+  EXPECT_TRUE(ShowsImage(176, 76, IMG_FC_sel_off));
+  Sent();
+  Touch(200, 90);
+  EXPECT_STREQ(List_GetColumnTitle(1, 2), "Detail");
+  EXPECT_TRUE(ShowsImage(177, 77, IMG_FC_sel_on_water));
+  EXPECT_EQ(Starting(Sent(), "read " + FcAdjust("")).size(), 14u * 4u);
+  Tick(150);
+  EXPECT_TRUE(ShowsImage(176, 76, IMG_FC_sel_off_water));
+  EXPECT_TRUE(ShowsImage(100, 76, IMG_FC_sel_off));
+  Touch(120, 90);
+  EXPECT_STREQ(List_GetColumnTitle(1, 2), "Conversion");
+}
+
+TEST_F(InputFcAdjust, ABlockTabTouchMovesToAnAvailableBlock) {
+  Enter(k1080i, {k480i, k480i});
+  Sent();
+  constexpr int32_t block2 = 1;
+  Touch(345 + 89 * block2 + 40, 100);
+  std::vector<std::string> sent = Sent();
+  EXPECT_EQ(Starting(sent, "read " + FcAdjust("")).size(), 14u * 4u);
+  EXPECT_TRUE(Has(sent, "read " + Item("Convert Mode", 4)));
+  EXPECT_TRUE(Has(sent, "read " + Item("H/V", 7)));
+  EXPECT_EQ(CellOf(1, 0, 0), "5");
+  Report(Item("Convert Mode", 5), "Field");
+  EXPECT_EQ(CellOf(1, 2, 1), "Field");
+  Tick(150);
+  EXPECT_TRUE(BlockTabShows(block2, IMG_PSEL_on));
+  EXPECT_TRUE(BlockTabShows(0, IMG_PSEL_off));
+  // The current block and a block without conversion take no touch.
+  Touch(345 + 89 * block2 + 40, 100);
+  Touch(345 + 89 * 2 + 40, 100);
+  EXPECT_TRUE(Starting(Sent(), "read ").empty());
+  // The Source No knob runs over the block.
+  EXPECT_EQ(KnobWithId(1)->minimum, 5);
+  EXPECT_EQ(KnobWithId(1)->maximum, 8);
+}
+
+TEST_F(InputFcAdjust, ALockedPageOr3dModeKeepsEveryButtonGrey) {
+  {
+    ScopedSetupLock lock(kPage);
+    Enter(k1080i, {k480i});
+    Report({{Item("Convert Mode", 0), "Frame"}, {Item("Aspect Type", 0), "Edge Crop"}});
+    EXPECT_TRUE(AllGrey({18, 19, 20, 21, 33, 34, 35, 49, 50, 51, 52, 53}));
+  }
+  Enter(k1080i, {k480i});
+  ThreeDMode = 1;
+  Report({{Item("Convert Mode", 0), "Field"}, {Item("Aspect Type", 0), "Edge Crop"}});
+  EXPECT_TRUE(AllGrey({18, 19, 20, 21, 33, 34, 35, 49, 50, 51, 52, 53}));
+  ThreeDMode = 0;
+  Report(Item("Convert Mode", 0), "Frame");
+  EXPECT_FALSE(Greyed(19));
+}
+
+TEST_F(InputFcAdjust, ValuesOfOtherChannelsAndMalformedFormatsAreDropped) {
+  Enter(k1080i, {k480i});
+  Report(Item("Convert Mode", 16), "Field");
+  Report(Item("Convert Mode", -1), "Field");
+  Report(Item("Convert Mode", 1), "Field");
+  EXPECT_EQ(CellOf(1, 2, 1), "Field");
+  Sent();
+  Report(kFcFormat, "1,2,3");
+  Tick(10);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(CellOf(1, 2, 1), "Field");
+  // The FC inputs' names come from the input list.
+  Report(In("List"), "166,Conv 2,x,false");
+  EXPECT_EQ(CellOf(1, 1, 1), "Conv 2");
+}
+
+TEST_F(InputFcAdjust, FourMeModel2048HasTwoBlocksInPositions2And3) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu4's model";
+  Target(2048);
+  Enter(k1080i, {k480i, k480i, k480i, k480i});
+  EXPECT_EQ(Starting(Sent(), "add " + FcAdjust("")).size(), 14u * 8u);
+  EXPECT_TRUE(BlockTabShows(2, IMG_PSEL_on));
+  EXPECT_TRUE(BlockTabShows(3, IMG_PSEL_off));
+  Touch(345 + 40, 100);  // position 0: no block
+  EXPECT_TRUE(Starting(Sent(), "read ").empty());
+  Touch(345 + 89 * 3 + 40, 100);
+  EXPECT_TRUE(Has(Sent(), "read " + Item("Convert Mode", 4)));
+}
+
+}  // namespace

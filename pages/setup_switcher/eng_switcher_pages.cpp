@@ -6,7 +6,12 @@
 #include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_switcher/eng_switcher.h"
+#include "pages/setup_switcher/input_active_area.h"
+#include "pages/setup_switcher/input_fc_adjust.h"
+#include "pages/setup_switcher/input_fc_adjust_4k.h"
+#include "pages/setup_switcher/input_fc_select.h"
 #include "pages/setup_switcher/input_list.h"
+#include "pages/setup_switcher/input_video_process.h"
 #include "pages/setup_switcher/key_config.h"
 #include "pages/setup_switcher/kpvw_config.h"
 #include "pages/setup_switcher/link_3d.h"
@@ -109,6 +114,27 @@ const PageRecord EngSwitcherPages[] = {
     {0x73320400, {SW_INPUT_TITLE},
      {Frame(), Side(), InputTabs(), Buttons(SwitcherInputButtons), Lists(SwitcherInputShortLists),
       Knobs(SwitcherInputKnobs), Code(SwitcherInputPair)}},
+    {0x73320001, {SW_INPUT_TITLE, build::FourMe ? "CCR" : "Video Process"},
+     {Frame(), Side(), InputTabs(), Buttons(SwitcherInputVideoProcessButtons), Lists(SwitcherInputVideoProcessLists),
+      Knobs(SwitcherInputVideoProcessKnobs), Code(SwitcherInputVideoProcessPair)}},
+    // The page code builds the layout of the current block's conversion direction.
+    {0x73320002, {SW_INPUT_TITLE, "FC Adjust"},
+     {Frame(), Side(), InputTabs(), Buttons(SwitcherInputFcAdjustButtons), Lists(SwitcherInputFcAdjustLists), Knobs(),
+      Code(SwitcherInputFcAdjustPair)}},
+#if SW_ME_COUNT != 4
+    // Opened in place of 0x73320002 while the 4K up-converter board is usable.
+    {0x73320102, {SW_INPUT_TITLE, "FC Adjust"},
+     {SubFrame(0x73320000), Side(), InputTabs(), Buttons(SwitcherInputFcAdjust4kButtons),
+      Lists(SwitcherInputFcAdjust4kLists), Knobs(SwitcherInputFcAdjust4kKnobs), Code(SwitcherInputFcAdjust4kPair)}},
+#endif
+    {0x73320003, {SW_INPUT_TITLE, "FC Input Select"},
+     {Frame(), Side(), InputTabs(), Buttons(SwitcherInputFcSelectButtons), Lists(SwitcherInputFcSelectLists),
+      Knobs(SwitcherInputFcSelectKnobs), Code(SwitcherInputFcSelectPair)}},
+#if SW_ME_COUNT != 4
+    {0x73320004, {SW_INPUT_TITLE, "Active Area Size"},
+     {Frame(), Side(), InputTabs(), Buttons(SwitcherInputActiveAreaButtons), Lists(SwitcherInputActiveAreaLists),
+      Knobs(SwitcherInputActiveAreaKnobs), Code(SwitcherInputActiveAreaPair)}},
+#endif
     // The Output tab leads to 0x73330200 and the Output Assign key to 0x73330201; the other layouts
     // are reached by their numbers.
     {0x73330100, {SW_OUTPUT_TITLE},

@@ -1,0 +1,186 @@
+// The FC Adjust 4K forms through the page engine and the scripted server: the up converter's
+// groups, conversions and Super Resolution of the 4K rows, the rows by list and knob, the tab area,
+// and the second form on a record of the test's own.
+#include <string>
+#include <vector>
+
+#include "components/frame.h"
+#include "core/build_config.h"
+#include "pages/setup_switcher/input_fc_adjust_4k.h"
+#include "pages/setup_system/eng_setup.h"
+#include "tests/pages/setup_switcher/input_harness.h"
+
+namespace {
+
+using namespace input_test;
+
+constexpr uint32_t kRequest = 0x73320002, kForm = 0x73320102;
+constexpr const char* kUpConverter = "Engineering Setup@System@Format@4K Up Converter";
+std::string Item(const std::string& name, int32_t ch) { return In("4K Adjust@" + name + "@" + std::to_string(ch)); }
+
+class InputFcAdjust4k : public InputPageTest {
+ protected:
+  void SetUp() override {
+    if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K form";
+    InputPageTest::SetUp();
+    BoardFcAlt[0] = 1;
+    SwrFormat = FORMAT_1080P;
+  }
+  void TearDown() override {
+    Page_InstallTable(nullptr);
+    InputPageTest::TearDown();
+  }
+  void SelectRow(int32_t row) { TouchListRow(150, 124, row); }
+  // Enters the form and reports the groups' input formats (interlaced unless given).
+  void Enter(const std::string& groups = "0,1,0,0,1,0,0,1,0,0,1,0") {
+    ASSERT_EQ(Request(kRequest), kForm);
+    Report(std::string(kUpConverter) + "@SWR1", groups);
+    Tick(10);
+  }
+};
+
+TEST_F(InputFcAdjust4k, EntrySubscribesTheUpConverterAndEveryChannel) {
+  ASSERT_EQ(Request(kRequest), kForm);
+  const std::vector<std::string> sent = Sent();
+  const std::string swr1 = std::string(kUpConverter) + "@SWR1";
+  EXPECT_EQ(Containing(sent, kUpConverter), (std::vector<std::string>{"remove " + swr1, "add " + swr1, "read " + swr1}));
+  EXPECT_EQ(Starting(sent, "add " + In("4K Adjust@")).size(), 3u * 16u);
+  EXPECT_EQ(CellOf(1, 2, 3), "FC13");
+  Show(0x73310000);
+  const std::vector<std::string> left = Sent();
+  EXPECT_EQ(Starting(left, "remove " + In("4K Adjust@")).size(), 3u * 16u);
+  EXPECT_FALSE(Has(left, "remove " + swr1));
+}
+
+TEST_F(InputFcAdjust4k, AGroupThatIsNotInterlacedCannotConvert) {
+  Enter("0,1,0,0,1,2,0,1,0,0,1,0");
+  Report({{Item("Convert Mode", 0), "Frame"}, {Item("Convert Mode", 4), "Frame"}});
+  EXPECT_EQ(CellOf(1, 3, 0), "Frame");
+  EXPECT_EQ(CellOf(1, 3, 1), "--");
+  EXPECT_FALSE(Greyed(19));
+  SelectRow(1);
+  for (int32_t id : {19, 20, 21, 22}) EXPECT_TRUE(Greyed(id)) << id;
+  EXPECT_FALSE(Greyed(17));
+  // Rows 2 and 3 belong to switcher 2, which has no 4K board.
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 1), 0);
+}
+
+TEST_F(InputFcAdjust4k, AdaptiveYcShowsTheMotionKnobAtOnce) {
+  Enter();
+  Report(Item("Convert Mode", 0), "Frame");
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  Sent();
+  TouchButton(22);
+  EXPECT_TRUE(Has(Sent(), "put " + Item("Convert Mode", 0) + "#Adaptive Y/C"));
+  ASSERT_NE(KnobWithId(2), nullptr);
+  Report({{Item("Convert Mode", 0), "Adaptive Y/C"}, {Item("Motion Sel", 0), "3"}});
+  EXPECT_EQ(CellOf(1, 4, 0), "3");
+  EXPECT_EQ(KnobWithId(2)->value, 3);
+  ASSERT_EQ(NB_PutVar(2, 2), 0);
+  EXPECT_TRUE(Has(Sent(), "put " + Item("Motion Sel", 0) + "#2"));
+  TouchButton(18);
+  EXPECT_TRUE(Has(Sent(), "put " + In("4K Adjust@Default#0")));
+}
+
+TEST_F(InputFcAdjust4k, SuperResolutionOfTheSecondRow) {
+  Enter();
+  Report(Item("AUPC", 4), "true");
+  EXPECT_EQ(CellOf(1, 5, 1), "On");
+  SelectRow(1);
+  Sent();
+  TouchButton(17);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + Item("AUPC", 4) + "#false"});
+  Report(Item("AUPC", 4), "false");
+  EXPECT_EQ(CellOf(1, 5, 1), "Off");
+  // Values of the other channels of a group are kept, not shown.
+  Report(Item("AUPC", 5), "true");
+  EXPECT_EQ(CellOf(1, 5, 1), "Off");
+}
+
+TEST_F(InputFcAdjust4k, TheTabAreaRebuildsTheFormFromItsFirstRow) {
+  Enter();
+  SelectRow(1);
+  Sent();
+  Touch(380, 100);
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+  EXPECT_TRUE(Sent().empty());
+  Touch(450, 100);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_TRUE(Has(Sent(), "read " + Item("Convert Mode", 12)));
+}
+
+TEST_F(InputFcAdjust4k, Model1024HasTwoRows) {
+  Target(1024);
+  Enter();
+  EXPECT_EQ(CellOf(1, 0, 2), " ");
+  EXPECT_EQ(CellOf(1, 1, 3), " ");
+  EXPECT_EQ(KnobWithId(1)->maximum, 2);
+  SelectRow(1);
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+  SelectRow(2);
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+  Sent();
+  TouchButton(17);
+  // The third row is no row: Super Resolution still acts on the second one's channel.
+  for (const std::string& put : Starting(Sent(), "put ")) EXPECT_EQ(put.find("@8#"), std::string::npos) << put;
+  ASSERT_EQ(NB_PutVar(1, 2), 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+}
+
+// The second form has no record of its own: the test installs one.
+constexpr uint32_t kAltPage = 0x73329902;
+const PageRecord kAltRecords[] = {
+    {kAltPage,
+     {"Engineering Setup", "Switcher", "Input", "FC Adjust"},
+     {{KIND_FRAME, FRAME_STD, 0},
+      EngSetup_SideColumn(ENG_SIDE_SWITCHER),
+      {KIND_BUTTONS, SwitcherInputFcAdjust4kAltButtons, 0},
+      {KIND_LIST, SwitcherInputFcAdjust4kAltLists, 0},
+      {KIND_KNOBS, SwitcherInputFcAdjust4kAltKnobs, 0},
+      {KIND_PAGE_CODE, &SwitcherInputFcAdjust4kAltPair, 0}}},
+    {0x73310000, {"Engineering Setup", "Switcher", "Config"}, {{KIND_FRAME, FRAME_STD, 0}}},
+    {PAGE_TABLE_END, {}, {}},
+};
+std::string Full() {
+  std::string v = "0";
+  for (int i = 1; i < 21; ++i) v += ",0";
+  return v;
+}
+
+TEST_F(InputFcAdjust4k, TheSecondFormAddsPhasesKickStartAndDivision) {
+  Page_InstallTable(kAltRecords);
+  Show(kAltPage);
+  std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "read " + std::string(kUpConverter)));
+  EXPECT_TRUE(Has(sent, "add " + In("4K Adjust@Division")));
+  EXPECT_EQ(Starting(sent, "add " + In("4K Adjust@")).size(), 1u + 6u * 16u);
+  EXPECT_TRUE(Has(sent, "add " + Item("Phase V", 15)));
+  Report(kUpConverter, "0,1,0,0,1,0,0,1,0,0,1,0");
+  EXPECT_TRUE(Sent().empty());
+  Report(kUpConverter, Full());
+  Tick();  // the layout is built at once and again at the next tick
+  EXPECT_TRUE(Has(Sent(), "read " + In("List")));
+  Report(In("4K Adjust@Division"), "2SI");
+  EXPECT_EQ(LabelOf(21), "Output 3");
+  TouchButton(21);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + In("4K Adjust@Kick Start#2")});
+  TouchButton(49);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + In("4K Adjust@Division#SQD")});
+  SelectRow(1);
+  TouchButton(33);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + Item("IP", 4) + "#true"});
+  Report(Item("Phase H", 4), "120");
+  EXPECT_EQ(KnobWithId(4)->value, 120);
+  EXPECT_EQ(CellOf(1, 5, 1), "120");
+  ASSERT_EQ(NB_PutVar(5, 300), 0);
+  EXPECT_TRUE(Has(Sent(), "put " + Item("Phase V", 4) + "#300"));
+  // A valid value rebuilds from the first row.
+  Report(kUpConverter, Full());
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_TRUE(Has(Sent(), "read " + Item("Phase H", 12)));
+  Show(0x73310000);
+  EXPECT_EQ(Starting(Sent(), "remove " + In("4K Adjust@")).size(), 1u + 6u * 16u);
+}
+
+}  // namespace

@@ -112,15 +112,11 @@ int32_t GroupOfFirstInput(int32_t n) {
 }
 
 void OnListValue(const char* value) {
-  char text[NET_LINE_SIZE];
-  SafeStrCopy(text, value, sizeof text);
-  char* f[5] = {};
-  if (Split_Commas(text, f, 5) != 4) return;
-  int32_t n = 0;
-  if (!Num_Read("Active Area input number", f[0], 1, SW_INPUT_ROWS, &n)) return;
-  const int32_t group = GroupOfFirstInput(n);
+  SwInputListValue v;
+  if (!SwInput_ReadListValue(value, &v)) return;
+  const int32_t group = GroupOfFirstInput(v.number);
   if (group < 0) return;
-  SafeStrCopy(g.rows[group].name, f[1], sizeof g.rows[group].name);
+  SafeStrCopy(g.rows[group].name, v.name, sizeof g.rows[group].name);
   List_Refresh(kList);
 }
 

@@ -535,15 +535,12 @@ void OnChannelValue(Field field, int32_t ch, const char* value) {
 }
 
 void OnInputListValue(const char* value) {
-  char text[NET_LINE_SIZE];
-  SafeStrCopy(text, value, sizeof text);
-  char* f[5] = {};
-  if (Split_Commas(text, f, 5) != 4) return;
-  int32_t number = 0;
-  if (!Num_Read("FC Adjust input number", f[0], 1, SW_INPUT_ROWS, &number)) return;
-  const int32_t ch = number - 165;
+  SwInputListValue v;
+  if (!SwInput_ReadListValue(value, &v)) return;
+  // The converter inputs are crosspoints 165 on.
+  const int32_t ch = v.number - 165;
   if (ch < 0 || ch >= g.channels) return;
-  SafeStrCopy(g.rows[ch].name, f[1], sizeof g.rows[ch].name);
+  SafeStrCopy(g.rows[ch].name, v.name, sizeof g.rows[ch].name);
   if (InBlock(ch)) {
     List_SetCell(kList, 1, ch % 4, g.rows[ch].name);
     List_Refresh(kList);

@@ -368,17 +368,13 @@ void OnKnobValue(int32_t ch, char* field, size_t size, const char* value, int32_
 }
 
 void OnInputList(const char* value) {
-  char text[NET_LINE_SIZE];
-  SafeStrCopy(text, value, sizeof text);
-  char* f[5] = {};
-  if (Split_Commas(text, f, 5) != 4) return;
-  int32_t number = 0;
-  if (!Num_Read("4K Adjust input number", f[0], 1, SW_INPUT_ROWS, &number)) return;
-  const int32_t row = SwInput_RowOfXpt(number);
+  SwInputListValue v;
+  if (!SwInput_ReadListValue(value, &v)) return;
+  const int32_t row = SwInput_RowOfXpt(v.number);
   if (!SwInput_IsFcRow(row)) return;
   const int32_t ch = row - SwInputCount.fc_first;
   if (ch >= g.channels) return;
-  SafeStrCopy(g.ch[ch].name, f[1], sizeof g.ch[ch].name);
+  SafeStrCopy(g.ch[ch].name, v.name, sizeof g.ch[ch].name);
   const int32_t r = RowOfChannel(ch);
   if (r < 0) return;
   List_SetCell(kList, g.alt ? 1 : 2, r, g.ch[ch].name);

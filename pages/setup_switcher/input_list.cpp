@@ -175,17 +175,13 @@ void MoveTo(int32_t row) {
 }
 
 void OnListValue(const char* value) {
-  char text[NET_LINE_SIZE];
-  SafeStrCopy(text, value, sizeof text);
-  char* f[5] = {};
-  if (Split_Commas(text, f, 5) != 4) return;
-  int32_t number = 0;
-  if (!Num_Read("Input List source number", f[0], 1, SW_INPUT_ROWS, &number)) return;
-  const int32_t row = SwInput_RowOfXpt(number);
+  SwInputListValue v;
+  if (!SwInput_ReadListValue(value, &v)) return;
+  const int32_t row = SwInput_RowOfXpt(v.number);
   if (row < 0) return;
   SwInputRow& r = SwInputTable[row];
-  SafeStrCopy(r.name, f[1], sizeof r.name);
-  SafeStrCopy(r.through, std::strcmp(f[3], "true") == 0 ? "Enable" : "Disable", sizeof r.through);
+  SafeStrCopy(r.name, v.name, sizeof r.name);
+  SafeStrCopy(r.through, std::strcmp(v.through, "true") == 0 ? "Enable" : "Disable", sizeof r.through);
   List_SetCell(kList, 1, row, r.name);
   List_SetCell(kList, 2, row, r.through);
   List_Refresh(kList);

@@ -7,6 +7,8 @@
 
 #include "core/build_config.h"
 #include "core/devices.h"
+#include "core/net.h"
+#include "core/paths.h"
 #include "core/numbers.h"
 #include "core/predicates.h"
 #include "core/text.h"
@@ -94,6 +96,17 @@ int32_t SwInput_XptBefore(const char* path, const char* element, int32_t occurre
   int32_t xpt = 0;
   if (!Num_Read("Input item crosspoint", segment, 1, 65535, &xpt)) return 0;
   return xpt;
+}
+
+bool SwInput_ReadListValue(const char* value, SwInputListValue* out) {
+  char text[NET_LINE_SIZE];
+  SafeStrCopy(text, value, sizeof text);
+  char* f[5] = {};
+  if (Split_Commas(text, f, 5) != 4) return false;
+  if (!Num_Read("Input List source number", f[0], 1, SW_INPUT_ROWS, &out->number)) return false;
+  SafeStrCopy(out->name, f[1], sizeof out->name);
+  SafeStrCopy(out->through, f[3], sizeof out->through);
+  return true;
 }
 
 int32_t CountOccurrences(const char* text, const char* needle) {

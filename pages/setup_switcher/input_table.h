@@ -72,6 +72,16 @@ int32_t SwInput_FcRowKeepsAltBoard(int32_t fc);
 // element does not occur or the segment is no number of 1..65535.
 int32_t SwInput_XptBefore(const char* path, const char* element, int32_t occurrence = 1);
 
+// One value of "Engineering Setup@Switcher@Input@List": four comma-separated fields, the source
+// number (1..180), its name, a field no page uses, Through Mode. False for another field count or
+// a number outside 1..180 (logged).
+struct SwInputListValue {
+  int32_t number;
+  char name[SW_INPUT_TEXT];
+  char through[SW_INPUT_TEXT];
+};
+bool SwInput_ReadListValue(const char* value, SwInputListValue* out);
+
 // 0, 1 or 2 occurrences of the needle in the text, -1 for three or more; each search starts one
 // character after the previous hit. 0 for a null or empty needle.
 int32_t CountOccurrences(const char* text, const char* needle);

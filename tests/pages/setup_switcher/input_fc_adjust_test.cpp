@@ -67,26 +67,33 @@ TEST_F(InputFcAdjust, AnSdGroupOnAn1080System) {
   EXPECT_EQ(CellOf(1, 0, 0), "1");
   EXPECT_TRUE(BlockTabShows(0, IMG_PSEL_on));
   EXPECT_TRUE(BlockTabShows(1, IMG_PSEL_dis));
-  // Edge crop with its position on: the EC knob runs -120..120 on a 1080 system.
-  Report({{Item("Aspect Type", 0), "Edge Crop"}, {Item("EC Pos Mode", 0), "false"}});
-  Sent();
-  TouchButton(49);
-  EXPECT_TRUE(Has(Sent(), "put " + Item("EC Pos Mode", 0) + "#true"));
-  ASSERT_NE(KnobWithId(2), nullptr);
-  EXPECT_STREQ(KnobWithId(2)->label, "EC Position");
-  EXPECT_EQ(KnobWithId(2)->minimum, -120);
-  EXPECT_EQ(KnobWithId(2)->maximum, 120);
   Show(0x73310000);
   EXPECT_EQ(Starting(Sent(), "remove " + FcAdjust("")).size(), 14u * kChannels);
 }
 
-TEST_F(InputFcAdjust, The720SystemNarrowsTheEdgeCropPosition) {
-  Enter(k720p, {k480i});
-  Report({{Item("Aspect Type", 0), "Edge Crop"}, {Item("EC Pos Mode", 0), "false"}});
-  TouchButton(49);
-  ASSERT_NE(KnobWithId(2), nullptr);
-  EXPECT_EQ(KnobWithId(2)->minimum, -80);
-  EXPECT_EQ(KnobWithId(2)->maximum, 80);
+// Edge crop with its position turned on: the EC knob's range follows the system and the direction.
+TEST_F(InputFcAdjust, TheEdgeCropPositionRangeFollowsTheSystem) {
+  const struct {
+    const char* system;
+    const char* group;
+    int32_t range;
+  } cases[] = {{k1080i, k480i, 120}, {k720p, k480i, 80}, {k480i, k1080i, 30}};
+  for (const auto& c : cases) {
+    Enter(c.system, {c.group});
+    Report({{Item("Aspect Type", 0), "Edge Crop"}, {Item("EC Pos Mode", 0), "false"}});
+    Sent();
+    TouchButton(49);
+    EXPECT_TRUE(Has(Sent(), "put " + Item("EC Pos Mode", 0) + "#true")) << c.system;
+    ASSERT_NE(KnobWithId(2), nullptr) << c.system;
+    EXPECT_STREQ(KnobWithId(2)->label, "EC Position");
+    EXPECT_EQ(KnobWithId(2)->minimum, -c.range) << c.system;
+    EXPECT_EQ(KnobWithId(2)->maximum, c.range) << c.system;
+    // Touched again while on and selected, it turns the position off.
+    Report(Item("EC Pos Mode", 0), "true");
+    TouchButton(49);
+    EXPECT_TRUE(Has(Sent(), "put " + Item("EC Pos Mode", 0) + "#false")) << c.system;
+    EXPECT_EQ(KnobWithId(2), nullptr) << c.system;
+  }
 }
 
 TEST_F(InputFcAdjust, AnHdGroupOnAnSdSystemDownConverts) {
@@ -102,10 +109,7 @@ TEST_F(InputFcAdjust, AnHdGroupOnAnSdSystemDownConverts) {
   EXPECT_EQ(CellOf(1, 4, 0), "Edge Crop");
   EXPECT_EQ(CellOf(1, 5, 0), "7");
   Report(Item("EC Pos Mode", 0), "false");
-  TouchButton(49);
-  ASSERT_NE(KnobWithId(2), nullptr);
-  EXPECT_EQ(KnobWithId(2)->minimum, -30);
-  EXPECT_EQ(KnobWithId(2)->maximum, 30);
+  EXPECT_EQ(CellOf(1, 5, 0), "--");
 }
 
 TEST_F(InputFcAdjust, HdToHdShowsOnlyTheEnhancerViewAndCopy) {

@@ -12,5 +12,14 @@ const PageRecord MacroPages[] = {
       {KIND_LIST, MenuMacroExecLists, 0},
       {KIND_KNOBS, MenuMacroExecKnobs, 0},
       {KIND_PAGE_CODE, &MenuMacroExecPagePair, 0}}},
+    // The menu-macro editor: its keys request 0x71440102, which the page engine builds as this page
+    // while the editor is on and as 0x71440001 (no record) while it is off.
+    {MENU_MACRO_EDITOR_PAGE,
+     {"Menu Macro", "Reg"},
+     {{KIND_FRAME, FRAME_STD, 0},
+      {KIND_BUTTONS, MenuMacroRegButtons, 0},
+      {KIND_LIST, MenuMacroRegLists, 0},
+      {KIND_KNOBS, MenuMacroRegKnobs, 0},
+      {KIND_PAGE_CODE, &MenuMacroRegPagePair, 0}}},
     {PAGE_TABLE_END, {}, {}},
 };

@@ -1,5 +1,5 @@
-// The menu-macro pages in a test page table: the program's Register Exec record, records of the
-// editor, range and Options pages built from their page data, and a page whose one key queues
+// The menu-macro pages in a test page table: the program's Register Exec and editor records,
+// records of the range and Options pages built from their page data, and a page whose one key queues
 // "put A@B#1" (a command to record).
 #pragma once
 #include <cstdint>
@@ -35,12 +35,12 @@ constexpr PageRecord Record(uint32_t id, const char* a, const char* b, const But
            {lists ? KIND_PAGE_CODE : 0, lists ? pair : nullptr, 0}}};
 }
 
-// The test table: Register Exec as the program has it, then the pages without records.
+// The test table: Register Exec and the editor as the program has them, then the pages without
+// records.
 inline const PageRecord* Pages() {
   static const PageRecord pages[] = {
       MacroPages[0],
-      Record(MENU_MACRO_EDITOR_PAGE, "Reg", nullptr, MenuMacroRegButtons, MenuMacroRegLists, MenuMacroRegKnobs,
-             &MenuMacroRegPagePair),
+      MacroPages[1],
       Record(MENU_MACRO_LOCK_PAGE, "Register", "Lock", MenuMacroLockButtons, MenuMacroLockLists,
              MenuMacroRangeKnobs, &MenuMacroLockPagePair),
       Record(MENU_MACRO_COPY_PAGE, "Register", "Copy", MenuMacroCopyButtons, MenuMacroCopyLists,

@@ -131,4 +131,16 @@ TEST_F(DskFader, FaderAssignKeepsTheFaderColumnAndPutsTheModulesChoice) {
   EXPECT_EQ(List_GetCellAttr(1, 0, 0), 1);
 }
 
+TEST_F(DskFader, TheLockedPagesKeepTheirSettingButtonsGreyAsTheLookChanges) {
+  ScopedSetupLock lock(kDsk);
+  Show(kDsk);
+  Report(Dsk("DSK Fader Inhibit@1st Module"), "OFF");
+  TouchCell(1, 2);
+  for (int32_t id : {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 49, 50, 51, 52, 54}) EXPECT_TRUE(Greyed(id)) << id;
+  ScopedSetupLock fader_lock(kFader);
+  Show(kFader);
+  TouchCell(0, 5);
+  for (int32_t id : {17, 18, 19, 20, 21, 22}) EXPECT_TRUE(Greyed(id)) << id;
+}
+
 }  // namespace

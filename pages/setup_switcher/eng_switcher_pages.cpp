@@ -21,6 +21,7 @@
 #include "pages/setup_switcher/pgm_config.h"
 #include "pages/setup_switcher/side_flags.h"
 #include "pages/setup_switcher/switcher_config.h"
+#include "pages/setup_switcher/transition_key.h"
 #include "pages/setup_switcher/user_config.h"
 #include "pages/setup_system/eng_setup.h"
 
@@ -50,6 +51,13 @@ constexpr PageComponent InputTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHE
 
 constexpr uint32_t kOutputPage = 0x73330000;
 constexpr PageComponent OutputTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_OUTPUT); }
+
+constexpr uint32_t kTransitionPage = 0x73340000;
+constexpr uint32_t kKeyWipePage = 0x73350000;
+#define SW_TRANSITION_TITLE "Engineering Setup", "Switcher", "Transition"
+#define SW_KEY_WIPE_TITLE "Engineering Setup", "Switcher", "Key/Wipe/FM/CCR"
+constexpr PageComponent TransitionTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_TRANSITION); }
+constexpr PageComponent KeyWipeTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_KEY_WIPE); }
 
 }  // namespace
 
@@ -168,5 +176,31 @@ const PageRecord EngSwitcherPages[] = {
     {0x73330005, {SW_OUTPUT_TITLE, "4:3 Crop"},
      {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(Switcher43CropLists), Buttons(Switcher43CropButtons),
       Knobs(SwitcherOutputNoKnobs), Code(Switcher43CropPair)}},
+    // Transition: the page code builds the Bank knob for the banks shown.
+    {kTransitionPage, {SW_TRANSITION_TITLE},
+     {Frame(), Side(), TransitionTabs(), Lists(SwitcherTransitionLists), Buttons(SwitcherTransitionButtons), Knobs(),
+      Code(SwitcherTransitionPair)}},
+    {0x73340001, {SW_TRANSITION_TITLE, "Preset Color Mix"},
+     {SubFrame(kTransitionPage), Side(), TransitionTabs(), Lists(SwitcherPresetColorMixLists),
+      Buttons(SwitcherPresetColorMixButtons), Knobs(), Code(SwitcherPresetColorMixPair)}},
+    {0x73340002, {SW_TRANSITION_TITLE, "Transition Curve"},
+     {SubFrame(kTransitionPage), Side(), TransitionTabs(), Lists(SwitcherTransitionCurveLists),
+      Buttons(SwitcherTransitionCurveButtons), Code(SwitcherTransitionCurvePair)}},
+    // Key/Wipe/FM/CCR: the page code takes the Bus CCR form of the buttons on a switcher with Bus CCR.
+    {kKeyWipePage, {SW_KEY_WIPE_TITLE},
+     {Frame(), Side(), KeyWipeTabs(), Lists(SwitcherKeyWipeLists), Buttons(SwitcherKeyWipeButtons),
+      Knobs(SwitcherKeyWipeKnobs), Code(SwitcherKeyWipePair)}},
+    {0x73350001, {SW_KEY_WIPE_TITLE, "Show Key"},
+     {SubFrame(kKeyWipePage), Side(), KeyWipeTabs(), Buttons(SwitcherShowKeyButtons), Knobs(),
+      Code(SwitcherShowKeyPair)}},
+    // The page code draws and runs the key grid.
+    {0x73350002, {SW_KEY_WIPE_TITLE, "Key Auto Drop"},
+     {SubFrame(kKeyWipePage), Side(), KeyWipeTabs(), Buttons(), Code(SwitcherKeyAutoDropPair)}},
+#if SW_ME_COUNT != 4
+    // swmenu4 has a CCR page of its own under this id.
+    {0x73350003, {SW_KEY_WIPE_TITLE, "Bus CCR / Video Proc"},
+     {SubFrame(kKeyWipePage), Side(), KeyWipeTabs(), Lists(SwitcherBusCcrLists), Buttons(SwitcherBusCcrButtons),
+      Knobs(SwitcherBusCcrKnobs), Code(SwitcherBusCcrPair)}},
+#endif
     {PAGE_TABLE_END, {}, {}},
 };

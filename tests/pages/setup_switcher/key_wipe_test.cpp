@@ -1,0 +1,304 @@
+// The Key/Wipe/FM/CCR, Show Key, Key Auto Drop and Bus CCR / Video Proc pages through the page
+// engine and the scripted server: the bank table and its lamps, the model rules, the CCR internal
+// signal confirmation, the Wipe Edge Default knob, the key grid drawn and pressed on ticks, the
+// Bus CCR slots with their modes and Aux Mix pairs, and the setup lock.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/predicates.h"
+#include "core/graphics.h"
+#include "graphics_manifest.h"
+#include "kit/draw.h"
+#include "pages/setup_switcher/transition_key.h"
+#include "tests/pages/setup_switcher/switcher_harness.h"
+#if SW_ME_COUNT == 4
+#include "build4/build4.h"
+#endif
+
+namespace {
+
+using namespace switcher_test;
+
+constexpr uint32_t kKeyWipePage = 0x73350000;
+constexpr uint32_t kShowKeyPage = 0x73350001;
+constexpr uint32_t kKeyAutoDropPage = 0x73350002;
+constexpr uint32_t kBusCcrPage = 0x73350003;
+const std::string kKeyWipe = "Engineering Setup@Switcher@Key/Wipe";
+const std::string kKwfc = "Engineering Setup@Switcher@Key/Wipe/FM/CCR";
+const std::string kDrop = kKeyWipe + "@DSK Auto Drop@";
+
+RgbColor Body(const std::string& name) {
+  for (const GraphicsManifestEntry& e : GraphicsManifest)
+    if (name == e.name) return e.probe;
+  ADD_FAILURE() << name;
+  return 0xFFFFFFFF;
+}
+
+class KeyWipePages : public SwitcherPageTest {
+ protected:
+  void SetUp() override {
+    SwitcherPageTest::SetUp();
+    Target(1024, false);
+  }
+  void Knob(int32_t id, int32_t value) { DispatchMessage(LMSG_KNOBVAR, id, value, 1, 0); }
+  static bool Greyed(int32_t id) { return BT_GetInhibit(id) == BT_GREYED; }
+  static std::vector<int32_t> GreyedOf(const std::vector<int32_t>& ids) {
+    std::vector<int32_t> out;
+    for (int32_t id : ids)
+      if (Greyed(id)) out.push_back(id);
+    return out;
+  }
+};
+
+// ---- Key/Wipe/FM/CCR ---------------------------------------------------------------------------------
+
+TEST_F(KeyWipePages, BankValuesShowInTheirStoredFormAndLightTheButtons) {
+  Show(kKeyWipePage);
+  const std::vector<std::string> adds = Starting(SentAbout(kKeyWipe), "add ");
+  const size_t banks = build::FourMe ? 3 : 6;
+  EXPECT_EQ(Containing(adds, "@Key Memory@").size(), banks);
+  EXPECT_EQ(Containing(adds, "@Wipe Edge Default@Soft@").size(), build::FourMe ? 0u : banks);
+  Report(kKeyWipe + "@Mask/Border Process@M/E-1", "Border>Mask");
+  EXPECT_EQ(CellOf(1, 2, 0), "Bdr>Mask");
+  EXPECT_EQ(BT_IsOn(34), 1);
+  Report(kKeyWipe + "@Xpt Hold Mode@M/E-1", "Key Disable with Status");
+  EXPECT_EQ(CellOf(1, 4, 0), "K-Dsbl w Sts");
+  EXPECT_EQ(BT_IsOn(52), 1);
+  Report(kKeyWipe + "@Key Memory@P/P", "Simple");
+  EXPECT_EQ(CellOf(1, 1, static_cast<int32_t>(banks) - 1), "Simple");
+  EXPECT_EQ(BT_IsOn(18), 0);
+  Knob(1, static_cast<int32_t>(banks));
+  EXPECT_EQ(BT_IsOn(18), 1);
+  Sent();
+  TouchButton(53);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kKeyWipe + "@Xpt Hold Mode@P/P#Xpt Hold"});
+  // With no switcher registered FM Auto Store is usable and the put asks for the other value.
+  Report(kKeyWipe + "@FM Auto Store", "true");
+  EXPECT_EQ(BT_IsOn(54), 1);
+  EXPECT_FALSE(Greyed(54));
+  TouchButton(54);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kKeyWipe + "@FM Auto Store#false"});
+  if (build::FourMe) {
+    EXPECT_EQ(LabelOf(20), "CCR");
+    EXPECT_EQ(ButtonOf(37), nullptr);
+    EXPECT_EQ(ButtonOf(38), nullptr);
+    TouchButton(20);
+    EXPECT_EQ(RequestedPageId, kBusCcrPage);
+    return;
+  }
+  EXPECT_EQ(LabelOf(20), "Video Proc\nMemory");
+  TouchButton(20);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kKeyWipe + "@Video Proc Memory#true"});
+  // Leaving empties the table.
+  Show(0x73310000);
+  EXPECT_EQ(Starting(SentAbout(kKeyWipe), "remove ").size(), 1 + 6 * banks + 1);  // with button 20's
+}
+
+TEST_F(KeyWipePages, TheModelDecidesTheCcrButtons) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has neither Wipe Edge Default nor CCR Internal Signal";
+  Target(512, true);
+  Show(kKeyWipePage);
+  EXPECT_TRUE(Greyed(54));
+  EXPECT_EQ(LabelOf(20), "Bus CCR/\nVideo Proc");
+  EXPECT_EQ(BT_GetInhibit(38), BT_RELEASED);
+  TouchButton(20);
+  EXPECT_EQ(RequestedPageId, kBusCcrPage);
+  RequestedPageId = 0;
+  Target(256, false);
+  Show(kKeyWipePage);
+  EXPECT_EQ(BT_GetInhibit(37), BT_HIDDEN);
+  const char* title = List_GetColumnTitle(1, 6);
+  EXPECT_TRUE(!title || std::string(title).empty());
+  EXPECT_TRUE(Containing(Starting(SentAbout(kKeyWipe), "add "), "@Wipe Edge Default@Soft").empty());
+  Report(kKeyWipe + "@Key Memory@M/E-1", "Full");
+  EXPECT_EQ(CellOf(1, 6, 0), "(null)");
+  // Other models have no CCR internal signal button.
+  Target(2, true);
+  Show(kKeyWipePage);
+  EXPECT_EQ(BT_GetInhibit(38), BT_HIDDEN);
+}
+
+TEST_F(KeyWipePages, CcrInternalSignalAsksBeforeSwitchingOn) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no CCR Internal Signal button";
+  Target(512, true);
+  Show(kKeyWipePage);
+  Report(kKwfc + "@CCR Intrnl Signl Enbl", "false");
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(PaneTitle(), "CCR Internal Signal Enable");
+  EXPECT_NE(PaneText().find("on the CCR1 and CCR2 buses."), std::string::npos);
+  TouchPaneKey(kNo);
+  EXPECT_TRUE(SentAbout("put ").empty());
+  EXPECT_EQ(BT_IsOn(38), 0);
+  TouchButton(38);
+  TouchPaneKey(kYes);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kKwfc + "@CCR Intrnl Signl Enbl#true"});
+  EXPECT_EQ(BT_IsOn(38), 0);  // until the server answers
+  Report(kKwfc + "@CCR Intrnl Signl Enbl", "true");
+  EXPECT_EQ(BT_IsOn(38), 1);
+  // The flag outlives the page: a press sends the "false" at once.
+  Show(0x73310000);
+  Show(kKeyWipePage);
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(TopPane(), nullptr);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kKwfc + "@CCR Intrnl Signl Enbl#false"});
+}
+
+TEST_F(KeyWipePages, WipeEdgeDefaultBindsTheSoftKnobToTheCurrentBank) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no Wipe Edge Default";
+  Show(kKeyWipePage);
+  TouchRow(120, 76, 6, 1);
+  Sent();
+  TouchButton(37);
+  const std::string soft = kKeyWipe + "@Wipe Edge Default@Soft@M/E-2";
+  EXPECT_EQ(SentAbout("read "), std::vector<std::string>{"read " + soft});
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_EQ(KnobWithId(1)->value, 2);
+  ASSERT_EQ(NB_PutVar(3, 1.5), 0);  // a turn of the Soft knob
+  const std::vector<std::string> puts = SentAbout("put ");
+  ASSERT_EQ(puts.size(), 1u);
+  EXPECT_TRUE(StartsWith(puts[0], "put " + soft + "#")) << puts[0];
+  // A soft edge value updates the list and posts no lamps.
+  Handled().clear();
+  Report(soft, "12.00");
+  EXPECT_EQ(CellOf(1, 6, 1), "12.00");
+  EXPECT_TRUE(LocalPosts().empty());
+  Knob(1, 3);
+  EXPECT_EQ(SentAbout("read "), std::vector<std::string>{"read " + kKeyWipe + "@Wipe Edge Default@Soft@M/E-3"});
+}
+
+TEST_F(KeyWipePages, ALockedKeyWipePageGreysItsSettings) {
+  ScopedSetupLock lock(kKeyWipePage);
+  Show(kKeyWipePage);
+  std::vector<int32_t> ids = {17, 18, 19, 20, 33, 34, 35, 36, 49, 50, 51, 52, 53, 54};
+  if (!build::FourMe) ids.insert(ids.begin() + 8, {37, 38});
+  std::vector<int32_t> greyed = ids;
+  if (build::FourMe) greyed.erase(greyed.begin() + 3);  // 20 is a page jump there
+  EXPECT_EQ(GreyedOf(ids), greyed);
+}
+
+// ---- Show Key ------------------------------------------------------------------------------------
+
+TEST_F(KeyWipePages, ShowKeyButtonsAndTheHoldTimeKnobServeThemselves) {
+  Show(kShowKeyPage);
+  const std::string enable = kKeyWipe + "@Show Key@Show Key Enable@";
+  const std::vector<std::string> adds = Starting(SentAbout(kKeyWipe), "add ");
+  EXPECT_EQ(adds.front(), "add " + enable + "M/E1 PVW");
+  EXPECT_EQ(adds.size(), build::FourMe ? 4u : 7u);
+  TouchButton(49);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->path, (kKeyWipe + "@Show Key@Hold Time@Hold Time").c_str());
+  ScopedSetupLock lock(kShowKeyPage);
+  Show(kShowKeyPage);
+  const std::vector<int32_t> ids =
+      build::FourMe ? std::vector<int32_t>{33, 34, 37, 38, 49} : std::vector<int32_t>{17, 18, 19, 20, 21, 22, 33, 49};
+  EXPECT_EQ(GreyedOf(ids), ids);
+}
+
+// ---- Key Auto Drop ---------------------------------------------------------------------------------
+
+class KeyAutoDrop : public KeyWipePages {
+ protected:
+  // The box of entry e.
+  static const KeyAutoDropCell& Cell(int32_t e) { return KeyAutoDropCells[e]; }
+  static RgbColor Face(int32_t e) { return Probe(Cell(e).x0 + 4, Cell(e).y0 + 4); }
+  static int32_t Count(int32_t e, RgbColor colour) {
+    return CountColour(Cell(e).x0, Cell(e).y0, Cell(e).x1, Cell(e).y1, colour);
+  }
+  // The face colour of an image under the cover of an unavailable key.
+  static RgbColor Covered(const std::string& image) {
+    Fill_Rect(0, 599, 0, 599, Body(image));
+    Fill_RectAlpha(0, 599, 0, 599, 0x100e18, 128);
+    return Probe(0, 599);
+  }
+  void Press(int32_t x, int32_t y) { DispatchMessage(MSG_PRESS, x, y, 1, 0); }
+};
+
+TEST_F(KeyAutoDrop, TheGridLightsFromItsValuesAndSendsOnPresses) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 lays out its own grid";
+  Show(kKeyAutoDropPage);
+  const std::vector<std::string> adds = Starting(SentAbout(kDrop), "add ");
+  ASSERT_EQ(adds.size(), 48u);
+  EXPECT_EQ(adds.front(), "add " + kDrop + "Key Auto Drop@M/E-1@Key1");
+  EXPECT_EQ(adds.back(), "add " + kDrop + "DSK Auto Drop@DSK8");
+  EXPECT_EQ(Probe(112, 95), 0xffffffu);   // the title frame
+  EXPECT_EQ(Probe(636, 400), 0xffffffu);  // the bank frames
+  EXPECT_EQ(Face(17), Body("PSELs_off"));
+  EXPECT_GT(Count(17, 0xffffff), 0);
+  Report(kDrop + "Key Auto Drop@M/E-3@Key2", "true");
+  Tick(10);
+  EXPECT_EQ(Cell(17).x0, 247);
+  EXPECT_EQ(Cell(17).y0, 248);
+  EXPECT_EQ(Cell(17).x1, 292);
+  EXPECT_EQ(Cell(17).y1, 293);
+  EXPECT_EQ(Face(17), Body("PSELs_org_off"));
+  EXPECT_GT(Count(17, 0x000000), 0);
+  EXPECT_EQ(Face(16), Body("PSELs_off"));
+  Sent();
+  Press(270, 270);
+  Tick(10);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kDrop + "Key Auto Drop@M/E-3@Key2#false"});
+  EXPECT_EQ(Face(17), Body("PSELs_org_on"));  // pressed
+  Tick(100);
+  Press(270, 270);
+  EXPECT_TRUE(SentAbout("put ").empty());
+  Tick(40);
+  Tick(10);
+  EXPECT_EQ(Face(17), Body("PSELs_org_off"));
+  Press(270, 270);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kDrop + "Key Auto Drop@M/E-3@Key2#false"});
+  // Values of other items change nothing.
+  Report({{kDrop + "Key Auto Drop@M/E-3@Key2x", "false"}, {kDrop + "Key Auto Drop@M/E-6@Key1", "true"}});
+  EXPECT_EQ(Cell(17).state, 1);
+  Show(0x73310000);
+  EXPECT_EQ(Starting(SentAbout(kDrop), "remove ").size(), 48u);
+}
+
+TEST_F(KeyAutoDrop, DskModeAndTheLockCoverKeysThatThenIgnorePresses) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 lays out its own grid";
+  Report(Config("M/E Config@P/P"), "DSK");
+  ASSERT_EQ(Me_ConfigMode(0), 4);
+  Show(kKeyAutoDropPage);
+  Tick(10);
+  const RgbColor covered = Covered("PSELs_off");
+  for (int32_t e = 40; e < 48; ++e) EXPECT_EQ(Face(e), covered) << e;
+  EXPECT_EQ(Face(39), Body("PSELs_off"));
+  Sent();
+  Press(Cell(40).x0 + 5, Cell(40).y0 + 5);
+  EXPECT_TRUE(SentAbout("put ").empty());
+  Press(Cell(39).x0 + 5, Cell(39).y0 + 5);
+  EXPECT_EQ(SentAbout("put ").size(), 1u);
+  ScopedSetupLock lock(kKeyAutoDropPage);
+  Report(Config("M/E Config@P/P"), "Standard");
+  Show(kKeyAutoDropPage);
+  Tick(10);
+  for (int32_t e = 0; e < 48; ++e) EXPECT_EQ(Face(e), covered) << e;
+  Sent();
+  for (int32_t e = 0; e < 48; e += 7) Press(Cell(e).x0 + 5, Cell(e).y0 + 5);
+  EXPECT_TRUE(SentAbout("put ").empty());
+}
+
+#if SW_ME_COUNT == 4
+TEST_F(KeyAutoDrop, TheCompactSwitchersBoardsDecideTheKeys) {
+  Show(kKeyAutoDropPage);
+  Tick(10);
+  EXPECT_EQ(Starting(SentAbout(kDrop), "add ").size(), 24u);
+  const bool two = Board_MeCount() == 2;
+  EXPECT_EQ(Cell(0).x0, 192);
+  EXPECT_EQ(Cell(0).y0, 133);
+  EXPECT_EQ(Face(3), Body("PSELs_off"));
+  EXPECT_LT(Cell(4).x1, Cell(4).x0);  // keys 5-8 of M/E-1 are not laid out
+  EXPECT_EQ(Cell(8).x1 >= Cell(8).x0, two);
+  EXPECT_EQ(Cell(16).y0, 293);
+  EXPECT_EQ(Cell(23).x1 >= Cell(23).x0, two);
+  Sent();
+  Press(Cell(16).x0 + 5, Cell(16).y0 + 5);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kDrop + "DSK Auto Drop@DSK1#true"});
+  Press(Cell(4).x0, Cell(4).y0);
+  EXPECT_TRUE(SentAbout("put ").empty());
+}
+#endif
+
+}  // namespace

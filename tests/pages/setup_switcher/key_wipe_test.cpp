@@ -106,6 +106,7 @@ TEST_F(KeyWipePages, TheModelDecidesTheCcrButtons) {
   EXPECT_EQ(RequestedPageId, kBusCcrPage);
   RequestedPageId = 0;
   Target(256, false);
+  Sent();
   Show(kKeyWipePage);
   EXPECT_EQ(BT_GetInhibit(37), BT_HIDDEN);
   const char* title = List_GetColumnTitle(1, 6);
@@ -298,6 +299,139 @@ TEST_F(KeyAutoDrop, TheCompactSwitchersBoardsDecideTheKeys) {
   EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kDrop + "DSK Auto Drop@DSK1#true"});
   Press(Cell(4).x0, Cell(4).y0);
   EXPECT_TRUE(SentAbout("put ").empty());
+}
+#endif
+
+// ---- Bus CCR / Video Proc ----------------------------------------------------------------------------
+
+#if SW_ME_COUNT != 4
+const std::string kBusCcr = kKwfc + "@Bus CCR@Aux@";
+const std::string kSelect = kKwfc + "@Bus CCR Select@Aux@1";
+std::string AuxMix(int32_t n) { return "Engineering Setup@Switcher@Output@Aux Mix@" + std::to_string(n) + "@Aux Mix Enable"; }
+
+class BusCcr : public KeyWipePages {
+ protected:
+  void SetUp() override {
+    KeyWipePages::SetUp();
+    Target(512, true);
+    for (BusCcrAux& aux : BusCcrAuxTable) aux = BusCcrAux{"", " ", 0};
+  }
+  // The server reports the mode and n enabled AUX buses from AUX1 on (the others disabled).
+  void Enable(int32_t n, const std::string& mode = "Enable") {
+    std::vector<std::pair<std::string, std::string>> values = {{kSelect, mode}};
+    for (int32_t a = 1; a <= 48; ++a) values.push_back({kBusCcr + std::to_string(a), a <= n ? "Enable" : "Disable"});
+    Report(values);
+    Tick(10);
+  }
+  void SelectRow(int32_t row) { TouchRow(120, 120, 13, row); }
+};
+
+TEST_F(BusCcr, EntrySubscribesEveryAuxAndTheirMixPairs) {
+  EXPECT_EQ(Request(kBusCcrPage), kBusCcrPage);
+  const std::vector<std::string> adds = Starting(Sent(), "add ");
+  std::vector<std::string> expected = {"add " + kSelect};
+  for (int32_t n = 1; n <= 48; ++n) {
+    expected.push_back("add " + kBusCcr + std::to_string(n));
+    if (n % 2 == 1) expected.push_back("add " + AuxMix(n));
+  }
+  std::vector<std::string> page_adds;
+  for (const std::string& l : adds)
+    if (l.find("Bus CCR") != std::string::npos || l.find("Aux Mix") != std::string::npos) page_adds.push_back(l);
+  EXPECT_EQ(page_adds, expected);
+  EXPECT_EQ(CellOf(1, 1, 47), "AUX48");
+  EXPECT_EQ(CellOf(1, 0, 47), "48");
+  Show(0x73310000);
+  EXPECT_EQ(Starting(SentAbout(kKwfc), "remove ").size(), 49u);
+  EXPECT_EQ(Containing(Starting(Sent(), "remove "), "@Aux Mix Enable").size(), 0u);
+}
+
+TEST_F(BusCcr, SixteenSlotsAreCountedAndAFullSetCanOnlyBeSwitchedOff) {
+  Show(kBusCcrPage);
+  Enable(16);
+  EXPECT_TRUE(ShowsText(245, 82, "0 / 16", 3, 0xff0000));
+  EXPECT_TRUE(ShowsText(105, 82, "Free Bus CCR", 3, 0xb4ffc8));
+  EXPECT_EQ(BT_IsOn(49), 1);
+  EXPECT_TRUE(Greyed(52));
+  EXPECT_FALSE(Greyed(51));  // AUX1 is enabled: it can be switched off
+  EXPECT_EQ(BT_IsOn(51), 1);
+  SelectRow(20);
+  EXPECT_TRUE(Greyed(51));
+  EXPECT_EQ(KnobWithId(1)->value, 21);
+  Knob(1, 3);
+  EXPECT_FALSE(Greyed(51));
+  EXPECT_EQ(List_GetCurrentRow(1), 2);
+  // A pair's second AUX takes no Bus CCR of its own.
+  Report(AuxMix(3), "true");
+  Knob(1, 4);
+  EXPECT_TRUE(Greyed(51));
+  // An AUX number outside 1..48 and Aux Mix paths of even AUX numbers change nothing.
+  Report({{kBusCcr + "49", "Enable"}, {kBusCcr + "0", "Enable"}, {AuxMix(6), "true"}});
+  EXPECT_EQ(List_GetRowCount(1), 48);
+  EXPECT_EQ(CellOf(1, 2, 6), "Enable");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 6), 0);
+  Report(kBusCcr + "5", "Disable");
+  Tick(10);
+  EXPECT_TRUE(ShowsText(245, 82, "1 / 16", 3, 0xffffff));
+  Knob(1, 5);
+  EXPECT_FALSE(Greyed(51));
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kBusCcr + "5#Enable"});
+  Knob(1, 1);
+  TouchButton(51);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kBusCcr + "1#Disable"});
+  TouchButton(50);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kSelect + "#Disable"});
+}
+
+TEST_F(BusCcr, ModesAndFourKDecideRowsSlotsAndButtons) {
+  struct Case {
+    const char* name;
+    const char* mode;
+    int32_t four_k;
+    const char* box;
+    RgbColor colour;
+    bool aux11_grey, aux1_grey, bus_ccr_grey, memory_grey;
+  };
+  const Case cases[] = {
+      {"CCR", "Enable", 0, "4 / 16", 0xffffff, false, false, false, true},
+      {"4K-limited", "Enable", 1, "- / -", 0x787878, true, false, false, true},
+      {"Video Process", "Disable", 0, "4 / 16", 0x787878, true, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FourKMode = 0;
+    if (c.four_k) Report("Engineering Setup@System@Format@4K Mode", "SQD");
+    ASSERT_EQ(FourKMode != 0, c.four_k != 0);
+    Show(kBusCcrPage);
+    Enable(12, c.mode);
+    EXPECT_TRUE(ShowsText(245, 82, c.box, 3, c.colour));
+    EXPECT_EQ(List_GetCellAttr(1, 1, 10) == 1, c.aux11_grey);
+    EXPECT_EQ(List_GetCellAttr(1, 1, 0) == 1, c.aux1_grey);
+    EXPECT_EQ(Greyed(51), c.bus_ccr_grey);
+    EXPECT_EQ(Greyed(52), c.memory_grey);
+  }
+  // 4K-limited: only enabled rows among AUX1 to AUX10 count; AUX11 takes no Bus CCR.
+  SelectRow(10);
+  EXPECT_TRUE(Greyed(51));
+  EXPECT_EQ(BusCcr_SelectAuxByKnob(48), -1);
+  EXPECT_EQ(BusCcr_SelectAuxByList(0), -1);
+  EXPECT_EQ(BusCcr_SelectAuxByList(49), -1);
+  EXPECT_EQ(BusCcr_SelectAuxByKnob(47), 0);
+  EXPECT_EQ(KnobWithId(1)->value, 48);
+  Sent();
+  Report("Engineering Setup@System@Format@4K Mode", "Off");
+  FourKMode = 0;
+  Show(kBusCcrPage);
+  EXPECT_EQ(List_GetCurrentRow(1), 47);  // kept across visits
+  EXPECT_EQ(KnobWithId(1)->value, 48);
+}
+
+TEST_F(BusCcr, ALockedPageGreysItsButtons) {
+  ScopedSetupLock lock(kBusCcrPage);
+  Show(kBusCcrPage);
+  Enable(2);
+  EXPECT_EQ(GreyedOf({49, 50, 51, 52}), (std::vector<int32_t>{49, 50, 51, 52}));
 }
 #endif
 

@@ -41,14 +41,6 @@ class KeyWipePages : public SwitcherPageTest {
     SwitcherPageTest::SetUp();
     Target(1024, false);
   }
-  void Knob(int32_t id, int32_t value) { DispatchMessage(LMSG_KNOBVAR, id, value, 1, 0); }
-  static bool Greyed(int32_t id) { return BT_GetInhibit(id) == BT_GREYED; }
-  static std::vector<int32_t> GreyedOf(const std::vector<int32_t>& ids) {
-    std::vector<int32_t> out;
-    for (int32_t id : ids)
-      if (Greyed(id)) out.push_back(id);
-    return out;
-  }
 };
 
 // ---- Key/Wipe/FM/CCR ---------------------------------------------------------------------------------

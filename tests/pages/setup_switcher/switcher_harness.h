@@ -88,6 +88,17 @@ class SwitcherPageTest : public OperationPageTest {
   }
   static constexpr int32_t kYes = 1, kNo = 2;
 
+  // A turn of a knob whose item the page code handles (LMSG_KNOBVAR).
+  static void Knob(int32_t id, int32_t value) { DispatchMessage(LMSG_KNOBVAR, id, value, 1, 0); }
+  static bool Greyed(int32_t id) { return BT_GetInhibit(id) == BT_GREYED; }
+  // The buttons of the list that are greyed, in the list's order.
+  static std::vector<int32_t> GreyedOf(const std::vector<int32_t>& ids) {
+    std::vector<int32_t> out;
+    for (int32_t id : ids)
+      if (Greyed(id)) out.push_back(id);
+    return out;
+  }
+
   // The lines sent since the last call that name the item tree below prefix.
   std::vector<std::string> SentAbout(const std::string& prefix) { return Containing(Sent(), prefix); }
 };

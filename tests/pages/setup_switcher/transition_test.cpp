@@ -43,15 +43,7 @@ class TransitionPages : public SwitcherPageTest {
     Model(1024);
   }
   static void Mp2On() { Mp2Flag[0] = Mp2Flag[1] = 1; }
-  void Knob(int32_t id, int32_t value) { DispatchMessage(LMSG_KNOBVAR, id, value, 1, 0); }
   void Row(int32_t row) { TouchRow(120, 76, 10, row); }
-  static bool Greyed(int32_t id) { return BT_GetInhibit(id) == BT_GREYED; }
-  static std::vector<int32_t> GreyedOf(const std::vector<int32_t>& ids) {
-    std::vector<int32_t> out;
-    for (int32_t id : ids)
-      if (Greyed(id)) out.push_back(id);
-    return out;
-  }
 };
 
 // ---- Transition ----------------------------------------------------------------------------------

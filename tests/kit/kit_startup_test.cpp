@@ -1,6 +1,8 @@
 // Start-up with the drawing kit and the widget images, through the program's own start-up code:
 // md2.ini in a temporary folder, the scripted server and launcher, the dummy video driver.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -76,27 +78,24 @@ TEST_F(KitStartup, AnEmptyGraphicsFolderCostsOneLinePerFile) {
 }
 
 TEST_F(KitStartup, WithoutFontDatTheProgramStopsWithTheKitsMessage) {
+  // The child starts afresh rather than from a fork of this process: a fork could inherit a lock
+  // held by one of the peers' threads and hang. Its printed lines go to its stderr for the matcher.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   WriteIni();
   std::filesystem::create_directories(work_.Path() + "/graphics");
   WriteFile(work_.Path() + "/font_ofs.dat", ReadFile(AssetDir() + "/font_ofs.dat"));
-  const std::string out = work_.Path() + "/stdout.txt";
-  // The start-up ends before it needs the peers, so the forked child may leave their threads.
+  using testing::HasSubstr;
+  using testing::Not;
+  const auto printed =
+      build::FourMe ? testing::Matcher<const std::string&>(testing::ContainsRegex(
+                          "read font\\.dat\n.*can't open font\\.dat\n.*Couldn't initialize PXD\\.\n"))
+                    : testing::Matcher<const std::string&>(
+                          testing::AllOf(HasSubstr("Couldn't initialize PXD.\n"), Not(HasSubstr("read font.dat\n"))));
   EXPECT_EXIT(
       {
-        if (!std::freopen(out.c_str(), "w", stdout)) std::_Exit(3);
+        std::fflush(stdout);
+        if (dup2(2, 1) < 0) std::_Exit(3);
         Start(false);
       },
-      testing::ExitedWithCode(1), "");
-  const std::string printed = ReadFile(out);
-  EXPECT_NE(printed.find("Couldn't initialize PXD.\n"), std::string::npos);
-  if (build::FourMe) {
-    const size_t read = printed.find("read font.dat\n");
-    const size_t cant = printed.find("can't open font.dat\n");
-    ASSERT_NE(read, std::string::npos);
-    ASSERT_NE(cant, std::string::npos);
-    EXPECT_LT(read, cant);
-    EXPECT_LT(cant, printed.find("Couldn't initialize PXD.\n"));
-  } else {
-    EXPECT_EQ(printed.find("read font.dat\n"), std::string::npos);
-  }
+      testing::ExitedWithCode(1), printed);
 }

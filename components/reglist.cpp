@@ -378,6 +378,15 @@ int32_t RegList_OnMessage(uint32_t code, intptr_t a, intptr_t b, intptr_t, intpt
   return 0;
 }
 
+int32_t RegList_SplitValue(const char* value, char* copy, size_t size, char** part, int32_t parts,
+                           int32_t registers) {
+  SafeStrCopy(copy, value ? value : "", size);
+  if (Split_Commas(copy, part, parts) < parts) return -1;
+  int32_t number = 0;
+  if (!Num_Read(nullptr, part[0], 1, registers, &number)) return -1;
+  return number - 1;
+}
+
 int32_t RegList_SetNotify(int32_t on) {
   g_notify = on ? 1 : 0;
   return 0;

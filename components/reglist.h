@@ -1,6 +1,7 @@
 // The register-list store: register lists of effects, snapshots, shotbox and macros, kept from the
 // server's list items for the whole run, with their region masks and the LMSG_REGISTER notice.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "core/build_config.h"
@@ -66,6 +67,11 @@ int32_t RegList_SubscribeAll();
 int32_t RegList_SubscribeSub();
 int32_t RegList_SubscribeClipEvent();
 int32_t RegList_UnsubscribeAll();
+// Splits a copy of one register-list value into `parts` comma fields (fewer refuse it) and reads
+// its register number, 1..registers; gives index = number - 1, or -1. The store has already
+// logged a bad number, so this reads it quietly.
+int32_t RegList_SplitValue(const char* value, char* copy, size_t size, char** part, int32_t parts,
+                           int32_t registers);
 // Empties the DME registers and asks for their lists again (swmenu5; swmenu4 does nothing).
 int32_t Register_RefreshDME();
 

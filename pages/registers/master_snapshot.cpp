@@ -210,13 +210,10 @@ constexpr char kListItem[] = "Snapshot@Master Snapshot@Store/Recall@List";
 
 int32_t MasterSnapshot_ParseListEntry(const char* value) {
   char copy[1024];
-  SafeStrCopy(copy, value ? value : "", sizeof copy);
   char* part[MASTER_SNAPSHOT_VALUE_PARTS];
-  if (Split_Commas(copy, part, MASTER_SNAPSHOT_VALUE_PARTS) < MASTER_SNAPSHOT_VALUE_PARTS) return -1;
-  // The register-list store has read and logged the number before the pages see the value.
-  int32_t number = 0;
-  if (!Num_Read(nullptr, part[0], 1, MASTER_SNAPSHOT_REGISTERS, &number)) return -1;
-  const int32_t index = number - 1;
+  const int32_t index = RegList_SplitValue(value, copy, sizeof copy, part, MASTER_SNAPSHOT_VALUE_PARTS,
+                                           MASTER_SNAPSHOT_REGISTERS);
+  if (index < 0) return -1;
   MasterSnapshotRegister& r = MasterSnapshotTable[index];
   SafeStrCopy(r.name, part[1], sizeof r.name);
   // The lock text when the server sends one, else the exist text.

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "components/list.h"
+#include "components/reglist.h"
 #include "core/net.h"
 #include "core/numbers.h"
 #include "core/paths.h"
@@ -295,13 +296,9 @@ void GreyDmeCells() {
 
 int32_t Shotbox_ParseListEntry(const char* value) {
   char copy[1024];
-  SafeStrCopy(copy, value ? value : "", sizeof copy);
   char* part[SHOTBOX_VALUE_PARTS];
-  if (Split_Commas(copy, part, SHOTBOX_VALUE_PARTS) < SHOTBOX_VALUE_PARTS) return -1;
-  // The register-list store has read and logged the number before the pages see the value.
-  int32_t number = 0;
-  if (!Num_Read(nullptr, part[0], 1, SHOTBOX_REGISTERS, &number)) return -1;
-  const int32_t index = number - 1;
+  const int32_t index = RegList_SplitValue(value, copy, sizeof copy, part, SHOTBOX_VALUE_PARTS, SHOTBOX_REGISTERS);
+  if (index < 0) return -1;
   ShotboxRegister& r = ShotboxTable[index];
   SafeStrCopy(r.name, part[1], sizeof r.name);
   SafeStrCopy(r.lock, part[2], sizeof r.lock);

@@ -15,6 +15,7 @@
 #include "pages/setup_switcher/key_config.h"
 #include "pages/setup_switcher/kpvw_config.h"
 #include "pages/setup_switcher/link_3d.h"
+#include "pages/setup_switcher/link_pages.h"
 #include "pages/setup_switcher/logical_me_dme_config.h"
 #include "pages/setup_switcher/output_pages.h"
 #include "pages/setup_switcher/output_settings.h"
@@ -58,6 +59,12 @@ constexpr uint32_t kKeyWipePage = 0x73350000;
 #define SW_KEY_WIPE_TITLE "Engineering Setup", "Switcher", "Key/Wipe/FM/CCR"
 constexpr PageComponent TransitionTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_TRANSITION); }
 constexpr PageComponent KeyWipeTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_KEY_WIPE); }
+
+constexpr uint32_t kLinkPage = 0x73360000;
+constexpr uint32_t kIntBusLinkPage = 0x73360001;
+constexpr uint32_t kGpiLinkPage = 0x73360004;
+#define SW_LINK_TITLE "Engineering Setup", "Switcher", "Link"
+constexpr PageComponent LinkTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_LINK); }
 
 }  // namespace
 
@@ -202,5 +209,30 @@ const PageRecord EngSwitcherPages[] = {
      {SubFrame(kKeyWipePage), Side(), KeyWipeTabs(), Lists(SwitcherBusCcrLists), Buttons(SwitcherBusCcrButtons),
       Knobs(SwitcherBusCcrKnobs), Code(SwitcherBusCcrPair)}},
 #endif
+    // Link: the menu of the four link pages; the Link Bus Select, GPI Link Adjust and M/E Link
+    // page code builds its knobs for the model.
+    {kLinkPage, {SW_LINK_TITLE},
+     {Frame(), Side(), LinkTabs(), Buttons(SwitcherLinkMenuButtons), Knobs()}},
+    {kIntBusLinkPage, {SW_LINK_TITLE, "Internal Bus Link"},
+     {SubFrame(kLinkPage), Side(), LinkTabs(), Lists(SwitcherIntBusLinkLists), Buttons(SwitcherIntBusLinkButtons),
+      Knobs(SwitcherIntBusLinkKnobs), Code(SwitcherIntBusLinkPair)}},
+    {0x73360002, {SW_LINK_TITLE, "Internal Bus Link", "Link Bus Select"},
+     {SubFrame(kIntBusLinkPage), Side(), LinkTabs(), Lists(SwitcherLinkBusSelectLists),
+      Buttons(SwitcherLinkBusSelectButtons), Knobs(), Code(SwitcherLinkBusSelectPair)}},
+    {0x73360003, {SW_LINK_TITLE, "Internal Bus Link", "Link Table Select"},
+     {SubFrame(kIntBusLinkPage), Side(), LinkTabs(), Lists(SwitcherLinkTableSelectLists),
+      Buttons(SwitcherLinkTableSelectButtons), Knobs(), Code(SwitcherLinkTableSelectPair)}},
+    {kGpiLinkPage, {SW_LINK_TITLE, "GPI Link"},
+     {SubFrame(kLinkPage), Side(), LinkTabs(), Lists(SwitcherGpiLinkLists), Buttons(SwitcherGpiLinkButtons),
+      Knobs(SwitcherGpiLinkKnobs), Code(SwitcherGpiLinkPair)}},
+    {0x73360005, {SW_LINK_TITLE, "GPI Link", "GPI Link Adjust"},
+     {SubFrame(kGpiLinkPage), Side(), LinkTabs(), Lists(SwitcherGpiLinkAdjustLists),
+      Buttons(SwitcherGpiLinkAdjustButtons), Knobs(), Code(SwitcherGpiLinkAdjustPair)}},
+    {0x73360006, {SW_LINK_TITLE, "M/E Link"},
+     {SubFrame(kLinkPage), Side(), LinkTabs(), Lists(SwitcherMeLinkLists), Buttons(SwitcherMeLinkButtons), Knobs(),
+      Code(SwitcherMeLinkPair)}},
+    {0x73360007, {SW_LINK_TITLE, "Key Transition Link"},
+     {SubFrame(kLinkPage), Side(), LinkTabs(), Lists(SwitcherKeyLinkLists), Buttons(SwitcherKeyLinkButtons),
+      Knobs(SwitcherKeyLinkKnobs), Code(SwitcherKeyLinkPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

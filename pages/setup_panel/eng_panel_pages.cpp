@@ -5,8 +5,10 @@
 #include "components/list.h"
 #include "core/build_config.h"
 #include "core/page_tables.h"
+#include "pages/setup_panel/aux_assign.h"
 #include "pages/setup_panel/config.h"
 #include "pages/setup_panel/config_dsk_fader.h"
+#include "pages/setup_panel/config_ext_link.h"
 #include "pages/setup_panel/config_key_trans_link.h"
 #include "pages/setup_panel/config_link_program.h"
 #include "pages/setup_panel/eng_panel.h"
@@ -31,6 +33,18 @@ constexpr PageComponent Knobs(const KnobRecord* knobs = kNoKnobs) { return {KIND
 constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE, &pair, 0}; }
 
 #define PNL_CONFIG_TITLE "Engineering Setup", "Panel", "Config"
+constexpr PageComponent AuxTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_AUX_ASSIGN); }
+// swmenu5 reaches the external link pages from Link/Program Button, swmenu4 from Config; swmenu4's
+// Aux Assign tab is its Router Remote page.
+#if SW_ME_COUNT == 5
+#define PNL_EXT_LINK_TITLE PNL_CONFIG_TITLE, "Link/Program Button", "External Bus Link"
+#define PNL_AUX_TITLE "Engineering Setup", "Panel", "Aux Assign"
+#define PNL_RTR_TITLE PNL_AUX_TITLE, "RTR Mode Setting"
+#else
+#define PNL_EXT_LINK_TITLE PNL_CONFIG_TITLE, "External Bus Link"
+#define PNL_AUX_TITLE "Engineering Setup", "Panel", "Router Remote"
+#define PNL_RTR_TITLE PNL_AUX_TITLE, "RTR Mode"
+#endif
 
 }  // namespace
 
@@ -59,5 +73,36 @@ const PageRecord EngPanelPages[] = {
      {SubFrame(), Side(), ConfigTabs(), Lists(KeyTransLinkLists), Buttons(KeyTransLinkButtons),
       Knobs(KeyTransLinkKnobs), Code(KeyTransLinkPair)}},
 #endif
+    {0x73210003, {PNL_EXT_LINK_TITLE},
+     {SubFrame(), Side(), ConfigTabs(), Lists(ExtBusLinkLists), Buttons(ExtBusLinkButtons), Knobs(),
+      Code(ExtBusLinkPair)}},
+    {0x73210004, {PNL_EXT_LINK_TITLE, "Link Matrix Adjust"},
+     {SubFrame(0x73210003), Side(), ConfigTabs(), Lists(LinkMatrixAdjustLists), Buttons(LinkMatrixAdjustButtons),
+      Knobs(LinkMatrixAdjustKnobs), Code(LinkMatrixAdjustPair)}},
+    {0x73210005, {PNL_EXT_LINK_TITLE, "Link Matrix Adjust", "Link Table Adjust"},
+     {SubFrame(0x73210004), Side(), ConfigTabs(), Lists(LinkTableAdjustLists), Buttons(LinkTableAdjustButtons),
+      Knobs(LinkTableAdjustKnobs), Code(LinkTableAdjustPair)}},
+    {0x73210006, {PNL_EXT_LINK_TITLE, "Link Bus Adjust"},
+     {SubFrame(0x73210003), Side(), ConfigTabs(), Lists(LinkBusAdjustLists), Buttons(LinkBusAdjustButtons),
+      Knobs(LinkBusAdjustKnobs), Code(LinkBusAdjustPair)}},
+#if SW_ME_COUNT == 5
+    {0x73230000, {PNL_AUX_TITLE},
+     {Frame(), Side(), AuxTabs(), Lists(AuxAssignLists), Buttons(AuxAssignButtons), Knobs(AuxAssignKnobs),
+      Code(AuxAssignPair)}},
+#else
+    {0x73230000, {PNL_AUX_TITLE}, {Frame(), Side(), AuxTabs(), Buttons(RouterRemoteButtons)}},
+#endif
+    {0x73230001, {PNL_RTR_TITLE},
+     {Frame(), Side(), AuxTabs(), Lists(RtrModeLists), Buttons(RtrModeButtons), Knobs(RtrModeKnobs),
+      Code(RtrModePair)}},
+    {0x73230002, {PNL_RTR_TITLE, "Source Table Assign"},
+     {Frame(), Side(), AuxTabs(), Lists(SourceTableAssignLists), Buttons(SourceTableAssignButtons), Knobs(),
+      Code(SourceTableAssignPair)}},
+    {0x73230003, {PNL_RTR_TITLE, "Source Table Assign", "Table Assign"},
+     {Frame(), Side(), AuxTabs(), Lists(TableAssignLists), Buttons(TableAssignButtons), Knobs(TableAssignKnobs),
+      Code(TableAssignPair)}},
+    {0x73230004, {PNL_RTR_TITLE, "Level Button Assign"},
+     {Frame(), Side(), AuxTabs(), Lists(LevelButtonAssignLists), Buttons(LevelButtonAssignButtons), Knobs(),
+      Code(LevelButtonAssignPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

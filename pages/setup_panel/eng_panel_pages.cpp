@@ -12,6 +12,11 @@
 #include "pages/setup_panel/config_key_trans_link.h"
 #include "pages/setup_panel/config_link_program.h"
 #include "pages/setup_panel/eng_panel.h"
+#include "pages/setup_panel/modules_joystick.h"
+#include "pages/setup_panel/modules_key_assign.h"
+#include "pages/setup_panel/modules_key_deleg.h"
+#include "pages/setup_panel/modules_menu_panel.h"
+#include "pages/setup_panel/modules_multi_function.h"
 #include "pages/setup_system/eng_setup.h"
 
 namespace {
@@ -21,6 +26,8 @@ constexpr ButtonRecord kNoButtons[] = {{}};
 constexpr ListRecord kNoLists[] = {{0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}};
 
 constexpr uint32_t kConfigPage = 0x73210000;
+constexpr uint32_t kLinkProgramPage = 0x73210008;
+constexpr uint32_t kMultiFunctionPage = 0x73210020;
 
 constexpr PageComponent Frame() { return {KIND_FRAME, FRAME_STD, 0}; }
 // A Config sub-page returns to its parent.
@@ -68,10 +75,53 @@ const PageRecord EngPanelPages[] = {
       Knobs(KeyTransLinkKnobs), Code(KeyTransLinkPair)}},
     {0x73210008, {PNL_CONFIG_TITLE, "Link/Program Button"},
      {SubFrame(), Side(), ConfigTabs(), Buttons(LinkProgramButtons), Code(LinkProgramPair)}},
+    // The module key assignment pages of the Link/Program Button page.
+    {0x73210016, {PNL_CONFIG_TITLE, "Link/Program Button", "Device Control Module"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(DevCtrlModuleLists), Buttons(DevCtrlModuleButtons),
+      Knobs(DevCtrlModuleKnobs), Code(DevCtrlModulePair)}},
+    {0x73210013, {PNL_CONFIG_TITLE, "Link/Program Button", "Fade To Black Module"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(), Buttons(FtbModuleButtons), Knobs(),
+      Code(FtbModulePair)}},
+    {0x73210014, {PNL_CONFIG_TITLE, "Link/Program Button", "DSK/FTB Module"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(DskFtbModuleLists), Buttons(DskFtbModuleButtons),
+      Knobs(DskFtbModuleKnobs), Code(DskFtbModulePair)}},
+    {0x73210017, {PNL_CONFIG_TITLE, "Link/Program Button", "Joystick/Trackball Module"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(JoystickModuleLists), Buttons(JoystickModuleButtons),
+      Knobs(JoystickModuleKnobs), Code(JoystickModulePair)}},
+    {0x73210019, {PNL_CONFIG_TITLE, "Link/Program Button", "Menu Panel"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Buttons(MenuPanelButtons), Knobs(MenuPanelKnobs),
+      Lists(MenuPanelLists), Code(MenuPanelPair)}},
+    {0x73210021, {PNL_CONFIG_TITLE, "Link/Program Button", "Multi Function", "Mode Sel Assign"},
+     {SubFrame(kMultiFunctionPage), Side(), ConfigTabs(), Buttons(MfModeSelButtons), Knobs(MfModeSelKnobs),
+      Lists(MfModeSelLists), Code(MfModeSelPair)}},
+    {0x73210022, {PNL_CONFIG_TITLE, "Link/Program Button", "Multi Function", "Eff Edit Assign"},
+     {SubFrame(kMultiFunctionPage), Side(), ConfigTabs(), Buttons(MfEffEditButtons), Knobs(MfEffEditKnobs),
+      Lists(MfEffEditLists), Code(MfEffEditPair)}},
+    {0x73210023, {PNL_CONFIG_TITLE, "Link/Program Button", "Multi Function", "Macro Edit Assign"},
+     {SubFrame(kMultiFunctionPage), Side(), ConfigTabs(), Buttons(MfMacroEditButtons), Knobs(MfMacroEditKnobs),
+      Lists(MfMacroEditLists), Code(MfMacroEditPair)}},
+    {0x73210035, {PNL_CONFIG_TITLE, "Link/Program Button", "WDR-6000 Key Deleg"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(KeyDelegLists), Buttons(KeyDelegButtons),
+      Knobs(KeyDelegKnobs), Code(KeyDelegPair)}},
 #else
     {0x73210002, {PNL_CONFIG_TITLE, "Key Trans Link"},
      {SubFrame(), Side(), ConfigTabs(), Lists(KeyTransLinkLists), Buttons(KeyTransLinkButtons),
       Knobs(KeyTransLinkKnobs), Code(KeyTransLinkPair)}},
+    {0x73210017, {PNL_CONFIG_TITLE, "Trackball Module"},
+     {SubFrame(), Side(), ConfigTabs(), Lists(JoystickModuleLists), Buttons(JoystickModuleButtons),
+      Knobs(JoystickModuleKnobs), Code(JoystickModulePair)}},
+    {0x73210019, {PNL_CONFIG_TITLE, "Menu Panel"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(MenuPanelButtons), Knobs(MenuPanelKnobs), Lists(MenuPanelLists),
+      Code(MenuPanelPair)}},
+    {0x73210021, {PNL_CONFIG_TITLE, "Multi Function", "Mode Sel Assign"},
+     {SubFrame(kMultiFunctionPage), Side(), ConfigTabs(), Buttons(MfModeSelButtons), Knobs(MfModeSelKnobs),
+      Lists(MfModeSelLists), Code(MfModeSelPair)}},
+    {0x73210022, {PNL_CONFIG_TITLE, "Multi Function", "Eff Edit Assign"},
+     {SubFrame(kMultiFunctionPage), Side(), ConfigTabs(), Buttons(MfEffEditButtons), Knobs(MfEffEditKnobs),
+      Lists(MfEffEditLists), Code(MfEffEditPair)}},
+    {0x73210023, {PNL_CONFIG_TITLE, "Multi Function", "Macro Edit Assign"},
+     {SubFrame(kMultiFunctionPage), Side(), ConfigTabs(), Buttons(MfMacroEditButtons), Knobs(MfMacroEditKnobs),
+      Lists(MfMacroEditLists), Code(MfMacroEditPair)}},
 #endif
     {0x73210003, {PNL_EXT_LINK_TITLE},
      {SubFrame(), Side(), ConfigTabs(), Lists(ExtBusLinkLists), Buttons(ExtBusLinkButtons), Knobs(),

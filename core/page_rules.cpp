@@ -728,7 +728,6 @@ const PageRule kRefusals[] = {
     {Any(), C_FmMePages, Refuse()},
     {Id(0x73260007), C_PanelModel4to32, Refuse(), kFive},
     {Id(0x73260008), C_PanelModelNot4to32, Refuse(), kFive},
-    {Id(0x73210035), C_PanelModel4to32, Refuse()},
     {Id(0x25170000, 0x25470000), C_FourDme, Refuse()},
     {Id(0x25420000, 0x25640000, 0x25650000), C_NoF27, Refuse()},
     {Form(0xFFFF0000, 0x71530000), C_NoF27, Refuse()},

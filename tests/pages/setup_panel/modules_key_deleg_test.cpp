@@ -1,0 +1,82 @@
+// The WDR-6000 Key Deleg page (swmenu5) through the page engine and the scripted server: one keyer a
+// button, the group lists and what Set and Default put.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "tests/pages/setup_panel/modules_harness.h"
+
+namespace {
+
+using namespace modules_test;
+
+constexpr uint32_t kKeyDeleg = 0x73210035;
+const std::string kBase = Pgm("WDR-6000 Key Deleg@");
+
+constexpr ModKeyBox ButtonBox(int32_t b) {
+  return {122 + 60 * (b % 4), 117 + 106 * (b / 4), 168 + 60 * (b % 4), 163 + 106 * (b / 4)};
+}
+Face Unselected(int32_t b, const char* label) { return {ButtonBox(b), IMG_PSELs_off, ButtonBox(b), label, MODKEY_INK}; }
+Face Selected(int32_t b, const char* label) {
+  const ModKeyBox k = ButtonBox(b);
+  return {k, IMG_PSELs_on, {k.x0 + 2, k.y0 + 2, k.x1, k.y1}, label, MODKEY_SELECTED_INK};
+}
+
+class KeyDeleg : public ModulePageTest {
+ protected:
+  void SetUp() override {
+    ModulePageTest::SetUp();
+    if (build::FourMe) GTEST_SKIP() << "no such page in this build";
+    PnlModelType = 8;
+  }
+};
+
+TEST_F(KeyDeleg, AKeyerShowsOnOneButtonAndTheTouchedGroupsListSetsIt) {
+  Show(kKeyDeleg);
+  std::vector<std::string> adds;
+  for (int32_t n = 0; n < 4; ++n)
+    for (const char* group : {"M/E@", "P/P@"}) adds.push_back("add " + kBase + group + std::to_string(n));
+  EXPECT_EQ(Adds("WDR-6000 Key Deleg@"), adds);
+
+  // Default starts from the first M/E button with the KEY list.
+  PostButton(51);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kBase + "M/E@Default#NO ASSIGN",
+                                               "put " + kBase + "P/P@Default#NO ASSIGN"}));
+  EXPECT_EQ(List_GetRowCount(1), 8);
+  EXPECT_EQ(CellOf(1, 1, 0), "KEY1");
+
+  Report(kBase + "M/E@0", "KEY3");
+  Report(kBase + "M/E@2", "KEY3");
+  EXPECT_TRUE(Shows(Unselected(2, "KEY3")));
+  EXPECT_TRUE(Shows(Selected(0, "")));
+  // No value name, or a button outside 0-3: nothing changes.
+  Report({{kBase + "M/E@2", "XYZ"}, {kBase + "M/E@4", "KEY3"}, {kBase + "P/P@9", "DSK1"}});
+  EXPECT_TRUE(Shows(Unselected(2, "KEY3")));
+  Report({{kBase + "M/E@1", "NO ASSIGN"}, {kBase + "P/P@3", "DSK2"}});
+  EXPECT_TRUE(Shows(Unselected(1, "")));
+  EXPECT_TRUE(Shows(Unselected(7, "DSK2")));
+
+  // P/P button 2: the DSK list at once, the selection at the next tick.
+  Press(260, 240);
+  EXPECT_EQ(CellOf(1, 1, 0), "DSK1");
+  EXPECT_TRUE(Shows(Selected(0, "")));
+  Tick();
+  EXPECT_TRUE(Shows(Selected(6, "DSK3")));
+  EXPECT_TRUE(Shows(Unselected(0, "")));
+  Knob(1, 5);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "P/P@2#DSK5"});
+  Settle();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "P/P@2#NO ASSIGN"});
+
+  Settle();
+  TouchButton(51);
+  EXPECT_EQ(Puts().size(), 2u);
+  EXPECT_EQ(CellOf(1, 1, 0), "KEY1");
+  EXPECT_TRUE(Shows(Selected(0, "")));
+  EXPECT_TRUE(Shows(Unselected(6, "DSK3")));
+}
+
+}  // namespace

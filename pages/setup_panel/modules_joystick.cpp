@@ -24,7 +24,6 @@ namespace {
 
 constexpr int32_t kModes = build::FourMe ? 1 : 2;  // swmenu4 shows the Device/Clip keys only
 constexpr int32_t kDeviceClip = 0, kWipe = 1;
-constexpr ModFunction kNoAssign = {MODKEY_NO_ASSIGN, MODKEY_NO_ASSIGN, "", ""};
 
 // Rows of the Device Control table that the Device/Clip keys carry: DEV1-12, FM1-8 CLIP, FM LOOP,
 // RECUE and LOOP.
@@ -39,7 +38,7 @@ const ModFunction* DeviceClipFunctions() {
     const ModFunction* device = ModKey_DeviceFunctions(&count);
     for (int32_t i = 0; i < kDevRowCount; ++i) rows[i] = device[kDevRows[i]];
     if (!build::FourMe) rows[kDevRowCount] = {"BOUNCE", "BOUNCE", "BOUNCE", ""};
-    rows[kDeviceClipListed] = kNoAssign;
+    rows[kDeviceClipListed] = MODKEY_NO_ASSIGN_ROW;
   }
   return rows;
 }
@@ -50,7 +49,7 @@ constexpr ModFunction kWipeFunctions[] = {
 #if SW_ME_COUNT == 5
     {"M/E5", "M/E5", "M/E5", ""},
 #endif
-    {"P/P", "P/P", "P/P", ""},    {"USER", "USER", "USER", ""}, kNoAssign,
+    {"P/P", "P/P", "P/P", ""},    {"USER", "USER", "USER", ""}, MODKEY_NO_ASSIGN_ROW,
 };
 constexpr int32_t kWipeListed = sizeof kWipeFunctions / sizeof kWipeFunctions[0] - 1;
 
@@ -226,9 +225,6 @@ void OnButton(const char* path) {
   }
 }
 
-constexpr ButtonRecord Local(int32_t id, const char* label, const char* item) {
-  return PnlButton(id, BT_MOMENTARY, label, nullptr, item);
-}
 
 }  // namespace
 
@@ -237,9 +233,7 @@ const ListRecord JoystickModuleLists[] = {
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord JoystickModuleButtons[] = {
-    Local(49, "Set", PNL_JOYSTICK_LOCAL "@Set#*"),
-    Local(50, "Clear", PNL_JOYSTICK_LOCAL "@Clear#*"),
-    Local(51, "Default", PNL_JOYSTICK_LOCAL "@Default#*"),
+    MODKEY_SET_CLEAR_DEFAULT(PNL_JOYSTICK_LOCAL),
     PNL_BUTTONS_END,
 };
 const KnobRecord JoystickModuleKnobs[] = {

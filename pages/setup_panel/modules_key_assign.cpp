@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "core/dispatch.h"
 #include "core/graphics.h"
@@ -152,7 +153,6 @@ struct Texts {
   char panel[kTextSize];
 };
 
-constexpr ModFunction kNoAssign = {MODKEY_NO_ASSIGN, MODKEY_NO_ASSIGN, "", ""};
 
 // Names and key labels of the numbered functions, made once.
 template <size_t N>
@@ -179,7 +179,7 @@ const GeneratedTable<kDeviceRows>& DeviceTable() {
     for (int32_t n = 1; n <= kShotboxes; ++n) t.AddNumbered("SBOX%d", "SBOX\n%4d", n);
     t.Add({"RECUE", "RECUE", "RECUE", ""});
     t.Add({"LOOP", "LOOP", "LOOP", ""});
-    t.Add(kNoAssign);
+    t.Add(MODKEY_NO_ASSIGN_ROW);
   }
   return t;
 }
@@ -208,68 +208,53 @@ const KeyerTable& Keyers() {
         std::snprintf(t.texts[i].panel, kTextSize, "M/E%d\nKEY%d", me, k);
         t.rows[i] = {t.labels[i], t.texts[i].name, t.texts[i].panel, ""};
       }
-    t.rows[i] = kNoAssign;
+    t.rows[i] = MODKEY_NO_ASSIGN_ROW;
     built = true;
   }
   return t;
 }
 
 // Fade To Black: the preview functions, with MP2 also the Sub previews and SHIFT.
-constexpr ModFunction kFaderFunctions[] = {
-    {"Preset", "PST", "PST", "Preset"},
-    {"P/P PVW", "P/P", "P/P", "P/P Sub PVW"},
-    {"M/E1 PVW", "M/E1", "M/E\n  1", "M/E1 Sub PVW"},
-    {"M/E2 PVW", "M/E2", "M/E\n  2", "M/E2 Sub PVW"},
-    {"M/E3 PVW", "M/E3", "M/E\n  3", "M/E3 Sub PVW"},
-    {"M/E4 PVW", "M/E4", "M/E\n  4", "M/E4 Sub PVW"},
+// The previews of both forms: the programs (rows 1-7) and the keys and DME monitor (after the Sub rows
+// with MP2).
+#define PNL_FADER_PROGRAMS \
+    {"Preset", "PST", "PST", "Preset"}, \
+    {"P/P PVW", "P/P", "P/P", "P/P Sub PVW"}, \
+    {"M/E1 PVW", "M/E1", "M/E\n  1", "M/E1 Sub PVW"}, \
+    {"M/E2 PVW", "M/E2", "M/E\n  2", "M/E2 Sub PVW"}, \
+    {"M/E3 PVW", "M/E3", "M/E\n  3", "M/E3 Sub PVW"}, \
+    {"M/E4 PVW", "M/E4", "M/E\n  4", "M/E4 Sub PVW"}, \
     {"M/E5 PVW", "M/E5", "M/E\n  5", "M/E5 Sub PVW"},
-    {"P/P Key PVW 1", "P/P K", "P/P\n K", "P/P Key PVW 2"},
-    {"M/E1 Key PVW 1", "M/E1 K", "M/E\n 1K", "M/E1 Key PVW 2"},
-    {"M/E2 Key PVW 1", "M/E2 K", "M/E\n 2K", "M/E2 Key PVW 2"},
-    {"M/E3 Key PVW 1", "M/E3 K", "M/E\n 3K", "M/E3 Key PVW 2"},
-    {"M/E4 Key PVW 1", "M/E4 K", "M/E\n 4K", "M/E4 Key PVW 2"},
-    {"M/E5 Key PVW 1", "M/E5 K", "M/E\n 5K", "M/E5 Key PVW 2"},
-    {"P/P Key PVW 2", "P/P K2", "P/P\n K2", "P/P Key PVW 1"},
-    {"M/E1 Key PVW 2", "M/E1 K2", "M/E\n1K2", "M/E1 Key PVW 1"},
-    {"M/E2 Key PVW 2", "M/E2 K2", "M/E\n2K2", "M/E2 Key PVW 1"},
-    {"M/E3 Key PVW 2", "M/E3 K2", "M/E\n3K2", "M/E3 Key PVW 1"},
-    {"M/E4 Key PVW 2", "M/E4 K2", "M/E\n4K2", "M/E4 Key PVW 1"},
-    {"M/E5 Key PVW 2", "M/E5 K2", "M/E\n5K2", "M/E5 Key PVW 1"},
-    {"DME Monitor Video", "DME V", "DME\n  V", "DME Monitor Key"},
+#define PNL_FADER_KEYS \
+    {"P/P Key PVW 1", "P/P K", "P/P\n K", "P/P Key PVW 2"}, \
+    {"M/E1 Key PVW 1", "M/E1 K", "M/E\n 1K", "M/E1 Key PVW 2"}, \
+    {"M/E2 Key PVW 1", "M/E2 K", "M/E\n 2K", "M/E2 Key PVW 2"}, \
+    {"M/E3 Key PVW 1", "M/E3 K", "M/E\n 3K", "M/E3 Key PVW 2"}, \
+    {"M/E4 Key PVW 1", "M/E4 K", "M/E\n 4K", "M/E4 Key PVW 2"}, \
+    {"M/E5 Key PVW 1", "M/E5 K", "M/E\n 5K", "M/E5 Key PVW 2"}, \
+    {"P/P Key PVW 2", "P/P K2", "P/P\n K2", "P/P Key PVW 1"}, \
+    {"M/E1 Key PVW 2", "M/E1 K2", "M/E\n1K2", "M/E1 Key PVW 1"}, \
+    {"M/E2 Key PVW 2", "M/E2 K2", "M/E\n2K2", "M/E2 Key PVW 1"}, \
+    {"M/E3 Key PVW 2", "M/E3 K2", "M/E\n3K2", "M/E3 Key PVW 1"}, \
+    {"M/E4 Key PVW 2", "M/E4 K2", "M/E\n4K2", "M/E4 Key PVW 1"}, \
+    {"M/E5 Key PVW 2", "M/E5 K2", "M/E\n5K2", "M/E5 Key PVW 1"}, \
+    {"DME Monitor Video", "DME V", "DME\n  V", "DME Monitor Key"}, \
     {"DME Monitor Key", "DME K", "DME\n  K", "DME Monitor Video"},
-    kNoAssign,
-};
+constexpr ModFunction kFaderFunctions[] = {PNL_FADER_PROGRAMS PNL_FADER_KEYS MODKEY_NO_ASSIGN_ROW};
 constexpr ModFunction kFaderMp2Functions[] = {
-    {"Preset", "PST", "PST", "Preset"},
-    {"P/P PVW", "P/P", "P/P", "P/P Sub PVW"},
-    {"M/E1 PVW", "M/E1", "M/E\n  1", "M/E1 Sub PVW"},
-    {"M/E2 PVW", "M/E2", "M/E\n  2", "M/E2 Sub PVW"},
-    {"M/E3 PVW", "M/E3", "M/E\n  3", "M/E3 Sub PVW"},
-    {"M/E4 PVW", "M/E4", "M/E\n  4", "M/E4 Sub PVW"},
-    {"M/E5 PVW", "M/E5", "M/E\n  5", "M/E5 Sub PVW"},
+    PNL_FADER_PROGRAMS
     {"P/P Sub PVW", "P/P Sub", "P/P\nSUB", "P/P PVW"},
     {"M/E1 Sub PVW", "M/E1 Sub", "M/E\n  1\nSUB", "M/E1 PVW"},
     {"M/E2 Sub PVW", "M/E2 Sub", "M/E\n  2\nSUB", "M/E2 PVW"},
     {"M/E3 Sub PVW", "M/E3 Sub", "M/E\n  3\nSUB", "M/E3 PVW"},
     {"M/E4 Sub PVW", "M/E4 Sub", "M/E\n  4\nSUB", "M/E4 PVW"},
     {"M/E5 Sub PVW", "M/E5 Sub", "M/E\n  5\nSUB", "M/E5 PVW"},
-    {"P/P Key PVW 1", "P/P K", "P/P\n K", "P/P Key PVW 2"},
-    {"M/E1 Key PVW 1", "M/E1 K", "M/E\n 1K", "M/E1 Key PVW 2"},
-    {"M/E2 Key PVW 1", "M/E2 K", "M/E\n 2K", "M/E2 Key PVW 2"},
-    {"M/E3 Key PVW 1", "M/E3 K", "M/E\n 3K", "M/E3 Key PVW 2"},
-    {"M/E4 Key PVW 1", "M/E4 K", "M/E\n 4K", "M/E4 Key PVW 2"},
-    {"M/E5 Key PVW 1", "M/E5 K", "M/E\n 5K", "M/E5 Key PVW 2"},
-    {"P/P Key PVW 2", "P/P K2", "P/P\n K2", "P/P Key PVW 1"},
-    {"M/E1 Key PVW 2", "M/E1 K2", "M/E\n1K2", "M/E1 Key PVW 1"},
-    {"M/E2 Key PVW 2", "M/E2 K2", "M/E\n2K2", "M/E2 Key PVW 1"},
-    {"M/E3 Key PVW 2", "M/E3 K2", "M/E\n3K2", "M/E3 Key PVW 1"},
-    {"M/E4 Key PVW 2", "M/E4 K2", "M/E\n4K2", "M/E4 Key PVW 1"},
-    {"M/E5 Key PVW 2", "M/E5 K2", "M/E\n5K2", "M/E5 Key PVW 1"},
-    {"DME Monitor Video", "DME V", "DME\n  V", "DME Monitor Key"},
-    {"DME Monitor Key", "DME K", "DME\n  K", "DME Monitor Video"},
+    PNL_FADER_KEYS
     {"Shift", "SHIFT", "SHIFT", "Shift"},
-    kNoAssign,
+    MODKEY_NO_ASSIGN_ROW,
 };
+#undef PNL_FADER_PROGRAMS
+#undef PNL_FADER_KEYS
 constexpr int32_t kFaderRows = sizeof kFaderFunctions / sizeof kFaderFunctions[0];
 constexpr int32_t kFaderMp2Rows = sizeof kFaderMp2Functions / sizeof kFaderMp2Functions[0];
 
@@ -295,17 +280,18 @@ constexpr ModKeyMember kFader = {PNL_PGM_BTN "Fade To Black Module", "@Set", "Fa
 constexpr ModKeyMember kDsk = {PNL_PGM_BTN "DSK/FTB Module", "@Set", "DSK/FTB Module key",
                                2, 0, kDskBoxes, 10, MODKEY_INSET_DSK, false, false};
 
-// One module page: its keys, the key touched and waiting for the tick, the last reported key.
+// One module page: its keys, the key touched and waiting for the tick, the last reported key, and
+// what tells its page code apart.
 struct KeyPage {
   const ModKeyMember& member;
+  const ModFunction* (*functions)(int32_t* rows);  // with NO ASSIGN
+  void (*set_update)();                            // after the list or the knob moved; null: none
+  bool default_selects;                            // Default moves the selection to the first key
   ModKeySet set;
   int32_t touched;
   int32_t last_reported;
   bool redraw;
 };
-KeyPage g_device = {kDevice, {}, 0, 0, false};
-KeyPage g_fader = {kFader, {}, 0, 0, false};
-KeyPage g_dsk = {kDsk, {}, 0, 0, false};
 
 // Entry: number texts, empty labels, every number drawn and key 0 selected.
 void EnterKeys(KeyPage& p) {
@@ -345,7 +331,9 @@ void OnTick(KeyPage& p) {
   p.set.selected = p.touched;
 }
 
-void OnReport(KeyPage& p, const ModFunction* functions, int32_t rows, const char* path, const char* value) {
+void OnReport(KeyPage& p, const char* path, const char* value) {
+  int32_t rows = 0;
+  const ModFunction* functions = p.functions(&rows);
   const int32_t k = ModKeys_Report(p.member, &p.set, functions, rows, path, value);
   if (k < 0) return;
   p.last_reported = k;
@@ -363,32 +351,56 @@ void SelectFirstKey(KeyPage& p) {
 }
 
 // Set, Clear and Default; the server's report relabels the key.
-void OnButton(KeyPage& p, const char* path, const ModFunction* functions, int32_t listed, bool default_selects) {
+void OnButton(KeyPage& p, const char* path) {
   if (!std::strstr(path, "LOCAL") || EngSetup_PageLocked()) return;
   const ModKeyMember& m = p.member;
+  int32_t rows = 0;
+  const ModFunction* functions = p.functions(&rows);
   if (std::strstr(path, "@Set")) {
-    if (p.set.list_row >= 0 && p.set.list_row < listed) ModKeys_SendSet(m, p.set, functions[p.set.list_row].name);
+    if (p.set.list_row >= 0 && p.set.list_row < rows - 1) ModKeys_SendSet(m, p.set, functions[p.set.list_row].name);
   } else if (std::strstr(path, "@Clear")) {
     ModKeys_SendClear(m, p.set);
   } else if (std::strstr(path, "@Default")) {
     ModKeys_SendDefault(m);
-    if (default_selects) SelectFirstKey(p);
+    if (p.default_selects) SelectFirstKey(p);
   }
 }
 
 // The list and the knob move the function row.
-bool OnListOrKnob(KeyPage& p, uint32_t code, intptr_t a, intptr_t b) {
-  if (a != 1) return false;
+void OnListOrKnob(KeyPage& p, uint32_t code, intptr_t a, intptr_t b) {
+  if (a != 1) return;
   if (code == LMSG_LISTSEL) {
     p.set.list_row = PnlList_RowToKnob(1, 1, static_cast<int32_t>(b), static_cast<int32_t>(b) + 1);
-    return true;
-  }
-  if (code == LMSG_KNOBVAR) {
+  } else {
     List_SetCurrentRow(1, static_cast<int32_t>(b) - 1);
     p.set.list_row = List_GetCurrentRow(1);
-    return true;
   }
-  return false;
+  if (p.set_update) p.set_update();
+}
+
+int32_t Proc(KeyPage& p, uint32_t code, intptr_t a, intptr_t b) {
+  switch (code) {
+    case MSG_TICK: OnTick(p); break;
+    case MSG_PRESS: OnTouch(p, static_cast<int32_t>(a), static_cast<int32_t>(b)); break;
+    case MSG_ITEM: OnReport(p, sw::Text(a), sw::Text(b)); break;
+    case LMSG_LISTSEL:
+    case LMSG_KNOBVAR: OnListOrKnob(p, code, a, b); break;
+    case LMSG_BTNSEL: OnButton(p, sw::Text(a)); break;
+    default: break;
+  }
+  return 0;
+}
+
+// Entry after the list is made: keys subscribed, the list filled, the keys drawn, the list row
+// shown; the setting buttons greyed while the page is locked.
+void Enter(KeyPage& p, std::initializer_list<int32_t> setting, bool shift_column = false) {
+  ModKeys_Subscribe(p.member, "add");
+  int32_t rows = 0;
+  const ModFunction* functions = p.functions(&rows);
+  ModKey_FillList(1, functions, rows - 1, shift_column);
+  EnterKeys(p);
+  ShowListRow(p, rows - 1);
+  if (EngSetup_PageLocked()) SwButtons_Inhibit(setting);
 }
 
 // Set stays released while the page is not locked, for every function (also the frame-memory ones
@@ -401,14 +413,24 @@ void DskSetUpdate() {
   else BT_SetInhibit(49, 0);
 }
 
-constexpr int32_t kDeviceListed = kDeviceRows - 1;
-constexpr int32_t kKeyersListed = kKeyerRows - 1;
-
-const ModFunction* FaderTable(int32_t* rows) {
+const ModFunction* DeviceFunctions(int32_t* rows) {
+  *rows = kDeviceRows;
+  return DeviceTable().rows.data();
+}
+const ModFunction* KeyerFunctions(int32_t* rows) {
+  *rows = kKeyerRows;
+  return Keyers().rows.data();
+}
+// Fade To Black lists the Sub previews and SHIFT too while MP2 is available.
+const ModFunction* FaderFunctions(int32_t* rows) {
   const bool mp2 = IsMp2Available() != 0;
   *rows = mp2 ? kFaderMp2Rows : kFaderRows;
   return mp2 ? kFaderMp2Functions : kFaderFunctions;
 }
+
+KeyPage g_device = {kDevice, DeviceFunctions, DeviceSetUpdate, true, {}, 0, 0, false};
+KeyPage g_fader = {kFader, FaderFunctions, nullptr, false, {}, 0, 0, false};
+KeyPage g_dsk = {kDsk, KeyerFunctions, DskSetUpdate, true, {}, 0, 0, false};
 
 const ListRecord kFaderLists[] = {
     {1, 2, 15, 318, 76, {"No", "Button Assign"}, {30, 150}, {1, 999}, 0, 1, 0, 76, 427, 0},
@@ -427,24 +449,16 @@ const KnobRecord kFaderMp2Knobs[] = {
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 
-constexpr ButtonRecord Local(int32_t id, const char* label, const char* item) {
-  return PnlButton(id, BT_MOMENTARY, label, nullptr, item);
-}
 
 }  // namespace
 
-const ModFunction* ModKey_DeviceFunctions(int32_t* rows) {
-  *rows = kDeviceRows;
-  return DeviceTable().rows.data();
-}
+const ModFunction* ModKey_DeviceFunctions(int32_t* rows) { return DeviceFunctions(rows); }
 
 // ---- Page tables -----------------------------------------------------------------------------------------
 
 #define PNL_DEVICE_LOCAL PNL_LOCAL_PGM_BTN "Device Control Module"
 const ButtonRecord DevCtrlModuleButtons[] = {
-    Local(49, "Set", PNL_DEVICE_LOCAL "@Set#*"),
-    Local(50, "Clear", PNL_DEVICE_LOCAL "@Clear#*"),
-    Local(51, "Default", PNL_DEVICE_LOCAL "@Default#*"),
+    MODKEY_SET_CLEAR_DEFAULT(PNL_DEVICE_LOCAL),
     PNL_BUTTONS_END,
 };
 const ListRecord DevCtrlModuleLists[] = {
@@ -459,9 +473,7 @@ const PageProcPair DevCtrlModulePair = {EsPnlConfigPgmBtnDevCtrlModule_Proc, EsP
 
 #define PNL_FADER_LOCAL PNL_LOCAL_PGM_BTN "Fade To Black Module"
 const ButtonRecord FtbModuleButtons[] = {
-    Local(49, "Set", PNL_FADER_LOCAL "@Set#*"),
-    Local(50, "Clear", PNL_FADER_LOCAL "@Clear#*"),
-    Local(51, "Default", PNL_FADER_LOCAL "@Default#*"),
+    MODKEY_SET_CLEAR_DEFAULT(PNL_FADER_LOCAL),
     PNL_BUTTONS_END,
 };
 const PageProcPair FtbModulePair = {EsPnlConfigPgmBtnFtbModule_Proc, EsPnlConfigPgmBtnFtbModule_Create};
@@ -469,8 +481,8 @@ const PageProcPair FtbModulePair = {EsPnlConfigPgmBtnFtbModule_Proc, EsPnlConfig
 // The DSK/FTB buttons' items name the module "DSKFTB Module".
 #define PNL_DSK_LOCAL PNL_LOCAL_PGM_BTN "DSKFTB Module"
 const ButtonRecord DskFtbModuleButtons[] = {
-    Local(49, "Set", PNL_DSK_LOCAL "@Set#*"),
-    Local(51, "Default", PNL_DSK_LOCAL "@Default#*"),
+    MODKEY_SETTING_BUTTON(49, "Set", PNL_DSK_LOCAL, "@Set"),
+    MODKEY_SETTING_BUTTON(51, "Default", PNL_DSK_LOCAL, "@Default"),
     PNL_BUTTONS_END,
 };
 const ListRecord DskFtbModuleLists[] = {
@@ -490,30 +502,15 @@ int32_t EsPnlConfigPgmBtnDevCtrlModule_Create(int32_t on) {
     ModKeys_Subscribe(kDevice, "remove");
     return 1;
   }
-  ModKeys_Subscribe(kDevice, "add");
-  ModKey_FillList(1, DeviceTable().rows.data(), kDeviceListed);
-  NB_SetRange(1, 1, kDeviceListed);
-  EnterKeys(g_device);
-  ShowListRow(g_device, kDeviceListed);
+  NB_SetRange(1, 1, kDeviceRows - 1);
+  Enter(g_device, {49, 50, 51});
   ModKey_DrawArrow(460, 215);
-  if (EngSetup_PageLocked()) SwButtons_Inhibit({49, 50, 51});
   DeviceSetUpdate();
   return 0;
 }
 
 int32_t EsPnlConfigPgmBtnDevCtrlModule_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
-  switch (code) {
-    case MSG_TICK: OnTick(g_device); break;
-    case MSG_PRESS: OnTouch(g_device, static_cast<int32_t>(a), static_cast<int32_t>(b)); break;
-    case MSG_ITEM: OnReport(g_device, DeviceTable().rows.data(), kDeviceRows, sw::Text(a), sw::Text(b)); break;
-    case LMSG_LISTSEL:
-    case LMSG_KNOBVAR:
-      if (OnListOrKnob(g_device, code, a, b)) DeviceSetUpdate();
-      break;
-    case LMSG_BTNSEL: OnButton(g_device, sw::Text(a), DeviceTable().rows.data(), kDeviceListed, true); break;
-    default: break;
-  }
-  return 0;
+  return Proc(g_device, code, a, b);
 }
 
 // ---- Fade To Black Module --------------------------------------------------------------------------------
@@ -525,32 +522,15 @@ int32_t EsPnlConfigPgmBtnFtbModule_Create(int32_t on) {
     g_fader.touched = g_fader.set.selected = g_fader.last_reported = 0;
     return 1;
   }
-  ModKeys_Subscribe(kFader, "add");
   const bool mp2 = IsMp2Available() != 0;
-  int32_t rows = 0;
-  const ModFunction* table = FaderTable(&rows);
   List_Create(mp2 ? kFaderMp2Lists : kFaderLists, 0);
   NB_Create(mp2 ? kFaderMp2Knobs : kFaderKnobs, "");
-  ModKey_FillList(1, table, rows - 1, mp2);
-  EnterKeys(g_fader);
-  ShowListRow(g_fader, rows - 1);
-  if (EngSetup_PageLocked()) SwButtons_Inhibit({49, 50, 51});
+  Enter(g_fader, {49, 50, 51}, mp2);
   return 0;
 }
 
 int32_t EsPnlConfigPgmBtnFtbModule_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
-  int32_t rows = 0;
-  const ModFunction* table = FaderTable(&rows);
-  switch (code) {
-    case MSG_TICK: OnTick(g_fader); break;
-    case MSG_PRESS: OnTouch(g_fader, static_cast<int32_t>(a), static_cast<int32_t>(b)); break;
-    case MSG_ITEM: OnReport(g_fader, table, rows, sw::Text(a), sw::Text(b)); break;
-    case LMSG_LISTSEL:
-    case LMSG_KNOBVAR: OnListOrKnob(g_fader, code, a, b); break;
-    case LMSG_BTNSEL: OnButton(g_fader, sw::Text(a), table, rows - 1, false); break;
-    default: break;
-  }
-  return 0;
+  return Proc(g_fader, code, a, b);
 }
 
 // ---- DSK/FTB Module --------------------------------------------------------------------------------------
@@ -560,27 +540,12 @@ int32_t EsPnlConfigPgmBtnDskFtbModule_Create(int32_t on) {
     ModKeys_Subscribe(kDsk, "remove");
     return 1;
   }
-  ModKeys_Subscribe(kDsk, "add");
-  ModKey_FillList(1, Keyers().rows.data(), kKeyersListed);
-  NB_SetRange(1, 1, kKeyersListed);
-  EnterKeys(g_dsk);
-  ShowListRow(g_dsk, kKeyersListed);
-  if (EngSetup_PageLocked()) SwButtons_Inhibit({49, 51});
+  NB_SetRange(1, 1, kKeyerRows - 1);
+  Enter(g_dsk, {49, 51});
   DskSetUpdate();
   return 0;
 }
 
 int32_t EsPnlConfigPgmBtnDskFtbModule_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
-  switch (code) {
-    case MSG_TICK: OnTick(g_dsk); break;
-    case MSG_PRESS: OnTouch(g_dsk, static_cast<int32_t>(a), static_cast<int32_t>(b)); break;
-    case MSG_ITEM: OnReport(g_dsk, Keyers().rows.data(), kKeyerRows, sw::Text(a), sw::Text(b)); break;
-    case LMSG_LISTSEL:
-    case LMSG_KNOBVAR:
-      if (OnListOrKnob(g_dsk, code, a, b)) DskSetUpdate();
-      break;
-    case LMSG_BTNSEL: OnButton(g_dsk, sw::Text(a), Keyers().rows.data(), kKeyersListed, true); break;
-    default: break;
-  }
-  return 0;
+  return Proc(g_dsk, code, a, b);
 }

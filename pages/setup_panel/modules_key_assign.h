@@ -11,6 +11,7 @@
 #include "components/list.h"
 #include "core/page_record.h"
 #include "kit/draw.h"
+#include "pages/setup_panel/eng_panel.h"
 
 constexpr RgbColor MODKEY_BACKGROUND = 0x100E18;
 constexpr RgbColor MODKEY_INK = 0xFFFFFF;
@@ -36,6 +37,7 @@ struct ModFunction {
   const char* panel;
   const char* shift;
 };
+constexpr ModFunction MODKEY_NO_ASSIGN_ROW = {MODKEY_NO_ASSIGN, MODKEY_NO_ASSIGN, "", ""};
 // The first row of rows (the "NO ASSIGN" row included) whose name is the value, -1 for none.
 int32_t ModKey_FindFunction(const ModFunction* table, int32_t rows, const char* value);
 // Fills list rows 0..listed-1 with "1" .. and the list texts (and the shift texts in column 2 when
@@ -55,6 +57,13 @@ void ModKey_DrawFace(const ModKeyBox& key, int32_t image, const ModKeyBox& label
 void ModKey_DrawNumber(const ModKeyBox& band, const char* number);
 // The arrow from the drawing to the list.
 void ModKey_DrawArrow(int32_t x, int32_t y);
+
+// The Set (49), Clear (50) and Default (51) buttons of a module page: LOCAL items that reach the
+// page code, which sends for the selected key.
+#define MODKEY_SETTING_BUTTON(id, label, local, part) PnlButton(id, BT_MOMENTARY, label, nullptr, local part "#*")
+#define MODKEY_SET_CLEAR_DEFAULT(local)                                                          \
+  MODKEY_SETTING_BUTTON(49, "Set", local, "@Set"), MODKEY_SETTING_BUTTON(50, "Clear", local, "@Clear"), \
+      MODKEY_SETTING_BUTTON(51, "Default", local, "@Default")
 
 // One key of a module: its number in the item paths and the label of its function.
 struct ModKey {

@@ -188,9 +188,6 @@ void OnButton(const char* path) {
 }
 
 #define PNL_KEY_DELEG_LOCAL "LOCAL@" PNL_KEY_DELEG
-constexpr ButtonRecord Local(int32_t id, const char* label, const char* item) {
-  return PnlButton(id, BT_MOMENTARY, label, nullptr, item);
-}
 
 }  // namespace
 
@@ -199,9 +196,7 @@ const ListRecord KeyDelegLists[] = {
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord KeyDelegButtons[] = {
-    Local(49, "Set", PNL_KEY_DELEG_LOCAL "@Set#*"),
-    Local(50, "Clear", PNL_KEY_DELEG_LOCAL "@Clear#*"),
-    Local(51, "Default", PNL_KEY_DELEG_LOCAL "@Default#*"),
+    MODKEY_SET_CLEAR_DEFAULT(PNL_KEY_DELEG_LOCAL),
     PNL_BUTTONS_END,
 };
 const KnobRecord KeyDelegKnobs[] = {

@@ -79,7 +79,7 @@ constexpr ModFunction kMenus[] = {
     {"Prefs14", "Prefs14", "Prefs\n  14", ""},
     {"Prefs15", "Prefs15", "Prefs\n  15", ""},
     {"Prefs16", "Prefs16", "Prefs\n  16", ""},
-    {MODKEY_NO_ASSIGN, MODKEY_NO_ASSIGN, "", ""},
+    MODKEY_NO_ASSIGN_ROW,
 };
 constexpr int32_t kMenuRows = sizeof kMenus / sizeof kMenus[0];
 constexpr int32_t kListed = kMenuRows - 1;  // 45, swmenu4 41
@@ -213,16 +213,11 @@ void OnButton(const char* path) {
 }
 
 #define PNL_MENU_LOCAL "LOCAL@" PNL_MENU_PANEL
-constexpr ButtonRecord Local(int32_t id, const char* label, const char* item) {
-  return PnlButton(id, BT_MOMENTARY, label, nullptr, item);
-}
 
 }  // namespace
 
 const ButtonRecord MenuPanelButtons[] = {
-    Local(49, "Set", PNL_MENU_LOCAL "@Set#*"),
-    Local(50, "Clear", PNL_MENU_LOCAL "@Clear#*"),
-    Local(51, "Default", PNL_MENU_LOCAL "@Default#*"),
+    MODKEY_SET_CLEAR_DEFAULT(PNL_MENU_LOCAL),
     PNL_BUTTONS_END,
 };
 const KnobRecord MenuPanelKnobs[] = {

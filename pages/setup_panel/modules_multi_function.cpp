@@ -28,7 +28,6 @@ namespace {
 
 constexpr RgbColor kFixedInk = 0x787878;
 constexpr int32_t kMaxKeys = 16;
-constexpr ModFunction kNoAssign = {MODKEY_NO_ASSIGN, MODKEY_NO_ASSIGN, "", ""};
 
 constexpr ModFunction kModeSelFunctions[] = {
     {"Effect", "Effect", "EFF", ""},
@@ -40,17 +39,23 @@ constexpr ModFunction kModeSelFunctions[] = {
     {"Transition Rate", "Transition Rate", "TRANS\n RATE", ""},
     {"Key Adjust", "Key Adjust", "KEY\nADJ", ""},
     {"Key Snapshot", "Key Snapshot", "KEY\n SS", ""},
-    kNoAssign,
+    MODKEY_NO_ASSIGN_ROW,
 };
+// The edit functions both edit groups carry.
+constexpr ModFunction kUndo = {"Undo", "Undo", "UNDO", ""}, kPause = {"Pause", "Pause", "PAUS", ""},
+                      kCopy = {"Copy", "Copy", "COPY", ""}, kPaste = {"Paste", "Paste/Paste Before", "PSTE", ""},
+                      kAll = {"All", "All", "ALL", ""}, kInsert = {"Insert", "Insert/Insert Before", "INS", ""},
+                      kModify = {"Modify", "Modify/Relative Modify", "MOD", ""},
+                      kDelete = {"Delete", "Delete", "DEL", ""}, kFromTo = {"From To", "From To", "FROM\n  TO", ""};
 constexpr ModFunction kEffEditFunctions[] = {
-    {"Undo", "Undo", "UNDO", ""},
-    {"Pause", "Pause", "PAUS", ""},
-    {"Copy", "Copy", "COPY", ""},
-    {"Paste", "Paste/Paste Before", "PSTE", ""},
-    {"All", "All", "ALL", ""},
-    {"Insert", "Insert/Insert Before", "INS", ""},
-    {"Modify", "Modify/Relative Modify", "MOD", ""},
-    {"Delete", "Delete", "DEL", ""},
+    kUndo,
+    kPause,
+    kCopy,
+    kPaste,
+    kAll,
+    kInsert,
+    kModify,
+    kDelete,
     {"Key Frame Loop", "Key Frame Loop", "  KF\nLOOP", ""},
     {"Effect Duration", "Effect Duration", "EFF\nDUR", ""},
     {"Key Frame Duration", "Key Frame Duration", " KF\nDUR", ""},
@@ -58,22 +63,22 @@ constexpr ModFunction kEffEditFunctions[] = {
     {"Constant Duration", "Constant Duration", "CNST\n DUR", ""},
     {"Goto Timecode", "Goto Timecode", "GOTO\n   TC", ""},
     {"Goto Key Frame", "Goto Key Frame(Event)", "GOTO\n   KF", ""},
-    {"From To", "From To", "FROM\n  TO", ""},
-    kNoAssign,
+    kFromTo,
+    MODKEY_NO_ASSIGN_ROW,
 };
 constexpr ModFunction kMacroEditFunctions[] = {
-    {"Undo", "Undo", "UNDO", ""},
-    {"Pause", "Pause", "PAUS", ""},
+    kUndo,
+    kPause,
     {"Auto Insert", "Auto Insert", "AUTO\nINS", ""},
-    {"Copy", "Copy", "COPY", ""},
-    {"Paste", "Paste/Paste Before", "PSTE", ""},
-    {"All", "All", "ALL", ""},
-    {"Insert", "Insert/Insert Before", "INS", ""},
-    {"Modify", "Modify/Relative Modify", "MOD", ""},
-    {"Delete", "Delete", "DEL", ""},
-    {"From To", "From To", "FROM\n  TO", ""},
+    kCopy,
+    kPaste,
+    kAll,
+    kInsert,
+    kModify,
+    kDelete,
+    kFromTo,
     {"Goto Event", "Goto Key Frame(Event)", "GOTO\nEVNT", ""},
-    kNoAssign,
+    MODKEY_NO_ASSIGN_ROW,
 };
 template <size_t N>
 constexpr int32_t Rows(const ModFunction (&)[N]) {
@@ -309,17 +314,12 @@ int32_t Create(MfPage& p, int32_t on) {
   return 0;
 }
 
-constexpr ButtonRecord Local(int32_t id, const char* label, const char* item) {
-  return PnlButton(id, BT_MOMENTARY, label, nullptr, item);
-}
 constexpr const char* kPageCaption = "Page Select";
 
 }  // namespace
 
 const ButtonRecord MfModeSelButtons[] = {
-    Local(49, "Set", PNL_MODE_SEL_LOCAL "@Set#*"),
-    Local(50, "Clear", PNL_MODE_SEL_LOCAL "@Clear#*"),
-    Local(51, "Default", PNL_MODE_SEL_LOCAL "@Default#*"),
+    MODKEY_SET_CLEAR_DEFAULT(PNL_MODE_SEL_LOCAL),
     PNL_BUTTONS_END,
 };
 const KnobRecord MfModeSelKnobs[] = {
@@ -333,9 +333,7 @@ const ListRecord MfModeSelLists[] = {
 const PageProcPair MfModeSelPair = {EsPnlConfigPgmBtnMfModeSelAssign_Proc, EsPnlConfigPgmBtnMfModeSelAssign_Create};
 
 const ButtonRecord MfEffEditButtons[] = {
-    Local(49, "Set", PNL_EFF_MACRO_LOCAL "@Set#*"),
-    Local(50, "Clear", PNL_EFF_MACRO_LOCAL "@Clear#*"),
-    Local(51, "Default", PNL_EFF_MACRO_LOCAL "@Default#*"),
+    MODKEY_SET_CLEAR_DEFAULT(PNL_EFF_MACRO_LOCAL),
     PnlButton(53, BT_SELECT, "1", kPageCaption, PNL_EFF_MACRO_LOCAL "@Page#Effect P1"),
     PnlButton(54, BT_SELECT, "2", kPageCaption, PNL_EFF_MACRO_LOCAL "@Page#Effect P2"),
     PNL_BUTTONS_END,
@@ -351,9 +349,7 @@ const ListRecord MfEffEditLists[] = {
 const PageProcPair MfEffEditPair = {EsPnlConfigPgmBtnMfEffEditAssign_Proc, EsPnlConfigPgmBtnMfEffEditAssign_Create};
 
 const ButtonRecord MfMacroEditButtons[] = {
-    Local(49, "Set", PNL_EFF_MACRO_LOCAL "@Set#*"),
-    Local(50, "Clear", PNL_EFF_MACRO_LOCAL "@Clear#*"),
-    Local(51, "Default", PNL_EFF_MACRO_LOCAL "@Default#*"),
+    MODKEY_SET_CLEAR_DEFAULT(PNL_EFF_MACRO_LOCAL),
     PNL_BUTTONS_END,
 };
 const KnobRecord MfMacroEditKnobs[] = {

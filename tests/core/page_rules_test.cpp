@@ -170,7 +170,7 @@ const RuleCase kCases[] = {
     {"Panel7326_8Otherwise", None, 0x73260008, 0},
     {"Panel7326_7Otherwise", None, 0x73260007, build::FourMe ? 0u : 0x73260007u},
     // The WDR-6000 panels, which alone show its button, open the key delegation page.
-    {"Panel7321_35OnPanelModel8", [] { PnlModelType = 8; }, 0x73210035, build::FourMe ? 0u : 0x73210035u},
+    {"Panel7321_35OnPanelModel8", [] { PnlModelType = 8; }, 0x73210035, 0x73210035},
     {"FmStillsWithoutF27", [] { NewFrameMemoryMode = 1; }, 0x25420000, 0},
     {"File7153WithoutF27", None, 0x71530005, 0},
     {"Switcher7331_9Without30or34", None, 0x73310009, 0},

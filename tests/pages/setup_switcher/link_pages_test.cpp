@@ -142,6 +142,13 @@ TEST_F(LinkPages, LinkBusSelectGreysTheBusesThatCannotBeLinked) {
     EXPECT_EQ(Greyed(51), c.grey) << c.button << " " << c.bus;
   }
   EXPECT_EQ(List_GetCurrentColumn(1), 2);
+  // Without Multi Program 2 nothing is greyed, whatever an earlier visit worked out.
+  Mp2Flag[0] = 0;
+  Show(kBusSelect);
+  TouchButton(49);
+  Knob(2, 21);
+  EXPECT_FALSE(GreyCell(2, 1, 20));
+  EXPECT_FALSE(Greyed(51));
 }
 
 TEST_F(LinkPages, LinkBusSelectSetsTheBusesAndTheTable) {
@@ -303,6 +310,43 @@ TEST_F(LinkPages, GpiLinkListsThePortsAndSwitchesReEntry) {
   Report(kGpi + "@Re-Entry Enable", "Disable");
   TouchButton(50);
   Puts({"put " + kGpi + "@Re-Entry Enable#Enable"});
+}
+
+TEST_F(LinkPages, GpiItemCodesMapToItemsAndBack) {
+  Mp2Flag[0] = 1;
+  GpiLink_BuildNames();
+  struct Case {
+    int32_t code, index;
+    const char* name;
+  };
+  const std::vector<Case> cases =
+      build::FourMe ? std::vector<Case>{{8193, 301, "M/E-1 Auto Trans"}, {12289, 302, "M/E-1 Cut"},
+                                        {8194, 303, "M/E-2 Auto Trans"}, {12290, 304, "M/E-2 Cut"},
+                                        {8192, 305, "P/P Auto Trans"},   {12288, 306, "P/P Cut"},
+                                        {8448, 311, "P/P Sub Auto Trans"}, {8452, 315, "M/E-4 Sub Auto Trans"},
+                                        {12544, 316, "P/P Sub Cut"},     {12548, 320, "M/E-4 Sub Cut"},
+                                        {300, 300, nullptr},             {8195, 0, nullptr},
+                                        {12549, 0, nullptr},             {-1, 0, nullptr}}
+                    : std::vector<Case>{{8192, 301, "P/P Auto Trans"},     {8197, 306, "M/E-5 Auto Trans"},
+                                        {12288, 307, "P/P Cut"},           {12293, 312, "M/E-5 Cut"},
+                                        {8448, 313, "P/P Sub Auto Trans"}, {8453, 318, "M/E-5 Sub Auto Trans"},
+                                        {12544, 319, "P/P Sub Cut"},       {12549, 324, "M/E-5 Sub Cut"},
+                                        {324, 324, nullptr},               {325, 0, nullptr},
+                                        {12550, 0, nullptr},               {-1, 0, nullptr}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(GpiLink_CodeToIndex(c.code), c.index) << c.code;
+    if (c.index > 300 && c.code >= 8192) EXPECT_EQ(GpiLink_IndexToCode(c.index), c.code) << c.index;
+    if (c.name) EXPECT_STREQ(GpiLinkItemNames[c.index], c.name) << c.index;
+  }
+  // Without Multi Program 2 the Sub codes name nothing.
+  Mp2Flag[0] = 0;
+  EXPECT_EQ(GpiLink_CodeToIndex(8448), 0);
+  EXPECT_EQ(GpiLink_CodeToIndex(12544), 0);
+  EXPECT_EQ(GpiLink_ParseList(2, "8448,12544,3,0,0,0,0,0"), 0);
+  EXPECT_EQ(GpiLink_ParseList(2, "8448,x,3,0,0,0,0,0"), -2);
+  EXPECT_EQ(GpiLink_ParseList(0, "0,0,0,0,0,0,0,0"), -1);
+  EXPECT_EQ(GpiLinkPort[1].slots[2], 3);
+  EXPECT_EQ(GpiLinkPort[1].slots[0], 0);
 }
 
 TEST_F(LinkPages, GpiLinkAdjustEditsThePortsItemsBusesAndDelay) {

@@ -19,6 +19,7 @@
 #include "pages/setup_switcher/logical_me_dme_config.h"
 #include "pages/setup_switcher/output_pages.h"
 #include "pages/setup_switcher/output_settings.h"
+#include "pages/setup_switcher/output_subpages.h"
 #include "pages/setup_switcher/pgm_config.h"
 #include "pages/setup_switcher/side_flags.h"
 #include "pages/setup_switcher/switcher_config.h"
@@ -51,6 +52,7 @@ constexpr PageComponent InputTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHE
 #define SW_OUTPUT_TITLE "Engineering Setup", "Switcher", "Output"
 
 constexpr uint32_t kOutputPage = 0x73330000;
+constexpr uint32_t kOutputAssignPage = 0x73330001;
 constexpr PageComponent OutputTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_OUTPUT); }
 
 constexpr uint32_t kTransitionPage = 0x73340000;
@@ -183,6 +185,28 @@ const PageRecord EngSwitcherPages[] = {
     {0x73330005, {SW_OUTPUT_TITLE, "4:3 Crop"},
      {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(Switcher43CropLists), Buttons(Switcher43CropButtons),
       Knobs(SwitcherOutputNoKnobs), Code(Switcher43CropPair)}},
+    {0x73330009, {SW_OUTPUT_TITLE, "Multi Viewer"},
+     {SubFrame(kOutputAssignPage), Side(), OutputTabs(), Lists(SwitcherMultiViewerLists),
+      Buttons(SwitcherMultiViewerButtons), Knobs(SwitcherMultiViewerKnobs), Code(SwitcherMultiViewerPair)}},
+    {0x73330010, {SW_OUTPUT_TITLE, "Multi Viewer", build::FourMe ? "Source/Output Assign" : "Output Assign"},
+     {SubFrame(0x73330009), Side(), OutputTabs(), Lists(SwitcherMvOutputAssignLists),
+      Buttons(SwitcherMvOutputAssignButtons), Knobs(SwitcherMvOutputAssignKnobs), Code(SwitcherMvOutputAssignPair)}},
+#if SW_ME_COUNT != 4
+    {0x73330007, {SW_OUTPUT_TITLE, "Output Assign", "FC Output Assign"},
+     {SubFrame(kOutputAssignPage), Side(), OutputTabs(), Lists(SwitcherFcOutputAssignLists),
+      Buttons(SwitcherFcOutputAssignButtons), Knobs(SwitcherFcOutputAssignKnobs), Code(SwitcherFcOutputAssignPair)}},
+    {0x73330008, {SW_OUTPUT_TITLE, "Output Assign", "Simple P/P Re-Entry Assign"},
+     {SubFrame(kOutputAssignPage), Side(), OutputTabs(), Lists(SwitcherReEntryAssignLists),
+      Buttons(SwitcherReEntryAssignButtons), Knobs(SwitcherReEntryAssignKnobs), Code(SwitcherReEntryAssignPair)}},
+#endif
+    {0x73330012, {SW_OUTPUT_TITLE, "Aux Mix"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherAuxMixLists), Buttons(SwitcherAuxMixButtons),
+      Knobs(SwitcherAuxMixKnobs), Code(SwitcherAuxMixPair)}},
+#if SW_ME_COUNT != 4
+    {0x73330013, {SW_OUTPUT_TITLE, "Active Area Size"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherOutActiveAreaLists),
+      Buttons(SwitcherOutActiveAreaButtons), Knobs(SwitcherOutActiveAreaKnobs), Code(SwitcherOutActiveAreaPair)}},
+#endif
     // Transition: the page code builds the Bank knob for the banks shown.
     {kTransitionPage, {SW_TRANSITION_TITLE},
      {Frame(), Side(), TransitionTabs(), Lists(SwitcherTransitionLists), Buttons(SwitcherTransitionButtons), Knobs(),

@@ -261,6 +261,15 @@ void SwOutput_RefreshAuxMixGreying() {
   }
 }
 
+const char* SwOutput_SourceLabel(int32_t i) {
+  if (i < 0 || i >= SW_OUTPUTS) return nullptr;
+  const SwOutputRow& r = SwOutputs.rows[i];
+  if (r.kind >= static_cast<uint32_t>(SW_SOURCE_TABLES)) return nullptr;
+  for (int32_t j = 0; j < SwOutputs.count[r.kind]; ++j)
+    if (std::strcmp(SwOutputs.sources[r.kind][j].code, r.code) == 0) return SwOutputs.sources[r.kind][j].label;
+  return nullptr;
+}
+
 bool SwOutput_PairFixed(int32_t i) {
   if (CcrConfigPairing == 21) return (i >= 24 && i <= 43) || i == 21 || i == 23 || i == 45 || i == 47;
   return i % 2 == 1;

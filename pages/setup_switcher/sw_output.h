@@ -81,6 +81,9 @@ void SwOutput_OnInhibitValue(const char* value);
 // -1 when the path has fewer than six "@"-parts, else 0.
 int32_t SwOutput_OnAuxMixEnableValue(const char* path, const char* value);
 void SwOutput_RefreshAuxMixGreying();
+// The label of the first source of the output's kind whose code is the output's code; null for an
+// output outside the table or a code no source has.
+const char* SwOutput_SourceLabel(int32_t output);
 
 // 0 free; 1 fed from a 3D-reserved source; 2 fixed by the 3D pairing (0 outside 3D mode).
 int32_t SwOutput_3dPairState(int32_t output);

@@ -48,10 +48,9 @@ const ButtonRecord SwitcherMultiViewerButtons[] = {
     SwButton(53, BT_JUMP, "Output\nAssign", nullptr, "#73330010"),
     SW_BUTTONS_END,
 };
+// The page builds the Name Position knobs of the viewer and the switcher's format.
 const KnobRecord SwitcherMultiViewerKnobs[] = {
     {1, "Window No", 16, 1, kWindowKnobMax, "Panel@Common@Knob0", 1},
-    {2, "Name\nPosition H", 16, 0, 100, "~@Viewer1@Name01@H Position 1080", 1},
-    {3, "Name\nPosition V", 16, 0, 100, "~@Viewer1@Name01@V Position 1080", 1},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const PageProcPair SwitcherMultiViewerPair = {SwitcherMultiViewerPage_Proc, SwitcherMultiViewerPage_Init};
@@ -168,12 +167,13 @@ void PositionKnobs() {
   if (SwrFormat == 1) format = "480";
   else if (SwrFormat == 2) format = "576";
   else if (SwrFormat == 3) format = "720";
-  for (int32_t k = 0; k < 4; ++k) mv.knobs[k] = SwitcherMultiViewerKnobs[k];
+  mv.knobs[0] = SwitcherMultiViewerKnobs[0];
   for (int32_t k = 0; k < 2; ++k) {
     std::snprintf(mv.knob_items[k], sizeof mv.knob_items[k], "~@%s@Name01@%c Position %s", kViewerWords[mv.viewer],
                   k == 0 ? 'H' : 'V', format);
-    mv.knobs[k + 1].path = mv.knob_items[k];
+    mv.knobs[k + 1] = {k + 2, k == 0 ? "Name\nPosition H" : "Name\nPosition V", 16, 0, 100, mv.knob_items[k], 1};
   }
+  mv.knobs[3] = {0, nullptr, 0, 0, 0, nullptr, 0};
   NB_Create(mv.knobs, "");
   // A locked page keeps no knob that would put a position.
   if (EngSetup_PageLocked()) {
@@ -264,9 +264,9 @@ int32_t WindowOf(const char* path) {
 }
 
 void OnSplit(const char* path, const char* value) {
-  const char* at = std::strstr(path, "Viewer");
-  if (!at || (at[6] != '1' && at[6] != '2')) return;
-  ApplySplit(at[6] - '1', value);
+  const char* at = std::strstr(path, "@Viewer");
+  if (!at || (at[7] != '1' && at[7] != '2')) return;
+  ApplySplit(at[7] - '1', value);
 }
 
 void OnNameEnable(const char* path, const char* value) {

@@ -1,0 +1,269 @@
+// The Aux Mix and Multi Viewer pages through the page engine and the scripted server: pending AUX
+// pairs sent by Execute, the outputs 3D pairing and 4K linking fix; the viewers' split mode,
+// window names, their position knobs and the windows' outputs.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "core/pages.h"
+#include "tests/pages/setup_switcher/output_harness.h"
+
+namespace {
+
+using namespace output_test;
+
+constexpr uint32_t kAuxMix = 0x73330012, kMultiViewer = 0x73330009, kMvAssign = 0x73330010;
+const std::string kMix = Output("Aux Mix@");
+const std::string kMv = Output("Multi Viewer@");
+constexpr int32_t kPending = 3;
+
+class SubpageTest : public OutputPageTest {
+ protected:
+  std::vector<std::string> Puts() { return SentAbout("put "); }
+  void Press(int32_t id) {
+    TouchButton(id);
+    Settle();
+  }
+  static int32_t Attr(int32_t list, int32_t column, int32_t row) { return List_GetCellAttr(list, column, row); }
+};
+
+// ---- Aux Mix ------------------------------------------------------------------------------------
+
+class AuxMix : public SubpageTest {
+ protected:
+  void Enter() {
+    if (build::FourMe) Target(2048);  // swmenu4 offers the page on its compact switcher only
+    Show(kAuxMix);
+    Sources(4);  // codes 101..104, "Src1".."Src4"
+    for (int32_t o = 1; o <= 6; ++o) Assign(o, 100 + (o - 1) % 4 + 1);
+    Sent();
+  }
+  void Choose(int32_t output, int32_t mix) {
+    List(1, output - 1);
+    List(2, mix);
+  }
+};
+
+TEST_F(AuxMix, SetMarksThePairPendingAndExecuteSendsIt) {
+  Enter();
+  EXPECT_EQ(CellOf(1, 1, 0), "Src1");
+  Choose(1, 1);
+  Press(51);
+  EXPECT_EQ(CellOf(1, 1, 0), "AUX3");
+  EXPECT_EQ(CellOf(1, 1, 1), "AUX4");
+  EXPECT_EQ(CellOf(1, 2, 0), "AUX3/4 Mix");
+  EXPECT_EQ(Attr(1, 1, 0), kPending);
+  EXPECT_EQ(Attr(1, 1, 1), kPending);
+  EXPECT_EQ(Attr(1, 0, 0), 0);
+  Press(54);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Output("Assign#1,2,9"), "put " + kMix + "3@Aux Mix Enable#true",
+                                              "put " + Output("Assign#2,3,9"),
+                                              "put " + kMix + "3@Aux Mix Enable#true"}));
+  // The rows stay pending until the server's values arrive.
+  EXPECT_EQ(Attr(1, 1, 0), kPending);
+  Report(Output("Assign"), "1,2,9");
+  Report(kMix + "3@Aux Mix Enable", "true");
+}
+
+TEST_F(AuxMix, SetOnTheSecondOutputGivesTheSamePair) {
+  Enter();
+  Choose(2, 1);
+  Press(51);
+  EXPECT_EQ(CellOf(1, 1, 0), "AUX3");
+  EXPECT_EQ(CellOf(1, 1, 1), "AUX4");
+}
+
+TEST_F(AuxMix, APendingMixMovedElsewhereGivesTheFirstPairBack) {
+  Enter();
+  Choose(1, 1);
+  Press(51);
+  Choose(5, 1);
+  Press(51);
+  EXPECT_EQ(CellOf(1, 1, 0), "Src1");
+  EXPECT_EQ(CellOf(1, 1, 1), "Src2");
+  EXPECT_EQ(Attr(1, 1, 0), 0);
+  EXPECT_EQ(CellOf(1, 1, 4), "AUX3");
+  EXPECT_EQ(Attr(1, 1, 5), kPending);
+  // After a value message the pending pair is the saved state: a move elsewhere keeps it.
+  Report(kMix + "45@Aux Mix Enable", "false");
+  Choose(3, 1);
+  Press(51);
+  EXPECT_EQ(CellOf(1, 1, 4), "AUX3");
+  EXPECT_EQ(CellOf(1, 1, 2), "AUX3");
+}
+
+TEST_F(AuxMix, DisableNeedsAnAuxPairAndClearDropsPendingRows) {
+  Enter();
+  const int32_t disable = build::FourMe ? 12 : 24;
+  Choose(1, disable);
+  Press(51);
+  EXPECT_EQ(Attr(1, 1, 0), 0);
+  Press(54);
+  EXPECT_TRUE(Puts().empty());
+  // Outputs 1 and 2 on AUX1 and AUX2 with their mix enabled.
+  Report(Output("Source"), "0,AUX1,9");
+  Report(Output("Source"), "1,AUX2,9");
+  Assign(1, 0, 9);
+  Assign(2, 1, 9);
+  Report(kMix + "1@Aux Mix Enable", "true");
+  EXPECT_EQ(CellOf(1, 2, 0), "AUX1/2 Mix");
+  EXPECT_EQ(Attr(1, 1, 1), 1);  // the pair's second bus
+  Report(kMix + "2@Aux Mix Enable", "false");
+  Report(kMix + "49@Aux Mix Enable", "false");
+  EXPECT_EQ(CellOf(1, 2, 0), "AUX1/2 Mix");
+  Choose(2, disable);
+  Press(51);
+  EXPECT_EQ(CellOf(1, 2, 1), "Disable");
+  EXPECT_EQ(Attr(1, 1, 1), kPending);
+  Press(54);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Output("Assign#1,0,9"), "put " + kMix + "1@Aux Mix Enable#false",
+                                              "put " + Output("Assign#2,1,9"),
+                                              "put " + kMix + "1@Aux Mix Enable#false"}));
+  Press(53);
+  EXPECT_EQ(Attr(1, 1, 1), 0);
+  EXPECT_EQ(CellOf(1, 1, 1), "Undefined");
+  const std::vector<std::string> reads = Starting(SentAbout(kOutput), "read ");
+  ASSERT_FALSE(reads.empty());
+  EXPECT_EQ(reads.front(), "read " + Output("Assign"));
+  EXPECT_EQ(reads.back(), "read " + kMix + (build::FourMe ? "23" : "47") + "@Aux Mix Enable");
+}
+
+TEST_F(AuxMix, FourKLinkedOutputsAreFixed) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 fixes no Aux Mix rows";
+  FourK();
+  Enter();
+  EXPECT_EQ(CellOf(1, 1, 2), "--");
+  EXPECT_EQ(Attr(1, 1, 2), 1);
+  EXPECT_EQ(CellOf(1, 1, 1), "Src2");
+  Choose(3, 1);
+  EXPECT_EQ(GreyedOf({51, 53, 54}), (std::vector<int32_t>{51, 53, 54}));
+  Choose(2, 1);
+  EXPECT_EQ(GreyedOf({51, 53, 54}), std::vector<int32_t>{});
+}
+
+TEST_F(AuxMix, LockedKeepsEveryKeyGrey) {
+  ScopedSetupLock lock(kAuxMix);
+  Enter();
+  EXPECT_EQ(GreyedOf({51, 53, 54}), (std::vector<int32_t>{51, 53, 54}));
+  Choose(2, 1);
+  EXPECT_EQ(GreyedOf({51, 53, 54}), (std::vector<int32_t>{51, 53, 54}));
+}
+
+// ---- Multi Viewer -------------------------------------------------------------------------------
+
+class MultiViewer : public SubpageTest {
+ protected:
+  void SetUp() override {
+    SubpageTest::SetUp();
+    SwrFormat = 0;
+    BoardOut[1] = 1;
+    // Viewer1 on screen, as an operator left it.
+    Report(kMv + "Viewer1@Split Mode", "10");
+  }
+  std::string Window(int32_t v, int32_t w, const std::string& item) {
+    char word[16];
+    std::snprintf(word, sizeof word, "Window%02d", w);
+    return kMv + "Viewer" + std::to_string(v) + "@" + word + item;
+  }
+};
+
+TEST_F(MultiViewer, EntrySubscribesTheViewersAndTheirWindows) {
+  SwrFormat = 3;
+  Show(kMultiViewer);
+  const std::vector<std::string> adds = Starting(SentAbout(kOutput), "add ");
+  ASSERT_EQ(adds.size(), 6u + 40u + 2u);
+  EXPECT_EQ(std::vector<std::string>(adds.begin(), adds.begin() + 6),
+            (std::vector<std::string>{"add " + Output("Source"), "add " + Output("Assign"),
+                                      "add " + kMv + "Viewer1@Split Mode", "add " + kMv + "Viewer2@Split Mode",
+                                      "add " + kMv + "Viewer1@Border Enable", "add " + kMv + "Viewer2@Border Enable"}));
+  EXPECT_EQ(adds[6], "add " + Window(1, 1, "@Name01@Name Enable"));
+  EXPECT_EQ(adds[9], "add " + Window(2, 1, "@Output Assign"));
+  EXPECT_NE(std::find(adds.begin(), adds.end(), "add " + kMv + "Viewer1@Name01@H Position 720"), adds.end());
+  EXPECT_EQ(CellOf(1, 3, 0), "Disable");
+}
+
+TEST_F(MultiViewer, SplitFourGreysTheLastWindowsAndNames) {
+  Show(kMultiViewer);
+  // swmenu4's output-board test knows no second switcher's board yet.
+  EXPECT_EQ(Greyed(34), build::FourMe);
+  for (int32_t w = 1; w <= 4; ++w) Report(Window(1, w, "@Name01@Name Enable"), "true");
+  EXPECT_FALSE(BT_IsOn(51));
+  Report(kMv + "Viewer1@Split Mode", "4");
+  EXPECT_TRUE(BT_IsOn(49));
+  EXPECT_TRUE(BT_IsOn(51));
+  EXPECT_FALSE(RowGrey(1, 3));
+  EXPECT_TRUE(RowGrey(1, 4));
+  EXPECT_TRUE(RowGrey(1, 9));
+  EXPECT_EQ(CellOf(1, 3, 0), "Enable");
+  List(1, 4);
+  EXPECT_TRUE(Greyed(35));
+  List(1, 3);
+  EXPECT_FALSE(Greyed(35));
+  EXPECT_TRUE(BT_IsOn(35));
+  Sent();
+  Press(35);
+  Press(51);
+  Press(52);
+  TouchButton(50);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Window(1, 4, "@Name01@Name Enable#false"),
+                                              "put " + kMv + "Viewer1@Windowal@Name01@Name Enable#false",
+                                              "put " + kMv + "Viewer1@Border Enable#true",
+                                              "put " + kMv + "Viewer1@Split Mode#10"}));
+  // Values of other viewers, windows and digits are dropped.
+  Report(kMv + "Viewer3@Split Mode", "10");
+  Report(Window(1, 11, "@Name01@Name Enable"), "false");
+  EXPECT_TRUE(BT_IsOn(49));
+}
+
+TEST_F(MultiViewer, TheSecondViewerNeedsTheSecondOutputBoard) {
+  BoardOut[1] = 0;
+  Show(kMultiViewer);
+  EXPECT_TRUE(Greyed(34));
+}
+
+TEST_F(MultiViewer, LockedRemovesTheNamePositionKnobs) {
+  ScopedSetupLock lock(kMultiViewer);
+  Show(kMultiViewer);
+  EXPECT_EQ(GreyedOf({33, 34, 35, 49, 50, 51, 52, 53}), (std::vector<int32_t>{33, 34, 35, 49, 50, 51, 52, 53}));
+  EXPECT_NE(KnobWithId(1), nullptr);
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  EXPECT_EQ(KnobWithId(3), nullptr);
+  Report(kMv + "Viewer1@Split Mode", "4");
+  EXPECT_EQ(GreyedOf({34, 35}), (std::vector<int32_t>{34, 35}));
+}
+
+TEST_F(MultiViewer, OutputAssignSetsTheWindowsOutput) {
+  Show(kMvAssign);
+  const std::vector<std::string> adds = Starting(SentAbout(kOutput), "add ");
+  EXPECT_EQ(adds.size(), 4u + 20u);
+  Sources(5);
+  Assign(5, 105);
+  EXPECT_EQ(CellOf(2, 1, 4), "Src5");
+  Report(Window(1, 3, "@Output Assign"), "5");
+  EXPECT_EQ(CellOf(1, 1, 2), "5");
+  EXPECT_EQ(CellOf(1, 2, 2), "Src5");
+  // Window 11, output 49 and Viewer3 are ignored.
+  Report(Window(1, 11, "@Output Assign"), "5");
+  Report(Window(1, 4, "@Output Assign"), "49");
+  Report(kMv + "Viewer3@Window04@Output Assign", "5");
+  EXPECT_EQ(CellOf(1, 1, 3), "");
+  // Viewer2 offers outputs 25-48 (swmenu4's output-board test knows no second board yet).
+  if (build::FourMe) return;
+  Press(34);
+  EXPECT_TRUE(BT_IsOn(34));
+  EXPECT_EQ(CellOf(2, 0, 0), "25");
+  TouchListRow(120, 76, 0);
+  TouchListRow(471, 76, 0);
+  Sent();
+  Press(53);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Window(2, 1, "@Output Assign#25")});
+  Press(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMv + "Viewer2@Split Mode#4"});
+  ASSERT_NE(Page_CurrentRecord(), nullptr);
+  EXPECT_STREQ(Page_CurrentRecord()->title[4], build::FourMe ? "Source/Output Assign" : "Output Assign");
+}
+
+}  // namespace

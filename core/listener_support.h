@@ -26,7 +26,7 @@ inline bool HasPrefix(const char* text, const char* prefix, const char** rest = 
   return true;
 }
 
-constexpr int32_t kMaxFields = 15;
+constexpr int32_t kMaxFields = 21;  // the FC Format value has 21
 
 // Splits a copy of value (cut to the buffer) into exactly `want` comma fields; false for any other
 // count. One more part than wanted is asked for, so that extra fields are seen.

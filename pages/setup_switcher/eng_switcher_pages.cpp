@@ -185,6 +185,10 @@ const PageRecord EngSwitcherPages[] = {
     {0x73330005, {SW_OUTPUT_TITLE, "4:3 Crop"},
      {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(Switcher43CropLists), Buttons(Switcher43CropButtons),
       Knobs(SwitcherOutputNoKnobs), Code(Switcher43CropPair)}},
+    // The page code lays out the FC outputs' keys and knobs when the FC Format value arrives.
+    {0x73330006, {SW_OUTPUT_TITLE, "FC Adjust"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherOutFcAdjustLists), Buttons(SwitcherOutFcAdjustButtons),
+      Knobs(), Code(SwitcherOutFcAdjustPair)}},
     {0x73330009, {SW_OUTPUT_TITLE, "Multi Viewer"},
      {SubFrame(kOutputAssignPage), Side(), OutputTabs(), Lists(SwitcherMultiViewerLists),
       Buttons(SwitcherMultiViewerButtons), Knobs(SwitcherMultiViewerKnobs), Code(SwitcherMultiViewerPair)}},

@@ -1,0 +1,250 @@
+// The Output FC Adjust page through the page engine and the scripted server: the layout of each
+// converter pair from the FC Format value, the Convert and Enhancer views with their tabs, the
+// keys and knobs of the current FC output and the output names of the four FC outputs.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/graphics.h"
+#include "core/listener_support.h"
+#include "tests/pages/setup_switcher/output_harness.h"
+#include "tests/support/pixel_probes.h"
+
+namespace {
+
+using namespace output_test;
+
+constexpr uint32_t kPage = 0x73330006;
+constexpr const char* kFcFormat = "Engineering Setup@System@Format@FC Format";
+constexpr const char* k1080i = "0,1,0", *k720p = "2,1,1", *k480i = "4,1,0";
+constexpr int32_t kRows = build::FourMe ? 2 : 4;
+const std::string kAdjust = Output("FC Adjust@");
+
+// An FC Format value: twelve input fields, the two converter pairs and the system format.
+std::string FcFormatValue(const std::string& system, const std::string& pair0, const std::string& pair1) {
+  return system + "," + system + "," + system + "," + system + "," + pair0 + "," + pair1 + "," + system;
+}
+std::string Item(const std::string& name, int32_t r) { return kAdjust + name + "@" + std::to_string(r); }
+
+class OutFcAdjust : public OutputPageTest {
+ protected:
+  void SetUp() override {
+    OutputPageTest::SetUp();
+    BoardFc[0] = BoardFc[1] = 1;
+    BoardOut[0] = BoardOut[1] = 1;
+    if (build::FourMe) Target(2048);  // swmenu4's output-board test knows the compact switcher's
+  }
+  void Enter(const std::string& value) {
+    ASSERT_EQ(Request(kPage), kPage);
+    Report(kFcFormat, value);
+    Tick(10);
+  }
+  void EnterUp() { Enter(FcFormatValue(k480i, k1080i, k1080i)); }
+  void Press(int32_t id) {
+    TouchButton(id);
+    Settle();
+  }
+  std::vector<std::string> Puts() { return SentAbout("put "); }
+  static bool TabShows(int32_t i, int32_t image) { return ShowsImage(100 + 76 * i, 76, image); }
+  static std::string KnobLabel(int32_t id) {
+    const KnobObject* k = KnobWithId(id);
+    return k && k->label ? k->label : "";
+  }
+};
+
+TEST_F(OutFcAdjust, FieldCountsOtherThan21LeaveThePageAsEntered) {
+  ASSERT_EQ(Request(kPage), kPage);
+  const std::vector<std::string> sent = SentAbout("Engineering Setup");
+  EXPECT_EQ(Starting(sent, "read "), std::vector<std::string>{"read " + std::string(kFcFormat)});
+  EXPECT_TRUE(Starting(sent, "add ").empty());
+  const std::string good = FcFormatValue(k480i, k1080i, k1080i);
+  Report(kFcFormat, good.substr(0, good.rfind(',')));
+  Report(kFcFormat, good + ",0");
+  Report(kFcFormat, FcFormatValue(k480i, "0,1,x", k1080i));
+  Tick(10);
+  EXPECT_TRUE(SentAbout(kOutput).empty());
+  EXPECT_EQ(CellOf(1, 0, 1), "2");
+  EXPECT_EQ(CellOf(1, 1, 0), "Undefined");
+  EXPECT_EQ(CellOf(1, 2, 0), " ");
+}
+
+TEST_F(OutFcAdjust, TheSplitterTakesTheFcFormatsTwentyOneFields) {
+  char buffer[128];
+  char* f[21] = {};
+  const std::string value = FcFormatValue(k480i, k1080i, k720p);
+  ASSERT_TRUE(listener::SplitExactly(value.c_str(), buffer, f, 21));
+  EXPECT_STREQ(f[20], "0");
+  EXPECT_FALSE(listener::SplitExactly((value + ",1").c_str(), buffer, f, 21));
+  EXPECT_FALSE(listener::SplitExactly(value.c_str(), buffer, f, 22));
+}
+
+TEST_F(OutFcAdjust, PairsAtTheSystemFormatOfferNothing) {
+  Enter("0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+  for (int32_t r = 0; r < kRows; ++r) EXPECT_TRUE(RowGrey(1, r)) << r;
+  EXPECT_TRUE(TabShows(0, IMG_FC_sel_dis));
+  EXPECT_TRUE(TabShows(1, IMG_FC_sel_dis));
+  const std::vector<int32_t> keys = {18, 19, 20, 21, 33, 34, 35, 49, 50, 51, 52, 53, 54};
+  EXPECT_EQ(GreyedOf(keys), keys);
+  EXPECT_EQ(CellOf(1, 2, 0), "--");
+  Touch(200, 90);
+  EXPECT_STREQ(List_GetColumnTitle(1, 2), "Conversion");
+}
+
+TEST_F(OutFcAdjust, AnHdPairShowsTheEnhancerViewOnly) {
+  Enter(FcFormatValue(k1080i, k720p, k720p));
+  EXPECT_STREQ(List_GetColumnTitle(1, 2), "Detail");
+  EXPECT_TRUE(TabShows(0, IMG_FC_sel_dis));
+  EXPECT_TRUE(TabShows(1, IMG_FC_sel_off_water));
+  Report(Item("Enhancer Mode", 0), "true");
+  Report(Item("Detail Gain", 0), "12");
+  EXPECT_EQ(CellOf(1, 2, 0), "--");
+  const std::vector<int32_t> keys = {18, 19, 20, 21, 33, 34, 35, 49, 50, 51, 52, 53};
+  EXPECT_EQ(GreyedOf(keys), keys);
+  Touch(120, 90);
+  EXPECT_STREQ(List_GetColumnTitle(1, 2), "Detail");
+}
+
+TEST_F(OutFcAdjust, UpConversionSubscribesAndTheTabsSwitchTheView) {
+  EnterUp();
+  const std::vector<std::string> adds = Starting(SentAbout(kOutput), "add ");
+  ASSERT_EQ(adds.size(), (build::FourMe ? 4u : 2u) + 14u * kRows);
+  EXPECT_EQ(adds[0], "add " + Output("Source"));
+  EXPECT_EQ(adds[1], "add " + Output("Assign"));
+  EXPECT_EQ(adds[build::FourMe ? 4 : 2], "add " + Item("Convert Mode", 0));
+  EXPECT_TRUE(TabShows(0, IMG_FC_sel_off_water));
+  EXPECT_TRUE(TabShows(1, IMG_FC_sel_off));
+  Touch(200, 90);
+  EXPECT_EQ(Starting(SentAbout(kOutput), "read ").size(), 14u * kRows);
+  EXPECT_STREQ(List_GetColumnTitle(1, 2), "Detail");
+  EXPECT_TRUE(TabShows(1, IMG_FC_sel_on_water));  // the press flash
+  Tick(200);
+  EXPECT_TRUE(TabShows(1, IMG_FC_sel_off_water));
+  EXPECT_TRUE(TabShows(0, IMG_FC_sel_off));
+  Report(Item("Enhancer Mode", 1), "true");
+  Report(Item("H/V", 1), "5");
+  EXPECT_EQ(CellOf(1, 7, 1), "5");
+  // Rows out of range and other paths change nothing.
+  Report(Item("H/V", kRows), "6");
+  Report(kAdjust + "H/V", "6");
+  Show(0x73330200);
+  EXPECT_EQ(Starting(SentAbout(kOutput), "remove ").size(), (build::FourMe ? 4u : 2u) + 14u * kRows);
+}
+
+TEST_F(OutFcAdjust, PositionAspectEnhancerAndDefaultKeys) {
+  EnterUp();
+  Report(Item("Aspect Type", 0), "Edge Crop");
+  EXPECT_FALSE(Greyed(49));
+  EXPECT_TRUE(Greyed(51));
+  Sent();
+  Press(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Item("EC Pos Mode", 0) + "#true"});
+  ASSERT_EQ(KnobLabel(2), "EC Position");
+  EXPECT_EQ(KnobWithId(2)->minimum, -120);
+  EXPECT_EQ(KnobWithId(2)->maximum, 120);
+  Report(Item("EC Pos Mode", 0), "true");
+  Report(Item("EC Pos", 0), "7");
+  EXPECT_EQ(CellOf(1, 5, 0), "7");
+  Press(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Item("EC Pos Mode", 0) + "#false"});
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  EXPECT_EQ(KnobLabel(1), "FC Output");
+
+  Report(Item("Aspect Type", 0), "LB 16:9");
+  EXPECT_EQ(CellOf(1, 4, 0), "Letter Box");
+  EXPECT_TRUE(BT_IsOn(34));
+  EXPECT_FALSE(Greyed(51));
+
+  Press(53);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Item("Enhancer Mode", 0) + "#true"});
+  EXPECT_STREQ(List_GetColumnTitle(1, 2), "Detail");
+  EXPECT_EQ(KnobLabel(2), "Detail Gain");
+
+  TouchListRow(150, 119, 1);
+  Sent();
+  Press(18);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAdjust + "Default#17"});
+}
+
+TEST_F(OutFcAdjust, AdaptiveShowsTheMotionKnobAndTheConvertKindSurvivesVisits) {
+  EnterUp();
+  Report(Item("Convert Mode", 0), "Frame");
+  Sent();
+  Press(21);
+  const std::vector<std::string> sent = SentAbout(kAdjust);
+  EXPECT_EQ(Starting(sent, "put "), std::vector<std::string>{"put " + Item("Convert Mode", 0) + "#Adaptive"});
+  EXPECT_EQ(Starting(sent, "read "), std::vector<std::string>{"read " + Item("Motion Sel", 0)});
+  EXPECT_EQ(KnobLabel(2), "Motion\nSelect");
+  Report(Item("Convert Mode", 0), "Adaptive");
+  Report(Item("Motion Sel", 0), "2");
+  EXPECT_EQ(CellOf(1, 3, 0), "2");
+  Knob(2, 3);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Item("Motion Sel", 0) + "#3"});
+  // On the next visit the motion knob comes back with the Adaptive value.
+  Show(0x73330200);
+  EnterUp();
+  Report(Item("Convert Mode", 0), "Adaptive");
+  EXPECT_EQ(KnobWithId(2), nullptr);
+}
+
+TEST_F(OutFcAdjust, ASecondSwitcherWithoutOutputsGreysItsRows) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has FC outputs 1 and 2 only";
+  BoardOut[1] = 0;
+  EnterUp();
+  EXPECT_FALSE(RowGrey(1, 1));
+  EXPECT_TRUE(RowGrey(1, 2));
+  EXPECT_EQ(CellOf(1, 4, 2), "--");
+  TouchListRow(150, 119, 2);
+  const std::vector<int32_t> keys = {18, 19, 20, 21, 33, 34, 35, 49, 50, 51, 52, 53, 54};
+  EXPECT_EQ(GreyedOf(keys), keys);
+  TouchListRow(150, 119, 0);
+  EXPECT_FALSE(Greyed(54));
+}
+
+TEST_F(OutFcAdjust, TheRowsNameTheirOutputs) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 names its rows from the FC Output Select items";
+  EnterUp();
+  Source(7, "Cam7");
+  Assign(25, 7);
+  EXPECT_EQ(CellOf(1, 1, 2), "Cam7");
+  Source(8, "Cam8");
+  Assign(2, 8);
+  EXPECT_EQ(CellOf(1, 1, 1), "Cam8");
+  Source(8, "Cam8b");
+  EXPECT_EQ(CellOf(1, 1, 1), "Cam8b");
+  Assign(3, 7);
+  EXPECT_EQ(CellOf(1, 1, 0), "Undefined");
+}
+
+TEST_F(OutFcAdjust, Swmenu4NamesItsRowsFromTheFcOutputSelection) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu5 names its rows from outputs 1, 2, 25 and 26";
+  EnterUp();
+  Source(7, "Cam7");
+  Assign(5, 7);
+  EXPECT_EQ(CellOf(1, 1, 0), "Undefined");
+  Report(Output("FC Output Select@1@Assign"), "5");
+  EXPECT_EQ(CellOf(1, 1, 0), "Cam7");
+  Source(7, "Cam7b");
+  EXPECT_EQ(CellOf(1, 1, 0), "Cam7b");
+  Report(Output("FC Output Select@2@Assign"), "33");
+  Report(Output("FC Output Select@3@Assign"), "5");
+  EXPECT_EQ(CellOf(1, 1, 1), "Undefined");
+}
+
+TEST_F(OutFcAdjust, LockedKeepsEveryAdjustKeyGrey) {
+  ScopedSetupLock lock(kPage);
+  EnterUp();
+  Report(Item("Aspect Type", 0), "Edge Crop");
+  Report(Item("Convert Mode", 0), "Frame");
+  const std::vector<int32_t> keys = {18, 19, 20, 21, 33, 34, 35, 49, 50, 51, 52, 53};
+  EXPECT_EQ(GreyedOf(keys), keys);
+}
+
+TEST_F(OutFcAdjust, RefusedIn3dModeAndWithoutFcBoards) {
+  ThreeDMode = 1;
+  EXPECT_EQ(FindPage(kPage), nullptr);
+  ThreeDMode = 0;
+  BoardFc[0] = BoardFc[1] = 0;
+  EXPECT_EQ(FindPage(kPage), nullptr);
+}
+
+}  // namespace

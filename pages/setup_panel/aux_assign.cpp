@@ -33,12 +33,20 @@ int32_t AuxNames_Add(AuxNameList& list, const char* name) {
   return list.count++;
 }
 
-bool AuxNames_Kill(AuxNameList& list, const char* value, int32_t widget) {
-  if (std::strcmp(value, "KILL") != 0) return false;
-  list.count = 0;
-  List_Clear(widget);
+int32_t AuxNames_Report(AuxNameList& list, const char* value, int32_t widget, int32_t knob) {
+  if (std::strcmp(value, "KILL") == 0) {
+    list.count = 0;
+    List_Clear(widget);
+    List_Refresh(widget);
+    return -1;
+  }
+  const int32_t i = AuxNames_Add(list, value);
+  if (i < 0) return -1;
+  List_SetCell(widget, 0, i, list.entries[i].number);
+  List_SetCell(widget, 1, i, list.entries[i].name);
+  NB_SetRange(knob, 1, list.count);
   List_Refresh(widget);
-  return true;
+  return i;
 }
 
 namespace {
@@ -98,12 +106,20 @@ void ApplySetAvailability(int32_t entry) {
   BT_SetInhibit(52, g_bus_entries[entry].unavailable ? 1 : 0);
 }
 
+// A value of a delegation button and one field: the button 1..128, or 0.
+template <size_t N>
+int32_t DelegationOf(const char* value, char (&buffer)[N], char** f) {
+  int32_t n = 0;
+  if (!listener::SplitExactly(value, buffer, f, 2) || !Num_Read("Aux Assign delegation", f[0], 1, AUX_DELEGATIONS, &n))
+    return 0;
+  return n;
+}
+
 void OnAssign(const char* value) {
   char buffer[NET_LINE_SIZE];
   char* f[2];
-  int32_t n = 0;
-  if (!listener::SplitExactly(value, buffer, f, 2) || !Num_Read("Aux Assign delegation", f[0], 1, AUX_DELEGATIONS, &n))
-    return;
+  const int32_t n = DelegationOf(value, buffer, f);
+  if (n == 0) return;
   Delegation& d = g_deleg[n - 1];
   char name[AUX_NAME_TEXT];
   SafeStrCopy(name, f[1], AUX_NAME_TEXT);
@@ -115,29 +131,23 @@ void OnAssign(const char* value) {
 }
 
 void OnBus(const char* value) {
-  if (AuxNames_Kill(g_buses, value, 2)) return;
   if (value[0] == '\0' || NumberedFrom(value, "AUX", 49) || NumberedFrom(value, "CCR", 3) || IsMonitor(value)) return;
   char name[AUX_NAME_TEXT];
   SafeStrCopy(name, value, AUX_NAME_TEXT);
   CutUtility1(name);
-  const int32_t i = AuxNames_Add(g_buses, name);
+  const int32_t i = AuxNames_Report(g_buses, name, 2, 2);
   if (i < 0) return;
   AuxName& e = g_bus_entries[i];
-  List_SetCell(2, 0, i, e.number);
-  List_SetCell(2, 1, i, e.name);
   e.unavailable = Unavailable(e.name);
   List_SetRowAttr(2, i, e.unavailable ? 1 : 0);
   if (g_buses.count == 1) List_SetCurrentRow(2, 0);
-  NB_SetRange(2, 1, g_buses.count);
-  List_Refresh(2);
 }
 
 void OnInhibit(const char* value) {
   char buffer[NET_LINE_SIZE];
   char* f[2];
-  int32_t n = 0;
-  if (!listener::SplitExactly(value, buffer, f, 2) || !Num_Read("Aux Assign inhibit", f[0], 1, AUX_DELEGATIONS, &n))
-    return;
+  const int32_t n = DelegationOf(value, buffer, f);
+  if (n == 0) return;
   Delegation& d = g_deleg[n - 1];
   d.inhibit = std::strcmp(f[1], "true") == 0;
   List_SetRowAttr(1, n - 1, d.inhibit || Unavailable(d.bus) ? 1 : 0);

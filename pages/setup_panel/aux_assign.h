@@ -38,8 +38,10 @@ struct AuxNameList {
 // The entry of the name (its first 16 characters), appended with its number when new; -1 when the
 // list is full.
 int32_t AuxNames_Add(AuxNameList& list, const char* name);
-// "KILL" empties the list and the list widget showing it: true.
-bool AuxNames_Kill(AuxNameList& list, const char* value, int32_t widget);
+// A value of a name list the server reports one name at a time: "KILL" empties the list and the
+// list widget showing it; another name is found or appended, shown in the widget's columns 0 and 1,
+// and the knob's range follows the count. The entry, or -1 (KILL, or the list is full).
+int32_t AuxNames_Report(AuxNameList& list, const char* value, int32_t widget, int32_t knob);
 
 extern const ButtonRecord AuxAssignButtons[];
 extern const ListRecord AuxAssignLists[];

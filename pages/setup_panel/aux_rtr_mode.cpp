@@ -85,13 +85,8 @@ int32_t DestOf(const char* value, char (&buffer)[N], char** f, int32_t fields) {
 }
 
 void OnName(const char* value) {
-  if (AuxNames_Kill(g_names, value, 2)) return;
-  const int32_t i = AuxNames_Add(g_names, value);
+  const int32_t i = AuxNames_Report(g_names, value, 2, 2);
   if (i < 0) return;
-  List_SetCell(2, 0, i, g_name_entries[i].number);
-  List_SetCell(2, 1, i, g_name_entries[i].name);
-  NB_SetRange(2, 1, g_names.count);
-  List_Refresh(2);
   for (int32_t d = 0; d < RTR_DESTINATIONS; ++d) {
     if (g_dest[d].name_index != i) continue;
     SafeStrCopy(g_dest[d].name, g_name_entries[i].name, AUX_NAME_TEXT);

@@ -125,13 +125,8 @@ void ShowAssigned(int32_t t, int32_t s) {
 }
 
 void OnName(const char* value) {
-  if (AuxNames_Kill(g_names, value, 2)) return;
-  const int32_t i = AuxNames_Add(g_names, value);
+  const int32_t i = AuxNames_Report(g_names, value, 2, 2);
   if (i < 0) return;
-  List_SetCell(2, 0, i, g_name_entries[i].number);
-  List_SetCell(2, 1, i, g_name_entries[i].name);
-  NB_SetRange(2, 1, g_names.count);
-  List_Refresh(2);
   for (int32_t t = 0; t < RTR_TABLES; ++t) {
     for (int32_t s = 0; s < RTR_SOURCES; ++s) {
       TableEntry& e = g_entries[t][s];

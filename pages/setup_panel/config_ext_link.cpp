@@ -101,7 +101,7 @@ int32_t PnlExtLink_ParseBusAssign(const char* path, const char* value) {
   char* f[5];
   if (!listener::SplitExactly(value, buffer, f, 5)) return -1;
   int32_t link = 0;
-  if (f[0][0] < '0' || f[0][0] > '9' || !Num_Read("Ext Link Bus Assign link", f[0], 0, INT32_MAX, &link)) return -1;
+  if (!Num_Read("Ext Link Bus Assign link", f[0], 0, INT32_MAX, &link) || f[0][0] < '0' || f[0][0] > '9') return -1;
   if (InRange(link, 1, EXT_LINKS)) {
     ExtLinkRow& row = ExtLinkRows[link - 1];
     SafeStrCopy(row.link, f[0], EXT_LINK_TEXT);
@@ -119,8 +119,8 @@ int32_t PnlExtLink_ParseMatrixAssign(const char* path, const char* value) {
   char* f[4];
   if (!listener::SplitExactly(value, buffer, f, 4)) return -1;
   int32_t matrix = 0;
-  if (f[0][0] < '0' || f[0][0] > '9' ||
-      !Num_Read("Ext Link Matrix Assign matrix", f[0], 1, EXT_LINK_MATRICES, &matrix))
+  if (!Num_Read("Ext Link Matrix Assign matrix", f[0], 1, EXT_LINK_MATRICES, &matrix) || f[0][0] < '0' ||
+      f[0][0] > '9')
     return -1;
   ExtLinkMatrix& m = ExtLinkMatrices[matrix - 1];
   SafeStrCopy(m.number, f[0], EXT_LINK_TEXT);

@@ -66,6 +66,8 @@ TEST_F(Joystick, WipeKeysHaveTheirOwnListSelectionAndDefaultWhileDeviceClipLabel
   Open();
   Report({{kDeviceClipBase + "4", "DEV3"}, {kWipeBase + "5", "NO ASSIGN"}});
   EXPECT_TRUE(Shows(SmallFace(KeyBox(4), "DEV\n  3", false, 4, 6)));
+  TouchKey(KeyBox(3));
+  EXPECT_TRUE(Shows(SmallFace(KeyBox(3), "", true, 1, 5)));
 
   Touch(kWipeButtonX, kModeButtonY);
   EXPECT_EQ(List_GetRowCount(1), 7);
@@ -99,9 +101,11 @@ TEST_F(Joystick, WipeKeysHaveTheirOwnListSelectionAndDefaultWhileDeviceClipLabel
   EXPECT_TRUE(Shows(SmallFace(KeyBox(0), "", true, 1, 5)));
   EXPECT_TRUE(Shows(SmallFace(KeyBox(2), "USER", false, 1, 5)));
 
-  // Back on Device/Clip: the labels reported meanwhile, the first key selected after Default.
+  // Back on Device/Clip: the labels reported meanwhile, and Default moved this set's selection from
+  // key 3 to the first key too.
   Touch(kDeviceClipButtonX, kModeButtonY);
   EXPECT_EQ(List_GetRowCount(1), 24);
+  EXPECT_TRUE(Shows(SmallFace(KeyBox(3), "", false, 1, 5)));
   EXPECT_TRUE(Shows(SmallFace(KeyBox(5), "FM2\nCLIP", false, 4, 6)));
   EXPECT_TRUE(Shows(SmallFace(KeyBox(4), "DEV\n  3", false, 4, 6)));
   EXPECT_TRUE(Shows(SmallFace(KeyBox(0), "", true, 1, 5)));

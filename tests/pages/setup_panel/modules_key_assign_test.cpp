@@ -1,5 +1,6 @@
 // The Device Control, Fade To Black and DSK/FTB Module pages (swmenu5) through the page engine and
 // the scripted server, and the setup lock on every module key page of both programs.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,7 @@ struct FaderCase {
   int32_t last_row_knob;
   const char* last_name;
 };
+void PrintTo(const FaderCase& c, std::ostream* os) { *os << c.name; }
 
 class FadeToBlack : public ModuleKeys, public ::testing::WithParamInterface<FaderCase> {};
 
@@ -181,6 +183,7 @@ struct LockCase {
   int32_t key_x, key_y;          // a key that is not selected at entry
   int32_t list, knob;
 };
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.name; }
 
 class LockedModulePage : public ModulePageTest, public ::testing::WithParamInterface<LockCase> {};
 

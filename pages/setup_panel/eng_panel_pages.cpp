@@ -17,6 +17,7 @@
 #include "pages/setup_panel/modules_key_deleg.h"
 #include "pages/setup_panel/modules_menu_panel.h"
 #include "pages/setup_panel/modules_multi_function.h"
+#include "pages/setup_panel/prefs.h"
 #include "pages/setup_system/eng_setup.h"
 
 namespace {
@@ -52,6 +53,8 @@ constexpr PageComponent AuxTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_AU
 #define PNL_AUX_TITLE "Engineering Setup", "Panel", "Router Remote"
 #define PNL_RTR_TITLE PNL_AUX_TITLE, "RTR Mode"
 #endif
+#define PNL_PREFS_TITLE "Engineering Setup", "Panel", "Prefs/Utility"
+constexpr PageComponent PrefsTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_PREFS_UTILITY); }
 
 }  // namespace
 
@@ -154,5 +157,18 @@ const PageRecord EngPanelPages[] = {
     {0x73230004, {PNL_RTR_TITLE, "Level Button Assign"},
      {Frame(), Side(), AuxTabs(), Lists(LevelButtonAssignLists), Buttons(LevelButtonAssignButtons), Knobs(),
       Code(LevelButtonAssignPair)}},
+    // The Prefs/Utility page creates its buttons itself, with or without the key bus jump.
+    {PREFS_UTILITY_PAGE, {PNL_PREFS_TITLE},
+     {Frame(), Side(), PrefsTabs(), Lists(PrefsUtilityLists), Buttons(),
+      Knobs(PrefsUtilityKnobs), Code(PrefsUtilityPair)}},
+#if SW_ME_COUNT == 5
+    {UTILITY_MODULE_ASSIGN_PAGE, {PNL_PREFS_TITLE, "Utility Module Assign"},
+     {SubFrame(PREFS_UTILITY_PAGE), Side(), PrefsTabs(), Lists(PrefsAssignLists),
+      Buttons(UtilityModuleAssignButtons), Knobs(UtilityModuleAssignKnobs), Code(UtilityModuleAssignPair)}},
+#endif
+    {KEY_BUS_BUTTON_ASSIGN_PAGE,
+     {PNL_PREFS_TITLE, build::FourMe ? "Xpt Module Src/Reg Btn Assign" : "Key2/4 Bus Button Assign"},
+     {SubFrame(PREFS_UTILITY_PAGE), Side(), PrefsTabs(), Lists(PrefsAssignLists),
+      Buttons(KeyBusButtonAssignButtons), Knobs(KeyBusButtonAssignKnobs), Code(KeyBusButtonAssignPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

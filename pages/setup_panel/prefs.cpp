@@ -15,6 +15,7 @@
 #include "core/predicates.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "pages/setup_switcher/sw_output.h"
 
 UtilityCommandRow UtilityCommandTable[PREFS_COMMANDS];
 UtilityCommandName UtilityCommandNameTable[PREFS_NAMES + 1];
@@ -209,17 +210,8 @@ void SetOutputText(int32_t o, const char* label) {
   }
 }
 
-// The MP2 preview rename of a source label: the bank whose range holds the code.
-struct PreviewRange {
-  int32_t first;
-  int32_t bank;
-  const char* name;
-};
-constexpr PreviewRange kPreviews[] = {
-    {2080, 0, "P/P PVW"},   {2336, 1, "M/E-1 PVW"}, {2592, 2, "M/E-2 PVW"},
-    {2848, 3, "M/E-3 PVW"}, {3104, 4, "M/E-4 PVW"}, {3360, 5, "M/E-5 PVW"},
-};
-constexpr int32_t kPreviewBanksRenamed = build::FourMe ? 5 : 6;
+// swmenu4 renames the previews of P/P and M/E-1 to M/E-4, four codes each.
+constexpr int32_t kPreviewBanksRenamed = build::FourMe ? 5 : SW_PREVIEW_BANKS;
 constexpr int32_t kPreviewCodes = build::FourMe ? 4 : 6;
 
 void StoreSourceLabel(OutputSourceEntry& e, const char* label, uint32_t reentry) {
@@ -227,7 +219,7 @@ void StoreSourceLabel(OutputSourceEntry& e, const char* label, uint32_t reentry)
   int32_t n = -1;
   Num_Read(nullptr, e.code, 0, 65535, &n);
   for (int32_t p = 0; p < kPreviewBanksRenamed; ++p) {
-    const PreviewRange& r = kPreviews[p];
+    const SwPreviewRange& r = SwOutputPreviews[p];
     if (n >= r.first && n < r.first + kPreviewCodes && IsMp2OnMe(r.bank) == 1 && std::strcmp(label, r.name) == 0)
       std::snprintf(e.label, sizeof e.label, "%s1", r.name);
   }

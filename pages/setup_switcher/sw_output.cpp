@@ -16,6 +16,10 @@
 #include "core/predicates.h"
 #include "core/text.h"
 
+const SwPreviewRange SwOutputPreviews[SW_PREVIEW_BANKS] = {
+    {2080, 0, "P/P PVW"},   {2336, 1, "M/E-1 PVW"}, {2592, 2, "M/E-2 PVW"},
+    {2848, 3, "M/E-3 PVW"}, {3104, 4, "M/E-4 PVW"}, {3360, 5, "M/E-5 PVW"},
+};
 SwOutputTable SwOutputs;
 
 namespace {
@@ -36,21 +40,10 @@ void GreyRow(int32_t i, bool grey) { List_SetRowAttr(1, i, grey ? 1 : 0); }
 
 bool Fixed(int32_t i) { return SwOutput_3dPairState(i) != 0 || SwOutput_Is4kLinkedOutput(i); }
 
-// The MP2 preview rename: the bank whose preview range holds the code, -1 for none.
-struct PreviewRange {
-  int32_t first;
-  int32_t bank;
-  const char* name;
-};
-constexpr PreviewRange kPreviews[] = {
-    {2080, 0, "P/P PVW"},   {2336, 1, "M/E-1 PVW"}, {2592, 2, "M/E-2 PVW"},
-    {2848, 3, "M/E-3 PVW"}, {3104, 4, "M/E-4 PVW"}, {3360, 5, "M/E-5 PVW"},
-};
-
 void StoreLabel(SwSourceEntry& e, const char* code, const char* label) {
   int32_t n = -1;
   Num_Read(nullptr, code, 0, 65535, &n);
-  for (const PreviewRange& p : kPreviews) {
+  for (const SwPreviewRange& p : SwOutputPreviews) {
     if (n < p.first || n > p.first + 5) continue;
     if (IsMp2OnMe(p.bank) == 1 && std::strcmp(label, p.name) == 0) {
       std::snprintf(e.label, sizeof e.label, "%s1", p.name);

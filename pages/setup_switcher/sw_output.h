@@ -59,6 +59,16 @@ struct SwOutputTable {
 };
 extern SwOutputTable SwOutputs;
 
+// The second program's preview sources of each bank (0 P/P, 1.. the M/E banks): codes first to
+// first + 5, whose label name is stored as name + "1" while the bank runs Multi Program 2.
+struct SwPreviewRange {
+  int32_t first;
+  int32_t bank;
+  const char* name;
+};
+constexpr int32_t SW_PREVIEW_BANKS = 6;
+extern const SwPreviewRange SwOutputPreviews[SW_PREVIEW_BANKS];
+
 // Rows' number texts and codes ("0"); list 1 column 0 shows the numbers unless the Aux Mix page is
 // on screen. Kind and inhibited stay.
 void SwOutput_InitRows();

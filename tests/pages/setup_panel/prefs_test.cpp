@@ -597,6 +597,11 @@ TEST_F(PrefsPages, FourMeTablesAndShowRule) {
   TouchButton(kUtilityCommand);
   EXPECT_GE(ChoiceRow("DME Mon Video ST"), 0);
   EXPECT_LT(ChoiceRow("OUT30 ST"), 0);
+  // Systems without a Utility Module Assign page hide its jump.
+  EXPECT_FALSE(Hidden(49));
+  Target(2048);
+  Show(kPrefs);
+  EXPECT_TRUE(Hidden(49));
 }
 
 }  // namespace

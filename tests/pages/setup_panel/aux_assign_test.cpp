@@ -19,18 +19,8 @@ const std::string kRtr = kAux + "@RTR Mode Set";
 const std::string kSrc = kRtr + "@Source Table Assign";
 const std::string kLevel = kRtr + "@Level Button Assign@Level Assign";
 
-class AuxPages : public PanelPageTest {
+class AuxPages : public PanelListsPageTest {
  protected:
-  void Touch(int32_t x, int32_t y) override {
-    PanelPageTest::Touch(x, y);
-    Settle();
-  }
-  // A touch on a row of a list scrolled into view (rows 22 pixels tall below the header at y0).
-  void TouchRowOf(int32_t list, int32_t x, int32_t y0, int32_t visible, int32_t row) {
-    int32_t top = List_GetTopRow(list);
-    if (row < top || row >= top + visible) List_SetTopRow(list, row - visible + 1 < 0 ? 0 : row - visible + 1);
-    TouchListRow(x, y0, row - List_GetTopRow(list));
-  }
   // The lines of the page code's own items (the shift-mode buttons subscribe theirs).
   static std::vector<std::string> PageItems(const std::vector<std::string>& lines, const std::string& head) {
     std::vector<std::string> out;

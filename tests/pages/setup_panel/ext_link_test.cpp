@@ -24,10 +24,10 @@ const std::string kBusAssign = Link("Ext Link Bus Assign");
 const std::string kMatrixAssign = Link("Ext Link Matrix Assign");
 const std::string kXptTable = Link("Ext Link Xpt Table Assign");
 
-class ExtLink : public PanelPageTest {
+class ExtLink : public PanelListsPageTest {
  protected:
   void SetUp() override {
-    PanelPageTest::SetUp();
+    PanelListsPageTest::SetUp();
     std::memset(ExtLinkRows, 0, sizeof ExtLinkRows);
     std::memset(ExtLinkMatrices, 0, sizeof ExtLinkMatrices);
     PnlExtLink_CurrentLink = 0;
@@ -38,17 +38,6 @@ class ExtLink : public PanelPageTest {
     std::vector<std::string> lines;
     for (const std::string& r : rows) lines.push_back(Link(list) + "#" + r);
     Push(lines);
-  }
-  // A touch and the ticks that end a button's flash.
-  void Touch(int32_t x, int32_t y) override {
-    PanelPageTest::Touch(x, y);
-    Settle();
-  }
-  // A touch on a row of a list scrolled into view (rows 22 pixels tall below the header at y0).
-  void TouchRowOf(int32_t list, int32_t x, int32_t y0, int32_t visible, int32_t row) {
-    int32_t top = List_GetTopRow(list);
-    if (row < top || row >= top + visible) List_SetTopRow(list, row - visible + 1 < 0 ? 0 : row - visible + 1);
-    TouchListRow(x, y0, row - List_GetTopRow(list));
   }
   // Yellow text in a cell of the External Bus Link list (x from its column edges).
   static int32_t YellowIn(int32_t x0, int32_t x1, int32_t row) {

@@ -43,4 +43,20 @@ class PanelPageTest : public switcher_test::SwitcherPageTest {
   std::vector<std::string> Puts() { return Starting(Sent(), "put "); }
 };
 
+// Panel pages with several lists: every touch ends its button flash, and rows of any list are
+// touched scrolled into view.
+class PanelListsPageTest : public PanelPageTest {
+ protected:
+  void Touch(int32_t x, int32_t y) override {
+    PanelPageTest::Touch(x, y);
+    Settle();
+  }
+  // A touch on a row of a list (rows 22 pixels tall below the header at y0), scrolled into view.
+  void TouchRowOf(int32_t list, int32_t x, int32_t y0, int32_t visible, int32_t row) {
+    const int32_t top = List_GetTopRow(list);
+    if (row < top || row >= top + visible) List_SetTopRow(list, row - visible + 1 < 0 ? 0 : row - visible + 1);
+    TouchListRow(x, y0, row - List_GetTopRow(list));
+  }
+};
+
 }  // namespace panel_test

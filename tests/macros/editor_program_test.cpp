@@ -114,19 +114,17 @@ TEST_F(EditorProgram, RecordStorePlayAndExit) {
   const Button* run = home_test::ButtonOf(50);
   ASSERT_NE(run, nullptr);
   ASSERT_EQ(run->inhibit, BT_RELEASED);
-  size_t read = server_.Lines().size();
-  std::vector<std::pair<std::string, uint32_t>> seen;  // the puts with the clock when they arrived
+  // Each put is stamped with the clock of the pass that sent it, read from the program's log of
+  // sent lines (the server's arrival time would depend on how soon its thread ran).
+  size_t logged = LogText().size();
+  std::vector<std::pair<std::string, uint32_t>> seen;
   auto take = [&] {
-    for (int wait = 0; wait < 20; ++wait) {
-      const std::vector<std::string> lines = server_.Lines();
-      if (lines.size() > read) {
-        for (size_t n = read; n < lines.size(); ++n)
-          if (lines[n].rfind("put ", 0) == 0 && lines[n].find("TopMenu") == std::string::npos)
-            seen.emplace_back(lines[n], clock_.Now());
-        read = lines.size();
-        return;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const std::string log = LogText();
+    for (size_t end; (end = log.find('\n', logged)) != std::string::npos; logged = end + 1) {
+      const std::string line = log.substr(logged, end - logged);
+      const size_t put = line.find("put ");
+      if (put != std::string::npos && line.find("TopMenu") == std::string::npos)
+        seen.emplace_back(line.substr(put), clock_.Now());
     }
   };
   clock_.Advance(kTouchGapMs);
@@ -143,6 +141,7 @@ TEST_F(EditorProgram, RecordStorePlayAndExit) {
   EXPECT_EQ(seen[2].first, kLinear);
   EXPECT_GE(seen[2].second - seen[1].second, 500u);
   EXPECT_LT(seen[2].second - seen[1].second, 700u);
+  EXPECT_TRUE(server_.WaitForLine(kLinear));
 
   // 4. Exit after a change asks; No keeps the editor on, Yes ends it.
   for (int i = 0; i < 200 && MenuMacroPlaying; ++i) Pass();

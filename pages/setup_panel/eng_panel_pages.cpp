@@ -12,11 +12,13 @@
 #include "pages/setup_panel/config_key_trans_link.h"
 #include "pages/setup_panel/config_link_program.h"
 #include "pages/setup_panel/eng_panel.h"
+#include "pages/setup_panel/maintenance.h"
 #include "pages/setup_panel/modules_joystick.h"
 #include "pages/setup_panel/modules_key_assign.h"
 #include "pages/setup_panel/modules_key_deleg.h"
 #include "pages/setup_panel/modules_menu_panel.h"
 #include "pages/setup_panel/modules_multi_function.h"
+#include "pages/setup_panel/operation.h"
 #include "pages/setup_panel/prefs.h"
 #include "pages/setup_system/eng_setup.h"
 
@@ -55,6 +57,11 @@ constexpr PageComponent AuxTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_AU
 #endif
 #define PNL_PREFS_TITLE "Engineering Setup", "Panel", "Prefs/Utility"
 constexpr PageComponent PrefsTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_PREFS_UTILITY); }
+
+constexpr uint32_t kOperationPage = 0x73260000;
+constexpr PageComponent OperationTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_OPERATION); }
+constexpr PageComponent MaintenanceTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_MAINTENANCE); }
+#define PNL_OPERATION_TITLE "Engineering Setup", "Panel", "Operation"
 
 }  // namespace
 
@@ -170,5 +177,56 @@ const PageRecord EngPanelPages[] = {
      {PNL_PREFS_TITLE, build::FourMe ? "Xpt Module Src/Reg Btn Assign" : "Key2/4 Bus Button Assign"},
      {SubFrame(PREFS_UTILITY_PAGE), Side(), PrefsTabs(), Lists(PrefsAssignLists),
       Buttons(KeyBusButtonAssignButtons), Knobs(KeyBusButtonAssignKnobs), Code(KeyBusButtonAssignPair)}},
+    // Operation: settings list pages and their sub-pages.
+    {kOperationPage, {PNL_OPERATION_TITLE},
+     {Frame(), Side(), OperationTabs(), Lists(PanelOperationLists), Knobs(), Buttons(PanelOperationButtons),
+      Code(PanelOperationPair)}},
+    {0x73260003, {PNL_OPERATION_TITLE, "Flexi Pad Mode"},
+     {SubFrame(kOperationPage), Side(), OperationTabs(), Lists(PanelSettingsLists), Knobs(),
+      Buttons(PanelFlexiPadButtons), Code(PanelFlexiPadPair)}},
+    {0x73260005, {PNL_OPERATION_TITLE, "Sensitivity"},
+     {SubFrame(kOperationPage), Side(), OperationTabs(), Lists(PanelSettingsLists), Knobs(),
+      Buttons(PanelSensitivityButtons), Code(PanelSensitivityPair)}},
+    {0x73260011, {PNL_OPERATION_TITLE, "Custom Button", "Next Trans All"},
+     {SubFrame(kOperationPage), Side(), OperationTabs(), Knobs(), Buttons(PanelNextTransAllButtons),
+      Code(PanelNextTransAllPair)}},
+    {0x73260004, {PNL_OPERATION_TITLE, "Custom Button"},
+     {SubFrame(kOperationPage), Side(), OperationTabs(), Lists(PanelCustomButtonLists), Knobs(),
+      Buttons(PanelCustomButtonButtons), Code(PanelCustomButtonPair)}},
+#if SW_ME_COUNT == 5
+    {0x73260007, {PNL_OPERATION_TITLE, "Custom Button", "WDR-3000/1000"},
+     {SubFrame(0x73260004), Side(), OperationTabs(), Lists(PanelSettingsLists), Knobs(),
+      Buttons(PanelCustomWdr1000Buttons), Code(PanelCustomWdr1000Pair)}},
+    {0x73260008, {PNL_OPERATION_TITLE, "Custom Button", "WDR-6000 Button"},
+     {SubFrame(0x73260004), Side(), OperationTabs(), Lists(PanelSettingsLists), Knobs(),
+      Buttons(PanelCustomWdr6000Buttons), Code(PanelCustomWdr6000Pair)}},
+#endif
+    {0x73260002, {PNL_OPERATION_TITLE, "Effect Mode"},
+     {SubFrame(kOperationPage), Side(), OperationTabs(), Lists(PanelSettingsLists), Knobs(),
+      Buttons(PanelEffectModeButtons), Code(PanelEffectModePair)}},
+    {0x73260006, {PNL_OPERATION_TITLE, "Macro"},
+     {SubFrame(kOperationPage), Side(), OperationTabs(), Lists(PanelMacroLists), Knobs(), Buttons(PanelMacroButtons),
+      Code(PanelMacroPair)}},
+#if SW_ME_COUNT == 5
+    {0x73260010, {PNL_OPERATION_TITLE, "Sensitivity", "Search Dial"},
+     {SubFrame(0x73260005), Side(), OperationTabs(), Lists(PanelSearchDialLists), Knobs(),
+      Buttons(PanelSearchDialButtons), Code(PanelSearchDialPair)}},
+#endif
+    {0x73260009, {PNL_OPERATION_TITLE, "Button Tally"},
+     {SubFrame(kOperationPage), Side(), OperationTabs(), Knobs(), Buttons(PanelButtonTallyButtons),
+      Code(PanelButtonTallyPair)}},
+#if SW_ME_COUNT == 5
+    {0x73260012, {PNL_OPERATION_TITLE, "Key Row Operation"},
+     {SubFrame(kOperationPage), Side(), OperationTabs(), Knobs(), Buttons(PanelKeyRowButtons), Code(PanelKeyRowPair)}},
+    {0x73260013, {PNL_OPERATION_TITLE, "Key Row Operation", "Key/AUX Assign"},
+     {SubFrame(0x73260012), Side(), OperationTabs(), Lists(PanelKeyAuxAssignLists), Knobs(PanelKeyAuxAssignKnobs),
+      Buttons(PanelKeyAuxAssignButtons), Code(PanelKeyAuxAssignPair)}},
+#endif
+    // Maintenance; Touch Panel Calibration paints the whole screen itself.
+    {PANEL_MAINTENANCE_PAGE, {"Engineering Setup", "Panel", "Maintenance"},
+     {Frame(), Side(), MaintenanceTabs(), Lists(PanelMaintenanceLists), Knobs(), Buttons(PanelMaintenanceButtons),
+      Code(PanelMaintenancePair)}},
+    {PANEL_TOUCH_CAL_PAGE, {"Engineering Setup", "Panel", "Maintenance", "Touch Panel Calibration"},
+     {Code(PanelTouchCalPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

@@ -29,7 +29,7 @@ struct Pending {
 Pending g_pending = {"", "R1"};
 
 void Deliver(const char* choice, int32_t undecided) {
-  char text[64];
+  char text[sizeof PNL_TALLY_LOCAL + 16];
   std::snprintf(text, sizeof text, PNL_TALLY_LOCAL "#%s", choice);
   BT_SetValue(text, undecided);
 }

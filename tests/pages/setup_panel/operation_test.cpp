@@ -1,0 +1,267 @@
+// The Panel Operation settings list pages (Operation, Flexi Pad Mode, Sensitivity, Next Trans All),
+// the Custom Button pages and the Macro and Search Dial pages, through the page engine and the
+// scripted server.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "core/page_tables.h"
+#include "tests/pages/setup_panel/operation_harness.h"
+
+namespace {
+
+using namespace operation_test;
+
+constexpr uint32_t kOperation = 0x73260000, kFlexiPad = 0x73260003, kSensitivity = 0x73260005,
+                   kNextTransAll = 0x73260011, kCustomButton = 0x73260004, kMacro = 0x73260006,
+                   kSearchDial = 0x73260010;
+
+class PanelOperation : public OperationPanelTest {};
+
+TEST_F(PanelOperation, EntrySubscribesTallyAndKeyRowAndRowZeroShowsTheTally) {
+  Show(kOperation);
+  const std::vector<std::string> sent = Sent();
+  for (const char* item : {"Button Tally", "Button Tally@Tally Type", "Key Row Operation@Key Row Mode"})
+    EXPECT_TRUE(Has(sent, "add " + Op(item))) << item;
+  EXPECT_EQ(List_GetRowCount(1), build::FourMe ? 4 : 6);
+  EXPECT_EQ(CellOf(1, 0, 0), "Button Tally");
+  EXPECT_EQ(CellOf(1, 0, 3), "Source/Dest Name");
+
+  Report({{Op("Button Tally"), "System"}, {Op("Button Tally@Tally Type"), "R3"}});
+  EXPECT_EQ(CellOf(1, 1, 0), "System R3");
+  Report(Op("Button Tally"), "Independ");
+  EXPECT_EQ(CellOf(1, 1, 0), "Independ");
+  // A type while independent shows nothing until the mode is System again.
+  Report(Op("Button Tally@Tally Type"), "R5");
+  EXPECT_EQ(CellOf(1, 1, 0), "Independ");
+  Report(Op("Button Tally"), "System");
+  EXPECT_EQ(CellOf(1, 1, 0), "System R5");
+
+  Report(Op("Source/Dest Name"), "S-Bus Type+No.");
+  EXPECT_EQ(CellOf(1, 1, 3), "S-Bus Type+Num");
+  for (int32_t id : {36, 38}) EXPECT_TRUE(Greyed(id)) << id;
+  if (!build::FourMe) EXPECT_TRUE(Greyed(37));
+  EXPECT_FALSE(Greyed(35));
+  Report(Op("Source/Dest Name"), "Sw'er Local");
+  EXPECT_EQ(CellOf(1, 1, 3), "Sw'er Local");
+  EXPECT_FALSE(Greyed(36));
+  Report(Op("Key Row Operation@Key Row Mode"), "Key Deleg/AUX and more");
+  EXPECT_EQ(CellOf(1, 1, 1), "Key Deleg/AUX a");
+}
+
+TEST_F(PanelOperation, FourMeTopPageJumpsToItsKeyAuxFunctionPage) {
+  Show(kOperation);
+  if (build::FourMe) {
+    EXPECT_EQ(LabelOf(18), "Key/AUX/\nFunction\nAssign");
+    EXPECT_EQ(ButtonOf(52), nullptr);
+    EXPECT_EQ(ButtonOf(37), nullptr);
+    EXPECT_EQ(ButtonOf(38)->x0, 504);
+  } else {
+    EXPECT_EQ(LabelOf(18), "Key Row\nOperation");
+    EXPECT_EQ(LabelOf(33), "Sw'er\nLocal");
+  }
+}
+
+struct ListCase {
+  uint32_t page;
+  std::string item;
+  std::string value;
+  int32_t row;
+  std::string shown;
+};
+
+TEST_F(PanelOperation, SettingsRowsFollowTheirRules) {
+  const std::vector<ListCase> cases = {
+      {kFlexiPad, "Flexi Pad Mode@Wipe/DME Auto Delegation", "true", 0, "Enable"},
+      {kFlexiPad, "Flexi Pad Mode@Wipe/DME Auto Delegation", "TRUE", 0, "Disable"},
+      {kFlexiPad, "Flexi Pad Mode@Snapshot/Effect Display", "Register Name and more", 2, "Register Name a"},
+      {kSensitivity, "Sensitivity@Trackball Fine Mode", "1/8", 1, "1/8"},
+      {kSensitivity, "Sensitivity@Double Click", "Normal", build::FourMe ? 2 : 4, "Normal"},
+      {kCustomButton, "Custom Button@Auto Trans/Take Key On Stats", "Disable", 3, "Disable"},
+      {kCustomButton, "Custom Button@Auto Trans/Take Key On Stats", "enable", 3, "Enable"},
+      {kMacro, "Macro@Attached Button Indication", "true", build::FourMe ? 4 : 5, "On"},
+      {kMacro, "Macro@Attached Button Indication", "false", build::FourMe ? 4 : 5, "Off"},
+  };
+  for (const ListCase& c : cases) {
+    Show(c.page);
+    Report(Op(c.item), c.value);
+    EXPECT_EQ(CellOf(1, 1, c.row), c.shown) << c.item << "#" << c.value;
+  }
+}
+
+TEST_F(PanelOperation, SettingsButtonsPutTheirItems) {
+  Show(kSensitivity);
+  Sent();
+  TouchButton(18);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Sensitivity@Trackball Normal Mode#x2")});
+  EXPECT_EQ(ButtonOf(54) != nullptr, !build::FourMe);
+  if (build::FourMe) EXPECT_EQ(ButtonOf(18)->y0, 360);
+
+  Show(kNextTransAll);
+  Sent();
+  TouchButton(17);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Custom Button@Next Trans All@Bkgd#true")});
+  Report(Op("Custom Button@Next Trans All@Bkgd"), "true");
+  TouchButton(17);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Custom Button@Next Trans All@Bkgd#false")});
+}
+
+struct LockCase {
+  uint32_t page;
+  std::vector<int32_t> locked;
+  std::vector<int32_t> free;
+};
+
+TEST_F(PanelOperation, SetupLockedPagesGreyTheirListedButtons) {
+  std::vector<LockCase> cases = {
+      {kOperation, {19, 20, 21, 33, 34, 35, 36, 38}, {17, 18, 22, 49, 50, 51, 54}},
+      {kFlexiPad, {33, 49, 50, 51, 52}, {}},
+      {kSensitivity, {17, 18, 19, 20, 21, 22, 49, 50, 51}, {}},
+      {kNextTransAll, {17, 18, 19, 20, 21, 33, 34, 35, 36, 37}, {}},
+      {kCustomButton, {33, 34, 35, 36, 37, 38, 49, 50, 53}, {}},
+      {kMacro, {17, 18, 21, 22, 33, 34, 35, 36, 37}, {}},
+  };
+  if (!build::FourMe) {
+    cases[0].locked.insert(cases[0].locked.end(), {37, 52, 53});
+    cases[2].free.push_back(54);
+    cases[5].locked.insert(cases[5].locked.end(), {19, 20});
+    cases.push_back({kSearchDial, {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50}, {}});
+  }
+  for (const LockCase& c : cases) {
+    ScopedSetupLock lock(c.page);
+    Show(c.page);
+    EXPECT_EQ(GreyedOf(c.locked), c.locked) << std::hex << c.page;
+    EXPECT_TRUE(GreyedOf(c.free).empty()) << std::hex << c.page;
+  }
+  Show(kFlexiPad);
+  EXPECT_FALSE(Greyed(33));
+}
+
+TEST_F(PanelOperation, CustomButtonSummarisesNextTransAllAndLeadsToThePanelFamily) {
+  Show(kCustomButton);
+  const std::vector<std::string> adds = Starting(Containing(Sent(), Op("Custom Button@Next Trans All@")), "add ");
+  ASSERT_EQ(adds.size(), 10u);
+  EXPECT_EQ(adds.front(), "add " + Op("Custom Button@Next Trans All@Bkgd"));
+  EXPECT_EQ(adds.back(), "add " + Op("Custom Button@Next Trans All@Key Priority"));
+
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const char* name : {"Bkgd", "Key1", "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "Key8", "Key Priority"}) {
+    const std::string n = name;
+    values.push_back({Op("Custom Button@Next Trans All@" + n), n == "Bkgd" || n == "Key2" || n == "Key Priority" ? "true" : "false"});
+  }
+  Report(values);
+  EXPECT_EQ(CellOf(1, 1, 0), "Bkgd,  K2,  Key Priority");
+  Report(Op("Custom Button@Next Trans All@Key9"), "true");
+  EXPECT_EQ(CellOf(1, 1, 0), "Bkgd,  K2,  Key Priority");
+
+  // Without a switcher there is no New Frame Memory Mode: no Key Source Bus row.
+  EXPECT_TRUE(Hidden(51));
+  EXPECT_TRUE(Hidden(52));
+  EXPECT_EQ(CellOf(1, 0, 5), "Auto Trans/Cut Swap");
+  Report(Op("Custom Button@Auto Trans/Cut Swap"), "true");
+  EXPECT_EQ(CellOf(1, 1, 5), "Enable");
+  Report(Op("Custom Button@Key Source Bus"), "VideoKey");
+  EXPECT_EQ(CellOf(1, 1, 5), "Enable");
+
+  // A registered switcher brings the New Frame Memory Mode.
+  Model(2, true);
+  NewFrameMemoryMode = 1;
+  Show(kCustomButton);
+  EXPECT_FALSE(Hidden(51));
+  EXPECT_EQ(CellOf(1, 0, 5), "Key Source Bus Select Mode");
+  Report(Op("Custom Button@Key Source Bus"), "VideoKey");
+  EXPECT_EQ(CellOf(1, 1, 5), "Video & Key");
+  Report(Op("Custom Button@Key Source Bus"), "Key");
+  EXPECT_EQ(CellOf(1, 1, 5), "Key");
+  EXPECT_EQ(CellOf(1, 0, 6), "Auto Trans/Cut Swap");
+}
+
+TEST_F(PanelOperation, CustomButtonFamilyButtonFollowsThePanelModel) {
+  if (build::FourMe) {
+    Show(kCustomButton);
+    EXPECT_EQ(ButtonOf(54), nullptr);
+    EXPECT_EQ(FindPage(0x73260007), nullptr);
+    EXPECT_EQ(FindPage(0x73260008), nullptr);
+    return;
+  }
+  PnlModelType = 8;
+  EXPECT_EQ(FindPage(0x73260007), nullptr);
+  EXPECT_NE(FindPage(0x73260008), nullptr);
+  Show(kCustomButton);
+  EXPECT_EQ(LabelOf(54), "WDR-6000\nButton");
+  TouchButton(54);
+  EXPECT_EQ(RequestedPageId, 0x73260008u);
+  Pass();
+  EXPECT_EQ(CurrentPageId, 0x73260008u);
+  Sent();
+  TouchButton(19);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Custom Button@WDR-6000 Button@Xpt Hold#A/B Bus")});
+
+  PnlModelType = 2;
+  Show(kCustomButton);
+  EXPECT_EQ(LabelOf(54), "WDR-3000/\n1000\nButton");
+  TouchButton(54);
+  EXPECT_EQ(RequestedPageId, 0x73260007u);
+  Pass();
+  EXPECT_EQ(CurrentPageId, 0x73260007u);
+  Sent();
+  TouchButton(20);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Custom Button@WDR-1000 Button@Key Bus Xpt Hold#Protect")});
+  Report(Op("Custom Button@WDR-1000 Button@FTB"), "Continue");
+  EXPECT_EQ(CellOf(1, 1, 0), "Continue");
+}
+
+TEST_F(PanelOperation, MacroMirrorsPutToTheServerAndLightFromIt) {
+  Show(kMacro);
+  const std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "add " + Op("Macro@Attachment Setting Mode")));
+  EXPECT_TRUE(Has(sent, "add " + Op("Macro@Attached Button Indication")));
+  if (!build::FourMe) {
+    TouchButton(20);
+    const std::vector<std::string> puts = Puts();
+    ASSERT_EQ(puts.size(), 4u);
+    EXPECT_EQ(puts[0], "put " + Op("Macro@P/P@Flexi Pad Edit Mode#Full Editing"));
+    EXPECT_EQ(puts[1], "put " + Op("Macro@M/E-1@Flexi Pad Edit Mode#Full Editing"));
+    EXPECT_EQ(puts[3], "put " + Op("Macro@M/E-3@Flexi Pad Edit Mode#Full Editing"));
+    EXPECT_FALSE(On(20));
+    Report(Op("Macro@M/E-1@Flexi Pad Edit Mode"), "Full Editing");
+    EXPECT_FALSE(On(20));
+    Report(Op("Macro@P/P@Flexi Pad Edit Mode"), "Full Editing");
+    EXPECT_TRUE(On(20));
+    EXPECT_EQ(CellOf(1, 1, 1), "Full Editing");
+  } else {
+    EXPECT_EQ(ButtonOf(19), nullptr);
+    EXPECT_EQ(ButtonOf(20), nullptr);
+    EXPECT_EQ(CellOf(1, 0, 1), "Attachment Setting Mode");
+  }
+  Report(Op("Macro@Macro Execution Mode"), "Step");
+  EXPECT_TRUE(On(18));
+  EXPECT_EQ(CellOf(1, 1, 0), "Step");
+  TouchButton(34);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Macro@Macro 2nd Recall Mode#Continue")});
+  TouchButton(37);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Macro@Attached Button Indication#true")});
+  Report(Op("Macro@Attached Button Indication"), "true");
+  EXPECT_TRUE(On(37));
+  TouchButton(37);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Macro@Attached Button Indication#false")});
+}
+
+TEST_F(PanelOperation, SearchDialMirrorsTheJogSensitivity) {
+  if (build::FourMe) {
+    EXPECT_EQ(FindPage(kSearchDial), nullptr);
+    return;
+  }
+  Show(kSearchDial);
+  EXPECT_TRUE(Has(Sent(), "add " + Op("Sensitivity@Search Dial@SHTL/VAR Dial Range")));
+  Report(Op("Sensitivity@Search Dial@Jog Dial Sensitivity@Push"), "4");
+  EXPECT_TRUE(On(36));
+  EXPECT_FALSE(On(20));
+  EXPECT_EQ(CellOf(1, 1, 1), "4");
+  TouchButton(22);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Sensitivity@Search Dial@Jog Dial Sensitivity@Normal#6")});
+  EXPECT_EQ(LabelOf(22), "6\n(Fast)");
+}
+
+}  // namespace

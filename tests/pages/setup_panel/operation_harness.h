@@ -33,6 +33,7 @@ class OperationPanelTest : public panel_test::PanelPageTest {
     NewFrameMemoryMode = 0;
     File_SetBusy(0, 0);
     FmHdd_SetBusy(0, 0);
+    RequestedPageId = 0;
   }
   void TearDown() override {
     File_SetBusy(0, 0);

@@ -215,10 +215,6 @@ const int32_t kFlexiLocked[] = {33, 49, 50, 51, 52, 0};
 char g_flexi_texts[PNL_SETTING_ROWS][PNL_SETTING_SIZE];
 const PnlSettingsPage kFlexi = {kFlexiRows, 3, nullptr, kFlexiLocked, g_flexi_texts};
 
-int32_t FlexiInit(int32_t on) { return PnlSettings_Init(kFlexi, on); }
-int32_t FlexiProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
-  return PnlSettings_Proc(kFlexi, code, a, b);
-}
 
 }  // namespace
 
@@ -231,7 +227,7 @@ const ButtonRecord PanelFlexiPadButtons[] = {
     Select(52, "Register\nName", "Snapshot/Effect Display", "~@Snapshot/Effect Display#Register Name"),
     PNL_BUTTONS_END,
 };
-const PageProcPair PanelFlexiPadPair = {FlexiProc, FlexiInit};
+const PageProcPair PanelFlexiPadPair = {PnlSettingsCode<kFlexi>::Proc, PnlSettingsCode<kFlexi>::Init};
 
 // ---- Sensitivity 0x73260005 -------------------------------------------------------------------
 
@@ -260,10 +256,6 @@ char g_sensitivity_texts[PNL_SETTING_ROWS][PNL_SETTING_SIZE];
 const PnlSettingsPage kSensitivity = {kSensitivityRows, sizeof kSensitivityRows / sizeof kSensitivityRows[0],
                                       nullptr, kSensitivityLocked, g_sensitivity_texts};
 
-int32_t SensitivityInit(int32_t on) { return PnlSettings_Init(kSensitivity, on); }
-int32_t SensitivityProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
-  return PnlSettings_Proc(kSensitivity, code, a, b);
-}
 
 // A sensitivity choice: the group names the item, the label is the value.
 #define PNL_SENS_BUTTON(id, slot, group, value) \
@@ -303,20 +295,15 @@ const ButtonRecord PanelSensitivityButtons[] = {
     PNL_BUTTONS_END,
 };
 #undef PNL_SENS_BUTTON
-const PageProcPair PanelSensitivityPair = {SensitivityProc, SensitivityInit};
+const PageProcPair PanelSensitivityPair = {PnlSettingsCode<kSensitivity>::Proc, PnlSettingsCode<kSensitivity>::Init};
 
 // ---- Next Trans All 0x73260011 ----------------------------------------------------------------
 
 namespace {
 
+// No list: the pattern only greys the buttons of a locked page.
 const int32_t kNextTransAllLocked[] = {17, 18, 19, 20, 21, 33, 34, 35, 36, 37, 0};
-int32_t NextTransAllInit(int32_t on) {
-  if (!on) return 1;
-  if (EngSetup_PageLocked())
-    for (const int32_t* id = kNextTransAllLocked; *id; ++id) BT_SetInhibit(*id, 1);
-  return 0;
-}
-int32_t NextTransAllProc(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
+const PnlSettingsPage kNextTransAll = {nullptr, 0, nullptr, kNextTransAllLocked, nullptr};
 
 constexpr const char* kNextTransAllGroup = "@Next Trans All";
 constexpr ButtonRecord NextTrans(int32_t id, const char* label, const char* item) {
@@ -338,4 +325,4 @@ const ButtonRecord PanelNextTransAllButtons[] = {
     NextTrans(37, "Key8", "~@Key8#*"),
     PNL_BUTTONS_END,
 };
-const PageProcPair PanelNextTransAllPair = {NextTransAllProc, NextTransAllInit};
+const PageProcPair PanelNextTransAllPair = {PnlSettingsCode<kNextTransAll>::Proc, PnlSettingsCode<kNextTransAll>::Init};

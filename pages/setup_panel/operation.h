@@ -64,6 +64,14 @@ bool PnlSettings_OnValue(const PnlSettingsPage& page, const char* path, const ch
 void PnlSettings_Show(const PnlSettingsPage& page, int32_t row, const char* text);
 // The proc of a page that is nothing but the pattern.
 int32_t PnlSettings_Proc(const PnlSettingsPage& page, uint32_t code, intptr_t a, intptr_t b);
+// The page code of such a page: {PnlSettingsCode<kPage>::Proc, PnlSettingsCode<kPage>::Init}.
+template <const PnlSettingsPage& Page>
+struct PnlSettingsCode {
+  static int32_t Init(int32_t on) { return PnlSettings_Init(Page, on); }
+  static int32_t Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+    return PnlSettings_Proc(Page, code, a, b);
+  }
+};
 
 // ---- Button Tally state -----------------------------------------------------------------------
 

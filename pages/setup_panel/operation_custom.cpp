@@ -135,10 +135,6 @@ const PnlSettingRow kWdr1000Rows[] = {
 const int32_t kWdr1000Locked[] = {17, 18, 19, 20, 21, 22, 0};
 char g_wdr1000_texts[PNL_SETTING_ROWS][PNL_SETTING_SIZE];
 const PnlSettingsPage kWdr1000 = {kWdr1000Rows, 3, nullptr, kWdr1000Locked, g_wdr1000_texts};
-int32_t Wdr1000Init(int32_t on) { return PnlSettings_Init(kWdr1000, on); }
-int32_t Wdr1000Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
-  return PnlSettings_Proc(kWdr1000, code, a, b);
-}
 
 #define PNL_WDR6000 PNL_CUSTOM "@WDR-6000 Button"
 const PnlSettingRow kWdr6000Rows[] = {
@@ -149,10 +145,6 @@ const PnlSettingRow kWdr6000Rows[] = {
 const int32_t kWdr6000Locked[] = {17, 18, 19, 20, 0};
 char g_wdr6000_texts[PNL_SETTING_ROWS][PNL_SETTING_SIZE];
 const PnlSettingsPage kWdr6000 = {kWdr6000Rows, 2, nullptr, kWdr6000Locked, g_wdr6000_texts};
-int32_t Wdr6000Init(int32_t on) { return PnlSettings_Init(kWdr6000, on); }
-int32_t Wdr6000Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
-  return PnlSettings_Proc(kWdr6000, code, a, b);
-}
 
 }  // namespace
 
@@ -186,7 +178,7 @@ const ButtonRecord PanelCustomWdr1000Buttons[] = {
     Select(22, "Lock", "Util Button", "~4@WDR-1000 Button@Util Button#Lock"),
     PNL_BUTTONS_END,
 };
-const PageProcPair PanelCustomWdr1000Pair = {Wdr1000Proc, Wdr1000Init};
+const PageProcPair PanelCustomWdr1000Pair = {PnlSettingsCode<kWdr1000>::Proc, PnlSettingsCode<kWdr1000>::Init};
 
 const ButtonRecord PanelCustomWdr6000Buttons[] = {
     Select(17, "Override", "DME Select", "~@DME Select#Override"),
@@ -195,4 +187,4 @@ const ButtonRecord PanelCustomWdr6000Buttons[] = {
     Select(20, "All Bus", "Xpt Hold", "~@Xpt Hold#All Bus"),
     PNL_BUTTONS_END,
 };
-const PageProcPair PanelCustomWdr6000Pair = {Wdr6000Proc, Wdr6000Init};
+const PageProcPair PanelCustomWdr6000Pair = {PnlSettingsCode<kWdr6000>::Proc, PnlSettingsCode<kWdr6000>::Init};

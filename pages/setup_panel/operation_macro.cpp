@@ -62,7 +62,6 @@ char g_macro_texts[PNL_SETTING_ROWS][PNL_SETTING_SIZE];
 const PnlSettingsPage kMacro = {kMacroRows, sizeof kMacroRows / sizeof kMacroRows[0], kMacroAdds, kMacroLocked,
                                 g_macro_texts};
 
-int32_t MacroInit(int32_t on) { return PnlSettings_Init(kMacro, on); }
 
 void MacroButton(const char* path, const char* value) {
   if (sw::Equals(path, "LOCAL@" PNL_MACRO "@P/P" PNL_FLEXI_EDIT)) {
@@ -101,7 +100,6 @@ const int32_t kSearchDialLocked[] = {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37,
 char g_search_texts[PNL_SETTING_ROWS][PNL_SETTING_SIZE];
 const PnlSettingsPage kSearchDial = {kSearchDialRows, 3, kSearchDialAdds, kSearchDialLocked, g_search_texts};
 
-int32_t SearchDialInit(int32_t on) { return PnlSettings_Init(kSearchDial, on); }
 int32_t SearchDialProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   if (code == MSG_ITEM && a) PnlSettings_OnValue(kSearchDial, sw::Text(a), sw::Text(b));
   else if (code == LMSG_BTNSEL) PutMirrored(kSearchDial, sw::Text(a), sw::Text(b));
@@ -134,7 +132,7 @@ const ButtonRecord PanelMacroButtons[] = {
     PnlButton(37, BT_TOGGLE, "Attchd Btn\nIndication", nullptr, "LOCAL@" PNL_ATTACHED "#*"),
     PNL_BUTTONS_END,
 };
-const PageProcPair PanelMacroPair = {MacroProc, MacroInit};
+const PageProcPair PanelMacroPair = {MacroProc, PnlSettingsCode<kMacro>::Init};
 
 const ListRecord PanelSearchDialLists[] = {PnlSettingsList(290, 309, 7, 0), {}};
 const ButtonRecord PanelSearchDialButtons[] = {
@@ -144,4 +142,4 @@ const ButtonRecord PanelSearchDialButtons[] = {
     Select(50, "Wide", "SHTL/VAR Dial Range", "LOCAL@" PNL_SHTL_RANGE "#Wide"),
     PNL_BUTTONS_END,
 };
-const PageProcPair PanelSearchDialPair = {SearchDialProc, SearchDialInit};
+const PageProcPair PanelSearchDialPair = {SearchDialProc, PnlSettingsCode<kSearchDial>::Init};

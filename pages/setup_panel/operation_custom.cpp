@@ -35,31 +35,49 @@ constexpr int32_t kNames = sizeof kNextTransNames / sizeof kNextTransNames[0];
 constexpr int32_t kSummarySize = 64;  // 63 characters
 int32_t g_next_trans[kNames];
 
-constexpr int32_t kNextTransRow = 0, kKeySourceRow = 5;
-const PnlSettingRow kRowsWithKeySource[] = {
-    {"Next Trans All", nullptr, PNL_OWN, 63, 0},
-    {"Auto Trans/Take", PNL_CUSTOM "@Auto Trans/Take", PNL_CUT, 11, 0},
-    {"Run", PNL_CUSTOM "@Run", PNL_CUT, 11, 0},
-    {"Auto Trans/Take Key On Stats", PNL_CUSTOM "@Auto Trans/Take Key On Stats", PNL_DISABLE_IF_D, 0, 0},
-    {"Trans PVW", PNL_CUSTOM "@Trans Pvw", PNL_CUT, 7, 0},
-    {"Key Source Bus Select Mode", PNL_CUSTOM "@Key Source Bus", PNL_KEY_IF_K, 0, 0},
-    {"Auto Trans/Cut Swap", PNL_CUSTOM "@Auto Trans/Cut Swap", PNL_ENABLE_IF_T, 0, 0},
-};
+#define PNL_XPT_HOLD PNL_CUSTOM "@WDR-6000 Button@Xpt Hold"
+constexpr int32_t kXptHoldRow = 0;  // swmenu4
+#define PNL_NEXT_TRANS_ROW {"Next Trans All", nullptr, PNL_OWN, 63, 0}
+#define PNL_AUTO_TAKE_ROW {"Auto Trans/Take", PNL_CUSTOM "@Auto Trans/Take", PNL_CUT, 11, 0}
+#define PNL_RUN_ROW {"Run", PNL_CUSTOM "@Run", PNL_CUT, 11, 0}
+#define PNL_TRANS_PVW_ROW {"Trans PVW", PNL_CUSTOM "@Trans Pvw", PNL_CUT, 7, 0}
+#define PNL_KEY_SOURCE_ROW {"Key Source Bus Select Mode", PNL_CUSTOM "@Key Source Bus", PNL_KEY_IF_K, 0, 0}
+#define PNL_CUT_SWAP_ROW {"Auto Trans/Cut Swap", PNL_CUSTOM "@Auto Trans/Cut Swap", PNL_ENABLE_IF_T, 0, 0}
+#if SW_ME_COUNT == 5
+constexpr int32_t kNextTransRow = 0;
+#define PNL_FIRST_ROWS PNL_NEXT_TRANS_ROW, PNL_AUTO_TAKE_ROW, PNL_RUN_ROW, \
+  {"Auto Trans/Take Key On Stats", PNL_CUSTOM "@Auto Trans/Take Key On Stats", PNL_DISABLE_IF_D, 0, 0}
+#else
+// swmenu4 shows the first row's cross-point hold first and has no Key On Stats row.
+constexpr int32_t kNextTransRow = 1;
+#define PNL_FIRST_ROWS {"1st Row Xpt Hold", nullptr, PNL_OWN, 11, 0}, PNL_NEXT_TRANS_ROW, PNL_AUTO_TAKE_ROW, PNL_RUN_ROW
+#endif
+const PnlSettingRow kRowsWithKeySource[] = {PNL_FIRST_ROWS, PNL_TRANS_PVW_ROW, PNL_KEY_SOURCE_ROW, PNL_CUT_SWAP_ROW};
 // Without the New Frame Memory Mode the Key Source Bus row is not used: Auto Trans/Cut Swap moves up.
-const PnlSettingRow kRowsWithoutKeySource[] = {
-    kRowsWithKeySource[0], kRowsWithKeySource[1], kRowsWithKeySource[2], kRowsWithKeySource[3],
-    kRowsWithKeySource[4], kRowsWithKeySource[6],
-};
+const PnlSettingRow kRowsWithoutKeySource[] = {PNL_FIRST_ROWS, PNL_TRANS_PVW_ROW, PNL_CUT_SWAP_ROW};
+#undef PNL_FIRST_ROWS
+constexpr int32_t kRowsWith = sizeof kRowsWithKeySource / sizeof kRowsWithKeySource[0];
 const int32_t kCustomLocked[] = {17, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 0};
 char g_custom_texts[PNL_SETTING_ROWS][PNL_SETTING_SIZE];
-const PnlSettingsPage kCustomWithKeySource = {kRowsWithKeySource, 7, nullptr, kCustomLocked, g_custom_texts};
-const PnlSettingsPage kCustomWithoutKeySource = {kRowsWithoutKeySource, 6, nullptr, kCustomLocked, g_custom_texts};
+const PnlSettingsPage kCustomWithKeySource = {kRowsWithKeySource, kRowsWith, nullptr, kCustomLocked, g_custom_texts};
+const PnlSettingsPage kCustomWithoutKeySource = {kRowsWithoutKeySource, kRowsWith - 1, nullptr, kCustomLocked, g_custom_texts};
 const PnlSettingsPage* g_custom = &kCustomWithKeySource;
 
 char g_wdr_label[22];
 
 void SubscribeNextTransAll(const char* word) {
   for (const NextTransName& n : kNextTransNames) Net_SendCommandF("%s " PNL_NEXT_TRANS_ALL "@%s", word, n.item);
+  if (build::FourMe) Net_SendCommandF("%s " PNL_XPT_HOLD, word);
+}
+
+// swmenu4: the first row's cross-point hold, shown in row 0 and lit on 37 (A/B Bus) or 38.
+void OnXptHold(const char* value) {
+  char cut[12];
+  SafeStrCopy(cut, value, sizeof cut);
+  const bool ab = sw::Equals(cut, "A/B Bus");
+  BT_SetState(37, ab ? BT_STATE_ON : BT_STATE_OFF);
+  BT_SetState(38, ab ? BT_STATE_OFF : BT_STATE_ON);
+  PnlSettings_Show(*g_custom, kXptHoldRow, cut);
 }
 
 void ShowSummary() {
@@ -108,11 +126,15 @@ int32_t CustomInit(int32_t on) {
 int32_t CustomProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   switch (code) {
     case MSG_ITEM:
-      if (a && !OnNextTransAll(sw::Text(a), sw::Text(b))) PnlSettings_OnValue(*g_custom, sw::Text(a), sw::Text(b));
+      if (!a || OnNextTransAll(sw::Text(a), sw::Text(b))) break;
+      if (build::FourMe && sw::Equals(sw::Text(a), PNL_XPT_HOLD)) OnXptHold(sw::Text(b));
+      else PnlSettings_OnValue(*g_custom, sw::Text(a), sw::Text(b));
       break;
     case LMSG_BTNSEL:
       if (sw::Equals(sw::Text(a), "LOCAL@Custom Button@WDR-XXXX Button"))
         RequestedPageId = PnlModel_Is4or8or16or32() ? 0x73260008 : 0x73260007;
+      else if (sw::Equals(sw::Text(a), "LOCAL@1st Row Xpt Hold@Xpt Hold"))
+        Net_SendCommandF("put " PNL_XPT_HOLD "#%s", sw::Text(b));
       break;
     default: break;
   }
@@ -155,8 +177,13 @@ const ButtonRecord PanelCustomButtonButtons[] = {
     Select(34, "Cancel", "Auto Trans/Take", "~@Auto Trans/Take#Cancel"),
     Select(35, "Continue", "Run", "~@Run#Continue"),
     Select(36, "Cancel", "Run", "~@Run#Cancel"),
+#if SW_ME_COUNT == 5
     Select(37, "Disable", "Auto Trans/Take Key On Stats", "~@Auto Trans/Take Key On Stats#Disable"),
     Select(38, "Enable", "Auto Trans/Take Key On Stats", "~@Auto Trans/Take Key On Stats#Enable"),
+#else
+    Select(37, "A/B Bus", "1st Row Xpt Hold", "LOCAL@1st Row Xpt Hold@Xpt Hold#A/B Bus"),
+    Select(38, "All Bus", "1st Row Xpt Hold", "LOCAL@1st Row Xpt Hold@Xpt Hold#All Bus"),
+#endif
     Select(49, "Hold", "Trans Pvw", "~@Trans Pvw#Hold"),
     Select(50, "Lock", "Trans Pvw", "~@Trans Pvw#Lock"),
     Select(51, "Key", "Key Source Bus Select Mode", "~@Key Source Bus#Key"),

@@ -72,17 +72,20 @@ struct ListCase {
 };
 
 TEST_F(PanelOperation, SettingsRowsFollowTheirRules) {
-  const std::vector<ListCase> cases = {
+  std::vector<ListCase> cases = {
       {kFlexiPad, "Flexi Pad Mode@Wipe/DME Auto Delegation", "true", 0, "Enable"},
       {kFlexiPad, "Flexi Pad Mode@Wipe/DME Auto Delegation", "TRUE", 0, "Disable"},
       {kFlexiPad, "Flexi Pad Mode@Snapshot/Effect Display", "Register Name and more", 2, "Register Name a"},
       {kSensitivity, "Sensitivity@Trackball Fine Mode", "1/8", 1, "1/8"},
       {kSensitivity, "Sensitivity@Double Click", "Normal", build::FourMe ? 2 : 4, "Normal"},
-      {kCustomButton, "Custom Button@Auto Trans/Take Key On Stats", "Disable", 3, "Disable"},
-      {kCustomButton, "Custom Button@Auto Trans/Take Key On Stats", "enable", 3, "Enable"},
+      {kCustomButton, "Custom Button@Trans Pvw", "Lock and more", 4, "Lock an"},
       {kMacro, "Macro@Attached Button Indication", "true", build::FourMe ? 4 : 5, "On"},
       {kMacro, "Macro@Attached Button Indication", "false", build::FourMe ? 4 : 5, "Off"},
   };
+  if (!build::FourMe) {
+    cases.push_back({kCustomButton, "Custom Button@Auto Trans/Take Key On Stats", "Disable", 3, "Disable"});
+    cases.push_back({kCustomButton, "Custom Button@Auto Trans/Take Key On Stats", "enable", 3, "Enable"});
+  }
   for (const ListCase& c : cases) {
     Show(c.page);
     Report(Op(c.item), c.value);
@@ -151,9 +154,11 @@ TEST_F(PanelOperation, CustomButtonSummarisesNextTransAllAndLeadsToThePanelFamil
     values.push_back({Op("Custom Button@Next Trans All@" + n), n == "Bkgd" || n == "Key2" || n == "Key Priority" ? "true" : "false"});
   }
   Report(values);
-  EXPECT_EQ(CellOf(1, 1, 0), "Bkgd,  K2,  Key Priority");
+  const int32_t row = build::FourMe ? 1 : 0;
+  EXPECT_EQ(CellOf(1, 0, row), "Next Trans All");
+  EXPECT_EQ(CellOf(1, 1, row), "Bkgd,  K2,  Key Priority");
   Report(Op("Custom Button@Next Trans All@Key9"), "true");
-  EXPECT_EQ(CellOf(1, 1, 0), "Bkgd,  K2,  Key Priority");
+  EXPECT_EQ(CellOf(1, 1, row), "Bkgd,  K2,  Key Priority");
 
   // Without a switcher there is no New Frame Memory Mode: no Key Source Bus row.
   EXPECT_TRUE(Hidden(51));
@@ -180,9 +185,22 @@ TEST_F(PanelOperation, CustomButtonSummarisesNextTransAllAndLeadsToThePanelFamil
 TEST_F(PanelOperation, CustomButtonFamilyButtonFollowsThePanelModel) {
   if (build::FourMe) {
     Show(kCustomButton);
+    EXPECT_TRUE(Has(Sent(), "add " + Op("Custom Button@WDR-6000 Button@Xpt Hold")));
     EXPECT_EQ(ButtonOf(54), nullptr);
     EXPECT_EQ(FindPage(0x73260007), nullptr);
     EXPECT_EQ(FindPage(0x73260008), nullptr);
+    // The first row's cross-point hold stands in row 0 and on 37/38.
+    EXPECT_EQ(CellOf(1, 0, 0), "1st Row Xpt Hold");
+    TouchButton(38);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Custom Button@WDR-6000 Button@Xpt Hold#All Bus")});
+    Report(Op("Custom Button@WDR-6000 Button@Xpt Hold"), "A/B Bus");
+    EXPECT_EQ(CellOf(1, 1, 0), "A/B Bus");
+    EXPECT_TRUE(On(37));
+    EXPECT_FALSE(On(38));
+    Report(Op("Custom Button@WDR-6000 Button@Xpt Hold"), "All Bus and more");
+    EXPECT_EQ(CellOf(1, 1, 0), "All Bus and");
+    EXPECT_TRUE(On(38));
+    EXPECT_FALSE(On(37));
     return;
   }
   PnlModelType = 8;

@@ -6,6 +6,7 @@
 #include "pages/operation/me_family.h"
 #include "pages/operation/me_key.h"
 #include "pages/operation/processed_key.h"
+#include "pages/setup_panel/xpt_pages.h"
 #include "pages/status/catalogue.h"
 
 namespace {
@@ -33,6 +34,17 @@ constexpr MeRecordPattern KeyPage(uint32_t id, const char* tab_part, const char*
 constexpr uint32_t kType = 0x11110000;
 constexpr uint32_t kEdge = 0x11120000;
 constexpr uint32_t kProcessedKey = 0x11150000;
+
+// The key Signal Select pages: the key tab row with Type lit, a list and no status boxes.
+constexpr MeRecordPattern SignalSelectPage(uint32_t id, const char* tab_part, const char* sub_part, uint32_t parent,
+                                           const ListRecord* lists, const ButtonRecord* buttons,
+                                           const PageProcPair* code) {
+  MeRecordPattern p = KeyPage(id, tab_part, sub_part, parent, ME_TAB_TYPE, buttons, code);
+  p.knobs = KeySignalSelectKnobs;
+  p.status = nullptr;
+  p.before_knobs = {KIND_LIST, lists, 0};
+  return p;
+}
 
 constexpr MeRecordPattern kPatterns[] = {
     KeyPage(kType, "Type", nullptr, 0, ME_TAB_TYPE, MeKeyTypeButtons, &MeKeyTypePair),
@@ -62,6 +74,10 @@ constexpr MeRecordPattern kPatterns[] = {
             &MeProcKeyRotationPair),
     KeyPage(0x11160100, "Transition", nullptr, 0, ME_TAB_TRANSITION, MeKeyTransitionButtons, &MeKeyTransitionPair),
     KeyPage(0x11160200, "Transition", nullptr, 0, ME_TAB_TRANSITION, MeKeyTransition2Buttons, &MeKeyTransition2Pair),
+    SignalSelectPage(0x11100000, "Signal Select", nullptr, 0, KeySignalSelectLists, KeySignalSelectButtons,
+                     &KeySignalSelectPair),
+    SignalSelectPage(0x11110003, "Type", "Signal Select", kType, KeyTypeSignalSelectLists,
+                     KeyTypeSignalSelectButtons, &KeyTypeSignalSelectPair),
 };
 
 // Reached through its page number only: no side column and no tab row.

@@ -20,6 +20,7 @@
 #include "pages/setup_panel/modules_multi_function.h"
 #include "pages/setup_panel/operation.h"
 #include "pages/setup_panel/prefs.h"
+#include "pages/setup_panel/xpt_pages.h"
 #include "pages/setup_system/eng_setup.h"
 
 namespace {
@@ -57,6 +58,10 @@ constexpr PageComponent AuxTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_AU
 #endif
 #define PNL_PREFS_TITLE "Engineering Setup", "Panel", "Prefs/Utility"
 constexpr PageComponent PrefsTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_PREFS_UTILITY); }
+#define PNL_XPT_TITLE "Engineering Setup", "Panel", "Xpt Assign"
+
+constexpr uint32_t kXptAssignPage = 0x73220000;
+constexpr PageComponent XptTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_XPT_ASSIGN); }
 
 constexpr uint32_t kOperationPage = 0x73260000;
 constexpr PageComponent OperationTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_OPERATION); }
@@ -145,6 +150,29 @@ const PageRecord EngPanelPages[] = {
     {0x73210006, {PNL_EXT_LINK_TITLE, "Link Bus Adjust"},
      {SubFrame(0x73210003), Side(), ConfigTabs(), Lists(LinkBusAdjustLists), Buttons(LinkBusAdjustButtons),
       Knobs(LinkBusAdjustKnobs), Code(LinkBusAdjustPair)}},
+    {kXptAssignPage, {PNL_XPT_TITLE},
+     {Frame(), Side(), XptTabs(), Lists(XptAssignLists), Buttons(XptAssignButtons), Knobs(XptAssignKnobs),
+      Code(XptAssignPair)}},
+    {0x73220001, {PNL_XPT_TITLE, "Table Button Assign"},
+     {SubFrame(kXptAssignPage), Side(), XptTabs(), Lists(XptTableButtonLists), Buttons(XptTableButtonButtons),
+      Knobs(XptTableButtonKnobs), Code(XptTableButtonPair)}},
+    {0x73220005, {PNL_XPT_TITLE, "Main, V/K Pair Assign"},
+     {SubFrame(kXptAssignPage), Side(), XptTabs(), Lists(XptPairLists), Buttons(XptPairButtons),
+      Knobs(XptPairKnobs), Code(XptPairPair)}},
+    {0x73220006, {PNL_XPT_TITLE, build::FourMe ? "Src Name/Src Color" : "Src Name/LCD Color"},
+     {SubFrame(kXptAssignPage), Side(), XptTabs(), Lists(XptSrcNameLists), Buttons(XptSrcNameButtons),
+      Knobs(XptSrcNameKnobs), Code(XptSrcNamePair)}},
+    {0x73220008, {PNL_XPT_TITLE, "Table Copy"},
+     {SubFrame(kXptAssignPage), Side(), XptTabs(), Lists(XptTableCopyLists), Buttons(XptTableCopyButtons),
+      Knobs(XptTableCopyKnobs), Code(XptTableCopyPair)}},
+    {0x73220009, {PNL_XPT_TITLE, "Name Export"},
+     {SubFrame(kXptAssignPage), Side(), XptTabs(), Lists(XptNameExportLists), Buttons(XptNameExportButtons), Knobs(),
+      Code(XptNameExportPair)}},
+    {0x73220010, {PNL_XPT_TITLE, "Side Flags Button Assign"},
+     {SubFrame(kXptAssignPage), Side(), XptTabs(), Buttons(XptSideFlagsButtons), Code(XptSideFlagsPair)}},
+    {0x73220011, {PNL_XPT_TITLE, "Mixer Xpt Assign"},
+     {SubFrame(kXptAssignPage), Side(), XptTabs(), Lists(XptMixerLists), Buttons(XptMixerButtons),
+      Knobs(XptMixerKnobs), Code(XptMixerPair)}},
 #if SW_ME_COUNT == 5
     {0x73230000, {PNL_AUX_TITLE},
      {Frame(), Side(), AuxTabs(), Lists(AuxAssignLists), Buttons(AuxAssignButtons), Knobs(AuxAssignKnobs),

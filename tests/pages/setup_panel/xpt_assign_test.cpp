@@ -1,0 +1,213 @@
+// The Xpt Assign page and the cross-point model: the bank/bus rows, blocks and Table Assign Set,
+// Audio Follow, the M/E output names, the source numbering exports and the keyer records.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/page_tables.h"
+#include "pages/operation/me_family.h"
+#include "tests/pages/setup_panel/xpt_harness.h"
+
+extern const PageRecord MeKeyPages[];
+
+namespace {
+
+using namespace xpt_test;
+
+constexpr uint32_t kXptAssign = 0x73220000, kSrcName = 0x73220006, kPair = 0x73220005;
+constexpr int32_t kListY = 76, kVisible = 10;
+
+class XptAssign : public XptPageTest {
+ protected:
+  void TouchBank(int32_t row) { TouchRow(130, kListY, kVisible, row); }
+};
+
+TEST_F(XptAssign, EntrySubscribesTheTableAndAudioItemsAndListsTheBanksOfTheModel) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has 38 rows";
+  Model(256);
+  Show(kXptAssign);
+  const std::vector<std::string> adds = Starting(Sent(), "add " + Xpt(""));
+  ASSERT_GE(adds.size(), 2u);
+  EXPECT_EQ(adds[0], "add " + Xpt("Table Assign"));
+  EXPECT_EQ(adds[1], "add " + Xpt("Audio Follow"));
+  EXPECT_EQ(List_GetRowCount(1), 134);
+  EXPECT_EQ(KnobMax(1), 134);
+  EXPECT_EQ(CellOf(1, 1, 133), "CCR2");
+
+  Model(512);
+  Mp2Flag[1] = 1;
+  Show(kXptAssign);
+  EXPECT_EQ(List_GetRowCount(1), 140);
+  EXPECT_EQ(CellOf(1, 1, 139), "P/P SUB");
+  EXPECT_EQ(CellOf(1, 0, 139), "140");
+}
+
+TEST_F(XptAssign, TheSplitModelGreysTheUtilityBusesItTakesAway) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 tests system type 2048";
+  Target(1024);
+  MeSplitConfig.mode = 3;
+  Show(kXptAssign);
+  std::vector<std::string> grey;
+  for (int32_t r = 0; r < List_GetRowCount(1); ++r)
+    if (Attr(1, r) & 1) grey.push_back(CellOf(1, 1, r));
+  EXPECT_EQ(grey, (std::vector<std::string>{"ME1 UTIL 2", "ME2 UTIL 1", "ME2 UTIL 2"}));
+}
+
+TEST_F(XptAssign, AudioFollowMovesItsEnableAndIsOnlyOfferedOnRowsThatCarryIt) {
+  Show(kXptAssign);
+  const int32_t me2 = 1, edpvw = build::FourMe ? 3 : 6;
+  Report(Xpt("Audio Follow"), "M/E-2");
+  EXPECT_EQ(CellOf(1, 3, me2), "Enable");
+  Report(Xpt("Audio Follow"), "M/E-1");
+  EXPECT_EQ(CellOf(1, 3, me2), "");
+  EXPECT_EQ(CellOf(1, 3, 0), "Enable");
+
+  TouchBank(edpvw);
+  EXPECT_TRUE(Greyed(38));
+  TouchBank(me2);
+  EXPECT_FALSE(Greyed(38));
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Audio Follow#M/E-2")}));
+  TouchBank(0);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Audio Follow#No Assign")}));
+  Report(Xpt("Audio Follow"), "No Assign");
+  EXPECT_EQ(CellOf(1, 3, 0), "");
+}
+
+TEST_F(XptAssign, ABlockNearTheEndMovesUpAndTableAssignSetSendsOneLinePerRow) {
+  if (build::FourMe) GTEST_SKIP() << "the rows of swmenu5";
+  Model(256);
+  Show(kXptAssign);
+  TouchBank(132);
+  Knob(2, 5);
+  EXPECT_EQ(KnobValue(1), 130);
+  for (int32_t r = 129; r < 134; ++r) EXPECT_TRUE(List_IsRowSelected(1, r)) << r;
+  EXPECT_FALSE(List_IsRowSelected(1, 128));
+  Knob(3, 4);  // Table3
+  Sent();
+  TouchButton(36);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{
+                        "put " + Xpt("Table Assign#ME5 EXT DME,Sub 3"), "put " + Xpt("Table Assign#DME UTIL1,Sub 3"),
+                        "put " + Xpt("Table Assign#DME UTIL2,Sub 3"), "put " + Xpt("Table Assign#CCR1,Sub 3"),
+                        "put " + Xpt("Table Assign#CCR2,Sub 3")}));
+
+  Report(Xpt("Table Assign"), "CCR1,Sub 3");
+  EXPECT_EQ(CellOf(1, 2, 132), "Table3");
+  // An unknown bank, a table out of range and an extra field change nothing.
+  Report({{Xpt("Table Assign"), "XYZ,Sub 4"}, {Xpt("Table Assign"), "CCR1,Sub 15"},
+          {Xpt("Table Assign"), "CCR1,Main,1"}});
+  EXPECT_EQ(CellOf(1, 2, 132), "Table3");
+  Report(Xpt("Table Assign"), "CCR1,Main");
+  EXPECT_EQ(CellOf(1, 2, 132), "Main");
+}
+
+TEST_F(XptAssign, TheSetupLockGreysTableAssignSetAndAudioFollow) {
+  ScopedSetupLock lock(kXptAssign);
+  Show(kXptAssign);
+  EXPECT_TRUE(Greyed(36));
+  EXPECT_TRUE(Greyed(38));
+}
+
+TEST_F(XptAssign, MeOutputAssignNamesTheSixOutputsOfTheBank) {
+  Show(kSrcName);
+  Report(kMeOutputAssign, "M/E-2,PGM1,PVW,XYZ,CLEAN,K-PVW2,SUB CLEAN");
+  std::vector<std::string> names;
+  for (int32_t n = 205; n <= 210; ++n) names.push_back(CellOf(1, 1, PnlXpt_SourceIndex(n)));
+  EXPECT_EQ(names, (std::vector<std::string>{"M/E-2 PGM1", "M/E-2 PVW", "M/E-2 Out 3", "M/E-2 Clean", "M/E-2 K-PVW2",
+                                             "M/E-2 Sub Clean"}));
+  EXPECT_EQ(PnlXpt.sources[207].unassigned, 1);
+
+  Model(512);
+  Mp2Flag[1] = 1;
+  MeMp2Flag[2] = 1;
+  Report(kMeOutputAssign, "M/E-2,PGM1,PVW,XYZ,CLEAN,K-PVW2,SUB CLEAN");
+  EXPECT_EQ(CellOf(1, 1, PnlXpt_SourceIndex(206)), "M/E-2 PVW1");
+  // Another bank name or a short record changes nothing.
+  Report({{kMeOutputAssign, "M/E-9,PGM1,PVW,PGM2,CLEAN,K-PVW2,SUB CLEAN"}, {kMeOutputAssign, "M/E-2,PGM1"}});
+  EXPECT_EQ(CellOf(1, 1, PnlXpt_SourceIndex(207)), "M/E-2 Out 3");
+
+  // On the pair page a pair with that video source turns grey.
+  Show(kPair);
+  Report(Xpt("Assign"), "4,207,1");
+  Report(Xpt("Assign"), "5,1,2");
+  Report(kMeOutputAssign, "M/E-2,PGM1,PVW,XYZ,CLEAN,K-PVW2,SUB CLEAN");
+  EXPECT_EQ(Attr(1, 3) & 1, 1);
+  EXPECT_EQ(Attr(1, 4) & 1, 0);
+}
+
+TEST(XptModel, SourceNumbersFollowTheCompactOrderOfTheSetupTarget) {
+  ResetSystemModel();
+  SetupTargetModelType = build::FourMe ? 2048 : 1024;
+  PnlXpt_SetupSourceRanges();
+  if (!build::FourMe) {
+    EXPECT_EQ(PnlXpt.source_count, 152);
+    EXPECT_EQ(PnlXpt_SourceIndex(100), -1);
+    EXPECT_EQ(PnlXpt_SourceNumber(80), 165);
+    EXPECT_EQ(PnlXpt_SourceIndex(165), 80);
+  } else {
+    EXPECT_EQ(PnlXpt.source_count, 144);
+  }
+  EXPECT_EQ(PnlXpt_SourceNumber(-1), -1);
+  EXPECT_EQ(PnlXpt_SourceNumber(PnlXpt.source_count), -1);
+  SetupTargetModelType = 2;
+  PnlXpt_SetupSourceRanges();
+  EXPECT_EQ(PnlXpt.source_count, XPT_SOURCES);
+  EXPECT_EQ(PnlXpt_SourceIndex(0), -1);
+  EXPECT_EQ(PnlXpt_SourceIndex(XPT_SOURCES + 1), -1);
+  EXPECT_EQ(PnlXpt_SourceIndex(12), 11);
+  char label[XPT_LABEL_SIZE];
+  PnlXpt_SourceLabel(144, label, sizeof label);
+  EXPECT_STREQ(label, "145 :PREM1");
+  PnlXpt_SourceLabel(179, label, sizeof label);
+  EXPECT_STREQ(label, "180 :FC16");
+  PnlXpt_SourceLabel(5, label, sizeof label);
+  EXPECT_STREQ(label, "6");
+}
+
+TEST(XptModel, ValuesWithTheWrongShapeOrOutOfRangeAreRefused) {
+  PnlXpt_Reset();
+  EXPECT_EQ(PnlXpt_ParseAssignValue("12,3,40,1"), -1);
+  EXPECT_EQ(PnlXpt_ParseAssignValue("301,3,40"), -2);
+  EXPECT_EQ(PnlXpt_ParseAssignValue("12,3,245"), -2);
+  EXPECT_EQ(PnlXpt_ParseAssignValue("12,3,40"), 12);
+  EXPECT_EQ(PnlXpt.pairs[12].video, 3);
+  EXPECT_EQ(PnlXpt_ParseSourceValue("3,Cam,CAM3"), -1);
+  EXPECT_EQ(PnlXpt_ParseSourceValue("0,Cam,CAM3,Orange"), -2);
+  EXPECT_EQ(PnlXpt_ParseMixerValue("7,256"), -1);
+  EXPECT_EQ(PnlXpt_ParseMixerValue("7,-3"), 7);
+  EXPECT_EQ(PnlXpt.pairs[7].mixer, -1);
+  EXPECT_EQ(PnlXpt_ParseInhibitValue("7,true,1"), -1);
+  EXPECT_EQ(PnlXpt_ParseButtonValue(15, "1,2,true"), -1);
+  EXPECT_EQ(PnlXpt_ParseButtonValue(3, "1,301,true"), -1);
+  PnlXpt_SetSideFlagsValue(XPT_SIDE_FLAGS_ON);
+  EXPECT_EQ(PnlXpt.side_flags, 255);
+}
+
+TEST(XptRecords, EveryKeyerHasBothSignalSelectPages) {
+  std::set<uint32_t> signal, type;
+  std::set<std::string> titles;
+  for (const PageRecord* r = MeKeyPages; r->id != PAGE_TABLE_END; ++r) {
+    std::string title;
+    for (const char* part : r->title)
+      if (part) title += std::string(part) + ">";
+    if (r->title[2] && std::string(r->title[2]) == "Signal Select") signal.insert(r->id), titles.insert(title);
+    if (r->title[3] && std::string(r->title[3]) == "Signal Select") type.insert(r->id), titles.insert(title);
+  }
+  const size_t per_family = build::FourMe ? 40 : 48;
+  EXPECT_EQ(signal.size(), per_family);
+  EXPECT_EQ(type.size(), per_family);
+  EXPECT_TRUE(signal.count(0x11100000));
+  EXPECT_TRUE(signal.count(0x18400000));
+  EXPECT_TRUE(type.count(0x11310003));
+  EXPECT_TRUE(type.count(0x14310003));
+  EXPECT_EQ(signal.count(0x82100000), build::FourMe ? 0u : 1u);
+  EXPECT_EQ(type.count(0x86410003), build::FourMe ? 0u : 1u);
+  EXPECT_TRUE(titles.count("M/E-1>Key3>Signal Select>"));
+  EXPECT_TRUE(titles.count("PGM/PST>DSK3>Type>Signal Select>"));
+  EXPECT_TRUE(titles.count("M/E-2>Key7>Type>Signal Select>"));
+}
+
+}  // namespace

@@ -249,7 +249,10 @@ bool OnPairValue(const char* path, const char* value, bool mark_assign) {
       List_Refresh(1);
     }
   } else if (Equals(path, XPT_SOURCE_LIST)) {
-    if (PnlXpt_ParseSourceValue(value) > 0) List_Refresh(1);
+    if (PnlXpt_ParseSourceValue(value) > 0) {
+      List_Refresh(1);
+      List_Refresh(2);
+    }
   } else if (Equals(path, XPT_INHIBIT)) {
     const int32_t p = PnlXpt_ParseInhibitValue(value);
     if (p > 0) {

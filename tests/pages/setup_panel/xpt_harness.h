@@ -32,6 +32,9 @@ class XptPageTest : public panel_test::PanelPageTest {
     CcrConfigPairing = 21;
     AllPageDisplayOn = 0;
     KeySignalSide = 0;
+    // The page a previous test left goes, its removes not counted as this test's.
+    CreatePage(0x73220008);
+    Sent();
   }
   void TearDown() override {
     AllPageDisplayOn = 0;

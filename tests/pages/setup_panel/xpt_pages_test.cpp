@@ -1,0 +1,291 @@
+// The pages of the Xpt Assign family after the top page: Main, V/K Pair Assign (band, Set,
+// Insert, modes, 3D), Table Button Assign, Src Name/LCD Color, Mixer Xpt Assign, Table Copy, Name
+// Export and Side Flags Button Assign.
+#include <string>
+#include <vector>
+
+#include "components/panes.h"
+#include "core/build_config.h"
+#include "kit/boxes.h"
+#include "pages/setup_panel/xpt_pages.h"
+#include "tests/pages/setup_panel/xpt_harness.h"
+
+namespace {
+
+using namespace xpt_test;
+
+constexpr uint32_t kTableButton = 0x73220001, kPair = 0x73220005, kSrcName = 0x73220006, kTableCopy = 0x73220008,
+                   kNameExport = 0x73220009, kSideFlags = 0x73220010, kMixer = 0x73220011;
+
+class XptPages : public XptPageTest {
+ protected:
+  // Long enough for a momentary button's flash to end, so that it takes the next touch.
+  static constexpr int32_t kFlashOver = 1000;
+};
+
+// ---- Main, V/K Pair Assign --------------------------------------------------------------------------
+
+TEST_F(XptPages, TheBandFollowsTheSideFlagsAndXptShiftStates) {
+  struct Case {
+    const char* side_flags;
+    const char* shift;
+    int32_t first, last;
+  };
+  const std::string on = std::to_string(XPT_SIDE_FLAGS_ON);
+  const Case cases[] = {
+      {on.c_str(), "Main,Hold", 23, 44},
+      {"0", "Main,Off", 25, 48},
+      {on.c_str(), "Main,Off", 24, 46},
+      {"0", "Main,Lock", 24, 46},
+  };
+  for (const Case& c : cases) {
+    Show(kPair);
+    Report({{Xpt("Side Flags Button Assign"), c.side_flags}, {Xpt("Xpt Shift Mode"), c.shift}});
+    // A shift value of a sub table is not this page's.
+    Report(Xpt("Xpt Shift Mode"), std::string(c.shift).find("Off") != std::string::npos ? "Sub 3,Hold" : "Sub 3,Off");
+    Report(kMeOutputAssign, "M/E-1,PGM1,PVW,PGM2,CLEAN,K-PVW1,SUB CLEAN");
+    EXPECT_EQ(RowsWith(4, XPT_PAIRS), Span(c.first, c.last)) << c.side_flags << " " << c.shift;
+  }
+  // The band is drawn on its own ground.
+  List_SetTopRow(1, 20);
+  Tick();
+  EXPECT_EQ(Probe(390, 96 + 22 * (25 - 20) + 11), 0x14323Cu);
+}
+
+TEST_F(XptPages, SetTakesTheSourceRowForTheSignalsOfTheAssignMode) {
+  Show(kPair);
+  Report({{Xpt("Assign"), "12,3,40"}, {"Info@Operation Setup Data@V/K Pair Assign", "1"}});
+  EXPECT_EQ(CellOf(1, 2, 11), "3");
+  Knob(1, 12);
+  Knob(3, 5);
+  Sent();
+  TouchButton(35);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Assign#12,5,40")}));
+  // Video pressed with only video on switches to key only.
+  TouchButton(33);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Info@Operation Setup Data@V/K Pair Assign#2"}));
+
+  Report("Info@Operation Setup Data@V/K Pair Assign", "3");
+  TouchButton(36);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Insert VK#12,5,5"), "put " + Xpt("Insert@Main@Assign#12,12")}));
+  Report("Info@Operation Setup Data@V/K Pair Assign", "2");
+  TouchButton(37);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Delete K#12")}));
+}
+
+TEST_F(XptPages, TheMainTableFollowsInsertAndDeleteUpToPair128) {
+  Show(kPair);
+  Sent();
+  PnlXptPair_SendInsertDelete(true, 3, 128, 5, 0, 0);
+  PnlXptPair_SendInsertDelete(true, 3, 129, 5, 0, 0);
+  PnlXptPair_SendInsertDelete(false, 1, 128, 5, 0, 0);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Insert VK#128,5,5"), "put " + Xpt("Insert@Main@Assign#128,128"),
+                                              "put " + Xpt("Insert VK#129,5,5"), "put " + Xpt("Delete V#128"),
+                                              "put " + Xpt("Delete@Main@Assign#128,128")}));
+}
+
+TEST_F(XptPages, InsertAndDeleteStopAtPair121OnThePairAndMixerPages) {
+  for (uint32_t page : {kPair, kMixer}) {
+    Show(page);
+    Knob(1, 121);
+    EXPECT_TRUE(Greyed(36)) << std::hex << page;
+    EXPECT_TRUE(Greyed(37));
+    EXPECT_FALSE(Greyed(35));
+    Knob(1, 120);
+    EXPECT_FALSE(Greyed(36)) << std::hex << page;
+    EXPECT_FALSE(Greyed(37));
+  }
+  EXPECT_FALSE(Greyed(38));
+}
+
+TEST_F(XptPages, ThreeDModeGreysTheRightEyeInputsAndNamesTheDmeMonitorUnlessLocked) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  Show(kPair);
+  EXPECT_TRUE(Has(Sent(), "put " + Xpt("Source@Name#95,DME|MON")));
+  std::vector<int32_t> grey;
+  for (int32_t i = 0; i < 90; ++i)
+    if (Attr(2, i) & 1) grey.push_back(i);
+  std::vector<int32_t> odd;
+  for (int32_t i = 1; i <= 79; i += 2) odd.push_back(i);
+  EXPECT_EQ(grey, odd);
+  Knob(3, 4);  // row index 3
+  EXPECT_TRUE(Greyed(35));
+  EXPECT_TRUE(Greyed(36));
+  Knob(3, 3);
+  EXPECT_FALSE(Greyed(35));
+  EXPECT_FALSE(Greyed(36));
+
+  ScopedSetupLock lock(kPair);
+  Show(kPair);
+  EXPECT_FALSE(Has(Sent(), "put " + Xpt("Source@Name#95,DME|MON")));
+  EXPECT_TRUE(Greyed(35));
+}
+
+// ---- Mixer Xpt Assign ---------------------------------------------------------------------------------
+
+TEST_F(XptPages, MixerSetAndClearCarryThePairAndTheMixerRow) {
+  Show(kMixer);
+  Knob(1, 7);
+  Sent();
+  TouchButton(35);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Mixer Xpt Assign#7,0,0"), "put " + Xpt("Mixer Xpt Assign#7,-1,0")}));
+  Report(Xpt("Mixer Xpt Assign"), "7,12");
+  EXPECT_EQ(CellOf(1, 5, 6), "12");
+  Report({{Xpt("Mixer Xpt Assign"), "7,256"}, {Xpt("Mixer Xpt Assign"), "301,1"}});
+  EXPECT_EQ(CellOf(1, 5, 6), "12");
+  Report(Xpt("Mixer Xpt Assign"), "7,-1");
+  EXPECT_EQ(CellOf(1, 5, 6), "");
+}
+
+TEST_F(XptPages, MixerEntryBandsTheRowsOfItsRowWidthWhateverTheShiftStates) {
+  Report("Info@Xpt Button Count", "12");
+  PnlXpt.xpt_shift = 0;
+  Show(kMixer);
+  EXPECT_EQ(RowsWith(4, XPT_PAIRS), Span(12, 22));
+}
+
+// ---- Table Button Assign ------------------------------------------------------------------------------
+
+TEST_F(XptPages, TableButtonAssignOpensItsSubTableAndFollowsTheButtonAndTheTableKnob) {
+  Show(kTableButton);
+  const std::vector<std::string> entry = Sent();
+  EXPECT_TRUE(Has(entry, "put " + Xpt("Button Enable#true")));
+  EXPECT_TRUE(Has(entry, "add " + Xpt("Table1 Button Assign@Assign/Inhibit")));
+  Knob(2, 121);
+  EXPECT_TRUE(Greyed(36));
+  EXPECT_TRUE(Greyed(37));
+  Knob(2, 120);
+  EXPECT_FALSE(Greyed(36));
+  EXPECT_FALSE(Greyed(37));
+  Report(Xpt("Button No"), "0");
+  EXPECT_EQ(KnobValue(2), 1);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+
+  Knob(1, 3);
+  Sent();
+  Knob(1, 5);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"remove " + Xpt("Table3 Button Assign@Assign/Inhibit"),
+                                              "read " + Xpt("Xpt Shift Mode"), "read " + Xpt("Display Shift Mode"),
+                                              "add " + Xpt("Table5 Button Assign@Assign/Inhibit")}));
+  Report(Xpt("Table5 Button Assign@Assign/Inhibit"), "1,40,true");
+  EXPECT_EQ(CellOf(1, 1, 0), "40");
+  TouchButton(49);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Table5 Button Assign@Inhibit#1,false")}));
+  // A value of another table changes nothing.
+  Report(Xpt("Table3 Button Assign@Assign/Inhibit"), "1,41,false");
+  EXPECT_EQ(CellOf(1, 1, 0), "40");
+
+  TouchButton(38);
+  EXPECT_EQ(PaneTitle(), "Default");
+  EXPECT_EQ(PaneText(), build::FourMe ? "Are you sure you want to return the default   state?"
+                                      : "Are you sure you want to Default the Button Table?");
+  TouchPaneKey(kYes);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Sub Default Recall#5")}));
+  EXPECT_EQ(ButtonOf(53) != nullptr, !build::FourMe);
+
+  Show(kSrcName);
+  EXPECT_TRUE(Has(Sent(), "put " + Xpt("Button Enable#false")));
+}
+
+TEST_F(XptPages, AnXptShiftValueOfTheOwnSubTableGreysShiftAllBusAndReadsTheTableAgain) {
+  Show(kTableButton);
+  Report(Xpt("Xpt Shift Mode"), "Sub 2,Hold");
+  EXPECT_FALSE(Greyed(54));
+  Sent();
+  Report(Xpt("Xpt Shift Mode"), "Sub 1,Hold");
+  EXPECT_TRUE(Greyed(54));
+  EXPECT_TRUE(Has(Sent(), "read " + Xpt("Table1 Button Assign@Assign/Inhibit")));
+}
+
+// ---- Src Name/LCD Color ---------------------------------------------------------------------------------
+
+TEST_F(XptPages, SourceNamesOfABlockCountUpTheirLastDigit) {
+  Show(kSrcName);
+  EXPECT_EQ(Containing(Sent(), "Engineering Setup"),
+            (std::vector<std::string>{"read " + Xpt("Source@List"), "read " + kMeOutputAssign}));
+  Knob(1, 10);
+  Knob(3, 4);
+  TouchButton(49);
+  EXPECT_EQ(RequestedPageId, 0u);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  AnswerKeyboard("CAM8");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@Name#10,CAM8"), "put " + Xpt("Source@Name#11,CAM9"),
+                                              "put " + Xpt("Source@Name#12,CAM0"), "put " + Xpt("Source@Name#13,CAM1")}));
+  TouchButton(49);
+  AnswerKeyboard("VTR");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@Name#10,VTR"), "put " + Xpt("Source@Name#11,VTR"),
+                                              "put " + Xpt("Source@Name#12,VTR"), "put " + Xpt("Source@Name#13,VTR")}));
+  Knob(3, 1);
+  TouchButton(49);
+  AnswerKeyboard("A,B");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@Name#10,A_B")}));
+}
+
+TEST_F(XptPages, ABlockAtTheEndMovesUpAndTheColourGoesOutWithTheSourceNumber) {
+  Show(kSrcName);
+  Knob(1, XPT_SOURCES - 2);
+  Knob(3, 5);
+  EXPECT_EQ(KnobValue(1), XPT_SOURCES - 4);
+  if (build::FourMe) return;
+  Target(1024);
+  Show(kSrcName);
+  Knob(1, 81);
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#165,Orange")}));
+  Report(Xpt("Source@List"), "165,Camera 9,CAM9,Green");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@LCD Color#Green"));
+  EXPECT_EQ(CellOf(1, 2, 80), "CAM9");
+}
+
+// ---- Table Copy, Name Export, Side Flags ---------------------------------------------------------------
+
+TEST_F(XptPages, TableCopyAsksFirstAndNeverCopiesATableOntoItself) {
+  Show(kTableCopy);
+  Knob(1, 15);  // Main
+  Knob(2, 3);
+  TouchButton(49);
+  EXPECT_EQ(PaneTitle(), "Copy");
+  TouchPaneKey(kYes);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Table Copy#0,3")}));
+  Tick(kFlashOver);
+  Knob(1, 3);
+  TouchButton(49);
+  EXPECT_EQ(GetTopPopup(), 0);
+  Tick(kFlashOver);
+  Knob(2, 4);
+  TouchButton(49);
+  EXPECT_NE(GetTopPopup(), 0);
+  TouchPaneKey(kNo);
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(XptPages, NameExportGoesToTheChosenStationOrToAll) {
+  Show(kNameExport);
+  EXPECT_EQ(CellOf(1, 1, 0), "1");
+  Knob(1, 255);
+  EXPECT_EQ(CellOf(1, 1, 0), "All");
+  Sent();
+  TouchButton(49);
+  TouchButton(50);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Name Export@Src#255"), "put " + Xpt("Name Export@Dest#255")}));
+}
+
+TEST_F(XptPages, SideFlagsReReadsTheMacroAttachmentsOnlyOnAChangeAfterEntry) {
+  Target(256);
+  Show(kSideFlags);
+  const std::string on = std::to_string(XPT_SIDE_FLAGS_ON);
+  Report(Xpt("Side Flags Button Assign"), "0");
+  EXPECT_FALSE(Has(Sent(), "read Macro@Attachment@List"));
+  EXPECT_FALSE(On(17));
+  Report(Xpt("Side Flags Button Assign"), on);
+  EXPECT_EQ(Containing(Sent(), "Macro@"), (std::vector<std::string>{"read Macro@Attachment@List"}));
+  Tick();
+  EXPECT_TRUE(On(17));
+  TouchButton(17);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Side Flags Button Assign#0")}));
+}
+
+}  // namespace

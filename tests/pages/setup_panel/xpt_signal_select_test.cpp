@@ -1,0 +1,162 @@
+// The key Signal Select pages: the keyer's items from the title path, the choice a touch or Set Xpt
+// sends by target and key source, the bank's button table, the status rows and the open page code.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "tests/pages/setup_panel/xpt_harness.h"
+
+namespace {
+
+using namespace xpt_test;
+
+constexpr uint32_t kSignalSelect = 0x11300000, kDsk3 = 0x14300000, kKey5 = 0x15100000, kTypeSignal = 0x11310003,
+                   kTableButton = 0x73220001;
+constexpr int32_t kListY = 76;
+
+class XptSignalSelect : public XptPageTest {
+ protected:
+  // The lines about the cross-point items and the keyer.
+  std::vector<std::string> XptLines() {
+    std::vector<std::string> out;
+    for (const std::string& l : Sent())
+      if (l.find("Xpt Assign") != std::string::npos || l.find("Key Source") != std::string::npos ||
+          l.find("M/E Output Assign") != std::string::npos)
+        out.push_back(l);
+    return out;
+  }
+  // The same from the first line of the page's own entry (the bank side column reads too).
+  std::vector<std::string> EntryLines() {
+    std::vector<std::string> lines = XptLines();
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i] == "add " + Xpt("Side Flags Button Assign")) return {lines.begin() + i, lines.end()};
+    return lines;
+  }
+  void TouchPair(int32_t row) { TouchRow(130, kListY, 15, row); }
+  void TouchTypeRow(int32_t row) { TouchRow(400, kListY, 10, row); }
+};
+
+TEST_F(XptSignalSelect, EntrySubscribesTheSharedListsAndTheKeyersItems) {
+  AllPageDisplayOn = 1;
+  Show(kSignalSelect);
+  EXPECT_EQ(EntryLines(), (std::vector<std::string>{
+                            "add " + Xpt("Side Flags Button Assign"), "add " + Xpt("Xpt Shift Mode"),
+                            "read " + Xpt("Source@List"), "read " + Xpt("Assign"), "read " + kMeOutputAssign,
+                            "add " + Xpt("Inhibit"), "add M/E-1@Key3@Type@Key Source",
+                            "add M/E-1@Status@Xpt Assign@K3F", "add M/E-1@Status@Xpt Assign@K3S"}));
+  Show(kDsk3);
+  const std::vector<std::string> dsk = XptLines();
+  EXPECT_TRUE(Has(dsk, "add PGM/PST@Status@Xpt Assign@K3F"));
+  EXPECT_TRUE(Has(dsk, "add PGM/PST@DSK3@Type@Key Source"));
+  Show(kKey5);
+  EXPECT_TRUE(Has(XptLines(), "add M/E-1@Status@Xpt Assign@K5F"));
+  EXPECT_EQ(Page_CurrentRecord()->comp[1].argument, 1u);
+}
+
+TEST_F(XptSignalSelect, SplitWithTargetSourceSendsTheKeySignalOfTheTouchedPair) {
+  AllPageDisplayOn = 1;
+  KeySignalSide = 1;
+  Show(kSignalSelect);
+  Report("M/E-1@Key3@Type@Key Source", "Split");
+  EXPECT_FALSE(Greyed(51));
+  Sent();
+  TouchPair(11);
+  EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3S#12,KeySrc",
+                                                  "read M/E-1@Status@Xpt Assign@K3S"}));
+  // A one-field source status turns video on.
+  Report("M/E-1@Status@Xpt Assign@K3S", "20");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@FillSource@Video#true"));
+  EXPECT_EQ(List_GetCurrentRow(1), 19);
+}
+
+TEST_F(XptSignalSelect, SelfGreysTheSourceColumnAndSendsOnlyTheFill) {
+  AllPageDisplayOn = 1;
+  KeySignalSide = 1;
+  Show(kSignalSelect);
+  Report("M/E-1@Key3@Type@Key Source", "Self");
+  EXPECT_EQ(Attr(1, 30, 3) & 1, 1);
+  EXPECT_EQ(Attr(1, 30, 2) & 1, 0);
+  EXPECT_TRUE(Greyed(49));
+  EXPECT_TRUE(Greyed(50));
+  EXPECT_TRUE(Greyed(51));
+  Sent();
+  TouchPair(4);
+  EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3F#5",
+                                                  "read M/E-1@Status@Xpt Assign@K3F"}));
+  // An inhibited pair sends nothing.
+  Report(Xpt("Inhibit"), "6,true");
+  TouchPair(5);
+  EXPECT_TRUE(XptLines().empty());
+}
+
+TEST_F(XptSignalSelect, TableModeSetsThePairOfTheChosenButton) {
+  Show(kTypeSignal);
+  Sent();
+  Report(Xpt("Table Assign"), "M/E-2,Sub 4");
+  EXPECT_TRUE(XptLines().empty());
+  Report(Xpt("Table Assign"), "M/E-1,Sub 2");
+  EXPECT_EQ(XptLines(), (std::vector<std::string>{"add " + Xpt("Table2 Button Assign@Assign/Inhibit"),
+                                                  "read M/E-1@Status@Xpt Assign@K3F",
+                                                  "read M/E-1@Status@Xpt Assign@K3S"}));
+  Report(Xpt("Table2 Button Assign@Assign/Inhibit"), "5,40,false");
+  EXPECT_EQ(CellOf(1, 1, 4), "40");
+  // A status of pair 40 makes the button that selects it current.
+  TouchTypeRow(4);
+  Report({{"M/E-1@Status@Xpt Assign@K3F", "40"}, {"M/E-1@Status@Xpt Assign@K3S", "40"}});
+  EXPECT_EQ(List_GetCurrentRow(1), 4);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3F#40",
+                                                  "read M/E-1@Status@Xpt Assign@K3F"}));
+  Show(kTableButton);
+  EXPECT_TRUE(Has(Sent(), "remove " + Xpt("Table2 Button Assign@Assign/Inhibit")));
+}
+
+TEST_F(XptSignalSelect, MainModeSendsTheChosenRowWhateverTheStatusMoves) {
+  Show(kTypeSignal);
+  Sent();
+  Report(Xpt("Table Assign"), "M/E-1,Main");
+  Report(Xpt("Table Assign"), "M/E-1,Main");
+  EXPECT_EQ(Containing(Sent(), "add " + Xpt("Inhibit")).size(), 1u);
+  // While a status is unknown both are read again on every tick.
+  for (int i = 0; i < 2; ++i) {
+    Tick();
+    EXPECT_EQ(XptLines(), (std::vector<std::string>{"read M/E-1@Status@Xpt Assign@K3F",
+                                                    "read M/E-1@Status@Xpt Assign@K3S"}));
+  }
+  Report({{"M/E-1@Status@Xpt Assign@K3S", "3"}, {"M/E-1@Status@Xpt Assign@K3F", "1"}});
+  Tick();
+  Tick();
+  EXPECT_TRUE(XptLines().empty());
+  EXPECT_EQ(CellOf(2, 2, 1), "3");
+
+  TouchTypeRow(6);
+  Report("M/E-1@Status@Xpt Assign@K3F", "9");
+  EXPECT_EQ(List_GetCurrentRow(1), 8);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3F#7",
+                                                  "read M/E-1@Status@Xpt Assign@K3F"}));
+  EXPECT_EQ(CellOf(2, 1, 0), "9");
+  Report(Xpt("Inhibit"), "7,true");
+  TouchButton(51);
+  EXPECT_TRUE(XptLines().empty());
+
+  Show(kTableButton);
+  EXPECT_TRUE(Has(Sent(), "remove " + Xpt("Inhibit")));
+}
+
+TEST_F(XptSignalSelect, ALeftFamilyPageNoLongerReMarksTheKeyPagesList) {
+  Show(kTableButton);
+  Show(kTypeSignal);
+  Report(Xpt("Table Assign"), "M/E-1,Main");
+  std::vector<int32_t> before;
+  for (int32_t r = 0; r < XPT_PAIRS; ++r) before.push_back(Attr(1, r));
+  Report(kMeOutputAssign, "M/E-1,PGM1,XYZ,PGM2,CLEAN,K-PVW1,SUB CLEAN");
+  std::vector<int32_t> after;
+  for (int32_t r = 0; r < XPT_PAIRS; ++r) after.push_back(Attr(1, r));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(PnlXpt.open_page, XPT_PAGE_NONE);
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "pages/operation/key_transition.h"
 #include "pages/operation/me_key.h"
 #include "pages/operation/processed_key.h"
+#include "pages/setup_panel/xpt_pages.h"
 #include "pages/status/catalogue.h"
 #include "tests/pages/operation/me_page_harness.h"
 
@@ -74,6 +75,8 @@ TEST(MeFamilyRecords, EveryPairHasOneRecordPerBankSideAndKey) {
       {"Rotation", &MeProcKeyRotationPair, kPerPair},
       {"Key Transition ON", &MeKeyTransitionPair, kPerPair},
       {"Key Transition ON/OFF", &MeKeyTransition2Pair, kPerPair},
+      {"Signal Select", &KeySignalSelectPair, kPerPair},
+      {"Type > Signal Select", &KeyTypeSignalSelectPair, kPerPair},
       {"HSL to RGB", &HslToRgbPair, 1},
   };
   for (const Pair& p : pairs) EXPECT_EQ(RecordsOf(p.pair), p.records) << p.name;
@@ -84,7 +87,7 @@ TEST(MeFamilyRecords, EveryPairHasOneRecordPerBankSideAndKey) {
     EXPECT_TRUE(ids.insert(r->id).second) << std::hex << r->id;
     if (build::FourMe) { EXPECT_TRUE((r->id >> 24) != 0x82 && (r->id >> 24) != 0x86) << std::hex << r->id; }
   }
-  EXPECT_EQ(n, 17 * kPerPair + 1);
+  EXPECT_EQ(n, 19 * kPerPair + 1);
 }
 
 TEST(MeFamilyRecords, TitlesNameBankKeyAndTab) {

@@ -38,6 +38,47 @@ void PnlXpt_Caption(int32_t x0, int32_t y0, int32_t x1, const char* text, int32_
 
 void PnlXpt_LeavePage() { PnlXpt.open_page = XPT_PAGE_NONE; }
 
+void PnlXpt_InsertDeleteRule(int32_t row) {
+  // The panel shifts only the first 120 rows.
+  constexpr int32_t kInsertLast = 120;
+  if (!EngSetup_PageLocked()) SwButtons_Inhibit({36, 37}, row > kInsertLast ? 1 : 0);
+}
+
+void PnlXpt_TakeSideFlags(const char* value) {
+  int32_t n = 0;
+  if (Num_Read("Side Flags Button Assign", value, INT32_MIN, INT32_MAX, &n)) PnlXpt_SetSideFlagsValue(n);
+}
+
+bool PnlXpt_ReadButtonNo(const char* value, int32_t* row) {
+  int32_t n = 0;
+  if (!Num_Read("Xpt Assign Button No", value, 0, XPT_PAIRS - 1, &n)) return false;
+  *row = n + 1;
+  return true;
+}
+
+namespace {
+// The mode of a shift value whose table is the page's own; false for another table.
+bool OwnShiftValue(const char* value, const char* own_table, char* mode, int32_t size) {
+  char table[32];
+  return PnlXpt_SplitShiftValue(value, table, mode, size) && Equals(table, own_table);
+}
+}  // namespace
+
+void PnlXpt_TakeShiftMode(const char* value, const char* own_table, const char* local, const char* reread) {
+  char mode[32];
+  if (!OwnShiftValue(value, own_table, mode, sizeof mode)) return;
+  Local_PostF("%sXpt Shift Mode#%s", local, mode);
+  if (EngSetup_PageLocked()) return;
+  PnlXpt.xpt_shift = Equals(mode, "Off") ? 0 : 255;
+  BT_SetInhibit(54, Equals(mode, "Hold") ? 1 : 0);
+  Net_SendCommandF("read %s", reread);
+}
+
+void PnlXpt_TakeDisplayShiftMode(const char* value, const char* own_table, const char* local) {
+  char mode[32];
+  if (OwnShiftValue(value, own_table, mode, sizeof mode)) Local_PostF("%sShift Mode#%s", local, mode);
+}
+
 // ---- The Xpt Assign page --------------------------------------------------------------------------
 
 namespace {

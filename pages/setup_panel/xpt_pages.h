@@ -77,3 +77,15 @@ constexpr ButtonRecord PnlXpt_ButtonAtY(int32_t id, int32_t y, int32_t type, con
 void PnlXpt_Caption(int32_t x0, int32_t y0, int32_t x1, const char* text, int32_t width);
 // The open page code of the page being left goes back to none.
 void PnlXpt_LeavePage();
+// Insert (36) and Delete (37) stop at row 121 (not on a setup-locked page).
+void PnlXpt_InsertDeleteRule(int32_t row);
+// A Side Flags Button Assign value (a number) stored by PnlXpt_SetSideFlagsValue.
+void PnlXpt_TakeSideFlags(const char* value);
+// Button No: the panel's pressed cross-point button 0..299 as row number 1..300; false otherwise.
+bool PnlXpt_ReadButtonNo(const char* value, int32_t* row);
+// An Xpt Shift Mode value of the page's own table ("Main" or "Sub %d"): the lamp posted with
+// "<local>Xpt Shift Mode#<mode>"; unless the page is setup-locked the shift state, Shift All Bus
+// (54, greyed for Hold) and a read of reread, whose values re-mark the rows. Another table: nothing.
+void PnlXpt_TakeShiftMode(const char* value, const char* own_table, const char* local, const char* reread);
+// A Display Shift Mode value of the page's own table: the lamp "<local>Shift Mode#<mode>".
+void PnlXpt_TakeDisplayShiftMode(const char* value, const char* own_table, const char* local);

@@ -203,40 +203,11 @@ void OnShiftButton(const char* path, const char* value) {
   }
 }
 
-void OnShiftValue(const char* value) {
-  char table[32], mode[32];
-  if (!PnlXpt_SplitShiftValue(value, table, mode, sizeof table) || !Equals(table, "Main")) return;
-  Local_PostF("%sXpt Shift Mode#%s", kMainLocal, mode);
-  if (EngSetup_PageLocked()) return;
-  PnlXpt.xpt_shift = Equals(mode, "Off") ? 0 : 255;
-  BT_SetInhibit(54, Equals(mode, "Hold") ? 1 : 0);
-  Net_SendCommand("read " XPT_INHIBIT);
-}
-
-void OnDisplayShiftValue(const char* value) {
-  char table[32], mode[32];
-  if (!PnlXpt_SplitShiftValue(value, table, mode, sizeof table) || !Equals(table, "Main")) return;
-  Local_PostF("%sShift Mode#%s", kMainLocal, mode);
-}
-
 void OnExchange(const char* path, const char* value) {
   int32_t n = 0;
   if (!Num_Read("L/R Input Exchange input", path + std::strlen(XPT_EXCHANGE "@"), 1, XPT_EXCHANGE_INPUTS, &n)) return;
   PnlXpt.exchange[n] = Equals(value, "true") && !ThreeDGreys(n - 1) ? 1 : 0;
   if (n == PnlXpt.source_row) ShowExchange();
-}
-
-void OnSideFlags(const char* value) {
-  int32_t n = 0;
-  if (Num_Read("Side Flags Button Assign", value, INT32_MIN, INT32_MAX, &n)) PnlXpt_SetSideFlagsValue(n);
-}
-
-// Button No: the panel's pressed cross-point button (0..299).
-bool ReadButtonNo(const char* value, int32_t* p) {
-  int32_t n = 0;
-  if (!Num_Read("Xpt Assign Button No", value, 0, XPT_PAIRS - 1, &n)) return false;
-  *p = n + 1;
-  return true;
 }
 
 // The values the pair and mixer pages take alike; true when taken.
@@ -367,14 +338,14 @@ int32_t PairPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t)
       const char* path = Text(a);
       const char* value = Text(b);
       if (sw::StartsWith(path, "LOCAL@") || OnPairValue(path, value, g_pair.assign_sent != 0)) break;
-      if (Equals(path, XPT_SHIFT_MODE)) OnShiftValue(value);
-      else if (Equals(path, XPT_DISPLAY_SHIFT_MODE)) OnDisplayShiftValue(value);
-      else if (Equals(path, XPT_SIDE_FLAGS)) OnSideFlags(value);
+      if (Equals(path, XPT_SHIFT_MODE)) PnlXpt_TakeShiftMode(value, "Main", kMainLocal, XPT_INHIBIT);
+      else if (Equals(path, XPT_DISPLAY_SHIFT_MODE)) PnlXpt_TakeDisplayShiftMode(value, "Main", kMainLocal);
+      else if (Equals(path, XPT_SIDE_FLAGS)) PnlXpt_TakeSideFlags(value);
       else if (Equals(path, XPT_VK_MODE)) OnMode(value);
       else if (sw::StartsWith(path, XPT_EXCHANGE "@")) OnExchange(path, value);
       else if (Equals(path, XPT_BUTTON_NO)) {
         int32_t p = 0;
-        if (ReadButtonNo(value, &p)) {
+        if (PnlXpt_ReadButtonNo(value, &p)) {
           SetPair(p, true);
           PostInhibitLamp();
           RefreshButtons();
@@ -463,10 +434,7 @@ struct MixerPage {
 };
 MixerPage g_mixer;
 
-void MixerInsertDeleteRule() {
-  if (EngSetup_PageLocked()) return;
-  SwButtons_Inhibit({36, 37}, PnlXpt.pair > kInsertLast ? 1 : 0);
-}
+void MixerInsertDeleteRule() { PnlXpt_InsertDeleteRule(PnlXpt.pair); }
 
 void SetMixerRow(int32_t q, bool move_list) {
   if (q < 1 || q > kMixerRows) return;
@@ -530,7 +498,7 @@ int32_t MixerPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t
       const char* path = Text(a);
       if (sw::StartsWith(path, "LOCAL@") || OnPairValue(path, Text(b), false)) break;
       int32_t p = 0;
-      if (Equals(path, XPT_BUTTON_NO) && ReadButtonNo(Text(b), &p)) {
+      if (Equals(path, XPT_BUTTON_NO) && PnlXpt_ReadButtonNo(Text(b), &p)) {
         SetPair(p, true);
         MixerInsertDeleteRule();
       }

@@ -178,10 +178,6 @@ void OnShiftValue(const char* value) {
   Net_SendCommand("read " XPT_INHIBIT);
 }
 
-void OnSideFlags(const char* value) {
-  int32_t n = 0;
-  if (Num_Read("Side Flags Button Assign", value, INT32_MIN, INT32_MAX, &n)) PnlXpt_SetSideFlagsValue(n);
-}
 
 void OnInhibitValue(const char* value) {
   const int32_t p = PnlXpt_ParseInhibitValue(value);
@@ -289,7 +285,7 @@ void SsOnValue(const char* path, const char* value) {
   } else if (Equals(path, XPT_SHIFT_MODE)) {
     OnShiftValue(value);
   } else if (Equals(path, XPT_SIDE_FLAGS)) {
-    OnSideFlags(value);
+    PnlXpt_TakeSideFlags(value);
   }
 }
 
@@ -464,7 +460,7 @@ void TypeOnValue(const char* path, const char* value) {
     return;
   }
   if (Equals(path, XPT_SIDE_FLAGS)) {
-    OnSideFlags(value);
+    PnlXpt_TakeSideFlags(value);
     return;
   }
   if (Equals(path, XPT_TABLE_ASSIGN)) {

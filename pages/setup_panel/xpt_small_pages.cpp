@@ -215,10 +215,8 @@ int32_t SideFlags_Init(int32_t on) {
 }
 
 void OnSideFlagsValue(const char* value) {
-  int32_t n = 0;
-  if (!Num_Read("Side Flags Button Assign", value, INT32_MIN, INT32_MAX, &n)) return;
   const int32_t before = PnlXpt.side_flags;
-  PnlXpt_SetSideFlagsValue(n);
+  PnlXpt_TakeSideFlags(value);
   // The macro attachments follow the panel's button layout.
   if (before >= 0 && before != PnlXpt.side_flags) Net_SendCommand("read Macro@Attachment@List");
   PostSideFlagsLamp();

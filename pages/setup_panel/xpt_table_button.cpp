@@ -23,7 +23,6 @@ using sw::Text;
 namespace {
 
 constexpr const char* kSubLocal = "LOCAL@Sub@";
-constexpr int32_t kInsertLast = 120;
 constexpr size_t kPathSize = 128;
 
 struct TableButtonPage {
@@ -92,10 +91,7 @@ void ShowPairRow(int32_t p) {
 
 void PostInhibitLamp() { Local_PostF("%sInhibit#%s", kSubLocal, Button(PnlXpt.button).inhibit ? "true" : "false"); }
 
-void InsertDeleteRule() {
-  if (EngSetup_PageLocked()) return;
-  SwButtons_Inhibit({36, 37}, PnlXpt.button > kInsertLast ? 1 : 0);
-}
+void InsertDeleteRule() { PnlXpt_InsertDeleteRule(PnlXpt.button); }
 
 void SetButton(int32_t b, bool move_list) {
   if (b < 1 || b > XPT_PAIRS) return;
@@ -126,23 +122,11 @@ void ChangeTable(int32_t t) {
   SetPair(PnlXpt.pair, true);
 }
 
-// The value's first field names this page's sub table.
-bool ForThisTable(const char* value, char* mode, int32_t size) {
-  char table[32];
-  if (!PnlXpt_SplitShiftValue(value, table, mode, size)) return false;
-  char own[32];
+// "Sub %d" with the page's sub table, as the shift values name it.
+const char* OwnTable() {
+  static char own[16];
   std::snprintf(own, sizeof own, "Sub %d", Table());
-  return Equals(table, own);
-}
-
-void OnShiftValue(const char* value) {
-  char mode[32];
-  if (!ForThisTable(value, mode, sizeof mode)) return;
-  Local_PostF("%sXpt Shift Mode#%s", kSubLocal, mode);
-  if (EngSetup_PageLocked()) return;
-  PnlXpt.xpt_shift = Equals(mode, "Off") ? 0 : 255;
-  BT_SetInhibit(54, Equals(mode, "Hold") ? 1 : 0);
-  Net_SendCommandF("read %s", g_tb.assign_inhibit);
+  return own;
 }
 
 void OnValue(const char* path, const char* value) {
@@ -172,16 +156,14 @@ void OnValue(const char* path, const char* value) {
   } else if (Equals(path, XPT_ME_OUTPUT_ASSIGN)) {
     PnlXpt_ApplyAssignRecord(value);
   } else if (Equals(path, XPT_SHIFT_MODE)) {
-    OnShiftValue(value);
+    PnlXpt_TakeShiftMode(value, OwnTable(), kSubLocal, g_tb.assign_inhibit);
   } else if (Equals(path, XPT_DISPLAY_SHIFT_MODE)) {
-    char mode[32];
-    if (ForThisTable(value, mode, sizeof mode)) Local_PostF("%sShift Mode#%s", kSubLocal, mode);
+    PnlXpt_TakeDisplayShiftMode(value, OwnTable(), kSubLocal);
   } else if (Equals(path, XPT_SIDE_FLAGS)) {
-    int32_t n = 0;
-    if (Num_Read("Side Flags Button Assign", value, INT32_MIN, INT32_MAX, &n)) PnlXpt_SetSideFlagsValue(n);
+    PnlXpt_TakeSideFlags(value);
   } else if (Equals(path, XPT_BUTTON_NO)) {
-    int32_t n = 0;
-    if (Num_Read("Xpt Assign Button No", value, 0, XPT_PAIRS - 1, &n)) SetButton(n + 1, true);
+    int32_t b = 0;
+    if (PnlXpt_ReadButtonNo(value, &b)) SetButton(b, true);
   }
 }
 

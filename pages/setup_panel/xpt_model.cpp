@@ -152,33 +152,23 @@ int32_t PnlXpt_BankRows() {
 
 // ---- Sources --------------------------------------------------------------------------------------
 
+namespace {
+struct SourceRanges {
+  int32_t count, prem_first, prem_end, fc_first, fc_end;
+};
+// The compact switcher has fewer sources and no PREM range.
+constexpr int32_t kCompactTarget = build::FourMe ? 2048 : 1024;
+constexpr SourceRanges kCompactRanges = build::FourMe ? SourceRanges{144, -1, -1, 48, 56} : SourceRanges{152, -1, -1, 80, 88};
+constexpr SourceRanges kFullRanges = {XPT_SOURCES, 144, 164, 164, 180};
+}  // namespace
+
 int32_t PnlXpt_SetupSourceRanges() {
-  XptModel& m = PnlXpt;
-  if (build::FourMe) {
-    if (SetupTargetModelType == 2048) {
-      m.source_count = 144;
-      m.prem_first = m.prem_end = -1;
-      m.fc_first = 48;
-      m.fc_end = 56;
-    } else {
-      m.source_count = 236;
-      m.prem_first = 144;
-      m.prem_end = 164;
-      m.fc_first = 164;
-      m.fc_end = 180;
-    }
-  } else if (SetupTargetModelType == 1024) {
-    m.source_count = 152;
-    m.prem_first = m.prem_end = -1;
-    m.fc_first = 80;
-    m.fc_end = 88;
-  } else {
-    m.source_count = 244;
-    m.prem_first = 144;
-    m.prem_end = 164;
-    m.fc_first = 164;
-    m.fc_end = 180;
-  }
+  const SourceRanges& r = SetupTargetModelType == kCompactTarget ? kCompactRanges : kFullRanges;
+  PnlXpt.source_count = r.count;
+  PnlXpt.prem_first = r.prem_first;
+  PnlXpt.prem_end = r.prem_end;
+  PnlXpt.fc_first = r.fc_first;
+  PnlXpt.fc_end = r.fc_end;
   return 0;
 }
 

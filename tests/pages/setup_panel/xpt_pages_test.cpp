@@ -288,4 +288,25 @@ TEST_F(XptPages, SideFlagsReReadsTheMacroAttachmentsOnlyOnAChangeAfterEntry) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Side Flags Button Assign#0")}));
 }
 
+TEST_F(XptPages, ASetupLockedPageGreysEveryButtonThatChangesTheSwitcher) {
+  struct Case {
+    uint32_t page;
+    std::vector<int32_t> buttons;
+  };
+  const std::vector<int32_t> edit = build::FourMe ? std::vector<int32_t>{35, 36, 37, 38, 49, 50, 51, 52, 54}
+                                                  : std::vector<int32_t>{35, 36, 37, 38, 49, 50, 51, 52, 53, 54};
+  std::vector<int32_t> pair = edit;
+  pair.insert(pair.begin(), {33, 34});
+  const Case cases[] = {
+      {kTableButton, edit}, {kPair, pair}, {kSrcName, {49, 50, 51, 52}}, {kMixer, {35, 36, 37, 38}},
+      {kTableCopy, {49}},   {kNameExport, {49, 50}}, {kSideFlags, {17}},
+  };
+  Target(256);
+  for (const Case& c : cases) {
+    ScopedSetupLock lock(c.page);
+    Show(c.page);
+    EXPECT_EQ(GreyedOf(c.buttons), c.buttons) << std::hex << c.page;
+  }
+}
+
 }  // namespace

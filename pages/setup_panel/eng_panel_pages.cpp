@@ -18,6 +18,7 @@
 #include "pages/setup_panel/modules_key_deleg.h"
 #include "pages/setup_panel/modules_menu_panel.h"
 #include "pages/setup_panel/modules_multi_function.h"
+#include "pages/setup_panel/modules_transition.h"
 #include "pages/setup_panel/operation.h"
 #include "pages/setup_panel/prefs.h"
 #include "pages/setup_panel/xpt_pages.h"
@@ -118,6 +119,10 @@ const PageRecord EngPanelPages[] = {
     {0x73210035, {PNL_CONFIG_TITLE, "Link/Program Button", "WDR-6000 Key Deleg"},
      {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(KeyDelegLists), Buttons(KeyDelegButtons),
       Knobs(KeyDelegKnobs), Code(KeyDelegPair)}},
+    // The module pages.
+    {0x73210009, {PNL_CONFIG_TITLE, "Link/Program Button", "Transition Module1"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(TransModule1Lists), Buttons(TransModule1Buttons),
+      Knobs(TransModule1Knobs), Code(TransModule1Pair)}},
 #else
     {0x73210002, {PNL_CONFIG_TITLE, "Key Trans Link"},
      {SubFrame(), Side(), ConfigTabs(), Lists(KeyTransLinkLists), Buttons(KeyTransLinkButtons),

@@ -1,0 +1,252 @@
+// The transition module model and the Transition Module1, Module2 and Module3 pages through the page
+// engine and the scripted server.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/listeners.h"
+#include "pages/setup_panel/modules_transition.h"
+#include "tests/pages/setup_panel/module_keys.h"
+#include "tests/pages/setup_panel/panel_harness.h"
+
+namespace {
+
+using namespace panel_test;
+
+constexpr uint32_t kModule1 = 0x73210009, kModule2 = 0x73210033, kModule3 = 0x73210034;
+const std::string kTm1 = Cfg("Program Button@Transition Module1@");
+const std::string kTm2 = Cfg("Program Button@Transition Module2@");
+const std::string kTm3 = Cfg("Program Button@Transition Module3@");
+
+// KY Unit Config values of each module type.
+constexpr const char* kType1 = "3C08000000000000";
+constexpr const char* kType2 = "103C000000000000";
+constexpr const char* kType3 = "1000000000000000";
+
+class TransModuleTest : public PanelPageTest {
+ protected:
+  void SetUp() override {
+    PanelPageTest::SetUp();
+    if (build::FourMe) GTEST_SKIP() << "swmenu4 has its own Transition Module page";
+  }
+  void Row(int32_t r, const std::string& bank, const char* codes) {
+    static const char* kRows[] = {"1st Row", "2nd Row", "3rd Row", "4th Row", "Ext1", "Ext2", "Ext3"};
+    Report({{Cfg(std::string("M/E Assign@") + kRows[r]), bank},
+            {Cfg("Compact Key Module Assign@KY Unit Config@" + std::to_string(r)), codes}});
+  }
+  // Multi Program 2 available on every bank.
+  static void Mp2On() {
+    SwrModelType = 1024;
+    for (int32_t bank = 0; bank <= 5; ++bank) SetMp2(bank);
+  }
+  void TouchMe(int32_t m) {
+    static const int32_t kX[] = {476, 546, 616};
+    Touch(kX[m % 3], m < 3 ? 119 : 169);
+  }
+  void TouchSub() { Touch(589, 215); }
+  // A touch on a button and the ticks that end its flash.
+  void Press(int32_t id) {
+    TouchButton(id);
+    Settle();
+  }
+  static int32_t Current() { return PnlTransModule.current_me; }
+};
+
+// ---- The model ------------------------------------------------------------------------------------
+
+TEST_F(TransModuleTest, UnitConfigCodesGiveTheModuleTypeAndTheListFollowsIt) {
+  struct Case {
+    const char* codes;
+    int32_t type;
+  };
+  for (const Case& c : {Case{kType2, 2}, Case{kType1, 1}, Case{kType3, 3}, Case{"5555555555555555", 0},
+                        Case{"14", 0}, Case{"", 0}}) {
+    SCOPED_TRACE(c.codes);
+    EXPECT_EQ(PnlTransModule_KindOfCodes(c.codes), c.type);
+  }
+  Show(kModule1);
+  Row(0, "M/E-1", kType2);
+  EXPECT_EQ(PnlTransModule_MeModuleKind(0), 2);
+  EXPECT_EQ(List_GetRowCount(1), 40);  // no MAIN, SUB without MP2
+  Row(1, "M/E-1", kType3);
+  EXPECT_EQ(PnlTransModule_MeModuleKind(0), 2);
+  Row(0, "No Assign", kType2);
+  EXPECT_EQ(PnlTransModule_MeModuleKind(0), 3);
+  EXPECT_EQ(List_GetRowCount(1), 11);
+  EXPECT_EQ(CellOf(1, 1, 0), "MIX");
+  EXPECT_EQ(CellOf(1, 1, 10), "KF");
+  // Rows outside the table change nothing.
+  Report(Cfg("Compact Key Module Assign@KY Unit Config@7"), kType1);
+  EXPECT_EQ(PnlTransModule_MeModuleKind(0), 3);
+
+  Mp2On();
+  Show(kModule1);
+  Row(0, "M/E-1", kType1);
+  EXPECT_EQ(List_GetRowCount(1), 42);
+  EXPECT_EQ(CellOf(1, 1, 34), "MAIN");
+}
+
+TEST_F(TransModuleTest, ReportsWriteTheirBankAndOutOfRangeNumbersChangeNothing) {
+  Mp2On();
+  Show(kModule1);
+  Row(0, "M/E-1", kType1);
+  Report(kTm1 + "Transtype@07@3", "MIX");
+  EXPECT_EQ(PnlTransModule.bank[TM_BANK_SUB][0].code[3], 18);
+  EXPECT_EQ(PnlTransModule.bank[TM_BANK_MAIN][0].code[3], 0);
+  Report(kTm1 + "Transtype@00@20", "PST COLOR MIX");
+  EXPECT_EQ(PnlTransModule.bank[TM_BANK_MAIN][5].code[20], 21);
+  Report(kTm1 + "Transtype@01@0", "KEY SNAPSHOT");
+  EXPECT_STREQ(PnlTransModule_ButtonLabel(0), "K-SS");
+  const TransModuleModel before = PnlTransModule;
+  Report({{kTm1 + "Transtype@12@0", "MIX"},
+          {kTm1 + "Transtype@01@21", "MIX"},
+          {kTm1 + "Transtype@1@0", "MIX"},
+          {kTm1 + "Transtype@01@0x", "MIX"},
+          {kTm1 + "Limit@6", "Inhibit"},
+          {kTm1 + "Norm@-1", "Inhibit"}});
+  EXPECT_EQ(std::memcmp(&before.bank, &PnlTransModule.bank, sizeof before.bank), 0);
+  Report({{kTm1 + "Limit@1", "Inhibit"}, {kTm1 + "Norm@0", "Main/Sub"}, {kTm1 + "Norm@1", "Other"}});
+  const int32_t bank = PnlTransModule.current_bank;
+  EXPECT_EQ(PnlTransModule.bank[bank][0].limit, 3);
+  EXPECT_EQ(PnlTransModule.bank[bank][5].norm, 2);
+  EXPECT_EQ(PnlTransModule.bank[bank][0].norm, 0);
+  // An unknown name stores NO ASSIGN, whose label is empty.
+  Report(kTm1 + "Transtype@01@0", "SOMETHING");
+  EXPECT_STREQ(PnlTransModule_ButtonLabel(0), "");
+  EXPECT_STREQ(PnlTransModule_ButtonLabel(21), " ");
+}
+
+TEST_F(TransModuleTest, ItemIndexWrapsPPToZeroAndTheSubSideAddsSix) {
+  struct Case {
+    int32_t me, side, n;
+  };
+  for (const Case& c : {Case{0, 0, 1}, Case{5, 0, 0}, Case{4, 1, 5}, Case{5, 1, 0}, Case{5, 2, 6}, Case{4, 2, 11}}) {
+    PnlTransModule.current_me = c.me;
+    PnlTransModule.side = c.side;
+    EXPECT_EQ(PnlTransModule_ItemIndex(), c.n) << c.me << " " << c.side;
+  }
+}
+
+// ---- Transition Module1 ---------------------------------------------------------------------------
+
+TEST_F(TransModuleTest, Module1EntryAndExitQueueTheirSubscriptionsInOrder) {
+  Model(256);
+  Show(0x73210008);
+  Sent();
+  Show(kModule1);
+  // The knob column's own item aside.
+  std::vector<std::string> in;
+  for (const std::string& line : Sent())
+    if (line != "add Panel@Common@Knob0") in.push_back(line);
+  ASSERT_EQ(in.size(), 291u);
+  EXPECT_EQ(in[0], "read " + Cfg("M/E Assign@1st Row"));
+  EXPECT_EQ(in[7], "add " + kTm1 + "Limit@0");
+  EXPECT_EQ(in[8], "add " + kTm1 + "Norm@0");
+  EXPECT_EQ(in[19], "add " + kTm1 + "Transtype@00@0");
+  EXPECT_EQ(in[19 + 251], "add " + kTm1 + "Transtype@11@20");
+  EXPECT_EQ(in[271], "add " + Cfg("Compact Key Module Assign@KY Unit Config@0"));
+  EXPECT_EQ(in[278], "read " + Cfg("M/E Assign@1st Row"));
+  Show(0x73210008);
+  std::vector<std::string> out = Starting(Containing(Sent(), "Engineering Setup@"), "remove ");
+  EXPECT_EQ(out.size(), 271u);
+  EXPECT_TRUE(Containing(out, "M/E Operation").empty());
+
+  Mp2On();
+  Show(kModule1);
+  EXPECT_EQ(Containing(Sent(), "Engineering Setup@").size(), 298u);
+}
+
+TEST_F(TransModuleTest, Module1SetAndClearAddressTheCurrentMeSideAndKey) {
+  Model(256);
+  Show(kModule1);
+  Row(0, "M/E-1", kType1);
+  Row(1, "P/P", kType1);
+  Sent();
+  EXPECT_EQ(Current(), 0);
+  Knob(1, 18);  // MIX
+  EXPECT_EQ(List_GetCurrentRow(1), 17);
+  Press(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm1 + "Transtype@01@0#MIX"});
+  TouchMe(5);
+  EXPECT_EQ(Current(), 5);
+  Press(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm1 + "Transtype@00@0#NO ASSIGN"});
+  // The knob beyond the choices takes the last row.
+  Knob(1, 99);
+  EXPECT_EQ(List_GetCurrentRow(1), 39);
+
+  Mp2On();
+  Show(kModule1);
+  Row(0, "M/E-5", kType1);
+  Row(1, "P/P", kType1);
+  TouchSub();
+  EXPECT_EQ(PnlTransModule.side, 2);
+  TouchMe(5);
+  Sent();
+  Press(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm1 + "Transtype@06@0#NO ASSIGN"});
+  TouchMe(4);
+  Press(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm1 + "Transtype@11@0#NO ASSIGN"});
+}
+
+TEST_F(TransModuleTest, Module1TypeThreeDrawsFourKeysAndSendsTheMovedKeyNumbers) {
+  Show(kModule1);
+  Row(0, "M/E-2", kType3);
+  Report(kTm1 + "Transtype@02@4", "WIPE");
+  Tick();
+  EXPECT_EQ(Current(), 1);
+  // Position 2 shows key 4's function; keys 4, 5 and the next-transition keys are not drawn.
+  EXPECT_TRUE(ShowsKey(322, 168, 368, 214, IMG_PSELs_off, "WIPE", 0xFFFFFF));
+  EXPECT_FALSE(ShowsKey(322, 168, 368, 214, IMG_PSELs_off, "NAM", 0xFFFFFF));
+  EXPECT_EQ(Probe(260, 250), 0x100E18u);
+  EXPECT_EQ(Probe(120, 100), 0x100E18u);
+  EXPECT_NE(Probe(330, 175), 0x100E18u);
+  Touch(345, 190);
+  EXPECT_EQ(PnlTransModule.current_key, 2);
+  Sent();
+  Knob(1, 1);
+  Press(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm1 + "Transtype@02@4#MIX"});
+  Press(51);
+  EXPECT_EQ(Puts().size(), 19u);
+  // Key 4's own box takes no touch on this module.
+  Touch(279, 263);
+  EXPECT_EQ(PnlTransModule.current_key, 2);
+
+  Row(1, "M/E-1", kType1);
+  KeyModule43Flag = 1;
+  TouchMe(0);
+  Press(51);
+  const std::vector<std::string> defaults = Puts();
+  ASSERT_EQ(defaults.size(), 20u);
+  EXPECT_EQ(defaults[3], "put " + kTm1 + "Transtype@01@3#KF");
+  EXPECT_EQ(defaults.back(), "put " + kTm1 + "Transtype@01@17#LIMIT SET");
+  // An M/E without a module takes no touch.
+  TouchMe(3);
+  EXPECT_EQ(Current(), 0);
+}
+
+TEST_F(TransModuleTest, Module1WithoutModulesIgnoresKeysAndButtons) {
+  Show(kModule1);
+  Sent();
+  Touch(213, 191);
+  for (int32_t id : {49, 50, 51}) Press(id);
+  EXPECT_TRUE(Puts().empty());
+  EXPECT_EQ(List_GetRowCount(1), 0);
+}
+
+TEST_F(TransModuleTest, LockedModulePagesGreySetClearDefaultButStillTakeTouches) {
+  for (uint32_t page : {kModule1}) {
+    ScopedSetupLock lock(page);
+    Show(page);
+    Row(0, "M/E-1", kType1);
+    Row(1, "M/E-2", kType1);
+    for (int32_t id : {49, 50, 51}) EXPECT_TRUE(Greyed(id)) << std::hex << page << " " << id;
+    TouchMe(1);
+    EXPECT_EQ(Current(), 1);
+  }
+}
+
+}  // namespace

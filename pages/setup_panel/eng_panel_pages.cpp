@@ -13,8 +13,10 @@
 #include "pages/setup_panel/config_link_program.h"
 #include "pages/setup_panel/eng_panel.h"
 #include "pages/setup_panel/maintenance.h"
+#include "pages/setup_panel/modules_compact_key.h"
 #include "pages/setup_panel/modules_joystick.h"
 #include "pages/setup_panel/modules_key_assign.h"
+#include "pages/setup_panel/modules_key_control.h"
 #include "pages/setup_panel/modules_key_deleg.h"
 #include "pages/setup_panel/modules_menu_panel.h"
 #include "pages/setup_panel/modules_multi_function.h"
@@ -123,6 +125,27 @@ const PageRecord EngPanelPages[] = {
     {0x73210009, {PNL_CONFIG_TITLE, "Link/Program Button", "Transition Module1"},
      {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(TransModule1Lists), Buttons(TransModule1Buttons),
       Knobs(TransModule1Knobs), Code(TransModule1Pair)}},
+    {0x73210033, {PNL_CONFIG_TITLE, "Link/Program Button", "Transition Module2"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(TransModule23Lists), Buttons(TransModule2Buttons),
+      Knobs(TransModule23Knobs), Code(TransModule2Pair)}},
+    {0x73210034, {PNL_CONFIG_TITLE, "Link/Program Button", "Transition Module3"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(TransModule23Lists), Buttons(TransModule3Buttons),
+      Knobs(TransModule23Knobs), Code(TransModule3Pair)}},
+    {0x73210015, {PNL_CONFIG_TITLE, "Compact Key Module Assign"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(CompactKeyAssignLists), Knobs(CompactKeyAssignKnobs),
+      Buttons(CompactKeyAssignButtons), Code(CompactKeyAssignPair)}},
+    {0x73210032, {PNL_CONFIG_TITLE, "Compact Key Module Assign", "Ext Port"},
+     {SubFrame(), Side(), ConfigTabs(), Lists(CompactKeyExtLists), Knobs(CompactKeyExtKnobs),
+      Buttons(CompactKeyExtButtons), Code(CompactKeyExtPair)}},
+    {0x73210025, {PNL_CONFIG_TITLE, "Link/Program Button", "Compact Key Transition Module"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Buttons(CompactKeyTransButtons), Knobs(CompactKeyTransKnobs),
+      Lists(CompactKeyTransLists), Code(CompactKeyTransPair)}},
+    {0x73210028, {PNL_CONFIG_TITLE, "Link/Program Button", "Key Control Module"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Knobs(KeyControlKnobs), Buttons(KeyControlButtons),
+      Code(KeyControlPair)}},
+    {0x73210029, {PNL_CONFIG_TITLE, "Link/Program Button", "Key Control Module", "Button Assign"},
+     {SubFrame(0x73210028), Side(), ConfigTabs(), Lists(KeyControlAssignLists), Buttons(KeyControlAssignButtons),
+      Knobs(KeyControlAssignKnobs), Code(KeyControlAssignPair)}},
 #else
     {0x73210002, {PNL_CONFIG_TITLE, "Key Trans Link"},
      {SubFrame(), Side(), ConfigTabs(), Lists(KeyTransLinkLists), Buttons(KeyTransLinkButtons),

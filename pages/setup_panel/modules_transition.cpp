@@ -283,6 +283,21 @@ int32_t PnlTransModule_DrawGroupFrame(const TmBox& first, const TmBox& last, con
   return 0;
 }
 
+int32_t PnlModule_DrawTabFrame(const TmBox& first, const TmBox& last, const char* caption) {
+  constexpr RgbColor kBlue = 0x3C5096, kInside = 0x231E28, kWhite = 0xFFFFFF;
+  const int32_t x0 = first.x0, y0 = first.y0, x1 = last.x1, y1 = last.y1;
+  const int32_t w = Text_Extent(caption, 2) & 0xFFFF;
+  Fill_Rect(x0 - 4, y0 - 9, x1 + 4, y0 - 3, kBlue);
+  Draw_VLine(x0 - 4, y0 - 2, y1 - y0 + 4, kBlue);
+  Draw_VLine(x1 + 4, y0 - 2, y1 - y0 + 4, kBlue);
+  Draw_HLine(x0 - 4, y1 + 2, x1 - x0 + 9, kBlue);
+  Fill_Rect(x0 + 7, y0 - 17, x0 + 12 + w, y0 - 4, kBlue);
+  Fill_Rect(x0 + 8, y0 - 16, x0 + 11 + w, y0 - 4, kInside);
+  Draw_Text(x0 + 10, y0 - 15, caption, 2, kWhite);
+  Screen_UpdateRect(x0 - 6, y0 - 20, x1 + 6, y1 + 4);
+  return 0;
+}
+
 #if SW_ME_COUNT == 5
 
 // ---- Transition Module1 ---------------------------------------------------------------------------
@@ -319,6 +334,7 @@ constexpr const char* kSubLabels[6] = {"M/E-1\n Sub", "M/E-2\n Sub", "M/E-3\n Su
                                        "M/E-4\n Sub", "M/E-5\n Sub", "P/P\nSub"};
 
 bool Inside(const TmBox& b, int32_t x, int32_t y) { return b.x0 < x && x < b.x1 && b.y0 < y && y < b.y1; }
+bool HasWord(const char* text, const char* word) { return std::strncmp(text, word, std::strlen(word)) == 0; }
 
 void BuildChoices(int32_t group) {
   TransModuleModel& t = PnlTransModule;
@@ -742,6 +758,380 @@ int32_t PanelTransModule1Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr
   }
   return 0;
 }
+
+
+// ---- Transition Module2 and Module3 ---------------------------------------------------------------
+
+namespace {
+
+constexpr int32_t kTmNoFunction = 16;  // the stored index of NO ASSIGN
+constexpr int32_t kTmRows = 17;
+
+struct TmFunctionRow {
+  const char* list;
+  const char* name;
+  const char* label;
+};
+constexpr TmFunctionRow kModule2Functions[kTmRows] = {
+    {"KEY1", "KEY1", "KEY1"}, {"KEY2", "KEY2", "KEY2"}, {"KEY3", "KEY3", "KEY3"}, {"KEY4", "KEY4", "KEY4"},
+    {"KEY5", "KEY5", "KEY5"}, {"KEY6", "KEY6", "KEY6"}, {"KEY7", "KEY7", "KEY7"}, {"KEY8", "KEY8", "KEY8"},
+    {"MIX", "MIX", "MIX"}, {"WIPE", "WIPE", "WIPE"}, {"DME", "DME", "DME"}, {"CUT", "CUT", "CUT"},
+    {"KEY MOD ENABLE", "KEY MOD ENABLE", "K-MOD\n ENBL"}, {"KEY SNAPSHOT", "KEY SNAPSHOT", "K-SS"},
+    {"KEY TR ENABLE", "KEY TR ENABLE", "K-TR\nENBL"}, {"KEY SNAPSHOT STORE", "KEY SNAPSHOT STORE", " K-SS\nSTORE"},
+    {"NO ASSIGN", "No Assign", ""},
+};
+#define TM3_ON(N) {"KEY" #N " ON", "KEY" #N " ON", "KEY" #N "\n ON"}
+#define TM3_AUTO(N) {"KEY" #N " AUTO TRANS", "KEY" #N " AUTO TRANS", "KEY" #N "\nAUTO\nTRNS"}
+constexpr TmFunctionRow kModule3Functions[kTmRows] = {
+    TM3_ON(1),   TM3_ON(2),   TM3_ON(3),   TM3_ON(4),   TM3_ON(5),   TM3_ON(6),   TM3_ON(7),   TM3_ON(8),
+    TM3_AUTO(1), TM3_AUTO(2), TM3_AUTO(3), TM3_AUTO(4), TM3_AUTO(5), TM3_AUTO(6), TM3_AUTO(7), TM3_AUTO(8),
+    {"NO ASSIGN", "No Assign", ""},
+};
+#undef TM3_ON
+#undef TM3_AUTO
+
+constexpr int32_t kTmMaxKeys = 11;
+
+// What sets the two pages apart.
+struct TmPage {
+  const char* base;
+  const char* local;  // "@Transition Module2@" in the buttons' paths
+  int32_t keys;
+  int32_t serves_kind2;  // Module3 also serves type-2 modules
+  const TmFunctionRow* functions;
+  const TmBox* key_boxes;
+  const char* const* defaults;
+  int32_t arrow_x;
+};
+
+// {x0, y0, x1, y1} of each key.
+constexpr TmBox kModule2Keys[11] = {
+    {130, 181, 176, 227}, {191, 181, 237, 227}, {252, 181, 298, 227}, {313, 181, 359, 227},
+    {161, 257, 207, 303}, {222, 257, 268, 303}, {283, 257, 329, 303}, {191, 333, 237, 379},
+    {252, 333, 298, 379}, {191, 389, 237, 435}, {252, 389, 298, 435},
+};
+constexpr TmBox kModule3Keys[8] = {
+    {135, 200, 181, 245}, {196, 200, 242, 245}, {254, 200, 300, 245}, {315, 200, 361, 245},
+    {135, 296, 181, 342}, {196, 296, 242, 342}, {254, 296, 300, 342}, {315, 296, 361, 342},
+};
+constexpr const char* kModule2Defaults[] = {"KEY1", "KEY2", "KEY3", "KEY4", "MIX", "WIPE",
+                                            "DME", "KEY MOD ENABLE", "KEY SNAPSHOT", "KEY TR ENABLE",
+                                            "KEY SNAPSHOT STORE"};
+constexpr const char* kModule3Defaults[] = {"KEY1 ON", "KEY2 ON", "KEY3 ON", "KEY4 ON",
+                                            "KEY1 AUTO TRANS", "KEY2 AUTO TRANS", "KEY3 AUTO TRANS",
+                                            "KEY4 AUTO TRANS"};
+
+#define TM2_BASE "Engineering Setup@Panel@Config@Program Button@Transition Module2"
+#define TM3_BASE "Engineering Setup@Panel@Config@Program Button@Transition Module3"
+constexpr TmPage kModule2 = {TM2_BASE, "@Transition Module2@", 11, 0, kModule2Functions, kModule2Keys,
+                             kModule2Defaults, 385};
+constexpr TmPage kModule3 = {TM3_BASE, "@Transition Module3@", 8, 1, kModule3Functions, kModule3Keys,
+                             kModule3Defaults, 395};
+
+struct TmPageState {
+  uint8_t bank[2][TM_SLOTS][kTmMaxKeys];  // function indexes, Main and Sub
+  int32_t function_row;                    // kept between visits
+  int32_t redraw_me;
+  int32_t redraw_keys;
+};
+TmPageState Module2State, Module3State;
+
+constexpr TmBox kRowMeBoxes[6] = {{116, 105, 180, 151}, {186, 105, 250, 151}, {256, 105, 320, 151},
+                                  {326, 105, 390, 151}, {396, 105, 460, 151}, {466, 105, 530, 151}};
+constexpr TmBox kRowSideBoxes[2] = {{536, 110, 614, 151}, {614, 110, 692, 151}};
+
+bool Served(const TmPage& page, int32_t kind) { return kind == 1 || (page.serves_kind2 && kind == 2); }
+
+void CheckMe(const TmPage& page) {
+  TransModuleModel& t = PnlTransModule;
+  if (Served(page, CurKind())) return;
+  for (int32_t m = 0; m < TM_SLOTS; ++m) {
+    if (Served(page, PnlTransModule_MeModuleKind(m))) {
+      t.current_me = m;
+      return;
+    }
+  }
+}
+
+bool AnyServed(const TmPage& page) {
+  for (int32_t m = 0; m < TM_SLOTS; ++m)
+    if (Served(page, PnlTransModule_MeModuleKind(m))) return true;
+  return false;
+}
+
+const char* KeyLabel(const TmPage& page, const TmPageState& state, int32_t k) {
+  const TransModuleModel& t = PnlTransModule;
+  if (t.current_me < 0 || t.current_me >= TM_SLOTS || (!IsMp2Available() && !AnyServed(page))) return " ";
+  const int32_t i = state.bank[t.current_bank][t.current_me][k];
+  return i >= 0 && i < kTmRows ? page.functions[i].label : "";
+}
+
+void DrawModuleKey(const TmPage& page, const TmPageState& state, int32_t k) {
+  const TmBox& b = page.key_boxes[k];
+  const char* label = KeyLabel(page, state, k);
+  const bool module2 = &page == &kModule2;
+  if (k == PnlTransModule.current_key) {
+    Blit_Surface(b.x0, b.y0, Graphics_Image(IMG_PSELs_on));
+    Draw_TextCentered(b.x0 + (module2 ? 1 : 2), b.y0 + 2, b.x1, b.y1, label, 3, kSelected);
+  } else {
+    Blit_Surface(b.x0, b.y0, Graphics_Image(IMG_PSELs_off));
+    Draw_TextCentered(b.x0 - (module2 ? 1 : 0), b.y0, b.x1, b.y1, label, 3, kWhite);
+  }
+}
+
+void DrawRowMeSelect() {
+  const TransModuleModel& t = PnlTransModule;
+  const bool mp2 = IsMp2Available() != 0;
+  PnlModule_DrawTabFrame(kRowMeBoxes[0], mp2 ? kRowSideBoxes[1] : kRowMeBoxes[5], "Bank Select");
+  for (int32_t m = 0; m < 6; ++m) {
+    const TmBox& b = kRowMeBoxes[m];
+    const char* label = kMeLabels[m];
+    if (IsMp2OnMe((m + 1) % 6) == 1 && t.mp2_mask[m] != 0) {
+      if (t.side == 1) label = kMainLabels[m];
+      else if (t.side == 2) label = kSubLabels[m];
+    }
+    int32_t image = IMG_PSELm_off;
+    RgbColor ink = kWhite;
+    if (!PnlTransModule_MeSelectable(m)) {
+      image = IMG_PSELm_dis;
+      ink = kGrey;
+    } else if (m == t.current_me) {
+      image = IMG_PSELm_on;
+      ink = kBlack;
+    }
+    Blit_Surface(b.x0, b.y0, Graphics_Image(image));
+    Draw_TextCentered(b.x0, b.y0, b.x1, b.y1, label, 3, ink);
+  }
+  if (t.side == 1 || t.side == 2) {
+    for (int32_t s = 0; s < 2; ++s) {
+      const TmBox& b = kRowSideBoxes[s];
+      const bool lit = t.side == s + 1;
+      Blit_Surface(b.x0, b.y0, Graphics_Image(lit ? IMG_FC_sel_off_water : IMG_FC_sel_off));
+      Draw_TextCentered(b.x0, b.y0, b.x1, b.y1, s == 0 ? "Main" : "Sub", 3, lit ? kBlack : kWhite);
+    }
+  }
+  Screen_UpdateRect(100, 80, 700, 160);
+}
+
+void DrawModule2Frames() {
+  PnlTransModule_DrawGroupFrame({130, 181, 176, 227}, {313, 181, 359, 227}, "Key Delegation Button");
+  PnlTransModule_DrawGroupFrame({147, 257, 207, 303}, {283, 257, 343, 303}, "Transition Type Selection Button");
+  PnlTransModule_DrawGroupFrame({161, 333, 237, 379}, {252, 389, 329, 435}, "Key Snapshot Setting Button");
+}
+
+void DrawModuleKeys(const TmPage& page, const TmPageState& state) {
+  if (&page == &kModule2) {
+    for (int32_t k = 0; k < page.keys; ++k) DrawModuleKey(page, state, k);
+    Screen_UpdateRect(100, 160, 420, 445);
+    return;
+  }
+  // Module3: the second row only on a module of type 1 or 2.
+  DrawRowMeSelect();
+  Fill_Rect(135, 172, 361, 342, kGround);
+  const bool second = PnlTransModule_CurKindIs1or2() != 0;
+  Draw_Text(135, 172, "KEY ON Button", 3, kWhite);
+  if (second) Draw_Text(135, 268, "AUTO TRANS Button", 3, kWhite);
+  for (int32_t k = 0; k < (second ? 8 : 4); ++k) {
+    const TmBox& b = page.key_boxes[k];
+    Draw_TextCentered(b.x0, b.y0 - 14, b.x1, b.y0, NumString(k % 4 + 1), 3, kWhite);
+    DrawModuleKey(page, state, k);
+  }
+  Screen_UpdateRect(130, 165, 365, 345);
+}
+
+void PutModuleKey(const TmPage& page, int32_t key, const char* value) {
+  Net_SendCommandF("put %s@Transtype@%02d@%d#%s", page.base, PnlTransModule_ItemIndex(), key, value);
+}
+
+void OnModuleButton(const TmPage& page, const TmPageState& state, const char* path) {
+  const char* at = std::strstr(path, page.local);
+  if (!at) return;
+  at += std::strlen(page.local);
+  if (HasWord(at, "Set")) {
+    if (state.function_row >= 0 && state.function_row < kTmNoFunction)
+      PutModuleKey(page, PnlTransModule.current_key, page.functions[state.function_row].name);
+  } else if (HasWord(at, "Clear")) {
+    PutModuleKey(page, PnlTransModule.current_key, "No Assign");
+  } else if (HasWord(at, "Default")) {
+    for (int32_t k = 0; k < page.keys; ++k) PutModuleKey(page, k, page.defaults[k]);
+  }
+}
+
+void OnModuleValue(const TmPage& page, TmPageState& state, const char* path, const char* value) {
+  TransModuleModel& t = PnlTransModule;
+  const char* rest = nullptr;
+  int32_t n = 0, k = 0;
+  if (listener::HasPrefix(path, kMeAssign)) {
+    PnlTransModule_SetRowMe(path, value);
+    CheckMe(page);
+    PnlConfig_OnConfigValue(path, value);
+    state.redraw_me = state.redraw_keys = 1;
+  } else if (listener::HasPrefix(path, kKyUnitConfig, &rest)) {
+    if (ReadWhole("KY Unit Config row", rest, 0, TM_ROWS - 1, &n)) PnlTransModule_SetRowKind(n, value);
+    CheckMe(page);
+    state.redraw_me = state.redraw_keys = 1;
+  } else if ((rest = std::strstr(path, "@Transtype@")) && std::strncmp(path, page.base, std::strlen(page.base)) == 0) {
+    const bool mp2 = Mp2();
+    if (!ReadTranstypeItem(rest + 11, &n, &k) || n >= (mp2 ? 2 * TM_SLOTS : TM_SLOTS) || k >= page.keys) return;
+    const int32_t bank = mp2 ? (n >= TM_SLOTS ? TM_BANK_SUB : TM_BANK_MAIN) : t.current_bank;
+    for (int32_t i = 0; i < kTmRows; ++i) {
+      if (Equals(value, page.functions[i].name)) {
+        state.bank[bank][SlotOf(n % TM_SLOTS)][k] = static_cast<uint8_t>(i);
+        break;
+      }
+    }
+    if (mp2) t.current_bank = t.side == 1 ? TM_BANK_MAIN : TM_BANK_SUB;
+    state.redraw_keys = 1;
+  } else if (PnlConfig_OnConfigValue(path, value) == 0) {
+    PnlTransModule_UpdateMp2Masks();
+    state.redraw_me = state.redraw_keys = 1;
+  }
+}
+
+void OnModulePress(const TmPage& page, TmPageState& state, int32_t x, int32_t y) {
+  TransModuleModel& t = PnlTransModule;
+  for (int32_t k = 0; k < page.keys; ++k) {
+    if (!Inside(page.key_boxes[k], x, y)) continue;
+    t.current_key = k;
+    state.redraw_keys = 1;
+    return;
+  }
+  for (int32_t m = 0; m < 6; ++m) {
+    if (!Inside(kRowMeBoxes[m], x, y)) continue;
+    if (!PnlTransModule_MeSelectable(m)) return;
+    t.current_me = m;
+    state.redraw_me = state.redraw_keys = 1;
+    return;
+  }
+  if (!IsMp2Available()) return;
+  for (int32_t s = 0; s < 2; ++s) {
+    if (!Inside(kRowSideBoxes[s], x, y)) continue;
+    t.side = s + 1;
+    t.current_bank = t.mp2_mask[t.current_me] == 0 || t.side == 1 ? TM_BANK_MAIN : TM_BANK_SUB;
+    state.redraw_me = state.redraw_keys = 1;
+    return;
+  }
+}
+
+void SetFunctionRow(TmPageState& state, int32_t row) {
+  state.function_row = row;
+  List_SetCurrentRow(1, row);
+  NB_SetVar(1, row + 1);
+}
+
+void SubscribeModule(const TmPage& page, const char* word) {
+  SubscribeTranstypes(page.base, word, page.keys);
+  SubscribeUnitConfig(word);
+  PnlConfig_ReadMeAssign(word);
+}
+
+int32_t ModuleInit(const TmPage& page, TmPageState& state, int32_t on) {
+  TransModuleModel& t = PnlTransModule;
+  if (!on) {
+    SubscribeModule(page, "remove");
+    return 1;
+  }
+  ReadRowMes();
+  SubscribeModule(page, "add");
+  std::memset(state.bank, kTmNoFunction, sizeof state.bank);
+  PnlTransModule_UpdateMp2Masks();
+  PnlTransModule_InitSide();
+  t.current_bank = t.side == 1 ? TM_BANK_MAIN : TM_BANK_SUB;
+  for (TransModuleRowState& row : t.rows) row = {TM_ME_NONE, 0};
+  t.current_me = 0;
+  t.current_key = 0;
+  for (int32_t i = 0; i < kTmNoFunction; ++i) {
+    List_SetCell(1, 0, i, NumString(i + 1));
+    List_SetCell(1, 1, i, page.functions[i].list);
+  }
+  NB_SetRange(1, 1, kTmNoFunction);
+  if (state.function_row < 0 || state.function_row >= kTmNoFunction) state.function_row = 0;
+  SetFunctionRow(state, state.function_row);
+  if (&page == &kModule2) {
+    DrawRowMeSelect();
+    DrawModule2Frames();
+    DrawModuleKeys(page, state);
+  }
+  Blit_SurfaceUpd(page.arrow_x, 305, Graphics_Image(IMG_hidariya));
+  if (EngSetup_PageLocked()) SwButtons_Inhibit({49, 50, 51});
+  state.redraw_me = state.redraw_keys = 1;
+  return 0;
+}
+
+int32_t ModuleProc(const TmPage& page, TmPageState& state, uint32_t code, intptr_t a, intptr_t b) {
+  switch (code) {
+    case MSG_TICK:
+      if (state.redraw_me) {
+        state.redraw_me = 0;
+        CheckMe(page);
+        DrawRowMeSelect();
+      }
+      if (state.redraw_keys) {
+        state.redraw_keys = 0;
+        CheckMe(page);
+        DrawModuleKeys(page, state);
+      }
+      break;
+    case MSG_PRESS: OnModulePress(page, state, static_cast<int32_t>(a), static_cast<int32_t>(b)); break;
+    case MSG_ITEM:
+      if (a) OnModuleValue(page, state, sw::Text(a), sw::Text(b));
+      break;
+    case LMSG_BTNSEL: OnModuleButton(page, state, sw::Text(a)); break;
+    case LMSG_LISTSEL:
+      if (a == 1) SetFunctionRow(state, static_cast<int32_t>(b));
+      break;
+    case LMSG_KNOBVAR:
+      if (a == 1) {
+        List_SetCurrentRow(1, static_cast<int32_t>(b) - 1);
+        SetFunctionRow(state, List_GetCurrentRow(1));
+      }
+      break;
+    default: break;
+  }
+  return 0;
+}
+
+#define TM2_LOCAL(WHAT) "LOCAL@" TM2_BASE "@" WHAT "#*"
+#define TM3_LOCAL(WHAT) "LOCAL@" TM3_BASE "@" WHAT "#*"
+
+}  // namespace
+
+const ButtonRecord TransModule2Buttons[] = {
+    PnlButton(49, BT_MOMENTARY, "Set", nullptr, TM2_LOCAL("Set")),
+    PnlButton(50, BT_MOMENTARY, "Clear", nullptr, TM2_LOCAL("Clear")),
+    PnlButton(51, BT_MOMENTARY, "Default", nullptr, TM2_LOCAL("Default")),
+    PNL_BUTTONS_END,
+};
+const ButtonRecord TransModule3Buttons[] = {
+    PnlButton(49, BT_MOMENTARY, "Set", nullptr, TM3_LOCAL("Set")),
+    PnlButton(50, BT_MOMENTARY, "Clear", nullptr, TM3_LOCAL("Clear")),
+    PnlButton(51, BT_MOMENTARY, "Default", nullptr, TM3_LOCAL("Default")),
+    PNL_BUTTONS_END,
+};
+const ListRecord TransModule23Lists[] = {
+    {1, 2, 11, 438, 180, {"No", "Button Assign"}, {40, 170}, {1, 999}, 0, 1, 0, 180, 445, 0},
+    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+};
+const KnobRecord TransModule23Knobs[] = {
+    {1, "Button\nAssign", 16, 1, 11, "Panel@Common@Knob0", 15},
+    {0, nullptr, 0, 0, 0, nullptr, 0},
+};
+const PageProcPair TransModule2Pair = {PanelTransModule2Page_Proc, PanelTransModule2Page_Init};
+const PageProcPair TransModule3Pair = {PanelTransModule3Page_Proc, PanelTransModule3Page_Init};
+
+int32_t PanelTransModule2Page_Init(int32_t on) { return ModuleInit(kModule2, Module2State, on); }
+int32_t PanelTransModule2Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  return ModuleProc(kModule2, Module2State, code, a, b);
+}
+int32_t PanelTransModule3Page_Init(int32_t on) { return ModuleInit(kModule3, Module3State, on); }
+int32_t PanelTransModule3Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  return ModuleProc(kModule3, Module3State, code, a, b);
+}
+
+#undef TM2_LOCAL
+#undef TM3_LOCAL
+#undef TM2_BASE
+#undef TM3_BASE
 
 #undef TM_LOCAL
 #undef TM1_BASE

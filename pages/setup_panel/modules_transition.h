@@ -98,6 +98,8 @@ struct TmBox {
   int32_t x0, y0, x1, y1;
 };
 int32_t PnlTransModule_DrawGroupFrame(const TmBox& first, const TmBox& last, const char* caption);
+// A group of select buttons from first to last framed in blue with the caption on a tab.
+int32_t PnlModule_DrawTabFrame(const TmBox& first, const TmBox& last, const char* caption);
 
 // ---- Pages (swmenu5) ------------------------------------------------------------------------------
 
@@ -107,3 +109,14 @@ extern const KnobRecord TransModule1Knobs[];
 extern const PageProcPair TransModule1Pair;
 int32_t PanelTransModule1Page_Init(int32_t on);
 int32_t PanelTransModule1Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+
+extern const ButtonRecord TransModule2Buttons[];
+extern const ButtonRecord TransModule3Buttons[];
+extern const ListRecord TransModule23Lists[];
+extern const KnobRecord TransModule23Knobs[];
+extern const PageProcPair TransModule2Pair;
+extern const PageProcPair TransModule3Pair;
+int32_t PanelTransModule2Page_Init(int32_t on);
+int32_t PanelTransModule2Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t PanelTransModule3Page_Init(int32_t on);
+int32_t PanelTransModule3Page_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);

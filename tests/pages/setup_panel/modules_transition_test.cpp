@@ -237,15 +237,78 @@ TEST_F(TransModuleTest, Module1WithoutModulesIgnoresKeysAndButtons) {
   EXPECT_EQ(List_GetRowCount(1), 0);
 }
 
+// ---- Transition Module2 and Module3 ---------------------------------------------------------------
+
+TEST_F(TransModuleTest, Module2SetsTheSubSideAndFollowsTypeOneModules) {
+  Mp2On();
+  Show(kModule2);
+  Row(0, "M/E-2", kType1);
+  Row(1, "M/E-3", kType2);
+  Tick();
+  EXPECT_EQ(Current(), 1);
+  Touch(653, 130);  // Sub
+  EXPECT_EQ(PnlTransModule.side, 2);
+  Touch(184, 280);  // key 4
+  EXPECT_EQ(PnlTransModule.current_key, 4);
+  Knob(1, 9);
+  Sent();
+  Press(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm2 + "Transtype@08@4#MIX"});
+  Press(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm2 + "Transtype@08@4#No Assign"});
+  Press(51);
+  const std::vector<std::string> defaults = Puts();
+  ASSERT_EQ(defaults.size(), 11u);
+  EXPECT_EQ(defaults[0], "put " + kTm2 + "Transtype@08@0#KEY1");
+  EXPECT_EQ(defaults[10], "put " + kTm2 + "Transtype@08@10#KEY SNAPSHOT STORE");
+  // A type-2 M/E can be touched, and the next tick goes back to the type-1 one.
+  DispatchMessage(MSG_PRESS, 288, 128, 1, 0);
+  DispatchMessage(MSG_RELEASE, 288, 128, 0, 0);
+  EXPECT_EQ(Current(), 2);
+  Tick();
+  EXPECT_EQ(Current(), 1);
+  // The reports label the keys of the current side.
+  Report(kTm2 + "Transtype@08@4", "KEY MOD ENABLE");
+  Tick();
+  EXPECT_TRUE(ShowsKey(161, 257, 207, 303, IMG_PSELs_on, "K-MOD\n ENBL", 0x00DDD4, 1, 2));
+  Report(kTm2 + "Transtype@08@11", "KEY1");
+  EXPECT_EQ(List_GetRowCount(1), 16);
+}
+
+TEST_F(TransModuleTest, Module3TakesEightKeysAndTypeTwoModules) {
+  Show(kModule3);
+  Row(0, "P/P", kType2);
+  Tick();
+  EXPECT_EQ(Current(), 5);
+  Sent();
+  Report(kTm3 + "Transtype@05@9", "KEY1 ON");
+  Report(kTm3 + "Transtype@00@7", "KEY8 AUTO TRANS");
+  Touch(338, 319);  // key 7
+  EXPECT_EQ(PnlTransModule.current_key, 7);
+  EXPECT_TRUE(ShowsKey(315, 296, 361, 342, IMG_PSELs_on, "KEY8\nAUTO\nTRNS", 0x00DDD4, 2, 2));
+  Press(51);
+  const std::vector<std::string> defaults = Puts();
+  ASSERT_EQ(defaults.size(), 8u);
+  EXPECT_EQ(defaults[7], "put " + kTm3 + "Transtype@00@7#KEY4 AUTO TRANS");
+  // On a type-3 module only the first row is drawn; its hidden second row still takes a touch.
+  Row(0, "P/P", kType3);
+  Row(1, "M/E-1", kType3);
+  Tick();
+  EXPECT_EQ(Probe(340, 330), 0x100E18u);
+  Touch(158, 319);
+  EXPECT_EQ(PnlTransModule.current_key, 4);
+}
+
 TEST_F(TransModuleTest, LockedModulePagesGreySetClearDefaultButStillTakeTouches) {
-  for (uint32_t page : {kModule1}) {
+  for (uint32_t page : {kModule1, kModule2, kModule3}) {
     ScopedSetupLock lock(page);
     Show(page);
     Row(0, "M/E-1", kType1);
     Row(1, "M/E-2", kType1);
     for (int32_t id : {49, 50, 51}) EXPECT_TRUE(Greyed(id)) << std::hex << page << " " << id;
-    TouchMe(1);
-    EXPECT_EQ(Current(), 1);
+    if (page == kModule1) TouchMe(1);
+    else Touch(218, 128);
+    EXPECT_EQ(Current(), 1) << std::hex << page;
   }
 }
 

@@ -467,10 +467,11 @@ void DrawFrame() {
   Screen_UpdateRect(92, 76, 420, 440);
 }
 
-void DrawMeSelect() {
+// The M/E selector and, with a side, the Main and Sub buttons; every page draws them alike.
+void DrawMeButtons(const TmBox (&me)[6], const TmBox (&sides)[2]) {
   const TransModuleModel& t = PnlTransModule;
   for (int32_t m = 0; m < 6; ++m) {
-    const TmBox& b = kMeBoxes[m];
+    const TmBox& b = me[m];
     const char* label = kMeLabels[m];
     if (IsMp2OnMe((m + 1) % 6) == 1 && t.mp2_mask[m] != 0) {
       if (t.side == 1) label = kMainLabels[m];
@@ -490,15 +491,17 @@ void DrawMeSelect() {
   }
   if (t.side == 1 || t.side == 2) {
     for (int32_t s = 0; s < 2; ++s) {
-      const TmBox& b = kSideBoxes[s];
+      const TmBox& b = sides[s];
       const bool lit = t.side == s + 1;
       Blit_Surface(b.x0, b.y0 + 4, Graphics_Image(lit ? IMG_FC_sel_off_water : IMG_FC_sel_off));
       Draw_TextCentered(b.x0, b.y0 + 2, b.x1, b.y1, s == 0 ? "Main" : "Sub", 3, lit ? kBlack : kWhite);
     }
-    Screen_UpdateRect(470, 190, 630, 240);
+    Screen_UpdateRect(sides[0].x0 - 2, sides[0].y0 - 2, sides[1].x1 + 2, sides[1].y1 + 2);
   }
-  Screen_UpdateRect(442, 94, 650, 240);
+  Screen_UpdateRect(me[0].x0 - 2, me[0].y0 - 2, me[5].x1 + 2, sides[1].y1 + 2);
 }
+
+void DrawMeSelect() { DrawMeButtons(kMeBoxes, kSideBoxes); }
 
 void DrawKey(int32_t k, const char* label) {
   const TmBox& b = kKeyBoxes[k];
@@ -880,37 +883,8 @@ void DrawModuleKey(const TmPage& page, const TmPageState& state, int32_t k) {
 }
 
 void DrawRowMeSelect() {
-  const TransModuleModel& t = PnlTransModule;
-  const bool mp2 = IsMp2Available() != 0;
-  PnlModule_DrawTabFrame(kRowMeBoxes[0], mp2 ? kRowSideBoxes[1] : kRowMeBoxes[5], "Bank Select");
-  for (int32_t m = 0; m < 6; ++m) {
-    const TmBox& b = kRowMeBoxes[m];
-    const char* label = kMeLabels[m];
-    if (IsMp2OnMe((m + 1) % 6) == 1 && t.mp2_mask[m] != 0) {
-      if (t.side == 1) label = kMainLabels[m];
-      else if (t.side == 2) label = kSubLabels[m];
-    }
-    int32_t image = IMG_PSELm_off;
-    RgbColor ink = kWhite;
-    if (!PnlTransModule_MeSelectable(m)) {
-      image = IMG_PSELm_dis;
-      ink = kGrey;
-    } else if (m == t.current_me) {
-      image = IMG_PSELm_on;
-      ink = kBlack;
-    }
-    Blit_Surface(b.x0, b.y0, Graphics_Image(image));
-    Draw_TextCentered(b.x0, b.y0, b.x1, b.y1, label, 3, ink);
-  }
-  if (t.side == 1 || t.side == 2) {
-    for (int32_t s = 0; s < 2; ++s) {
-      const TmBox& b = kRowSideBoxes[s];
-      const bool lit = t.side == s + 1;
-      Blit_Surface(b.x0, b.y0, Graphics_Image(lit ? IMG_FC_sel_off_water : IMG_FC_sel_off));
-      Draw_TextCentered(b.x0, b.y0, b.x1, b.y1, s == 0 ? "Main" : "Sub", 3, lit ? kBlack : kWhite);
-    }
-  }
-  Screen_UpdateRect(100, 80, 700, 160);
+  PnlModule_DrawTabFrame(kRowMeBoxes[0], IsMp2Available() ? kRowSideBoxes[1] : kRowMeBoxes[5], "Bank Select");
+  DrawMeButtons(kRowMeBoxes, kRowSideBoxes);
 }
 
 void DrawModule2Frames() {

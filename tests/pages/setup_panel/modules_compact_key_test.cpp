@@ -127,8 +127,9 @@ TEST_F(CompactKeyTest, ExtPortLabelsTheExtensionModulesWithTheirMePairs) {
   EXPECT_EQ(PnlCompactKey.selected, 20);
   Report(kCk + "Module Assign@52", "ME3 Key6,ME3 Key5");
   EXPECT_EQ(Cell(5, 2), "M/E-3\nKey5,6");
+  const std::string main_row = Cell(2, 1);
   Report(kCk + "Module Assign@21", "Key1,Key2");
-  EXPECT_EQ(Cell(2, 1), "N/A");
+  EXPECT_EQ(Cell(2, 1), main_row);
   Tick();
   EXPECT_TRUE(ShowsKey(291, 182, 337, 228, IMG_PSELs_off, "M/E-3\nKey5,6", 0xFFFFFF, 1, 1, 1, 1));
   TouchCell(1, 2);

@@ -43,6 +43,14 @@ std::string Stamp(std::time_t t, const char* form) {
   return text;
 }
 
+// True when `text` is the stamp of some second from `first` to `last` (a loaded machine can take
+// more than a second between the two readings).
+bool StampedWithin(const std::string& text, std::time_t first, std::time_t last, const char* form) {
+  for (std::time_t t = first; t <= last; ++t)
+    if (text == Stamp(t, form)) return true;
+  return false;
+}
+
 class LogTest : public ::testing::Test {
  protected:
   std::string LogText() const { return ReadFile(root_.At(kLogName)); }
@@ -75,16 +83,14 @@ TEST_F(LogTest, LinesCarryTheUtcStampAndTheCategory) {
 
   const std::string form = "[%b %d %H:%M:%S]";
   std::string got = tail[3].substr(0, 17);
-  EXPECT_TRUE(got == Stamp(before, form.c_str()) || got == Stamp(after, form.c_str())) << got;
+  EXPECT_TRUE(StampedWithin(got, before, after, form.c_str())) << got;
 
   // The error list's time text is UTC too.
   EXPECT_EQ(AddErrorEntry("%s", "Macro file open failure!"), 0);
   ErrorList_Dump();
   after = std::time(nullptr);
   std::string dump = ReadFile(root_.At("/var/log/md2err.log"));
-  EXPECT_TRUE(dump == Stamp(before, "[%H:%M:%S] Macro file open failure!\n") ||
-              dump == Stamp(after, "[%H:%M:%S] Macro file open failure!\n"))
-      << dump;
+  EXPECT_TRUE(StampedWithin(dump, before, after, "[%H:%M:%S] Macro file open failure!\n")) << dump;
 }
 
 TEST_F(LogTest, EnvironmentLevelOverridesTheIniLevel) {

@@ -16,6 +16,7 @@
 #include "core/predicates.h"
 #include "pages/setup_panel/eng_panel.h"
 #include "pages/setup_panel/modules_transition.h"
+#include "pages/setup_panel/panel_list.h"
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_system/eng_setup.h"
 
@@ -343,7 +344,7 @@ int32_t Proc(const CkPage& page, CkPageState& state, uint32_t code, intptr_t a, 
       break;
     case LMSG_LISTSEL:
       if (a == 1) {
-        NB_SetVar(1, static_cast<double>(b) + 1);
+        PnlList_RowToKnob(1, 1, static_cast<int32_t>(b), static_cast<int32_t>(b) + 1);
         UpdateButtons(state);
       }
       break;

@@ -12,6 +12,7 @@
 #include "kit/text.h"
 #include "pages/setup_panel/eng_panel.h"
 #include "pages/setup_panel/modules_key_assign.h"
+#include "pages/setup_panel/panel_list.h"
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_system/eng_setup.h"
 
@@ -224,8 +225,7 @@ int32_t EsPnlConfigPgmBtnKeyDeleg_Proc(uint32_t code, intptr_t a, intptr_t b, in
     case MSG_ITEM: OnReport(sw::Text(a), sw::Text(b)); break;
     case LMSG_LISTSEL:
       if (a != 1) break;
-      NB_SetVar(1, static_cast<double>(b) + 1);
-      g.list_row[g.group] = List_GetCurrentRow(1);
+      g.list_row[g.group] = PnlList_RowToKnob(1, 1, static_cast<int32_t>(b), static_cast<int32_t>(b) + 1);
       break;
     case LMSG_KNOBVAR:
       if (a != 1) break;

@@ -136,7 +136,7 @@ const PageRecord EngSwitcherPages[] = {
       Knobs(SwitcherInputVideoProcessKnobs), Code(SwitcherInputVideoProcessPair)}},
     // The page code builds the layout of the current block's conversion direction.
     {0x73320002, {SW_INPUT_TITLE, "FC Adjust"},
-     {Frame(), Side(), InputTabs(), Buttons(SwitcherInputFcAdjustButtons), Lists(SwitcherInputFcAdjustLists), Knobs(),
+     {Frame(), Side(), InputTabs(), Buttons(SwitcherFcAdjustButtons), Lists(SwitcherInputFcAdjustLists), Knobs(),
       Code(SwitcherInputFcAdjustPair)}},
 #if SW_ME_COUNT != 4
     // Opened in place of 0x73320002 while the 4K up-converter board is usable.
@@ -187,7 +187,7 @@ const PageRecord EngSwitcherPages[] = {
       Knobs(SwitcherOutputNoKnobs), Code(Switcher43CropPair)}},
     // The page code lays out the FC outputs' keys and knobs when the FC Format value arrives.
     {0x73330006, {SW_OUTPUT_TITLE, "FC Adjust"},
-     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherOutFcAdjustLists), Buttons(SwitcherOutFcAdjustButtons),
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherOutFcAdjustLists), Buttons(SwitcherFcAdjustButtons),
       Knobs(), Code(SwitcherOutFcAdjustPair)}},
     {0x73330009, {SW_OUTPUT_TITLE, "Multi Viewer"},
      {SubFrame(kOutputAssignPage), Side(), OutputTabs(), Lists(SwitcherMultiViewerLists),

@@ -56,7 +56,11 @@ constexpr ButtonRecord FcKey(int32_t id, int32_t type, const char* label, const 
 #define FC_KEY_ENHANCER FcKey(53, BT_TOGGLE, "Enhancer", nullptr, FC_LOCAL "Enhancer Mode#*", KNOB_SELECT_ONLY)
 #define FC_KEY_COPY FcKey(54, BT_JUMP, "Copy", nullptr, "#31210000")
 
-constexpr ButtonRecord kDownButtons[] = {
+constexpr ButtonRecord kCopyButtons[] = {FC_KEY_COPY, SW_BUTTONS_END};
+
+}  // namespace
+
+const ButtonRecord SwitcherFcAdjustDownButtons[] = {
     FC_KEY_DEFAULT,
     FC_KEY_EDGE_CROP,
     FcKey(34, BT_SELECT, "Letter Box\n13:9", nullptr, FC_LOCAL "Aspect Type#LB 13:9"),
@@ -68,12 +72,8 @@ constexpr ButtonRecord kDownButtons[] = {
     FC_KEY_COPY,
     SW_BUTTONS_END,
 };
-constexpr ButtonRecord kCopyButtons[] = {FC_KEY_COPY, SW_BUTTONS_END};
-
-}  // namespace
-
 const ListRecord SwitcherInputFcAdjustLists[] = {kConvertList, kListEnd};
-const ButtonRecord SwitcherInputFcAdjustButtons[] = {
+const ButtonRecord SwitcherFcAdjustButtons[] = {
     FC_KEY_DEFAULT,
     FcKey(19, BT_SELECT, "Frame", "Conversion", FC_LOCAL "Convert Mode#Frame"),
     FcKey(20, BT_SELECT, "Field", nullptr, FC_LOCAL "Convert Mode#Field"),
@@ -395,8 +395,8 @@ void RefreshButtons() {
 void ShowButtons(int32_t table) {
   if (table == g.buttons) return;
   g.buttons = table;
-  const ButtonRecord* rows = table == BUTTONS_DOWN ? kDownButtons
-                             : table == BUTTONS_COPY ? kCopyButtons : SwitcherInputFcAdjustButtons;
+  const ButtonRecord* rows = table == BUTTONS_DOWN ? SwitcherFcAdjustDownButtons
+                             : table == BUTTONS_COPY ? kCopyButtons : SwitcherFcAdjustButtons;
   SwButtons_Swap(rows, 255);
 }
 

@@ -11,7 +11,10 @@
 #include "core/page_record.h"
 
 extern const ListRecord SwitcherInputFcAdjustLists[];
-extern const ButtonRecord SwitcherInputFcAdjustButtons[];
+// The FC Adjust keys, the same on the Input and the Output FC Adjust pages: the convert layout's
+// and the down-converter layout's.
+extern const ButtonRecord SwitcherFcAdjustButtons[];
+extern const ButtonRecord SwitcherFcAdjustDownButtons[];
 extern const PageProcPair SwitcherInputFcAdjustPair;
 
 // Entry (on = 1) reads the FC Format item and resets the channels; the layout is built when its

@@ -20,6 +20,7 @@
 #include "kit/draw.h"
 #include "kit/text.h"
 #include "pages/setup_switcher/eng_switcher.h"
+#include "pages/setup_switcher/input_fc_adjust.h"
 #include "pages/setup_switcher/input_table.h"
 #include "pages/setup_switcher/output_subpages.h"
 #include "pages/setup_switcher/sw_output.h"
@@ -46,55 +47,10 @@ constexpr ListRecord kListEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
 constexpr ListRecord kConvertLists[] = {kConvertList, kListEnd};
 constexpr ListRecord kEnhancerLists[] = {kEnhancerList, kListEnd};
 
-constexpr ButtonRecord FcKey(int32_t id, int32_t type, const char* label, const char* caption, const char* item,
-                             KnobLink link = KNOB_NONE) {
-  return SwButton(id, type, label, caption, item, link);
-}
-#define FC_KEY_DEFAULT FcKey(18, BT_MOMENTARY, "Default", nullptr, FC_LOCAL "Default#*")
-#define FC_KEY_EDGE_CROP FcKey(33, BT_SELECT, "Edge Crop", "Aspect", FC_LOCAL "Aspect Type#Edge Crop")
-#define FC_KEYS_EC_POSITION                                                                                    \
-  FcKey(49, BT_TOGGLE, "Position", "Edge Crop Position", FC_LOCAL "EC Pos Mode#*", KNOB_SELECT_ONLY),        \
-      FcKey(50, BT_MOMENTARY, "Center", nullptr, FC_LOCAL "EC Pos Center#*")
-#define FC_KEY_ENHANCER FcKey(53, BT_TOGGLE, "Enhancer", nullptr, FC_LOCAL "Enhancer Mode#*", KNOB_SELECT_ONLY)
-#define FC_KEY_COPY FcKey(54, BT_JUMP, "Copy", nullptr, "#31210000")
-
-constexpr ButtonRecord kDownButtons[] = {
-    FC_KEY_DEFAULT,
-    FC_KEY_EDGE_CROP,
-    FcKey(34, BT_SELECT, "Letter Box\n13:9", nullptr, FC_LOCAL "Aspect Type#LB 13:9"),
-    FcKey(35, BT_SELECT, "Letter Box\n14:9", nullptr, FC_LOCAL "Aspect Type#LB 14:9"),
-    FcKey(36, BT_SELECT, "Letter Box\n16:9", nullptr, FC_LOCAL "Aspect Type#LB 16:9"),
-    FcKey(37, BT_SELECT, "Squeeze", nullptr, FC_LOCAL "Aspect Type#Squeeze"),
-    FC_KEYS_EC_POSITION,
-    FC_KEY_ENHANCER,
-    FC_KEY_COPY,
-    SW_BUTTONS_END,
-};
-
 }  // namespace
 
 const ListRecord SwitcherOutFcAdjustLists[] = {kConvertList, kListEnd};
-const ButtonRecord SwitcherOutFcAdjustButtons[] = {
-    FC_KEY_DEFAULT,
-    FcKey(19, BT_SELECT, "Frame", "Conversion", FC_LOCAL "Convert Mode#Frame"),
-    FcKey(20, BT_SELECT, "Field", nullptr, FC_LOCAL "Convert Mode#Field"),
-    FcKey(21, BT_SELECT, "Adaptive", nullptr, FC_LOCAL "Convert Mode#Adaptive", KNOB_SELECT_ONLY),
-    FC_KEY_EDGE_CROP,
-    FcKey(34, BT_SELECT, "Letter Box", nullptr, FC_LOCAL "Aspect Type#LB 16:9"),
-    FcKey(35, BT_SELECT, "Squeeze", nullptr, FC_LOCAL "Aspect Type#Squeeze"),
-    FC_KEYS_EC_POSITION,
-    FcKey(51, BT_TOGGLE, "Position", "Letter Box Position", FC_LOCAL "LB Pos Mode#*", KNOB_SELECT_ONLY),
-    FcKey(52, BT_MOMENTARY, "Center", nullptr, FC_LOCAL "LB Pos Center#*"),
-    FC_KEY_ENHANCER,
-    FC_KEY_COPY,
-    SW_BUTTONS_END,
-};
 const PageProcPair SwitcherOutFcAdjustPair = {SwitcherOutFcAdjustPage_Proc, SwitcherOutFcAdjustPage_Init};
-#undef FC_KEY_DEFAULT
-#undef FC_KEY_EDGE_CROP
-#undef FC_KEYS_EC_POSITION
-#undef FC_KEY_ENHANCER
-#undef FC_KEY_COPY
 
 namespace {
 
@@ -392,7 +348,7 @@ void Relayout(bool new_buttons) {
   if (new_buttons || table != g.buttons) {
     g.buttons = table;
     g.knobs = 0;  // the swap clears the knob column's buttons' links
-    SwButtons_Swap(table == BUTTONS_DOWN ? kDownButtons : SwitcherOutFcAdjustButtons, 255);
+    SwButtons_Swap(table == BUTTONS_DOWN ? SwitcherFcAdjustDownButtons : SwitcherFcAdjustButtons, 255);
   }
   if (g.layout == LAYOUT_NONE) {
     Inhibit({18, 19, 20, 21, 33, 34, 35, 49, 50, 51, 52, 53, 54});

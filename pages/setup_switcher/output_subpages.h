@@ -14,7 +14,6 @@
 // The four output format converters, each row in the layout its pair's formats allow; the page
 // builds its lists, keys and knobs when the FC Format value arrives.
 extern const ListRecord SwitcherOutFcAdjustLists[];
-extern const ButtonRecord SwitcherOutFcAdjustButtons[];
 extern const PageProcPair SwitcherOutFcAdjustPair;
 int32_t SwitcherOutFcAdjustPage_Init(int32_t on);
 int32_t SwitcherOutFcAdjustPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);

@@ -150,3 +150,5 @@ int32_t SetupLock_IsItemLocked(uint32_t page_id) {
   }
   return 0;
 }
+
+int32_t SetupLock_PageLocked() { return SetupLock_IsItemLocked(CurrentPageId & ~0x0000FF00u); }

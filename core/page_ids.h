@@ -30,3 +30,5 @@ int32_t PageId_ChecksMp2Side(uint32_t page_id);
 // 1 when the page's lock item is locked and the setup-operation lock is on; remembers the item.
 int32_t SetupLock_IsItemLocked(uint32_t page_id);
 extern int32_t CurrentLockItemIndex;  // the last lock item found locked, read by the page frame
+// 1 when the page on screen (a layout variant counts as its base page) is locked by the setup lock.
+int32_t SetupLock_PageLocked();

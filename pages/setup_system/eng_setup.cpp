@@ -33,7 +33,6 @@ const TabRecord EngSystemTabs[] = {
 namespace {
 
 // Layout variants share their page's lock item.
-constexpr uint32_t kLayoutBits = 0x0000FF00;
 
 struct ProgressWait {
   int32_t passes;
@@ -53,7 +52,7 @@ int32_t EngSetup_Deliver(const char* item, const char* value, bool undecided) {
   return BT_SetValue(line, undecided ? 1 : 0);
 }
 
-int32_t EngSetup_PageLocked() { return SetupLock_IsItemLocked(CurrentPageId & ~kLayoutBits); }
+int32_t EngSetup_PageLocked() { return SetupLock_PageLocked(); }
 
 int32_t EngSetup_DrainWith(const EngSetupWait& wait) {
   for (int32_t pass = 1; pass <= wait.passes; ++pass) {

@@ -2,6 +2,7 @@
 #include "core/log.h"
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -110,13 +111,18 @@ void Log_Rotate(const std::string& path, int32_t generations) {
 // A log file kept open for appending between lines. Every line is handed to the kernel with one
 // write before the call returns, so a crash of the program loses no line that was logged. The
 // descriptor stays valid only while the file at the path is still the one it opened: a file
-// removed, renamed or replaced from outside is noticed by the stat of the path that every line
-// makes anyway for the size, and the next line opens the path anew.
+// removed, renamed or replaced from outside is noticed before the next line and that line opens the
+// path anew. The kernel tells of such a change, or of a write by another program, through a watch
+// on the file and its folder, which costs a line one empty read; only after a change (or without a
+// watch) is the path looked up.
 struct LogFile {
   int fd = -1;
   std::string path;  // as opened (with the device root)
   uint32_t device_major = 0, device_minor = 0;
   uint64_t inode = 0;
+  uint64_t size = 0;  // on disk: as the last look-up found it, plus what was written since
+  int watch_fd = -1;  // the change watch; -1 when the kernel gave none (the path is looked up)
+  bool watched = false;  // the watch is set on the file now open
 };
 
 // The identity and size of a file, from its path or (with an empty path) from a descriptor. Only
@@ -134,9 +140,47 @@ bool SameFile(const LogFile& file, const struct statx& st) {
 LogFile g_log_file;
 LogFile g_maintenance_file;
 
+constexpr uint32_t kFileChanges = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF | IN_CLOSE_WRITE;
+
+// Drops the watch and every change it reported. True when a change was reported since the last call.
+bool LogWatch_Drain(LogFile* file) {
+  bool changed = false;
+  alignas(inotify_event) char events[1024];
+  while (read(file->watch_fd, events, sizeof events) > 0) changed = true;
+  return changed;
+}
+
+void LogWatch_Clear(LogFile* file) {
+  if (file->watch_fd >= 0) close(file->watch_fd);
+  file->watch_fd = -1;
+  file->watched = false;
+}
+
+// Watches the file now open and its folder for removal, renaming and a change of links, and the
+// file for another writer (told when it closes the file). Without a watch every line looks the
+// path up.
+void LogWatch_Set(LogFile* file) {
+  LogWatch_Clear(file);
+  file->watch_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (file->watch_fd < 0) return;
+  const std::string folder = std::filesystem::path(file->path).parent_path().string();
+  const bool set =
+      inotify_add_watch(file->watch_fd, file->path.c_str(), kFileChanges) >= 0 &&
+      (folder.empty() || inotify_add_watch(file->watch_fd, folder.c_str(), IN_MOVE_SELF | IN_DELETE_SELF) >= 0);
+  // The watch must sit on the file the descriptor holds, not on one put at the path meanwhile.
+  struct statx st;
+  if (!set || !FileIdentity(AT_FDCWD, file->path.c_str(), 0, &st) || !SameFile(*file, st)) {
+    LogWatch_Clear(file);
+    return;
+  }
+  LogWatch_Drain(file);
+  file->watched = true;
+}
+
 void LogFile_Close(LogFile* file) {
   if (file->fd >= 0) close(file->fd);
   file->fd = -1;
+  LogWatch_Clear(file);
 }
 
 bool LogFile_Open(LogFile* file, const std::string& path) {
@@ -152,23 +196,49 @@ bool LogFile_Open(LogFile* file, const std::string& path) {
   file->device_major = st.stx_dev_major;
   file->device_minor = st.stx_dev_minor;
   file->inode = st.stx_ino;
+  file->size = st.stx_size;
+  LogWatch_Set(file);
   return true;
 }
 
-// Rotates the file at the configured path when it has reached the size limit (as its size stands
-// on disk, whoever wrote it), then makes sure the descriptor is open on the file now at that path.
-// False when the path is empty or the file cannot be opened.
+// True when the open descriptor is still the file at the path, as far as the watch tells without a
+// look-up: nothing reported since the last line.
+bool LogFile_Unchanged(LogFile* file, const std::string& path) {
+  if (file->fd < 0 || !file->watched || file->path != path) return false;
+  if (!LogWatch_Drain(file)) return true;
+  file->watched = false;  // the look-up decides, and sets the watch anew
+  return false;
+}
+
+// The size of the file at the path as it stands on disk, whoever wrote it, or -1 when no file is
+// there. Closes the descriptor when the file at the path is not the one it holds. With the watch
+// quiet the descriptor is that file, and nobody else has written to it.
+int64_t LogFile_Check(LogFile* file, const std::string& path) {
+  if (LogFile_Unchanged(file, path)) return static_cast<int64_t>(file->size);
+  if (file->fd >= 0 && file->path != path) LogFile_Close(file);
+  struct statx st;
+  if (!FileIdentity(AT_FDCWD, path.c_str(), 0, &st)) {
+    LogFile_Close(file);
+    return -1;
+  }
+  if (file->fd >= 0 && !SameFile(*file, st)) LogFile_Close(file);
+  file->size = st.stx_size;
+  // Still the same file after a change the watch told of (its mode or links, say): watch it anew.
+  if (file->fd >= 0 && file->watch_fd >= 0 && !file->watched) LogWatch_Set(file);
+  return static_cast<int64_t>(st.stx_size);
+}
+
+// Rotates the file at the configured path when it has reached the size limit, then makes sure the
+// descriptor is open on the file now at that path. False when the path is empty or the file cannot
+// be opened.
 bool LogFile_Prepare(LogFile* file, const char* configured_path, int32_t generations) {
   if (!configured_path || !configured_path[0]) {
     LogFile_Close(file);
     return false;
   }
   const std::string path = DevicePath(configured_path);
-  if (file->fd >= 0 && file->path != path) LogFile_Close(file);
-  struct statx st;
-  const bool present = FileIdentity(AT_FDCWD, path.c_str(), 0, &st);
-  if (file->fd >= 0 && (!present || !SameFile(*file, st))) LogFile_Close(file);
-  if (present && st.stx_size >= static_cast<uint64_t>(std::max<int32_t>(g_size_limit, 0))) {
+  const int64_t size = LogFile_Check(file, path);
+  if (size >= static_cast<int64_t>(std::max<int32_t>(g_size_limit, 0))) {
     Log_Rotate(path, generations);
     LogFile_Close(file);
   }
@@ -186,6 +256,7 @@ void LogFile_Write(LogFile* file, iovec* parts, int count) {
       return;
     }
     size_t done = static_cast<size_t>(n);
+    file->size += done;
     while (count > 0 && done >= parts->iov_len) {
       done -= parts->iov_len;
       ++parts;

@@ -360,16 +360,24 @@ int32_t net_read(char* buffer, int32_t size) {
   return got;
 }
 
+// True when the held bytes hold a whole line, which the next call returns without asking the socket.
+bool HoldsWholeLine() {
+  return std::memchr(g_receive, '\n', static_cast<size_t>(g_held)) != nullptr ||
+         std::memchr(g_receive, '\r', static_cast<size_t>(g_held)) != nullptr;
+}
+
 const char* Net_ReceiveCommand() {
   bool full = g_held >= NET_RECEIVE_BUFFER;
-  if (!full) {
+  // The socket is read only once the held lines are taken: a burst costs one read per buffer, not
+  // a poll of the socket for every line.
+  if (full) {
+    Log(5, kLogCategory, "Net_ReceiveCommand() Buffer Full!!");
+  } else if (!HoldsWholeLine()) {
     int32_t got = net_read(g_receive + g_held, NET_RECEIVE_BUFFER - g_held);
     if (got > 0) {
       g_held += got;
       g_receive[g_held] = '\0';
     }
-  } else {
-    Log(5, kLogCategory, "Net_ReceiveCommand() Buffer Full!!");
   }
 
   int32_t end = 0;

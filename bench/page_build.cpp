@@ -101,6 +101,17 @@ Bench& Setup() {
   Drain(*b);
   b->rss_startup_kb = ResidentKb();
   for (const PageRecord* r = Page_Table(); r->id != PAGE_TABLE_END; ++r) b->ids.push_back(r->id);
+  // PAGE_BUILD_ONLY=<hex id>[,<hex id>...] builds only those pages (to profile one of them).
+  if (const char* only = std::getenv("PAGE_BUILD_ONLY")) {
+    b->ids.clear();
+    for (const char* p = only; *p;) {
+      char* end = nullptr;
+      const unsigned long id = std::strtoul(p, &end, 16);
+      if (end == p) break;
+      b->ids.push_back(static_cast<uint32_t>(id));
+      p = *end == ',' ? end + 1 : end;
+    }
+  }
   AllPageDisplayOn = 1;
   return *b;
 }

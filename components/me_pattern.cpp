@@ -128,7 +128,10 @@ void FreePictures() {
   g_picture_count = 0;
 }
 
+// The program loads every pattern picture at start-up; the selector keeps a copy of its own only of
+// those that were not loaded then. Looked up at each draw, so a reload of the images is followed.
 SDL_Surface* PictureOf(int32_t number) {
+  if (SDL_Surface* loaded = Graphics_Pattern(number)) return loaded;
   for (int32_t i = 0; i < g_picture_count; ++i)
     if (g_pictures[i].number == number) return g_pictures[i].image;
   return nullptr;
@@ -141,7 +144,7 @@ void LoadPictures() {
       if (cell.number == 0) continue;
       bool known = false;
       for (int32_t i = 0; i < g_picture_count; ++i) known = known || g_pictures[i].number == cell.number;
-      if (known) continue;
+      if (known || Graphics_Pattern(cell.number)) continue;
       char file[64];
       std::snprintf(file, sizeof file, "graphics/ptn/%d.bmp", static_cast<int>(cell.number));
       SDL_Surface* image = Image_LoadBMP(file);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/build_config.h"
@@ -259,6 +260,87 @@ int32_t FillLimited(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor col
   return 0;
 }
 
+// True for the 32-bit screen with 8-bit colour channels at whole bytes and no alpha channel, where
+// a blend and a copy work on the pixels directly.
+bool DirectScreen32(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s ? s->format : nullptr;
+  if (!f || f->BytesPerPixel != 4 || f->Amask != 0 || SDL_MUSTLOCK(s)) return false;
+  if (f->Rloss || f->Gloss || f->Bloss) return false;
+  const int r = f->Rshift, g = f->Gshift, b = f->Bshift;
+  return r % 8 == 0 && g % 8 == 0 && b % 8 == 0 && r < 32 && g < 32 && b < 32 && r != g && g != b && r != b;
+}
+
+// The blend of a surface-alpha blit of one colour over the screen, pixel for pixel as the blit
+// gives it: each channel becomes (pixel * (256 - alpha) + colour * alpha) / 256, rounded down, and
+// the unused byte is set; alpha 255 is the plain colour. Two channels are worked at once, each in
+// its own 16 bits, where the sum (at most 255 * 256) cannot reach the next.
+void BlendDirect(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour, int32_t alpha) {
+  const SDL_PixelFormat* f = ScreenSurface->format;
+  const Uint32 a = static_cast<Uint32>(std::clamp(alpha, 0, 255));
+  const Uint32 mapped = MapColour(colour);
+  const Uint32 channels = f->Rmask | f->Gmask | f->Bmask;
+  const Uint32 unused = ~channels;
+  const Uint32 keep = 256 - a;
+  const Uint32 even = (mapped & 0x00FF00FFu) * a;
+  const Uint32 odd = ((mapped >> 8) & 0x00FF00FFu) * a;
+  const int32_t w = x1 - x0 + 1;
+  for (int32_t y = y0; y <= y1; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(ScreenSurface->pixels) + y * ScreenSurface->pitch) + x0;
+    if (a == 255) {
+      for (int32_t i = 0; i < w; ++i) row[i] = mapped;
+      continue;
+    }
+    auto blend = [&](Uint32 d) {
+      const Uint32 lo = (((d & 0x00FF00FFu) * keep + even) >> 8) & 0x00FF00FFu;
+      const Uint32 hi = ((((d >> 8) & 0x00FF00FFu) * keep + odd) >> 8) & 0x00FF00FFu;
+      return ((lo | (hi << 8)) & channels) | unused;
+    };
+    // Four pixels a step, which the compiler turns into one vector operation where it can.
+    int32_t i = 0;
+    for (; i + 4 <= w; i += 4)
+      for (int32_t k = 0; k < 4; ++k) row[i + k] = blend(row[i + k]);
+    for (; i < w; ++i) row[i] = blend(row[i]);
+  }
+}
+
+// A plain copy between two surfaces of the same direct 32-bit format, clipped as a blit clips it
+// (to the source, then to the target's clip rectangle), which leaves the copied area in *dst as a
+// blit does; any other pair goes through the blit.
+void CopyRect(SDL_Surface* src, SDL_Rect* src_rect, SDL_Surface* dst, SDL_Rect* dst_rect) {
+  const SDL_PixelFormat* sf = src->format;
+  const SDL_PixelFormat* df = dst->format;
+  const bool plain = !(src->flags & SDL_SRCCOLORKEY) && (!(src->flags & SDL_SRCALPHA) || sf->alpha == SDL_ALPHA_OPAQUE);
+  if (!plain || !DirectScreen32(src) || !DirectScreen32(dst) || sf->Rmask != df->Rmask || sf->Gmask != df->Gmask ||
+      sf->Bmask != df->Bmask) {
+    SDL_BlitSurface(src, src_rect, dst, dst_rect);
+    return;
+  }
+  int32_t sx = src_rect->x, sy = src_rect->y, w = src_rect->w, h = src_rect->h;
+  int32_t dx = dst_rect->x, dy = dst_rect->y;
+  if (sx < 0) w += sx, dx -= sx, sx = 0;
+  if (sy < 0) h += sy, dy -= sy, sy = 0;
+  w = std::min(w, src->w - sx);
+  h = std::min(h, src->h - sy);
+  const SDL_Rect& clip = dst->clip_rect;
+  if (clip.x > dx) w -= clip.x - dx, sx += clip.x - dx, dx = clip.x;
+  if (clip.y > dy) h -= clip.y - dy, sy += clip.y - dy, dy = clip.y;
+  w = std::min(w, clip.x + clip.w - dx);
+  h = std::min(h, clip.y + clip.h - dy);
+  dst_rect->x = ToSint16(dx);
+  dst_rect->y = ToSint16(dy);
+  if (w <= 0 || h <= 0) {
+    dst_rect->w = dst_rect->h = 0;
+    return;
+  }
+  dst_rect->w = static_cast<Uint16>(w);
+  dst_rect->h = static_cast<Uint16>(h);
+  for (int32_t row = 0; row < h; ++row) {
+    const Uint8* from = static_cast<const Uint8*>(src->pixels) + (sy + row) * src->pitch + sx * 4;
+    Uint8* to = static_cast<Uint8*>(dst->pixels) + (dy + row) * dst->pitch + dx * 4;
+    std::memmove(to, from, static_cast<size_t>(w) * 4);
+  }
+}
+
 int32_t FillAlpha(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour, int32_t alpha,
                   bool update) {
   // An inverted rectangle covers nothing; the area is clipped first so that a rectangle reaching
@@ -266,6 +348,11 @@ int32_t FillAlpha(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colou
   if (!ScreenSurface || !AlphaWorkSurface) return 0;
   if (x1 < x0 || y1 < y0) return 0;
   if (!LimitToScreen(x0, y0, x1, y1)) return 0;
+  if (DirectScreen32(ScreenSurface)) {
+    BlendDirect(x0, y0, x1, y1, colour, alpha);
+    if (update) Screen_UpdateRect(x0, y0, x1, y1);
+    return 0;
+  }
   const Uint16 w = static_cast<Uint16>(x1 - x0 + 1);
   const Uint16 h = static_cast<Uint16>(y1 - y0 + 1);
   SDL_Rect work = {0, 0, w, h};
@@ -486,7 +573,7 @@ int32_t Screen_SaveRect(int16_t x, int16_t y, uint16_t w, uint16_t h) {
   if (!ScreenSurface || !SaveUnderSurface) return 0;
   SDL_Rect src = {x, y, w, h};
   SDL_Rect dst = {0, 0, 0, 0};
-  SDL_BlitSurface(ScreenSurface, &src, SaveUnderSurface, &dst);
+  CopyRect(ScreenSurface, &src, SaveUnderSurface, &dst);
   return 0;
 }
 
@@ -494,7 +581,7 @@ int32_t Screen_RestoreRect() {
   if (!ScreenSurface || !SaveUnderSurface) return 0;
   SDL_Rect src = {0, 0, SavedRect.w, SavedRect.h};
   SDL_Rect dst = {SavedRect.x, SavedRect.y, 0, 0};
-  SDL_BlitSurface(SaveUnderSurface, &src, ScreenSurface, &dst);
+  CopyRect(SaveUnderSurface, &src, ScreenSurface, &dst);
   SavedRect.w = dst.w;
   SavedRect.h = dst.h;
   UpdateSdlRect(dst);

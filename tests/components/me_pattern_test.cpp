@@ -45,14 +45,19 @@ class WipePattern : public PaneTest {
  protected:
   void SetUp() override {
     PaneTest::SetUp();
-    // The pattern pictures are read from the working folder; one is left out on purpose.
+    // The pictures are read from the working folder, as the program reads them at start-up; one
+    // pattern picture is left out on purpose.
     namespace fs = std::filesystem;
-    const fs::path from = fs::path(AssetDir()) / "graphics" / "ptn";
-    const fs::path to = fs::path(work_.Path()) / "graphics" / "ptn";
+    const fs::path from = fs::path(AssetDir()) / "graphics";
+    const fs::path to = fs::path(work_.Path()) / "graphics";
+    const fs::path missing = fs::path("ptn") / (std::to_string(kMissingPattern) + ".bmp");
     fs::create_directories(to);
-    for (const auto& file : fs::directory_iterator(from))
-      if (file.path().filename() != std::to_string(kMissingPattern) + ".bmp")
-        fs::create_symlink(file.path(), to / file.path().filename());
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+      const fs::path relative = fs::relative(entry.path(), from);
+      if (entry.is_directory()) fs::create_directories(to / relative);
+      else if (relative != missing) fs::create_symlink(entry.path(), to / relative);
+    }
+    Graphics_LoadAll();
     SwrModelType = 0;
     Mp2Flag[0] = 0;
     MeSplitConfig.mode = 1;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "tests/support/fixtures.h"
@@ -169,6 +172,73 @@ TEST(DrawFill, AlphaFillPastTheEdgeCoversTheWholeOnScreenPart) {
   EXPECT_EQ(Fill_RectAlpha(20, 20, 10, 30, kInk, 255), 0);  // inverted: nothing
   EXPECT_EQ(Fill_RectAlphaUpd(20, 30, 30, 20, kInk, 255), 0);
   EXPECT_EQ(CountColour(0, 0, 799, 599, kInk), 0);
+}
+
+// The alpha fill and the save-under copy work on the 32-bit pixels directly; every raw pixel
+// (the unused byte too) must be what SDL's own blits give, for any alpha and any clipping.
+TEST(DrawFill, DirectAlphaFillAndSaveUnderMatchSdlBlitsPixelForPixel) {
+  TestScreen screen;
+  SDL_Surface* reference = SDL_ConvertSurface(ScreenSurface, ScreenSurface->format, SDL_SWSURFACE);
+  SDL_Surface* work = SDL_ConvertSurface(ScreenSurface, ScreenSurface->format, SDL_SWSURFACE | SDL_SRCALPHA);
+  ASSERT_TRUE(reference && work);
+  // Every channel value against many others, and a set unused byte on some pixels.
+  auto Scramble = [] {
+    auto* p = static_cast<Uint32*>(ScreenSurface->pixels);
+    for (int i = 0; i < 800 * 600; ++i) {
+      const Uint32 v = static_cast<Uint32>(i) * 2654435761u;
+      p[i] = (v & 0x00FFFFFFu) | (i % 3 == 0 ? 0xAB000000u : 0);
+    }
+  };
+  auto Same = [&] {
+    int differ = 0;
+    for (int y = 0; y < 600; ++y)
+      differ += std::memcmp(static_cast<Uint8*>(ScreenSurface->pixels) + y * ScreenSurface->pitch,
+                            static_cast<Uint8*>(reference->pixels) + y * reference->pitch, 800 * 4) != 0;
+    return differ;
+  };
+  const struct {
+    int32_t x0, y0, x1, y1;
+  } rects[] = {{0, 0, 799, 599}, {13, 7, 412, 316}, {-20, -9, 37, 18}, {790, 595, 900, 700}};
+  for (int alpha : {0, 1, 63, 64, 127, 128, 140, 200, 254, 255}) {
+    for (const auto& r : rects) {
+      SCOPED_TRACE("alpha " + std::to_string(alpha) + " at " + std::to_string(r.x0) + "," + std::to_string(r.y0));
+      Scramble();
+      SDL_BlitSurface(ScreenSurface, nullptr, reference, nullptr);
+      // SDL's way: the colour on a work surface, blitted with its surface alpha over the clipped area.
+      const int32_t x0 = std::max(r.x0, 0), y0 = std::max(r.y0, 0);
+      const int32_t x1 = std::min(r.x1, 799), y1 = std::min(r.y1, 599);
+      SDL_Rect area = {0, 0, static_cast<Uint16>(x1 - x0 + 1), static_cast<Uint16>(y1 - y0 + 1)};
+      SDL_FillRect(work, &area, SDL_MapRGB(work->format, 0x12, 0xC4, 0x7F));
+      SDL_SetAlpha(work, SDL_SRCALPHA, static_cast<Uint8>(alpha));
+      SDL_Rect at = {static_cast<Sint16>(x0), static_cast<Sint16>(y0), 0, 0};
+      SDL_BlitSurface(work, &area, reference, &at);
+      Fill_RectAlpha(r.x0, r.y0, r.x1, r.y1, 0x12C47F, alpha);
+      EXPECT_EQ(Same(), 0);
+    }
+  }
+  // Saved from one place and restored at another, partly off the screen, as a blit copies it.
+  const struct {
+    int16_t x, y;
+    uint16_t w, h;
+    int16_t to_x, to_y;
+  } saves[] = {{100, 80, 410, 310, 300, 200}, {-30, -10, 60, 40, 5, 5}, {700, 500, 200, 200, 750, 580}};
+  for (const auto& c : saves) {
+    SCOPED_TRACE("save at " + std::to_string(c.x) + "," + std::to_string(c.y));
+    Scramble();
+    SDL_BlitSurface(ScreenSurface, nullptr, reference, nullptr);
+    SDL_Rect from = {c.x, c.y, c.w, c.h}, origin = {0, 0, 0, 0};
+    SDL_BlitSurface(ScreenSurface, &from, work, &origin);
+    SDL_Rect back = {0, 0, c.w, c.h}, to = {c.to_x, c.to_y, 0, 0};
+    SDL_SetAlpha(work, SDL_SRCALPHA, 255);
+    SDL_BlitSurface(work, &back, reference, &to);
+    Screen_SaveRect(c.x, c.y, c.w, c.h);
+    Screen_RestoreRectAt(c.to_x, c.to_y);
+    EXPECT_EQ(Same(), 0);
+    EXPECT_EQ(SavedRect.w, to.w);
+    EXPECT_EQ(SavedRect.h, to.h);
+  }
+  SDL_FreeSurface(work);
+  SDL_FreeSurface(reference);
 }
 
 TEST(DrawUpdate, EveryUpdateIsClippedToTheScreen) {

@@ -1,0 +1,327 @@
+// The application's copy of the four Router/Tally tables the server sends row by row: how a list
+// value becomes a row, "KILL", the local wiring sort, the current rows and the delete commands.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "components/knobs.h"
+#include "components/list.h"
+#include "core/dispatch.h"
+#include "core/listener_support.h"
+#include "core/net.h"
+#include "core/numbers.h"
+#include "core/text.h"
+#include "pages/setup_dme_router/router_tally/router_tally.h"
+
+const TabRecord EngRouterTallyTabs[] = {
+    {1, "Router", 0x73610000, {}},
+    {2, "Group\nTally", 0x73620000, {}},
+    {3, "Wiring", 0x73630000, {}},
+    {4, "Tally\nEnable", 0x73640000, {}},
+    {5, "Tally\nCopy", 0x73650000, {}},
+    {6, "Parallel\nTally", 0x73660000, {}},
+    {7, "Serial Tally", 0x73670000, {}},
+    {0, nullptr, 0, {}},
+};
+
+const char* const TallyTypeNames[TALLY_TYPES] = {"R1", "G1", "R2", "G2", "R3", "G3", "R4", "G4",
+                                                 "R5", "G5", "R6", "G6", "R7", "G7", "R8", "G8"};
+
+const char* TallyType_Name(int32_t n) { return n >= 1 && n <= TALLY_TYPES ? TallyTypeNames[n - 1] : TallyTypeNames[0]; }
+
+int32_t TallyType_Number(const char* name) {
+  if (!name) return 0;
+  for (int32_t n = 0; n < TALLY_TYPES; ++n)
+    if (std::strcmp(name, TallyTypeNames[n]) == 0) return n + 1;
+  return 0;
+}
+
+TallyTable<WiringRow, WIRING_ROWS> WiringTable;
+TallyTable<TallyEnableRow, TALLY_ROWS> TallyEnableTable;
+TallyTable<TallyCopyRow, TALLY_ROWS> TallyCopyTable;
+ParallelTallyTables ParallelTally;
+
+namespace {
+
+constexpr const char* kKill = "KILL";
+
+template <size_t N>
+void Put(char (&field)[N], const char* text) {
+  SafeStrCopy(field, text ? text : "", N);
+}
+
+// A number field of a list value; one that is no number reads 0, as the server's zero would.
+uint32_t NumberField(const char* what, const char* text) {
+  uint32_t n = 0;
+  if (!Num_Read(what, text, 0, UINT32_MAX, &n)) n = 0;
+  return n;
+}
+
+// The steps every keyed table shares: "KILL", the field count, the slot of the key (or the first
+// free row), the write, the cells, knob 1's range and the current row. The key is read from the
+// fields once (make_key) and compared with each row (same_key).
+template <typename Row, int32_t N, typename MakeKey, typename SameKey, typename Write, typename Point>
+int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, MakeKey make_key, SameKey same_key,
+                 Write write, Point point) {
+  if (value && std::strcmp(value, kKill) == 0) {
+    List_Clear(1);
+    table.count = 0;
+    NB_SetRange(1, 1, 1);
+    return 1;
+  }
+  char buffer[NET_LINE_SIZE];
+  char* f[listener::kMaxFields];
+  if (!value || !listener::SplitExactly(value, buffer, f, fields)) return -1;
+  const auto key = make_key(f);
+  int32_t slot = 0;
+  while (slot < table.count && !same_key(table.rows[slot], key)) ++slot;
+  if (slot >= N) return -2;
+  if (slot >= table.count) table.count = slot + 1;
+  write(table.rows[slot], slot, f);
+  point(table.rows[slot], slot);
+  NB_WidenRange(1, 1, slot + 1);
+  // The list marks its first row while none is chosen: that row is the current one.
+  if (table.current < 0) table.current = 0;
+  if (slot == table.current) {
+    List_SetCurrentRow(1, slot);
+    NB_SetVar(1, slot + 1);
+  }
+  return 0;
+}
+
+void PointWiring(const WiringRow& r, int32_t row) {
+  List_SetCell(1, 0, row, r.no);
+  List_SetCell(1, 1, row, r.destination_name);
+  List_SetCell(1, 2, row, r.destination_level);
+  List_SetCell(1, 3, row, r.source_name);
+  List_SetCell(1, 4, row, r.source_level);
+}
+void PointTallyEnable(const TallyEnableRow& r, int32_t row) {
+  List_SetCell(1, 0, row, r.no);
+  List_SetCell(1, 1, row, r.destination_name);
+  List_SetCell(1, 2, row, r.level);
+  List_SetCell(1, 3, row, r.tally_type);
+  List_SetCell(1, 4, row, r.enable);
+  List_SetCell(1, 5, row, r.input);
+}
+void PointTallyCopy(const TallyCopyRow& r, int32_t row) {
+  List_SetCell(1, 0, row, r.no);
+  List_SetCell(1, 1, row, r.from_name);
+  List_SetCell(1, 2, row, r.to_name);
+}
+
+// An entry-number key compares as the row keeps it: cut to the field.
+struct EntryKey {
+  char no[6];
+};
+EntryKey MakeEntryKey(char** f) {
+  EntryKey k{};
+  Put(k.no, f[0]);
+  return k;
+}
+static_assert(sizeof EntryKey::no == sizeof TallyEnableRow::no && sizeof EntryKey::no == sizeof TallyCopyRow::no,
+              "entry numbers are cut alike");
+
+}  // namespace
+
+void TallyEnable_RebuildInput(TallyEnableRow& r) {
+  SafeStrCopy(r.input, r.dcu, sizeof r.input);
+  SafeStrCat(r.input, "-", sizeof r.input);
+  SafeStrCat(r.input, r.input_port, sizeof r.input);
+}
+
+struct WiringKey {
+  uint32_t number;
+  char level[sizeof WiringRow::source_level];
+};
+
+int32_t Wiring_OnListValue(const char* value) {
+  return StoreRow(
+      WiringTable, value, 6,
+      [](char** f) {
+        WiringKey k{NumberField("Wiring source number", f[0]), {}};
+        Put(k.level, f[2]);
+        return k;
+      },
+      [](const WiringRow& r, const WiringKey& k) {
+        return r.source_number == k.number && std::strcmp(r.source_level, k.level) == 0;
+      },
+      [](WiringRow& r, int32_t slot, char** f) {
+        std::snprintf(r.no, sizeof r.no, "%d", slot + 1);
+        r.source_number = NumberField(nullptr, f[0]);
+        Put(r.source_name, f[1]);
+        Put(r.source_level, f[2]);
+        r.destination_number = NumberField("Wiring destination number", f[3]);
+        Put(r.destination_name, f[4]);
+        Put(r.destination_level, f[5]);
+      },
+      PointWiring);
+}
+
+int32_t TallyEnable_OnListValue(const char* value) {
+  return StoreRow(
+      TallyEnableTable, value, 8, MakeEntryKey,
+      [](const TallyEnableRow& r, const EntryKey& k) { return std::strcmp(r.no, k.no) == 0; },
+      [](TallyEnableRow& r, int32_t, char** f) {
+        Put(r.no, f[0]);
+        Put(r.destination_address, f[1]);
+        Put(r.destination_name, f[2]);
+        Put(r.level, f[3]);
+        Put(r.tally_type, f[4]);
+        Put(r.enable, f[5]);
+        Put(r.dcu, f[6]);
+        Put(r.input_port, f[7]);
+        TallyEnable_RebuildInput(r);
+      },
+      PointTallyEnable);
+}
+
+int32_t TallyCopy_OnListValue(const char* value) {
+  return StoreRow(
+      TallyCopyTable, value, 5, MakeEntryKey,
+      [](const TallyCopyRow& r, const EntryKey& k) { return std::strcmp(r.no, k.no) == 0; },
+      [](TallyCopyRow& r, int32_t, char** f) {
+        Put(r.no, f[0]);
+        Put(r.from_address, f[1]);
+        Put(r.from_name, f[2]);
+        Put(r.to_address, f[3]);
+        Put(r.to_name, f[4]);
+      },
+      PointTallyCopy);
+}
+
+int32_t ParallelTally_OnListValue(const char* value) {
+  if (value && std::strcmp(value, kKill) == 0) {
+    for (auto& dcu : ParallelTally.rows) {
+      for (ParallelTallyRow& r : dcu) {
+        r.src_dest[0] = r.address[0] = r.name[0] = r.level[0] = r.tally_type[0] = '\0';
+      }
+    }
+    List_Refresh(1);
+    return 1;
+  }
+  char buffer[NET_LINE_SIZE];
+  char* f[8];
+  if (!value || !listener::SplitExactly(value, buffer, f, 8)) return -1;
+  // A DCU, slot or port beyond the tables names no row: the value is dropped.
+  int32_t dcu = 0, slot = 0, port = 0;
+  if (!Num_Read("Parallel Tally DCU", f[0], 1, PARALLEL_DCUS, &dcu) ||
+      !Num_Read("Parallel Tally slot", f[1], PARALLEL_SLOT_FIRST, PARALLEL_SLOT_LAST, &slot) ||
+      !Num_Read("Parallel Tally port", f[2], 1, PARALLEL_PORTS, &port))
+    return -1;
+  ParallelTallyRow& r = ParallelTally.rows[dcu - 1][(slot - PARALLEL_SLOT_FIRST) * PARALLEL_PORTS + port - 1];
+  Put(r.slot, f[1]);
+  Put(r.port, f[2]);
+  Put(r.src_dest, f[3]);
+  Put(r.address, f[4]);
+  Put(r.name, f[5]);
+  Put(r.level, f[6]);
+  Put(r.tally_type, f[7]);
+  List_Refresh(1);
+  return 0;
+}
+
+void Wiring_Sort() {
+  // The pressed button is drawn before the work.
+  DispatchMessage(MSG_TICK, 0, 0, 0, 0);
+  constexpr int32_t kLevels = 8, kNumbers = 1024, kKeys = kLevels * kNumbers;
+  // A counting sort on the clamped key gives each row its place; the rows then move there in
+  // place, one cycle at a time. Equal keys keep their order, and nothing is allocated.
+  static int32_t first[kKeys + 1];
+  static int32_t place[WIRING_ROWS];
+  const int32_t count = WiringTable.count;
+  auto key = [](const WiringRow& r) {
+    int32_t level = 0;
+    if (!Num_Read(nullptr, r.destination_level, INT32_MIN, INT32_MAX, &level)) level = 0;
+    int64_t l = static_cast<int64_t>(level) - 1, n = static_cast<int64_t>(r.destination_number) - 1;
+    l = l < 0 ? 0 : (l >= kLevels ? kLevels - 1 : l);
+    n = n < 0 ? 0 : (n >= kNumbers ? kNumbers - 1 : n);
+    return static_cast<int32_t>(l * kNumbers + n);
+  };
+  std::memset(first, 0, sizeof first);
+  for (int32_t i = 0; i < count; ++i) ++first[key(WiringTable.rows[i]) + 1];
+  for (int32_t k = 0; k < kKeys; ++k) first[k + 1] += first[k];
+  for (int32_t i = 0; i < count; ++i) place[i] = first[key(WiringTable.rows[i])]++;
+  for (int32_t i = 0; i < count; ++i) {
+    while (place[i] != i) {
+      const int32_t j = place[i];
+      const WiringRow held = WiringTable.rows[j];
+      WiringTable.rows[j] = WiringTable.rows[i];
+      WiringTable.rows[i] = held;
+      place[i] = place[j];
+      place[j] = j;
+    }
+  }
+  List_Refresh(1);
+}
+
+void TallyList_OnListSelect(int32_t& current, int32_t row) {
+  current = row;
+  NB_SetVar(1, row + 1);
+}
+
+void TallyList_OnKnob(int32_t& current, int32_t count, int32_t value) {
+  current = value - 1 < count ? value - 1 : count - 1;
+  if (current < 0) current = count > 0 ? 0 : -1;
+  List_SetCurrentRow(1, current);
+}
+
+void ParallelTally_OnListSelect(int32_t row) {
+  if (row < 0 || row >= PARALLEL_ROWS) return;
+  ParallelTally.current = row;
+  NB_SetVar(1, row / PARALLEL_PORTS + PARALLEL_SLOT_FIRST);
+  NB_SetVar(2, row % PARALLEL_PORTS + 1);
+}
+
+void ParallelTally_OnKnob(int32_t knob, int32_t value) {
+  int32_t row = ParallelTally.current;
+  if (knob == 1) row = (value - PARALLEL_SLOT_FIRST) * PARALLEL_PORTS + row % PARALLEL_PORTS;
+  else if (knob == 2) row = row / PARALLEL_PORTS * PARALLEL_PORTS + value - 1;
+  else return;
+  ParallelTally.current = row < 0 ? 0 : (row >= PARALLEL_ROWS ? PARALLEL_ROWS - 1 : row);
+  List_SetCurrentRow(1, ParallelTally.current);
+}
+
+void Wiring_PointCells() {
+  for (int32_t row = 0; row < WiringTable.count; ++row) PointWiring(WiringTable.rows[row], row);
+}
+void TallyEnable_PointCells() {
+  for (int32_t row = 0; row < TallyEnableTable.count; ++row) PointTallyEnable(TallyEnableTable.rows[row], row);
+}
+void TallyCopy_PointCells() {
+  for (int32_t row = 0; row < TallyCopyTable.count; ++row) PointTallyCopy(TallyCopyTable.rows[row], row);
+}
+
+void ParallelTally_PointCells() {
+  for (int32_t row = 0; row < PARALLEL_ROWS; ++row) {
+    const ParallelTallyRow& r = ParallelTally.rows[ParallelTally.dcu][row];
+    List_SetCell(1, 0, row, r.slot);
+    List_SetCell(1, 1, row, r.port);
+    List_SetCell(1, 2, row, r.src_dest);
+    List_SetCell(1, 3, row, r.name);
+    List_SetCell(1, 4, row, r.level);
+    List_SetCell(1, 5, row, r.tally_type);
+  }
+}
+
+void Wiring_SendDelete() {
+  WiringTable.current = List_GetCurrentRow(1);
+  if (const WiringRow* r = TallyTable_CurrentRow(WiringTable))
+    Net_SendCommandF("put Engineering Setup@Router/Tally@Wiring@Delete#%u,%s", r->source_number, r->source_level);
+}
+
+void TallyEnable_SendDelete() {
+  if (const TallyEnableRow* r = TallyTable_CurrentRow(TallyEnableTable))
+    Net_SendCommandF("put Engineering Setup@Router/Tally@Tally Enable@Delete#%s", r->no);
+}
+
+void TallyCopy_SendDelete() {
+  if (const TallyCopyRow* r = TallyTable_CurrentRow(TallyCopyTable))
+    Net_SendCommandF("put Engineering Setup@Router/Tally@Tally Copy@Delete#%s", r->no);
+}
+
+void ParallelTally_Clear() {
+  const ParallelTallyRow& r = ParallelTally.rows[ParallelTally.dcu][ParallelTally.current];
+  Net_SendCommandF("put Engineering Setup@Router/Tally@Paralell Tally@Clear#%d,%s,%s", ParallelTally.dcu + 1, r.slot,
+                   r.port);
+}

@@ -1,0 +1,247 @@
+// The Router, External Box Assign, Group Tally, Serial Tally and Source Assign pages through the
+// page engine and the scripted server, in both programs.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "kit/boxes.h"
+#include "tests/pages/setup_dme_router/router_tally_harness.h"
+
+namespace {
+
+using namespace router_tally_test;
+
+constexpr uint32_t kRouter = 0x73610000, kExtBox = 0x73610001, kGroupTally = 0x73620000, kSerial = 0x73670000,
+                   kSourceAssign = 0x73670001;
+const std::string kMatrix = Rt("Router@Matrix");
+const std::string kBox = Rt("Router@External Box Assign@External Box ");
+const std::string kGroup = Rt("Group Tally@Tally Group");
+constexpr int32_t kYesKey = 16, kNoKey = 32;
+
+using RouterPages = RouterTallyPageTest;
+
+TEST_F(RouterPages, RouterKnobsSendTheSelectedSwitchersMatrixWithOneRangeMoved) {
+  Show(kRouter);
+  EXPECT_EQ(Starting(Sent(), "add "), (std::vector<std::string>{"add " + kMatrix, "add " + Rt("Router@Name Grop Assign")}));
+  Report(kMatrix, "SWR1,320x348,1-320,1-348,1");
+  TouchButton(33);
+  EXPECT_EQ(KnobWithId(1)->maximum, 705);
+  EXPECT_EQ(KnobWithId(2)->maximum, 677);
+  Sent();
+  Knob(1, 800);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR1,320x348,705-1024,1-348,1"});
+  Knob(3, 12);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR1,320x348,1-320,1-348,8"});
+  Report(kMatrix, "SWR2,64x64,17-80,17-144,2");
+  EXPECT_EQ(Cell(2, 3, 1), "17-144");
+  EXPECT_EQ(KnobWithId(1)->maximum, 705);  // another switcher's value leaves the knobs
+  TouchButton(34);
+  EXPECT_EQ(KnobWithId(2)->value, 17);
+  Knob(1, 1000);  // a size not in the table counts 128 addresses
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR2,64x64,897-1024,17-144,2"});
+}
+
+TEST_F(RouterPages, AnUndefinedRangeIsShownSoButSentBackAsReceived) {
+  Show(kRouter);
+  Report(kMatrix, "SWR1,136x138,65535,1-138,3");
+  EXPECT_EQ(Cell(2, 2, 0), "Undefined");
+  TouchButton(33);
+  Sent();
+  Knob(2, 0);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR1,136x138,65535,1-138,3"});
+}
+
+TEST_F(RouterPages, TallyLoadAndAliasGroupAndTheSizeKeys) {
+  Show(kRouter);
+  Report(kMatrix, "SWR1,136x138,1-136,1-138,1");
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Router@Tally Load#") +
+                                             (build::FourMe ? "/mnt/usb/usb1/" : "/mnt/usb/usb1")});
+  TouchButton(36);
+  Knob(1, 3);
+  TouchButton(37);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Router@Name Grop Assign#3")});
+  Report(Rt("Router@Name Grop Assign"), "5");
+  EXPECT_EQ(Cell(3, 1, 0), "5");
+  Report(Rt("Router@Name Grop Assign"), "8");
+  EXPECT_EQ(Cell(3, 1, 0), "5");
+  if (build::FourMe) {
+    EXPECT_EQ(ButtonOf(49), nullptr);
+    EXPECT_EQ(LabelOf(52), "136x138\n(Standard)");
+    EXPECT_EQ(ButtonOf(52)->x0, 112);
+    EXPECT_EQ(ButtonOf(53)->x0, 210);
+  } else {
+    EXPECT_EQ(LabelOf(49), "320x348\n(Standard)");
+  }
+  TouchButton(53);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR1,128x128,1-136,1-138,1"});
+}
+
+TEST_F(RouterPages, ALockedRouterPageGreysItsEditingKeys) {
+  ScopedSetupLock lock(kRouter);
+  Show(kRouter);
+  const std::vector<int32_t> greyed = build::FourMe ? std::vector<int32_t>{33, 34, 36, 37, 38, 52, 53}
+                                                    : std::vector<int32_t>{33, 34, 36, 37, 38, 49, 50, 51, 52, 53};
+  EXPECT_EQ(GreyedOf({33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53}), greyed);
+}
+
+TEST_F(RouterPages, SerialTallyShowsTypesAndToggledListsAreSentWhole) {
+  Show(kSerial);
+  const std::vector<std::string> adds = Starting(Containing(Sent(), kRt), "add ");
+  ASSERT_EQ(adds.size(), 11u);
+  EXPECT_EQ(adds[0], "add " + Rt("Serial Tally@Tally Type@DCU1 Port1"));
+  EXPECT_EQ(adds[1], "add " + Rt("Serial Tally@Tally Data Size@DCU1 Port1"));
+  EXPECT_EQ(adds[8], "add " + Rt("Serial Tally@Tally Type@SCU Editor Panel Port"));
+  EXPECT_EQ(adds[10], "add " + kGroup);
+  const std::string type = Rt("Serial Tally@Tally Type@DCU1 Port1");
+  Report(type, "0,5,0,9");
+  EXPECT_EQ(Cell(1, 2, 0), "R3");
+  EXPECT_EQ(Cell(1, 3, 0), "R5");
+  EXPECT_EQ(Cell(1, 4, 0), "-");
+  EXPECT_EQ(Cell(1, 5, 0), "-");
+  Report(type, "3,17,2,0");
+  EXPECT_EQ(Cell(1, 2, 0), "R3");
+  EXPECT_EQ(Cell(1, 3, 0), "R5");
+  Report(type, "3,0,0,0");
+  EXPECT_TRUE(On(36));  // R2
+  Sent();
+  TouchButton(37);  // R3
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#3,5,0,0"});
+  TouchButton(36);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#0,0,0,0"});
+  TouchButton(34);
+  EXPECT_EQ(LabelOf(52), "G6");
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#3,12,0,0"});
+  Report(type, "1,2,3,4");
+  TouchButton(53);  // a fifth type
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Serial Tally@Tally Data Size@DCU1 Port1#256")});
+  Report(Rt("Serial Tally@Tally Data Size@DCU2 Port1"), "128");
+  EXPECT_EQ(Cell(1, 1, 2), "128 Bit");
+}
+
+TEST_F(RouterPages, SourceAssignSetsClearsAndConfirmsTheWholeTable) {
+  Show(kSourceAssign);
+  const std::vector<std::string> adds = Starting(Containing(Sent(), kRt), "add ");
+  ASSERT_EQ(adds.size(), 16u);
+  EXPECT_EQ(adds[11], "add " + Rt("Serial Tally@Source Assign@DCU1@Port1@List"));
+  EXPECT_EQ(adds[15], "add " + Rt("Serial Tally@Source Assign@SCU@Editor Panel Port@List"));
+  Report(Rt("Serial Tally@Tally Data Size@DCU1 Port1"), "256");
+  EXPECT_EQ(List_GetRowCount(2), 256);
+  const std::string bit = Rt("Serial Tally@Source Assign@DCU1@Port1");
+  Knob(1, 5);
+  Knob(2, 100);
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + bit + "@Bit#4,100"});
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + bit + "@Bit#4,0"});
+  Report(bit + "@List", "4,321,CAM321");
+  EXPECT_EQ(Cell(2, 1, 4), "321");
+  EXPECT_EQ(KnobWithId(2)->value, 321);
+  Report(bit + "@List", "4,2000,CAM");
+  EXPECT_EQ(Cell(2, 1, 4), "");
+
+  TouchButton(51);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+  EXPECT_STREQ(BoxCurrent.title, "Source Assign Table");
+  EXPECT_STREQ(BoxCurrent.text, "This operation will cause Source Assign\nTable to be cleared.\n\nContinue?");
+  TouchBoxKey(kNoKey);
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+  TouchButton(51);
+  TouchBoxKey(kYesKey);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + bit + "@All Clear#"});
+  TouchButton(52);
+  EXPECT_STREQ(BoxCurrent.text, "Are you sure you want to Default the Source\nAssign Table?");
+  TouchBoxKey(kYesKey);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + bit + "@Default#"});
+
+  Knob(1, 201);
+  Report(Rt("Serial Tally@Tally Data Size@DCU1 Port1"), "128");
+  EXPECT_EQ(List_GetRowCount(2), 128);
+  EXPECT_EQ(List_GetCurrentRow(2), 0);
+  EXPECT_EQ(KnobWithId(1)->maximum, 128);
+  if (build::FourMe) {
+    EXPECT_EQ(Cell(1, 0, 0), "DCU1 Port1");
+    TouchButton(37);
+    EXPECT_EQ(Cell(1, 0, 0), "Panel Port");
+    TouchButton(50);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Serial Tally@Source Assign@SCU@Editor Panel Port@Bit#0,0")});
+  }
+}
+
+TEST_F(RouterPages, GroupTallyBuildsTheNextValueFromThePressedGroup) {
+  Show(kGroupTally);
+  EXPECT_TRUE(Has(Sent(), "add " + kGroup));
+  Report(kGroup, "Gp1-3");
+  EXPECT_TRUE(On(35));
+  EXPECT_FALSE(On(36));
+  TouchButton(34);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp1"});
+  TouchButton(36);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp1-4"});
+  Report(kGroup, "Gp1-2");
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp6"});
+  TouchButton(53);  // All Group Enable on
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp1-26"});
+  Report(kGroup, "Gp1-9");  // a bad digit changes nothing
+  EXPECT_TRUE(On(34));
+  EXPECT_FALSE(On(35));
+  Report(kGroup, "Gp0");
+  for (int32_t id : {33, 34, 35, 36, 49, 50, 51, 52}) EXPECT_FALSE(On(id)) << id;
+}
+
+TEST_F(RouterPages, ATwoPartValueSwitchesAllGroupEnableOnAndOffSendsTheLowerHalf) {
+  Show(kGroupTally);
+  Report(kGroup, "Gp1-45-8");
+  for (int32_t id : {33, 34, 35, 36, 49, 50, 51, 52}) EXPECT_TRUE(On(id)) << id;
+  EXPECT_TRUE(On(53));
+  Report(kGroup, "Gp2-36");
+  Sent();
+  TouchButton(53);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp2-3"});
+  EXPECT_FALSE(On(53));
+  Report(kGroup, "Gp5-8");
+  TouchButton(53);
+  TouchButton(35);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp35-8"});
+}
+
+TEST_F(RouterPages, ExternalBoxAssignSubscribesEveryBoxAndSendsTheChosenSize) {
+  Show(kExtBox);
+  const std::vector<std::string> adds = Starting(Containing(Sent(), kRt), "add ");
+  ASSERT_EQ(adds.size(), 73u);
+  EXPECT_EQ(adds[0], "add " + kMatrix);
+  EXPECT_EQ(adds[1], "add " + kBox + "1@Src Width");
+  EXPECT_EQ(adds[72], "add " + kBox + "12@Level");
+  TouchButton(19);  // box 3
+  EXPECT_EQ(List_GetCurrentRow(2), 4);
+  Sent();
+  TouchButton(52);  // 32x1
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kBox + "3@Src Width#32", "put " + kBox + "3@Dst Width#1",
+                                               "put " + kBox + "3@Enable#true"}));
+  Knob(1, 50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBox + "3@Src Addr#50"});
+  Report({{kBox + "3@Enable", "true"}, {kBox + "3@Src Width", "16"}, {kBox + "3@Dst Width", "1"}});
+  EXPECT_EQ(Cell(2, 2, 4), "16x1");
+  EXPECT_EQ(List_GetCellAttr(2, 3, 4), 0);
+  EXPECT_EQ(KnobWithId(1)->maximum, 1009);
+  Report(kBox + "3@Src Width", "12");
+  EXPECT_EQ(Cell(2, 2, 4), " ");
+  EXPECT_EQ(List_GetCellAttr(2, 3, 4), 1);
+  Report({{kBox + "12@Src Addr", "77"}, {kMatrix, "SWR1,320x348,0,1-348,9"}});
+  EXPECT_EQ(Cell(2, 3, 13), "77");
+  EXPECT_EQ(Cell(2, 3, 2), " ");
+  EXPECT_EQ(Cell(2, 3, 0), "Undefined");
+  EXPECT_EQ(Cell(2, 5, 0), "Undefined");
+  TouchRowOf(2, 200, 76, 6, 0);
+  EXPECT_EQ(List_GetCurrentRow(2), 4);
+  Show(kRouter);
+  EXPECT_EQ(Starting(Containing(Sent(), kRt), "remove ").size(), 73u);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The Wiring, Tally Enable, Tally Copy and Parallel Tally list pages and their editors through the
+// page engine and the scripted server, in both programs.
+#include <string>
+#include <vector>
+
+#include "core/services.h"
+#include "tests/pages/setup_dme_router/router_tally_harness.h"
+
+namespace {
+
+using namespace router_tally_test;
+
+constexpr uint32_t kWiring = 0x73630000, kWiringNew = 0x73630001, kWiringModify = 0x73630002;
+constexpr uint32_t kEnable = 0x73640000, kEnableNew = 0x73640001, kEnableModify = 0x73640002;
+constexpr uint32_t kCopy = 0x73650000, kCopyNew = 0x73650001, kCopyModify = 0x73650002;
+constexpr uint32_t kParallel = 0x73660000, kParallelSet = 0x73660001;
+
+using TallyLists = RouterTallyPageTest;
+
+TEST_F(TallyLists, WiringRowsAreKeyedBySourceNumberAndLevel) {
+  Show(kWiring);
+  EXPECT_TRUE(Has(Sent(), "add " + Rt("Wiring@List")));
+  PushRows("Wiring@List", {"100,CAM1,1,5,DST5,2", "100,CAM1B,1,6,DST6,3", "100,CAM1L2,2,7,DST7,1",
+                           "200,ABCDEFGHIJKLMNOPQRST,1,8,DST8,1", "300,X,1,9,Y"});
+  ASSERT_EQ(WiringTable.count, 3);
+  EXPECT_EQ(Cell(1, 3, 0), "CAM1B");  // replaced in place
+  EXPECT_EQ(Cell(1, 1, 0), "DST6");
+  EXPECT_EQ(Cell(1, 3, 1), "CAM1L2");  // another level is another row
+  EXPECT_EQ(Cell(1, 3, 2), "ABCDEFGHIJKLMNO");
+  EXPECT_EQ(Cell(1, 0, 2), "3");
+  EXPECT_EQ(KnobWithId(1)->maximum, 3);
+  PushRows("Wiring@List", {"KILL"});
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  EXPECT_EQ(WiringTable.count, 0);
+  EXPECT_EQ(KnobWithId(1)->minimum, 1);
+  EXPECT_EQ(KnobWithId(1)->maximum, 1);
+  Show(0x73620000);
+  EXPECT_TRUE(Has(Sent(), "remove " + Rt("Wiring@List")));
+}
+
+TEST_F(TallyLists, AFullWiringTableDropsANewKeyButStillReplacesAKnownOne) {
+  Show(kWiring);
+  PushWiringRows(WIRING_ROWS);
+  ASSERT_EQ(WiringTable.count, WIRING_ROWS);
+  PushRows("Wiring@List", {"9000,NEW,1,1,D,1", "8192,LAST,1,1,D,1"});
+  EXPECT_EQ(WiringTable.count, WIRING_ROWS);
+  EXPECT_EQ(Cell(1, 3, WIRING_ROWS - 1), "LAST");
+  EXPECT_EQ(KnobWithId(1)->maximum, WIRING_ROWS);
+}
+
+TEST_F(TallyLists, SortOrdersByDestinationLevelThenNumberInPlace) {
+  Show(kWiring);
+  PushRows("Wiring@List", {"1,A,1,5,D5,2", "2,B,1,9,D9,1", "3,C,1,3,D3,1", "4,D,1,3,D3b,0", "5,E,1,2,D2,9",
+                           "6,F,1,3,D3c,1"});
+  Sent();
+  const long used = UsedMemPtr;
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+  EXPECT_EQ(UsedMemPtr, used);
+  // (level, number): C (1, 3), D (0 as 1, 3), F (1, 3), B (1, 9), A (2, 5), E (9 as 8, 2).
+  const std::vector<std::string> sources = {"C", "D", "F", "B", "A", "E"};
+  const std::vector<std::string> numbers = {"3", "4", "6", "2", "1", "5"};
+  for (int32_t row = 0; row < 6; ++row) {
+    EXPECT_EQ(Cell(1, 3, row), sources[row]) << row;
+    EXPECT_EQ(Cell(1, 0, row), numbers[row]) << row;  // the "Wiring #" texts move with their rows
+  }
+}
+
+TEST_F(TallyLists, DeleteSendsTheCurrentRowAndNothingOnAnEmptyTable) {
+  Show(kWiring);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+  PushRows("Wiring@List", {"100,CAM1,1,5,DST5,2", "200,CAM2,3,6,DST6,1"});
+  Knob(1, 2);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Wiring@Delete#200,3")});
+  Knob(1, 9);  // beyond the rows: the last
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+
+  Show(kEnable);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+  PushRows("Tally Enable@List", {"7,12,DEST12,1,R2,Enable,1,4"});
+  Knob(1, 1);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Tally Enable@Delete#7")});
+}
+
+TEST_F(TallyLists, ModifyEditorsOfAnEmptyTableOpenEmptyAndSendNothing) {
+  for (uint32_t page : {kWiringModify, kEnableModify, kCopyModify}) {
+    Show(page);
+    EXPECT_EQ(Cell(1, 1, 0), "") << std::hex << page;
+    Sent();
+    TouchButton(54);
+    EXPECT_EQ(Puts(), std::vector<std::string>{}) << std::hex << page;
+  }
+}
+
+TEST_F(TallyLists, LockedListPagesGreyTheirEditingKeysAndEditorsHaveNoKnobs) {
+  {
+    ScopedSetupLock lock(kWiring);
+    Show(kWiring);
+    EXPECT_EQ(GreyedOf({49, 50, 51, 52}), (std::vector<int32_t>{51, 52}));
+  }
+  {
+    ScopedSetupLock lock(kParallel);
+    Show(kParallel);
+    EXPECT_EQ(GreyedOf({49, 50, 51, 52}), (std::vector<int32_t>{49, 50, 52}));
+  }
+  ScopedSetupLock lock(kWiringNew);
+  Show(kWiringNew);
+  EXPECT_TRUE(Greyed(54));
+  EXPECT_EQ(KnobWithId(1), nullptr);
+}
+
+TEST_F(TallyLists, WiringNewKeepsTheSourceRangeAsLongAsTheDestinationRange) {
+  Show(kWiringNew);
+  Knob(1, 10);
+  Knob(2, 20);
+  Knob(4, 1000);
+  EXPECT_EQ(Cell(1, 2, 1), "1010");
+  Knob(2, 40);
+  EXPECT_EQ(Cell(1, 1, 1), "994");
+  EXPECT_EQ(Cell(1, 2, 1), "1024");
+  EXPECT_EQ(KnobWithId(4)->value, 994);
+  Sent();
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Wiring@New#994,1024,1,10,1")});
+  Pass();
+  EXPECT_EQ(CurrentPageId, kWiring);
+
+  Show(kWiringNew);
+  Knob(2, 20);
+  Knob(1, 30);
+  EXPECT_EQ(Cell(1, 1, 0), "30");
+  EXPECT_EQ(Cell(1, 2, 0), "30");
+  Knob(2, 40);
+  Knob(4, 1020);  // a range of 11 stops at the end
+  EXPECT_EQ(Cell(1, 1, 1), "1014");
+  EXPECT_EQ(Cell(1, 2, 1), "1024");
+}
+
+TEST_F(TallyLists, TallyCopyNewShrinksTheFromRangeWhenTheToRangeCollapses) {
+  Show(kCopyNew);
+  Knob(2, 20);
+  EXPECT_EQ(Cell(1, 2, 1), "20");
+  Knob(3, 100);
+  EXPECT_EQ(Cell(1, 2, 1), "119");
+  Knob(4, 50);
+  EXPECT_EQ(Cell(1, 1, 1), "50");
+  EXPECT_EQ(Cell(1, 2, 1), "50");
+  EXPECT_EQ(Cell(1, 1, 0), "1");
+  EXPECT_EQ(Cell(1, 2, 0), "1");
+  Sent();
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Tally Copy@New#1,1,50,50")});
+}
+
+TEST_F(TallyLists, TallyEnableEditorsSendTheirBufferAndModifyItsEntry) {
+  Show(kEnableNew);
+  TouchButton(50);
+  Knob(5, 7);
+  EXPECT_EQ(Cell(1, 4, 0), "2-7");
+  Sent();
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Tally Enable@New#1,1,R1,Tally Input,2,7")});
+  Pass();
+  ASSERT_EQ(CurrentPageId, kEnable);
+  PushRows("Tally Enable@List", {"12,40,DEST40,3,G2,Disable,1,9"});
+  TouchRowOf(1, 200, 76, 15, 0);
+  Show(kEnableModify);
+  EXPECT_EQ(KnobWithId(3)->value, 4);  // G2
+  Knob(3, 5);
+  Sent();
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Tally Enable@Modify#12,40,3,R3,Disable,1,9")});
+}
+
+TEST_F(TallyLists, TallyCopyModifyTakesTheCurrentRowsAddresses) {
+  Show(kCopy);
+  PushRows("Tally Copy@List", {"3,100,SRC100,200,SRC200", "4,5,A,6,B", "4,7"});
+  EXPECT_EQ(TallyCopyTable.count, 2);
+  Knob(1, 1);
+  Show(kCopyModify);
+  EXPECT_EQ(Cell(1, 1, 0), "100");
+  Knob(2, 300);
+  Sent();
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Tally Copy@Modify#3,100,300")});
+}
+
+TEST_F(TallyLists, ParallelTallyStoresOnlyRowsOfItsTables) {
+  Show(kParallel);
+  PushRows("Parallel Tally@List", {"1,2,1,Src,100,CAM,1,R1", "1,1,1,Src,1,BAD1,1,R1", "1,7,1,Src,1,BAD2,1,R1",
+                                   "1,6,55,Src,1,BAD3,1,R1", "3,2,1,Src,1,BAD4,1,R1", "2,6,54,Dest,9,LAST,2,G1"});
+  EXPECT_EQ(Cell(1, 3, 0), "CAM");
+  EXPECT_EQ(Cell(1, 3, PARALLEL_ROWS - 1), "");
+  EXPECT_STREQ(ParallelTally.rows[1][PARALLEL_ROWS - 1].name, "LAST");
+  EXPECT_STREQ(ParallelTally.rows[1][0].name, "");
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Paralell Tally@Clear#1,2,1")});
+  TouchButton(50);
+  EXPECT_EQ(Cell(1, 3, PARALLEL_ROWS - 1), "LAST");
+  TouchButton(49);
+  EXPECT_EQ(Cell(1, 3, 0), "CAM");
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+  Knob(1, 3);
+  Knob(2, 5);
+  EXPECT_EQ(List_GetCurrentRow(1), 54 + 4);
+  PushRows("Parallel Tally@List", {"KILL"});
+  EXPECT_EQ(Cell(1, 3, 0), "");
+  EXPECT_EQ(Cell(1, 0, 0), "2");
+}
+
+TEST_F(TallyLists, ParallelTallySetOnAnEmptyRowStartsFromTheDefaults) {
+  Show(kParallel);
+  Show(kParallelSet);
+  EXPECT_EQ(Cell(2, 1, 0), "Src");
+  EXPECT_EQ(Cell(2, 1, 1), "1");
+  EXPECT_EQ(Cell(2, 1, 2), "1");
+  EXPECT_EQ(Cell(3, 1, 0), "R1");
+  Sent();
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Parallel Tally@Set#1,2,1,Src,1,1,R1")});
+  Pass();
+  EXPECT_EQ(CurrentPageId, kParallel);
+}
+
+}  // namespace

@@ -283,6 +283,6 @@ const ButtonRecord ExtBoxAssignButtons[] = {
 const ListRecord ExtBoxAssignLists[] = {
     {2, 6, 6, 100, 76, {"No", "Device", "Matrix Size", "Source", "Destination", "Level"}, {40, 120, 100, 90, 100, 60},
      {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 229, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    RT_LISTS_END,
 };
 const PageProcPair RouterTallyExtBoxAssignPagePair = {ExtBoxPage_Proc, ExtBoxPage_Init};

@@ -261,6 +261,6 @@ const ListRecord RouterLists[] = {
     {2, 5, 4, 100, 76, {"Device", "Matrix Size", "Source", "Destination", "Level"}, {90, 110, 110, 110, 60},
      {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 185, 0},
     {3, 2, 1, 100, 200, {"Item", "Setting"}, {200, 100}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 200, 243, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    RT_LISTS_END,
 };
 const PageProcPair RouterTallyRouterPagePair = {RouterPage_Proc, RouterPage_Init};

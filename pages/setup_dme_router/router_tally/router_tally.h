@@ -17,6 +17,15 @@
 #include "components/tabs.h"
 #include "core/page_record.h"
 
+// The item trees of the list pages.
+#define RT_WIRING "Engineering Setup@Router/Tally@Wiring"
+#define RT_ENABLE "Engineering Setup@Router/Tally@Tally Enable"
+#define RT_COPY "Engineering Setup@Router/Tally@Tally Copy"
+#define RT_PARALLEL "Engineering Setup@Router/Tally@Parallel Tally"
+
+// The end of a page's list table.
+constexpr ListRecord RT_LISTS_END = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
+
 // ---- Tab row ----------------------------------------------------------------------------------
 
 // "Router" 0x73610000, "Group\nTally" 0x73620000, "Wiring" 0x73630000, "Tally\nEnable" 0x73640000,

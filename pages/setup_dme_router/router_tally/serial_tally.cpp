@@ -466,7 +466,7 @@ const ButtonRecord SerialTallyButtons[] = {
     SwButton(50, BT_SELECT, "256 Bit", "Tally Data Size", RT_SERIAL_LOCAL "@Tally Data Size#256"),
     SW_BUTTONS_END,
 };
-const ListRecord SerialTallyLists[] = {kPortList(5), {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}};
+const ListRecord SerialTallyLists[] = {kPortList(5), RT_LISTS_END};
 const PageProcPair RouterTallySerialTallyPagePair = {SerialTallyPage_Proc, SerialTallyPage_Init};
 
 const ButtonRecord SourceAssignButtons[] = {
@@ -480,7 +480,7 @@ const ButtonRecord SourceAssignButtons[] = {
 const ListRecord SourceAssignLists[] = {
     kPortList(1),
     {2, 3, 8, 100, 130, {"Bit No", "Source", " "}, {80, 80, 180}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 130, 327, 0},
-    {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+    RT_LISTS_END,
 };
 const KnobRecord SourceAssignKnobs[] = {
     {1, "Bit No", 16, 1, 128, "Panel@Common@Knob0", 10},

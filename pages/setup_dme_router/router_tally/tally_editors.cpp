@@ -17,14 +17,8 @@
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_system/eng_setup.h"
 
-#define RT_WIRING "Engineering Setup@Router/Tally@Wiring"
-#define RT_ENABLE "Engineering Setup@Router/Tally@Tally Enable"
-#define RT_COPY "Engineering Setup@Router/Tally@Tally Copy"
-#define RT_PARALLEL "Engineering Setup@Router/Tally@Parallel Tally"
-
 namespace {
 
-constexpr ListRecord kListsEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
 constexpr uint32_t kWiringPage = 0x73630000, kEnablePage = 0x73640000, kCopyPage = 0x73650000,
                    kParallelPage = 0x73660000;
 constexpr int32_t kAddressLast = 1024;
@@ -456,7 +450,7 @@ const ButtonRecord WiringNewButtons[] = {RT_EXECUTE(RT_WIRING "@New"), SW_BUTTON
 const ListRecord WiringNewLists[] = {
     {1, 4, 2, 100, 76, {" ", "From", "To", "Level"}, {130, 90, 90, 90}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 141,
      0},
-    kListsEnd,
+    RT_LISTS_END,
 };
 const KnobRecord WiringNewKnobs[] = {
     {1, "Destination\n(From)", 16, 1, kAddressLast, "Panel@Common@Knob0", 10},
@@ -471,7 +465,7 @@ const PageProcPair RouterTallyWiringNewPagePair = {WiringNewPage_Proc, WiringNew
 const ButtonRecord WiringModifyButtons[] = {RT_EXECUTE(RT_WIRING "@Modify"), SW_BUTTONS_END};
 const ListRecord WiringModifyLists[] = {
     {1, 3, 2, 100, 76, {" ", "Address", "Level"}, {130, 90, 90}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 141, 0},
-    kListsEnd,
+    RT_LISTS_END,
 };
 const KnobRecord WiringModifyKnobs[] = {
     {1, "Destination\n(Address)", 16, 1, kAddressLast, "Panel@Common@Knob0", 10},
@@ -494,7 +488,7 @@ const ButtonRecord TallyEnableModifyButtons[] = {RT_ENABLE_BUTTONS(RT_ENABLE "@M
 const ListRecord TallyEnableEditLists[] = {
     {1, 5, 1, 100, 76, {"Address", "Level", "Tally Type", "Enable", "Input #"}, {90, 60, 90, 110, 80},
      {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 119, 0},
-    kListsEnd,
+    RT_LISTS_END,
 };
 const KnobRecord TallyEnableEditKnobs[] = {
     {1, "Destination\nAddress", 16, 1, kAddressLast, "Panel@Common@Knob0", 10},
@@ -509,7 +503,7 @@ const PageProcPair RouterTallyTallyEnableModifyPagePair = {TallyEnableModifyPage
 const ButtonRecord TallyCopyNewButtons[] = {RT_EXECUTE(RT_COPY "@New"), SW_BUTTONS_END};
 const ListRecord TallyCopyNewLists[] = {
     {1, 3, 2, 100, 76, {" ", "From", "To"}, {130, 90, 90}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 141, 0},
-    kListsEnd,
+    RT_LISTS_END,
 };
 const KnobRecord TallyCopyNewKnobs[] = {
     {1, "Copy From\n(From)", 16, 1, kAddressLast, "Panel@Common@Knob0", 10},
@@ -523,7 +517,7 @@ const PageProcPair RouterTallyTallyCopyNewPagePair = {TallyCopyNewPage_Proc, Tal
 const ButtonRecord TallyCopyModifyButtons[] = {RT_EXECUTE(RT_COPY "@Modify"), SW_BUTTONS_END};
 const ListRecord TallyCopyModifyLists[] = {
     {1, 2, 2, 100, 76, {" ", "Address"}, {130, 90}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 141, 0},
-    kListsEnd,
+    RT_LISTS_END,
 };
 const KnobRecord TallyCopyModifyKnobs[] = {
     {1, "Copy From", 16, 1, kAddressLast, "Panel@Common@Knob0", 10},
@@ -542,7 +536,7 @@ const ListRecord ParallelTallySetLists[] = {
     {1, 2, 3, 100, 76, {"Port", " "}, {90, 90}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 163, 0},
     {2, 2, 3, 300, 76, {"Src/Dest", " "}, {90, 90}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 163, 0},
     {3, 2, 1, 500, 76, {"Tally Type", " "}, {90, 60}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 119, 0},
-    kListsEnd,
+    RT_LISTS_END,
 };
 const KnobRecord ParallelTallySetKnobs[] = {
     {1, "Address", 16, 1, kAddressLast, "Panel@Common@Knob0", 10},

@@ -13,14 +13,8 @@
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_system/eng_setup.h"
 
-#define RT_WIRING "Engineering Setup@Router/Tally@Wiring"
-#define RT_ENABLE "Engineering Setup@Router/Tally@Tally Enable"
-#define RT_COPY "Engineering Setup@Router/Tally@Tally Copy"
-#define RT_PARALLEL "Engineering Setup@Router/Tally@Parallel Tally"
-
 namespace {
 
-constexpr ListRecord kListsEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
 
 // A list page's entry: the item subscribed, the table's rows back in the list, knob 1 over them.
 template <typename Table>
@@ -166,7 +160,7 @@ const ButtonRecord WiringButtons[] = {
 const ListRecord WiringLists[] = {
     {1, 5, 15, 100, 76, {"Wiring #", "Destination", "Level", "Source", "Level"}, {80, 150, 60, 150, 60},
      {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 427, 0},
-    kListsEnd,
+    RT_LISTS_END,
 };
 const KnobRecord WiringKnobs[] = {
     {1, "Wiring No", 16, 1, 1, "Panel@Common@Knob0", 10},
@@ -183,7 +177,7 @@ const ButtonRecord TallyEnableButtons[] = {
 const ListRecord TallyEnableLists[] = {
     {1, 6, 15, 100, 76, {"Enbl #", "Destination", "Level", "Tally Type", "Enable", "Input #"},
      {70, 150, 60, 90, 110, 80}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 427, 0},
-    kListsEnd,
+    RT_LISTS_END,
 };
 const KnobRecord TallyEnableKnobs[] = {
     {1, "Enable No", 16, 1, 1, "Panel@Common@Knob0", 10},
@@ -200,7 +194,7 @@ const ButtonRecord TallyCopyButtons[] = {
 const ListRecord TallyCopyLists[] = {
     {1, 3, 15, 100, 76, {"Copy #", "From Source", "To Source"}, {80, 180, 180}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0,
      76, 427, 0},
-    kListsEnd,
+    RT_LISTS_END,
 };
 const KnobRecord TallyCopyKnobs[] = {
     {1, "Copy No", 16, 1, 1, "Panel@Common@Knob0", 10},
@@ -218,7 +212,7 @@ const ButtonRecord ParallelTallyButtons[] = {
 const ListRecord ParallelTallyLists[] = {
     {1, 6, 15, 100, 76, {"Slot #", "Port #", "Src/Dest", "Name", "Level", "Tally Type"}, {60, 60, 80, 150, 60, 90},
      {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 427, 0},
-    kListsEnd,
+    RT_LISTS_END,
 };
 const KnobRecord ParallelTallyKnobs[] = {
     {1, "Slot No", 16, PARALLEL_SLOT_FIRST, PARALLEL_SLOT_LAST, "Panel@Common@Knob0", 10},

@@ -786,7 +786,7 @@ uint32_t SideColumnThirdLevel(uint32_t id) {
 
 uint32_t MacroPages(uint32_t id) {
   if (id == 0x71420002 && !MenuMacroEditFlag) return 0x71420001;
-  if (id == 0x71420003 && !File_Exists("MacroEdit.PMR")) return 0x71420001;
+  if (id == 0x71420003 && !File_Exists(MACRO_EDIT_FILE)) return 0x71420001;
   if (id == 0x71440002 && !MenuMacroEditorOn) return 0x71440001;
   if (id == 0x71440102) return 0x71440002;
   return id;

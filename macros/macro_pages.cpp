@@ -3,6 +3,7 @@
 #include "core/page_tables.h"
 #include "macros/menu_macro.h"
 #include "macros/menu_macro_pages.h"
+#include "macros/panel_macro.h"
 
 const PageRecord MacroPages[] = {
     {MENU_MACRO_EXEC_PAGE,
@@ -21,5 +22,13 @@ const PageRecord MacroPages[] = {
       {KIND_LIST, MenuMacroRegLists, 0},
       {KIND_KNOBS, MenuMacroRegKnobs, 0},
       {KIND_PAGE_CODE, &MenuMacroRegPagePair, 0}}},
+    // Device > MACRO Timeline > Rewind Action, reached from the Action Assign page.
+    {MACRO_TIMELINE_REWIND_PAGE,
+     {"Device", "MACRO Timeline", "Rewind Action"},
+     {{KIND_FRAME, FRAME_STD, 0},
+      {KIND_LIST, MacroTimelineLists, 0},
+      {KIND_KNOBS, MacroTimelineKnobs, 0},
+      {KIND_BUTTONS, MacroTimelineRewindButtons, 0},
+      {KIND_PAGE_CODE, &MacroTimelineRewindPagePair, 0}}},
     {PAGE_TABLE_END, {}, {}},
 };

@@ -107,8 +107,12 @@ extern int32_t MenuMacroRecordHold;
 extern int32_t MenuMacroUnrestrict;
 // 1 while a register plays back.
 extern int32_t MenuMacroPlaying;
-// The macro edit page 0x71420002 is kept only while this is 1.
+// The macro edit page 0x71420002 is kept only while this is 1 (its names are ready).
 extern int32_t MenuMacroEditFlag;
+// The panel macro file the off-line editor reads and writes and the register pages upload (a
+// device path; the page engine builds 0x71420003 only while it exists).
+constexpr const char MACRO_EDIT_FILE[] = "/tmp/MacroEdit/MacroEdit.PMR";
+constexpr const char MACRO_EDIT_DIR[] = "/tmp/MacroEdit";
 // The off-line editor (page 0x71420003) holds unsaved edits.
 extern int32_t MacroEditUnsaved;
 

@@ -368,7 +368,8 @@ void OpenOnLineEdit() {
 }
 
 void OpenOffLineEdit() {
-  if (!Dir_Exists(MACRO_EDIT_DIR) && Dir_Make(MACRO_EDIT_DIR) != 0) Log(5, kLogCategory, "MacroEdit: no folder %s", MACRO_EDIT_DIR);
+  for (const char* dir : {"/tmp", MACRO_EDIT_DIR})
+    if (!Dir_Exists(dir) && Dir_Make(dir) != 0) Log(5, kLogCategory, "MacroEdit: no folder %s", dir);
   S.offline_register = S.first;
   SafeStrCopy(S.offline_name, g_rows[S.first - 1].name, sizeof S.offline_name);
   std::FILE* f = FileOpen(MACRO_EDIT_FILE, "wt");

@@ -94,8 +94,8 @@ TEST_F(PageEngine, AnUnknownIdChangesNothingAndSendsNothing) {
 
 TEST_F(PageEngine, UnsavedOfflineMacroEditsHoldThePageChange) {
   table_.Add(0x71420003, {"File"}, {{KIND_PAGE_CODE, D, 0}}).Add(0x32110000, {"Misc"}).Install();
-  ScopedWorkDir work;
-  WriteFile(work.Path() + "/MacroEdit.PMR", "");
+  TempRoot root;
+  WriteFile(root.At(MACRO_EDIT_FILE), "");
   MacroEditUnsaved = 1;
   ASSERT_EQ(CreatePage(0x71420003), 0);
   ASSERT_EQ(CurrentPageId, 0x71420003u);

@@ -1,0 +1,309 @@
+// The panel macro Attachment page, the MACRO Timeline pages and the On Line Edit page: entries in
+// sort order, replaced and removed, the operator's questions and commands; the timeline's actions;
+// the On Line Edit event store, highlights, button rules, header and protocol.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/button_ops.h"
+#include "components/knobs.h"
+#include "components/list.h"
+#include "core/screen_saver.h"
+#include "macros/menu_macro.h"
+#include "macros/panel_macro.h"
+#include "tests/pages/operation/operation_page_support.h"
+#include "tests/pages/page_harness.h"
+#include "tests/support/log_echo.h"
+#include "tests/support/panel_macro_pages.h"
+
+namespace {
+
+using page_test::Has;
+
+constexpr int32_t kYes = 1;
+bool Greyed(int32_t id) { return BT_GetInhibit(id) == BT_GREYED; }
+std::string Cell(int32_t list, int32_t column, int32_t row) { return CellOf(list, column, row); }
+
+class PanelMacroPages : public page_test::PageTest {
+ protected:
+  void SetUp() override {
+    PageTest::SetUp();
+    Page_InstallTable(panel_macro_test::Pages());
+    PanelMacro = PanelMacroState{1, 1, 1, 1, 0, 0, 0, 1, "", 0, 0};
+  }
+  void TearDown() override {
+    PageTest::TearDown();
+    Page_InstallTable(nullptr);
+  }
+  void Knob(int32_t knob, int32_t value) {
+    DispatchMessage(LMSG_KNOBVAR, knob, value, 1, 0);
+    Tick();
+  }
+  void Open(uint32_t id) {
+    ASSERT_EQ(Show(id), id) << std::hex << id;
+    Tick();
+  }
+  // The list rows as "cell|cell|..." texts.
+  static std::vector<std::string> Rows(int32_t list, int32_t columns) {
+    std::vector<std::string> rows;
+    for (int32_t r = 0; r < List_GetRowCount(list); ++r) {
+      std::string row;
+      for (int32_t c = 0; c < columns; ++c) row += (c ? "|" : "") + Cell(list, c, r);
+      rows.push_back(row);
+    }
+    return rows;
+  }
+};
+
+// ---- Attachment ----
+
+class Attachment : public PanelMacroPages {
+ protected:
+  void SetUp() override {
+    PanelMacroPages::SetUp();
+    Open(MACRO_ATTACHMENT_PAGE);
+    EXPECT_TRUE(Has(Sent(), "add Macro@Attachment@Xpt Attachment Mode"));
+    Push("Macro@Attachment@Xpt Attachment Mode#Button Mode");
+    EXPECT_TRUE(Has(Sent(), "add Macro@Attachment@List"));
+    EXPECT_TRUE(Has(page_test::Handled(), "LOCAL@Macro@Attach@Attach@Xpt Attachment Mode#Button Mode"));
+  }
+  void List(const std::string& value) { Push("Macro@Attachment@List#" + value); }
+  // Module and button columns of list 1.
+  static std::vector<std::string> Entries() { return Rows(1, 2); }
+};
+
+TEST_F(Attachment, EntriesStandInSortOrderAreReplacedAndRemoved) {
+  List("5,258,4,12,Post,7,0,0");   // M/E-1 XPT
+  List("0,1,0,3,Pre,0,0,0");       // P/P XPT
+  List("1,1,258,5,Only,0,0,0");    // P/P Trans, sub 0x0102
+  List("1,1,513,4,Only,0,0,0");    // P/P Trans, sub 0x0201: its low byte first, so before 0x0102
+  List("20,9,0,6,Pre,0,0,0");      // AUX-1
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"1|P/P XPT", "2|P/P Trans", "3|P/P Trans", "4|M/E-1 XPT",
+                                                 "5|AUX-1"}));
+  EXPECT_EQ(Cell(1, 3, 1), "4");
+  EXPECT_EQ(Cell(1, 3, 2), "5");
+  // Out of range, unknown module, unknown button: dropped.
+  for (const char* bad : {"5,258,4,12,Post,4000,0,0", "5,258,4,12,Post,7,65536,0", "5,258,4,251,Post,7,0,0",
+                          "200,1,0,3,Pre,0,0,0", "5,4095,4,12,Post,7,0,0", "5,258,4"})
+    List(bad);
+  EXPECT_EQ(Entries().size(), 5u);
+  List("5,258,4,12,Post,7,0,65535");  // the highest third value is taken
+  List("5,258,4,40,Pre,7,0,0");  // the same key replaces
+  EXPECT_EQ(Entries().size(), 5u);
+  EXPECT_EQ(Cell(1, 3, 3), "40");
+  List("1,1,513,0,Only,0,0,0");  // macro 0 removes it
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"1|P/P XPT", "2|P/P Trans", "3|M/E-1 XPT", "4|AUX-1"}));
+  // The header names the current entry.
+  DispatchMessage(LMSG_LISTSEL, 1, 2, 0, 0);
+  Tick();
+  EXPECT_TRUE(ShowsText(105, 80, "Block : M/E-1 XPT", 2, 0xFFFFFF));
+  EXPECT_TRUE(Has(page_test::Handled(), "LOCAL@Macro@Attach@Attach@M/E-1#true"));
+}
+
+TEST_F(Attachment, TheOperatorDeletesClearsAndSwitchesTheMode) {
+  List("5,258,772,12,Post,7,0,0");
+  List("0,1,0,3,Pre,0,0,0");
+  Knob(1, 3);  // above the entry count: ignored
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+  Knob(1, 2);
+  TouchButton(53);
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  TouchPaneKey(kYes);
+  EXPECT_TRUE(Has(Sent(), "put Macro@Attachment@Delete#5,1,2,3,4,12,1,0,7,0,0,0,0"));
+  TouchButton(54);
+  TouchPaneKey(kYes);
+  EXPECT_TRUE(Has(Sent(), "put Macro@Attachment@All Clear#true"));
+  Push("Macro@Attachment@All Clear#true");
+  EXPECT_EQ(List_GetRowCount(1), 0);
+
+  List("0,1,0,3,Pre,0,0,0");
+  TouchButton(51);  // Aux: no entries
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_EQ(page_test::ButtonOf(49) != nullptr, !build::FourMe);
+
+  TouchButton(37);  // the mode already set
+  EXPECT_EQ(page_test::TopPane(), nullptr);
+  TouchButton(38);
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  EXPECT_STREQ(page_test::TopPane()->title, "Xpt Attachment Mode");
+  TouchPaneKey(kYes);
+  EXPECT_TRUE(Has(Sent(), "put Macro@Attachment@Xpt Attachment Mode#Pair Mode"));
+}
+
+// ---- MACRO Timeline ----
+
+TEST_F(PanelMacroPages, ActionAssignAndRewindActionSetTheTimelinesActions) {
+  Open(MACRO_TIMELINE_ASSIGN_PAGE);
+  std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "put Device@MACRO Timeline@Tally Back#true"));
+  EXPECT_TRUE(Has(sent, "add Device@MACRO Timeline@Action Assign"));
+  DispatchMessage(LMSG_LISTSEL, 2, 1, 0, 0);
+  Knob(3, 12);
+  EXPECT_EQ(Cell(2, 1, 1), "Take-12");
+  TouchButton(49);
+  EXPECT_TRUE(Has(Sent(), "put Device@MACRO Timeline@Action Assign#2,12"));
+  Push("Device@MACRO Timeline@Action Assign#3,5");
+  Tick();
+  EXPECT_EQ(Cell(1, 0, 0), "Take All");
+  Push({"Device@MACRO Timeline@Action Assign#5,1", "Device@MACRO Timeline@Action Assign#1,251"});
+  Tick();
+  EXPECT_EQ(Cell(1, 0, 0), "Take All");
+
+  TouchButton(51);
+  Pass();
+  ASSERT_EQ(CurrentPageId, MACRO_TIMELINE_REWIND_PAGE);
+  sent = Sent();
+  EXPECT_TRUE(Has(sent, "put Device@MACRO Timeline@Tally Back#false"));
+  EXPECT_TRUE(Has(sent, "add Device@MACRO Timeline@Rewind Action"));
+  DispatchMessage(LMSG_LISTSEL, 2, 1, 0, 0);
+  TouchButton(49);
+  EXPECT_TRUE(Has(Sent(), "put Device@MACRO Timeline@Rewind Action#0,0"));
+}
+
+// ---- On Line Edit ----
+
+constexpr const char kItem[] = "Macro@Reg@On Line Edit@";
+std::string Put(const std::string& item, const std::string& value) { return std::string("put ") + kItem + item + "#" + value; }
+std::string Value(const std::string& item, const std::string& value) { return std::string(kItem) + item + "#" + value; }
+
+class OnLineEdit : public PanelMacroPages {
+ protected:
+  void Enter(int32_t reg = 7) {
+    OnLineEditRegister = reg;
+    MenuMacroEditFlag = 1;
+    Open(MACRO_ONLINE_EDIT_PAGE);
+  }
+  void Data(const std::string& line) { Push(Value("Current Work Register Event Data", line)); }
+  // The work event and events 1..3 (event 3 with a Continue line).
+  void FillEvents() {
+    Data("0,0,Event?,MECut,ME?,ME1");
+    Data("1,0,Event?,MECut,ME?,ME2");
+    Data("2,0,Event?,KeyCut,ME?,ME1,Key?,Key1");
+    Data("3,0,Event?,MEXpt,ME?,ME1,Bus?,A");
+    Data("3,1,Continue?,MEXpt,ME?,ME2,Bus?,B");
+  }
+};
+
+TEST_F(OnLineEdit, EntryNeedsTheNamesAndSubscribesInOrder) {
+  MenuMacroEditFlag = 0;
+  EXPECT_EQ(Show(MACRO_ONLINE_EDIT_PAGE), MACRO_FILE_PAGE);  // the page engine builds the file page
+  EXPECT_EQ(MacroOnLineEdit_Create(1), -1);
+  EXPECT_EQ(RequestedPageId, MACRO_FILE_PAGE);
+  RequestedPageId = 0;
+  Sent();
+  Enter();
+  const std::vector<std::string> sent = page_test::Containing(Sent(), kItem);
+  EXPECT_EQ(sent, (std::vector<std::string>{
+                      std::string("add ") + kItem + "Macro Edit Mode", std::string("add ") + kItem + "Remain Macro Event Cell",
+                      std::string("add ") + kItem + "Current Macro Register Info",
+                      std::string("add ") + kItem + "Macro Event Edit Range", std::string("add ") + kItem + "Macro Insert Mode",
+                      std::string("add ") + kItem + "Insert Enable Flag",
+                      std::string("add ") + kItem + "Current Work Register Event Data",
+                      std::string("add ") + kItem + "Current Work Register Modify Flag", Put("Recall", "7")}));
+  Show(MACRO_FILE_PAGE);
+  const std::vector<std::string> leaving = page_test::Containing(Sent(), kItem);
+  ASSERT_EQ(leaving.size(), 10u);
+  EXPECT_EQ(leaving[0], Put("Macro Edit Mode", "false"));
+  EXPECT_EQ(leaving[1], std::string("remove ") + kItem + "Recall");
+  EXPECT_EQ(OnLineEditRegister, 0);
+  EXPECT_EQ(MenuMacroEditFlag, 0);
+}
+
+TEST_F(OnLineEdit, LinesFillTheListsInEventOrder) {
+  Enter();
+  Data("2,0,Event?,MECut,ME?,ME3");  // before the work register's event: dropped
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  Data("0,0,Event?,MECut,ME?,ME1");
+  Data("2,0,Event?,MECut,ME?,ME3");  // no event 1 yet: dropped
+  Data("1,0,Event?,MECut,ME?,ME2");
+  Data("2,0,Event?,PatternLimit,ME?,ME1,Status?,On");
+  Data("2,1,Continue?,PatternLimit,ME?,ME2,Status?,Off");
+  Data("4,1,Continue?,MECut,ME?,ME2");  // no event 4
+  Data("1,-1,Event?,MECut,ME?,ME2");    // negative line
+  EXPECT_EQ(Rows(2, 3), std::vector<std::string>{"Event|MECut|ME1"});
+  EXPECT_EQ(Rows(1, 4), (std::vector<std::string>{"1|Event 1|MECut|ME2", "2|Event 2|PatternLimit|ME1 ToOff",
+                                                  "3|Continue|PatternLimit|ME2 ToOn"}));
+  // A new line 0 of event 1 releases the event after event 0 and stays in its place.
+  Data("1,0,Event?,KeyCut,ME?,ME4");
+  EXPECT_EQ(Rows(1, 3), (std::vector<std::string>{"1|Event 1|KeyCut", "2|Event 2|PatternLimit",
+                                                  "3|Continue|PatternLimit"}));
+  testing::internal::CaptureStdout();
+  Data("3");
+  Data("0,0,Event?");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Split words error!\n"), std::string::npos);
+  EXPECT_EQ(Rows(2, 3), std::vector<std::string>{"||"});  // after the kind's missing separator
+  // A value longer than the data keeps within 255 characters.
+  Data("0,0,Event?,MECut,ME?," + std::string(200, 'x') + ",Y?," + std::string(100, 'y'));
+  EXPECT_EQ(Cell(2, 2, 0).size(), 255u);
+}
+
+TEST_F(OnLineEdit, ModifyFlagsAskForTheChangedEventsInOrder) {
+  Enter();
+  Sent();
+  Push(Value("Current Work Register Modify Flag", "1010"));
+  EXPECT_EQ(page_test::Containing(Sent(), kItem),
+            (std::vector<std::string>{Put("Current Work Register Event Data", "0"),
+                                      std::string("add ") + kItem + "Current Macro Register Info",
+                                      std::string("add ") + kItem + "Macro Event Edit Range",
+                                      Put("Current Work Register Event Data", "0"),
+                                      Put("Current Work Register Event Data", "2")}));
+  Push(Value("Current Work Register Modify Flag", "0" + std::string(300, '1')));
+  const auto asked = page_test::Starting(Sent(), Put("Current Work Register Event Data", ""));
+  EXPECT_EQ(asked.size(), 99u);
+}
+
+TEST_F(OnLineEdit, EditModeRangesGreyTheKeysAndTheAllKeySendsTheRange) {
+  Enter();
+  Push({Value("Remain Macro Event Cell", "2500"), Value("Macro Insert Mode", "Edit Insert"),
+        Value("Insert Enable Flag", "true")});
+  FillEvents();
+  Push(Value("Current Macro Register Info", "3/3"));
+  Push(Value("Macro Edit Mode", "true"));
+  FillEvents();  // the store was released as edit mode came on
+  Push({Value("Current Macro Register Info", "3/3"), Value("Macro Event Edit Range", "2,4")});
+  EXPECT_TRUE(ShowsText(310, 88, "From:   2   To:   4", 3, 0xFFFFFF));
+  EXPECT_TRUE(ShowsText(520, 88, "Remaining Memory: 50.0%", 3, 0xFFFFFF));
+  for (int32_t id : {49, 50, 52, 53, 54}) EXPECT_TRUE(Greyed(id)) << id;
+  EXPECT_FALSE(Greyed(51));
+  EXPECT_EQ(List_GetCellAttr(1, 0, 1), 3);  // events 2 and 3 with its Continue line
+  EXPECT_EQ(List_GetCellAttr(1, 0, 3), 3);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 0), 0);
+  Sent();
+  TouchButton(51);
+  EXPECT_TRUE(Has(Sent(), Put("Delete", "2,4")));
+  Push(Value("Macro Event Edit Range", "3,3"));
+  TouchButton(51);
+  EXPECT_TRUE(Has(Sent(), Put("Delete", "3,3")));
+  EXPECT_FALSE(Greyed(52));
+  TouchButton(52);
+  EXPECT_TRUE(Has(Sent(), Put("Modify", "3,3")));
+  Push(Value("Macro Event Edit Range", "0,0"));
+  for (int32_t id : {49, 50, 51, 52}) EXPECT_TRUE(Greyed(id)) << id;
+
+  List_SetAll(1, 1);
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  EXPECT_TRUE(Has(Sent(), Put("Macro Event Edit Range", "1,99")));
+  Push(Value("Macro Edit Mode", "false"));
+  List_SetAll(1, 1);
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  EXPECT_EQ(List_IsAll(1), 0);  // springs back outside edit mode
+  EXPECT_TRUE(page_test::Containing(Sent(), "Edit Range#").empty());
+}
+
+TEST_F(OnLineEdit, ValuesWhileTheScreenSaverShowsAreIgnored) {
+  Enter();
+  MenuMacroEditFlag = 1;  // waking rebuilds the page
+  ScreenSaverStartRequest = 1;
+  ScreenSaverTick(10);
+  ASSERT_EQ(ScreenSaver_IsActive(), 1);
+  Data("0,0,Event?,MECut,ME?,ME1");
+  EXPECT_EQ(List_GetRowCount(2), 0);
+  ScreenSaverWake();
+  Tick();
+  Data("0,0,Event?,MECut,ME?,ME1");
+  EXPECT_EQ(List_GetRowCount(2), 1);
+}
+
+}  // namespace

@@ -57,8 +57,12 @@ constexpr const char* kMaintenanceMakeDir =
 constexpr const char* kMaintenanceFile =
     build::FourMe ? "/mnt/sys/log/maintenance.log" : "/mnt/data/log/maintenance.log";
 
-const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+}  // namespace
+
+const char* const MonthAbbrev[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+namespace {
 
 char g_log_path[kLogPathSize] = "";
 int32_t g_size_limit = kDefaultSizeLimit;
@@ -91,7 +95,7 @@ std::tm Log_UtcNow() {
 }
 
 const char* Log_MonthName(const std::tm& t) {
-  return (t.tm_mon >= 0 && t.tm_mon < 12) ? kMonthNames[t.tm_mon] : "???";
+  return (t.tm_mon >= 0 && t.tm_mon < 12) ? MonthAbbrev[t.tm_mon] : "???";
 }
 
 std::string Log_Generation(const std::string& path, int32_t n) {

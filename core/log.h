@@ -23,5 +23,8 @@ int32_t ErrorList_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intp
 // fails (null restores MemAlloc). The texts are always freed with MemFree.
 void ErrorList_SetAllocator(void* (*alloc)(size_t size));
 
+// "Jan" .. "Dec": the month names of the log stamps, by month 0 .. 11.
+extern const char* const MonthAbbrev[12];
+
 int32_t MaintenanceLog(const char* tag, const char* format, ...)
     __attribute__((format(printf, 2, 3)));

@@ -19,7 +19,7 @@ int32_t ProcStatus_OnSwrEthernet(const char* value);
 int32_t ProcStatus_OnDmeEthernet(const char* value);
 int32_t ProcStatus_OnPnlEthernet(const char* value);
 
-// Resets the per-unit maintenance board tables (number 0, text "NG", first word -1 in the 4-row kind).
+// Gives every board, fan and PSU row of every maintenance unit its reset value (start-up).
 int32_t Maint_ResetBoardTables();
 // Refreshes the self-diagnosis state of every unit kind.
 int32_t SelfDiag_RefreshAll();

@@ -1,4 +1,4 @@
-// Stand-ins for the self-diagnosis refresh, the maintenance board tables and All Page Display that
+// Stand-ins for the self-diagnosis refresh and All Page Display that
 // start-up and the main loop call, until the maintenance pages are built.
 #include <cstdint>
 
@@ -7,7 +7,6 @@
 #include "pages/maintenance/all_page_display.h"
 #include "pages/maintenance/diagnosis.h"
 
-STANDIN int32_t Maint_ResetBoardTables() { return 0; }
 STANDIN int32_t SelfDiag_RefreshAll() {
   StandinTrace("SelfDiag_RefreshAll()");
   return 0;

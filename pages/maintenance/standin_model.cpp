@@ -1,4 +1,4 @@
-// Stand-ins for the self-diagnosis, maintenance-table and All Page Display services until the
+// Stand-ins for the self-diagnosis and All Page Display services until the
 // maintenance pages are built.
 #include <cstdint>
 
@@ -28,9 +28,6 @@ STANDIN int32_t SelfDiag_FetchPnlStatusFile(int32_t n) {
   StandinTrace("SelfDiag_FetchPnlStatusFile(%d)", n);
   return 0;
 }
-TRACE_TWO_TEXTS(Maint_SwrStatus)
-TRACE_TWO_TEXTS(Maint_DmeStatus)
-TRACE_TWO_TEXTS(Maint_PnlStatus)
 TRACE_ONE_TEXT(ProcStatus_OnSwrEthernet)
 TRACE_ONE_TEXT(ProcStatus_OnDmeEthernet)
 TRACE_ONE_TEXT(ProcStatus_OnPnlEthernet)

@@ -19,6 +19,8 @@
 #include "core/services.h"
 #include "core/standin_trace.h"
 #include "framememory/framememory.h"
+#include "pages/maintenance/diagnosis.h"
+#include "pages/maintenance/maintenance/maint_model.h"
 #include "pages/operation/favorites.h"
 #include "tests/core/model_link.h"
 #include "tests/support/screen.h"
@@ -162,15 +164,23 @@ TEST(Diagnosis, NoticesReachTheMaintenanceTablesThenTheDiagnosis) {
              "WARNING@DME Error Status#DME2", "WARNING@Panel Error Status#7",
              "WARNING@Panel Error Status#9"});
   EXPECT_EQ(NewCalls(&mark),
-            (std::vector<std::string>{"Maint_SwrStatus(X,v)", "SelfDiag_OnSwrNotice(X,v)",
-                                      "Maint_DmeStatus(Fan,1)", "SelfDiag_OnDmeNotice(Fan,1)",
+            (std::vector<std::string>{"SelfDiag_OnSwrNotice(X,v)", "SelfDiag_OnDmeNotice(Fan,1)",
                                       "SelfDiag_OnKfxStatus(KFX1,ok)", "SelfDiag_FetchSwrStatusFile(SWR1)",
                                       "SelfDiag_FetchDmeStatusFile(DME2)",
                                       "SelfDiag_FetchPnlStatusFile(1)"}));
   link.Feed("INFORMATION@PNL Self Diagnosis Notice@Ethernet Status#DCU1,0000");
   std::vector<std::string> calls = NewCalls(&mark);
   EXPECT_EQ(CountOf(calls, "ProcStatus_OnPnlEthernet(DCU1,0000)"), build::FourMe ? 0 : 1);
-  EXPECT_EQ(CountOf(calls, "Maint_PnlStatus(Ethernet Status,DCU1,0000)"), 1);
+  // The maintenance tables take the panel's notice before the diagnosis sees it.
+  const int32_t own_model = PnlModelType;
+  PnlModelType = 512;
+  Maint_ResetBoardTables();
+  link.Feed("INFORMATION@PNL Self Diagnosis Notice@Circuit Board Function#SCU,0,0");  // no error: nothing logged
+  PnlModelType = own_model;
+  EXPECT_STREQ(MaintBoardTable[MAINT_PNL][0].state, "OK");
+  EXPECT_EQ(MaintDataChanged, 1);
+  EXPECT_EQ(CountOf(NewCalls(&mark), "SelfDiag_OnPnlNotice(Circuit Board Function,SCU,0,0)"), 1);
+  Maint_ResetBoardTables();
 }
 
 TEST(Freeze, StoresOnceAfterEachSentFreeze) {

@@ -1,0 +1,241 @@
+// The maintenance status model: the notices of the switchers, DME units and the panel decoded into
+// the per-unit tables and maintenance.log, the unit queries and the model change.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/pages/maintenance/maint_harness.h"
+
+namespace {
+
+using maint_test::kNone;
+using maint_test::MaintTest;
+using maint_test::Units;
+
+class MaintModelTest : public MaintTest {};
+
+TEST_F(MaintModelTest, BoardIdFillsTheRowLogsOnceAndReachesTheListenersAfter) {
+  SetUnits(Units{1, 64});
+  Swr("Circuit Board ID", "SWR2,31,NG,3000");
+  const MaintBoardRow& r = MaintBoardTable[MAINT_SWR2][31];
+  EXPECT_EQ(r.slot, 32u);
+  EXPECT_EQ(r.board_id, 0x3000u);
+  EXPECT_STREQ(r.state, "NG");
+  EXPECT_EQ(r.board_error_time, Now());
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{"[Mar 26 09:05:07] [SWR2] Board ID : slot=31, id=3000, st=NG"}));
+  EXPECT_EQ(MaintDataChanged, 1);
+  // The listeners after the decoder and the page see the notice too.
+  EXPECT_TRUE(page_test::Has(page_test::Handled(),
+                             "INFORMATION@SWR Self Diagnosis Notice@Circuit Board ID#SWR2,31,NG,3000"));
+
+  MaintDataChanged = 0;
+  Swr("Circuit Board ID", "SWR2,32,NG,3000");
+  EXPECT_EQ(LogLines().size(), 1u);
+  EXPECT_EQ(MaintDataChanged, 0);
+}
+
+TEST_F(MaintModelTest, SwitcherNamesAndFieldCountsAreCheckedExactly) {
+  SetUnits(Units{64, 64});
+  for (const char* value : {"SWR,3,NG,1F00", "SWR3,3,NG,1F00", "XYZ2,3,NG,1F00", "SWR1,3,NG", "SWR1,3,NG,1F00,7"}) {
+    Swr("Circuit Board ID", value);
+    EXPECT_EQ(MaintDataChanged, 0) << value;
+  }
+  Swr("CheckSum Status", "SWR1,3,NG,1F00");
+  EXPECT_TRUE(LogLines().empty());
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][3].slot, 0u);
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR2][3].slot, 0u);
+}
+
+TEST_F(MaintModelTest, FanBoardsOfModel128LogEmptySlotsAndTwiceOnErrors) {
+  SetUnits(Units{128});
+  struct Case {
+    const char* value;
+    size_t lines;
+  } cases[] = {{"SWR1,4,EMPTY,2200", 1}, {"SWR1,4,NG,2200", 2}, {"SWR1,4,EMPTY,2100", 0}};
+  for (const Case& c : cases) {
+    WriteFile(root_.At(LogPath()), "");
+    Swr("Circuit Board ID", c.value);
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), c.lines) << c.value;
+    if (c.lines == 2) EXPECT_EQ(lines[0], lines[1]);
+  }
+}
+
+TEST_F(MaintModelTest, FansAndTemperatures) {
+  SetUnits(Units{512});
+  Swr("Fan Operation Hours", "SWR1,23,NG,1F4");
+  EXPECT_STREQ(MaintFanTable[MAINT_SWR1][10].id, "61");
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][10].hours, 500u);
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][10].hours_time, Now());
+  MaintDataChanged = 0;
+  Swr("Fan Operation Hours", "SWR1,43,NG,1F4");
+  EXPECT_EQ(MaintDataChanged, 0);
+
+  Swr("Fan Speed", "SWR1,42,NG(Max),00A0");
+  EXPECT_STREQ(MaintFanTable[MAINT_SWR1][1].speed_state, "NG(Max)");
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][1].speed, 0xA0u);
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][1].high_speed_time, Now());
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][1].low_speed_time, 0);
+
+  SetUnits(Units{16});
+  Maint_ResetBoardTables();
+  Swr("Fan Speed", "SWR1,01,NG(Max),00A0");
+  EXPECT_STREQ(MaintFanTable[MAINT_SWR1][0].speed_state, "NG");
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][0].low_speed_time, Now());
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][0].high_speed_time, 0);
+  EXPECT_NE(LogLines().back().find("] [SWR1] Fan Speed : id=01, st=NG, val=00A0"), std::string::npos);
+
+  Swr("Circuit Board Temperature", "SWR1,2,NG,FFF6");
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][2].temperature, -10);
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][2].slot, 3u);
+
+  SetUnits(Units{8});  // two fans, in rows 0 and 3
+  Maint_ResetBoardTables();
+  MaintDataChanged = 0;
+  Swr("Fan Speed", "SWR1,02,NG(Min),10");
+  EXPECT_EQ(MaintDataChanged, 0);
+  Swr("Fan Speed", "SWR1,11,OK,10");
+  EXPECT_STREQ(MaintFanTable[MAINT_SWR1][3].id, "11");
+  EXPECT_STREQ(MaintFanTable[MAINT_SWR1][3].speed_state, "OK");
+}
+
+TEST_F(MaintModelTest, PsuNotices) {
+  SetUnits(Units{64});
+  Swr("PSU Operation Hours", "SWR1,2,WARN,10");
+  EXPECT_EQ(MaintPsuTable[MAINT_SWR1][1].number, 2);
+  EXPECT_EQ(MaintPsuTable[MAINT_SWR1][1].hours_time, 0);  // only NG is an error
+  Swr("Fan Operation Hours", "SWR1,01,WARN,10");
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][0].hours_time, Now());
+  Swr("PSU Status", "SWR1,3,NG,NG,NG,NG");  // not fitted: no error
+  EXPECT_EQ(MaintPsuTable[MAINT_SWR1][2].status_time, 0);
+  EXPECT_EQ(LogLines().size(), 1u);
+  Swr("PSU Status", "SWR1,1,OK,OK,OK,NG");
+  EXPECT_NE(LogLines().back().find("PSU Status : id=1, exist=OK, ac=OK, dc=OK, fan=NG"), std::string::npos);
+  Swr("PSU Status", "SWR1,5,OK,NG,OK,OK");
+  EXPECT_EQ(LogLines().size(), 2u);
+}
+
+TEST_F(MaintModelTest, DmeNotices) {
+  SetUnits(Units{4, kNone, {2, 4}});
+  ASSERT_EQ(Maint_UnitClass(MAINT_DME1), 3);
+  Dme("Board Func Tally", "DME1,NG,OK,OK");
+  const MaintBoardRow& dcp = MaintBoardTable[MAINT_DME1][2];
+  EXPECT_EQ(dcp.slot, 3u);
+  EXPECT_EQ(dcp.board_id, 0x3FFu);
+  EXPECT_STREQ(dcp.state, "NG");
+  EXPECT_EQ(dcp.function_bits, 2u);
+  EXPECT_EQ(MaintBoardTable[MAINT_DME1][1].board_id, 0x3FDu);
+  EXPECT_STREQ(MaintBoardTable[MAINT_DME1][1].state, "OK");
+  ASSERT_EQ(LogLines().size(), 1u);
+  EXPECT_NE(LogLines()[0].find("[DME1] DME Board ID : slot=3, id=255, st=NG"), std::string::npos);
+
+  MaintDataChanged = 0;
+  Dme("Board Func Tally", "DME1,NG,OK,OK,OK,OK");  // six fields
+  Dme("Board Func Tally", "DME5,NG,OK,OK");
+  Dme("Board Temperature", "DME1,7,NG,30");  // board 7 is in no slot of class 3
+  EXPECT_EQ(MaintDataChanged, 0);
+  EXPECT_EQ(MaintBoardTable[MAINT_DME1][0].temp_error_time, 0);
+  Dme("Board Temperature", "DME1,0,HOT,1E");  // only "NG" is an error
+  EXPECT_STREQ(dcp.temp_state, "OK");
+  EXPECT_EQ(dcp.temperature, 30);
+
+  // Bit 4i+1 is the supply's AC, 4i+2 its DC, 4i+3 its fan.
+  Dme("Utility Status", "DME2,1,2,00");
+  const MaintPsuRow& a = MaintPsuTable[MAINT_DME1 + 1][0];
+  EXPECT_STREQ(a.exist, "OK");
+  EXPECT_STREQ(a.ac, "NG");
+  EXPECT_STREQ(a.dc, "OK");
+  EXPECT_STREQ(a.fan, "OK");
+  EXPECT_STREQ(MaintFanTable[MAINT_DME1 + 1][1].speed_state, "NG");
+  EXPECT_NE(LogLines().back().find("DME PSU Status : id=0, exist=OK, ac=NG, dc=OK, fan=OK"), std::string::npos);
+}
+
+TEST_F(MaintModelTest, PanelNoticesNeedModel512AndTheScu) {
+  SetUnits(Units{64, kNone, {}, 256});
+  Pnl("Board Temperature", "SCU,1,NG,20");
+  EXPECT_EQ(MaintDataChanged, 0);
+  SetUnits(Units{64, kNone, {}, 512});
+  Pnl("Board Temperature", "PNL1,1,NG,20");
+  EXPECT_EQ(MaintDataChanged, 0);
+  Pnl("PSU Operation Hours", "SCU,1,NG,20");
+  Pnl("FAN Operation Hours", "SCU,01,NG,20");
+  EXPECT_EQ(MaintDataChanged, 0);
+  Pnl("Board Temperature", "SCU,1,NG,20");
+  EXPECT_EQ(MaintBoardTable[MAINT_PNL][1].board_id, 2u);
+  EXPECT_EQ(MaintBoardTable[MAINT_PNL][1].temperature, 32);
+  EXPECT_NE(LogLines().back().find("[SCU] Board Temp : ID=1, st=NG, val=20"), std::string::npos);
+}
+
+TEST_F(MaintModelTest, AModelChangeClearsTheUnitBeforeTheNextNotice) {
+  SetUnits(Units{64});
+  Swr("Circuit Board ID", "SWR1,3,OK,1F00");  // the first notice only remembers the types
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][3].slot, 4u);
+  Record("SWR1")->model_type = 16;
+  DeviceStructure();
+  Swr("Circuit Board ID", "SWR1,5,OK,1F00");
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][3].slot, 0u);
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][5].slot, 6u);
+}
+
+TEST_F(MaintModelTest, UnitQueries) {
+  SetUnits(Units{1024, 256, {64, 2, 32, 8}, 512});
+  EXPECT_EQ(Maint_UnitClass(MAINT_SWR1), 11);
+  EXPECT_EQ(Maint_UnitClass(MAINT_SWR2), 9);
+  EXPECT_EQ(Maint_UnitClass(MAINT_DME1), 11);
+  EXPECT_EQ(Maint_UnitClass(MAINT_DME1 + 1), 0);  // model 2 of a switcher neither 4 nor 8
+  EXPECT_EQ(Maint_UnitClass(MAINT_DME1 + 2), 9);
+  EXPECT_EQ(Maint_UnitClass(MAINT_DME4), 7);
+  EXPECT_EQ(Maint_UnitClass(MAINT_PNL), 8);
+  EXPECT_EQ(Maint_FanCount(MAINT_SWR1), 20);
+  int32_t main = 0, partner = 0;
+  Maint_PairedUnit(MAINT_SWR2, &main, &partner);
+  EXPECT_EQ(main, 1);
+  EXPECT_EQ(partner, 4);
+  Maint_PairedUnit(MAINT_DME4, &main, &partner);
+  EXPECT_EQ(main, -1);
+  EXPECT_EQ(partner, 5);
+  const MaintSlotRow* table = nullptr;
+  EXPECT_EQ(Maint_SlotTable(MAINT_SWR1, &table), -1);
+  EXPECT_EQ(Maint_DmeSlotRow(MAINT_DME1 + 2, 0), 6);  // class 9: code 0x100 in slot 7
+  char id[8];
+  EXPECT_EQ(Maint_FanGroupId("23", MAINT_SWR1, 1, id, sizeof id), 0);
+  EXPECT_STREQ(id, "61");
+  EXPECT_EQ(Maint_FanGroupId("61", MAINT_SWR1, 0, id, sizeof id), 0);
+  EXPECT_STREQ(id, "23");
+  EXPECT_EQ(Maint_FanGroupId("42", MAINT_SWR1, 0, id, sizeof id), -1);
+  EXPECT_STREQ(id, "");
+
+  char name[32];
+  EXPECT_STREQ(Maint_FanDisplayName(MAINT_SWR2, "42", name, sizeof name), "");
+  EXPECT_STREQ(Maint_FanDisplayName(MAINT_SWR1, "42", name, sizeof name), "FAN-A2");
+  EXPECT_STREQ(Maint_FanPositionName(MAINT_DME4, "11", name, sizeof name), "FAN-R");
+  EXPECT_STREQ(Maint_UnitPsuName(MAINT_DME4, 3, name, sizeof name), "");
+  EXPECT_STREQ(Maint_UnitPsuName(MAINT_SWR1, 3, name, sizeof name), "PowerC");
+  char first[32], second[32];
+  EXPECT_STREQ(Maint_SwrBoardName(0x1F02, first, sizeof first), Maint_SwrBoardName(0x1F00, second, sizeof second));
+  EXPECT_STREQ(Maint_SwrBoardName(0, name, sizeof name), "");
+  EXPECT_STREQ(Maint_SwrBoardName(0x4242, name, sizeof name), "");
+}
+
+TEST_F(MaintModelTest, TheProcessorFamilyAloneSharesItsPrefix) {
+  const uint32_t family[] = {0x0100, 0x0101, 0x1F00, 0x1F01, 0x1F02, 0x1F03, 0x3000, 0x3001};
+  int32_t members = 0;
+  for (uint32_t id = 1; id < 0xFFFF; ++id) members += Maint_IsFamilyBoard(MAINT_SWR1, id);
+  EXPECT_EQ(members, 8);
+  for (uint32_t id : family) EXPECT_TRUE(Maint_IsFamilyBoard(MAINT_SWR1, id)) << std::hex << id;
+  members = 0;
+  for (uint32_t id = 1; id < 0xFFFF; ++id) members += Maint_IsFamilyBoard(MAINT_DME1, id);
+  EXPECT_EQ(members, 4);
+  EXPECT_TRUE(Maint_IsFamilyBoard(MAINT_DME1, 0x04FF));
+}
+
+TEST_F(MaintModelTest, TimeText) {
+  char text[32];
+  EXPECT_STREQ(Maint_FormatTime(Now(), text, sizeof text), "Mar.26.2014 09:05:07");
+  EXPECT_EQ(std::string(text).size(), 20u);
+  EXPECT_STREQ(Maint_FormatTime(1388534399, text, sizeof text), "Dec.31.2013 23:59:59");
+  EXPECT_STREQ(Maint_FormatTime(INT64_MAX, text, sizeof text), "");  // no local time for it
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "components/list.h"
 #include "core/build_config.h"
 #include "core/page_tables.h"
+#include "pages/setup_devices/gpi/panel_gpi.h"
 #include "pages/setup_panel/aux_assign.h"
 #include "pages/setup_panel/config.h"
 #include "pages/setup_panel/config_dsk_fader.h"
@@ -70,6 +71,8 @@ constexpr uint32_t kOperationPage = 0x73260000;
 constexpr PageComponent OperationTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_OPERATION); }
 constexpr PageComponent MaintenanceTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_MAINTENANCE); }
 #define PNL_OPERATION_TITLE "Engineering Setup", "Panel", "Operation"
+#define PNL_GPI_TITLE "Engineering Setup", "Panel", "Device Interface"
+constexpr PageComponent DeviceTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_DEVICE_INTERFACE); }
 
 }  // namespace
 
@@ -233,6 +236,22 @@ const PageRecord EngPanelPages[] = {
      {PNL_PREFS_TITLE, build::FourMe ? "Xpt Module Src/Reg Btn Assign" : "Key2/4 Bus Button Assign"},
      {SubFrame(PREFS_UTILITY_PAGE), Side(), PrefsTabs(), Lists(PrefsAssignLists),
       Buttons(KeyBusButtonAssignButtons), Knobs(KeyBusButtonAssignKnobs), Code(KeyBusButtonAssignPair)}},
+    // Device Interface > GPI; the Format form's layouts follow the H/L Set page, whose lock entry they share.
+    {PNL_GPI_INPUT_PAGE, {PNL_GPI_TITLE, "GPI Input"},
+     {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelGpiInputButtons),
+      Lists(PanelGpiInputLists), Knobs(), Code(PanelGpiInputPair)}},
+    {PNL_GPI_HL_SET_PAGE, {PNL_GPI_TITLE, "GPI Input", "H/L Set"},
+     {SubFrame(PNL_GPI_INPUT_PAGE), Side(), DeviceTabs(), Buttons(PanelGpiHlSetButtons), Lists(PanelGpiHlSetLists),
+      Knobs(), Code(PanelGpiHlSetPair)}},
+    {PNL_GPI_HL_FORMAT_PAGE, {PNL_GPI_TITLE, "GPI Input", "H/L Set"},
+     {SubFrame(PNL_GPI_INPUT_PAGE), Side(), DeviceTabs(), Buttons(PanelGpiHlFormatButtons),
+      Lists(PanelGpiHlFormatLists), Knobs(), Code(PanelGpiHlFormatPair)}},
+    {PNL_GPI_HL_FORMAT_ITEM_PAGE, {PNL_GPI_TITLE, "GPI Input", "H/L Set"},
+     {SubFrame(PNL_GPI_INPUT_PAGE), Side(), DeviceTabs(), Buttons(PanelGpiHlFormatItemButtons),
+      Lists(PanelGpiHlFormatItemLists), Knobs(), Code(PanelGpiHlFormatPair)}},
+    {PNL_GPI_OUTPUT_PAGE, {PNL_GPI_TITLE, "GPI Output"},
+     {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelGpiOutputButtons),
+      Lists(PanelGpiOutputLists), Knobs(), Code(PanelGpiOutputPair)}},
     // Operation: settings list pages and their sub-pages.
     {kOperationPage, {PNL_OPERATION_TITLE},
      {Frame(), Side(), OperationTabs(), Lists(PanelOperationLists), Knobs(), Buttons(PanelOperationButtons),

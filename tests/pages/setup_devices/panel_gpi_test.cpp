@@ -1,0 +1,357 @@
+// The Panel > Device Interface GPI pages: GPI Input, its H/L Set pages and GPI Output, through the
+// page engine and the scripted server, in both programs.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/graphics.h"
+#include "core/pages.h"
+#include "tests/pages/setup_devices/gpi_harness.h"
+#include "tests/support/pixel_probes.h"
+#include "tests/support/setup_lock.h"
+
+namespace {
+
+using namespace gpi_test;
+
+const std::string kFc = PNL_GPI_FC_FORMAT;
+constexpr int32_t kPortListX = 110, kPickerX = 500, kListY = 76;
+// The target buttons' corners by program: M/E-1, M/E-2, M/E-3 (swmenu5), P/P, Common/Setup.
+constexpr int32_t kMe2X = 180, kCommonX = build::FourMe ? 384 : 520;
+constexpr int32_t kTargetY = 370, kTriggerY = 460;
+
+std::string In(int32_t port, const std::string& value) { return kGpiIn + "@" + std::to_string(port) + "#" + value; }
+std::string Out(int32_t port, const std::string& value) { return kGpiOut + "@" + std::to_string(port) + "#" + value; }
+
+class GpiInput : public GpiPageTest {
+ protected:
+  void Enter() {
+    Show(PNL_GPI_INPUT_PAGE);
+    Sent();
+  }
+  void SelectPort(int32_t row) { TouchListRow(kPortListX, kListY, row); }
+  void Pick(int32_t row) { TouchListRow(kPickerX, kListY, row); }
+  void ActionSet() { TouchButton(38); }
+  // The page's own lines among those sent.
+  static std::vector<std::string> PageLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+      if (l.find("GPI Input") != std::string::npos || l.find("Source@List") != std::string::npos ||
+          l.find("System@Format@List") != std::string::npos)
+        out.push_back(l);
+    return out;
+  }
+};
+
+TEST_F(GpiInput, EntrySubscribesInOrderShowsBlankPortsAndExitRemoves) {
+  Show(PNL_GPI_INPUT_PAGE);
+  std::vector<std::string> want = {"read Engineering Setup@Panel@Xpt Assign@Source@List"};
+  for (int32_t i = 1; i <= 8; ++i) want.push_back("add " + kGpiIn + "@" + std::to_string(i));
+  want.push_back("add Engineering Setup@System@Format@List");
+  EXPECT_EQ(PageLines(Sent()), want);
+  for (int32_t i = 0; i < 8; ++i) {
+    EXPECT_EQ(CellOf(1, 0, i), std::to_string(i + 1));
+    EXPECT_EQ(CellOf(1, 1, i), " ");
+  }
+  Show(PNL_GPI_OUTPUT_PAGE);
+  std::vector<std::string> removes;
+  for (int32_t i = 1; i <= 8; ++i) removes.push_back("remove " + kGpiIn + "@" + std::to_string(i));
+  removes.push_back("remove Engineering Setup@System@Format@List");
+  EXPECT_EQ(Starting(PageLines(Sent()), "remove "), removes);
+}
+
+TEST_F(GpiInput, AuxOverrideRoundTripAndSourceNames) {
+  Enter();
+  Push(In(3, "0x02,0x001D,0x000C,0x0603"));
+  EXPECT_EQ(CellOf(1, 1, 2), "Aux 3 O'ride Src 12");
+  EXPECT_EQ(CellOf(1, 2, 2), "_RISING");
+  SelectPort(2);
+  EXPECT_EQ(KnobValue(4), 3);
+  EXPECT_EQ(KnobValue(5), 12);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(3, "0x02,0x001D,0x000C,0x0603")});
+  Push("Engineering Setup@Panel@Xpt Assign@Source@List#150,x,Name,y");
+  Knob(5, 150);
+  EXPECT_EQ(CellOf(3, 0, 0), "150 (PREM6)");
+  EXPECT_EQ(CellOf(3, 1, 0), "Name");
+  // Out-of-range sources and port values are refused and change nothing.
+  Push({"Engineering Setup@Panel@Xpt Assign@Source@List#181,x,Far,y", In(9, "0x02,0x0002,0x0000,0x0210"),
+        kGpiIn + "@3@x#0x02,0x0002,0x0000,0x0210", In(3, "0x02,0x0002,0x0000")});
+  EXPECT_EQ(CellOf(1, 1, 2), "Aux 3 O'ride Src 12");
+}
+
+TEST_F(GpiInput, MissingFieldsOpenTheBoxAndSendNothing) {
+  Enter();
+  Push(In(1, "0x02,0x0002,0x0000,0x0210"));
+  EXPECT_EQ(CellOf(1, 1, 0), "M/E-1 Cut");
+  SelectPort(0);
+  SelectPort(1);
+  Press(kMe2X, kTargetY);
+  EXPECT_EQ(List_GetRowCount(2), 0) << "no rows of another target are left to pick";
+  ActionSet();
+  EXPECT_EQ(BoxTitle(), "GPI Input");
+  EXPECT_EQ(BoxText(), "Please Set Target, Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+  Box_Close();
+
+  Push(In(1, "0x02,0x0011,0x0000,0x0412"));
+  EXPECT_EQ(CellOf(1, 1, 0), "M/E-3 K2 SS 0 Rcl");
+  SelectPort(0);
+  ActionSet();
+  EXPECT_EQ(BoxText(), "Please Set Reg No.");
+  EXPECT_TRUE(Puts().empty());
+  Box_Close();
+  Settle();  // the Action Set flash held back while the box was open
+  Knob(5, 4);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x02,0x0011,0x0004,0x0412")});
+  Push(In(1, "0x02,0x0011,0x0004,0x0412"));
+  EXPECT_EQ(CellOf(1, 1, 0), "M/E-3 K2 SS 4 Rcl");
+}
+
+TEST_F(GpiInput, LevelPortsSendTheirDefaultsAndTheUnitFormat) {
+  Target(1024);
+  Enter();
+  Push(In(1, "0x01,0x0000,0x0000,0x0000"));
+  Press(kCommonX, kTargetY);
+  ASSERT_EQ(CellOf(2, 1, 0), "System Format");
+  ASSERT_EQ(CellOf(2, 1, 1), "System Aspect");
+  EXPECT_EQ(CellOf(2, 1, 2), "Level Enable") << "Simul is not offered on model 1024";
+  Pick(1);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1004,0x1003,0xF001")});
+  Pick(0);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1088,0x1088,0xF001")});
+  PanelSwitcher(1);
+  Push("Engineering Setup@System@Format@List#SWR1,25/50,1080i,x,y");
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1087,0x1087,0xF001")});
+}
+
+TEST_F(GpiInput, SystemFormatGreysActionSetOnASwitcherWithFourDmeChannels) {
+  Target(128, true);
+  Enter();
+  Push(In(1, "0x01,0x0000,0x0000,0x0000"));
+  Press(kCommonX, kTargetY);
+  ASSERT_EQ(CellOf(2, 1, 0), "System Format");
+  Pick(0);
+  EXPECT_TRUE(Greyed(38));
+  ActionSet();
+  EXPECT_TRUE(Puts().empty());
+  Pick(1);
+  EXPECT_FALSE(Greyed(38));
+}
+
+TEST_F(GpiInput, HlSetOpensTheFormOfThePortsAction) {
+  Enter();
+  Push({In(1, "0x01,0x1087,0x1080,0xF001"), In(2, "0x01,0x1003,0x1004,0xF001")});
+  EXPECT_EQ(CellOf(1, 1, 0), "System Format");
+  SelectPort(0);
+  TouchButton(54);
+  EXPECT_EQ(RequestedPageId, PNL_GPI_HL_FORMAT_PAGE);
+  RequestedPageId = 0;
+  SelectPort(1);
+  TouchButton(54);
+  EXPECT_EQ(RequestedPageId, PNL_GPI_HL_SET_PAGE);
+  Pass();
+  ASSERT_EQ(CurrentPageId, PNL_GPI_HL_SET_PAGE);
+  Sent();
+  EXPECT_EQ(CellOf(4, 1, 0), "4:3");
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(2, "0x01,0x1003,0x1004,0xF001")});
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(2, "0x01,0x1004,0x1003,0xF001")});
+  Push(In(2, "0x01,0x1087,0x1080,0xF001"));
+  EXPECT_EQ(RequestedPageId, PNL_GPI_HL_FORMAT_PAGE);
+}
+
+class GpiFormatForm : public GpiInput {
+ protected:
+  // Port 1 on Format with the codes given, the Format form on screen.
+  void EnterForm(const std::string& high_low = "0x1087,0x1080") {
+    Enter();
+    Push(In(1, "0x01," + high_low + ",0xF001"));
+    SelectPort(0);
+    RequestedPageId = PNL_GPI_HL_FORMAT_PAGE;
+    Pass();
+    ASSERT_EQ(CurrentPageId, PNL_GPI_HL_FORMAT_PAGE);
+  }
+  void Converter(int32_t row) { TouchListRow(110, 230, row); }
+  void Choice(int32_t row) { TouchListRow(490, kListY, row); }
+  // The choice row of a shown format name, -1 when none.
+  static int32_t ChoiceRow(const std::string& name) {
+    for (int32_t i = 0; i < List_GetRowCount(4); ++i)
+      if (CellOf(4, 1, i) == name) return i;
+    return -1;
+  }
+};
+
+TEST_F(GpiFormatForm, SubscribesTheConvertersThenThePortAndRemovesInReverse) {
+  EnterForm();
+  const std::vector<std::string> lines = Sent();
+  const std::vector<std::string> adds = Starting(lines, "add " + kFc + "@");
+  EXPECT_EQ(adds.size(), 48u);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(Starting(lines, "add ").back(), "add " + kGpiIn + "@1");
+  EXPECT_EQ(Containing(adds, "@Input13-16@8").size(), 1u);
+  Show(PNL_GPI_OUTPUT_PAGE);
+  std::vector<std::string> removes;
+  for (const std::string& l : Starting(Sent(), "remove "))
+    if (l.find("Panel@Common") == std::string::npos) removes.push_back(l);
+  ASSERT_GE(removes.size(), 49u);
+  EXPECT_EQ(removes[0], "remove " + kGpiIn + "@1");
+  EXPECT_EQ(Starting(removes, "remove " + kFc + "@").size(), 48u);
+}
+
+TEST_F(GpiFormatForm, ConverterSetsValuesAndRedPairs) {
+  EnterForm();
+  Sent();
+  Converter(1);
+  const int32_t row = ChoiceRow("1080i/50");
+  ASSERT_GE(row, 0);
+  Choice(row);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input5-8@1#0x1087,0x1080"});
+  Push({kFc + "@Input13-16@1#0x1087,0x1087", kFc + "@Input1-4@1#0x1087,0x1087,0x1"});
+  EXPECT_EQ(CellOf(3, 2, 3), "1080i/50");
+  EXPECT_EQ(CellOf(3, 3, 3), "1080i/50");
+  EXPECT_EQ(List_GetCellAttr(3, 2, 3), 2);
+  EXPECT_EQ(List_GetCellAttr(3, 3, 3), 2);
+  EXPECT_EQ(CellOf(3, 2, 0), " ----- ") << "a value with three fields is ignored";
+}
+
+TEST_F(GpiFormatForm, FrameDelayReleasesOnlyTheConverterSideThePortCanDelay) {
+  EnterForm("0x1087,0x1080");
+  Sent();
+  Converter(0);
+  const int32_t row = ChoiceRow("Frame Delay");
+  ASSERT_GE(row, 0);
+  Choice(row);
+  EXPECT_TRUE(Greyed(49));
+  EXPECT_TRUE(Greyed(50));
+  EXPECT_FALSE(Greyed(51));
+  EXPECT_TRUE(Greyed(52));
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1#0x1087,0x1080"});
+}
+
+TEST_F(GpiFormatForm, TheCompactSwitcherHasFourConverterRows) {
+  Target(1024);
+  EnterForm();
+  Sent();
+  EXPECT_EQ(CellOf(3, 1, 2), "FC Output1-2");
+  EXPECT_EQ(CellOf(3, 1, 3), "FC Output3-4");
+  EXPECT_EQ(List_GetRowCount(3), 4);
+  Converter(2);
+  Choice(ChoiceRow("720P/50"));
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Output1-2@1#0x1080,0x1082"});
+}
+
+class GpiOutput : public GpiPageTest {
+ protected:
+  void Enter() {
+    Show(PNL_GPI_OUTPUT_PAGE);
+    Sent();
+  }
+  void SelectPort(int32_t row) { TouchListRow(110, kListY, row); }
+  void Pick(int32_t row) { TouchListRow(kPickerX, kListY, row); }
+  static constexpr int32_t kCol = build::FourMe ? 1 : 0;  // swmenu4's tally column after "Port"
+};
+
+TEST_F(GpiOutput, PortRowsShowTriggerTimingAndWidth) {
+  Enter();
+  Push({Out(2, "0x02,0x0011,0x0001,0x0019,0x0001,0x0212"), Out(3, "0x01,0x0002,0x0000,0x0019,0x0001,0x0213")});
+  EXPECT_EQ(CellOf(1, 1 + kCol, 1), "M/E-1 K2 SS 1 Rcl");
+  EXPECT_EQ(CellOf(1, 2 + kCol, 1), "_RISING");
+  EXPECT_EQ(CellOf(1, 3 + kCol, 1), "F2");
+  EXPECT_EQ(CellOf(1, 4 + kCol, 1), "25");
+  EXPECT_EQ(CellOf(1, 1 + kCol, 2), "M/E-1 K3 On");
+  EXPECT_EQ(CellOf(1, 2 + kCol, 2), "Status");
+  EXPECT_EQ(CellOf(1, 3 + kCol, 2), " ");
+  EXPECT_EQ(CellOf(1, 4 + kCol, 2), " ");
+}
+
+TEST_F(GpiOutput, PrefsSendTheirNumberAndTestFireTheRow) {
+  Enter();
+  Push(Out(1, "0x01,0x0018,0x0000,0x0000,0x0000,0x0000"));
+  SelectPort(0);
+  ASSERT_EQ(CellOf(2, 1, 10), "PREFS 7");
+  TouchListRow(kPickerX, kListY, 10);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(1, "0x01,0x001F,0x0007,0x0000,0x0000,0x0000")});
+  SelectPort(2);
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGpiOut + "@Test Fire#3"});
+}
+
+TEST_F(GpiOutput, TriggerChangesKeepOrMoveTheList) {
+  Enter();
+  Push(Out(1, "0x02,0x0011,0x0001,0x0019,0x0001,0x0313"));
+  SelectPort(0);
+  ASSERT_EQ(List_GetCurrentRow(2), 2);
+  Press(248, kTriggerY);  // _ANY
+  EXPECT_EQ(List_GetCurrentRow(2), 2);
+  EXPECT_EQ(CellOf(2, 1, 2), "K3 SS ? Rcl");
+  Press(316, kTriggerY);  // Status
+  EXPECT_EQ(List_GetCurrentRow(2), 0);
+  EXPECT_EQ(CellOf(2, 1, 0), "K1 SS ? Rcl");
+  EXPECT_EQ(List_GetRowCount(2), 17);
+  // A rising edge with no pulse width.
+  Push(Out(4, "0x02,0x0011,0x0001,0x0000,0x0001,0x0313"));
+  SelectPort(3);
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Output");
+  EXPECT_EQ(BoxText(), "Please Set Pulse Width.");
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(GpiOutput, SwMenu4ShowsTheTallyConfigRecordsOfKind3) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu4's Tally/GPI Output Config column";
+  Show(PNL_GPI_OUTPUT_PAGE);
+  const std::vector<std::string> adds =
+      Starting(Sent(), "add Engineering Setup@Panel@Device Interface@Tally/GPI Output Config@");
+  EXPECT_EQ(adds.size(), 48u);
+  const std::string cfg = "Engineering Setup@Panel@Device Interface@Tally/GPI Output Config@";
+  Push({cfg + "12#3,2", cfg + "13#1,3", cfg + "49#3,4", cfg + "0#3,5"});
+  EXPECT_EQ(CellOf(1, 1, 1), "12");
+  EXPECT_EQ(CellOf(1, 1, 2), " ");
+  EXPECT_EQ(CellOf(1, 1, 3), " ");
+  EXPECT_EQ(CellOf(1, 1, 4), " ");
+}
+
+class GpiPageButtons : public GpiPageTest {};
+
+TEST_F(GpiPageButtons, DrawnAtTheirPlacesByStateAndHitLeftInclusive) {
+  Show(PNL_GPI_INPUT_PAGE);
+  Tick();
+  const std::vector<int32_t> targets = build::FourMe ? std::vector<int32_t>{112, 180, 248, 384}
+                                                     : std::vector<int32_t>{112, 180, 248, 316, 384, 452, 520};
+  for (int32_t x : targets) EXPECT_TRUE(ShowsImage(x, kTargetY, IMG_PSELm_off)) << x;
+  for (int32_t j = 0; j < 5; ++j) EXPECT_TRUE(ShowsImage(112 + 68 * j, kTriggerY, IMG_PSELm_off)) << j;
+  if (build::FourMe) EXPECT_FALSE(ShowsImage(316, kTargetY, IMG_PSELm_off));
+  Touch(172, 371);
+  Tick();
+  EXPECT_TRUE(ShowsImage(112, kTargetY, IMG_PSELm_off)) << "the right edge is exclusive";
+  Touch(113, 371);
+  Tick();
+  EXPECT_TRUE(ShowsImage(112, kTargetY, IMG_PSELm_on));
+}
+
+TEST_F(GpiPageButtons, SetupLockInhibitsEveryPageButton) {
+  for (uint32_t page : {PNL_GPI_INPUT_PAGE, PNL_GPI_OUTPUT_PAGE}) {
+    ScopedSetupLock lock(page);
+    Show(page);
+    Tick();
+    for (int32_t j = 0; j < 5; ++j) EXPECT_TRUE(ShowsImage(112 + 68 * j, kTriggerY, IMG_PSELm_dis)) << j;
+    EXPECT_TRUE(ShowsImage(112, kTargetY, IMG_PSELm_dis));
+    Touch(113, 371);
+    Tick();
+    EXPECT_TRUE(ShowsImage(112, kTargetY, IMG_PSELm_dis));
+    EXPECT_TRUE(Greyed(38));
+    if (page == PNL_GPI_OUTPUT_PAGE) EXPECT_TRUE(Greyed(54));
+  }
+}
+
+}  // namespace

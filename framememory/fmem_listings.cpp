@@ -113,7 +113,8 @@ int32_t StartListing(FmemDirList& list, intptr_t argument, const char* path) {
 
 bool AutoLoadDirectoryShown() {
   const uint32_t digit = CurrentPageId >> 20 & 0xF;
-  return GL_AutoLoad == 1 && digit >= 2 && digit <= 5;
+  const uint32_t group = CurrentPageId & 0xFFFF0000u;
+  return GL_AutoLoad == 1 && digit >= 2 && digit <= 5 && group != 0x71440000u && group != 0x71530000u;
 }
 
 int32_t ReadDirs(int32_t device, const char* root, const char* listing_format) {

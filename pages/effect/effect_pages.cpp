@@ -3,6 +3,7 @@
 // which are generated from the families' rows; all with the Effect side column and their tab rows.
 #include "components/frame.h"
 #include "core/page_tables.h"
+#include "files/file_inhibit.h"
 #include "pages/effect/effect_199.h"
 #include "pages/effect/effect_dev_pbus.h"
 #include "pages/effect/effect_regs.h"
@@ -32,7 +33,16 @@ constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE,
   EFFECT_MENU_PAGE(id, "DEV/PBUS Effect 1-250", title, EFFECT_SIDE_DEV_PBUS, DevPbusTabs, tab, lists, buttons, \
                    knobs, pair)
 
+// A group top: the file-transfer notice beside the side column with the group's row lit.
+#define EFFECT_INHIBIT_PAGE(id, menu, side) {id, {"Effect", menu}, {Frame(), Side(side), Code(FileInhibitPair)}}
+
 constexpr PageRecord kPages[] = {
+    EFFECT_INHIBIT_PAGE(0x62100000, "Master Timeline", EFFECT_SIDE_MASTER_TIMELINE),
+    EFFECT_INHIBIT_PAGE(0x62200000, "Effect 1-99", EFFECT_SIDE_EFFECT_199),
+    EFFECT_INHIBIT_PAGE(0x62300000, "User DME Wipe 101-199", EFFECT_SIDE_DME_WIPE_1XX),
+    EFFECT_INHIBIT_PAGE(0x62400000, "User DME Wipe 201-299", EFFECT_SIDE_DME_WIPE_2XX),
+    EFFECT_INHIBIT_PAGE(0x62500000, "User DME Wipe 301-399", EFFECT_SIDE_DME_WIPE_3XX),
+    EFFECT_INHIBIT_PAGE(0x62600000, "DEV/PBUS Effect 1-250", EFFECT_SIDE_DEV_PBUS),
     {0x62000000, {"Effect", "Status"},
      {Frame(), Side(EFFECT_SIDE_NONE), Buttons(EffectStatusButtons), Knobs(EffectStatusKnobs),
       Code(EffectStatusPagePair)}},
@@ -124,6 +134,7 @@ static_assert(kFixedPages + kDmeWipeRecords < kSlots, "the table's slots hold ev
 #undef EFFECT_199_PAGE
 #undef MASTER_TIMELINE_PAGE
 #undef DEV_PBUS_PAGE
+#undef EFFECT_INHIBIT_PAGE
 
 }  // namespace
 

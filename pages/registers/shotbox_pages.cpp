@@ -3,6 +3,7 @@
 #include "components/frame.h"
 #include "core/page_tables.h"
 #include "pages/registers/shotbox_pages.h"
+#include "files/file_inhibit.h"
 
 // The side column remembers the last page of its entry here.
 SideRecord ShotboxSide[] = {
@@ -33,6 +34,8 @@ constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE,
 }  // namespace
 
 const PageRecord ShotboxPages[] = {
+    // The group top: the file-transfer notice.
+    {0x64100000, {"Shotbox", "Register"}, {{KIND_FRAME, FRAME_STD, 0}, Side(), {KIND_PAGE_CODE, &FileInhibitPair, 0}}},
     SHOTBOX_PAGE(0x64110000, "Store/Recall", SHOTBOX_TAB_STORE, ShotboxRegisterLists, ShotboxStoreButtons,
                  ShotboxRegisterKnobs, ShotboxStoreRecallPagePair),
     {0x64110001, {"Shotbox", "Register", "Store/Recall", "Edit"},

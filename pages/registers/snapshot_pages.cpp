@@ -9,6 +9,7 @@
 #include "pages/registers/snapshot_family_pages.h"
 #include "pages/registers/snapshot_pages.h"
 #include "pages/registers/snapshot_regs.h"
+#include "files/file_inhibit.h"
 
 namespace {
 
@@ -56,7 +57,15 @@ constexpr uint32_t kAttributePage = 0x63210000;
 
 }  // namespace
 
+// A group top: the file-transfer notice beside the side column with the group's row lit.
+#define SNAPSHOT_INHIBIT_PAGE(id, menu, side) {id, {"Snapshot", menu}, {Frame(), Side(side), Code(FileInhibitPair)}}
+
 const PageRecord SnapshotPages[] = {
+    SNAPSHOT_INHIBIT_PAGE(0x63100000, "Master Snapshot", SNAPSHOT_SIDE_MASTER),
+    SNAPSHOT_INHIBIT_PAGE(0x63200000, "Snapshot", SNAPSHOT_SIDE_SNAPSHOT),
+    SNAPSHOT_INHIBIT_PAGE(0x63300000, "Wipe Snapshot", SNAPSHOT_SIDE_WIPE),
+    SNAPSHOT_INHIBIT_PAGE(0x63400000, "DME Snapshot", SNAPSHOT_SIDE_DME),
+    SNAPSHOT_INHIBIT_PAGE(0x63500000, "Key Snapshot", SNAPSHOT_SIDE_KEY),
     {0x63000000, {"Snapshot", "Status"},
      {Frame(), Side(SNAPSHOT_SIDE_NONE), Buttons(SnapshotStatusButtons), Knobs(SnapshotStatusKnobs),
       Code(SnapshotStatusPagePair)}},

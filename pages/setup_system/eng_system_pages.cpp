@@ -18,6 +18,7 @@
 #include "pages/setup_system/start_up.h"
 #include "pages/setup_system/system_config.h"
 #include "pages/setup_system/unit_config.h"
+#include "files/file_inhibit.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ constexpr PageComponent Code(const PageProcPair& pair) { return {KIND_PAGE_CODE,
 }  // namespace
 
 const PageRecord EngSystemPages[] = {
+    // The group top: the file-transfer notice.
+    {0x73100000, {"Engineering Setup", "System"}, {Frame(), Side(), Code(FileInhibitPair)}},
     {0x73110000, {"Engineering Setup", "System", "Network Config"},
      {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_NETWORK_CONFIG), Lists(NetworkConfigLists), Buttons(NetworkConfigButtons),
       Knobs(), Code(NetworkConfigPair)}},

@@ -4,6 +4,7 @@
 #include "components/tabs.h"
 #include "core/page_tables.h"
 #include "core/build_config.h"
+#include "files/file_inhibit.h"
 #include "pages/video/copy_format_converter.h"
 #include "pages/video/copy_swap.h"
 
@@ -53,6 +54,9 @@ constexpr PageRecord CopyFormatConverterRecord(uint32_t id, const KnobRecord* kn
 }  // namespace
 
 const PageRecord CopySwapPages[] = {
+    // The group top: the file-transfer notice.
+    {0x31100000, {"Copy/Swap", "Copy/Swap"},
+     {{KIND_FRAME, FRAME_STD, 0}, {KIND_SIDE, g_copy_swap_side, kSideCopySwap}, {KIND_PAGE_CODE, &FileInhibitPair, 0}}},
     CopySwapRecord(0x31110000, "M/E", 1, CopySwapButtons, CopySwapPlainLists, CopySwapMePair),
     CopySwapRecord(0x31120000, "Key", 2, CopySwapButtons, CopySwapSplitLists, CopySwapKeyPair),
     CopySwapRecord(0x31130000, "Wipe", 3, CopySwapWipeButtons, CopySwapSplitLists, CopySwapWipePair),

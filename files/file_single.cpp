@@ -170,7 +170,7 @@ int32_t FileSingle_RefreshPane(int32_t pane) {
     if (Cat() == 40) rows = 1;
   } else {
     if (rows == 1) rows = 10;
-    if (rows < 99) rows = 99;
+    else if (rows < 99) rows = 99;
   }
   if (rows > FILE_PANE_ROWS) rows = FILE_PANE_ROWS;
   if (rows < 0) rows = 0;

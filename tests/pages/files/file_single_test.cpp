@@ -1,0 +1,351 @@
+// The File@Single machinery on the SETUP and simple category pages, run end to end by the scripted
+// server's file service: register file names both ways, the SETUP pane, a save with its version
+// companions and the removal of the destination's earlier files, failures, devices and
+// directories, the selection, the File Load Lock, USERSRC, file and register rename/delete, and
+// the file-transfer notice of the menu group tops.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/buttons.h"
+#include "components/button_ops.h"
+#include "components/list.h"
+#include "components/panes.h"
+#include "core/build_config.h"
+#include "core/net.h"
+#include "core/settings.h"
+#include "kit/boxes.h"
+#include "tests/pages/files/file_single_harness.h"
+#include "tests/pages/operation/operation_page_support.h"
+#include "tests/support/pixel_probes.h"
+
+namespace {
+
+using file_test::FileSingleTest;
+using file_test::kHdd;
+using file_test::kPageA;
+using file_test::kPageB;
+using page_test::LabelOf;
+
+class FileNames : public FileSingleTest {};
+
+struct NameCase {
+  int32_t category;
+  RegFileKey key;
+  int32_t device;
+  const char* directory;
+  const char* path;  // "" when refused
+};
+
+TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
+  SafeStrCopy(SwrRecords[0].id, "SWRDEF1", sizeof SwrRecords[0].id);
+  SafeStrCopy(SwrRecords[1].id, "AB", sizeof SwrRecords[1].id);
+  ActiveSwrCount = 2;
+  for (int32_t k : {0, 4, 19}) Region_BuildUnitEntries(k);
+  const NameCase cases[] = {
+      {0, {0, 0, 0, 0, 0, "SETUP"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/SETUP/SWR0001/SETUP.DEV_0000.SST"},
+      {0, {0, 0, 0, 0, 0, "SETUP"}, FILE_DEVICE_REGISTER, "SYSTEM", "SWRDEF1:DEV_0000.SST"},
+      {4, {4, 0, 0, 0, 0, "WIPE"}, FILE_DEVICE_NETWORK, "SHOW", "MYHOST:/var/nfs/user/root/SHOW/EFFECT/SWR0001/ME1/WIPE.ME1_005.SKF"},
+      {19, {1, 1, 2, 0, 0, "K"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/KSNAP/SWR0001/ME2/K.ME2_3_02.SKS"},
+      {0, {0, 0, 0, 0, 0, ".."}, FILE_DEVICE_HDD, "SYSTEM", ""},
+      {0, {0, 0, 0, 0, 0, "a/b"}, FILE_DEVICE_HDD, "SYSTEM", ""},
+      {0, {0, 0, 0, 0, 0, "a\tb"}, FILE_DEVICE_HDD, "SYSTEM", ""},
+      {0, {0, 0, 3, 1, 0, "SETUP"}, FILE_DEVICE_HDD, "SYSTEM", ""},  // the short id names no coded directory
+  };
+  for (const NameCase& c : cases) {
+    FileSingle_Category = c.category;
+    char out[FILE_PATH_SIZE];
+    const int32_t made = RegFile_MakePath(c.key, out, c.device, c.directory, sizeof out);
+    EXPECT_STREQ(out, c.path) << c.key.name;
+    EXPECT_EQ(made, c.path[0] ? 0 : -1) << c.key.name;
+    if (!c.path[0] || c.device == FILE_DEVICE_REGISTER) continue;
+    RegFileKey back{};
+    ASSERT_EQ(RegFile_ParsePath(out, &back), 0) << c.path;
+    EXPECT_EQ(back.number, c.key.number);
+    EXPECT_EQ(back.main, c.key.main);
+    EXPECT_EQ(back.sub, c.key.sub);
+    EXPECT_EQ(back.unit, c.key.unit);
+    EXPECT_STREQ(back.name, c.key.name);
+  }
+  FileSingle_Category = 4;
+  char zero[] = "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/SWR0001/ME1/W.ME1_000.SKF";
+  char no_dot[] = "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/SWR0001/ME1/W";
+  RegFileKey key{};
+  EXPECT_EQ(RegFile_ParsePath(zero, &key), -8);
+  EXPECT_EQ(RegFile_ParsePath(no_dot, &key), -1);
+  // A directory named by the whole id carries the named-unit flag.
+  FileSingle_Category = 0;
+  char named[] = "MYHOST:/x/SETUP/SWRDEF1/SETUP.DEV_0000.SFS";
+  ASSERT_EQ(RegFile_ParsePath(named, &key), 0);
+  EXPECT_EQ(key.unit, FILE_UNIT_NAMED);
+  EXPECT_EQ(key.sub, 1);
+}
+
+class FileSetupPage : public FileSingleTest {
+ protected:
+  void SetUp() override {
+    FileSingleTest::SetUp();
+    Install(FileSetupPair, FileSetupBPair);
+  }
+  const std::string kSetupDir = std::string(kHdd) + "SYSTEM/SETUP/SWR000D001/";
+};
+
+TEST_F(FileSetupPage, TheRegisterRowHoldsEveryUnitsCellsAndStorageShowsTenRows) {
+  Units(2, 1);
+  Offer(0);
+  Open(kPageA);
+  EXPECT_EQ(FileSinglePanes[FILE_PANE_A].row_count, 1);
+  EXPECT_EQ(Cells(FILE_PANE_A, 0), 12);
+  EXPECT_EQ(FileSinglePanes[FILE_PANE_B].row_count, 10);
+  EXPECT_STREQ(List_GetCell(2, 0, 0), "1");
+  const int32_t offered = FileList_CountCells(FileSinglePanes[FILE_PANE_A].rows[0]);
+  EXPECT_STREQ(List_GetCell(1, 2, 0), std::to_string(offered).c_str());
+  EXPECT_STREQ(List_GetCell(1, 1, 0), "");
+  // Only PNL selected: a row holding only the GUI cell takes its name.
+  OfferOnly(0, {});
+  Offer(0, {}, 0);
+  const RegionTable* t = Region_Table(0);
+  for (int32_t i = 0; i < t->cols * t->rows; ++i) {
+    if (t->entries[i].id == 0x200) t->entries[i].state = 2;
+    if (t->entries[i].id == 0x204) t->entries[i].state = 1;
+  }
+  FileSingle_ClearPane(FILE_PANE_A);
+  RegFileKey gui{0, 2, 1, 0, 0, "GUINAME"};
+  ASSERT_EQ(FileList_AddCell(FILE_PANE_A, gui, ""), 0);
+  EXPECT_STREQ(FileSinglePanes[FILE_PANE_A].rows[0].name, "GUINAME");
+}
+
+TEST_F(FileSetupPage, ASaveWritesTheSetUpWithItsVersionFilesAndTheRowEndsUpLikeTheSource) {
+  OfferOnly(0, {0x380, 0x204});
+  std::filesystem::create_directories(units_.Path() + "/PNL000D001");
+  WriteFile(UnitFile("PNL000D001", "GUI_0000.PST"), "gui");
+  WriteFile(UnitFile("SWR000D001", "DEV_0000.SST"), "setup");
+  WriteFile(UnitFile("SWR000D001", "VERSION.DAT"), "v1");
+  Put("/var/tmp/version2/MENU", "menu");
+  Put(kSetupDir + "OLD.DEV_0000.SST", "old");
+  std::filesystem::create_directories(units_.Path() + "/PNL000D001");
+  Open(kPageA);
+  EXPECT_EQ(LabelOf(5), "Save");
+  EXPECT_EQ(LabelOf(6), "Load");
+  Touch(399, 242);
+  EXPECT_EQ(File_IsBusy(0), 1);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(File_IsBusy(0), 0);
+  EXPECT_EQ(ReadFile(root_.At(kSetupDir + "SETUP.DEV_0000.SST")), "setup");
+  EXPECT_EQ(ReadFile(root_.At(kSetupDir + "VERSION.SWR")), "v1");
+  EXPECT_EQ(ReadFile(root_.At(std::string(kHdd) + "SYSTEM/SETUP/CTRLCPU/VERSION.GUI")), "menu");
+  EXPECT_EQ(ReadFile(root_.At(std::string(kHdd) + "SYSTEM/SETUP/CTRLCPU/SETUP.GUI_0000.PST")), "gui");
+  EXPECT_FALSE(Exists(kSetupDir + "OLD.DEV_0000.SST"));
+  EXPECT_EQ(ErrorList_Count(), 0);
+  EXPECT_EQ(RequestedPageId, kPageA);
+  EXPECT_EQ(FileSingle_Requests, nullptr);
+  bool transfer = false;
+  Files([&](FileService& f) {
+    for (const std::string& c : f.Commands()) transfer = transfer || c.rfind("put File@Transfer", 0) == 0;
+  });
+  EXPECT_TRUE(transfer);
+}
+
+TEST_F(FileSetupPage, AFailedRequestIsReportedAndNothingOfTheDestinationIsRemoved) {
+  OfferOnly(0, {0x380});
+  WriteFile(UnitFile("SWR000D001", "DEV_0000.SST"), "setup");
+  Put(kSetupDir + "OLD.DEV_0000.SST", "old");
+  Files([](FileService& f) { f.FailNext("DEV_0000.SST", 1, "NG(xyz.)"); });
+  Open(kPageA);
+  Touch(399, 242);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ErrorList_Count(), 1);
+  EXPECT_EQ(RequestedPageId, FILE_ERROR_PAGE);
+  EXPECT_EQ(File_IsBusy(0), 0);
+  EXPECT_TRUE(Exists(kSetupDir + "OLD.DEV_0000.SST"));
+}
+
+TEST_F(FileSetupPage, DevicesOfferedDirectoriesListedAndRefusedCodesAndNames) {
+  Put(std::string(kHdd) + "beta/");
+  Put(std::string(kHdd) + "Alpha/");
+  Put(std::string(kHdd) + "...");
+  Files([](FileService& f) { f.AddListingEntry("Access@ListDir", "/mnt/data/user/root/../,x"); });
+  Open(kPageA);
+  EXPECT_EQ(DirNames(FILE_DEVICE_HDD), (std::vector<std::string>{"SYSTEM", "Alpha", "beta"}));
+  FileSingle_OpenDevicePopup(FILE_PANE_A);
+  const PaneRecord* p = TopPane();
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->x, 110);
+  std::vector<std::string> labels;
+  for (const PaneEntry* e = p->entries; e && e->id >= 0; ++e) labels.push_back(e->label);
+  EXPECT_EQ(labels.front(), "Register");
+  EXPECT_EQ(labels.size(), 3u);  // no Network while the file server is unmounted
+  ClosePopup(GetTopPopup());
+  // B on Register: A is offered no Register.
+  FilePaneState[1].device = FILE_DEVICE_REGISTER;
+  FileSingle_OpenDevicePopup(FILE_PANE_A);
+  EXPECT_STRNE(TopPane()->entries[0].label, "Register");
+  ClosePopup(GetTopPopup());
+  FilePaneState[1].device = FILE_DEVICE_HDD;
+  EXPECT_EQ(FileSingle_SetDevice(FILE_PANE_A, 0x500), -1);
+  EXPECT_EQ(FilePaneState[0].device, FILE_DEVICE_REGISTER);
+  if (build::FourMe) EXPECT_STREQ(FileSingle_DeviceLabel(FILE_DEVICE_MEMORY_CARD), "Removable\nDisk");
+}
+
+TEST_F(FileSetupPage, KnobAndAllSelectTogetherAndACopyOntoItselfSendsNothing) {
+  FilePaneState[0] = FilePaneState[1];
+  Open(kPageA);
+  EXPECT_EQ(FileSingle_SelMax, 10);
+  FileSingle_OnKnob(3, 4);
+  EXPECT_EQ(FileSingle_SelCount, 4);
+  EXPECT_EQ(FileSingle_OnKnob(3, 11), -1);
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);  // ALL off: one row
+  EXPECT_EQ(FileSingle_SelCount, 1);
+  List_SetAll(1, 1);
+  FileSingle_OnAllKey(1);
+  EXPECT_EQ(FileSingle_SelCount, 10);
+  EXPECT_EQ(FileSinglePanes[0].first_row, 0);
+  EXPECT_EQ(FileSinglePanes[1].first_row, 0);
+  FileSingle_CopyLtoR();
+  EXPECT_EQ(FileSingle_Requests, nullptr);
+  EXPECT_EQ(File_IsBusy(0), 0);
+  Tick(10);
+  EXPECT_TRUE(ShowsText(120, 130, "1 ... 10", 7, 0xFFFFFF));
+}
+
+TEST_F(FileSetupPage, TheFileLoadLockGreysTheKeyThatLoads) {
+  FileLoadLockMask[0] = 1;
+  Open(kPageA);
+  EXPECT_EQ(BT_GetInhibit(6), 1);
+  EXPECT_EQ(BT_GetInhibit(5), 0);
+  FilePaneState[0].device = FILE_DEVICE_HDD;
+  FilePaneState[1].device = FILE_DEVICE_REGISTER;
+  Open(kPageA);
+  EXPECT_EQ(BT_GetInhibit(5), 1);
+}
+
+TEST_F(FileSetupPage, FilesOfPaneCAreRenamedAndDeletedThroughTheFileService) {
+  Offer(0);
+  Put(kSetupDir + "SETUP.DEV_0000.SST", "s");
+  FilePaneState[0] = FilePaneState[1];
+  Open(kPageA);
+  TouchButton(7);  // Detail A
+  Open(kPageB);
+  FileSingle_RenameFiles();
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  AnswerKeyboard("N 1");
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(Exists(kSetupDir + "N_1.DEV_0000.SST"));
+  FileSingle_OnRenameText("\t");
+  EXPECT_STREQ(Popup_Text(GetTopPopup()), "Empty...");
+  ClosePopup(GetTopPopup());
+  Pass(0);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  FileSingle_DeleteFiles();
+  EXPECT_STREQ(Popup_Text(GetTopPopup()), "This operation will cause the data to be\ndeleted in the file.\n\nContinue?");
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(Exists(kSetupDir + "N_1.DEV_0000.SST"));
+}
+
+class FileUserSrc : public FileSingleTest {};
+
+TEST_F(FileUserSrc, ExportHoldsPaneAOnRegisterAndImportWritesPatchFiles) {
+  FilePaneState[0].device = FILE_DEVICE_HDD;
+  FilePaneState[1].device = FILE_DEVICE_REGISTER;
+  FileLoadLockMask[13] = 1;
+  Install(FileUserSrcExportPair, FileUserSrcExportBPair, FileSingleExportButtons);
+  Open(kPageA);
+  EXPECT_EQ(FilePaneState[0].device, FILE_DEVICE_REGISTER);
+  EXPECT_EQ(FilePaneState[1].device, FILE_DEVICE_MEMORY_CARD);
+  EXPECT_EQ(LabelOf(5), "Export");
+  EXPECT_EQ(BT_GetInhibit(5), 0);
+
+  Install(FileUserSrcImportPair, FileUserSrcImportBPair, FileSingleImportButtons);
+  FilePaneState[1].device = FILE_DEVICE_HDD;
+  Offer(42);
+  Put(std::string(kHdd) + "SYSTEM/USERSRC/SWR000D001/USERSRC.DEV_0000.SUN", "src");
+  Open(kPageA);
+  EXPECT_TRUE(ShowsText(358, 225, "To Patch Table\n      Menu", 2, 0xFFFFFF));
+  FileSingle_CopyRtoL();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(UnitFile("SWR000D001", "DEV_0000.SUP")), "src");
+}
+
+// ---- Register rename and delete --------------------------------------------------------------
+
+class FileRegisters : public FileSingleTest {
+ protected:
+  void Category(int32_t category, int32_t row) {
+    FileSingle_Category = category;
+    FileSinglePanes[FILE_PANE_C].first_row = row;
+    FileSinglePanes[FILE_PANE_C].row_count = 99;
+    server_.ClearLines();
+  }
+  std::vector<std::string> Sent() {
+    while (Net_TextQueueCount() > 0) send_client_command();
+    server_.WaitForLineCount(1, 500);
+    PauseMs(20);
+    std::vector<std::string> out;
+    for (const std::string& l : server_.Lines())
+      if (l.rfind("put ", 0) == 0) out.push_back(l);
+    return out;
+  }
+};
+
+TEST_F(FileRegisters, RenameAndDeleteCarryTheOfferedRegionsMask) {
+  Units(0, 1);
+  GL_DmeModel[0] = 0;
+  // Only the Master Timeline offered.
+  Category(4, 4);
+  OfferOnly(4, {0x180});
+  OfferOnly(28, {0x180});
+  ASSERT_EQ(FileReg_OpenRename(), 1);
+  Box_Close();
+  FileReg_OnRenameText("NEW");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Effect@Master Timeline@Rename#5,NEW",
+                                             "put Effect@Effect@Rename@Rename#0000000000000000,5,NEW"}));
+  // DME 1-4ch of the 101-199 group, three rows.
+  Category(8, 0);
+  OfferOnly(8, {0x400});
+  FileSingle_SelCount = 3;
+  ASSERT_EQ(FileReg_OpenDelete(), 1);
+  Box_Close();
+  FileReg_OnDeleteAnswer(1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Effect@Effect@Delete@Delete#0000000000F0F000,101,103"}));
+  FileSingle_SelCount = 1;
+  // Snapshot with the Master Snapshot offered: its line first, then bit 31 cleared.
+  Category(13, 1);
+  OfferOnly(13, {0x180, 0x100});
+  OfferOnly(29, {0x180, 0x100});
+  FileReg_OnRenameText("A B");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Snapshot@Master Snapshot@Rename#2,A_B",
+                                             "put Snapshot@Snapshot@Rename#1,2,A_B"}));
+  // A key snapshot without a key region opens nothing; an empty name sends nothing.
+  Category(19, 0);
+  OfferOnly(19, {});
+  EXPECT_EQ(FileReg_OpenRename(), 0);
+  Category(4, 0);
+  FileReg_OnRenameText("\t");
+  EXPECT_TRUE(Sent().empty());
+}
+
+// ---- The file-transfer notice ----------------------------------------------------------------
+
+class FileInhibit : public FileSingleTest {};
+
+TEST_F(FileInhibit, GroupTopsShowTheNoticeWhileACopyRunsAndOpenNormallyAfterIt) {
+  Install(FileSetupPair, FileSetupBPair);
+  EXPECT_EQ(Show(0x62200000), 0u);  // nothing busy: a group top opens no page
+  File_SetBusy(kPageA, 1);
+  auto shown = [this](uint32_t id) {
+    Show(id);
+    return Page_CurrentRecord() ? Page_CurrentRecord()->id : 0u;
+  };
+  EXPECT_EQ(shown(0x62230000), 0x62200000u);
+  EXPECT_TRUE(ShowsText(120, 100, "Operation in this menu is inhibited\nduring file transfer.", 9, 0xFFFFFF));
+  EXPECT_EQ(shown(0x31120000), 0x31100000u);
+  EXPECT_EQ(shown(0x73110000), 0x73100000u);
+  EXPECT_EQ(shown(kPageA), kPageA);
+  File_SetBusy(0, 0);
+  EXPECT_EQ(shown(0x62230000), 0x62230000u);
+}
+
+}  // namespace

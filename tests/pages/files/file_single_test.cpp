@@ -261,7 +261,7 @@ TEST_F(FileUserSrc, ExportHoldsPaneAOnRegisterAndImportWritesPatchFiles) {
   Install(FileUserSrcImportPair, FileUserSrcImportBPair, FileSingleImportButtons);
   FilePaneState[1].device = FILE_DEVICE_HDD;
   Offer(42);
-  Put(std::string(kHdd) + "SYSTEM/USERSRC/SWR000D001/USERSRC.DEV_0000.SUN", "src");
+  Put(std::string(kHdd) + "SYSTEM/" + Region_GetName(42) + "/SWR000D001/USERSRC.DEV_0000.SUN", "src");
   Open(kPageA);
   EXPECT_TRUE(ShowsText(358, 225, "To Patch Table\n      Menu", 2, 0xFFFFFF));
   FileSingle_CopyRtoL();

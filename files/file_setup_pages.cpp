@@ -38,6 +38,15 @@ const ButtonRecord FileSingleButtons[] = {
     FILE_DETAIL_KEYS,
     {},
 };
+const ButtonRecord FileSingleSrcLinkButtons[] = {
+    FILE_PANE_KEYS,
+    Key(5, "Save", "LOCAL@File@Single@L to R#*", 357, 210, 441, 275),
+    Key(6, "Load", "LOCAL@File@Single@R to L#*", 357, 310, 441, 375),
+    FILE_DETAIL_KEYS,
+    {9, "Src Patch\nLink", nullptr, BT_TOGGLE, 357, 448, 441, 513, BT_GENERIC, {"LOCAL@File@All@Src Patch Link#*"},
+     KNOB_NONE, 0},
+    {},
+};
 const ButtonRecord FileSingleExportButtons[] = {
     FILE_PANE_KEYS, Key(5, "Export", "LOCAL@File@Single@L to R#*", 357, 260, 441, 325), FILE_DETAIL_KEYS, {}};
 const ButtonRecord FileSingleImportButtons[] = {
@@ -203,11 +212,11 @@ int32_t FileSetup_DrawDetail() {
 namespace {
 
 constexpr int32_t kBoth = 3, kLtoR = 1, kRtoL = 2;
-const FileCategoryPage kSetup = {0, FileSetup_BuildList, FileSetup_DrawDetail, 0, kBoth, 0};
-const FileCategoryPage kInitStat = {1, BuildInitStat, DrawInitStat, 1, kBoth, 0};
-const FileCategoryPage kKeyMem = {2, BuildKeyMem, DrawSwitchers, 2, kBoth, 0};
-const FileCategoryPage kVprocMem = {3, BuildVprocMem, DrawSwitchers, 3, kBoth, 0};
-const FileCategoryPage kUsrSetup = {41, BuildUsrSetup, DrawUsrSetup, 13, kBoth, 0};
+const FileCategoryPage kSetup = {0, FileSetup_BuildList, FileSetup_DrawDetail, 0, kBoth, 0, nullptr};
+const FileCategoryPage kInitStat = {1, BuildInitStat, DrawInitStat, 1, kBoth, 0, nullptr};
+const FileCategoryPage kKeyMem = {2, BuildKeyMem, DrawSwitchers, 2, kBoth, 0, nullptr};
+const FileCategoryPage kVprocMem = {3, BuildVprocMem, DrawSwitchers, 3, kBoth, 0, nullptr};
+const FileCategoryPage kUsrSetup = {41, BuildUsrSetup, DrawUsrSetup, 13, kBoth, 0, nullptr};
 const FileCategoryPage kUserSrcExport = {42, BuildUserSrc, DrawSwitchers, -1, kLtoR, 1};
 const FileCategoryPage kUserSrcImport = {42, BuildUserSrc, DrawSwitchers, -1, kRtoL, 1};
 

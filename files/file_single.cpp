@@ -13,12 +13,14 @@
 #include "components/list.h"
 #include "components/panes.h"
 #include "components/region.h"
+#include "components/reglist.h"
 #include "core/build_config.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/listeners.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/paths.h"
 #include "core/pages.h"
 #include "core/predicates.h"
 #include "core/services.h"
@@ -103,8 +105,11 @@ const char* StorageUnit(int32_t pane) {
   return u >= 0 && u < PnlRecordCount && u < DEVICE_RECORDS ? PnlRecords[u].id : nullptr;
 }
 
+const FileCategoryHooks* g_hooks = nullptr;  // of the category page on screen
+
 int32_t MakePath(const RegFileKey& key, int32_t pane, char* out) {
   const FilePane& fp = FilePaneState[pane];
+  if (g_hooks && g_hooks->make_path) return g_hooks->make_path(key, out, fp.device, fp.directory, FILE_PATH_SIZE);
   return RegFile_MakePath(key, out, fp.device, fp.directory, FILE_PATH_SIZE, StorageUnit(pane));
 }
 
@@ -258,6 +263,29 @@ int32_t FileList_AddCell(int32_t pane, const RegFileKey& key, const char* detail
   cell->extra = key.extra;
   cell->shadowed = shadowed;
   FileList_UpdateRow(pane, key.number);
+  return 0;
+}
+
+int32_t FileList_RemoveCell(int32_t pane, const RegFileKey& key) {
+  if (pane < 0) pane = FILE_PANE_C;
+  if (pane > FILE_PANE_B) pane = FILE_PANE_C;
+  if (key.number < 0 || key.number >= FILE_PANE_ROWS) return 0;
+  FilePaneRow& row = FileSinglePanes[pane].rows[key.number];
+  for (FileCell** at = &row.cells; *at; at = &(*at)->next) {
+    FileCell* c = *at;
+    if (c->main != key.main || c->sub != key.sub || c->unit != key.unit) continue;
+    Log(kLogDebug, kLogCells, "cell removed (no=%d main=%d sub=%d dev=%u)", key.number, c->main, c->sub, c->unit);
+    *at = c->next;
+    MemFree(c);
+    break;
+  }
+  if (key.number < FileSinglePanes[pane].row_count) FileList_UpdateRow(pane, key.number);
+  return 0;
+}
+
+int32_t FileList_CellLocked(const FilePaneRow& row, int32_t main, int32_t sub) {
+  for (const FileCell* c = row.cells; c; c = c->next)
+    if (!c->shadowed && c->main == main && c->sub == sub) return !c->unavailable && c->extra != 0 ? 1 : 0;
   return 0;
 }
 
@@ -471,7 +499,9 @@ void SetFirstRow(int32_t pane, int32_t r) {
 
 void AfterChange() {
   MarkRanges();
-  if (g_page_b) FileSingleB_RefreshButtons();
+  if (!g_page_b) return;
+  FileSingleB_RefreshButtons();
+  if (g_hooks && g_hooks->selected) g_hooks->selected(FileSinglePanes[FILE_PANE_C].first_row);
 }
 
 int32_t KnobPane(int32_t knob) {
@@ -638,6 +668,7 @@ int32_t FileSingleB_RefreshControls() {
 }
 
 int32_t FileSingleB_RefreshButtons() {
+  if (g_hooks && g_hooks->page_b_keys) return g_hooks->page_b_keys();
   const int32_t cat = Cat();
   const bool on_register = FilePaneState[FILE_PANE_C].device == FILE_DEVICE_REGISTER;
   int32_t rename_off = 0, delete_off = 0;
@@ -656,19 +687,66 @@ int32_t FileSingleB_RefreshButtons() {
   return 0;
 }
 
+namespace {
+// The copy key the Src Patch Link greys (0 none): the File Load Lock step does not release it.
+int32_t g_src_greyed = 0;
+void Release(int32_t key, bool keeps) {
+  if (!keeps && key != g_src_greyed) BT_SetInhibit(key, 0);
+}
+}  // namespace
+
 int32_t FileSingle_ApplyLoadLock(int32_t lock_index) {
   const bool flag = lock_index >= 0 && lock_index < FILE_LOAD_LOCK_FLAGS && FileLoadLockMask[lock_index] != 0;
   const bool keeps = build::FourMe && (lock_index == 4 || lock_index == 5 || lock_index == 8);
   if (flag && FilePaneState[FILE_PANE_A].device == FILE_DEVICE_REGISTER) {
     BT_SetInhibit(kButtonRtoL, 1);
-    if (!keeps) BT_SetInhibit(kButtonLtoR, 0);
+    Release(kButtonLtoR, keeps);
   } else if (flag && FilePaneState[FILE_PANE_B].device == FILE_DEVICE_REGISTER) {
     BT_SetInhibit(kButtonLtoR, 1);
-    if (!keeps) BT_SetInhibit(kButtonRtoL, 0);
-  } else if (!keeps) {
+    Release(kButtonRtoL, keeps);
+  } else {
+    Release(kButtonLtoR, keeps);
+    Release(kButtonRtoL, keeps);
+  }
+  return 0;
+}
+
+// ---- Src Patch Link ----------------------------------------------------------------------------
+
+int32_t FileAll_SrcPatchLink = 0;
+
+const char* SrcPatchLink_Text() { return FileAll_SrcPatchLink ? "true" : "false"; }
+
+int32_t SrcPatchLink_Apply(const char* value) {
+  constexpr int32_t kSrcPatchKey = 9;
+  const bool a_register = Same(FilePaneState[FILE_PANE_A].label ? FilePaneState[FILE_PANE_A].label : "", "Register");
+  const bool b_register = Same(FilePaneState[FILE_PANE_B].label ? FilePaneState[FILE_PANE_B].label : "", "Register");
+  g_src_greyed = 0;
+  if (value && Same(value, "true")) {
+    if (a_register) g_src_greyed = kButtonLtoR;
+    else if (b_register) g_src_greyed = kButtonRtoL;
+    if (g_src_greyed) BT_SetInhibit(g_src_greyed, 1);
+    FileAll_SrcPatchLink = 1;
+  } else {
     BT_SetInhibit(kButtonLtoR, 0);
     BT_SetInhibit(kButtonRtoL, 0);
+    FileAll_SrcPatchLink = 0;
   }
+  BT_SetInhibit(kSrcPatchKey, a_register || b_register ? 0 : 1);
+  Local_PostF("LOCAL@File@All@Src Patch Link#%s", SrcPatchLink_Text());
+  return 0;
+}
+
+int32_t SrcPatchLink_Toggle() {
+  return Net_SendCommandF("put File@Src Patch Link#%s", FileAll_SrcPatchLink ? "Off" : "On");
+}
+
+int32_t FileSingle_ShowBusyProgress() {
+  if (!File_IsBusy(CurrentPageId)) return 0;
+  Page_Redraw();
+  const int32_t pane = OpenXferPopup(1);
+  File_ReplaceProgressPopup(pane);
+  File_SetProgressPopup(pane);
   return 0;
 }
 
@@ -834,7 +912,7 @@ int32_t Copy(int32_t s_index, int32_t d_index) {
         }
       }
       if (FileReq_Add(&FileSingle_Requests, from, to) < 0) continue;
-      if (s_pane.device == FILE_DEVICE_REGISTER && cat == 0) AddCompanions(from, to);
+      if (s_pane.device == FILE_DEVICE_REGISTER && cat == 0 && !(g_hooks && g_hooks->make_path)) AddCompanions(from, to);
     }
   }
   if (skipped > 0) {
@@ -849,7 +927,15 @@ int32_t Copy(int32_t s_index, int32_t d_index) {
     return 0;
   }
   const FileListCallback done = s_index == FILE_PANE_A ? CopyLtoRDone : CopyRtoLDone;
-  if (s_pane.device == FILE_DEVICE_REGISTER || to_register) {
+  if (g_hooks && g_hooks->frame_memory_copy) {
+    if (s_index == FILE_PANE_B) {
+      std::printf(" ********  DevA : %d / DevB : %d \n", FilePaneState[FILE_PANE_A].device, FilePaneState[FILE_PANE_B].device);
+      std::printf(" *** ListSelA : %d / ListSelB : %d / ListNum : %d \n", FileSinglePanes[FILE_PANE_A].first_row,
+                  FileSinglePanes[FILE_PANE_B].first_row, FileSingle_SelCount);
+    }
+    const int32_t direction = s_pane.device == FILE_DEVICE_REGISTER ? 1 : to_register ? 2 : 0;
+    File_TransferFrameMemory(direction, &FileSingle_Requests, done, 0);
+  } else if (s_pane.device == FILE_DEVICE_REGISTER || to_register) {
     File_SetBusy(CurrentPageId, 1);
     File_TransferList(&FileSingle_Requests, done, 0);
   } else {
@@ -996,6 +1082,13 @@ int32_t FileSingleB_DrawMark(int32_t x, int32_t y, const char* text, int32_t sta
   return 0;
 }
 
+bool FileSingleB_DrawMarkColour(int32_t x, int32_t y, const char* text, int32_t state, bool locked) {
+  if (state == 0 || !text) return false;
+  const bool on_register = FilePaneState[FILE_PANE_C].device == FILE_DEVICE_REGISTER;
+  Draw_Text(x, y, text, 2, state == -1 ? kGrey : (locked && on_register ? 0xFF0000 : kWhite));
+  return true;
+}
+
 int32_t FileSingleB_FinishDetail() {
   Screen_UpdateRect(310, 80, 697, 146);
   FileSingle_Redraw[FILE_REDRAW_DETAIL] = 0;
@@ -1006,10 +1099,58 @@ int32_t FileSingleB_FinishDetail() {
 
 namespace {
 
+const FileCategoryHooks kNoHooks = {nullptr, -1, nullptr, 0, 0, 0, nullptr, nullptr};
+const FileCategoryHooks& Hooks(const FileCategoryPage& page) { return page.hooks ? *page.hooks : kNoHooks; }
+
 void SetCategory(const FileCategoryPage& page) {
-  FileSingle_Category = page.category;
+  g_hooks = page.hooks;
+  FileSingle_Category = Hooks(page).choose ? Hooks(page).choose() : page.category;
   FileSingle_ListBuilder = page.builder;
-  Frame_SetRegionKind(page.category);
+  Frame_SetRegionKind(FileSingle_Category);
+}
+
+void Enter(const FileCategoryPage& page, int32_t page_b, int32_t on) {
+  const FileCategoryHooks& h = Hooks(page);
+  if (on) {
+    if (h.src_patch_link && !page_b) Net_SendCommand("add File@Src Patch Link");
+    if (h.notify) RegList_SetNotify(1);
+    if (h.enter) h.enter(page_b, 1);
+  } else {
+    if (h.notify) RegList_SetNotify(0);
+    if (h.enter) h.enter(page_b, 0);
+    if (h.src_patch_link && !page_b) Net_SendCommand("remove File@Src Patch Link");
+  }
+}
+
+// A register of the store changed: the panes on the Register device follow it.
+void OnRegister(const FileCategoryPage& page, intptr_t kind, intptr_t region, intptr_t index, int32_t first, int32_t last) {
+  const FileCategoryHooks& h = Hooks(page);
+  if (!h.update || h.register_kind < 0 || kind != h.register_kind) return;
+  if (region < 0 || region > 0xFFFF || index < 0 || index > 0xFFFF) return;
+  for (int32_t pane = first; pane <= last; ++pane)
+    if (FilePaneState[pane].device == FILE_DEVICE_REGISTER &&
+        h.update(pane, static_cast<int32_t>(region), static_cast<int32_t>(index)) == 0 && pane == FILE_PANE_C)
+      FileSingle_Redraw[FILE_REDRAW_DETAIL] = 1;
+}
+
+void OnFmChange(const FileCategoryPage& page, int32_t first, int32_t last) {
+  if (!Hooks(page).fm_change || !page.builder) return;
+  for (int32_t pane = first; pane <= last; ++pane)
+    if (FilePaneState[pane].device == FILE_DEVICE_REGISTER) page.builder(pane);
+  if (last == FILE_PANE_C) FileSingle_Redraw[FILE_REDRAW_DETAIL] = 1;
+}
+
+int32_t OnValue(const FileCategoryPage& page, intptr_t a, intptr_t b, int32_t page_b) {
+  const char* path = reinterpret_cast<const char*>(a);
+  const char* value = reinterpret_cast<const char*>(b);
+  if (!path) return 0;
+  const FileCategoryHooks& h = Hooks(page);
+  if (!page_b && h.src_patch_link && Same(path, "File@Src Patch Link")) {
+    SrcPatchLink_Apply(value);
+    FileSingle_ApplyLoadLock(page.lock);
+    return 1;
+  }
+  return h.value ? h.value(path, value ? value : "", page_b) : 0;
 }
 
 bool IsKey(const char* path, const char* name) {
@@ -1020,6 +1161,7 @@ bool IsKey(const char* path, const char* name) {
 
 void AfterPaneChoice(const FileCategoryPage& page) {
   FileSingle_RefreshButtons();
+  if (Hooks(page).src_patch_link) SrcPatchLink_Apply(SrcPatchLink_Text());
   if (!page.usersrc) FileSingle_ApplyLoadLock(page.lock);
 }
 
@@ -1041,10 +1183,14 @@ int32_t FileSingle_PageInit(const FileCategoryPage& page, int32_t on) {
     FileSingle_ClearPane(FILE_PANE_A);
     FileSingle_ClearPane(FILE_PANE_B);
     g_shown = false;
+    g_src_greyed = 0;
+    Enter(page, 0, 0);
     return 1;
   }
   g_shown = true;
   g_page_b = false;
+  g_src_greyed = 0;
+  Enter(page, 0, 1);
   PwonLdToSystem(FILE_PANE_A, false);
   PwonLdToSystem(FILE_PANE_B, false);
   SetCategory(page);
@@ -1063,7 +1209,9 @@ int32_t FileSingle_PageInit(const FileCategoryPage& page, int32_t on) {
   FileSingle_RefreshPane(FILE_PANE_A);
   FileSingle_RefreshPane(FILE_PANE_B);
   FileSingle_RefreshButtons();
+  if (Hooks(page).src_patch_link) SrcPatchLink_Apply(SrcPatchLink_Text());
   if (!page.usersrc) FileSingle_ApplyLoadLock(page.lock);
+  if (page.hooks) FileSingle_ShowBusyProgress();
   return 0;
 }
 
@@ -1088,6 +1236,7 @@ int32_t FileSingle_PageProc(const FileCategoryPage& page, uint32_t code, intptr_
       const bool user = page.usersrc != 0;
       if (IsKey(path, "Device A") && !user) FileSingle_OpenDevicePopup(FILE_PANE_A);
       else if (IsKey(path, "Device B")) FileSingle_OpenDevicePopup(FILE_PANE_B);
+      else if (Same(path, "LOCAL@File@All@Src Patch Link") && Hooks(page).src_patch_link) SrcPatchLink_Toggle();
       else if (IsKey(path, "Dir A")) FileSingle_OpenDirPopup(FILE_PANE_A);
       else if (IsKey(path, "Dir B")) FileSingle_OpenDirPopup(FILE_PANE_B);
       else if (IsKey(path, "Detail A") || IsKey(path, "Detail B")) {
@@ -1120,6 +1269,15 @@ int32_t FileSingle_PageProc(const FileCategoryPage& page, uint32_t code, intptr_
       FileList_UpdateAll(FILE_PANE_A);
       FileList_UpdateAll(FILE_PANE_B);
       break;
+    case MSG_ITEM:
+      OnValue(page, a, b, 0);
+      break;
+    case LMSG_REGISTER:
+      OnRegister(page, a, b, c, FILE_PANE_A, FILE_PANE_B);
+      break;
+    case LMSG_FMCTRLCHANGE:
+      OnFmChange(page, FILE_PANE_A, FILE_PANE_B);
+      break;
     default:
       RouteFind(code, a, b, c, d, FILE_PANE_A, FILE_PANE_B);
       break;
@@ -1132,10 +1290,12 @@ int32_t FileSingleB_PageInit(const FileCategoryPage& page, int32_t on) {
     FileSingle_ClearPane(FILE_PANE_C);
     g_shown = false;
     g_page_b = false;
+    Enter(page, 1, 0);
     return 1;
   }
   g_shown = true;
   g_page_b = true;
+  Enter(page, 1, 1);
   PwonLdToSystem(FILE_PANE_C, false);
   SetCategory(page);
   FileSingle_RefreshPane(FILE_PANE_C);
@@ -1164,8 +1324,12 @@ int32_t FileSingleB_PageProc(const FileCategoryPage& page, uint32_t code, intptr
       const bool on_register = FilePaneState[FILE_PANE_C].device == FILE_DEVICE_REGISTER;
       if (IsKey(path, "Device C")) FileSingle_OpenDevicePopup(FILE_PANE_C);
       else if (IsKey(path, "Dir C")) FileSingle_OpenDirPopup(FILE_PANE_C);
-      else if (IsKey(path, "Rename")) on_register ? FileReg_OpenRename() : FileSingle_RenameFiles();
-      else if (IsKey(path, "Delete")) on_register ? FileReg_OpenDelete() : FileSingle_DeleteFiles();
+      else if (IsKey(path, "Rename"))
+        on_register ? (Hooks(page).register_rename ? Hooks(page).register_rename() : FileReg_OpenRename())
+                    : FileSingle_RenameFiles();
+      else if (IsKey(path, "Delete"))
+        on_register ? (Hooks(page).register_delete ? Hooks(page).register_delete() : FileReg_OpenDelete())
+                    : FileSingle_DeleteFiles();
       break;
     }
     case LMSG_PANEQUIT:
@@ -1190,6 +1354,15 @@ int32_t FileSingleB_PageProc(const FileCategoryPage& page, uint32_t code, intptr
       break;
     case LMSG_PANEREGION:
       FileList_UpdateAll(FILE_PANE_C);
+      break;
+    case MSG_ITEM:
+      OnValue(page, a, b, 1);
+      break;
+    case LMSG_REGISTER:
+      OnRegister(page, a, b, c, FILE_PANE_C, FILE_PANE_C);
+      break;
+    case LMSG_FMCTRLCHANGE:
+      OnFmChange(page, FILE_PANE_C, FILE_PANE_C);
       break;
     default:
       RouteFind(code, a, b, c, d, FILE_PANE_C, FILE_PANE_C);

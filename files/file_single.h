@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/page_record.h"
 #include "files/file_panes.h"
 #include "framememory/file_jobs.h"
 
@@ -144,6 +145,9 @@ int32_t FileSingle_OnDeleteAnswer(int32_t answer);
 int32_t FileSingleB_DrawHeader();
 int32_t FileSingleB_DrawMark(int32_t x, int32_t y, const char* text, int32_t state);
 int32_t FileSingleB_FinishDetail();
+// A strip label: grey for state -1, red for a locked register while pane C is on Register, else
+// white; nothing for state 0 (false).
+bool FileSingleB_DrawMarkColour(int32_t x, int32_t y, const char* text, int32_t state, bool locked);
 
 // ---- Register rename and delete (pane C on Register) ---------------------------------------
 int32_t FileReg_OpenRename();
@@ -159,6 +163,27 @@ uint32_t FileReg_KeySnapshotMask(int32_t kind, char* out, size_t size);
 
 // ---- Category pages ------------------------------------------------------------------------
 // What a category page pair plugs into the machinery.
+// What a category page adds to the machinery.
+struct FileCategoryHooks {
+  int32_t (*choose)();     // the category at each entry; null: the page's own
+  int32_t register_kind;   // the LMSG_REGISTER kind the page follows, -1 none
+  // One register of the store (region, index from the message) into a pane; -1 for a region or
+  // index outside the page's tables, which changes nothing.
+  int32_t (*update)(int32_t pane, int32_t region, int32_t index);
+  int32_t src_patch_link;  // 1: the Src Patch Link key and item
+  int32_t notify;          // 1: the store's LMSG_REGISTER while the page is shown
+  int32_t fm_change;       // 1: LMSG_FMCTRLCHANGE rebuilds the Register panes in place
+  int32_t (*enter)(int32_t page_b, int32_t on);  // the page's own item subscriptions
+  // A value message; 1 when it was the page's.
+  int32_t (*value)(const char* path, const char* value, int32_t page_b);
+  // The category's own file names (in place of RegFile_MakePath).
+  int32_t (*make_path)(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size);
+  int32_t frame_memory_copy;  // 1: copies go as one frame-memory transfer with a direction, no busy bit
+  int32_t (*register_rename)();  // Rename and Delete of page B on the Register device
+  int32_t (*register_delete)();
+  int32_t (*page_b_keys)();      // page B's keys, in place of the Rename/Delete rule
+  int32_t (*selected)(int32_t row);  // page B's selection moved to a row
+};
 struct FileCategoryPage {
   int32_t category;
   FileListBuilder builder;
@@ -166,6 +191,7 @@ struct FileCategoryPage {
   int32_t lock;        // File Load Lock index, -1 none
   int32_t directions;  // bit 0 L to R, bit 1 R to L
   int32_t usersrc;     // 1: the USERSRC pages (pane A held on Register)
+  const FileCategoryHooks* hooks;
 };
 int32_t FileSingle_PageInit(const FileCategoryPage& page, int32_t on);
 int32_t FileSingle_PageProc(const FileCategoryPage& page, uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
@@ -173,6 +199,7 @@ int32_t FileSingleB_PageInit(const FileCategoryPage& page, int32_t on);
 int32_t FileSingleB_PageProc(const FileCategoryPage& page, uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 
 extern const ButtonRecord FileSingleButtons[];
+extern const ButtonRecord FileSingleSrcLinkButtons[];  // with the Src Patch Link key (id 9)
 extern const ButtonRecord FileSingleExportButtons[];
 extern const ButtonRecord FileSingleImportButtons[];
 extern const ListRecord FileSingleLists[];
@@ -189,6 +216,52 @@ extern const PageProcPair FileVprocMemPair, FileVprocMemBPair;
 extern const PageProcPair FileUsrSetupPair, FileUsrSetupBPair;
 extern const PageProcPair FileUserSrcExportPair, FileUserSrcExportBPair;
 extern const PageProcPair FileUserSrcImportPair, FileUserSrcImportBPair;
+
+// The page pair of a category page (a FileCategoryPage object with linkage).
+template <const FileCategoryPage& P>
+int32_t FileSingle_ProcA(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  return FileSingle_PageProc(P, code, a, b, c, d);
+}
+template <const FileCategoryPage& P>
+int32_t FileSingle_InitA(int32_t on) {
+  return FileSingle_PageInit(P, on);
+}
+template <const FileCategoryPage& P>
+int32_t FileSingle_ProcB(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  return FileSingleB_PageProc(P, code, a, b, c, d);
+}
+template <const FileCategoryPage& P>
+int32_t FileSingle_InitB(int32_t on) {
+  return FileSingleB_PageInit(P, on);
+}
+#define FILE_CATEGORY_PAIRS(Name, page)                                                        \
+  const PageProcPair Name##Pair = {FileSingle_ProcA<page>, FileSingle_InitA<page>};          \
+  const PageProcPair Name##BPair = {FileSingle_ProcB<page>, FileSingle_InitB<page>};
+
+// The register category pairs.
+extern const PageProcPair FileEffectPair, FileEffectBPair, FileEffect1xxPair, FileEffect1xxBPair;
+extern const PageProcPair FileEffect2xxPair, FileEffect2xxBPair, FileEffect3xxPair, FileEffect3xxBPair;
+extern const PageProcPair FileSnapshotPair, FileSnapshotBPair, FileWipeSnapshotPair, FileWipeSnapshotBPair;
+extern const PageProcPair FileDmeSnapshotPair, FileDmeSnapshotBPair, FileKeySnapshotPair, FileKeySnapshotBPair;
+extern const PageProcPair FileShotboxPair, FileShotboxBPair, FileDevPbusEffectPair, FileDevPbusEffectBPair;
+extern const PageProcPair FileFrameMemPair, FileFrameMemBPair, FileFmNamePair, FileFmNameBPair;
+extern const PageProcPair FileMacroPair, FileMacroBPair, FileMacroAtcPair, FileMacroAtcBPair;
+extern const PageProcPair FileMenuMacroPair, FileMenuMacroBPair;
+extern const ButtonRecord FileMenuMacroBButtons[];
+// The path of a menu-macro register file: the engine's export file on the Register device, an MMR
+// file in CTRLCPU of MENUMACRO elsewhere; -1 (out empty) for a name that cannot be a file name.
+int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size);
+
+// Shared by the register category pages.
+int32_t FileSingle_ShowBusyProgress();
+// The MACRO strip ("PNL", "GUI" for MENUMACRO), red for a locked register on Register.
+int32_t FileMacro_DrawDetail();
+int32_t FileList_RemoveCell(int32_t pane, const RegFileKey& key);
+int32_t FileList_CellLocked(const FilePaneRow& row, int32_t main, int32_t sub);
+extern int32_t FileAll_SrcPatchLink;
+const char* SrcPatchLink_Text();
+int32_t SrcPatchLink_Apply(const char* value);
+int32_t SrcPatchLink_Toggle();
 
 int32_t FileSetup_BuildList(int32_t pane);
 int32_t FileSetup_DrawDetail();

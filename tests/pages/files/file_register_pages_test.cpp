@@ -1,0 +1,271 @@
+// The register category File pages: EFFECT with its Src Patch Link key, the cells the register
+// store gives, the detail strips with locked registers in red, a save of an effect register through
+// the file service, the row counts, DEV/P-Bus, FMNAME and FRAMEMEM.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/buttons.h"
+#include "components/button_ops.h"
+#include "components/list.h"
+#include "components/reglist.h"
+#include "core/build_config.h"
+#include "core/net.h"
+#include "core/predicates.h"
+#include "core/settings.h"
+#include "framememory/fm_model.h"
+#include "tests/pages/files/file_single_harness.h"
+#include "tests/pages/operation/operation_page_support.h"
+
+namespace {
+
+using file_test::FileSingleTest;
+using file_test::kHdd;
+using file_test::kPageA;
+using file_test::kPageB;
+
+class FileRegisterPages : public FileSingleTest {
+ protected:
+  void SetUp() override {
+    FileSingleTest::SetUp();
+    FileAll_SrcPatchLink = 0;
+    server_.ClearLines();
+  }
+  // The put/add/remove lines the server received since the last call.
+  std::vector<std::string> Sent() {
+    for (int i = 0; i < 20; ++i) {
+      while (Net_TextQueueCount() > 0) send_client_command();
+      PauseMs(5);
+      NetPoll();
+    }
+    std::vector<std::string> out;
+    for (const std::string& l : server_.Lines())
+      if (l.rfind("put ", 0) == 0 || l.rfind("add File", 0) == 0 || l.rfind("remove File", 0) == 0 ||
+          l.find("File Name Data") != std::string::npos)
+        out.push_back(l);
+    server_.ClearLines();
+    return out;
+  }
+  std::vector<std::string> NameDataLines() {
+    std::vector<std::string> out;
+    for (const std::string& l : Sent())
+      if (l.find("File Name Data") != std::string::npos) out.push_back(l);
+    return out;
+  }
+  static bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    for (const std::string& l : lines)
+      if (l == line) return true;
+    return false;
+  }
+};
+
+TEST_F(FileRegisterPages, TheEffectPageCarriesTheSrcPatchLinkKey) {
+  Install(FileEffectPair, FileEffectBPair, FileSingleSrcLinkButtons);
+  Open(kPageA);
+  EXPECT_TRUE(Has(Sent(), "add File@Src Patch Link"));
+  Push("File@Src Patch Link#true");
+  Pass(0);
+  EXPECT_EQ(BT_GetInhibit(5), 1);
+  EXPECT_EQ(FileAll_SrcPatchLink, 1);
+  EXPECT_EQ(BT_GetInhibit(9), 0);
+  Touch(399, 480);
+  EXPECT_TRUE(Has(Sent(), "put File@Src Patch Link#Off"));
+  // A key the File Load Lock greys stays greyed when the link goes off.
+  FileLoadLockMask[4] = 1;
+  Push("File@Src Patch Link#false");
+  Pass(0);
+  EXPECT_EQ(BT_GetInhibit(6), 1);
+  EXPECT_EQ(BT_GetInhibit(5), 0);
+  // Neither pane on Register: the key is greyed.
+  FileSingle_SetDevice(FILE_PANE_A, FILE_CODE_HDD);
+  SrcPatchLink_Apply(SrcPatchLink_Text());
+  EXPECT_EQ(BT_GetInhibit(9), 1);
+  Show(0x62210000);
+  EXPECT_TRUE(Has(Sent(), "remove File@Src Patch Link"));
+}
+
+TEST_F(FileRegisterPages, EffectCellsFollowTheStoreAndIgnoreRegionsOutsideTheTables) {
+  Units(2, 0);
+  Offer(IsMp2Available() ? 28 : 4);
+  Offer(7);
+  Push("Effect@Effect@Attribute@List@M/E-1#5,,WIPE,,,");
+  Install(FileEffectPair, FileEffectBPair, FileSingleSrcLinkButtons);
+  Open(kPageA);
+  EXPECT_EQ(Cells(FILE_PANE_A, 4), 2);
+  EXPECT_STREQ(List_GetCell(1, 2, 4), "2");
+  // A message for a region outside the page's table, or a register beyond its count.
+  DispatchMessage(LMSG_REGISTER, 0, 99, 4, 0);
+  DispatchMessage(LMSG_REGISTER, 0, 0, 500, 0);
+  EXPECT_EQ(Cells(FILE_PANE_A, 4), 2);
+  // A removal that matches no cell still re-evaluates the row.
+  FileSinglePanes[FILE_PANE_A].rows[4].name[0] = 'x';
+  RegFileKey none{4, 7, 0, 0, 0, ""};
+  FileList_RemoveCell(FILE_PANE_A, none);
+  EXPECT_EQ(Cells(FILE_PANE_A, 4), 2);
+  // The store empties the register: the cells go.
+  Push("Effect@Effect@Attribute@List@M/E-1#5,E,,,,");
+  EXPECT_EQ(Cells(FILE_PANE_A, 4), 0);
+}
+
+TEST_F(FileRegisterPages, AnEffectRegisterIsSavedUnderItsNameAndBadNamesAreSkipped) {
+  Offer(IsMp2Available() ? 28 : 4);
+  Offer(7);
+  Offer(4);
+  Push({"Effect@Effect@Attribute@List@M/E-1#5,,WIPE,,,", "Effect@Effect@Attribute@List@M/E-2#5,,../X,,,"});
+  WriteFile(UnitFile("SWR000D001", "ME1_005.SKF"), "effect");
+  Install(FileEffectPair, FileEffectBPair, FileSingleSrcLinkButtons);
+  Open(kPageA);
+  FileSingle_OnListTouch(FILE_PANE_A, 4);
+  FileSingle_OnListTouch(FILE_PANE_B, 4);
+  FileSingle_CopyLtoR();
+  ASSERT_NE(FileSingle_Requests, nullptr);
+  EXPECT_STREQ(FileSingle_Requests->source, "SWR000D001:ME1_005.SKF");
+  EXPECT_EQ(FileSingle_Requests->next, nullptr);  // "../X" named no file
+  ASSERT_TRUE(RunUntilIdle());
+  const std::string saved = std::string(kHdd) + "SYSTEM/EFFECT/SWR000D001/ME1/WIPE.ME1_005.SKF";
+  EXPECT_EQ(ReadFile(root_.At(saved)), "effect");
+  Open(kPageA);
+  EXPECT_EQ(Cells(FILE_PANE_B, 4), 1);
+}
+
+TEST_F(FileRegisterPages, RegisterPanesShowTheirCategoriesRowCounts) {
+  struct Case {
+    const PageProcPair* pair;
+    int32_t register_rows, storage_rows;
+  };
+  const Case cases[] = {{&FileSnapshotPair, 99, 99}, {&FileShotboxPair, 99, 99}, {&FileWipeSnapshotPair, 10, 99},
+                        {&FileDmeSnapshotPair, 10, 99}, {&FileKeySnapshotPair, 4, 99}, {&FileMacroPair, 250, 250},
+                        {&FileDevPbusEffectPair, 250, 250}};
+  for (const Case& c : cases) {
+    Install(*c.pair, FileSnapshotBPair);
+    Open(kPageA);
+    EXPECT_EQ(FileSinglePanes[FILE_PANE_A].row_count, c.register_rows);
+    EXPECT_EQ(FileSinglePanes[FILE_PANE_B].row_count, c.storage_rows);
+    Show(0x62210000);
+  }
+}
+
+TEST_F(FileRegisterPages, StripsShowLockedRegistersInRedOnTheRegisterDevice) {
+  Offer(13);
+  Offer(29);
+  Offer(16);
+  Push("Snapshot@Snapshot@Attribute@M/E-1@List#1,SNAP,L,,,,");
+  Install(FileSnapshotPair, FileSnapshotBPair, FileSingleSrcLinkButtons);
+  Open(kPageA);
+  FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_A];
+  Open(kPageB);
+  Tick(10);
+  const int32_t x = 330;
+  EXPECT_TRUE(ShowsText(x, 103, "ME1", 2, 0xFF0000));
+  // Key snapshot present only for M/E-2 Key 3.
+  Offer(19);
+  Push("Snapshot@Key Snapshot@Attribute@M/E-2@Key3@List#1,K,X");
+  Install(FileKeySnapshotPair, FileKeySnapshotBPair);
+  Open(kPageB);
+  Tick(10);
+  EXPECT_TRUE(ShowsText(515, 103, "ME2 Key", 2, 0xE48B1B));
+  EXPECT_TRUE(ShowsText(603, 103, "3", 2, 0xFFFFFF));
+}
+
+TEST_F(FileRegisterPages, DevPbusRegistersBeyond99AndTheirStrip) {
+  Offer(35);
+  Push({"Effect@Effect@Attribute@List@Dev10#150,,D10,,,", "Effect@Effect@Attribute@List@Dev10#5,,D5,,,"});
+  Install(FileDevPbusEffectPair, FileDevPbusEffectBPair);
+  Open(kPageA);
+  EXPECT_EQ(Cells(FILE_PANE_A, 149), 1);
+  EXPECT_STREQ(List_GetCell(1, 2, 149), "1");
+  Open(kPageB);
+  FileSingle_OnListTouch(FILE_PANE_C, 4);
+  Tick(10);
+  EXPECT_TRUE(ShowsText(493, 133, "10", 2, 0xFFFFFF));
+  EXPECT_TRUE(ShowsText(330, 133, "DEV", 2, 0xE48B1B));
+  EXPECT_FALSE(ShowsText(510, 103, "PBUS", 2, 0xFFFFFF));
+}
+
+TEST_F(FileRegisterPages, FmNameCellsTakeTheSwitchersFileNameData) {
+  Offer(40);
+  Install(FileFmNamePair, FileFmNameBPair);
+  Open(kPageA);
+  const std::vector<std::string> sent = NameDataLines();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], "add 16@Frame Mem@External Device@File Name Data");
+  EXPECT_EQ(sent[1], "add 32@Frame Mem@External Device@File Name Data");
+  EXPECT_EQ(FileList_CountCells(FileSinglePanes[FILE_PANE_A].rows[0]), 0);
+  Push("16@Frame Mem@External Device@File Name Data#xCLIP0001");
+  EXPECT_STREQ(FileSinglePanes[FILE_PANE_A].rows[0].cells->name, "CLIP0001");
+  Push("16@Frame Mem@External Device@File Name Data#xCLIP0001abc");
+  EXPECT_STREQ(FileSinglePanes[FILE_PANE_A].rows[0].cells->name, "CLIP0001");
+  WriteFile(UnitFile("SWR000D001", "DEV_0000.SFR"), "names");
+  FileSingle_OnListTouch(FILE_PANE_B, 4);
+  FileSingle_CopyLtoR();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(root_.At(std::string(kHdd) + "SYSTEM/FMNAME/SWR000D001/CLIP0001.DEV_0004.SFR")), "names");
+  Show(0x62210000);
+  const std::vector<std::string> left = NameDataLines();
+  ASSERT_EQ(left.size(), 2u);
+  EXPECT_EQ(left[left.size() - 2], "remove 16@Frame Mem@External Device@File Name Data");
+  EXPECT_EQ(left.back(), "remove 32@Frame Mem@External Device@File Name Data");
+}
+
+TEST_F(FileRegisterPages, FrameMemoryRowsFollowTheModel) {
+  Units(2, 0);
+  Offer(23);
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(20);
+  FMCtrl_FileNameSenseMsg("1,81,Sabc");
+  Install(FileFrameMemPair, FileFrameMemBPair);
+  Open(kPageA);
+  EXPECT_STREQ(FileSinglePanes[FILE_PANE_A].rows[0].name[0] ? FileSinglePanes[FILE_PANE_A].rows[0].name
+                                                          : FileSinglePanes[FILE_PANE_A].rows[0].cells->name,
+               "abc (S)");
+  EXPECT_EQ(Cells(FILE_PANE_A, 0), 2);
+  FMCtrl_FileNameSenseMsg("2,81,Mdef");
+  DispatchMessage(LMSG_FMCTRLCHANGE, 0, 0, 0, 0);
+  EXPECT_EQ(Cells(FILE_PANE_A, 1), 2);
+  FileLoadLockMask[4] = 1;
+  EXPECT_EQ(BT_GetInhibit(6), 0);
+  FMCtrl_SetRegMax(0);
+}
+
+}  // namespace
+
+namespace {
+
+class FileMenuMacroPages : public FileSingleTest {};
+
+TEST_F(FileMenuMacroPages, RegisterFilesAreTheEnginesExportFilesAndCopiesGoAsOneTransfer) {
+  RegFileKey key{4, 0, 0, 0, 0, "MMX"};
+  char out[FILE_PATH_SIZE];
+  ASSERT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_REGISTER, "SYSTEM", sizeof out), 0);
+  EXPECT_STREQ(out, "MYHOST:/var/tmp/MenuMacro/mm_reg05.tmp");
+  ASSERT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_HDD, "SYSTEM", sizeof out), 0);
+  EXPECT_STREQ(out, "MYHOST:/mnt/data/user/root/SYSTEM/MENUMACRO/CTRLCPU/MMX.GUI_0005.MMR");
+  SafeStrCopy(key.name, "a/b", sizeof key.name);
+  EXPECT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_HDD, "SYSTEM", sizeof out), -1);
+
+  Offer(33);
+  Put(std::string(kHdd) + "SYSTEM/MENUMACRO/CTRLCPU/MMX.GUI_0005.MMR", "mm");
+  FilePaneState[FILE_PANE_A].device = FILE_DEVICE_REGISTER;
+  Install(FileMenuMacroPair, FileMenuMacroBPair);
+  Open(kPageA);
+  EXPECT_EQ(FileSinglePanes[FILE_PANE_B].row_count, 99);
+  EXPECT_EQ(Cells(FILE_PANE_B, 4), 1);
+  FileSingle_OnListTouch(FILE_PANE_A, 4);
+  FileSingle_OnListTouch(FILE_PANE_B, 4);
+  testing::internal::CaptureStdout();
+  FileSingle_CopyRtoL();
+  const std::string trace = testing::internal::GetCapturedStdout();
+  EXPECT_NE(trace.find(" ********  DevA : 0 / DevB : 1 "), std::string::npos);
+  ASSERT_NE(FileSingle_Requests, nullptr);
+  EXPECT_STREQ(FileSingle_Requests->destination, "MYHOST:/var/tmp/MenuMacro/mm_reg05.tmp");
+  EXPECT_EQ(File_IsBusy(0), 0);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(FileSingle_Requests, nullptr);
+  // A store message of the panel macros changes no menu-macro row.
+  const int32_t before = Cells(FILE_PANE_A, 2);
+  DispatchMessage(LMSG_REGISTER, REGLIST_KIND_MACRO, 0, 2, 0);
+  EXPECT_EQ(Cells(FILE_PANE_A, 2), before);
+}
+
+}  // namespace

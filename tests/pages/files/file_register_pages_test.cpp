@@ -269,3 +269,40 @@ TEST_F(FileMenuMacroPages, RegisterFilesAreTheEnginesExportFilesAndCopiesGoAsOne
 }
 
 }  // namespace
+
+namespace {
+
+class FileDmeEffectPages : public FileSingleTest {};
+
+TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDropsItsColumn) {
+  if (build::FourMe) GTEST_SKIP() << "one fixed category a page in the four-M/E program";
+  Units(0, 1);
+  GL_DmeModel[0] = 5;
+  DmeSlotIndex[0] = 0;
+  DmeSlotIndex[1] = -1;
+  DmeSlotIndex[2] = -1;
+  DmeSlotIndex[3] = -1;
+  Install(FileEffectPair, FileEffectBPair, FileSingleSrcLinkButtons);
+  Open(kPageA);
+  EXPECT_EQ(FileSingle_Category, 7);
+  Offer(9);
+  Push({"Effect@Effect@Attribute@List@DME1#101,,D1,,,", "Effect@Effect@Attribute@List@DME5#101,,D5,,,"});
+  Install(FileEffect1xxPair, FileEffect1xxBPair);
+  FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_A];
+  Open(kPageB);
+  EXPECT_EQ(FileSingle_Category, 9);
+  // Only the slot that has a unit gives a cell.
+  EXPECT_EQ(Cells(FILE_PANE_C, 0), 1);
+  Tick(10);
+  EXPECT_TRUE(ShowsText(330, 103, "DME 1-2ch", 2, 0xFFFFFF));
+  DmeSlotIndex[2] = 0;
+  DispatchMessage(LMSG_REGISTER, REGLIST_KIND_EFFECT_1XX, 1, 0, 0);
+  EXPECT_EQ(Cells(FILE_PANE_C, 0), 2);
+  FileSingle_Redraw[FILE_REDRAW_DETAIL] = 1;
+  Tick(10);
+  EXPECT_TRUE(ShowsText(420, 103, "DME 5-8ch", 2, 0xFFFFFF));
+  GL_DmeModel[0] = 0;
+  for (int32_t& s : DmeSlotIndex) s = -1;
+}
+
+}  // namespace

@@ -22,25 +22,11 @@ namespace {
 constexpr int32_t kCategory = 33;
 constexpr int32_t kRename = 3, kDelete = 4, kEdit = 5;
 
-bool NameFits(const char* name) {
-  bool dots_only = name[0] != '\0';
-  for (const char* p = name; *p; ++p) {
-    const unsigned char ch = static_cast<unsigned char>(*p);
-    if (ch == '/' || ch < 0x20 || ch == 0x7F) return false;
-    if (ch != '.') dots_only = false;
-  }
-  return !dots_only;
-}
-
 int32_t Build(int32_t pane) {
   MenuMacro_CopyInfo();
   for (int32_t i = 0; i < MENU_MACRO_REGISTERS; ++i) {
-    RegFileKey key{};
-    key.number = i;
-    SafeStrCopy(key.name, MenuMacroInfo[i].name, sizeof key.name);
-    key.extra = static_cast<uint32_t>(static_cast<int8_t>(MenuMacroInfo[i].lock));
-    if (MenuMacroInfo[i].empty) FileList_RemoveCell(pane, key);
-    else FileList_AddCell(pane, key, "");
+    FileList_ApplyCell(pane, i, 0, 0, 0, MenuMacroInfo[i].name, !MenuMacroInfo[i].empty,
+                       static_cast<uint32_t>(static_cast<int8_t>(MenuMacroInfo[i].lock)));
   }
   return 0;
 }
@@ -103,7 +89,7 @@ int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device,
     std::snprintf(out, size, "MYHOST:/var/tmp/MenuMacro/mm_reg%02d.tmp", n);
     return 0;
   }
-  if (!NameFits(key.name)) {
+  if (!RegFile_NameFitsPath(key.name)) {
     Log(3, 10, "menu macro file: register name refused (no=%d)", key.number);
     return -1;
   }

@@ -20,18 +20,6 @@ namespace {
 
 int32_t Switchers() { return ActiveSwrCount < DEVICE_RECORDS ? ActiveSwrCount : DEVICE_RECORDS; }
 
-void Apply(int32_t pane, int32_t index, int32_t main, int32_t sub, int32_t unit, const char* name, bool exists,
-           uint32_t extra) {
-  RegFileKey key{};
-  key.number = index;
-  key.main = main;
-  key.sub = sub;
-  key.unit = static_cast<uint32_t>(unit);
-  key.extra = extra;
-  SafeStrCopy(key.name, name ? name : "", sizeof key.name);
-  if (exists) FileList_AddCell(pane, key, "");
-  else FileList_RemoveCell(pane, key);
-}
 
 int32_t StateC(int32_t main, int32_t sub) {
   const FilePaneRow* row = FileSingle_CurrentRowC();
@@ -56,7 +44,7 @@ int32_t FrameMemBuild(int32_t pane) {
   for (int32_t n = 0; n < SYS_FmemRegMax && n < rows; ++n) {
     const char* file = FMCtrl_GetName(n);
     const bool used = FMCtrl_IsUsed(n) != 0;
-    for (int32_t d = 0; d < Switchers(); ++d) Apply(pane, n, 0, d, d, RegFile_FmNameFromFile(file ? file : ""), used, 0);
+    for (int32_t d = 0; d < Switchers(); ++d) FileList_ApplyCell(pane, n, 0, d, d, RegFile_FmNameFromFile(file ? file : ""), used, 0);
   }
   return 0;
 }
@@ -121,7 +109,7 @@ const FileCategoryHooks kFmNameHooks = {nullptr, -1, nullptr, 0, 0, 0, FmNameEnt
 
 int32_t MacroUpdate(int32_t pane, int32_t, int32_t i) {
   if (i < 0 || i >= REGLIST_MACRO_REGISTERS) return -1;
-  Apply(pane, i, 0, 0, 0, RegList_MacroName(0, i), RegList_MacroExist(0, i) != 0, RegList_MacroLock(0, i));
+  FileList_ApplyCell(pane, i, 0, 0, 0, RegList_MacroName(0, i), RegList_MacroExist(0, i) != 0, RegList_MacroLock(0, i));
   return 0;
 }
 int32_t MacroBuild(int32_t pane) {
@@ -144,7 +132,7 @@ int32_t FileMacro_DrawDetail() {
 namespace {
 
 int32_t MacroAtcBuild(int32_t pane) {
-  Apply(pane, 0, 0, 0, 0, "MACROATC", true, 0);
+  FileList_ApplyCell(pane, 0, 0, 0, 0, "MACROATC", true, 0);
   return 0;
 }
 int32_t MacroAtcDraw() {

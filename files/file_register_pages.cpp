@@ -25,20 +25,6 @@ constexpr uint32_t kCaption = 0xE48B1B;
 using NameOf = const char* (*)(int32_t region, int32_t index);
 using FlagOf = uint32_t (*)(int32_t region, int32_t index);
 
-// One register of a store region into a pane: a cell per unit, added while the store holds it.
-void ApplyCell(int32_t pane, int32_t index, int32_t main, int32_t sub, int32_t unit, const char* name, bool exists,
-               uint32_t lock) {
-  if (unit < 0) return;
-  RegFileKey key{};
-  key.number = index;
-  key.main = main;
-  key.sub = sub;
-  key.unit = static_cast<uint32_t>(unit);
-  key.extra = lock;
-  SafeStrCopy(key.name, name ? name : "", sizeof key.name);
-  if (exists) FileList_AddCell(pane, key, "");
-  else FileList_RemoveCell(pane, key);
-}
 
 int32_t Switchers() { return ActiveSwrCount < DEVICE_RECORDS ? ActiveSwrCount : DEVICE_RECORDS; }
 int32_t Slot(int32_t i) { return DmeSlotIndex[i]; }
@@ -100,13 +86,13 @@ int32_t ApplyStoreRegion(const StoreRegions& s, int32_t pane, int32_t r, int32_t
   const uint32_t lock = s.lock(r, i);
   if (r < s.dme) {
     if (r >= B && r < 2 * B && !IsMp2Available()) return 0;
-    for (int32_t u = 0; u < Switchers(); ++u) ApplyCell(pane, i, row, column, u, name, exists, lock);
+    for (int32_t u = 0; u < Switchers(); ++u) FileList_ApplyCell(pane, i, row, column, u, name, exists, lock);
   } else if (r < s.dme + 8) {
     int32_t units[2] = {-1, -1};
     const int32_t n = DmeUnits(r - s.dme, units);
-    for (int32_t k = 0; k < n; ++k) ApplyCell(pane, i, row, column, units[k], name, exists, lock);
+    for (int32_t k = 0; k < n; ++k) FileList_ApplyCell(pane, i, row, column, units[k], name, exists, lock);
   } else {
-    ApplyCell(pane, i, row, column, 0, name, exists, lock);
+    FileList_ApplyCell(pane, i, row, column, 0, name, exists, lock);
   }
   return 0;
 }
@@ -261,7 +247,7 @@ int32_t ApplyDme(const DmeStore& s, int32_t pane, int32_t region, int32_t i) {
   int32_t units[2] = {-1, -1}, count = 0;
   const int32_t column = DmeColumn(region, units, &count);
   if (column < 0) return 0;
-  for (int32_t k = 0; k < count; ++k) ApplyCell(pane, i, 0, column, units[k], s.name(region, i), s.exist(region, i) != 0, 0);
+  for (int32_t k = 0; k < count; ++k) FileList_ApplyCell(pane, i, 0, column, units[k], s.name(region, i), s.exist(region, i) != 0, 0);
   return 0;
 }
 
@@ -361,7 +347,7 @@ int32_t BankUpdate(int32_t pane, int32_t r, int32_t i) {
   if (r >= B && !IsMp2Available()) return 0;
   const int32_t main = r < B ? r : r - B, column = r < B ? 0 : 1;
   for (int32_t u = 0; u < Switchers(); ++u)
-    ApplyCell(pane, i, main, column, u, S.name(r, i), S.exist(r, i) != 0, S.lock(r, i));
+    FileList_ApplyCell(pane, i, main, column, u, S.name(r, i), S.exist(r, i) != 0, S.lock(r, i));
   return 0;
 }
 template <const BankStore& S>
@@ -394,7 +380,7 @@ const FileCategoryHooks kDmeSnapHooks = {ChooseDmeSnap, REGLIST_KIND_DME_SNAPSHO
 int32_t KeyUpdate(int32_t pane, int32_t r, int32_t i) {
   if (r < 0 || r >= REGLIST_KEY_REGIONS || i < 0 || i >= REGLIST_KEY_REGISTERS) return -1;
   for (int32_t u = 0; u < Switchers(); ++u)
-    ApplyCell(pane, i, r / 8, r % 8, u, RegList_KeySnapshotName(r, i), RegList_KeySnapshotExist(r, i) != 0,
+    FileList_ApplyCell(pane, i, r / 8, r % 8, u, RegList_KeySnapshotName(r, i), RegList_KeySnapshotExist(r, i) != 0,
               RegList_KeySnapshotLock(r, i));
   return 0;
 }
@@ -431,7 +417,7 @@ const FileCategoryHooks kKeyHooks = {nullptr, REGLIST_KIND_KEY_SNAPSHOT, KeyUpda
 
 int32_t ShotboxUpdate(int32_t pane, int32_t, int32_t i) {
   if (i < 0 || i >= REGLIST_SHOTBOX_REGISTERS) return -1;
-  ApplyCell(pane, i, 0, 0, 0, RegList_ShotboxName(0, i), RegList_ShotboxExist(0, i) != 0, RegList_ShotboxLock(0, i));
+  FileList_ApplyCell(pane, i, 0, 0, 0, RegList_ShotboxName(0, i), RegList_ShotboxExist(0, i) != 0, RegList_ShotboxLock(0, i));
   return 0;
 }
 int32_t ShotboxBuild(int32_t pane) {
@@ -453,7 +439,7 @@ constexpr int32_t kDevRegion = 2 * B + 16;  // Dev1 in the effect store; P-Bus 1
 int32_t DevPbusUpdate(int32_t pane, int32_t region, int32_t n) {
   if (region < kDevRegion || region > kDevRegion + 12 || n < 0 || n >= REGLIST_EFFECT_REGISTERS) return -1;
   const int32_t row = region - kDevRegion;
-  ApplyCell(pane, n, row < 12 ? 0 : 1, row < 12 ? row : 0, 0, RegList_EffectName(region, n),
+  FileList_ApplyCell(pane, n, row < 12 ? 0 : 1, row < 12 ? row : 0, 0, RegList_EffectName(region, n),
             RegList_EffectExist(region, n) != 0, 0);
   return 0;
 }

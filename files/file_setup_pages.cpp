@@ -220,34 +220,12 @@ const FileCategoryPage kUsrSetup = {41, BuildUsrSetup, DrawUsrSetup, 13, kBoth, 
 const FileCategoryPage kUserSrcExport = {42, BuildUserSrc, DrawSwitchers, -1, kLtoR, 1};
 const FileCategoryPage kUserSrcImport = {42, BuildUserSrc, DrawSwitchers, -1, kRtoL, 1};
 
-template <const FileCategoryPage& P>
-int32_t ProcA(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
-  return FileSingle_PageProc(P, code, a, b, c, d);
-}
-template <const FileCategoryPage& P>
-int32_t InitA(int32_t on) {
-  return FileSingle_PageInit(P, on);
-}
-template <const FileCategoryPage& P>
-int32_t ProcB(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
-  return FileSingleB_PageProc(P, code, a, b, c, d);
-}
-template <const FileCategoryPage& P>
-int32_t InitB(int32_t on) {
-  return FileSingleB_PageInit(P, on);
-}
-
 }  // namespace
 
-const PageProcPair FileSetupPair = {ProcA<kSetup>, InitA<kSetup>}, FileSetupBPair = {ProcB<kSetup>, InitB<kSetup>};
-const PageProcPair FileInitStatPair = {ProcA<kInitStat>, InitA<kInitStat>},
-                   FileInitStatBPair = {ProcB<kInitStat>, InitB<kInitStat>};
-const PageProcPair FileKeyMemPair = {ProcA<kKeyMem>, InitA<kKeyMem>}, FileKeyMemBPair = {ProcB<kKeyMem>, InitB<kKeyMem>};
-const PageProcPair FileVprocMemPair = {ProcA<kVprocMem>, InitA<kVprocMem>},
-                   FileVprocMemBPair = {ProcB<kVprocMem>, InitB<kVprocMem>};
-const PageProcPair FileUsrSetupPair = {ProcA<kUsrSetup>, InitA<kUsrSetup>},
-                   FileUsrSetupBPair = {ProcB<kUsrSetup>, InitB<kUsrSetup>};
-const PageProcPair FileUserSrcExportPair = {ProcA<kUserSrcExport>, InitA<kUserSrcExport>},
-                   FileUserSrcExportBPair = {ProcB<kUserSrcExport>, InitB<kUserSrcExport>};
-const PageProcPair FileUserSrcImportPair = {ProcA<kUserSrcImport>, InitA<kUserSrcImport>},
-                   FileUserSrcImportBPair = {ProcB<kUserSrcImport>, InitB<kUserSrcImport>};
+FILE_CATEGORY_PAIRS(FileSetup, kSetup)
+FILE_CATEGORY_PAIRS(FileInitStat, kInitStat)
+FILE_CATEGORY_PAIRS(FileKeyMem, kKeyMem)
+FILE_CATEGORY_PAIRS(FileVprocMem, kVprocMem)
+FILE_CATEGORY_PAIRS(FileUsrSetup, kUsrSetup)
+FILE_CATEGORY_PAIRS(FileUserSrcExport, kUserSrcExport)
+FILE_CATEGORY_PAIRS(FileUserSrcImport, kUserSrcImport)

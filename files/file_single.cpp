@@ -283,6 +283,19 @@ int32_t FileList_RemoveCell(int32_t pane, const RegFileKey& key) {
   return 0;
 }
 
+int32_t FileList_ApplyCell(int32_t pane, int32_t index, int32_t main, int32_t sub, int32_t unit, const char* name,
+                           bool exists, uint32_t extra) {
+  if (unit < 0) return -1;
+  RegFileKey key{};
+  key.number = index;
+  key.main = main;
+  key.sub = sub;
+  key.unit = static_cast<uint32_t>(unit);
+  key.extra = extra;
+  SafeStrCopy(key.name, name ? name : "", sizeof key.name);
+  return exists ? FileList_AddCell(pane, key, "") : FileList_RemoveCell(pane, key);
+}
+
 int32_t FileList_CellLocked(const FilePaneRow& row, int32_t main, int32_t sub) {
   for (const FileCell* c = row.cells; c; c = c->next)
     if (!c->shadowed && c->main == main && c->sub == sub) return !c->unavailable && c->extra != 0 ? 1 : 0;

@@ -56,6 +56,8 @@ int32_t RegFile_MakePath(const RegFileKey& key, char* out, int32_t device, const
 int32_t RegFile_ParsePath(char* path, RegFileKey* key);
 int32_t RegFile_RegisterCount(int32_t category);
 int32_t RegFile_HasKindDir(int32_t category);
+// 1 when a register name may stand as a path component: no '/' or control character, not dots only.
+int32_t RegFile_NameFitsPath(const char* name);
 // Frame-memory register names and their file form, each in a buffer of its own (31 characters).
 const char* RegFile_FmNameFromFile(const char* file);
 const char* RegFile_FmNameToFile(const char* shown);
@@ -257,6 +259,9 @@ int32_t FileSingle_ShowBusyProgress();
 // The MACRO strip ("PNL", "GUI" for MENUMACRO), red for a locked register on Register.
 int32_t FileMacro_DrawDetail();
 int32_t FileList_RemoveCell(int32_t pane, const RegFileKey& key);
+// One register into a pane: its cell added while it exists, removed otherwise (no unit below 0).
+int32_t FileList_ApplyCell(int32_t pane, int32_t index, int32_t main, int32_t sub, int32_t unit, const char* name,
+                           bool exists, uint32_t extra);
 int32_t FileList_CellLocked(const FilePaneRow& row, int32_t main, int32_t sub);
 extern int32_t FileAll_SrcPatchLink;
 const char* SrcPatchLink_Text();

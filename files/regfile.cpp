@@ -64,16 +64,20 @@ NumberRule ParseRule(int32_t c) {
 
 bool Eq(const char* a, const char* b) { return a && b && Str_CaseCompare(a, b) == 0; }
 
-// A name that may stand as a path component.
-bool NameFitsPath(const char* name) {
+}  // namespace
+
+int32_t RegFile_NameFitsPath(const char* name) {
+  if (!name) return 0;
   bool dots_only = name[0] != '\0';
   for (const char* p = name; *p; ++p) {
     const unsigned char ch = static_cast<unsigned char>(*p);
-    if (ch == '/' || ch < 0x20 || ch == 0x7F) return false;
+    if (ch == '/' || ch < 0x20 || ch == 0x7F) return 0;
     if (ch != '.') dots_only = false;
   }
-  return !dots_only;
+  return dots_only ? 0 : 1;
 }
+
+namespace {
 
 // The DME device name rule: the device name at (main, sub), taken modulo 2 on DME rows for the
 // DME layouts whose channels pair up.
@@ -161,7 +165,7 @@ int32_t RegFile_MakePath(const RegFileKey& key, char* out, int32_t device, const
     default: return Refuse(out, "unknown device", key);
   }
   const bool on_register = device == FILE_DEVICE_REGISTER;
-  if (!on_register && !NameFitsPath(key.name)) return Refuse(out, "register name refused", key);
+  if (!on_register && !RegFile_NameFitsPath(key.name)) return Refuse(out, "register name refused", key);
   SafeStrCat(out, root, size);
 
   const char* ext = RegionMap_GetTag(category, key.main, key.sub);

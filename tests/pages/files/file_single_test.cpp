@@ -172,15 +172,17 @@ TEST_F(FileSetupPage, DevicesOfferedDirectoriesListedAndRefusedCodesAndNames) {
   const PaneRecord* p = TopPane();
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->x, 110);
-  std::vector<std::string> labels;
-  for (const PaneEntry* e = p->entries; e && e->id >= 0; ++e) labels.push_back(e->label);
-  EXPECT_EQ(labels.front(), "Register");
-  EXPECT_EQ(labels.size(), 3u);  // no Network while the file server is unmounted
+  std::vector<int32_t> codes;
+  for (const PaneButtonRecord* k = p->keys; k && k->id >= 0; ++k) codes.push_back(k->id);
+  // Register first; no Network while the file server is unmounted.
+  EXPECT_EQ(codes, (std::vector<int32_t>{FILE_CODE_REGISTER, FILE_CODE_HDD, FILE_CODE_CARD}));
   ClosePopup(GetTopPopup());
   // B on Register: A is offered no Register.
   FilePaneState[1].device = FILE_DEVICE_REGISTER;
   FileSingle_OpenDevicePopup(FILE_PANE_A);
-  EXPECT_STRNE(TopPane()->entries[0].label, "Register");
+  ASSERT_NE(TopPane(), nullptr);
+  ASSERT_NE(TopPane()->keys, nullptr);
+  EXPECT_EQ(TopPane()->keys[0].id, FILE_CODE_HDD);
   ClosePopup(GetTopPopup());
   FilePaneState[1].device = FILE_DEVICE_HDD;
   EXPECT_EQ(FileSingle_SetDevice(FILE_PANE_A, 0x500), -1);

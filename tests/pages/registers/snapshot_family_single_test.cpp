@@ -12,6 +12,7 @@
 #include "components/tabs.h"
 #include "core/graphics.h"
 #include "core/page_tables.h"
+#include "files/file_inhibit.h"
 #include "kit/boxes.h"
 #include "tests/pages/registers/snapshot_family_harness.h"
 
@@ -397,6 +398,7 @@ TEST_F(SnapshotFamilyTest, LeavingAPageSendsNothingButTheAttributePagesRemove) {
     for (const PageComponent& c : r->comp)
       if (c.kind == KIND_PAGE_CODE) pair = static_cast<const PageProcPair*>(c.descriptor);
     ASSERT_NE(pair, nullptr) << std::hex << r->id;
+    if (pair == &FileInhibitPair) continue;  // a group top: never opened by its own id
     Open(r->id);
     Sent();
     EXPECT_EQ(pair->init(0), 1) << std::hex << r->id;

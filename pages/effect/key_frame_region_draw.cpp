@@ -15,7 +15,6 @@ namespace {
 constexpr RgbColor kBackground = 0x100E18, kWhite = 0xFFFFFF, kAmber = 0xE48B1B, kGrey = 0x787878;
 constexpr RgbColor kGreen = 0x00FF00, kRed = 0xFF0000, kFrameLine = 0xB4B4B4, kBlack = 0x000000;
 constexpr int32_t kTextFont = 3, kTitleFont = 5;
-constexpr int32_t kStripHeight = 14;
 
 // The images of a key size: a key, the selected key, a reference region, a region in use.
 struct KeyImages {
@@ -106,16 +105,6 @@ KeyRect FrameRect(const KeyFrameRegionLayout& layout, int32_t key) {
 void DrawFrame(const KeyRect& f, RgbColor colour) { Draw_Rect(f.left, f.top, f.right, f.bottom, colour); }
 void ShowRect(const KeyRect& f) { Screen_UpdateRect(f.left, f.top, f.right, f.bottom); }
 
-// The number strip above a key: its number, and its region count between brackets.
-void DrawStrip(const KeyRect& r, const TenKeyButton& key) {
-  const int32_t top = r.top - kStripHeight;
-  Fill_Rect(r.left, top, r.right, r.top - 1, kBackground);
-  Draw_TextCentered(r.left, top, r.right - 25, r.top, key.number, kTextFont, kWhite);
-  Draw_TextCentered(r.left, top, r.right + 20, r.top, "(   )", kTextFont, kAmber);
-  const int32_t count = key.count >= 0 && key.count <= TENKEY_SLOTS ? key.count : 0;
-  Draw_TextCentered(r.left, top, r.right + 20, r.top, NumString(count), kTextFont, kAmber);
-}
-
 void DrawOutline(const DetailOutline& o) {
   Draw_Line(o.apex_x, o.apex_y, o.apex_x + 14, o.base_y, kFrameLine);
   Draw_Line(o.apex_x, o.apex_y, o.apex_x - 14, o.base_y, kFrameLine);
@@ -156,7 +145,7 @@ int32_t KeyFrameRegionSelectPage_DrawLayout(const KeyFrameRegionLayout& layout) 
   for (int32_t k = 1; k <= layout.keys; ++k) {
     const KeyRect& r = layout.rect[k - 1];
     Blit_SurfaceUpd(r.left, r.top, Graphics_Image(images.off));
-    DrawStrip(r, Record(k));
+    PnlTenKey_DrawBand(r, Record(k));
   }
   const int32_t selected = KfRegionSelect.selected;
   Blit(images.on, layout.rect[selected - 1]);
@@ -184,9 +173,9 @@ int32_t KeyFrameRegionSelectPage_DrawDetail(int32_t key) {
 
   const KeyRect& box = layout.detail[0];
   Blit(images.off, box);
-  DrawStrip(box, r);
+  PnlTenKey_DrawBand(box, r);
   DrawFaceText(box, SizeOf(layout), key, labels[0]);
-  Screen_UpdateRect(box.left, box.top - kStripHeight, box.right, box.bottom);
+  Screen_UpdateRect(box.left, box.top - TENKEY_BAND_HEIGHT, box.right, box.bottom);
 
   for (int32_t n = 1; n < KF_DETAIL_RECTS; ++n) {
     const KeyRect& b = layout.detail[n];
@@ -260,14 +249,7 @@ int32_t KeyFrameRegionSelectPage_RedrawKeys(const KeyFrameRegionLayout& layout) 
 }
 
 int32_t KeyFrameRegionSelectPage_DrawFlexiLabels(const KeyFrameRegionLayout& layout) {
-  for (int32_t k = 1; k <= layout.keys; ++k) DrawStrip(layout.rect[k - 1], Record(k));
-  // The strips are shown row by row; a row of keys shares its top edge.
-  for (int32_t first = 0; first < layout.keys;) {
-    int32_t last = first;
-    while (last + 1 < layout.keys && layout.rect[last + 1].top == layout.rect[first].top) ++last;
-    const KeyRect& a = layout.rect[first];
-    Screen_UpdateRect(a.left, a.top - kStripHeight, layout.rect[last].right, a.top - 1);
-    first = last + 1;
-  }
+  for (int32_t k = 1; k <= layout.keys; ++k) PnlTenKey_DrawBand(layout.rect[k - 1], Record(k));
+  PnlTenKey_ShowBands({layout.keys, layout.rect, nullptr, layout.large});
   return 0;
 }

@@ -43,21 +43,7 @@ const PageProcPair KeyFrameRegionSelectPage = {KeyFrameRegionSelectPage_Proc, Ke
 
 namespace {
 
-constexpr KeyRect Key(int32_t left, int32_t top, int32_t size) { return {top, left, left + size, top + size}; }
 constexpr KeyRect Rect(int32_t left, int32_t top, int32_t right, int32_t bottom) { return {top, left, right, bottom}; }
-
-#define KF_ROW5(T) Key(112, T, 46), Key(170, T, 46), Key(228, T, 46), Key(286, T, 46), Key(344, T, 46)
-#define KF_ROW4(T) Key(141, T, 46), Key(199, T, 46), Key(257, T, 46), Key(315, T, 46)
-#define KF_ROW4L(T) Key(110, T, 56), Key(174, T, 56), Key(238, T, 56), Key(302, T, 56)
-const KeyRect kKeys22[] = {KF_ROW5(167), KF_ROW5(240), KF_ROW5(313), KF_ROW5(386), Key(286, 94, 46), Key(344, 94, 46)};
-const KeyRect kKeys12[] = {KF_ROW4(167), KF_ROW4(240), KF_ROW4(313)};
-const KeyRect kKeys7[] = {Key(170, 94, 46),  Key(228, 94, 46),  Key(112, 167, 46), Key(170, 167, 46),
-                          Key(228, 167, 46), Key(112, 240, 46), Key(170, 240, 46)};
-const KeyRect kKeys15[] = {Key(174, 110, 56), Key(238, 110, 56), Key(302, 110, 56),
-                           KF_ROW4L(196),     KF_ROW4L(282),     KF_ROW4L(368)};
-#undef KF_ROW5
-#undef KF_ROW4
-#undef KF_ROW4L
 
 const KeyRect kSmallDetail[KF_DETAIL_RECTS] = {
     Rect(528, 94, 574, 140),
@@ -72,10 +58,11 @@ const KeyRect kLargeDetail[KF_DETAIL_RECTS] = {
 
 }  // namespace
 
-const KeyFrameRegionLayout KeyFrameRegionLayout22 = {22, kKeys22, false, kSmallDetail};
-const KeyFrameRegionLayout KeyFrameRegionLayout12 = {12, kKeys12, false, kSmallDetail};
-const KeyFrameRegionLayout KeyFrameRegionLayout7 = {7, kKeys7, false, kSmallDetail};
-const KeyFrameRegionLayout KeyFrameRegionLayout15 = {15, kKeys15, true, kLargeDetail};
+// The keys are those of the panel's pads.
+const KeyFrameRegionLayout KeyFrameRegionLayout22 = {22, TenKeyLayout22.box, false, kSmallDetail};
+const KeyFrameRegionLayout KeyFrameRegionLayout12 = {12, TenKeyLayout12.box, false, kSmallDetail};
+const KeyFrameRegionLayout KeyFrameRegionLayout7 = {7, TenKeyLayout7.box, false, kSmallDetail};
+const KeyFrameRegionLayout KeyFrameRegionLayout15 = {15, TenKeyLayout15.box, true, kLargeDetail};
 
 // ---- Region codes -------------------------------------------------------------------------------------
 

@@ -9,13 +9,12 @@
 #include "components/buttons.h"
 #include "core/build_config.h"
 #include "core/page_record.h"
+#include "pages/setup_panel/ten_key.h"
 
 constexpr uint32_t KF_REGION_SELECT_PAGE = 0x61170000;
 
 // A key or detail button: a point is on it when left <= x < right and top <= y < bottom.
-struct KeyRect {
-  int32_t top, left, right, bottom;
-};
+using KeyRect = TenKeyBox;
 
 constexpr int32_t KF_DETAIL_RECTS = 9;  // 0 the copy of the selected key, 1-4 Ref Region, 5-8 Region
 constexpr int32_t KF_MAX_LAYOUT_KEYS = 22;

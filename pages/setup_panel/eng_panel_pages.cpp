@@ -24,6 +24,7 @@
 #include "pages/setup_panel/modules_transition.h"
 #include "pages/setup_panel/operation.h"
 #include "pages/setup_panel/prefs.h"
+#include "pages/setup_panel/tenkey_region_assign.h"
 #include "pages/setup_panel/xpt_pages.h"
 #include "pages/setup_system/eng_setup.h"
 
@@ -81,6 +82,9 @@ const PageRecord EngPanelPages[] = {
     {kConfigPage, {PNL_CONFIG_TITLE},
      {Frame(), Side(), ConfigTabs(), Lists(), Buttons(PanelConfigButtons), Knobs(PanelConfigKnobs),
       Code(PanelConfigPair)}},
+    {TENKEY_REGION_ASSIGN_PAGE, {PNL_CONFIG_TITLE, build::FourMe ? "Region Button Assign" : "10 Key Region Assign"},
+     {SubFrame(), Side(), ConfigTabs(), Lists(TenKeyRegionAssignLists), Knobs(TenKeyRegionAssignKnobs),
+      Buttons(TenKeyRegionAssignButtons), Code(TenKeyRegionAssignPair)}},
 #if SW_ME_COUNT == 5
     {0x73210011, {PNL_CONFIG_TITLE, "MP2 Main/Sub Assign"},
      {SubFrame(), Side(), ConfigTabs(), Lists(PanelMp2MainSubLists), Buttons(PanelMp2MainSubButtons),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -194,7 +195,7 @@ TEST_F(RegionSelectTest, ASetValueFillsItsKeyOnEveryPanelClass) {
     EXPECT_TRUE(ShowsStrip(layout.rect[0], "1", "2"));
 
     // Three parts, five parts, and a key beyond the layout change nothing.
-    const std::vector<TenKeyButton> before(TenKeyRecord, TenKeyRecord + TENKEY_KEYS);
+    const std::vector<TenKeyButton> before(std::begin(TenKeyRecord), std::end(TenKeyRecord));
     Push({Set(1, "M/E2,M/E3,DEV1"), Set(1, "M/E2,M/E3,DEV1,GPI,RTR"), Set(layout.keys + 1, "M/E2,M/E3,DEV1,GPI"),
           Set(0, "M/E2,M/E3,DEV1,GPI")});
     Tick();

@@ -1,22 +1,23 @@
-// Stand-in for the ten-key pad module of the panel set-up pages (the panel class, the four region
-// tables, the key records and the number strips), until the 10 Key Region Assign page is built.
+// The ten-key pad module of the panel set-up pages: the panel class, the four region tables, the key
+// records, the key layouts of the four pads and the number bands drawn over the keys.
 #include <cstdint>
 
 #include "core/build_config.h"
+#include "core/devices.h"
 #include "core/predicates.h"
-#include "core/standin.h"
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 #include "pages/setup_panel/ten_key.h"
 
-STANDIN TenKeyButton TenKeyRecord[TENKEY_KEYS];
-STANDIN int32_t TenKeyPanelClass = TENKEY_CLASS_22;
-STANDIN int32_t TenKeyPadArea = 0;
-STANDIN const TenKeyRegionRow* TenKeyFirstTable = nullptr;
-STANDIN int32_t TenKeyFirstCount = 0;
-STANDIN const TenKeyRegionRow* TenKeySecondTable = nullptr;
-STANDIN int32_t TenKeySecondCount = 0;
+TenKeyButton TenKeyRecord[TENKEY_RECORDS];
+int32_t TenKeyPanelClass = TENKEY_CLASS_22;
+int32_t TenKeyPadArea = 0;
+const TenKeyRegionRow* TenKeyFirstTable = nullptr;
+int32_t TenKeyFirstCount = 0;
+const TenKeyRegionRow* TenKeySecondTable = nullptr;
+int32_t TenKeySecondCount = 0;
+int32_t TenKeyFirstRows = 0, TenKeySecondRows = 0, TenKeyKnobMax = 0;
 
 namespace {
 
@@ -76,9 +77,6 @@ static_assert(kSecondRows == kFirstRows - 1 && kSecondMp2Rows == kFirstMp2Rows -
 
 // ---- The key boxes of the four layouts ------------------------------------------------------------
 
-struct TenKeyBox {
-  int32_t top, left, right, bottom;
-};
 constexpr TenKeyBox Box(int32_t left, int32_t top, int32_t size) { return {top, left, left + size, top + size}; }
 
 #define TK_ROW5(T) Box(112, T, 46), Box(170, T, 46), Box(228, T, 46), Box(286, T, 46), Box(344, T, 46)
@@ -93,12 +91,51 @@ const TenKeyBox k15[] = {Box(174, 110, 56), Box(238, 110, 56), Box(302, 110, 56)
 #undef TK_ROW5
 #undef TK_ROW4
 #undef TK_ROW4L
+const TenKeyBox kAllSelect22 = Box(199, 94, 46), kAllSelect12 = Box(228, 94, 46), kAllSelect7 = Box(112, 94, 46);
 
 constexpr RgbColor kBand = 0x100E18, kWhite = 0xFFFFFF, kAmber = 0xE48B1B;
-constexpr int32_t kFont = 3, kBandHeight = 14;
+constexpr int32_t kFont = 3;
 
-void DrawBand(const TenKeyBox& b, const TenKeyButton& key) {
-  const int32_t top = b.top - kBandHeight;
+}  // namespace
+
+const TenKeyLayout TenKeyLayout22 = {22, k22, &kAllSelect22, false};
+const TenKeyLayout TenKeyLayout12 = {12, k12, &kAllSelect12, false};
+const TenKeyLayout TenKeyLayout7 = {7, k7, &kAllSelect7, false};
+const TenKeyLayout TenKeyLayout15 = {15, k15, nullptr, true};
+
+const TenKeyLayout* TenKey_LayoutOf(int32_t panel_class, int32_t area) {
+  if (panel_class == TENKEY_CLASS_22) return &TenKeyLayout22;
+  if (panel_class == TENKEY_CLASS_12) return &TenKeyLayout12;
+  if (panel_class == TENKEY_CLASS_FLEXI) return area == 0 ? &TenKeyLayout7 : &TenKeyLayout15;
+  return nullptr;
+}
+
+int32_t PnlTenKey_PanelClass() {
+  if (PnlModel_Is4or8or16or32()) return TENKEY_CLASS_12;
+  if (Panel_HasKeyModule43()) return TENKEY_CLASS_FLEXI;
+  // swmenu4's 2048 switcher has the Flexi Pad's pad.
+  if (build::FourMe && SwrModelType == 2048) return TENKEY_CLASS_FLEXI;
+  return TENKEY_CLASS_22;
+}
+
+int32_t PnlTenKey_SelectLayout() {
+  const bool mp2 = IsMp2Available() != 0;
+  TenKeyFirstTable = mp2 ? kFirstMp2 : kFirst;
+  TenKeySecondTable = mp2 ? kSecondMp2 : kSecond;
+  TenKeyFirstRows = mp2 ? kFirstMp2Rows : kFirstRows;
+  TenKeySecondRows = mp2 ? kSecondMp2Rows : kSecondRows;
+  // The visible rows: the regions, and MASTER on the Flexi Pad.
+  TenKeyFirstCount = TenKeyFirstRows - 2 + (TenKeyPanelClass == TENKEY_CLASS_FLEXI ? 1 : 0);
+  TenKeySecondCount = TenKeySecondRows - 1;
+  TenKeyKnobMax = TenKeyPanelClass == TENKEY_CLASS_12 ? TenKeySecondCount : TenKeyFirstCount;
+  // Without DME3 and DME4 on the 256 switcher; swmenu4 leaves out four more rows elsewhere.
+  if (SwrModelType == 256) TenKeyKnobMax -= 2;
+  else if (build::FourMe && TenKeyPanelClass != TENKEY_CLASS_12) TenKeyKnobMax = TenKeyFirstCount - 4;
+  return 0;
+}
+
+void PnlTenKey_DrawBand(const TenKeyBox& b, const TenKeyButton& key) {
+  const int32_t top = b.top - TENKEY_BAND_HEIGHT;
   Fill_Rect(b.left, top, b.right, b.top - 1, kBand);
   Draw_TextCentered(b.left, top, b.right - 25, b.top, key.number, kFont, kWhite);
   Draw_TextCentered(b.left, top, b.right + 20, b.top, "(   )", kFont, kAmber);
@@ -106,39 +143,21 @@ void DrawBand(const TenKeyBox& b, const TenKeyButton& key) {
   Draw_TextCentered(b.left, top, b.right + 20, b.top, NumString(count), kFont, kAmber);
 }
 
-}  // namespace
-
-STANDIN int32_t PnlTenKey_PanelClass() {
-  if (PnlModel_Is4or8or16or32()) return TENKEY_CLASS_12;
-  return Panel_HasKeyModule43() ? TENKEY_CLASS_FLEXI : TENKEY_CLASS_22;
-}
-
-STANDIN int32_t PnlTenKey_SelectLayout() {
-  const bool mp2 = IsMp2Available() != 0;
-  TenKeyFirstTable = mp2 ? kFirstMp2 : kFirst;
-  TenKeySecondTable = mp2 ? kSecondMp2 : kSecond;
-  // The first table's search reaches MASTER, and on the Flexi Pad also No Assign.
-  const int32_t first_rows = mp2 ? kFirstMp2Rows : kFirstRows;
-  TenKeyFirstCount = first_rows - 2 + (TenKeyPanelClass == TENKEY_CLASS_FLEXI ? 1 : 0);
-  TenKeySecondCount = (mp2 ? kSecondMp2Rows : kSecondRows) - 1;
-  return 0;
-}
-
-STANDIN int32_t PnlTenKey_DrawRegions() {
-  const TenKeyBox* boxes = nullptr;
-  int32_t keys = 0;
-  if (TenKeyPanelClass == TENKEY_CLASS_22) boxes = k22, keys = 22;
-  else if (TenKeyPanelClass == TENKEY_CLASS_12) boxes = k12, keys = 12;
-  else if (TenKeyPanelClass == TENKEY_CLASS_FLEXI && TenKeyPadArea == 0) boxes = k7, keys = 7;
-  else if (TenKeyPanelClass == TENKEY_CLASS_FLEXI) boxes = k15, keys = 15;
-  if (!boxes) return 0;
-  for (int32_t k = 0; k < keys; ++k) DrawBand(boxes[k], TenKeyRecord[k]);
+void PnlTenKey_ShowBands(const TenKeyLayout& layout) {
   // A row of keys shares its top edge.
-  for (int32_t first = 0; first < keys;) {
+  for (int32_t first = 0; first < layout.keys;) {
     int32_t last = first;
-    while (last + 1 < keys && boxes[last + 1].top == boxes[first].top) ++last;
-    Screen_UpdateRect(boxes[first].left, boxes[first].top - kBandHeight, boxes[last].right, boxes[first].top - 1);
+    while (last + 1 < layout.keys && layout.box[last + 1].top == layout.box[first].top) ++last;
+    const TenKeyBox& a = layout.box[first];
+    Screen_UpdateRect(a.left, a.top - TENKEY_BAND_HEIGHT, layout.box[last].right, a.top - 1);
     first = last + 1;
   }
+}
+
+int32_t PnlTenKey_DrawRegions() {
+  const TenKeyLayout* layout = TenKey_LayoutOf(TenKeyPanelClass, TenKeyPadArea);
+  if (!layout) return 0;
+  for (int32_t k = 0; k < layout->keys; ++k) PnlTenKey_DrawBand(layout->box[k], TenKeyRecord[k]);
+  PnlTenKey_ShowBands(*layout);
   return 0;
 }

@@ -15,13 +15,17 @@
 #include "pages/setup_panel/eng_panel.h"
 #include "pages/setup_panel/maintenance.h"
 #include "pages/setup_panel/modules_compact_key.h"
+#include "pages/setup_panel/modules_flexi_pad.h"
 #include "pages/setup_panel/modules_joystick.h"
+#include "pages/setup_panel/modules_js_tb.h"
 #include "pages/setup_panel/modules_key_assign.h"
 #include "pages/setup_panel/modules_key_control.h"
 #include "pages/setup_panel/modules_key_deleg.h"
 #include "pages/setup_panel/modules_menu_panel.h"
 #include "pages/setup_panel/modules_multi_function.h"
+#include "pages/setup_panel/modules_op_inhibit.h"
 #include "pages/setup_panel/modules_transition.h"
+#include "pages/setup_panel/modules_xpt.h"
 #include "pages/setup_panel/operation.h"
 #include "pages/setup_panel/prefs.h"
 #include "pages/setup_panel/tenkey_region_assign.h"
@@ -37,6 +41,7 @@ constexpr ListRecord kNoLists[] = {{0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}
 constexpr uint32_t kConfigPage = 0x73210000;
 constexpr uint32_t kLinkProgramPage = 0x73210008;
 constexpr uint32_t kMultiFunctionPage = 0x73210020;
+constexpr uint32_t kOperationInhibitPage = 0x73210026;
 
 constexpr PageComponent Frame() { return {KIND_FRAME, FRAME_STD, 0}; }
 // A Config sub-page returns to its parent.
@@ -153,6 +158,25 @@ const PageRecord EngPanelPages[] = {
     {0x73210029, {PNL_CONFIG_TITLE, "Link/Program Button", "Key Control Module", "Button Assign"},
      {SubFrame(0x73210028), Side(), ConfigTabs(), Lists(KeyControlAssignLists), Buttons(KeyControlAssignButtons),
       Knobs(KeyControlAssignKnobs), Code(KeyControlAssignPair)}},
+    {0x73210012, {PNL_CONFIG_TITLE, "Link/Program Button", "Xpt Module"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(XptModuleLists), Buttons(), Knobs(XptModuleKnobs),
+      Code(XptModulePair)}},
+    {0x73210010, {PNL_CONFIG_TITLE, "Link/Program Button", "Flexi Pad Module"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Lists(FlexiPadModuleLists), Buttons(FlexiPadModuleButtons),
+      Code(FlexiPadModulePair)}},
+    {kMultiFunctionPage, {PNL_CONFIG_TITLE, "Link/Program Button", "Multi Function Module"},
+     {SubFrame(kLinkProgramPage), Side(), ConfigTabs(), Buttons(MultiFunctionModuleButtons)}},
+    // Operation Inhibit and the two inhibit pages it opens.
+    {kOperationInhibitPage, {PNL_CONFIG_TITLE, "Operation Inhibit"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(OperationInhibitButtons)}},
+    {0x73210018, {PNL_CONFIG_TITLE, "Operation Inhibit", "M/E Operation Inhibit"},
+     {SubFrame(kOperationInhibitPage), Side(), ConfigTabs(), Lists(), Buttons(MeOperationInhibitButtons),
+      Knobs(MeOperationInhibitKnobs), Code(MeOperationInhibitPair)}},
+    {0x73210027, {PNL_CONFIG_TITLE, "Operation Inhibit", "JS/TB Module"},
+     {SubFrame(kOperationInhibitPage), Side(), ConfigTabs(), Lists(JsTbModuleLists), Buttons(JsTbModuleButtons),
+      Knobs(JsTbModuleKnobs), Code(JsTbModulePair)}},
+    {0x73210031, {PNL_CONFIG_TITLE, "JS/TB User Setting"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(JsTbUserSettingButtons), Code(JsTbUserSettingPair)}},
 #else
     {0x73210002, {PNL_CONFIG_TITLE, "Key Trans Link"},
      {SubFrame(), Side(), ConfigTabs(), Lists(KeyTransLinkLists), Buttons(KeyTransLinkButtons),
@@ -172,6 +196,16 @@ const PageRecord EngPanelPages[] = {
     {0x73210023, {PNL_CONFIG_TITLE, "Multi Function", "Macro Edit Assign"},
      {SubFrame(kMultiFunctionPage), Side(), ConfigTabs(), Buttons(MfMacroEditButtons), Knobs(MfMacroEditKnobs),
       Lists(MfMacroEditLists), Code(MfMacroEditPair)}},
+    {kMultiFunctionPage, {PNL_CONFIG_TITLE, "Multi Function Module"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(MultiFunctionModuleButtons)}},
+    {0x73210018, {PNL_CONFIG_TITLE, "Util Bus/Key Inhibit"},
+     {SubFrame(), Side(), ConfigTabs(), Lists(), Buttons(MeOperationInhibitButtons), Knobs(MeOperationInhibitKnobs),
+      Code(MeOperationInhibitPair)}},
+    {0x73210027, {PNL_CONFIG_TITLE, "TB Module DME Ch Inhibit"},
+     {SubFrame(), Side(), ConfigTabs(), Lists(JsTbModuleLists), Buttons(JsTbModuleButtons), Knobs(JsTbModuleKnobs),
+      Code(JsTbModulePair)}},
+    {0x73210031, {PNL_CONFIG_TITLE, "Trackball User Setting"},
+     {SubFrame(), Side(), ConfigTabs(), Buttons(JsTbUserSettingButtons), Code(JsTbUserSettingPair)}},
 #endif
     {0x73210003, {PNL_EXT_LINK_TITLE},
      {SubFrame(), Side(), ConfigTabs(), Lists(ExtBusLinkLists), Buttons(ExtBusLinkButtons), Knobs(),

@@ -65,7 +65,7 @@ void Subscribe(const char* word) {
 
 void OnRowChanged() {
   Local_PostF("LOCAL@Macro#%s", g_rows[g_current].mode);
-  if (IsMp2Available() && !EngSetup_PageLocked()) BT_SetInhibit(kMainSub, IsMp2OnMe(ItemOf(g_current)) ? 0 : 1);
+  if (IsMp2Available() && !EngSetup_PageLocked()) BT_SetInhibit(kMainSub, IsMp2OnMe(ItemOf(g_current)) == 1 ? 0 : 1);
 }
 
 void OnReport(const char* path, const char* value) {
@@ -116,7 +116,7 @@ int32_t EsPnlConfigPgmBtnXptModule_Create(int32_t on) {
   } else {
     BT_Create(kModesMp2, 0);
     if (locked) SwButtons_Inhibit({17, 18, 19, 20, 21, 22});
-    if (!IsMp2OnMe(1)) BT_SetInhibit(kMainSub, 1);
+    if (IsMp2OnMe(1) != 1) BT_SetInhibit(kMainSub, 1);
     if (!Panel_HasKeyModule43()) BT_SetHidden(22, 1);
   }
   return 0;

@@ -17,6 +17,7 @@
 #include "pages/setup_system/setup_lock.h"
 #include "pages/setup_system/start_up.h"
 #include "pages/setup_system/system_config.h"
+#include "pages/setup_system/texture_package.h"
 #include "pages/setup_system/unit_config.h"
 #include "files/file_inhibit.h"
 
@@ -119,6 +120,9 @@ const PageRecord EngSystemPages[] = {
      {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(MeSplitLists), Buttons(MeSplitButtons), Knobs(),
       Code(MeSplitPair)}},
 #endif
+    {TEXTURE_PACKAGE_PAGE, {"Engineering Setup", "System", "Install/Unit Config", "Texture Package"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(TexturePackageLists),
+      Buttons(TexturePackageButtons), Knobs(TexturePackageKnobs), Code(TexturePackagePair)}},
     // System Maintenance: reached by page number only.
     {SYSTEM_MAINTENANCE_PAGE, {"Engineering Setup", "System", "Install/Unit Config", "System Maintenance"},
      {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(MaintenanceLists), Buttons(MaintenanceButtons),

@@ -668,6 +668,11 @@ int32_t Texture_ReadPackage() {
     char* name = fields[1];
     while (*name == ' ') ++name;
     TexturePatternSlot& s = S.slot[number - TEXTURE_FIRST_PATTERN];
+    // A second line for a slot replaces the first.
+    if (Used(s)) {
+      --S.classes[ClassOf(s.width, s.height)].count;
+      sum -= static_cast<int32_t>(s.width * s.height);
+    }
     SafeStrCopy(s.name, name, sizeof s.name);
     SetCapacityText(s.capacity, sizeof s.capacity, w, h);
     s.width = w;

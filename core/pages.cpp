@@ -383,6 +383,14 @@ uint32_t Page_ToggleFace() {
   return g_face_current[FaceIndex(g_face_omote)];
 }
 
+int32_t Page_FaceChangePending() { return g_face_change; }
+
+void Page_CancelFaceChange() {
+  if (!g_face_change) return;
+  g_face_omote = g_face_omote ? 0 : 1;
+  g_face_change = 0;
+}
+
 uint32_t Page_FaceCurrent(int32_t face) { return g_face_current[FaceIndex(face)]; }
 uint32_t Page_FacePrevious(int32_t face) { return g_face_previous[FaceIndex(face)]; }
 

@@ -59,6 +59,9 @@ const PageKindOps* Page_ProgramKinds();
 // the change for the next CreatePage and returns the current page of the face now shown.
 int32_t Page_FaceIsOmote();
 uint32_t Page_ToggleFace();
+// 1 while a face change waits for the next CreatePage; cancelling it turns back to the face shown.
+int32_t Page_FaceChangePending();
+void Page_CancelFaceChange();
 // Current and previous page of a face (non-zero = Omote, 0 = Ura).
 uint32_t Page_FaceCurrent(int32_t face);
 uint32_t Page_FacePrevious(int32_t face);

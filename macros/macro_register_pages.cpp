@@ -21,6 +21,7 @@
 #include "core/platform/path_root.h"
 #include "core/services.h"
 #include "core/text.h"
+#include "files/macro_file.h"
 #include "framememory/file_jobs.h"
 #include "kit/boxes.h"
 #include "kit/draw.h"
@@ -381,6 +382,8 @@ void OpenOffLineEdit() {
   std::fprintf(f, "PNL 0001PNL_%04d.PMR%s\n", S.first, S.offline_name);
   FileClose(f);
   S.offline_flag = 1;
+  std::snprintf(MacroFileTitle, sizeof MacroFileTitle, "%d  Name: %s", S.first, S.offline_name);
+  MacroFileSelected = S.first - 1;
   RequestedPageId = MACRO_OFFLINE_EDIT_PAGE;
 }
 

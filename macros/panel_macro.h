@@ -138,3 +138,12 @@ int32_t MacroOnLineEdit_Create(int32_t on);
 int32_t MacroOnLineEdit_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 // Reads one "Current Work Register Event Data" value into the event store; -1 when dropped.
 int32_t MacroEdit_SplitWords(const char* value);
+
+// ---- The off-line editor (File > Macro > Off Line Edit, no record) -----------------------------
+
+extern const ButtonRecord MacroOffLineEditButtons[];
+extern const ListRecord MacroOffLineEditLists[];
+extern const KnobRecord MacroOffLineEditKnobs[];
+extern const PageProcPair MacroOffLineEditPagePair;
+int32_t MacroOffLineEdit_Create(int32_t on);
+int32_t MacroOffLineEdit_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);

@@ -1,6 +1,6 @@
 // The panel macro pages in a test page table: records built from the page data of the register
-// pages, the Attachment page, Action Assign and On Line Edit (the program gives them none), the
-// program's Rewind Action record, and plain pages for the macro file page and the off-line editor.
+// pages, the Attachment page, Action Assign, On Line Edit and the off-line editor (the program gives
+// them none), the program's Rewind Action record, and a plain page for the macro file page.
 #pragma once
 #include <cstdint>
 
@@ -40,7 +40,8 @@ inline const PageRecord* Pages() {
       Record(MACRO_ONLINE_EDIT_PAGE, "Macro", "Reg", "On Line Edit", MacroOnLineEditButtons, MacroOnLineEditLists,
              MacroOnLineEditKnobs, &MacroOnLineEditPagePair),
       {MACRO_FILE_PAGE, {"File", "Macro"}, {{KIND_FRAME, FRAME_STD, 0}}},
-      {MACRO_OFFLINE_EDIT_PAGE, {"File", "Macro", "Off Line Edit"}, {{KIND_FRAME, FRAME_STD, 0}}},
+      Record(MACRO_OFFLINE_EDIT_PAGE, "File", "Macro", "Off Line Edit", MacroOffLineEditButtons,
+             MacroOffLineEditLists, MacroOffLineEditKnobs, &MacroOffLineEditPagePair),
       {PAGE_TABLE_END, {}, {}},
   };
   return pages;

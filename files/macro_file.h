@@ -1,0 +1,12 @@
+// The macro file page (File > Macro, 0x71420001): what it gives the macro editors before it opens
+// them.
+#pragma once
+#include <cstdint>
+
+constexpr int32_t MACRO_FILE_TITLE_SIZE = 64;
+// The register line the off-line editor shows, "%d  Name: %s" (register number, name).
+extern char MacroFileTitle[MACRO_FILE_TITLE_SIZE];
+// The register the page had selected, 0-based.
+extern int32_t MacroFileSelected;
+// The off-line editor offers comment lines ("#").
+extern int32_t MacroFileCommentOffered;

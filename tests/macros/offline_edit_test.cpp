@@ -49,7 +49,8 @@ class OffLineEdit : public page_test::PageTest {
   void Open(const std::vector<std::string>& lines, uint32_t from = MACRO_REG_LOCK_PAGE) {
     std::string file = std::string(kHeader) + "\n";
     for (const std::string& l : lines) file += l + "\n";
-    ASSERT_EQ(Show(from), from);  // leaving an editor shown before removes its file
+    ASSERT_EQ(Show(from), from);  // leaving an editor shown before removes its file (and the flag)
+    MacroFileCommentOffered = comments_ ? 1 : 0;
     WriteFile(Path(), file);
     ASSERT_EQ(Show(MACRO_OFFLINE_EDIT_PAGE), MACRO_OFFLINE_EDIT_PAGE);
     Tick();
@@ -83,6 +84,7 @@ class OffLineEdit : public page_test::PageTest {
     Select(entry);
     TouchButton(52);
   }
+  bool comments_ = false;
   std::vector<std::string> Entries() {
     std::vector<std::string> out;
     for (int32_t r = 0; r < List_GetRowCount(2); ++r) out.push_back(Cell(2, 1, r));
@@ -209,6 +211,120 @@ TEST_F(OffLineEdit, LeavingWithUnsavedEditsAsksAndExitRemovesTheFile) {
   EXPECT_EQ(RequestedPageId, MACRO_REG_LOCK_PAGE);
   EXPECT_FALSE(FileExists(Path()));
   EXPECT_EQ(MacroEditUnsaved, 0);
+}
+
+TEST_F(OffLineEdit, CommentsContinueLinesAndTheEventLimit) {
+  comments_ = true;
+  Open({"Event?,MEXpt,ME?,ME1,MEBus?,A,Xpt?,3,VideoKey?,Video", "Continue?,MEXpt,ME?,ME2,MEBus?,B,Xpt?,4,VideoKey?,Key",
+        "#?,note", "Event?,MECut,ME?,ME1"});
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"Event", "Continue", "#"}));
+  Line(3);
+  EXPECT_EQ(List_GetCellAttr(2, 0, 1), 1);  // after a comment
+  Line(1);
+  EXPECT_EQ(List_GetCellAttr(2, 0, 1), 0);  // after MEXpt
+  Line(0);
+  TouchButton(51);  // the event line goes, its Continue line becomes an event line
+  EXPECT_EQ(MacroEdit.lines.size(), 3u);
+  EXPECT_EQ(Cell(1, 1, 0), "Event 1");
+  // A comment's text through its keyboard; an empty answer gives "-".
+  Line(1);
+  Field(1);
+  Choose("#");
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  AnswerKeyboard("");
+  EXPECT_STREQ(MacroEdit.lines[1].params[0], "-");
+  EXPECT_TRUE(Greyed(53));  // a comment "-" is not complete
+}
+
+TEST_F(OffLineEdit, NinetyNineEventsGreyEventAndSetRefusesIt) {
+  std::vector<std::string> lines(99, "Event?,MEXpt,ME?,ME1,MEBus?,A,Xpt?,3,VideoKey?,Video");
+  lines.push_back("Continue?,MEXpt,ME?,ME1,MEBus?,A,Xpt?,3,VideoKey?,Video");
+  Open(lines);
+  Line(99);
+  EXPECT_EQ(List_GetCellAttr(2, 0, 0), 1);
+  Select("Event");
+  EXPECT_TRUE(Greyed(52));
+  TouchButton(52);
+  EXPECT_STREQ(MacroEdit.lines[99].kind, "Continue");
+}
+
+TEST_F(OffLineEdit, ValueListsFollowTheModelAndTheBuild) {
+  Model(512);
+  Open({"Event?,AuxXpt,AuxBus?,Aux1,Xpt?,1,VideoKey?,Video", "Event?,AuxMix,AuxMixBus?,Aux1,AuxMixStatus?,On",
+        "Event?,MECut,ME?,ME1", "Event?,TimelineRecall,Region?,ME1,Register?,-",
+        "Event?,UtilityButton,UtilityModule?,UtilityBox,Button?,-,UtilityStatus?,On",
+        "Event?,ClipRecall,Device?,FrameMemory1Clip,ClipType?,Pair,Clip?,-"});
+  Line(0);
+  Field(2);
+  EXPECT_FALSE(Has(Entries(), "Monitor1"));
+  EXPECT_TRUE(Has(Entries(), "Aux48"));
+  Line(1);
+  Field(2);
+  EXPECT_EQ(Entries().back(), build::FourMe ? "Aux23" : "Aux47");
+  Line(2);
+  Field(2);
+  EXPECT_EQ(Has(Entries(), "ME5"), !build::FourMe);
+  Line(3);
+  Field(3);
+  Select("Input Register No");
+  ASSERT_NE(page_test::KnobWithId(4), nullptr);
+  EXPECT_EQ(page_test::KnobWithId(4)->maximum, 399);
+  Line(4);
+  Field(3);
+  Select("Input Button No");
+  ASSERT_NE(page_test::KnobWithId(4), nullptr);
+  EXPECT_EQ(page_test::KnobWithId(4)->maximum, 96);
+  Line(5);
+  Field(4);
+  Choose("Input Clipname");
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  AnswerKeyboard("CLIP");
+  EXPECT_STREQ(MacroEdit.lines[5].params[2], "CLIP");
+  Model(0);
+}
+
+TEST_F(OffLineEdit, YesStoresBeforeThePageChanges) {
+  Open({"Event?,MECut,ME?,ME1"});
+  Line(0);
+  Field(2);
+  Choose("ME2");
+  ASSERT_EQ(MacroEditUnsaved, 1);
+  RequestedPageId = MACRO_REG_COPY_PAGE;
+  Pass();
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  TouchPaneKey(1);  // Yes: the Store keypad
+  ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  TypeNumber("5");
+  EXPECT_EQ(ReadFile(Path()), std::string(kHeader) + "\nEvent?,MECut,ME?,ME2\n");
+  EXPECT_EQ(RequestedPageId, MACRO_REG_LOCK_PAGE);  // the upload goes first, then the page asked for
+  EXPECT_EQ(PanelMacro.after_upload_page, MACRO_REG_COPY_PAGE);
+  PanelMacro.after_upload_page = 0;
+  RequestedPageId = 0;
+}
+
+TEST_F(OffLineEdit, NoCompleteLineGoesStraightToTheRequestedPageAndNoFlipsTheFaceBack) {
+  Open({});
+  Choose("Event");  // an event line without a type
+  ASSERT_EQ(MacroEditUnsaved, 1);
+  RequestedPageId = MACRO_REG_COPY_PAGE;
+  Pass();
+  TouchPaneKey(1);
+  TypeNumber("5");
+  EXPECT_EQ(RequestedPageId, MACRO_REG_COPY_PAGE);
+  EXPECT_EQ(ReadFile(Path()), std::string(kHeader) + "\n");
+  RequestedPageId = 0;
+
+  Open({"Event?,MECut,ME?,ME1"});
+  TouchButton(50);  // Append: a change
+  const int32_t face = Page_FaceIsOmote();
+  const uint32_t other = Page_ToggleFace();
+  RequestedPageId = other ? other : MACRO_REG_COPY_PAGE;
+  Pass();
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  TouchPaneKey(2);  // No
+  EXPECT_EQ(Page_FaceIsOmote(), face);
+  EXPECT_EQ(Page_FaceChangePending(), 0);
+  EXPECT_EQ(CurrentPageId, MACRO_OFFLINE_EDIT_PAGE);
 }
 
 }  // namespace

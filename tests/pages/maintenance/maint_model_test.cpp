@@ -58,7 +58,9 @@ TEST_F(MaintModelTest, FanBoardsOfModel128LogEmptySlotsAndTwiceOnErrors) {
     Swr("Circuit Board ID", c.value);
     const std::vector<std::string> lines = LogLines();
     ASSERT_EQ(lines.size(), c.lines) << c.value;
-    if (c.lines == 2) EXPECT_EQ(lines[0], lines[1]);
+    if (c.lines == 2) {
+      EXPECT_EQ(lines[0], lines[1]);
+    }
   }
 }
 

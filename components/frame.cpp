@@ -599,7 +599,7 @@ void StdTitleArea(intptr_t x, intptr_t y) {
 // The title key's action: the error pages while the error indicator is raised, else the top page
 // of the menu area.
 void TitleExpired() {
-  if (SelfDiag_IndicatorRaised()) RequestedPageId = SelfDiag_CountErrors() > 0 ? kErrorsNowPage : kErrorsPastPage;
+  if (SelfDiag_IndicatorOn) RequestedPageId = SelfDiag_ErrorCount > 0 ? kErrorsNowPage : kErrorsPastPage;
   else RequestedPageId = CurrentPageId & 0xFF000000;
 }
 
@@ -927,7 +927,7 @@ int32_t Frame_RefreshTitle() {
 }
 
 int32_t Frame_NotifyError() {
-  if (SelfDiag_IndicatorRaised()) Frame_ErrorIndicator(1);
+  if (SelfDiag_IndicatorOn) Frame_ErrorIndicator(1);
   return 0;
 }
 

@@ -527,7 +527,7 @@ int32_t App_Pass() {
   bool quit = HandleOneEvent();
   BuildPendingPage();
   DispatchMessage(MSG_TICK, static_cast<intptr_t>(dt), 0, 0, 0);
-  if (SelfDiag_IndicatorRaised()) ScreenSaverWake();
+  if (SelfDiag_IndicatorOn) ScreenSaverWake();
 
   ++PassCount;
   if (GL_LoopCounter) DrawPassCount();

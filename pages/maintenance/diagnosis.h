@@ -23,8 +23,11 @@ int32_t ProcStatus_OnPnlEthernet(const char* value);
 int32_t Maint_ResetBoardTables();
 // Refreshes the self-diagnosis state of every unit kind.
 int32_t SelfDiag_RefreshAll();
-// 1 while the self-diagnosis error indicator is raised.
-int32_t SelfDiag_IndicatorRaised();
 
-// The number of self-diagnosis entries with an error status now.
+// Counts the diagnosis slots in error (SelfDiag_ErrorCount) and raises the frame's error indicator
+// when the operator wants it; returns the count.
 int32_t SelfDiag_CountErrors();
+// The slots in error at the last count; the page frame's title touch reads it.
+extern int32_t SelfDiag_ErrorCount;
+// 1 while the frame's error indicator is raised; the diagnosis pages lower it.
+extern int32_t SelfDiag_IndicatorOn;

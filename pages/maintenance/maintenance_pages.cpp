@@ -1,6 +1,7 @@
 // The page records of the maintenance, error-list and utility pages.
 #include "components/frame.h"
 #include "core/page_tables.h"
+#include "pages/maintenance/board_pages.h"
 #include "pages/maintenance/maintenance/maint_pages.h"
 
 const PageRecord MaintenancePages[] = {
@@ -10,5 +11,17 @@ const PageRecord MaintenancePages[] = {
     {MAINT_LATEST_ERROR_PAGE, {"Maintenance", "Latest Error"},
      {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, MaintenanceLatestErrorButtons, 0},
       {KIND_PAGE_CODE, &MaintenanceLatestErrorPagePair, 0}}},
+    {MAINT_CIRCUIT_BOARD_PAGE, {"Maintenance", "Circuit Board"},
+     {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, MaintCircuitBoardButtons, 0}, {KIND_LIST, MaintCircuitBoardLists, 0},
+      {KIND_PAGE_CODE, &MaintCircuitBoardPagePair, 0}}},
+    {MAINT_PSU_PAGE, {"Maintenance", "PSU"},
+     {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, MaintPsuButtons, 0}, {KIND_LIST, MaintPsuLists, 0},
+      {KIND_PAGE_CODE, &MaintPsuPagePair, 0}}},
+    {MAINT_FAN_PAGE, {"Maintenance", "Fan"},
+     {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, MaintFanButtons, 0}, {KIND_LIST, MaintFanLists, 0},
+      {KIND_PAGE_CODE, &MaintFanPagePair, 0}}},
+    {MAINT_BOARD_CONFIG_PAGE, {"Maintenance", "Board Config"},
+     {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, MaintBoardConfigButtons, 0}, {KIND_KNOBS, MaintBoardConfigKnobs, 0},
+      {KIND_LIST, MaintBoardConfigLists, 0}, {KIND_PAGE_CODE, &MaintBoardConfigPagePair, 0}}},
     {PAGE_TABLE_END, {}, {}},
 };

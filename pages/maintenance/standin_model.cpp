@@ -1,5 +1,5 @@
-// Stand-ins for the self-diagnosis and All Page Display services until the
-// maintenance pages are built.
+// Stand-ins for the Ethernet status and All Page Display services until the maintenance pages are
+// built.
 #include <cstdint>
 
 #include "core/standin.h"
@@ -18,16 +18,6 @@
     return 0;                                                                  \
   }
 
-TRACE_TWO_TEXTS(SelfDiag_OnSwrNotice)
-TRACE_TWO_TEXTS(SelfDiag_OnDmeNotice)
-TRACE_TWO_TEXTS(SelfDiag_OnPnlNotice)
-TRACE_TWO_TEXTS(SelfDiag_OnKfxStatus)
-TRACE_ONE_TEXT(SelfDiag_FetchSwrStatusFile)
-TRACE_ONE_TEXT(SelfDiag_FetchDmeStatusFile)
-STANDIN int32_t SelfDiag_FetchPnlStatusFile(int32_t n) {
-  StandinTrace("SelfDiag_FetchPnlStatusFile(%d)", n);
-  return 0;
-}
 TRACE_ONE_TEXT(ProcStatus_OnSwrEthernet)
 TRACE_ONE_TEXT(ProcStatus_OnDmeEthernet)
 TRACE_ONE_TEXT(ProcStatus_OnPnlEthernet)

@@ -1,5 +1,5 @@
-// Stand-ins for the All Page Display mode word and the self-diagnosis error count that the page
-// frame reads, until the maintenance pages are built.
+// Stand-in for the All Page Display mode word that the page frame reads, until the maintenance
+// pages are built.
 #include <cstdint>
 
 #include "core/standin.h"
@@ -7,4 +7,3 @@
 #include "pages/maintenance/diagnosis.h"
 
 STANDIN int32_t AllPageDispMode = 0;
-STANDIN int32_t SelfDiag_CountErrors() { return 0; }

@@ -3,6 +3,7 @@
 // modes, KFX, the M/E split and the touch debug display.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "framememory/framememory.h"
 #include "pages/maintenance/diagnosis.h"
 #include "pages/maintenance/maintenance/maint_model.h"
+#include "pages/maintenance/self_diagnosis.h"
 #include "pages/operation/favorites.h"
 #include "tests/core/model_link.h"
 #include "tests/support/screen.h"
@@ -159,28 +161,33 @@ TEST(SystemSettings, FileServerLockFlagsAndPanelLog) {
 TEST(Diagnosis, NoticesReachTheMaintenanceTablesThenTheDiagnosis) {
   ModelLink link;
   size_t mark = StandinModel().calls.size();
-  link.Feed({"INFORMATION@SWR Self Diagnosis Notice@X#v", "INFORMATION@DME Self Diagnosis Notice@Fan#1",
-             "Info@Self Diagnosis Notice@KFX Status@KFX1#ok", "WARNING@Switcher Error Status#SWR1",
-             "WARNING@DME Error Status#DME2", "WARNING@Panel Error Status#7",
-             "WARNING@Panel Error Status#9"});
-  EXPECT_EQ(NewCalls(&mark),
-            (std::vector<std::string>{"SelfDiag_OnSwrNotice(X,v)", "SelfDiag_OnDmeNotice(Fan,1)",
-                                      "SelfDiag_OnKfxStatus(KFX1,ok)", "SelfDiag_FetchSwrStatusFile(SWR1)",
-                                      "SelfDiag_FetchDmeStatusFile(DME2)",
-                                      "SelfDiag_FetchPnlStatusFile(1)"}));
+  // A KFX unit's status reaches its diagnosis slots.
+  const int32_t kfx_count = KfxRecordCount;
+  std::snprintf(KfxRecords[0].name, sizeof KfxRecords[0].name, "KFX1");
+  KfxRecordCount = 1;
+  link.Feed("Info@Self Diagnosis Notice@KFX Status@KFX1#0,1");
+  EXPECT_EQ(KfxRecords[0].diag[0].status, 1u);
+  EXPECT_EQ(KfxRecords[0].diag[1].status, 128u);
+  KfxRecords[0].diag[0] = KfxRecords[0].diag[1] = DiagEntry{};
+  KfxRecordCount = kfx_count;
+
   link.Feed("INFORMATION@PNL Self Diagnosis Notice@Ethernet Status#DCU1,0000");
   std::vector<std::string> calls = NewCalls(&mark);
   EXPECT_EQ(CountOf(calls, "ProcStatus_OnPnlEthernet(DCU1,0000)"), build::FourMe ? 0 : 1);
-  // The maintenance tables take the panel's notice before the diagnosis sees it.
+  // The maintenance tables take the panel's notice, and the diagnosis the DCU's after it.
   const int32_t own_model = PnlModelType;
   PnlModelType = 512;
   Maint_ResetBoardTables();
-  link.Feed("INFORMATION@PNL Self Diagnosis Notice@Circuit Board Function#SCU,0,0");  // no error: nothing logged
+  link.Feed({"INFORMATION@PNL Self Diagnosis Notice@Circuit Board Function#SCU,0,0",  // no error: nothing logged
+             "INFORMATION@PNL Self Diagnosis Notice@Board Status#DCU1,NG"});
   PnlModelType = own_model;
   EXPECT_STREQ(MaintBoardTable[MAINT_PNL][0].state, "OK");
   EXPECT_EQ(MaintDataChanged, 1);
-  EXPECT_EQ(CountOf(NewCalls(&mark), "SelfDiag_OnPnlNotice(Circuit Board Function,SCU,0,0)"), 1);
+  EXPECT_EQ(DcuRecords[0].diag[14].status, 128u);
+  DcuRecords[0].diag[14] = DiagEntry{};
   Maint_ResetBoardTables();
+  ErrLog_Clear();
+  SelfDiag_CountErrors();
 }
 
 TEST(Freeze, StoresOnceAfterEachSentFreeze) {

@@ -253,18 +253,18 @@ TEST_F(Blocks, InitialCommand0SubscribesThePanelsOperationModeAndPauses) {
 }
 
 TEST_F(Blocks, InitialCommand2AsksForAutoLoadModelsVersionsAndDiagnosis) {
-  size_t first = StandinModel().calls.size();
   InitialCommand2();
   std::vector<std::string> sent = Sent();
-  ASSERT_EQ(sent.size(), 1u + 6 + 6 + 1 + 12 + 3);
+  ASSERT_EQ(sent.size(), 1u + 6 + 6 + 1 + 12 + 3 + 1);
   EXPECT_EQ(sent[0], "add Info@Operation Setup Data@Auto Load");
   EXPECT_EQ(sent[1], "add Info@Auto Load@Data Exist@SWR1");
   EXPECT_EQ(sent[12], "add Info@Auto Load@Start@DME4");
   EXPECT_EQ(sent[13], "put File@Status@FM Data Port Status@SWR1#L1");  // data port of SWR1
   EXPECT_EQ(sent[14], "read Info@Model Code ID@PNL1");
-  EXPECT_EQ(TraceFrom(first, "SelfDiag_RefreshAll").size(), 1u);
+  // The diagnosis refresh asks the panel (no switcher or DME is active here) after the versions.
+  EXPECT_EQ(sent.back(), "put Info@Self Diagnosis Notice@PNL#true");
   // PNL1, SWR1 and DME1 are in use: one version file each.
-  const std::vector<std::string> copies(sent.end() - 3, sent.end());
+  const std::vector<std::string> copies(sent.end() - 4, sent.end() - 1);
   for (const std::string& line : copies) EXPECT_EQ(line.rfind("put File@Transfer@Transfer#L", 0), 0u) << line;
 }
 

@@ -14,6 +14,13 @@
 
 const char* const MaintPanelBoardName = "SCU-MAIN";
 const char* const MaintPanelSensorNames[4] = {"Front", "Rear", "FPGA#1", "FPGA#2"};
+#if SW_ME_COUNT == 4
+const char* const MaintSensorlessBoards[] = {"BRD-3010", "BRD-3020", "BRD-3030", "BRD-3040", "BRD-3050", nullptr};
+#else
+const char* const MaintSensorlessBoards[] = {"BRD-3010", "BRD-3020", "BRD-3030", "BRD-3040",
+                                             "BRD-3050", "BRD-3060", "BRD-3070", nullptr};
+#endif
+const char* const MaintDmePlaceholderBoards[2] = {"DBD-EXT", "CPU-EXT"};
 
 namespace {
 

@@ -19,6 +19,7 @@ MaintBoardRow MaintBoardTable[MAINT_UNITS][MAINT_BOARD_ROWS];
 MaintFanRow MaintFanTable[MAINT_UNITS][MAINT_FAN_ROWS];
 MaintPsuRow MaintPsuTable[MAINT_UNITS][MAINT_PSU_ROWS];
 int32_t MaintLastModelType[MAINT_UNITS];
+MaintSensorEntry MaintSensorTable[MAINT_SENSORS];
 int32_t MaintDataChanged = 0;
 int32_t MaintSelectedUnit = build::FourMe ? 0 : -1;
 
@@ -422,8 +423,14 @@ bool PnlBoardTemp(int32_t, const Notice& n, int32_t) {
   r.board_id = static_cast<uint32_t>(sensor) + 1;
   Store(r.temp_state, n.field[2]);
   r.temperature = Temperature(n.field[3]);
-  if (!Same(n.field[2], "OK"))
+  MaintSensorEntry& s = MaintSensorTable[sensor];
+  s.number = static_cast<uint32_t>(sensor) + 1;
+  Store(s.state, Same(n.field[2], "OK") ? "OK" : "EP");
+  s.temperature = r.temperature;
+  if (!Same(n.field[2], "OK")) {
     Error(&r.temp_error_time, n.field[0], " Board Temp : ID=%s, st=%s, val=%s", n.field[1], n.field[2], n.field[3]);
+    s.time = r.temp_error_time;
+  }
   return true;
 }
 bool PnlBoardFunc(int32_t, const Notice& n, int32_t) {
@@ -654,12 +661,16 @@ int32_t Maint_DmeSlotRow(int32_t unit, int32_t index) {
 
 int32_t Maint_ResetUnit(int32_t unit) {
   if (unit >= 0 && unit <= MAINT_DME4) ResetRows(unit, MAINT_FAN_ROWS);
-  else if (unit == MAINT_PNL) ResetRows(unit, 6);
+  else if (unit == MAINT_PNL) {
+    ResetRows(unit, 6);
+    for (MaintSensorEntry& s : MaintSensorTable) s = MaintSensorEntry{};
+  }
   return 0;
 }
 
 int32_t Maint_ResetBoardTables() {
   for (int32_t u = 0; u < MAINT_UNITS; ++u) ResetRows(u, MAINT_FAN_ROWS);
+  for (MaintSensorEntry& s : MaintSensorTable) s = MaintSensorEntry{};
   for (int32_t& t : MaintLastModelType) t = 0;
   MaintSelectedUnit = build::FourMe ? 0 : -1;
   MaintDataChanged = 0;

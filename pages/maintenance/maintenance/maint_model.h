@@ -71,6 +71,16 @@ extern int32_t MaintDataChanged;
 // The unit the maintenance pages show, shared by all of them; -1 none (swmenu4: starts at 0).
 extern int32_t MaintSelectedUnit;
 
+// The panel's temperature sensors as the Circuit Board page lists them (number 0 = none).
+constexpr int32_t MAINT_SENSORS = 32;
+struct MaintSensorEntry {
+  uint32_t number;  // 1 "Front", 2 "Rear", 3 "FPGA#1", 4 "FPGA#2"
+  char state[3];    // "OK"; "EP" an error
+  int32_t temperature;
+  int64_t time;     // of the last error, 0 never
+};
+extern MaintSensorEntry MaintSensorTable[MAINT_SENSORS];
+
 // One row of a board slot table; slot -1 ends the table. dme_code 0: a board the switcher reports;
 // 0x100 - k: the board the DME reports as index k.
 struct MaintSlotRow {
@@ -135,6 +145,10 @@ int32_t Maint_IsFamilyBoard(int32_t unit, uint32_t id);
 extern const char* const MaintPanelBoardName;
 // The panel's temperature sensor names by board row ("Front", "Rear", "FPGA#1", "FPGA#2").
 extern const char* const MaintPanelSensorNames[4];
+// The board types of the grouped-fan switchers that carry no temperature sensor (null-ended).
+extern const char* const MaintSensorlessBoards[];
+// The two boards an attached DME would bring, named on the pair pages while it is absent.
+extern const char* const MaintDmePlaceholderBoards[2];
 
 // "Mar.26.2014 09:05:07" in local time; an empty text when the time cannot be converted.
 char* Maint_FormatTime(int64_t time, char* buf, int32_t size);

@@ -1,0 +1,43 @@
+// Maintenance > Circuit Board, PSU, Fan and Board Config: the boards, supplies and fans of the
+// chosen unit, the reset of operation hours, and the fitted board slots of a switcher.
+#pragma once
+#include <cstdint>
+
+#include "components/buttons.h"
+#include "components/knobs.h"
+#include "components/list.h"
+#include "core/page_record.h"
+
+extern const ButtonRecord MaintCircuitBoardButtons[];
+extern const ListRecord MaintCircuitBoardLists[];
+extern const PageProcPair MaintCircuitBoardPagePair;
+int32_t MaintenanceCircuitBoardPage_Init(int32_t on);
+int32_t MaintenanceCircuitBoardPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+// Fills the Circuit Board list for a unit 0..6 (the drawer of its class); -1 for another unit.
+int32_t Maint_DrawCircuitBoards(int32_t unit);
+
+extern const ButtonRecord MaintPsuButtons[];
+extern const ButtonRecord MaintFanButtons[];
+extern const ListRecord MaintPsuLists[];
+extern const ListRecord MaintPsuGroupLists[];
+extern const ListRecord MaintFanLists[];
+extern const PageProcPair MaintPsuPagePair;
+extern const PageProcPair MaintFanPagePair;
+int32_t MaintenancePsuPage_Init(int32_t on);
+int32_t MaintenancePsuPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t MaintenanceFanPage_Init(int32_t on);
+int32_t MaintenanceFanPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+// Redraws the Fan page's list for the selected unit.
+int32_t MaintFan_RefreshList();
+
+extern const ButtonRecord MaintBoardConfigButtons[];
+extern const KnobRecord MaintBoardConfigKnobs[];
+extern const ListRecord MaintBoardConfigLists[];
+extern const PageProcPair MaintBoardConfigPagePair;
+int32_t MaintenanceBoardConfigPage_Init(int32_t on);
+int32_t MaintenanceBoardConfigPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+
+// swmenu4's drawers of its UI unit and compact switcher on these pages.
+int32_t Maint_DrawUiUnitBoards(int32_t unit);
+int32_t MaintFan_DrawUiUnit(int32_t unit);
+int32_t MaintFan_DrawCompactSwitcher(int32_t unit);

@@ -1,0 +1,226 @@
+// The self-diagnosis engine: the error log, the notices of every unit kind into the diagnosis
+// slots, the error count and indicator, the refresh and the status files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "core/listeners.h"
+#include "core/pages.h"
+#include "core/settings.h"
+#include "framememory/file_jobs.h"
+#include "pages/maintenance/self_diagnosis.h"
+#include "tests/pages/maintenance/maint_harness.h"
+
+namespace {
+
+using maint_test::kNone;
+using maint_test::MaintTest;
+using maint_test::Units;
+
+class SelfDiagTest : public MaintTest {
+ protected:
+  void SetUp() override {
+    MaintTest::SetUp();
+    clock_.SetCalendarUtc(2014, 3, 7, 9, 5, 31);
+    ErrLog_Clear();
+    ClearAllSlots();
+    SelfDiag_ErrorCount = 0;
+    SelfDiag_IndicatorOn = 0;
+    popup_ = ErrorStatusSetting;
+    ErrorStatusSetting = 0;
+    ForgetJobs();
+  }
+  void TearDown() override {
+    ErrorStatusSetting = popup_;
+    SelfDiag_IndicatorOn = 0;
+    ErrLog_Clear();
+    ClearAllSlots();
+    ForgetJobs();
+    KfxRecordCount = 0;
+    MaintTest::TearDown();
+  }
+  static void ClearAllSlots() {
+    for (DeviceRecord* records : {SwrRecords, DmeRecords, PnlRecords, KfxRecords})
+      for (int32_t i = 0; i < DEVICE_RECORDS; ++i)
+        for (DiagEntry& d : records[i].diag) d = DiagEntry{};
+    for (DeviceRecord& r : DcuRecords)
+      for (DiagEntry& d : r.diag) d = DiagEntry{};
+  }
+  static void ForgetJobs() {
+    while (FileJob* job = File_FirstJob()) File_RemoveJob(job->line);
+  }
+  static const DiagEntry& Slot(const char* unit, int32_t slot) { return Device_FindByName(unit)->diag[slot]; }
+  static size_t Refreshes() { return PostedOf(LMSG_DIAGREFRESH).size(); }
+  static void Kfx(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+      std::snprintf(KfxRecords[i].name, sizeof KfxRecords[i].name, "KFX%d", i + 1);
+      std::snprintf(KfxRecords[i].id, sizeof KfxRecords[i].id, "KFX001D%03d", i + 1);
+    }
+    KfxRecordCount = count;
+  }
+
+  int32_t popup_ = 0;
+};
+
+TEST_F(SelfDiagTest, ErrorLogKeeps1024LinesNewestFirst) {
+  DeviceRecord r{};
+  std::snprintf(r.name, sizeof r.name, "ABCDEFGHI");
+  for (int32_t i = 0; i < 1025; ++i) {
+    std::snprintf(r.diag[3].text, sizeof r.diag[3].text, "change %d", i);
+    ErrLog_Add(&r, 3);
+  }
+  EXPECT_EQ(ErrLog_Count(), 1024);
+  EXPECT_STREQ(ErrLog_Get(0)->text, "change 1024");
+  EXPECT_STREQ(ErrLog_Get(1023)->text, "change 1");
+  EXPECT_STREQ(ErrLog_Get(0)->unit, "ABCDEFG");
+  EXPECT_EQ(ErrLog_Delete(-1), -1);
+  EXPECT_EQ(ErrLog_Delete(1024), -1);
+  EXPECT_EQ(ErrLog_Delete(0), 0);
+  EXPECT_STREQ(ErrLog_Get(0)->text, "change 1023");
+  EXPECT_EQ(ErrLog_Count(), 1023);
+
+  ErrLog_Clear();
+  EXPECT_STREQ(ErrLog_Get(1023)->text, "");
+  EXPECT_EQ(ErrLog_Get(1024), nullptr);
+  ErrLog_Add(&r, 3);
+  EXPECT_EQ(ErrLog_Delete(0), 0);
+  EXPECT_EQ(ErrLog_Count(), 0);
+}
+
+TEST_F(SelfDiagTest, FanSpeedOfAStopModelAndOfASpeedModel) {
+  SetUnits(Units{1});
+  Swr("Fan Speed", "SWR1,21,NG(Min),0");
+  EXPECT_EQ(Slot("SWR1", 0).status, 128u);
+  EXPECT_STREQ(Slot("SWR1", 0).text, "FAN-RF1 Stop Error");
+  EXPECT_STREQ(Slot("SWR1", 0).time, "Mar.7.2014 09:05:31");
+  EXPECT_EQ(ErrLog_Count(), 1);
+  EXPECT_EQ(Refreshes(), 1u);
+  Swr("Fan Speed", "SWR1,21,NG(Min),0");
+  EXPECT_EQ(ErrLog_Count(), 1);
+  EXPECT_EQ(Refreshes(), 1u);
+
+  SetUnits(Units{64});
+  ClearAllSlots();
+  Swr("Fan Speed", "SWR1,21,NG(Min),0");
+  EXPECT_EQ(Slot("SWR1", 0).status, 0u);
+  Swr("Fan Speed", "SWR1,11,NG(Min),0");
+  EXPECT_EQ(Slot("SWR1", 43).status, 129u);
+  EXPECT_STREQ(Slot("SWR1", 43).text, "FAN-R1 Speed Error");
+  EXPECT_EQ(Slot("SWR1", 43).value, 0);
+}
+
+TEST_F(SelfDiagTest, NoticesOfEveryKind) {
+  SetUnits(Units{64, kNone, {4}, 512});
+  Kfx(1);
+  struct Case {
+    const char* line;
+    std::function<void()> check;
+    int32_t log_lines;  // added by the line
+    size_t posts;
+  };
+  const Case cases[] = {
+      {"INFORMATION@SWR Self Diagnosis Notice@PSU Status#SWR1,1,NG,OK,OK,OK",
+       [] { for (int32_t s = 80; s <= 83; ++s) EXPECT_EQ(Slot("SWR1", s).status, 2u) << s; }, 0, 1},
+      {"INFORMATION@SWR Self Diagnosis Notice@Circuit Board ID#SWR1,18,OK,1", [] {}, 0, 0},
+      {"INFORMATION@SWR Self Diagnosis Notice@Circuit Board ID#SWR1,0,EMPTY,0",
+       [] {
+         EXPECT_EQ(Slot("SWR1", 108).status, 2u);
+         EXPECT_STREQ(ErrLog_Get(0)->text, "Slot 1 Board OK");
+       },
+       1, 1},
+      {"INFORMATION@SWR Self Diagnosis Notice@PSU Status#SWR1,2,OK,OK,XX,OK",
+       [] {
+         EXPECT_EQ(Slot("SWR1", 86).status, 1u);
+         EXPECT_EQ(Slot("SWR1", 88).status, 1u);
+         EXPECT_EQ(Slot("SWR1", 89).status, 0u);
+         EXPECT_EQ(Slot("SWR1", 87).status, 0u);
+       },
+       2, 0},
+      {"INFORMATION@DME Self Diagnosis Notice@Utility Status#DME1,00,01,00",
+       [] { for (int32_t s = 6; s <= 9; ++s) EXPECT_EQ(Slot("DME1", s).status, 2u) << s; }, 10, 1},
+      {"INFORMATION@DME Self Diagnosis Notice@Utility Status#DME1,00,02,00",
+       [] { EXPECT_STREQ(Slot("DME1", 7).text, "PowerA FAN Error"); }, 4, 1},
+      {"Info@Self Diagnosis Notice@KFX Status@KFX1#3,1",
+       [] {
+         EXPECT_EQ(Slot("KFX1", 0).status, 133u);
+         EXPECT_STREQ(Slot("KFX1", 0).text, "Reference Error (Format Mismatch)");
+         EXPECT_EQ(Slot("KFX1", 1).status, 128u);
+         EXPECT_STREQ(Slot("KFX1", 1).text, "Overload Error");
+       },
+       2, 1},
+      {"INFORMATION@PNL Self Diagnosis Notice@Reference Status#PNL1,OK,OK,OK", [] {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const int32_t lines = ErrLog_Count();
+    const size_t posts = Refreshes();
+    Push(c.line);
+    c.check();
+    EXPECT_EQ(ErrLog_Count() - lines, c.log_lines) << c.line;
+    EXPECT_EQ(Refreshes() - posts, c.posts) << c.line;
+  }
+
+  Pnl("Reference Status", "SCU,OK,NG,OK");
+  if (build::FourMe) {
+    EXPECT_EQ(Slot("PNL1", 11).status, 0u);
+    Pnl("Reference Status", "DCU1,OK,NG,OK");
+    EXPECT_EQ(DcuRecords[0].diag[12].status, 128u);
+  } else {
+    EXPECT_EQ(Slot("PNL1", 11).status, 1u);
+    EXPECT_EQ(Slot("PNL1", 12).status, 128u);
+    EXPECT_EQ(Slot("PNL1", 13).status, 1u);
+  }
+
+  // A supply's operation hours keep slots of their own: the right fan's stop error stays.
+  Dme("Utility Status", "DME1,01,00,00");
+  ASSERT_EQ(Slot("DME1", 0).status, 128u);
+  Dme("PSU Operation Hours", "DME1,1,OK,100");
+  Dme("PSU Operation Hours", "DME1,2,NG,200");
+  EXPECT_EQ(Slot("DME1", 0).status, 128u);
+  EXPECT_EQ(Slot("DME1", DIAG_DME_POWERA_HOURS).value, 0x100);
+  EXPECT_EQ(Slot("DME1", DIAG_DME_POWERB_HOURS).status, 128u);
+  EXPECT_STREQ(Slot("DME1", DIAG_DME_POWERB_HOURS).text, "PowerB Operation Hours over 30000h");
+}
+
+TEST_F(SelfDiagTest, TheIndicatorFollowsThePopupSettingAndThePage) {
+  SetUnits(Units{1});
+  const uint32_t page = CurrentPageId;
+  CurrentPageId = 0x33000000;
+  Swr("Fan Speed", "SWR1,21,NG(Min),0");
+  EXPECT_EQ(SelfDiag_ErrorCount, 1);
+  EXPECT_EQ(SelfDiag_IndicatorOn, 0);
+
+  ErrorStatusSetting = 1;
+  CurrentPageId = 0x74110000;
+  Swr("Fan Speed", "SWR1,22,NG(Min),0");
+  EXPECT_EQ(SelfDiag_ErrorCount, 2);
+  EXPECT_EQ(SelfDiag_IndicatorOn, 0);
+
+  CurrentPageId = 0x33000000;
+  Swr("Fan Speed", "SWR1,23,NG(Min),0");
+  EXPECT_EQ(SelfDiag_IndicatorOn, 1);
+  CurrentPageId = page;
+}
+
+TEST_F(SelfDiagTest, RefreshClearsAndAsksEveryUnit) {
+  SetUnits(Units{1, kNone, {4}});
+  Kfx(1);
+  for (DeviceRecord* r : {Device_FindByName("SWR1"), Device_FindByName("DME1")}) r->status_file_off = 0;
+  Swr("Fan Speed", "SWR1,21,NG(Min),0");
+  Sent();
+  PostedMessages().clear();
+  SelfDiag_RefreshAll();
+  EXPECT_EQ(Slot("SWR1", 0).status, 0u);
+  EXPECT_EQ(Refreshes(), 1u);
+  const std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(page_test::Has(sent, "put Info@Self Diagnosis Notice@SWR1#true"));
+  EXPECT_TRUE(page_test::Has(sent, "put Info@Self Diagnosis Notice@PNL#true"));
+  EXPECT_TRUE(page_test::Has(sent, "read Info@Self Diagnosis Notice@KFX Status@KFX1"));
+  EXPECT_EQ(page_test::Containing(sent, "SWR001D001:STATUS.DAT,MYHOST:/var/tmp/ErrorStatus/SWR001D001/STATUS.DAT").size(),
+            1u);
+  // The panel is marked: its files are not fetched.
+  EXPECT_TRUE(page_test::Containing(sent, "PES").empty());
+}
+
+}  // namespace

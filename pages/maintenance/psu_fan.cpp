@@ -374,7 +374,9 @@ void ResetAnswered(int32_t yes) {
 int32_t PageProc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, int32_t list, ResetKind kind,
                  int32_t (*show)(int32_t)) {
   if (code == LMSG_LISTSEL && a == list) {
-    SetHoursButton(list, static_cast<int32_t>(b));
+    // Only the rows of the supplies and fans there are: a row past them changes nothing.
+    const int32_t rows = list == kPsuList ? MAINT_PSU_ROWS : MAINT_FAN_ROWS;
+    if (b >= 0 && b < rows) SetHoursButton(list, static_cast<int32_t>(b));
   } else if (code == LMSG_BTNSEL && a && b) {
     const char* path = reinterpret_cast<const char*>(a);
     if (Same(path, kSetHoursItem)) {
@@ -391,11 +393,10 @@ int32_t PageProc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, int32_t list
   return Maint_DevicePageProc(code, a, b, kDeviceItem, show);
 }
 
-int32_t PageInit(int32_t on, int32_t (*show)(int32_t)) {
+int32_t PageInit(int32_t on) {
   if (!on) return 1;
   MaintDataChanged = 1;
   Maint_EnableDeviceButtons(1);
-  (void)show;
   if (MaintSelectedUnit >= 0 && MaintSelectedUnit < MAINT_UNITS)
     Local_PostF("%s#%s", kDeviceItem, Maint_UnitName(MaintSelectedUnit));
   BT_SetInhibit(kSetHoursButton, 1);
@@ -410,7 +411,7 @@ int32_t MaintenancePsuPage_Init(int32_t on) {
     if (MaintSelectedUnit >= 0 && MaintSelectedUnit <= MAINT_PNL) PsuLayout(MaintSelectedUnit);
     else PsuCells();
   }
-  return PageInit(on, ShowPsus);
+  return PageInit(on);
 }
 
 int32_t MaintenancePsuPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
@@ -424,7 +425,7 @@ int32_t MaintenanceFanPage_Init(int32_t on) {
     FanCells();
     Heading("Fan");
   }
-  return PageInit(on, ShowFans);
+  return PageInit(on);
 }
 
 int32_t MaintenanceFanPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {

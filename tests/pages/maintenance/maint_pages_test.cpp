@@ -49,8 +49,8 @@ class MaintPagesTest : public MaintTest {
 
 TEST_F(MaintPagesTest, MainEntryMovesOffAnUnsupportedUnitAndDrawsOnTheFirstTick) {
   SetUnits(Units{1, 64});
-  Sent();
   ASSERT_EQ(Show(MAINT_MAIN_PAGE), MAINT_MAIN_PAGE);
+  for (const std::string& line : Sent()) EXPECT_EQ(line.rfind("remove ", 0), 0u) << line;  // the page before's
   EXPECT_TRUE(Greyed(33));
   EXPECT_FALSE(Greyed(34));
   EXPECT_EQ(MaintSelectedUnit, MAINT_SWR2);

@@ -49,6 +49,7 @@ class MaintPagesTest : public MaintTest {
 
 TEST_F(MaintPagesTest, MainEntryMovesOffAnUnsupportedUnitAndDrawsOnTheFirstTick) {
   SetUnits(Units{1, 64});
+  Sent();
   ASSERT_EQ(Show(MAINT_MAIN_PAGE), MAINT_MAIN_PAGE);
   for (const std::string& line : Sent()) EXPECT_EQ(line.rfind("remove ", 0), 0u) << line;  // the page before's
   EXPECT_TRUE(Greyed(33));

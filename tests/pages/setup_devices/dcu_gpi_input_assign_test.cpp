@@ -1,0 +1,120 @@
+// Engineering Setup > DCU > GPI Input Assign: subscriptions, the select buttons, the Aux override
+// round trip, the level list and its knob, and the feeding port of an input.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/graphics.h"
+#include "core/settings.h"
+#include "pages/setup_devices/dcu/dcu_gpi_model.h"
+#include "tests/pages/setup_devices/gpi_harness.h"
+#include "tests/support/pixel_probes.h"
+#include "tests/support/setup_lock.h"
+
+namespace {
+
+using namespace gpi_test;
+
+const std::string kAssign = DCU_GPI_INPUT_ASSIGN;
+const std::string kIn1 = "Engineering Setup@DCU1@Input Config";
+
+class DcuGpiInputAssign : public GpiPageTest {
+ protected:
+  void SetUp() override {
+    GpiPageTest::SetUp();
+    emergency_ = GL_EmergencyMode;
+    GL_EmergencyMode = 0;
+  }
+  void TearDown() override {
+    GL_EmergencyMode = emergency_;
+    GpiPageTest::TearDown();
+  }
+  void Enter() {
+    Show(DCU_GPI_INPUT_ASSIGN_PAGE);
+    Sent();
+  }
+  void Input(int32_t row) { TouchRowOf(1, 110, 76, 8, row); }
+  void Action(int32_t row) { TouchRowOf(2, 490, 76, 8, row); }
+  int32_t RowNamed(const std::string& name) {
+    for (int32_t i = 0; i < List_GetRowCount(2); ++i)
+      if (CellOf(2, 1, i) == name) return i;
+    return -1;
+  }
+  int32_t emergency_ = 0;
+};
+
+TEST_F(DcuGpiInputAssign, EntrySubscribesInOrderAndExitRemovesTheThreeGroups) {
+  Show(DCU_GPI_INPUT_ASSIGN_PAGE);
+  std::vector<std::string> lines;
+  for (const std::string& l : Sent())
+    if (l.find("Panel@Common") == std::string::npos && (StartsWith(l, "add ") || StartsWith(l, "read "))) lines.push_back(l);
+  ASSERT_EQ(lines.size(), 256u);
+  EXPECT_EQ(lines[0], "read Engineering Setup@Panel@Xpt Assign@Source@List");
+  EXPECT_EQ(lines[1], "add Engineering Setup@System@Format@List");
+  EXPECT_EQ(lines[2], "add " + kIn1 + "@1");
+  EXPECT_EQ(lines[205], "add Engineering Setup@DCU2@Input Config@102");
+  EXPECT_EQ(lines[206], "add " + kAssign + "@1");
+  EXPECT_EQ(lines.back(), "add " + kAssign + "@50");
+  Show(DCU_INPUT_CONFIG_PAGE);
+  EXPECT_EQ(Starting(Sent(), "remove " + kAssign + "@").size(), 50u);
+}
+
+TEST_F(DcuGpiInputAssign, AuxOverrideSentAndShownBack) {
+  Enter();
+  Input(3);
+  Press(180, 370);  // SCU2
+  Press(112, 460);  // _RISING
+  const int32_t row = RowNamed("Aux ? O'ride Src ?");
+  ASSERT_GE(row, 0);
+  Action(row);
+  Knob(4, 3);
+  Knob(5, 145);
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@4#0x02,0x02,0x001D,0x0091,0x0603"});
+  Push(kAssign + "@4#0x02,0x02,0x001D,0x0091,0x0603");
+  EXPECT_EQ(CellOf(1, 3, 3), "Aux 3 O'ride Src 145");
+  EXPECT_EQ(KnobValue(4), 3);
+  EXPECT_EQ(KnobValue(5), 145);
+}
+
+TEST_F(DcuGpiInputAssign, TheLevelListIsReachedWholeAndHlSetFollowsTheTrigger) {
+  Enter();
+  Input(0);
+  Press(112, 370);  // SCU1
+  Press(316, 460);  // _LEVEL
+  ASSERT_EQ(CellOf(2, 1, 0), "Simul");
+  const int32_t shown = build::FourMe ? 34 : 35;
+  EXPECT_EQ(List_GetRowCount(2), shown);
+  Knob(2, 99);
+  EXPECT_EQ(CellOf(2, 1, List_GetCurrentRow(2)), "No Action") << "the knob reaches the last row";
+  EXPECT_FALSE(Greyed(54));
+  Press(384, 460);  // NOP
+  EXPECT_TRUE(Greyed(54));
+  // A missing target and trigger.
+  Input(5);
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(BoxText(), "Please set Target, Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(DcuGpiInputAssign, TwoPortsFeedingOneInputLeaveTheRemainingPortShown) {
+  Enter();
+  Push({kIn1 + "@12#0x03", kIn1 + "@20#0x03", kIn1 + "@20#0xFF"});
+  EXPECT_EQ(CellOf(1, 1, 2), "1-12");
+}
+
+TEST_F(DcuGpiInputAssign, SetupLockInhibitsTheSelectButtons) {
+  ScopedSetupLock lock(DCU_GPI_INPUT_ASSIGN_PAGE);
+  Show(DCU_GPI_INPUT_ASSIGN_PAGE);
+  Tick();
+  EXPECT_TRUE(ShowsImage(112, 370, IMG_PSELm_dis));
+  Press(112, 370);
+  Tick();
+  EXPECT_TRUE(ShowsImage(112, 370, IMG_PSELm_dis));
+  EXPECT_TRUE(Greyed(38));
+  EXPECT_EQ(KnobWithId(5), nullptr);
+}
+
+}  // namespace

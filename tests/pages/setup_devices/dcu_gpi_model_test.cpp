@@ -1,0 +1,137 @@
+// The DCU GPI input model: the SCU catalogue and the DCU level list with their shown flags, the
+// item value both ways, the level defaults, the field checks and the source names.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/settings.h"
+#include "pages/setup_devices/dcu/dcu_gpi_model.h"
+#include "tests/pages/setup_devices/gpi_harness.h"
+
+namespace {
+
+using namespace gpi_test;
+
+const std::string kAssign = DCU_GPI_INPUT_ASSIGN;
+
+class DcuGpiModel : public GpiPageTest {
+ protected:
+  void SetUp() override {
+    GpiPageTest::SetUp();
+    emergency_ = GL_EmergencyMode;
+    DcuGpiInputs_Reset();
+    for (GpiFormatPair& p : DcuGpiFormats) {
+      SafeStrCopy(p.rate, " ", sizeof p.rate);
+      SafeStrCopy(p.format, " ", sizeof p.format);
+    }
+  }
+  void TearDown() override {
+    GL_EmergencyMode = emergency_;
+    GpiPageTest::TearDown();
+  }
+  // A record set up as the page's working copy would be.
+  static DcuGpiInputRow Record(int32_t n, const char* trigger, const char* target, const char* action) {
+    DcuGpiInputRow r = DcuGpiInputs[n - 1];
+    SafeStrCopy(r.trigger, trigger, sizeof r.trigger);
+    SafeStrCopy(r.target, target, sizeof r.target);
+    for (GpiActionEntry* e = DcuGpi_ActionListFor(trigger, target); e && e->action != -1; ++e)
+      if (std::strcmp(e->name, action) == 0) r.entry = e;
+    return r;
+  }
+  int32_t emergency_ = 0;
+};
+
+TEST_F(DcuGpiModel, TheCataloguesAndTheirShownRows) {
+  int32_t rows = 0, sub = 0;
+  for (const GpiActionEntry* e = DcuScuCatalogue; e->action != -1; ++e) {
+    ++rows;
+    if (std::strstr(e->name, "Sub")) ++sub;
+  }
+  EXPECT_EQ(rows, DCU_SCU_ROWS + 1);
+  EXPECT_EQ(rows, build::FourMe ? 189 : 217);
+  EXPECT_EQ(sub, build::FourMe ? 10 : 12);
+  EXPECT_EQ(DcuGpi_ShownCount(DcuGpi_ActionListFor("_ANY", "SCU1")), build::FourMe ? 102 : 216 - 12);
+  EXPECT_EQ(DcuGpi_ShownCount(DcuGpi_ActionListFor("_RISING", "SCU1")), build::FourMe ? 103 : 205);
+  int32_t level = 0;
+  for (const GpiActionEntry* e = DcuLevelList; e->action != -1; ++e) ++level;
+  EXPECT_EQ(level, build::FourMe ? 35 : 36);
+  GL_EmergencyMode = 0;
+  EXPECT_EQ(DcuGpi_ShownCount(DcuGpi_ActionListFor("_LEVEL", "SCU1")), build::FourMe ? 34 : 35);
+  Target(build::FourMe ? 2048 : 1024);
+  std::vector<std::string> offered;
+  for (const GpiActionEntry* e = DcuGpi_ActionListFor("_LEVEL", "SCU2"); e->action != -1; ++e)
+    if (e->shown) offered.push_back(e->name);
+  std::vector<std::string> want = {"System Format", "System Aspect", "M/E1 Aspect", "M/E2 Aspect", "M/E3 Aspect",
+                                   "M/E4 Aspect",   "M/E5 Aspect",   "P/P Aspect"};
+  if (build::FourMe) want = {"System Format", "System Aspect", "M/E1 Aspect", "M/E2 Aspect", "P/P Aspect"};
+  for (int32_t ch = 1; ch <= 8; ++ch)
+    if (!build::FourMe || (ch != 3 && ch != 4)) want.push_back("DME Ch" + std::to_string(ch) + " Aspect");
+  want.push_back("Level Enable");
+  want.push_back("No Action");
+  EXPECT_EQ(offered, want);
+  EXPECT_EQ(DcuGpi_ActionListFor("_RISING", "SWR1"), DcuEmptyList);
+  EXPECT_EQ(DcuGpi_ActionListFor("_RISING", " "), nullptr);
+}
+
+TEST_F(DcuGpiModel, AuxOverrideRoundTrip) {
+  DcuGpiInputRow r = Record(4, "_RISING", "SCU2", "Aux ? O'ride Src ?");
+  ASSERT_NE(r.entry, nullptr);
+  SafeStrCopy(r.arg_aux, "0x0003", sizeof r.arg_aux);
+  SafeStrCopy(r.arg_src, "0x0091", sizeof r.arg_src);
+  Sent();
+  EXPECT_EQ(DcuGpi_SendInput(r), 0);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@4#0x02,0x02,0x001D,0x0091,0x0603"});
+  EXPECT_EQ(DcuGpi_OnInputValue((kAssign + "@4").c_str(), "0x02,0x02,0x001D,0x0091,0x0603"), 3);
+  EXPECT_STREQ(DcuGpiInputs[3].action_text, "Aux 3 O'ride Src 145");
+  EXPECT_STREQ(DcuGpiInputs[3].arg_aux, "0x0003");
+  EXPECT_STREQ(DcuGpiInputs[3].arg_src, "0x0091");
+  // Refused: five path parts, input 51, four fields.
+  EXPECT_EQ(DcuGpi_OnInputValue((kAssign + "@4@x").c_str(), "0x02,0x02,0x001D,0x0091,0x0603"), -1);
+  EXPECT_EQ(DcuGpi_OnInputValue((kAssign + "@51").c_str(), "0x02,0x02,0x001D,0x0091,0x0603"), -1);
+  EXPECT_EQ(DcuGpi_OnInputValue((kAssign + "@4").c_str(), "0x02,0x02,0x001D,0x0091"), -1);
+  // No Action whatever the trigger.
+  EXPECT_EQ(DcuGpi_OnInputValue((kAssign + "@5").c_str(), "0x01,0x00,0x0000,0x0000,0x0000"), 4);
+  EXPECT_STREQ(DcuGpiInputs[4].action_text, "No Action");
+}
+
+TEST_F(DcuGpiModel, LevelDefaultsAndFieldChecks) {
+  Sent();
+  DcuGpiInputRow r = Record(3, "_LEVEL", "SCU1", "SWR Aspect");
+  ASSERT_NE(r.entry, nullptr);
+  DcuGpi_SendInput(r);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@3#0x01,0x01,0x1004,0x1003,0xF000"});
+  r = Record(3, "_LEVEL", "SCU1", "System Format");
+  SafeStrCopy(DcuGpiFormats[1].rate, "25/50", sizeof DcuGpiFormats[1].rate);
+  SafeStrCopy(DcuGpiFormats[1].format, "1080i", sizeof DcuGpiFormats[1].format);
+  DcuGpi_SendInput(r);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@3#0x01,0x01,0x1087,0x1087,0xF001"});
+  DcuGpiInputRow empty = DcuGpiInputs[0];
+  EXPECT_EQ(DcuGpi_SendInput(empty), -1);
+  EXPECT_EQ(BoxTitle(), "GPI Input");
+  EXPECT_EQ(BoxText(), "Please set Target, Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+  // A level value of two aspect codes finds the aspect entry of its target.
+  EXPECT_EQ(DcuGpi_OnInputValue((kAssign + "@7").c_str(), "0x01,0x01,0x1003,0x1004,0xF001"), 6);
+  EXPECT_STREQ(DcuGpiInputs[6].action_text, "System Aspect");
+  ASSERT_NE(DcuGpiInputs[6].high, nullptr);
+  EXPECT_STREQ(DcuGpiInputs[6].high->name, "4:3");
+}
+
+TEST_F(DcuGpiModel, SourceNamesByTheSwitchersRanges) {
+  const std::string list = "Engineering Setup@Panel@Xpt Assign@Source@List";
+  DcuGpi_SetSourceBounds();
+  DcuGpi_ResetSources();
+  EXPECT_TRUE(DcuGpi_OnSourceList(list.c_str(), "170,x,Clip,y"));
+  EXPECT_STREQ(DcuGpiSources[170].number, "170 (FC6)");
+  if (build::FourMe) return;
+  Target(1024);
+  DcuGpi_SetSourceBounds();
+  EXPECT_TRUE(DcuGpi_OnSourceList(list.c_str(), "170,x,Clip,y"));
+  EXPECT_STREQ(DcuGpiSources[86].number, "86 (FC6)");
+  for (int32_t s = 173; s <= 180; ++s)
+    EXPECT_FALSE(DcuGpi_OnSourceList(list.c_str(), (std::to_string(s) + ",x,N,y").c_str())) << s;
+  EXPECT_FALSE(DcuGpi_OnSourceList(list.c_str(), "181,x,N,y"));
+}
+
+}  // namespace

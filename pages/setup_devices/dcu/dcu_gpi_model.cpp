@@ -326,25 +326,9 @@ bool DcuGpi_OnSourceList(const char* path, const char* value) {
   return true;
 }
 
+// The DCU pages read the units of panel 1.
 bool DcuGpi_OnFormatList(const char* path, const char* value) {
-  if (!std::strstr(path, "Engineering Setup@System@Format") || !std::strstr(path, "@List")) return false;
-  char buffer[NET_LINE_SIZE];
-  char* f[5];
-  if (!listener::SplitExactly(value, buffer, f, 5)) return false;
-  const int32_t swr = PanelAssign[1].main;
-  if (swr < 0 || swr >= ASSIGN_ROWS) return false;
-  const char* names[3] = {UnitNameTable[UNIT_NAMES_SWR][swr], nullptr, nullptr};
-  for (int32_t d = 0; d < 2; ++d) {
-    const int32_t dme = SwitcherAssign[swr][d];
-    if (dme > 0 && dme < UNIT_NAMES) names[1 + d] = UnitNameTable[UNIT_NAMES_DME][dme];
-  }
-  for (int32_t i = 0; i < 3; ++i)
-    if (names[i] && std::strcmp(names[i], f[0]) == 0) {
-      SafeStrCopy(DcuGpiFormats[i].rate, f[1], sizeof DcuGpiFormats[i].rate);
-      SafeStrCopy(DcuGpiFormats[i].format, f[2], sizeof DcuGpiFormats[i].format);
-      return true;
-    }
-  return false;
+  return GpiFormat_OfferList(path, value, 1, DcuGpiFormats);
 }
 
 // ---- Records ----

@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "components/list.h"
+#include "core/devices.h"
+#include "core/listener_support.h"
+#include "core/net.h"
 #include "core/predicates.h"
 #include "core/text.h"
 #include "kit/boxes.h"
@@ -294,6 +297,27 @@ int32_t PnlGpi_FormatCode(const char* format, const char* rate) {
     if (is(rate, "29.97/59.94")) return 0x1093;
   }
   return 0x1088;
+}
+
+bool GpiFormat_OfferList(const char* path, const char* value, int32_t panel, GpiFormatPair* pairs) {
+  if (!std::strstr(path, "Engineering Setup@System@Format") || !std::strstr(path, "@List")) return false;
+  char buffer[NET_LINE_SIZE];
+  char* f[5];
+  if (!listener::SplitExactly(value, buffer, f, 5) || panel < 0 || panel >= ASSIGN_ROWS) return false;
+  const int32_t swr = PanelAssign[panel].main;
+  if (swr < 0 || swr >= ASSIGN_ROWS) return false;
+  const char* names[3] = {UnitNameTable[UNIT_NAMES_SWR][swr], nullptr, nullptr};
+  for (int32_t d = 0; d < 2; ++d) {
+    const int32_t dme = SwitcherAssign[swr][d];
+    if (dme > 0 && dme < UNIT_NAMES) names[1 + d] = UnitNameTable[UNIT_NAMES_DME][dme];
+  }
+  for (int32_t i = 0; i < 3; ++i)
+    if (names[i] && std::strcmp(names[i], f[0]) == 0) {
+      SafeStrCopy(pairs[i].rate, f[1], sizeof pairs[i].rate);
+      SafeStrCopy(pairs[i].format, f[2], sizeof pairs[i].format);
+      return true;
+    }
+  return false;
 }
 
 int32_t PnlGpi_SystemFormatCode(uint32_t target, const GpiFormatPair* pairs, int32_t count) {

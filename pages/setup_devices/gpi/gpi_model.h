@@ -186,6 +186,10 @@ struct GpiFormatPair {
   char rate[GPI_NAME_SIZE];
   char format[GPI_NAME_SIZE];
 };
+// A format list value ("Engineering Setup@System@Format...@List", five fields: unit, frame rate,
+// format) of the first switcher of that panel, or of its first or second DME, fills pair 0, 1 or 2;
+// true when it did.
+bool GpiFormat_OfferList(const char* path, const char* value, int32_t panel, GpiFormatPair* pairs);
 // For target 0xF001 the code of the first known of the pairs; 0x1088 otherwise.
 int32_t PnlGpi_SystemFormatCode(uint32_t target, const GpiFormatPair* pairs, int32_t count);
 

@@ -434,26 +434,7 @@ uint32_t HexField(const char* text) {
 // ---- The port model shared with the H/L Set pages ----
 
 bool PnlGpiIn_OfferFormatList(const char* path, const char* value) {
-  if (!std::strstr(path, PNL_GPI_FORMAT_LIST) || !std::strstr(path, "@List")) return false;
-  char buffer[NET_LINE_SIZE];
-  char* f[5];
-  if (!listener::SplitExactly(value, buffer, f, 5)) return false;
-  const int32_t panel = OwnPanelNumber;
-  if (panel < 0 || panel >= ASSIGN_ROWS) return false;
-  const int32_t swr = PanelAssign[panel].main;
-  if (swr < 0 || swr >= ASSIGN_ROWS) return false;
-  const char* names[PNL_GPI_FORMAT_PAIRS] = {UnitNameTable[UNIT_NAMES_SWR][swr], nullptr, nullptr};
-  for (int32_t d = 0; d < 2; ++d) {
-    const int32_t dme = SwitcherAssign[swr][d];
-    if (dme > 0 && dme < UNIT_NAMES) names[1 + d] = UnitNameTable[UNIT_NAMES_DME][dme];
-  }
-  for (int32_t i = 0; i < PNL_GPI_FORMAT_PAIRS; ++i) {
-    if (!names[i] || std::strcmp(names[i], f[0]) != 0) continue;
-    SafeStrCopy(PnlGpiFormatPairs[i].rate, f[1], GPI_NAME_SIZE);
-    SafeStrCopy(PnlGpiFormatPairs[i].format, f[2], GPI_NAME_SIZE);
-    return true;
-  }
-  return false;
+  return GpiFormat_OfferList(path, value, OwnPanelNumber, PnlGpiFormatPairs);
 }
 
 int32_t PnlGpiIn_OfferPortValue(const char* path, const char* value) {

@@ -1,0 +1,137 @@
+// The DME Input and TBC Center pages and their layout lookup through the page engine and the
+// scripted server, in both programs.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "tests/pages/setup_dme_router/dme_harness.h"
+
+namespace {
+
+using namespace dme_setup_test;
+
+constexpr uint32_t kInput = 0x73410000, kTbc = 0x73410001;
+const std::string kIn = "Engineering Setup@DME@Input@";
+const std::string kTbcItems = kIn + "TBC Center@";
+
+using DmePages = DmeSetupPageTest;
+
+TEST_F(DmePages, TbcCenterLookupServesTheLayoutAndRefusesDedicatedModel4Pairs) {
+  Units(false, 64, 6);
+  EXPECT_EQ(Request(kTbc), 0x73410201u);
+  Units(true);
+  EXPECT_EQ(Request(kInput), kInput);
+  if (!build::FourMe) EXPECT_EQ(Request(kTbc), 0x73410101u);
+  Units(false);
+  Request(kInput);
+  GL_DmeModel[0] = GL_DmeModel[1] = 4;
+  GL_DmeSdiIF[0] = GL_DmeSdiIF[1] = 0;
+  EXPECT_EQ(Request(kTbc), kInput);  // refused: the Input page stays
+}
+
+TEST_F(DmePages, InputEntrySubscribesCropAndPhaseAndCropKnobsFollowTheAspect) {
+  Show(kInput);
+  std::vector<std::string> adds;
+  for (const std::string& l : Starting(Containing(Sent(), kIn), "add "))
+    if (l.find("Matte") == std::string::npos) adds.push_back(l);
+  ASSERT_EQ(adds.size(), 18u);
+  EXPECT_EQ(adds[0], "add " + kIn + "DME1 Initial Crop@16:9@All@Top");
+  EXPECT_EQ(adds[15], "add " + kIn + "DME2 Initial Crop@4:3@All@Bottom");
+  EXPECT_EQ(adds[16], "add " + kIn + "System Phase@DME1 Phase");
+  EXPECT_EQ(adds[17], "add " + kIn + "System Phase@DME2 Phase");
+
+  TouchButton(37);  // DME1 4:3
+  TouchButton(34);  // DME1 Initial Crop
+  ASSERT_NE(KnobWithId(4), nullptr);
+  EXPECT_STREQ(NB_GetTitle(), "Initial Crop\n4:3");
+  EXPECT_EQ(KnobWithId(1)->minimum, -3);
+  EXPECT_EQ(KnobWithId(2)->maximum, 4);
+  EXPECT_EQ(KnobWithId(4)->maximum, 3);
+  EXPECT_STREQ(KnobWithId(1)->path, (kIn + "DME1 Initial Crop@4:3@All@Top").c_str());
+  EXPECT_TRUE(On(34));
+  TouchButton(50);  // DME2 Initial Crop switches DME1's off
+  EXPECT_FALSE(On(34));
+  EXPECT_TRUE(On(50));
+  EXPECT_STREQ(KnobWithId(1)->path, (kIn + "DME2 Initial Crop@16:9@All@Top").c_str());
+  TouchButton(50);
+  EXPECT_EQ(KnobWithId(1), nullptr);
+  EXPECT_FALSE(On(50));
+
+  // Values show only for the aspect the DME shows.
+  Report({{kIn + "DME1 Initial Crop@16:9@All@Left", "1.25"}, {kIn + "DME1 Initial Crop@4:3@All@Left", "0.5"},
+          {kIn + "System Phase@DME2 Phase", "12.3456789"}});
+  EXPECT_EQ(Cell(1, 2, 0), "0.5");
+  EXPECT_EQ(Cell(2, 1, 1), "12.3456");
+}
+
+TEST_F(DmePages, UnityPutsAndAsksAgainAndPhaseCoversCropUntilPressedAgain) {
+  Show(kInput);
+  TouchButton(36);  // 16:9
+  Sent();
+  TouchButton(35);
+  EXPECT_EQ(Containing(Sent(), kIn), (std::vector<std::string>{"put " + kIn + "DME1 Initial Crop@16:9@All@Unity#true",
+                                                               "add " + kIn + "DME1 Initial Crop@16:9@All@Top",
+                                                               "add " + kIn + "DME1 Initial Crop@16:9@All@Left",
+                                                               "add " + kIn + "DME1 Initial Crop@16:9@All@Right",
+                                                               "add " + kIn + "DME1 Initial Crop@16:9@All@Bottom"}));
+  TouchButton(34);
+  TouchButton(17);  // System Phase
+  EXPECT_STREQ(KnobWithId(2)->path, (kIn + "System Phase@DME2 Phase").c_str());
+  TouchButton(34);  // the crop comes back
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->path, (kIn + "DME1 Initial Crop@16:9@All@Top").c_str());
+  Show(0x73430000);
+  Show(kInput);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->path, (kIn + "DME1 Initial Crop@16:9@All@Top").c_str());
+}
+
+TEST_F(DmePages, ALockedInputPageGreysItsEditingKeysButStillJumps) {
+  ScopedSetupLock lock(kInput);
+  Show(kInput);
+  EXPECT_EQ(GreyedOf({17, 18, 34, 35, 36, 37, 38, 50, 51, 52, 53, 54}),
+            (std::vector<int32_t>{17, 34, 35, 36, 37, 38, 50, 51, 52, 53, 54}));
+  TouchButton(18);
+  Pass();
+  EXPECT_EQ(CurrentPageId, kTbc);
+}
+
+TEST_F(DmePages, TbcCenterWithoutDme1ShowsDme2AndItsChannels) {
+  DmeModel(1, 5);
+  DmeModel(2, 3);
+  Show(kTbc);
+  EXPECT_EQ(List_GetRowCount(1), 1);
+  EXPECT_EQ(Cell(1, 0, 0), "DME2 (Ch5-Ch8)");
+  EXPECT_EQ(List_GetRowCount(2), 4);
+  EXPECT_EQ(Cell(2, 0, 2), "3");
+  EXPECT_EQ(Cell(2, 1, 2), "Ch7");
+  EXPECT_EQ(KnobWithId(1)->maximum, 4);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "Video/Key@DME2#1H"});
+  Knob(1, 3);
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "External Video@Ch7#1H"});
+  Report({{kTbcItems + "External Video@Ch7", "0.5H"}, {kTbcItems + "External Video@Ch8", "2H"}});
+  EXPECT_EQ(Cell(2, 2, 2), "0.5H");
+  EXPECT_EQ(Cell(2, 2, 3), " ");
+  EXPECT_TRUE(On(53));
+}
+
+TEST_F(DmePages, TbcCenterGreysADedicatedModel2Row) {
+  DmeModel(1, 3);
+  DmeModel(2, 2);
+  GL_DmeSdiIF[1] = 0;
+  Show(kTbc);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 1), 1);
+  EXPECT_FALSE(Greyed(49));
+  TouchRowOf(1, 150, 83, 2, 1);
+  EXPECT_EQ(GreyedOf({49, 50, 51}), (std::vector<int32_t>{49, 50, 51}));
+  if (build::FourMe) {
+    DmeModel(1, 7);
+    Show(kTbc);
+    EXPECT_EQ(Cell(1, 0, 0), "DME2 (Ch5-Ch8)");
+  }
+}
+
+}  // namespace

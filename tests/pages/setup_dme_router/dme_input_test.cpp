@@ -21,7 +21,9 @@ TEST_F(DmePages, TbcCenterLookupServesTheLayoutAndRefusesDedicatedModel4Pairs) {
   EXPECT_EQ(Request(kTbc), 0x73410201u);
   Units(true);
   EXPECT_EQ(Request(kInput), kInput);
-  if (!build::FourMe) EXPECT_EQ(Request(kTbc), 0x73410101u);
+  if (!build::FourMe) {
+    EXPECT_EQ(Request(kTbc), 0x73410101u);
+  }
   Units(false);
   Request(kInput);
   GL_DmeModel[0] = GL_DmeModel[1] = 4;

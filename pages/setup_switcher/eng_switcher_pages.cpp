@@ -25,6 +25,7 @@
 #include "pages/setup_switcher/switcher_config.h"
 #include "pages/setup_switcher/transition_key.h"
 #include "pages/setup_switcher/user_config.h"
+#include "pages/setup_devices/switcher/remote_assign.h"
 #include "pages/setup_system/eng_setup.h"
 
 namespace {
@@ -67,6 +68,10 @@ constexpr uint32_t kIntBusLinkPage = 0x73360001;
 constexpr uint32_t kGpiLinkPage = 0x73360004;
 #define SW_LINK_TITLE "Engineering Setup", "Switcher", "Link"
 constexpr PageComponent LinkTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_LINK); }
+
+constexpr uint32_t kDevIfPage = 0x73370000;
+#define SW_DEVIF_TITLE "Engineering Setup", "Switcher", "Device Interface"
+constexpr PageComponent DevIfTabs() { return EngSetup_SwitcherTabRow(ENG_SWITCHER_TAB_DEVICE_INTERFACE); }
 
 }  // namespace
 
@@ -262,5 +267,25 @@ const PageRecord EngSwitcherPages[] = {
     {0x73360007, {SW_LINK_TITLE, "Key Transition Link"},
      {SubFrame(kLinkPage), Side(), LinkTabs(), Lists(SwitcherKeyLinkLists), Buttons(SwitcherKeyLinkButtons),
       Knobs(SwitcherKeyLinkKnobs), Code(SwitcherKeyLinkPair)}},
+    // Device Interface: the menu with the remote port assignments and its pages.
+    {kDevIfPage, {SW_DEVIF_TITLE},
+     {Frame(), Side(), DevIfTabs(), Lists(SwDevIfMenuLists), Buttons(SwDevIfMenuButtons), Knobs(),
+      Code(SwitcherDeviceInterfacePagePair)}},
+    {0x73370001, {SW_DEVIF_TITLE, "Remote Assign"},
+     {SubFrame(kDevIfPage), Side(), DevIfTabs(), Lists(SwDevIfMenuLists), Buttons(SwRemoteAssignButtons), Knobs(),
+      Code(SwitcherRemoteAssignPagePair)}},
+    {0x73370101, {SW_DEVIF_TITLE, "Remote Assign"},
+     {SubFrame(kDevIfPage), Side(), DevIfTabs(), Lists(SwRemoteAssignXsfLists), Buttons(SwRemoteAssignXsfButtons),
+      Knobs(SwRemoteAssignXsfKnobs), Code(SwitcherRemoteAssignXsfPagePair)}},
+    {0x73370005, {SW_DEVIF_TITLE, "AUX Control"},
+     {SubFrame(kDevIfPage), Side(), DevIfTabs(), Lists(SwAuxControlLists), Buttons(SwAuxControlButtons),
+      Knobs(SwAuxControlKnobs), Code(SwitcherAuxControlPagePair)}},
+#if SW_ME_COUNT == 5
+    {0x73370006, {SW_DEVIF_TITLE, "DME Type Setting"},
+     {SubFrame(kDevIfPage), Side(), DevIfTabs(), Lists(SwDmeTypeLists), Buttons(SwDmeTypeButtons), Knobs(),
+      Code(SwitcherDmeTypeSettingPagePair)}},
+#endif
+    {0x73370008, {SW_DEVIF_TITLE, "Editor I/F"},
+     {SubFrame(kDevIfPage), Side(), DevIfTabs(), Buttons(SwEditorIfButtons), Knobs(), Code(SwitcherEditorIfPagePair)}},
     {PAGE_TABLE_END, {}, {}},
 };

@@ -1,0 +1,187 @@
+// The switcher's Device Interface menu and Remote Assign pages through the page engine and the
+// scripted server, in both programs.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "pages/setup_devices/switcher/remote_assign.h"
+#include "tests/pages/setup_switcher/switcher_harness.h"
+
+namespace {
+
+using namespace switcher_test;
+
+constexpr uint32_t kMenu = 0x73370000, kRemoteAssign = 0x73370001, kXsf = 0x73370101;
+const std::string kRemote = "Engineering Setup@Switcher@Device Interface@Remote Assign@";
+
+class SwRemoteAssign : public SwitcherPageTest {
+ protected:
+  void SetUp() override {
+    SwitcherPageTest::SetUp();
+    NewFrameMemoryMode = 1;
+  }
+  void Touch(int32_t x, int32_t y) override {
+    SwitcherPageTest::Touch(x, y);
+    Settle();
+  }
+  static std::string Cell(int32_t list, int32_t column, int32_t row) {
+    const char* text = List_GetCell(list, column, row);
+    return text ? text : "";
+  }
+  std::vector<std::string> Puts() { return Starting(Sent(), "put "); }
+};
+
+TEST_F(SwRemoteAssign, TheMenuShowsEachPortsChoice) {
+  Show(kMenu);
+  const std::vector<std::string> adds = Starting(Containing(Sent(), kRemote), "add ");
+  if (build::FourMe) {
+    EXPECT_EQ(adds, (std::vector<std::string>{"add " + kRemote + "REMOTE1", "add " + kRemote + "REMOTE2"}));
+    EXPECT_EQ(LabelOf(21), "DME SDI\nInterface");
+    EXPECT_EQ(ButtonOf(21)->y0, 448);
+    TouchButton(21);
+    EXPECT_EQ(RequestedPageId, 0x73370007u);
+    RequestedPageId = 0;
+  } else {
+    ASSERT_EQ(adds.size(), 4u);
+    EXPECT_EQ(adds[3], "add " + kRemote + "REMOTE4");
+  }
+  Report({{kRemote + "REMOTE2", "No Assign"}, {kRemote + "REMOTE1", "Nothing"}});
+  EXPECT_EQ(Cell(1, 1, 1), "No Assing (for SWR)");
+  EXPECT_EQ(Cell(1, 1, 0), " ");
+  Show(0x73310000);
+  EXPECT_EQ(Starting(Containing(Sent(), kRemote), "remove ").size(), adds.size());
+}
+
+TEST_F(SwRemoteAssign, WithoutNewFrameMemoryModeTheEditorKeyIsHiddenAndItsPageRefused) {
+  NewFrameMemoryMode = 0;
+  Request(kMenu);
+  EXPECT_EQ(BT_GetInhibit(22), BT_HIDDEN);
+  Request(0x73370008);
+  EXPECT_EQ(CurrentPageId, kMenu);
+}
+
+TEST_F(SwRemoteAssign, Model256ShowsRemote3And4AsTheFirstTwo) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has REMOTE1 and REMOTE2 only";
+  Target(256);
+  Show(kMenu);
+  EXPECT_EQ(Starting(Containing(Sent(), kRemote), "add "),
+            (std::vector<std::string>{"add " + kRemote + "REMOTE3", "add " + kRemote + "REMOTE4"}));
+  Report(kRemote + "REMOTE3", "AUX");
+  EXPECT_EQ(List_GetRowCount(1), 2);
+  EXPECT_EQ(Cell(1, 0, 0), "REMOTE1 Assign");
+  EXPECT_EQ(Cell(1, 1, 0), "AUX (for SWR)");
+  Show(kRemoteAssign);
+  EXPECT_EQ(BT_GetInhibit(17), BT_HIDDEN);
+  EXPECT_STREQ(ButtonOf(33)->caption, "Remote1");
+  Show(kXsf);
+  Knob(1, 2);
+  TouchButton(36);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kRemote + "REMOTE3#Editor A"});
+}
+
+TEST_F(SwRemoteAssign, PortAssignSetSwapsADmeChoiceBetweenRemotes) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4's list has two remotes";
+  Show(kXsf);
+  Report({{kRemote + "REMOTE1", "Ch2"}, {kRemote + "REMOTE3", "Editor A"}});
+  EXPECT_EQ(Cell(2, 1, 8), "Ch2 (for DME)");
+  TouchRow(150, 76, 4, 2);
+  Knob(1, 9);
+  Sent();
+  TouchButton(36);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kRemote + "REMOTE1#Editor A", "put " + kRemote + "REMOTE3#Ch2"}));
+  Knob(1, 4);
+  TouchButton(36);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kRemote + "REMOTE3#AUX"});
+  TouchButton(49);
+  EXPECT_EQ(RequestedPageId, 0x73440000u);
+}
+
+TEST_F(SwRemoteAssign, LockedRemoteAssignPagesGreyTheirKeys) {
+  {
+    ScopedSetupLock lock(kRemoteAssign);
+    Show(kRemoteAssign);
+    const std::vector<int32_t> ids = build::FourMe ? std::vector<int32_t>{17, 18, 19, 20, 21, 22}
+                                                   : std::vector<int32_t>{17, 18, 19, 20, 21, 22, 33, 34, 35, 36,
+                                                                          49, 50, 51, 52};
+    EXPECT_EQ(GreyedOf(ids), ids);
+  }
+  ScopedSetupLock lock(kRemoteAssign);  // the variant shares its base's lock entry
+  Show(kXsf);
+  EXPECT_EQ(GreyedOf({33, 34, 36, 49}), (std::vector<int32_t>{33, 34, 36}));
+}
+
+TEST_F(SwRemoteAssign, DmeTypeOffersAssignedKeysOnlyForAMixedConnection) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no DME Type Setting page";
+  const std::string type = "Engineering Setup@Switcher@Device Interface@DME Type Setting@";
+  Show(0x73370006);
+  EXPECT_TRUE(Has(Sent(), "add " + type + "DME Assigned Key"));
+  Report({{type + "DME1 Type", "Dedicated"}, {type + "DME2 Type", "SDI"}});
+  EXPECT_EQ(GreyedOf({33, 34}), std::vector<int32_t>{});
+  EXPECT_EQ(Cell(1, 1, 1), "SDI");
+  Report(type + "DME1 Type", "SDI");
+  EXPECT_EQ(GreyedOf({33, 34}), (std::vector<int32_t>{33, 34}));
+  Report(type + "DME Assigned Key", "Up to 3 Keys");
+  EXPECT_EQ(ButtonOf(34)->state, BT_STATE_ON);
+  Report(type + "DME1 Type", "Dedicated");
+  Sent();
+  TouchButton(33);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "DME Assigned Key#Up to 2 Keys"});
+
+  NewFrameMemoryMode = 0;
+  Show(0x73370006);
+  EXPECT_EQ(BT_GetInhibit(33), BT_HIDDEN);
+  EXPECT_EQ(BT_GetInhibit(34), BT_HIDDEN);
+  EXPECT_TRUE(Containing(Sent(), "DME Assigned Key").empty());
+}
+
+TEST_F(SwRemoteAssign, EditorIfKeysPutTheKeyOffModeAndGreyAtOnceUnderTheLock) {
+  Show(0x73370008);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Engineering Setup@Switcher@Config@Editor IF#QTR-1000"});
+  ScopedSetupLock lock(0x73370008);
+  Show(0x73370008);
+  EXPECT_EQ(GreyedOf({49, 50}), (std::vector<int32_t>{49, 50}));
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+}
+
+TEST_F(SwRemoteAssign, AuxControlSetsTheSelectedBusForEachControlledRemote) {
+  const std::string aux = "Engineering Setup@Switcher@Device Interface@AUX Control@";
+  Show(0x73370005);
+  EXPECT_EQ(Starting(Containing(Sent(), aux), "add ").size(), build::FourMe ? 100u : 196u);
+  EXPECT_EQ(KnobWithId(1)->value, 0);
+  EXPECT_EQ(Cell(1, 1, 0), "EDIT PVW");
+  if (build::FourMe) {
+    EXPECT_EQ(List_GetRowCount(1), 25);
+    EXPECT_EQ(LabelOf(34), "Remote S2");
+    EXPECT_EQ(ButtonOf(35), nullptr);
+    return;
+  }
+  TouchButton(33);
+  EXPECT_TRUE(ButtonOf(33)->state == BT_STATE_ON);
+  EXPECT_EQ(List_GetCellAttr(1, 2, 0), 3);
+  TouchButton(33);
+  EXPECT_FALSE(ButtonOf(33)->state == BT_STATE_ON);
+  EXPECT_EQ(List_GetCellAttr(1, 2, 0), 0);
+  TouchButton(34);
+  TouchButton(36);
+  Knob(1, 3);
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + aux + "AUX3@Remote2#Disable", "put " + aux + "AUX3@Remote4#Disable"}));
+  Report({{aux + "AUX3@Remote2", "Enable"}, {aux + "AUX3@Remote4", "Manual"}, {aux + "AUX3@Remote9", "Enable"}});
+  EXPECT_EQ(Cell(1, 3, 3), "Enable");
+  EXPECT_TRUE(ButtonOf(49)->state == BT_STATE_ON);
+  EXPECT_TRUE(ButtonOf(51)->state == BT_STATE_ON);
+  EXPECT_FALSE(ButtonOf(50)->state == BT_STATE_ON);
+  Target(256);
+  Show(0x73370005);
+  EXPECT_EQ(Starting(Containing(Sent(), aux), "add ").size(), 98u);
+  EXPECT_EQ(LabelOf(35), "Remote1");
+  EXPECT_EQ(ButtonOf(35)->x0, 112);
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 // macros and their attachment, and the menu macros of this program's engine.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "components/reglist.h"
 #include "components/region.h"
@@ -15,6 +16,17 @@
 #include "framememory/fm_model.h"
 #include "kit/text.h"
 #include "macros/menu_macro.h"
+#include "macros/panel_macro.h"
+#include "components/button_ops.h"
+#include "components/buttons.h"
+#include "components/knobs.h"
+#include "components/list.h"
+#include "components/panes.h"
+#include "core/log.h"
+#include "core/numbers.h"
+#include "core/pages.h"
+#include "core/platform/path_root.h"
+#include "core/services.h"
 
 namespace {
 
@@ -124,8 +136,12 @@ int32_t FileMacro_DrawDetail() {
   FileSingleB_DrawHeader();
   const int32_t state = StateC(0, 0);
   const FilePaneRow* row = FileSingle_CurrentRowC();
-  FileSingleB_DrawMarkColour(330, 103, FileSingle_Category == 33 ? "GUI" : "PNL", state,
-                             row && FileList_CellLocked(*row, 0, 0));
+  const bool locked = row && FileList_CellLocked(*row, 0, 0);
+  FileSingleB_DrawMarkColour(330, 103, FileSingle_Category == 33 ? "GUI" : "PNL", state, locked);
+  if (FileSingle_Category == 21) {
+    const bool white = state == 1 && !(locked && FilePaneState[FILE_PANE_C].device == FILE_DEVICE_REGISTER);
+    BT_SetInhibit(6, state == 0 || white ? 0 : 1);
+  }
   return FileSingleB_FinishDetail();
 }
 
@@ -141,7 +157,183 @@ int32_t MacroAtcDraw() {
   return FileSingleB_FinishDetail();
 }
 
-const FileCategoryHooks kMacroHooks = {nullptr, REGLIST_KIND_MACRO, MacroUpdate, 0, 1, 0, nullptr, nullptr};
+// ---- MACRO page B: the on-line and off-line editors ----------------------------------------------
+
+constexpr int32_t kOnLineKey = 5, kOffLineKey = 6;
+constexpr int32_t kErrorIcon = 2;
+const char kNoFile[] = "It was not possible to make a file.";
+const char kEditSource[] = "MYHOST:/tmp/MacroEdit/MacroEdit.PMR";
+const char* const kEditItems[2] = {"Macro@Reg@On Line Edit@Macro Edit Mode", "Macro@Reg@On Line Edit@Recall"};
+constexpr int32_t kTitleSize = 128;
+char g_edit_title[kTitleSize];   // the off-line edit page's title line
+int32_t g_error_pane = 0;
+File_RequestList g_edit_requests = nullptr;
+
+bool OnRegister() { return FilePaneState[FILE_PANE_C].device == FILE_DEVICE_REGISTER; }
+int32_t RowC() { return FileSinglePanes[FILE_PANE_C].first_row; }
+
+int32_t RefreshOnLineEdit() {
+  const int32_t r = RowC();
+  const bool free = OnRegister() && r >= 0 && r < 99 && RegList_MacroLock(0, r) == 0 &&
+                    ((MenuMacroEditFlag == 0 && r < FileSinglePanes[FILE_PANE_C].row_count) || OnLineEditRegister == r + 1);
+  BT_SetInhibit(kOnLineKey, free ? 0 : 1);
+  return 0;
+}
+
+// The register's edit file reached pane C's device (store) or came from it (off-line edit).
+int32_t EditFileDone(int32_t, intptr_t to_editor) {
+  const FileRequest* r = g_edit_requests;
+  if (!r || r->state != FILE_REQUEST_DONE) {
+    g_error_pane = OpenMessagePopup("Error", kErrorIcon, kNoFile);
+  } else if (to_editor) {
+    RequestedPageId = MACRO_OFFLINE_EDIT_PAGE;
+  } else {
+    const std::string path = DevicePath(MACRO_EDIT_FILE);
+    if (std::remove(path.c_str()) != 0) Log(5, 10, "MacroEdit: could not remove %s", path.c_str());
+    if (PanelMacro.after_upload_page) {
+      RequestedPageId = PanelMacro.after_upload_page;
+      PanelMacro.after_upload_page = 0;
+    } else if (FileSingle_Category == 21) {
+      FileSingle_RefreshPane(FILE_PANE_C);
+      FileSingleB_RefreshControls();
+    }
+  }
+  return 0;
+}
+
+int32_t SubmitEditFile(const char* source, const char* destination, intptr_t to_editor) {
+  FileReq_FreeList(&g_edit_requests);
+  if (FileReq_Add(&g_edit_requests, source, destination) != 0) return -1;
+  if (OnRegister()) File_TransferList(&g_edit_requests, static_cast<FileListCallback>(EditFileDone), to_editor);
+  else File_CopyList(&g_edit_requests, EditFileDone, to_editor);
+  return 0;
+}
+
+// Page B entry: an edit file left by the off-line editor goes into the register file of pane C's
+// device, and is deleted once it is there.
+int32_t StoreEditFile() {
+  if (!File_Exists(MACRO_EDIT_FILE)) return 0;
+  Page_Redraw();
+  RegFileKey key{};
+  key.number = PanelMacro.offline_register - 1;
+  SafeStrCopy(key.name, PanelMacro.offline_name, sizeof key.name);
+  char destination[FILE_PATH_SIZE];
+  if (key.number < 0 || RegFile_MakePath(key, destination, FilePaneState[FILE_PANE_C].device, "SYSTEM", sizeof destination) < 0)
+    return 0;
+  SubmitEditFile(kEditSource, destination, 0);
+  return 0;
+}
+
+int32_t OnLineEdit() {
+  OnLineEditRegister = RowC() + 1;
+  for (int32_t i = 0; i < ONLINE_EDIT_NAMES; ++i) {
+    const char* name = List_GetCell(1, 1, i);
+    SafeStrCopy(OnLineEditNames[i], name ? name : "", ONLINE_EDIT_NAME_SIZE);
+  }
+  RequestedPageId = MACRO_ONLINE_EDIT_PAGE;
+  return 0;
+}
+
+int32_t OffLineEdit() {
+  const std::string path = DevicePath(MACRO_EDIT_FILE);
+  std::remove(path.c_str());
+  const int32_t r = RowC();
+  const FilePaneRow* row = FileSingle_CurrentRowC();
+  if (!row || r < 0 || r >= REGLIST_MACRO_REGISTERS) return -1;
+  PanelMacro.offline_register = r + 1;
+  if (!row->cells) {
+    std::snprintf(g_edit_title, sizeof g_edit_title, "%d  Name: MCRO%d", r + 1, r + 1);
+    std::snprintf(PanelMacro.offline_name, sizeof PanelMacro.offline_name, "MCRO%d", r + 1);
+    for (const char* dir : {"/tmp", MACRO_EDIT_DIR})
+      if (!Dir_Exists(dir)) Dir_Make(dir);
+    std::FILE* f = FileOpen(MACRO_EDIT_FILE, "wt");
+    if (!f) return -1;
+    std::fprintf(f, "PNL 0001PNL_%04d.PMR%s\n", r + 1, PanelMacro.offline_name);
+    FileClose(f);
+    RequestedPageId = MACRO_OFFLINE_EDIT_PAGE;
+    return 0;
+  }
+  // An existing register: its file comes from pane C's device into the edit file first.
+  std::snprintf(g_edit_title, sizeof g_edit_title, "%d  Name: %s", r + 1, row->cells->name);
+  SafeStrCopy(PanelMacro.offline_name, row->cells->name, sizeof PanelMacro.offline_name);
+  for (const char* dir : {"/tmp", MACRO_EDIT_DIR})
+    if (!Dir_Exists(dir)) Dir_Make(dir);
+  RegFileKey key{};
+  key.number = r;
+  SafeStrCopy(key.name, row->cells->name, sizeof key.name);
+  char source[FILE_PATH_SIZE];
+  if (RegFile_MakePath(key, source, FilePaneState[FILE_PANE_C].device, "SYSTEM", sizeof source) < 0) {
+    g_error_pane = OpenMessagePopup("Error", kErrorIcon, kNoFile);
+    return -1;
+  }
+  return SubmitEditFile(source, kEditSource, 1);
+}
+
+int32_t MacroEnter(int32_t page_b, int32_t on) {
+  if (!page_b) return 0;
+  if (on) {
+    for (const char* item : kEditItems) Net_SendCommandF("add %s", item);
+  } else {
+    Net_SendCommandF("remove %s", kEditItems[1]);
+    Net_SendCommandF("remove %s", kEditItems[0]);
+  }
+  return 0;
+}
+
+int32_t MacroEntered(int32_t page_b) {
+  if (!page_b) return 0;
+  StoreEditFile();
+  OnLineEditRegister = 0;
+  BT_SetInhibit(kOnLineKey, 1);
+  return 0;
+}
+
+// Moves pane C's selection to the register under on-line edit.
+void SelectEdited() {
+  if (OnLineEditRegister < 1 || !OnRegister()) return;
+  FileSingle_OnListTouch(FILE_PANE_C, OnLineEditRegister - 1);
+  NB_SetVar(1, OnLineEditRegister);
+}
+
+int32_t MacroValue(const char* path, const char* value, int32_t page_b) {
+  if (!page_b) return 0;
+  if (std::strcmp(path, kEditItems[0]) == 0) {
+    if (std::strcmp(value, "false") == 0) MenuMacroEditFlag = 0;
+    else if (std::strcmp(value, "true") == 0) {
+      MenuMacroEditFlag = 1;
+      SelectEdited();
+    }
+  } else if (std::strcmp(path, kEditItems[1]) == 0) {
+    int32_t reg = 0;
+    if (!Num_Read("On Line Edit Recall", value, 0, REGLIST_MACRO_REGISTERS, &reg)) return 1;
+    OnLineEditRegister = reg;
+    if (MenuMacroEditFlag) SelectEdited();
+  } else {
+    return 0;
+  }
+  RefreshOnLineEdit();
+  return 1;
+}
+
+int32_t MacroButton(const char* path, int32_t page_b) {
+  if (!page_b) return 0;
+  if (std::strcmp(path, "LOCAL@File@Single@OnlineEdit") == 0) return OnLineEdit(), 1;
+  if (std::strcmp(path, "LOCAL@File@Macro@Detail@Off Line Edit") == 0) return OffLineEdit(), 1;
+  return 0;
+}
+
+int32_t MacroPaneQuit(intptr_t pane, intptr_t) {
+  if (pane != g_error_pane || pane == 0) return 0;
+  g_error_pane = 0;
+  RequestedPageId = MACRO_OFFLINE_EDIT_PAGE;
+  return 0;
+}
+
+int32_t MacroSelected(int32_t) { return RefreshOnLineEdit(); }
+
+const FileCategoryHooks kMacroHooks = {nullptr, REGLIST_KIND_MACRO, MacroUpdate, 0, 1, 0, MacroEnter, MacroValue,
+                                       nullptr, 0, nullptr, nullptr, nullptr, MacroSelected, MacroEntered, MacroButton,
+                                       MacroPaneQuit};
 
 // ---- The pairs ---------------------------------------------------------------------------------
 
@@ -152,6 +344,18 @@ const FileCategoryPage kMacroPage = {21, MacroBuild, FileMacro_DrawDetail, 10, k
 const FileCategoryPage kMacroAtcPage = {22, MacroAtcBuild, MacroAtcDraw, 11, kBoth, 0, nullptr};
 
 }  // namespace
+
+const ButtonRecord FileMacroBButtons[] = {
+    {1, "", nullptr, BT_PULLDOWN, 100, 80, 188, 119, BT_GENERIC, {"LOCAL@File@Single@Device C#*"}, KNOB_NONE, 0},
+    {2, "", nullptr, BT_PULLDOWN, 200, 80, 288, 119, BT_GENERIC, {"LOCAL@File@Single@Dir C#*"}, KNOB_NONE, 0},
+    {3, "Rename", nullptr, BT_MOMENTARY, 112, 448, 196, 513, BT_GENERIC, {"LOCAL@File@Single@Rename#*"}, KNOB_NONE, 0},
+    {4, "Delete", nullptr, BT_MOMENTARY, 210, 448, 294, 513, BT_GENERIC, {"LOCAL@File@Single@Delete#*"}, KNOB_NONE, 0},
+    {5, "On Line\nEdit", nullptr, BT_MOMENTARY, 308, 448, 392, 513, BT_GENERIC, {"LOCAL@File@Single@OnlineEdit#*"},
+     KNOB_NONE, 0},
+    {6, "Off Line\nEdit", nullptr, BT_MOMENTARY, 406, 448, 490, 513, BT_GENERIC,
+     {"LOCAL@File@Macro@Detail@Off Line Edit#*"}, KNOB_NONE, 0},
+    {},
+};
 
 FILE_CATEGORY_PAIRS(FileFrameMem, kFrameMemPage)
 FILE_CATEGORY_PAIRS(FileFmName, kFmNamePage)

@@ -1225,6 +1225,7 @@ int32_t FileSingle_PageInit(const FileCategoryPage& page, int32_t on) {
   if (Hooks(page).src_patch_link) SrcPatchLink_Apply(SrcPatchLink_Text());
   if (!page.usersrc) FileSingle_ApplyLoadLock(page.lock);
   if (page.hooks) FileSingle_ShowBusyProgress();
+  if (Hooks(page).entered) Hooks(page).entered(0);
   return 0;
 }
 
@@ -1313,6 +1314,7 @@ int32_t FileSingleB_PageInit(const FileCategoryPage& page, int32_t on) {
   SetCategory(page);
   FileSingle_RefreshPane(FILE_PANE_C);
   FileSingleB_RefreshControls();
+  if (Hooks(page).entered) Hooks(page).entered(1);
   return 0;
 }
 
@@ -1335,6 +1337,7 @@ int32_t FileSingleB_PageProc(const FileCategoryPage& page, uint32_t code, intptr
       const char* path = reinterpret_cast<const char*>(a);
       if (!path) break;
       const bool on_register = FilePaneState[FILE_PANE_C].device == FILE_DEVICE_REGISTER;
+      if (Hooks(page).button && Hooks(page).button(path, 1)) break;
       if (IsKey(path, "Device C")) FileSingle_OpenDevicePopup(FILE_PANE_C);
       else if (IsKey(path, "Dir C")) FileSingle_OpenDirPopup(FILE_PANE_C);
       else if (IsKey(path, "Rename"))
@@ -1363,6 +1366,8 @@ int32_t FileSingleB_PageProc(const FileCategoryPage& page, uint32_t code, intptr
       } else if (a == g_delete_pane) {
         g_delete_pane = 0;
         FileSingle_OnDeleteAnswer(static_cast<int32_t>(b));
+      } else if (Hooks(page).pane_quit) {
+        Hooks(page).pane_quit(a, b);
       }
       break;
     case LMSG_PANEREGION:

@@ -185,6 +185,9 @@ struct FileCategoryHooks {
   int32_t (*register_delete)();
   int32_t (*page_b_keys)();      // page B's keys, in place of the Rename/Delete rule
   int32_t (*selected)(int32_t row);  // page B's selection moved to a row
+  int32_t (*entered)(int32_t page_b);  // the last step of an entry
+  int32_t (*button)(const char* path, int32_t page_b);  // a key of the page's own; 1 when taken
+  int32_t (*pane_quit)(intptr_t pane, intptr_t answer);  // a pane of the page's own closed
 };
 struct FileCategoryPage {
   int32_t category;
@@ -250,6 +253,7 @@ extern const PageProcPair FileFrameMemPair, FileFrameMemBPair, FileFmNamePair, F
 extern const PageProcPair FileMacroPair, FileMacroBPair, FileMacroAtcPair, FileMacroAtcBPair;
 extern const PageProcPair FileMenuMacroPair, FileMenuMacroBPair;
 extern const ButtonRecord FileMenuMacroBButtons[];
+extern const ButtonRecord FileMacroBButtons[];  // with On Line Edit (5) and Off Line Edit (6)
 // The path of a menu-macro register file: the engine's export file on the Register device, an MMR
 // file in CTRLCPU of MENUMACRO elsewhere; -1 (out empty) for a name that cannot be a file name.
 int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size);

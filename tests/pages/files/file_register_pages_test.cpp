@@ -15,6 +15,7 @@
 #include "core/predicates.h"
 #include "core/settings.h"
 #include "framememory/fm_model.h"
+#include "macros/menu_macro.h"
 #include "tests/pages/files/file_single_harness.h"
 #include "tests/pages/operation/operation_page_support.h"
 
@@ -303,6 +304,61 @@ TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDrops
   EXPECT_TRUE(ShowsText(420, 103, "DME 5-8ch", 2, 0xFFFFFF));
   GL_DmeModel[0] = 0;
   for (int32_t& s : DmeSlotIndex) s = -1;
+}
+
+}  // namespace
+
+namespace {
+
+class FileMacroPageB : public FileSingleTest {};
+
+TEST_F(FileMacroPageB, OffLineEditWritesTheEditFileAndPageBStoresItBack) {
+  Offer(21);
+  std::filesystem::create_directories(units_.Path() + "/PNL000D001");
+  Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
+  table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
+  Page_InstallTable(table_.data());
+  Open(kPageB);
+  FileSingle_OnListTouch(FILE_PANE_C, 11);
+  TouchButton(6);  // Off Line Edit on empty register 12
+  EXPECT_EQ(ReadFile(root_.At("/tmp/MacroEdit/MacroEdit.PMR")), "PNL 0001PNL_0012.PMRMCRO12\n");
+  EXPECT_EQ(RequestedPageId, 0x71420003u);
+  RequestedPageId = 0;
+  // Entering page B with the file there stores it into the register and deletes it.
+  Open(kPageB);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(UnitFile("PNL000D001", "PNL_0012.PMR")), "PNL 0001PNL_0012.PMRMCRO12\n");
+  EXPECT_FALSE(Exists("/tmp/MacroEdit/MacroEdit.PMR"));
+  // A failed store keeps the file and says so.
+  Put("/tmp/MacroEdit/MacroEdit.PMR", "edit");
+  Files([](FileService& f) { f.FailNext("MacroEdit.PMR", 4, "NG(Disk full.)"); });
+  Open(kPageB);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_STREQ(Popup_Text(GetTopPopup()), "It was not possible to make a file.");
+  EXPECT_TRUE(Exists("/tmp/MacroEdit/MacroEdit.PMR"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FileMacroPageB, TheOnLineEditRecallMovesTheSelectionToTheEditedRegister) {
+  Offer(21);
+  Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
+  table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
+  Page_InstallTable(table_.data());
+  Open(kPageB);
+  EXPECT_EQ(BT_GetInhibit(5), 1);
+  Push({"Macro@Reg@On Line Edit@Macro Edit Mode#true", "Macro@Reg@On Line Edit@Recall#7"});
+  EXPECT_EQ(FileSinglePanes[FILE_PANE_C].first_row, 6);
+  EXPECT_EQ(BT_GetInhibit(5), 0);
+  FileSingle_OnListTouch(FILE_PANE_C, 3);
+  EXPECT_EQ(BT_GetInhibit(5), 1);
+  // On a storage device the key stays greyed.
+  FileSingle_SetDevice(FILE_PANE_C, FILE_CODE_HDD);
+  FileSingle_OnListTouch(FILE_PANE_C, 6);
+  EXPECT_EQ(BT_GetInhibit(5), 1);
+  MenuMacroEditFlag = 0;
 }
 
 }  // namespace

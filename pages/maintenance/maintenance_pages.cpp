@@ -1,8 +1,10 @@
 // The page records of the maintenance, error-list and utility pages.
 #include "components/frame.h"
+#include "core/engmenu.h"
 #include "core/page_tables.h"
 #include "pages/maintenance/board_pages.h"
 #include "pages/maintenance/maintenance/maint_pages.h"
+#include "pages/maintenance/service/engineering_menu.h"
 
 const PageRecord MaintenancePages[] = {
     {MAINT_MAIN_PAGE, {"Maintenance", "Main"},
@@ -23,5 +25,11 @@ const PageRecord MaintenancePages[] = {
     {MAINT_BOARD_CONFIG_PAGE, {"Maintenance", "Board Config"},
      {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, MaintBoardConfigButtons, 0}, {KIND_KNOBS, MaintBoardConfigKnobs, 0},
       {KIND_LIST, MaintBoardConfigLists, 0}, {KIND_PAGE_CODE, &MaintBoardConfigPagePair, 0}}},
+    {ENGINEERING_MENU_PAGE, {"Vexa Engineering Menu"},
+     {{KIND_FRAME, FRAME_STD, 0},
+      {KIND_BUTTONS, EngMenu_Buttons, 0},
+      {KIND_LIST, EngineeringMenuLists, 0},
+      {KIND_PAGE_CODE, &EngineeringMenuPagePair, 0},
+      {KIND_ENG_INFO, nullptr, 0}}},
     {PAGE_TABLE_END, {}, {}},
 };

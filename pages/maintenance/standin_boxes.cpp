@@ -5,3 +5,4 @@
 #include "pages/maintenance/all_page_display_mode.h"
 
 STANDIN int32_t TopMenuMode = 0;
+STANDIN int32_t ProcStatusDemoSwitch = 0;

@@ -18,9 +18,6 @@
     return 0;                                                                  \
   }
 
-TRACE_ONE_TEXT(ProcStatus_OnSwrEthernet)
-TRACE_ONE_TEXT(ProcStatus_OnDmeEthernet)
-TRACE_ONE_TEXT(ProcStatus_OnPnlEthernet)
 TRACE_ONE_TEXT(AllPageDisp_SetMemoryCount)
 
 STANDIN int32_t AllPageDisp_Simulating = 0;

@@ -23,6 +23,7 @@
 #include "pages/maintenance/diagnosis.h"
 #include "pages/maintenance/maintenance/maint_model.h"
 #include "pages/maintenance/self_diagnosis.h"
+#include "pages/maintenance/processor_status/ethernet_status.h"
 #include "pages/operation/favorites.h"
 #include "tests/core/model_link.h"
 #include "tests/support/screen.h"
@@ -171,9 +172,10 @@ TEST(Diagnosis, NoticesReachTheMaintenanceTablesThenTheDiagnosis) {
   KfxRecords[0].diag[0] = KfxRecords[0].diag[1] = DiagEntry{};
   KfxRecordCount = kfx_count;
 
+  EthStatus.dcu_fault[0] = 1;
   link.Feed("INFORMATION@PNL Self Diagnosis Notice@Ethernet Status#DCU1,0000");
   std::vector<std::string> calls = NewCalls(&mark);
-  EXPECT_EQ(CountOf(calls, "ProcStatus_OnPnlEthernet(DCU1,0000)"), build::FourMe ? 0 : 1);
+  EXPECT_EQ(EthStatus.dcu_fault[0], build::FourMe ? 1 : 0);  // the Ethernet link model took it
   // The maintenance tables take the panel's notice, and the diagnosis the DCU's after it.
   const int32_t own_model = PnlModelType;
   PnlModelType = 512;

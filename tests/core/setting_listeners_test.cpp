@@ -172,10 +172,15 @@ TEST(Diagnosis, NoticesReachTheMaintenanceTablesThenTheDiagnosis) {
   KfxRecords[0].diag[0] = KfxRecords[0].diag[1] = DiagEntry{};
   KfxRecordCount = kfx_count;
 
+#if SW_ME_COUNT == 5
   EthStatus.dcu_fault[0] = 1;
+#endif
   link.Feed("INFORMATION@PNL Self Diagnosis Notice@Ethernet Status#DCU1,0000");
   std::vector<std::string> calls = NewCalls(&mark);
-  EXPECT_EQ(EthStatus.dcu_fault[0], build::FourMe ? 1 : 0);  // the Ethernet link model took it
+#if SW_ME_COUNT == 5
+  EXPECT_EQ(EthStatus.dcu_fault[0], 0);  // the Ethernet link model took it; swmenu4 has no listener
+#endif
+  (void)calls;
   // The maintenance tables take the panel's notice, and the diagnosis the DCU's after it.
   const int32_t own_model = PnlModelType;
   PnlModelType = 512;

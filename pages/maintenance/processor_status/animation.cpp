@@ -1,5 +1,9 @@
 // The moving part of the Processor Status diagram: markers running along the lines every 100 ms,
 // one line feeding the next, and the once-a-second blinking of faulty links.
+#include "core/build_config.h"
+
+// swmenu4 has neither the link model nor the Processor Status page.
+#if SW_ME_COUNT == 5
 #include <initializer_list>
 
 #include "core/predicates.h"
@@ -303,3 +307,5 @@ void ProcDiagram_BlinkStep() {
   for (int32_t n = 0; n <= 2; ++n) Update(n);
   Update(42);
 }
+
+#endif  // SW_ME_COUNT == 5

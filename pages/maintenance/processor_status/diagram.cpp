@@ -1,5 +1,9 @@
 // The Processor Status network diagram: unit boxes, LAN line segments and their states, the
 // alternates that shorten a line to what is present, and the demonstration edits.
+#include "core/build_config.h"
+
+// swmenu4 has neither the link model nor the Processor Status page.
+#if SW_ME_COUNT == 5
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -477,3 +481,5 @@ void ProcDiagram_DemoPress(int32_t x, int32_t y) {
   if (units) EthStatus.units_dirty = 1;
   if (units || links) EthStatus.links_dirty = 1;
 }
+
+#endif  // SW_ME_COUNT == 5

@@ -1,4 +1,8 @@
 // The Ethernet link model: the parsers of the three notices and the masks derived from them.
+#include "core/build_config.h"
+
+// swmenu4 has neither the link model nor the Processor Status page.
+#if SW_ME_COUNT == 5
 #include "pages/maintenance/processor_status/ethernet_status.h"
 
 #include <cstring>
@@ -124,3 +128,5 @@ int32_t ProcStatus_DeriveMasks() {
   }
   return 0;
 }
+
+#endif  // SW_ME_COUNT == 5

@@ -1,5 +1,9 @@
 // The Processor Status page: its unit rows, the Ethernet notice requests, the version fetches that
 // judge each unit's data LAN, and the ticks that drive the diagram.
+#include "core/build_config.h"
+
+// swmenu4 has neither the link model nor the Processor Status page.
+#if SW_ME_COUNT == 5
 #include "pages/maintenance/processor_status/processor_status.h"
 
 #include <cstring>
@@ -198,3 +202,5 @@ int32_t ProcStatus_OnVersionFetched(int32_t, intptr_t row, const char* result) {
   EthStatus.links_dirty = 1;
   return 0;
 }
+
+#endif  // SW_ME_COUNT == 5

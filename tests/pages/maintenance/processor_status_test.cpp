@@ -1,0 +1,285 @@
+// The Processor Status page (swmenu5; it has no page record, so a test record opens it): its rows,
+// Ethernet requests and version fetches, the network diagram, its animation and demonstration mode.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "pages/maintenance/all_page_display_mode.h"
+#include "tests/pages/maintenance/unit_link_harness.h"
+#include "tests/support/screen.h"
+
+#if SW_ME_COUNT == 5
+
+namespace {
+
+constexpr const char* kNoticeRequest = "put Info@Self Diagnosis Notice@";
+
+int32_t RowOf(const char* name) {
+  for (int32_t i = 0; i < ProcStatus.table.count; ++i)
+    if (std::string(ProcStatus.table.rows[i].name) == name) return i;
+  return -1;
+}
+bool Exists(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f) std::fclose(f);
+  return f != nullptr;
+}
+
+}  // namespace
+
+class ProcessorStatusPage : public UnitLinkPageTest {
+ protected:
+  void SetUp() override {
+    UnitLinkPageTest::SetUp();
+    ProcStatusDemoSwitch = 0;
+  }
+  void TearDown() override {
+    ProcStatusDemoSwitch = 0;
+    UnitLinkPageTest::TearDown();
+  }
+  // A class-1 panel (the narrow box and segment 42) on SWR1 with DME slots, the page shown and its
+  // presence recomputed.
+  void Enter(std::initializer_list<int32_t> dmes, int32_t panel_model = 1) {
+    System(false, panel_model);
+    Slots(1, dmes);
+    ProcStatus.first_entry = 0;
+    ShowProcessorStatus();
+    Tick(10);
+  }
+};
+
+TEST_F(ProcessorStatusPage, OnlyARecordOfItsOwnOpensIt) {
+  Show(0x99990000);
+  ASSERT_EQ(CurrentPageId, 0x99990000u);
+  CreatePage(PROCESSOR_STATUS_PAGE);
+  EXPECT_EQ(CurrentPageId, 0x99990000u);
+}
+
+TEST_F(ProcessorStatusPage, EntryAsksEachActiveUnitForItsEthernetNoticeInSlotOrder) {
+  System();
+  Slots(1, {2, 1, 3, 4});
+  Sent();
+  ShowProcessorStatus();
+  const std::vector<std::string> once = {"put Info@Self Diagnosis Notice@SWR1@Ethernet#true",
+                                         "put Info@Self Diagnosis Notice@DME2@Ethernet#true",
+                                         "put Info@Self Diagnosis Notice@DME1@Ethernet#true",
+                                         "put Info@Self Diagnosis Notice@DME3@Ethernet#true",
+                                         "put Info@Self Diagnosis Notice@DME4@Ethernet#true"};
+  std::vector<std::string> twice = once;
+  twice.insert(twice.end(), once.begin(), once.end());  // the one-shot request of the run follows
+  EXPECT_EQ(Starting(Sent(), kNoticeRequest), twice);
+  Show(0x74310001);
+  ShowProcessorStatus();
+  EXPECT_EQ(Starting(Sent(), kNoticeRequest), once);
+}
+
+TEST_F(ProcessorStatusPage, EntryDeletesTheOldCopyAndFetchesEachVersionFile) {
+  System();
+  Slots(1, {});
+  DeviceFile("/var/tmp/version/SWR1", "old");
+  ShowProcessorStatus();
+  EXPECT_FALSE(Exists(root_.At("/var/tmp/version/SWR1")));
+  ASSERT_TRUE(RunJobs());
+  EXPECT_EQ(FileCommands("SWR001D001:VERSION.DAT,MYHOST:/var/tmp/version/SWR1").size(), 1u);
+}
+
+TEST_F(ProcessorStatusPage, WithoutTheServerEveryUnitBoxIsAbsent) {
+  System();
+  Push("CONNECT@Status#NG");
+  ProcStatus.first_entry = 0;
+  EthStatus.unit_hidden_mask = 0;
+  ShowProcessorStatus();
+  EXPECT_EQ(EthStatus.unit_hidden_mask & 0x3FC, 0x3FC);
+}
+
+TEST_F(ProcessorStatusPage, AnswersOfTheVersionFetchSetTheDataLink) {
+  System();
+  Slots(1, {1});
+  UnitFile("SWR001D001", "VERSION.DAT", "SWR version");
+  ShowProcessorStatus();
+  ASSERT_TRUE(RunJobs());
+  const UnitLinkRow& swr = ProcStatus.table.rows[RowOf("SWR1")];
+  EXPECT_EQ(swr.data_state, 1);
+  EXPECT_STREQ(swr.data_text, "Connected");
+  EXPECT_FALSE(Exists(root_.At("/var/tmp/version/SWR1")));
+  const UnitLinkRow& dme = ProcStatus.table.rows[RowOf("DME1")];  // no file: NG
+  EXPECT_EQ(dme.data_state, 0);
+  EXPECT_STREQ(dme.data_text, "Not Connected");
+
+  const UnitLinkTable before = ProcStatus.table;
+  ProcStatus_OnVersionFetched(0, 0, "OK");
+  ProcStatus_OnVersionFetched(0, ProcStatus.table.count, "OK");
+  EXPECT_EQ(std::memcmp(&before, &ProcStatus.table, sizeof before), 0);
+}
+
+TEST_F(ProcessorStatusPage, VersionFilesAreFetchedAgainEveryFifteenSecondsExceptInDemonstration) {
+  System();
+  Slots(1, {1});
+  ShowProcessorStatus();
+  ASSERT_TRUE(RunJobs());
+  const size_t first = FileCommands("Transfer@Transfer").size();
+  ASSERT_EQ(first, 2u);
+  Ticks(14900, 100);
+  ASSERT_TRUE(RunJobs());
+  EXPECT_EQ(FileCommands("Transfer@Transfer").size(), first);
+  Ticks(100, 100);
+  ASSERT_TRUE(RunJobs());
+  EXPECT_EQ(FileCommands("Transfer@Transfer").size(), 2 * first);
+  EthStatus.demo = 1;
+  Ticks(15000, 100);
+  ASSERT_TRUE(RunJobs());
+  EXPECT_EQ(FileCommands("Transfer@Transfer").size(), 2 * first);
+}
+
+TEST_F(ProcessorStatusPage, AUnitIdThatLeavesItsFolderStartsNoFetch) {
+  System();
+  Unit(SwrRecords, &SwrRecordCount, "SWR", 1, "SWR001D001/../x");
+  Slots(1, {});
+  ShowProcessorStatus();
+  ASSERT_TRUE(RunJobs());
+  EXPECT_TRUE(FileCommands("Transfer@Transfer").empty());
+  const UnitLinkRow& swr = ProcStatus.table.rows[RowOf("SWR1")];
+  EXPECT_STREQ(swr.version_file, "");
+  EXPECT_STREQ(swr.data_text, "Not Connected");
+}
+
+TEST_F(ProcessorStatusPage, ProcessorAndInitialReadItemsChangeTheirSlotsRow) {
+  System();
+  Slots(1, {1});
+  ShowProcessorStatus();
+  Push({"Info@Processor Status@1#OK->NG", "Info@Processor Status@7#NG", "Info@Processor Status@0#NG"});
+  EXPECT_EQ(ProcStatus.table.rows[RowOf("SWR1")].ctrl_state, 0);
+  EXPECT_EQ(ProcStatus.table.rows[RowOf("DME1")].ctrl_state, 1);
+  EXPECT_EQ(ProcStatus.table.rows[0].ctrl_state, 1);
+  ProcStatus.presence_dirty = 0;
+  Push("Info@Initial Read Status#2,end");  // no row carries the second switcher
+  EXPECT_EQ(ProcStatus.presence_dirty, 1);
+  Push("Info@Initial Read Status#3,start");
+  EXPECT_STREQ(ProcStatus.table.rows[RowOf("DME1")].ctrl_text, "Initializing");
+}
+
+TEST_F(ProcessorStatusPage, TheRightTrunkShortensToTheTopmostDmeAndFeedsOnlyItsBranches) {
+  Enter({1, 2, 3});
+  ASSERT_EQ(ProcDiagram_Alternate(3), 27);
+  bool started[4] = {};
+  for (int i = 0; i < 200; ++i) {
+    Tick(100);
+    for (int32_t n = 8; n <= 11; ++n)
+      if (ProcSegments[n].flag == MARKER_RUNNING) started[n - 8] = true;
+  }
+  EXPECT_TRUE(started[0]);
+  EXPECT_TRUE(started[1]);
+  EXPECT_TRUE(started[2]);
+  EXPECT_FALSE(started[3]);
+  EXPECT_EQ(Probe(412, 120), PROC_BACKGROUND);  // the long trunk is not drawn
+  EXPECT_GT(CountColour(410, 150, 415, 310, 0xFFFFFF), 700);
+}
+
+TEST_F(ProcessorStatusPage, AFaultyDcuLinkHidesTheBoxAndItsLine) {
+  Enter({1});
+  PnlNotice("DCU1,0000");
+  Ticks(100);
+  EXPECT_LT(CountColour(330, 440, 396, 465, PROC_BACKGROUND), 67 * 26);
+  EXPECT_GT(CountColour(375, 395, 380, 435, 0xFFFF00) + CountColour(375, 395, 380, 435, 0x00FF00), 0);
+  PnlNotice("DCU1,0001");
+  Ticks(1000);
+  EXPECT_EQ(CountColour(330, 440, 396, 465, PROC_BACKGROUND), 67 * 26);
+  EXPECT_EQ(CountColour(375, 395, 380, 435, PROC_BACKGROUND), 6 * 41);
+}
+
+TEST_F(ProcessorStatusPage, AClassZeroPanelKeepsTheWideBox) {
+  Enter({1}, 0);
+  EXPECT_EQ(EthStatus.unit_hidden_mask & 3u, 2u);
+  EXPECT_NE(Probe(490, 350), PROC_BACKGROUND);  // inside the wide picture, outside the narrow one
+}
+
+TEST_F(ProcessorStatusPage, StepsRunEveryHundredMillisecondsAndBlinksEverySecond) {
+  Enter({1});
+  while (ProcStatus.timer_step != 0) Tick(10);
+  auto data_marker = [] { return ProcStatus.data_phase * 100000 + ProcStatus.data_position[0]; };
+  const int32_t marker = data_marker();
+  Ticks(90);
+  EXPECT_EQ(data_marker(), marker);
+  Ticks(10);
+  EXPECT_NE(data_marker(), marker);
+  while (ProcStatus.timer_blink != 0) Tick(10);
+  const int32_t blink = ProcStatus.blink;
+  Ticks(990);
+  EXPECT_EQ(ProcStatus.blink, blink);
+  Ticks(10);
+  EXPECT_NE(ProcStatus.blink, blink);
+}
+
+TEST_F(ProcessorStatusPage, FaultyStyleTwoLinesBlinkRed) {
+  Enter({1});
+  ASSERT_TRUE(RunJobs());  // the version fetches end
+  DmeNotice("DME1,QTR1,0000");  // reported: segment 14 no longer waits; the switcher's side is faulty
+  Tick(10);
+  ASSERT_NE(EthStatus.link_fault_mask & (1u << 14), 0u);
+  ASSERT_EQ(ProcSegments[14].state, 2);
+  EthStatus.link_fault_mask |= 1u << 20;  // SWR1's DATA branch
+  auto colours = [&](int32_t x, int32_t y) {
+    std::vector<RgbColor> seen;
+    for (int s = 0; s < 4; ++s) {
+      while (ProcStatus.timer_blink != 0 || ProcStatus.blink != s % 2) Tick(100);
+      Tick(100);  // an animation step in this phase
+      seen.push_back(Probe(x, y));
+    }
+    return seen;
+  };
+  const std::vector<RgbColor> dme_branch = colours(200, 252);
+  EXPECT_EQ(dme_branch, (std::vector<RgbColor>{0xFFFFFF, 0xFF0000, 0xFFFFFF, 0xFF0000}));
+  const std::vector<RgbColor> data_branch = colours(150, 337);
+  EXPECT_EQ(data_branch, (std::vector<RgbColor>{0x0000FF, 0xFF0000, 0x0000FF, 0xFF0000}));
+  ProcSegments[14].state = 1;
+  const std::vector<RgbColor> steady = colours(200, 252);
+  EXPECT_EQ(steady, (std::vector<RgbColor>(4, 0xFFFFFF)));
+}
+
+TEST_F(ProcessorStatusPage, TheDataScanningLabelShowsWhileVersionFilesAreFetched) {
+  Enter({1});
+  Ticks(100);
+  ASSERT_NE(ProcStatus.data_scan_mask, 0u);
+  EXPECT_EQ(Probe(507, 257), 0xFFFF00);
+  ASSERT_TRUE(RunJobs());  // NG answers: no longer scanning
+  Ticks(100);
+  EXPECT_EQ(ProcStatus.data_scan_mask, 0u);
+  EXPECT_EQ(Probe(507, 257), PROC_BACKGROUND);
+}
+
+TEST_F(ProcessorStatusPage, FivePressesOnTheLegendStartTheDemonstration) {
+  Enter({1});
+  ProcStatusDemoSwitch = 1;
+  for (int i = 0; i < 4; ++i) Touch(600, 150);
+  EXPECT_EQ(EthStatus.demo, 0);
+  Touch(300, 500);  // outside: the count starts again
+  for (int i = 0; i < 4; ++i) Touch(600, 150);
+  EXPECT_EQ(EthStatus.demo, 0);
+  Touch(600, 150);
+  EXPECT_EQ(EthStatus.demo, 1);
+  EXPECT_EQ(Probe(507, 227), 0xFF0000);
+  EXPECT_GT(CountColour(510, 230, 580, 240, 0xFFFFFF), 0);
+
+  Touch(600, 150);
+  EXPECT_EQ(EthStatus.demo, 1);
+  Touch(600, 150);  // the seventh
+  EXPECT_EQ(EthStatus.demo, 0);
+  EXPECT_EQ(Probe(507, 227), PROC_BACKGROUND);
+
+  for (int i = 0; i < 4; ++i) Touch(600, 150);
+  ASSERT_EQ(EthStatus.demo, 1);
+  const uint16_t hidden = EthStatus.unit_hidden_mask;
+  Touch(300, 258);  // inside the DME1 box
+  EXPECT_EQ(EthStatus.unit_hidden_mask, hidden ^ (1u << 4));
+}
+
+TEST_F(ProcessorStatusPage, WithoutTheSwitchTheLegendIgnoresPresses) {
+  Enter({1});
+  for (int i = 0; i < 6; ++i) Touch(600, 150);
+  EXPECT_EQ(EthStatus.demo, 0);
+}
+
+#endif  // SW_ME_COUNT == 5

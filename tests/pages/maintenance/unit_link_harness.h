@@ -25,10 +25,12 @@ class UnitLinkPageTest : public InstallPageTest {
   void SetUp() override {
     InstallPageTest::SetUp();
     for (int32_t& flag : SYS_ProcessorStatus) flag = 1;
+#if SW_ME_COUNT == 5
     EthStatus_Reset();
     ProcStatus.first_entry = 1;
     ProcStatus.ethernet_requested = 0;
     ProcStatus.ctrl_scan_mask = ProcStatus.data_scan_mask = 0;
+#endif
   }
   void TearDown() override {
     Page_InstallTable(nullptr);
@@ -70,6 +72,7 @@ class UnitLinkPageTest : public InstallPageTest {
   void DmeNotice(const std::string& value) { Push("INFORMATION@DME Self Diagnosis Notice@Ethernet Status#" + value); }
   void PnlNotice(const std::string& value) { Push("INFORMATION@PNL Self Diagnosis Notice@Ethernet Status#" + value); }
 
+#if SW_ME_COUNT == 5
   // The Processor Status page through a record of the test's own (the program has none).
   void ShowProcessorStatus() {
     static const PageRecord kTable[] = {
@@ -80,6 +83,7 @@ class UnitLinkPageTest : public InstallPageTest {
     Page_InstallTable(kTable);
     Show(PROCESSOR_STATUS_PAGE);
   }
+#endif
   // Ticks of the given length until `ms` have passed.
   void Ticks(int32_t ms, int32_t step = 10) {
     for (int32_t t = 0; t < ms; t += step) Tick(step);

@@ -5,6 +5,7 @@
 #include "pages/maintenance/board_pages.h"
 #include "pages/maintenance/maintenance/maint_pages.h"
 #include "pages/maintenance/service/engineering_menu.h"
+#include "pages/maintenance/service/secret_menu.h"
 
 const PageRecord MaintenancePages[] = {
     {MAINT_MAIN_PAGE, {"Maintenance", "Main"},
@@ -25,6 +26,8 @@ const PageRecord MaintenancePages[] = {
     {MAINT_BOARD_CONFIG_PAGE, {"Maintenance", "Board Config"},
      {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, MaintBoardConfigButtons, 0}, {KIND_KNOBS, MaintBoardConfigKnobs, 0},
       {KIND_LIST, MaintBoardConfigLists, 0}, {KIND_PAGE_CODE, &MaintBoardConfigPagePair, 0}}},
+    {MAINTENANCE_UNAVAILABLE_PAGE, {"Maintenance", "Main"},
+     {{KIND_FRAME, FRAME_STD, 0}, {KIND_PAGE_CODE, &MaintenanceUnavailablePagePair, 0}}},
     {ENGINEERING_MENU_PAGE, {"Vexa Engineering Menu"},
      {{KIND_FRAME, FRAME_STD, 0},
       {KIND_BUTTONS, EngMenu_Buttons, 0},

@@ -2,5 +2,21 @@
 #pragma once
 #include <cstdint>
 
-// 1 when the page is one of the hidden test pages that the screen saver must never cover.
+// The hidden service page ids: none of these pages has a record in either program except the
+// Engineering Menu, so the list's Jump opens only that one (and 2749, 5937 where they exist).
+constexpr uint32_t SECRET_MENU_LIST_PAGE = 0x99995555;      // 9999.5555
+constexpr uint32_t SECRET_SERVICE_PAGE_1 = 0x55550000;      // 5555: no record, no page code
+constexpr uint32_t SECRET_SERVICE_PAGE_2 = 0x77770000;      // 7777: no record, no page code
+constexpr uint32_t SECRET_HSL_RGB_PAGE = 0x27490000;        // 2749
+constexpr uint32_t SECRET_MAINTENANCE_PAGE = 0x59370000;    // 5937
+constexpr uint32_t SECRET_VIDEO_TEST_PAGE = 0x99980000;     // 9998
+constexpr uint32_t SECRET_USB_CHECK_PAGE = 0x99940000;      // 9994
+constexpr uint32_t SECRET_DISPLAY_TEST_PAGE = 0x99960000;   // 9996, the colour pages 9996.1 ... 9996.5
+constexpr uint32_t SECRET_ALL_PAGE_DISPLAY_MODE_PAGE = 0x26830000;  // 2683
+constexpr uint32_t SECRET_DEVICE_TYPE_PAGE = 0x99000000;    // 9900
+constexpr uint32_t SECRET_ENGINEERING_MENU_PAGE = 0x99990000;  // 9999
+constexpr int32_t DISPLAY_TEST_COLOURS = 5;                 // red, green, blue, white, black
+
+// 1 when the page is one of the hidden test pages that the screen saver must never cover: the
+// display test colour pages and the video test page.
 int32_t SecretMenu_IsTestPage(uint32_t page_id);

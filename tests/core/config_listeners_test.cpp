@@ -14,6 +14,7 @@
 #include "core/pages.h"
 #include "core/predicates.h"
 #include "core/standin_trace.h"
+#include "pages/maintenance/all_page_display.h"
 #include "tests/core/model_link.h"
 #include "tests/support/fixtures.h"
 
@@ -238,7 +239,7 @@ TEST(PanelSettings, CompactKeyModuleAndInitialMenu) {
   link.Feed("Info@Operation Setup Data@Initial Menu Set#73110000");
   EXPECT_EQ(InitialMenuSet, 0x73110000u);
 
-  size_t mark = StandinModel().calls.size();
+  AllPageDisp.memory_count = 0;
   link.Feed("Option@Debug@Memory count#123");
-  EXPECT_EQ(CountOf(StandinCallsFrom(mark), "AllPageDisp_SetMemoryCount(123)"), 1);
+  EXPECT_EQ(AllPageDisp.memory_count, 123);  // the All Page Display driver took it
 }

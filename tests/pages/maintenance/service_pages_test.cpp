@@ -1,0 +1,202 @@
+// The Secret Menu List, the display tests, the Maintenance not-available page and the Device Type
+// Setting page (the hidden pages get records of the test's own: the programs have none).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "components/frame.h"
+#include "core/devices.h"
+#include "core/page_tables.h"
+#include "core/pages.h"
+#include "core/settings.h"
+#include "pages/maintenance/service/device_type.h"
+#include "pages/maintenance/service/secret_menu.h"
+#include "tests/pages/operation/operation_page_support.h"
+#include "tests/support/screen.h"
+
+namespace {
+
+const PageRecord kHiddenPages[] = {
+    {SECRET_MENU_LIST_PAGE, {"Secret Menu List"},
+     {{KIND_FRAME, FRAME_STD, 0},
+      {KIND_LIST, SecretMenuListLists, 0},
+      {KIND_BUTTONS, SecretMenuListButtons, 0},
+      {KIND_KNOBS, SecretMenuListKnobs, 0},
+      {KIND_PAGE_CODE, &SecretMenuListPagePair, 0}}},
+    {0x59370000, {"Maintenance", "Main"}, {}},
+    {0x99990000, {"Vexa Engineering Menu"}, {}},
+    {SECRET_DISPLAY_TEST_PAGE, {"Display Test"}, {{KIND_BUTTONS, DisplayTestSelectButtons, 0}}},
+    {0x99960001, {"Display Test", "Red"}, {{KIND_PAGE_CODE, &DisplayTestPagePairs[0], 0}}},
+    {0x99960002, {"Display Test", "Green"}, {{KIND_PAGE_CODE, &DisplayTestPagePairs[1], 0}}},
+    {SECRET_DEVICE_TYPE_PAGE, {"Device Type Setting"},
+     {{KIND_BUTTONS, DeviceTypeSettingButtons, 0}, {KIND_PAGE_CODE, &DeviceTypeSettingPagePair, 0}}},
+    {PAGE_TABLE_END, {}, {}},
+};
+
+bool Inhibited(int32_t id) {
+  const Button* b = page_test::ButtonOf(id);
+  return b && b->inhibit != 0;
+}
+
+}  // namespace
+
+class ServicePages : public OperationPageTest {
+ protected:
+  void SetUp() override {
+    OperationPageTest::SetUp();
+    DeviceRecords_Init();
+    DeviceStructure();
+    RequestedPageId = 0;
+    SecretMenuSelected = 0;
+    DeviceTypeVisits = 0;
+  }
+  void TearDown() override {
+    SDL_ShowCursor(SDL_ENABLE);
+    Page_InstallTable(nullptr);
+    OperationPageTest::TearDown();
+  }
+  void Hidden() { Page_InstallTable(kHiddenPages); }
+  void Knob(int32_t value) { DispatchMessage(LMSG_KNOBVAR, 1, value, 0, 0); }
+  void PassPending() {
+    if (RequestedPageId == 0) return;
+    const uint32_t id = RequestedPageId;
+    RequestedPageId = 0;
+    CreatePage(id);
+  }
+};
+
+TEST_F(ServicePages, TheSecretListShowsTheRowsThatHaveRecordsAndJumps) {
+  Hidden();
+  Show(SECRET_MENU_LIST_PAGE);
+  EXPECT_EQ(CellOf(1, 0, 3), "4");
+  EXPECT_EQ(CellOf(1, 1, 3), "5937");
+  EXPECT_EQ(CellOf(1, 2, 3), "Main");
+  EXPECT_EQ(CellOf(1, 1, 9), "9999");
+  EXPECT_EQ(CellOf(1, 2, 9), "Vexa Engineering Menu");
+  EXPECT_EQ(CellOf(1, 1, 0), "");
+
+  for (int32_t v : {0, 11}) {
+    Knob(v);
+    EXPECT_EQ(SecretMenuSelected, 0) << v;
+  }
+  Knob(10);
+  EXPECT_EQ(SecretMenuSelected, 9);
+  DispatchMessage(LMSG_LISTSEL, 1, 9, 0, 0);
+  EXPECT_EQ(SecretMenuSelected, 9);
+  EXPECT_TRUE(List_IsRowSelected(1, 9));
+
+  TouchButton(54);  // Jump
+  EXPECT_EQ(RequestedPageId, 0x99990000u);
+  PassPending();
+  EXPECT_EQ(CurrentPageId, 0x99990000u);
+
+  Show(SECRET_MENU_LIST_PAGE);
+  Knob(1);  // row 1: no record anywhere
+  TouchButton(54);
+  EXPECT_EQ(RequestedPageId, SECRET_SERVICE_PAGE_1);
+  PassPending();
+  EXPECT_EQ(CurrentPageId, SECRET_MENU_LIST_PAGE);
+}
+
+TEST_F(ServicePages, ADisplayTestFillsTheScreenUntilAPressReturnsToTheSelection) {
+  Hidden();
+  Show(0x99960001);
+  EXPECT_EQ(CountColour(0, 0, 799, 599, 0xFF0000), 800 * 600);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+  Touch(400, 300);
+  EXPECT_EQ(RequestedPageId, SECRET_DISPLAY_TEST_PAGE);
+  PassPending();
+  EXPECT_EQ(CurrentPageId, SECRET_DISPLAY_TEST_PAGE);
+  EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+  EXPECT_EQ(SecretMenu_IsTestPage(0x99960001), 1);
+  EXPECT_EQ(SecretMenu_IsTestPage(0x99960005), 1);
+  EXPECT_EQ(SecretMenu_IsTestPage(SECRET_VIDEO_TEST_PAGE), 1);
+  EXPECT_EQ(SecretMenu_IsTestPage(SECRET_DISPLAY_TEST_PAGE), 0);
+  EXPECT_EQ(SecretMenu_IsTestPage(0x99960006), 0);
+}
+
+TEST_F(ServicePages, ASystemWithoutMaintenanceDataShowsTheNotAvailablePage) {
+  SwrRecords[0].model_type = 1;
+  std::snprintf(SwrRecords[1].name, sizeof SwrRecords[1].name, "SWR2");
+  std::snprintf(SwrRecords[1].id, sizeof SwrRecords[1].id, "SWR001D002");
+  SwrRecords[1].model_type = 2;
+  SwrRecordCount = 2;
+  DmeRecords[0].model_type = 1;
+  PanelAssign[1].main = 1;
+  PanelAssign[1].second = 2;
+  SwitcherAssign[1][0] = 1;
+  DeviceStructure();
+  for (uint32_t id : {0x59370000u, 0x59370001u, 0x59370009u}) {
+    ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
+    Tick(0);
+    ASSERT_NE(Page_CurrentRecord(), nullptr);
+    EXPECT_EQ(Page_CurrentRecord()->id, MAINTENANCE_UNAVAILABLE_PAGE) << std::hex << id;
+    EXPECT_TRUE(ShowsText(120, 100, "Sorry. This menu is not available for this system.", 9, 0xFFFFFF));
+  }
+  SwrRecords[0].model_type = 64;
+  DeviceStructure();
+  const PageRecord* real = FindPage(0x59370000);
+  EXPECT_TRUE(real == nullptr || real->id != MAINTENANCE_UNAVAILABLE_PAGE);
+}
+
+TEST_F(ServicePages, DeviceTypeKeysAreUsableFromTheThirdConsecutiveEntry) {
+  Hidden();
+  Show(SECRET_DEVICE_TYPE_PAGE);
+  EXPECT_TRUE(Inhibited(17));
+  Show(SECRET_DEVICE_TYPE_PAGE);
+  EXPECT_TRUE(Inhibited(65));
+  Show(SECRET_DEVICE_TYPE_PAGE);
+  EXPECT_FALSE(Inhibited(17));
+  EXPECT_FALSE(Inhibited(49));
+  Show(SECRET_DISPLAY_TEST_PAGE);
+  Show(SECRET_DEVICE_TYPE_PAGE);
+  EXPECT_TRUE(Inhibited(33));
+}
+
+TEST_F(ServicePages, DeviceTypeDmeKeysSetTheDmeModels) {
+  std::snprintf(DmeRecords[1].name, sizeof DmeRecords[1].name, "DME2");
+  std::snprintf(DmeRecords[1].id, sizeof DmeRecords[1].id, "DME001D002");
+  DmeRecordCount = 2;
+  PanelAssign[1].main = 1;
+  SwitcherAssign[1][0] = 1;
+  SwitcherAssign[1][1] = 2;
+  DeviceStructure();
+  ASSERT_EQ(ActiveDmeCount, 2);
+  Hidden();
+  for (int i = 0; i < 3; ++i) Show(SECRET_DEVICE_TYPE_PAGE);
+  GL_DmeModel[0] = GL_DmeModel[1] = 0;
+  TouchButton(37);  // 32
+  EXPECT_EQ(GL_DmeModel[0], 5);
+  EXPECT_EQ(GL_DmeModel[1], 2);
+  EXPECT_EQ(DmeRecords[1].model_type, 4);
+  EXPECT_EQ(DmeModelType, 32);
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Device Type Setting@DME"),
+                  reinterpret_cast<intptr_t>("16"), 0, 0);
+  EXPECT_EQ(DmeModelType, 16);
+  EXPECT_EQ(DmeRecords[0].model_type, 16);
+  EXPECT_EQ(GL_DmeModel[0], 5);
+  EXPECT_EQ(GL_DmeModel[1], 2);
+  TouchButton(49);  // SWR 1
+  EXPECT_EQ(SwrModelType, 1);
+  EXPECT_EQ(SwrRecords[0].model_type, 1);
+}
+
+TEST_F(ServicePages, DeviceTypeRefreshAsksForTheModelCodesAndShowsZero) {
+  Hidden();
+  for (int i = 0; i < 3; ++i) Show(SECRET_DEVICE_TYPE_PAGE);
+  for (int32_t key : {17, 33, 49}) TouchButton(key);  // model 1 each
+  ASSERT_EQ(PnlModelType, 1);
+  ASSERT_EQ(SwrModelType, 1);
+  ASSERT_EQ(DmeModelType, 1);
+  Sent();
+  Handled().clear();
+  TouchButton(66);  // Refresh
+  EXPECT_FALSE(Starting(Sent(), "read Engineering Setup@DME@Model@DME1").empty());
+  Tick(10);
+  for (const char* item : {"LOCAL@Device Type Setting@PNL#0", "LOCAL@Device Type Setting@SWR#0",
+                           "LOCAL@Device Type Setting@DME#0"})
+    EXPECT_TRUE(Has(Handled(), item)) << item;
+}

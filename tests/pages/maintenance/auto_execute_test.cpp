@@ -1,0 +1,125 @@
+// The Auto Execute Menu page on a record of the test's own (the programs have none): the lines of
+// "/autoexec.txt", the raw sends after their delays, the run counter and the continuous load.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/page_tables.h"
+#include "core/pages.h"
+#include "core/settings.h"
+#include "macros/menu_macro.h"
+#include "pages/maintenance/service/auto_execute.h"
+#include "tests/pages/operation/operation_page_support.h"
+#include "tests/support/screen.h"
+
+namespace {
+
+constexpr uint32_t kPage = 0x74990000;  // the test's own id: no code names the page's
+const PageRecord kPages[] = {
+    {kPage, {"Auto Execute Menu"},
+     {{KIND_LIST, AutoExecuteMenuLists, 0},
+      {KIND_BUTTONS, AutoExecuteMenuButtons, 0},
+      {KIND_KNOBS, AutoExecuteMenuKnobs, 0},
+      {KIND_PAGE_CODE, &AutoExecuteMenuPagePair, 0}}},
+    {PAGE_TABLE_END, {}, {}},
+};
+
+}  // namespace
+
+class AutoExecute : public OperationPageTest {
+ protected:
+  void SetUp() override {
+    OperationPageTest::SetUp();
+    Page_InstallTable(kPages);
+    saved_load_ = GL_ContinuousLoad;
+    MenuMacroUnrestrict = 0;
+  }
+  void TearDown() override {
+    GL_ContinuousLoad = saved_load_;
+    MenuMacroUnrestrict = 0;
+    Page_InstallTable(nullptr);
+    OperationPageTest::TearDown();
+  }
+  void Enter(const std::string& file) {
+    WriteFile(root_.At("/autoexec.txt"), file);
+    Show(kPage);
+    AutoExec_Seed(12345);
+    Sent();
+  }
+  // Milliseconds of 10 ms ticks until the next raw send (at most a limit).
+  int32_t UntilNextSend(int32_t limit = 5000) {
+    for (int32_t ms = 10; ms <= limit; ms += 10) {
+      Tick(10);
+      if (!Starting(Sent(), "raw ").empty()) return ms;
+    }
+    return -1;
+  }
+  int32_t saved_load_ = 0;
+};
+
+TEST_F(AutoExecute, OnlyCompleteLinesAreLoadedAndStartSendsTheFirstAtOnce) {
+  Enter("#c,1,2\nput A@B#1,500,1500\nx,5\n");
+  ASSERT_EQ(AutoExec.count, 1);
+  EXPECT_STREQ(AutoExec.lines[0].command, "put A@B#1");
+  EXPECT_EQ(CellOf(1, 1, 0), "500");
+  EXPECT_EQ(CellOf(1, 2, 0), "1500");
+  TouchButton(51);  // Start
+  EXPECT_EQ(Starting(Sent(), "raw "), (std::vector<std::string>{"raw put A@B#1"}));
+  EXPECT_EQ(AutoExec.run_count, 1);
+  EXPECT_TRUE(ShowsTextOver(510, 462, "1", 9, 0x000000, 0xE48B1B));
+  for (int i = 0; i < 5; ++i) {
+    const int32_t ms = UntilNextSend();
+    EXPECT_GE(ms, 500);
+    EXPECT_LE(ms, 1510);
+  }
+  TouchButton(52);  // Stop
+  EXPECT_EQ(UntilNextSend(3000), -1);
+}
+
+TEST_F(AutoExecute, ReversedBoundsStillGiveADelayBetweenThem) {
+  Enter("put C@D#2,2000,1000\n");
+  TouchButton(51);
+  Sent();
+  for (int i = 0; i < 5; ++i) {
+    const int32_t ms = UntilNextSend();
+    EXPECT_GE(ms, 1000);
+    EXPECT_LE(ms, 2010);
+  }
+}
+
+TEST_F(AutoExecute, AnOverlongLineIsDroppedWhole) {
+  const std::string longline = "put E@F#" + std::string(1500, 'x') + ",1,2";
+  Enter(longline + "\nput G@H#1,10,20\n" + "put I@J#" + std::string(1015 - 8, 'y') + ",1,2\n");
+  ASSERT_EQ(AutoExec.count, 2);
+  EXPECT_STREQ(AutoExec.lines[0].command, "put G@H#1");
+  EXPECT_EQ(std::string(AutoExec.lines[1].command).size(), 1015u - 8u + 8u);
+}
+
+TEST_F(AutoExecute, AShortContinuousLoadBecomesOneSecond) {
+  GL_ContinuousLoad = 500;
+  Enter("");
+  EXPECT_EQ(GL_ContinuousLoad, 1000);
+  const KnobObject* knob = page_test::KnobWithId(3);
+  ASSERT_NE(knob, nullptr);
+  EXPECT_EQ(knob->value, 1);
+  DispatchMessage(LMSG_KNOBVAR, 3, 4, 0, 0);
+  EXPECT_EQ(GL_ContinuousLoad, 4000);
+  GL_ContinuousLoad = 0;
+  Show(kPage);
+  EXPECT_EQ(GL_ContinuousLoad, 0);
+}
+
+TEST_F(AutoExecute, TheButtonsFollowTheSequenceAndUnrestrictToggles) {
+  Enter("put A@B#1,500,1500\n");
+  EXPECT_TRUE(page_test::ButtonOf(52)->inhibit);
+  EXPECT_FALSE(page_test::ButtonOf(51)->inhibit);
+  TouchButton(51);
+  EXPECT_TRUE(page_test::ButtonOf(51)->inhibit);
+  EXPECT_FALSE(page_test::ButtonOf(52)->inhibit);
+  TouchButton(52);
+  Handled().clear();
+  TouchButton(54);
+  EXPECT_EQ(MenuMacroUnrestrict, 1);
+  EXPECT_TRUE(Has(Handled(), "LOCAL@Auto Execute Menu@MenuMacroUnrestrict#true"));
+}

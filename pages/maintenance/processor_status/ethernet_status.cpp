@@ -54,6 +54,25 @@ bool AssignedTo(int32_t s, int32_t d) {
   return false;
 }
 
+// A link notice "<unit>,<peer>,<status>" into one side's tables, indexed [switcher][DME].
+template <size_t A, size_t B>
+int32_t LinkNotice(const char* value, const char* const (&units)[A], const char* const (&peers)[B], bool dme_first,
+                   int32_t (&fault)[ETH_SWITCHERS][ETH_DMES], int32_t (&reported)[ETH_SWITCHERS][ETH_DMES]) {
+  char work[kWorkSize];
+  char* f[3];
+  if (!SplitValue(value, work, f, 3)) return -1;
+  const int32_t unit = IndexOf(units, f[0]);
+  const int32_t peer = IndexOf(peers, f[1]);
+  if (unit < 0 || peer < 0) return 0;
+  const int32_t s = dme_first ? peer : unit;
+  const int32_t d = dme_first ? unit : peer;
+  fault[s][d] = std::strcmp(f[2], kGood) == 0 ? 0 : 1;
+  reported[s][d] = 1;
+  ProcStatus_DeriveMasks();
+  EthStatus.links_dirty = 1;
+  return 0;
+}
+
 }  // namespace
 
 EthernetStatusModel EthStatus = InitialModel();
@@ -61,31 +80,11 @@ EthernetStatusModel EthStatus = InitialModel();
 void EthStatus_Reset() { EthStatus = InitialModel(); }
 
 int32_t ProcStatus_OnSwrEthernet(const char* value) {
-  char work[kWorkSize];
-  char* f[3];
-  if (!SplitValue(value, work, f, 3)) return -1;
-  const int32_t s = IndexOf(kSwitchers, f[0]);
-  const int32_t d = IndexOf(kDmes, f[1]);
-  if (s < 0 || d < 0) return 0;
-  EthStatus.swr_dme_fault[s][d] = std::strcmp(f[2], kGood) == 0 ? 0 : 1;
-  EthStatus.swr_dme_reported[s][d] = 1;
-  ProcStatus_DeriveMasks();
-  EthStatus.links_dirty = 1;
-  return 0;
+  return LinkNotice(value, kSwitchers, kDmes, false, EthStatus.swr_dme_fault, EthStatus.swr_dme_reported);
 }
 
 int32_t ProcStatus_OnDmeEthernet(const char* value) {
-  char work[kWorkSize];
-  char* f[3];
-  if (!SplitValue(value, work, f, 3)) return -1;
-  const int32_t d = IndexOf(kDmes, f[0]);
-  const int32_t s = IndexOf(kDmeSwitchers, f[1]);
-  if (s < 0 || d < 0) return 0;
-  EthStatus.dme_swr_fault[s][d] = std::strcmp(f[2], kGood) == 0 ? 0 : 1;
-  EthStatus.dme_swr_reported[s][d] = 1;
-  ProcStatus_DeriveMasks();
-  EthStatus.links_dirty = 1;
-  return 0;
+  return LinkNotice(value, kDmes, kDmeSwitchers, true, EthStatus.dme_swr_fault, EthStatus.dme_swr_reported);
 }
 
 int32_t ProcStatus_OnPnlEthernet(const char* value) {

@@ -13,6 +13,8 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "pages/maintenance/all_page_display.h"
+#include "pages/maintenance/service/service_keys.h"
+#include "pages/maintenance/all_page_display.h"
 
 int32_t TopMenuMode = 0;
 int32_t ProcStatusDemoSwitch = 0;
@@ -28,11 +30,6 @@ constexpr const char* kCursor = "LOCAL@Edit Menu@Mode@Corsor";
 constexpr const char* kGrid = "LOCAL@Edit Menu@Mode@Disp";
 constexpr const char* kDemo = "LOCAL@Menu7431@Mode@Demo";
 constexpr int32_t kIntervalKnob = 1, kLoopsKnob = 2;
-
-constexpr ButtonRecord Key(int32_t id, const char* label, const char* caption, int32_t type, int32_t x, int32_t y,
-                           const char* item) {
-  return {id, label, caption, type, x, y, x + 84, y + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
 
 void PostFlag(const char* path, int32_t on) {
   char line[96];
@@ -92,20 +89,20 @@ void OnKey(const char* path, const char* value) {
 }  // namespace
 
 const ButtonRecord AllPageDisplayModeButtons[] = {
-    Key(17, "1000", "@Mode", BT_TOGGLE, 112, 96, "LOCAL@All Page Display Mode@select@0#*"),
-    Key(18, "MP2", "@Mode", BT_TOGGLE, 210, 96, "LOCAL@All Page Display Mode@select@1#*"),
-    Key(19, "6000", "@Mode", BT_TOGGLE, 308, 96, "LOCAL@All Page Display Mode@select@2#*"),
-    Key(20, "MP2+\n6000", "@Mode", BT_TOGGLE, 406, 96, "LOCAL@All Page Display Mode@select@3#*"),
-    Key(33, "1", "@DME", BT_SELECT, 112, 184, "LOCAL@All Page Display Mode@DME#1"),
-    Key(34, "2", "@DME", BT_SELECT, 210, 184, "LOCAL@All Page Display Mode@DME#2"),
-    Key(35, "4", "@DME", BT_SELECT, 308, 184, "LOCAL@All Page Display Mode@DME#3"),
-    Key(36, "8", "@DME", BT_SELECT, 406, 184, "LOCAL@All Page Display Mode@DME#4"),
-    Key(49, "Endless\nLoop", nullptr, BT_TOGGLE, 112, 272, "LOCAL@All Page Display Mode@Endless Loop#*"),
-    Key(50, "Top Menu", "@Edit Menu", BT_TOGGLE, 210, 272, "LOCAL@Top Menu@Mode#*"),
-    Key(51, "Cursor", "@Edit Menu", BT_TOGGLE, 308, 272, "LOCAL@Edit Menu@Mode@Corsor#*"),
-    Key(52, "Grid", "@Edit Menu", BT_TOGGLE, 406, 272, "LOCAL@Edit Menu@Mode@Disp#*"),
-    Key(53, "Demo", "@Edit Menu", BT_TOGGLE, 504, 272, "LOCAL@Menu7431@Mode@Demo#*"),
-    Key(54, "START", nullptr, BT_MOMENTARY, 602, 448, "LOCAL@All Page Display Mode@Push START#*"),
+    ServiceKey(17, "1000", BT_TOGGLE, 112, 96, "LOCAL@All Page Display Mode@select@0#*", "@Mode"),
+    ServiceKey(18, "MP2", BT_TOGGLE, 210, 96, "LOCAL@All Page Display Mode@select@1#*", "@Mode"),
+    ServiceKey(19, "6000", BT_TOGGLE, 308, 96, "LOCAL@All Page Display Mode@select@2#*", "@Mode"),
+    ServiceKey(20, "MP2+\n6000", BT_TOGGLE, 406, 96, "LOCAL@All Page Display Mode@select@3#*", "@Mode"),
+    ServiceKey(33, "1", BT_SELECT, 112, 184, "LOCAL@All Page Display Mode@DME#1", "@DME"),
+    ServiceKey(34, "2", BT_SELECT, 210, 184, "LOCAL@All Page Display Mode@DME#2", "@DME"),
+    ServiceKey(35, "4", BT_SELECT, 308, 184, "LOCAL@All Page Display Mode@DME#3", "@DME"),
+    ServiceKey(36, "8", BT_SELECT, 406, 184, "LOCAL@All Page Display Mode@DME#4", "@DME"),
+    ServiceKey(49, "Endless\nLoop", BT_TOGGLE, 112, 272, "LOCAL@All Page Display Mode@Endless Loop#*"),
+    ServiceKey(50, "Top Menu", BT_TOGGLE, 210, 272, "LOCAL@Top Menu@Mode#*", "@Edit Menu"),
+    ServiceKey(51, "Cursor", BT_TOGGLE, 308, 272, "LOCAL@Edit Menu@Mode@Corsor#*", "@Edit Menu"),
+    ServiceKey(52, "Grid", BT_TOGGLE, 406, 272, "LOCAL@Edit Menu@Mode@Disp#*", "@Edit Menu"),
+    ServiceKey(53, "Demo", BT_TOGGLE, 504, 272, "LOCAL@Menu7431@Mode@Demo#*", "@Edit Menu"),
+    ServiceKey(54, "START", BT_MOMENTARY, 602, 448, "LOCAL@All Page Display Mode@Push START#*"),
     {0},
 };
 const KnobRecord AllPageDisplayModeKnobs[] = {

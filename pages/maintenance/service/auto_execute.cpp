@@ -17,6 +17,7 @@
 #include "core/platform/path_root.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "pages/maintenance/service/service_keys.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 #include "macros/menu_macro.h"
@@ -31,10 +32,6 @@ constexpr size_t kLineSize = 1024;  // 1023 characters and the line end
 constexpr const char* kUnrestrict = "LOCAL@Auto Execute Menu@MenuMacroUnrestrict";
 
 std::mt19937 g_random;
-
-constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t x, int32_t y, const char* item) {
-  return {id, label, nullptr, type, x, y, x + 84, y + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
 
 // Leading decimal digits (with a sign); anything else is 0.
 int32_t Bound(const char* text) {
@@ -143,10 +140,10 @@ void OnKey(const char* path) {
 }  // namespace
 
 const ButtonRecord AutoExecuteMenuButtons[] = {
-    Key(49, "Refresh", BT_MOMENTARY, 112, 448, "LOCAL@Auto Execute Menu@Refresh#*"),
-    Key(51, "Start", BT_MOMENTARY, 308, 448, "LOCAL@Auto Execute Menu@Start#*"),
-    Key(52, "Stop", BT_MOMENTARY, 406, 448, "LOCAL@Auto Execute Menu@Stop#*"),
-    Key(54, "Macro\nUnrestrict", BT_TOGGLE, 602, 448, "LOCAL@Auto Execute Menu@MenuMacroUnrestrict#*"),
+    ServiceKey(49, "Refresh", BT_MOMENTARY, 112, 448, "LOCAL@Auto Execute Menu@Refresh#*"),
+    ServiceKey(51, "Start", BT_MOMENTARY, 308, 448, "LOCAL@Auto Execute Menu@Start#*"),
+    ServiceKey(52, "Stop", BT_MOMENTARY, 406, 448, "LOCAL@Auto Execute Menu@Stop#*"),
+    ServiceKey(54, "Macro\nUnrestrict", BT_TOGGLE, 602, 448, "LOCAL@Auto Execute Menu@MenuMacroUnrestrict#*"),
     {0},
 };
 const ListRecord AutoExecuteMenuLists[] = {

@@ -12,6 +12,7 @@
 #include "core/page_tables.h"
 #include "core/pages.h"
 #include "core/text.h"
+#include "pages/maintenance/service/service_keys.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 
@@ -31,10 +32,6 @@ constexpr int32_t kKnob = 1;
 constexpr int32_t kWindow = 1;  // rows marked at a time
 constexpr const char* kJumpItem = "LOCAL@Secret Menu List@Jump";
 
-constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t x, int32_t y, const char* item) {
-  return {id, label, nullptr, type, x, y, x + 84, y + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-
 void MarkSelected(int32_t mode) {
   List_SetAll(kList, 0);
   List_SelectRange(kList, SecretMenuSelected, kWindow, mode);
@@ -50,7 +47,7 @@ int32_t DisplayTestInit(int32_t on) {
 }  // namespace
 
 const ButtonRecord SecretMenuListButtons[] = {
-    Key(54, "Jump", BT_MOMENTARY, 602, 448, "LOCAL@Secret Menu List@Jump#*"),
+    ServiceKey(54, "Jump", BT_MOMENTARY, 602, 448, "LOCAL@Secret Menu List@Jump#*"),
     {0},
 };
 const ListRecord SecretMenuListLists[] = {
@@ -62,9 +59,9 @@ const KnobRecord SecretMenuListKnobs[] = {
     {0},
 };
 const ButtonRecord DisplayTestSelectButtons[] = {
-    Key(33, "Red", BT_JUMP, 112, 272, "#99960001"),   Key(34, "Green", BT_JUMP, 210, 272, "#99960002"),
-    Key(35, "Blue", BT_JUMP, 308, 272, "#99960003"),  Key(36, "White", BT_JUMP, 406, 272, "#99960004"),
-    Key(37, "Black", BT_JUMP, 504, 272, "#99960005"), {0},
+    ServiceKey(33, "Red", BT_JUMP, 112, 272, "#99960001"),   ServiceKey(34, "Green", BT_JUMP, 210, 272, "#99960002"),
+    ServiceKey(35, "Blue", BT_JUMP, 308, 272, "#99960003"),  ServiceKey(36, "White", BT_JUMP, 406, 272, "#99960004"),
+    ServiceKey(37, "Black", BT_JUMP, 504, 272, "#99960005"), {0},
 };
 const PageProcPair SecretMenuListPagePair = {SecretMenuListPage_Proc, SecretMenuListPage_Init};
 const PageProcPair DisplayTestPagePairs[DISPLAY_TEST_COLOURS] = {

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "pages/setup_system/hidden_pages.h"
+
 // The hidden service page ids: none of these pages has a record in either program except the
 // Engineering Menu, so the list's Jump opens only that one (and 2749, 5937 where they exist).
 constexpr uint32_t SECRET_MENU_LIST_PAGE = 0x99995555;      // 9999.5555
@@ -9,9 +11,11 @@ constexpr uint32_t SECRET_SERVICE_PAGE_1 = 0x55550000;      // 5555: no record, 
 constexpr uint32_t SECRET_SERVICE_PAGE_2 = 0x77770000;      // 7777: no record, no page code
 constexpr uint32_t SECRET_HSL_RGB_PAGE = 0x27490000;        // 2749
 constexpr uint32_t SECRET_MAINTENANCE_PAGE = 0x59370000;    // 5937
-constexpr uint32_t SECRET_VIDEO_TEST_PAGE = 0x99980000;     // 9998
+constexpr uint32_t SECRET_VIDEO_TEST_PAGE = VIDEO_TEST_PAGE;  // the System pages' video test
 constexpr uint32_t SECRET_USB_CHECK_PAGE = 0x99940000;      // 9994
-constexpr uint32_t SECRET_DISPLAY_TEST_PAGE = 0x99960000;   // 9996, the colour pages 9996.1 ... 9996.5
+// The display test selection page (where the video test returns too) and its five colour pages.
+constexpr uint32_t SECRET_DISPLAY_TEST_PAGE = VIDEO_TEST_RETURN_PAGE;
+constexpr uint32_t SECRET_DISPLAY_COLOUR_PAGE = 0x99960001;  // 9996.1 ... 9996.5
 constexpr uint32_t SECRET_ALL_PAGE_DISPLAY_MODE_PAGE = 0x26830000;  // 2683
 constexpr uint32_t SECRET_DEVICE_TYPE_PAGE = 0x99000000;    // 9900
 constexpr uint32_t SECRET_ENGINEERING_MENU_PAGE = 0x99990000;  // 9999

@@ -73,7 +73,7 @@ const PageProcPair MaintenanceUnavailablePagePair = {MaintenanceUnavailablePage_
 
 int32_t SecretMenu_IsTestPage(uint32_t page_id) {
   if (page_id == SECRET_VIDEO_TEST_PAGE) return 1;
-  return page_id > SECRET_DISPLAY_TEST_PAGE && page_id <= SECRET_DISPLAY_TEST_PAGE + DISPLAY_TEST_COLOURS ? 1 : 0;
+  return page_id >= SECRET_DISPLAY_COLOUR_PAGE && page_id < SECRET_DISPLAY_COLOUR_PAGE + DISPLAY_TEST_COLOURS ? 1 : 0;
 }
 
 int32_t SecretMenuList_FillNames() {

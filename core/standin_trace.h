@@ -12,8 +12,6 @@
 struct StandinModelState {
   int32_t tracing = 0;             // calls are recorded only while this is above 0
   std::vector<std::string> calls;  // "Name(arg,arg)" per call, in order
-  // Answers and switches.
-  int32_t auto_load_answer = 0;     // AutoLoad_DataExist
 };
 
 inline StandinModelState& StandinModel() {

@@ -42,6 +42,10 @@ int32_t AutoLoad_DataExist(const char* unit);
 int32_t AutoLoad_Start(const char* unit);
 int32_t AutoLoad_CollectFmFile(intptr_t c, intptr_t d);
 int32_t AutoLoad_LoadFmFolders();
+int32_t AutoLoad_Finish(int32_t line, intptr_t argument);  // the transfer's completion; 1 errors listed
+// Forgets every search, collected request and started load (the transfer list only when no job
+// holds it).
+int32_t AutoLoad_Reset();
 extern int32_t AutoLoad_JobId;  // id of the auto-load find job (operation code 64)
 
 // Kinds 12 (stills) and 16 (clips); null tears the panel down.

@@ -1,5 +1,5 @@
-// Stand-ins for the still names, external-HDD messages and auto-load services the listeners call,
-// until their frame-memory parts are built.
+// Stand-ins for the still names and external-HDD messages the listeners call, until their
+// frame-memory parts are built.
 #include <cstdint>
 
 #include "core/standin.h"
@@ -20,20 +20,3 @@ STANDIN int32_t FmHdd_StatusMsg(const char* path, const char* value) {
 STANDIN FmHddPendingMsg* FmHdd_PendingList = nullptr;
 STANDIN int32_t FmHdd_Running = 0;
 
-STANDIN int32_t AutoLoad_DataExist(const char* unit) {
-  StandinTrace("AutoLoad_DataExist(%s)", StandinText(unit));
-  return StandinModel().auto_load_answer;
-}
-STANDIN int32_t AutoLoad_Start(const char* unit) {
-  StandinTrace("AutoLoad_Start(%s)", StandinText(unit));
-  return 0;
-}
-STANDIN int32_t AutoLoad_CollectFmFile(intptr_t c, intptr_t d) {
-  StandinTrace("AutoLoad_CollectFmFile(%ld,%ld)", static_cast<long>(c), static_cast<long>(d));
-  return 0;
-}
-STANDIN int32_t AutoLoad_LoadFmFolders() {
-  StandinTrace("AutoLoad_LoadFmFolders()");
-  return 0;
-}
-STANDIN int32_t AutoLoad_JobId = 0;

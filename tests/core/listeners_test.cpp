@@ -12,12 +12,12 @@
 #include "core/dispatch.h"
 #include "core/pages.h"
 #include "core/settings.h"
-#include "core/standin_trace.h"
 #include "core/startup_commands.h"
 #include "framememory/framememory.h"
 #include "kit/boxes.h"
 #include "tests/core/model_link.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/log_echo.h"
 #include "tests/support/screen.h"
 
 namespace {
@@ -45,12 +45,6 @@ bool HasKey(const PaneRecord* pane, const char* label) {
 // A progress pane keeps its percentage in its first word, a message pane its text in the second.
 int32_t ProgressOf(const PaneRecord* pane) { return pane != nullptr ? static_cast<int32_t>(pane->word[0]) : -1; }
 const char* MessageTextOf(const PaneRecord* pane) { return reinterpret_cast<const char*>(pane->word[1]); }
-
-std::vector<std::string> NewCalls(size_t* mark) {
-  std::vector<std::string> calls = StandinCallsFrom(*mark);
-  *mark = StandinModel().calls.size();
-  return calls;
-}
 
 }  // namespace
 
@@ -197,48 +191,61 @@ TEST(FileProcessing, ProgressOfAllUnitsInOnePane) {
 
 TEST(AutoLoad, PanelCheckRunsOncePerConnectionWhenBothAreKnown) {
   ModelLink link;
-  size_t mark = StandinModel().calls.size();
+  // Every category locked: the panel's check answers at once and starts no search.
+  for (int32_t flag = 4; flag <= 11; ++flag) FileLoadLockMask[flag] = 1;
+  const char* const kCheck = "AutoLoad_DataExist(PNL) called.";
   link.Feed({"CONNECT@Status#OK", "Info@Operation Setup Data@Auto Load#true"});
   EXPECT_EQ(GL_AutoLoad, 1);
-  NewCalls(&mark);
-  ModelLink::Tick();
-  ModelLink::Tick();
-  EXPECT_EQ(CountOf(NewCalls(&mark), "AutoLoad_DataExist(PNL)"), 1);
+  EXPECT_EQ(Occurrences(LogEcho([] {
+              ModelLink::Tick();
+              ModelLink::Tick();
+            }),
+                        kCheck),
+            1);
 
-  // A search still running (1) is asked again at every tick.
+  // A busy File page (answer 1) is asked again at every tick; once free the check ends.
   link.Feed("CONNECT@Status#OK");
-  StandinModel().auto_load_answer = 1;
-  ModelLink::Tick();
-  ModelLink::Tick();
-  EXPECT_EQ(CountOf(NewCalls(&mark), "AutoLoad_DataExist(PNL)"), 2);
-  StandinModel().auto_load_answer = 3;
-  ModelLink::Tick();
-  ModelLink::Tick();
-  EXPECT_EQ(CountOf(NewCalls(&mark), "AutoLoad_DataExist(PNL)"), 1);
+  File_SetBusy(0, 1);
+  EXPECT_EQ(Occurrences(LogEcho([] {
+              ModelLink::Tick();
+              ModelLink::Tick();
+            }),
+                        kCheck),
+            2);
+  File_SetBusy(0, 0);
+  EXPECT_EQ(Occurrences(LogEcho([] {
+              ModelLink::Tick();
+              ModelLink::Tick();
+            }),
+                        kCheck),
+            1);
 
   // A lost connection forgets the setting.
   link.Feed("CONNECT@Status#NG");
   EXPECT_EQ(GL_AutoLoad, -1);
   link.Feed({"Info@Operation Setup Data@Auto Load#false", "CONNECT@Status#OK"});
-  ModelLink::Tick();
-  EXPECT_EQ(CountOf(NewCalls(&mark), "AutoLoad_DataExist(PNL)"), 0);
+  EXPECT_EQ(Occurrences(LogEcho([] { ModelLink::Tick(); }), kCheck), 0);
+  for (int32_t flag = 4; flag <= 11; ++flag) FileLoadLockMask[flag] = 0;
 }
 
 TEST(AutoLoad, UnitRequestsAndFindJobMessages) {
   ModelLink link;
-  size_t mark = StandinModel().calls.size();
-  link.Feed({"Info@Auto Load@Data Exist@SWR1#x", "Info@Auto Load@Start@DME2#x"});
-  std::vector<std::string> calls = NewCalls(&mark);
-  EXPECT_EQ(CountOf(calls, "AutoLoad_DataExist(SWR1)"), 1);
-  EXPECT_EQ(CountOf(calls, "AutoLoad_Start(DME2)"), 1);
+  GL_AutoLoad = -1;
+  std::string log = LogEcho([&link] { link.Feed({"Info@Auto Load@Data Exist@SWR1#x", "Info@Auto Load@Start@DME2#x"}); });
+  EXPECT_EQ(Occurrences(log, "AutoLoad_DataExist(SWR1) called."), 1);
+  EXPECT_EQ(Occurrences(log, "AutoLoad_Start(DME2) called."), 1);
 
+  static const char kPath[] = "/x/SWR000D001/Mpic.FMEM_001.SFM";
+  const intptr_t path = reinterpret_cast<intptr_t>(kPath);
   AutoLoad_JobId = 7;
-  DispatchMessage(LMSG_FILESTATUS, 64, 7, 11, 12);
-  DispatchMessage(LMSG_FILESTATUS, 64, 8, 11, 12);
-  DispatchMessage(LMSG_FILESTATUS, 32, 7, 11, 12);
-  DispatchMessage(LMSG_FILEJOBEND, 64, 7, 0, 0);
-  DispatchMessage(LMSG_FILEJOBEND, 64, 6, 0, 0);
-  calls = NewCalls(&mark);
-  EXPECT_EQ(CountOf(calls, "AutoLoad_CollectFmFile(11,12)"), 1);
-  EXPECT_EQ(CountOf(calls, "AutoLoad_LoadFmFolders()"), 1);
+  log = LogEcho([path] {
+    DispatchMessage(LMSG_FILESTATUS, 64, 7, path, 0);
+    DispatchMessage(LMSG_FILESTATUS, 64, 8, path, 0);
+    DispatchMessage(LMSG_FILESTATUS, 32, 7, path, 0);
+    DispatchMessage(LMSG_FILEJOBEND, 64, 7, 0, 0);
+    DispatchMessage(LMSG_FILEJOBEND, 64, 6, 0, 0);
+  });
+  EXPECT_EQ(Occurrences(log, "AutoLoad_CollectFmFile(/x/SWR000D001/Mpic.FMEM_001.SFM)"), 1);
+  EXPECT_EQ(Occurrences(log, "AutoLoad_LoadFmFolders()"), 1);
+  AutoLoad_JobId = 0;
 }

@@ -155,8 +155,13 @@ TEST_F(StartUpPage, ResumeGreysTheCustomSettingsAndDmeUnitsCannotResume) {
 
 TEST_F(StartUpPage, ThePowerOnFileLoadFollowsTheServerAndSendsTheOpposite) {
   Show(kStartUpPage);
+  // The setting reaching a connected panel starts its power-on auto-load check at the next tick;
+  // with every category locked it answers at once and searches nothing.
+  for (int32_t flag = 4; flag <= 11; ++flag) FileLoadLockMask[flag] = 1;
   Report(kAutoLoad, "true");
   EXPECT_TRUE(BT_IsOn(35));
+  Settle();
+  for (int32_t flag = 4; flag <= 11; ++flag) FileLoadLockMask[flag] = 0;
   Sent();
   TouchButton(35);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Info@Operation Setup Data@Auto Load#false"});

@@ -10,4 +10,3 @@ STANDIN int32_t FM_FreezeSent = 0;
 
 STANDIN int32_t FMClip_Init() { return 0; }
 STANDIN int32_t FMStill_MapWheel(int32_t*, int32_t*, int32_t) { return 0; }
-STANDIN int32_t FMClip_MapWheel(int32_t*, int32_t*, int32_t) { return 0; }

@@ -1,5 +1,5 @@
-// Stand-ins for the still names and external-HDD messages the listeners call, until their
-// frame-memory parts are built.
+// Stand-ins for the store-after-freeze setting and the external-HDD messages the listeners call,
+// until their frame-memory parts are built.
 #include <cstdint>
 
 #include "core/standin.h"
@@ -7,7 +7,6 @@
 #include "framememory/framememory.h"
 
 STANDIN int32_t FM_StoreAfterFreeze = 0;
-STANDIN const char* FMClip_NewStillName() { return "image000"; }
 
 STANDIN int32_t FmHdd_ProgressMsg(int32_t direction, const char* path, const char* value) {
   StandinTrace("FmHdd_ProgressMsg(%d,%s,%s)", direction, StandinText(path), StandinText(value));

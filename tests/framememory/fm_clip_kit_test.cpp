@@ -1,0 +1,381 @@
+// The folder/clip edition's kit: folder tab rows and automatic still names, over the register model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/devices.h"
+#include "core/dispatch_state.h"
+#include "framememory/fm_clip.h"
+#include "framememory/framememory.h"
+#include "tests/framememory/fm_harness.h"
+#include "kit/scrollbar.h"
+#include "tests/support/pixel_probes.h"
+
+namespace {
+
+class FmClipKit : public fm_test::FmTest {
+ protected:
+  void SetUp() override {
+    FmTest::SetUp();
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(50);
+    FmFolderTabs_FreeAll();
+    FMClip_SetStillNameBaseText("image000");
+    for (FmOutputState& o : FmClipOutputs) o = FmOutputState{"", "Blk", 0, 0};
+    FmClipSelected = 0;
+    PostedMessages().clear();
+  }
+  void TearDown() override {
+    FmFolderTabs_FreeAll();
+    FMCtrl_SetRegMax(0);
+    FmTest::TearDown();
+  }
+  // Folders 1..n named f1..fn.
+  static void Folders(int32_t n) {
+    std::string value;
+    for (int32_t k = 1; k <= n; ++k) value += (k > 1 ? "," : "") + std::to_string(k) + ",f" + std::to_string(k);
+    FMCtrl_FolderNameSenseMsg(value.c_str());
+  }
+  static int32_t FolderChanges() {
+    int32_t n = 0;
+    for (const PostedMessage& m : PostedMessages()) n += m.code == LMSG_FMFOLDERCHANGE;
+    return n;
+  }
+};
+
+TEST_F(FmClipKit, MorePagesBetweenTheFirstSevenFoldersAndTheRest) {
+  Folders(8);  // Default and eight: nine slots
+  ASSERT_EQ(FMCtrl_FolderCount(), 9);
+  PostedMessages().clear();
+  FmFolderTabs* row = FmFolderTabs_Create(200, 0);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->selected, 0);
+  FmFolderTabs_Draw(row, 10);
+  EXPECT_TRUE(ShowsImage(115, 200, IMG_PSELm_on));
+  EXPECT_TRUE(ShowsImage(185, 200, IMG_PSELm_off));
+
+  EXPECT_EQ(FmFolderTabs_PressAt(625, 210), 1);  // More >
+  FmFolderTabs_Draw(row, 100);
+  EXPECT_EQ(row->first, 0) << "the press look lasts 150 ms";
+  FmFolderTabs_Draw(row, 60);
+  EXPECT_EQ(row->first, 7);
+  EXPECT_EQ(FolderChanges(), 0);
+
+  // The first tab now shows slot 7; the selected tab posts nothing.
+  FmFolderTabs_PressAt(120, 210);
+  ASSERT_EQ(FolderChanges(), 1);
+  EXPECT_EQ(PostedMessages().back().b, 7);
+  FmFolderTabs_PressAt(120, 210);
+  EXPECT_EQ(FolderChanges(), 1);
+  FmFolderTabs_PressAt(330, 210);  // a tab beyond the folders
+  EXPECT_EQ(FolderChanges(), 1);
+
+  FmFolderTabs_PressAt(625, 210);  // More <
+  FmFolderTabs_Draw(row, 150);
+  EXPECT_EQ(row->first, 0);
+
+  // A row for a folder beyond the seventh starts on the second page; a third row is refused.
+  EXPECT_NE(FmFolderTabs_Create(300, 8), nullptr);
+  EXPECT_EQ(FmFolderTabs_Get(1)->first, 7);
+  EXPECT_EQ(FmFolderTabs_Create(400, 0), nullptr);
+  EXPECT_EQ(FmFolderTabs_SetMark(row, 3), 3);
+}
+
+TEST_F(FmClipKit, WithSevenFoldersMoreIgnoresTouches) {
+  Folders(6);
+  FmFolderTabs* row = FmFolderTabs_Create(200, 0);
+  EXPECT_EQ(FmFolderTabs_Press(row, -1), 0);
+  EXPECT_EQ(row->more_timer, 0);
+  FmFolderTabs_Draw(row, 10);
+  EXPECT_EQ(Probe(625, 210), 0x100E18u);
+}
+
+TEST_F(FmClipKit, NextStillNames) {
+  struct Case {
+    const char* base;
+    const char* used;  // a register name already in use, or null
+    const char* want;
+  };
+  const Case cases[] = {
+      {"image000", nullptr, "image001"}, {"image000", "Simage001", "image002"}, {"clip99", nullptr, "clip100"},
+      {"abcdefgh", nullptr, "abcdefg1"}, {"abc", nullptr, "abc1"},               {"x99999999", nullptr, "00000000"},
+  };
+  int32_t reg = 1;
+  ActiveSwrCount = 0;  // without a switcher: no short names
+  for (const Case& c : cases) {
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(50);
+    if (c.used) FMCtrl_FileNameSenseMsg((std::to_string(reg) + ",81," + c.used).c_str());
+    FMClip_SetStillNameBaseText(c.base);
+    EXPECT_STREQ(FMClip_NewStillName(), c.want) << c.base;
+  }
+  // A switcher with four DME channels stores "A"/"B" halves: names are a character shorter.
+  ActiveSwrCount = 1;
+  FMClip_SetStillNameBaseText("image000");
+  EXPECT_STREQ(FMClip_NewStillName(), "imag001");
+  FMCtrl_FileNameSenseMsg("2,81,Mimag001B");
+  EXPECT_STREQ(FMClip_NewStillName(), "imag002");
+}
+
+TEST_F(FmClipKit, TheBaseFollowsTheSelectedOutput) {
+  FmClipSelected = 1;
+  FmClipOutputs[1] = FmOutputState{"MnewsA", "Fil", 0, 0};
+  FMClip_SetStillNameBase(1);  // the switcher has function 31: the "A" goes
+  EXPECT_STREQ(FMClip_StillNameBase(), "news");
+  EXPECT_STREQ(FMClip_NewStillName(), "news1");
+  FmClipOutputs[1] = FmOutputState{"Mclip0002", "Clp", 0, 0};
+  FMClip_SetStillNameBase(1);
+  EXPECT_STREQ(FMClip_StillNameBase(), "image000");
+  FmClipOutputs[1] = FmOutputState{"", "Thr", 0, 0};
+  FMClip_SetStillNameBaseText("keep");
+  FMClip_SetStillNameBase(1);
+  EXPECT_STREQ(FMClip_StillNameBase(), "keep");
+}
+
+}  // namespace
+
+namespace {
+
+class FmLists : public FmClipKit {
+ protected:
+  void TearDown() override {
+    FmView_FreeAll();
+    FmClipKit::TearDown();
+  }
+  // Registers 1.. with these names, all in the folder with that number.
+  static void Files(std::initializer_list<const char*> names, int32_t folder, int32_t first = 1) {
+    int32_t n = first;
+    std::string folders;
+    for (const char* name : names) {
+      FMCtrl_FileNameSenseMsg((std::to_string(n) + ",81," + name).c_str());
+      ++n;
+    }
+    for (int32_t i = 0; i < n - 1; ++i) folders += "00";
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02X", folder);
+    for (int32_t i = first - 1; i < n - 1; ++i) folders.replace(static_cast<size_t>(2 * i), 2, hex);
+    // Only the new registers change: rewrite the older ones with their own folders.
+    for (int32_t i = 0; i < first - 1; ++i) {
+      std::snprintf(hex, sizeof hex, "%02X", FMCtrl_GetRegFolder(i));
+      folders.replace(static_cast<size_t>(2 * i), 2, hex);
+    }
+    FMCtrl_FolderStatusMsg(0, folders.c_str());
+  }
+  static std::vector<std::string> Names(const FmList* l) {
+    std::vector<std::string> out;
+    for (int32_t r = 0; r < l->count; ++r) out.push_back(std::string(l->rows[r]->kind ? "C:" : "S:") + FmList_RowName(l, r));
+    return out;
+  }
+  static FmView* GridView() {
+    FmView* v = FmView_Create();
+    if (!v) return nullptr;
+    v->bar = 0;
+    v->bar_x = 545;
+    v->bar_y = 327;
+    v->bar_height = 190;
+    v->columns = 5;
+    v->rows = 3;
+    v->x = 110;
+    v->y = 327;
+    v->cell_width = 68;
+    v->cell_height = 56;
+    v->pitch_x = 80;
+    v->pitch_y = 66;
+    v->thumb_width = 56;
+    v->thumb_height = 32;
+    v->thumb_x = 5;
+    v->thumb_y = 3;
+    v->label_x = 5;
+    v->label_y = 40;
+    v->pair_x = 6;
+    v->pair_y = 4;
+    v->margin = 2;
+    return v;
+  }
+};
+
+TEST_F(FmLists, FolderListsFinishWithAndWithoutPairs) {
+  ActiveSwrCount = 0;
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  Files({"Mclip0001", "Mclip0002", "Mclip0003", "Mabc", "Sabc", "Mdef"}, 1);
+  FmList* l = FmList_New();
+  ASSERT_NE(l, nullptr);
+  FmList_BuildFolder(l, FM_LIST_BOTH, 0, 1);
+  EXPECT_EQ(Names(l), (std::vector<std::string>{"C:clip", "S:abc", "S:clip0001", "S:clip0002", "S:clip0003", "S:def"}));
+  EXPECT_EQ(l->cursor, -1);
+  FmList_Finish(l, 1);
+  EXPECT_EQ(Names(l), (std::vector<std::string>{"S:abc"}));
+  FmList_Finish(l, 0);
+  EXPECT_EQ(Names(l), (std::vector<std::string>{"C:clip", "S:abc", "S:clip0001", "S:clip0002", "S:clip0003", "S:def"}));
+  EXPECT_STREQ(FmList_RowLabel(l, 1), "abc");
+  FmList_SetSide(l, 1, 1);
+  EXPECT_STREQ(FmList_RowLabel(l, 1), "abc (S)");
+  EXPECT_EQ(FmList_GetFrameCount(l, 0), 3);
+  FmList_Free(l);
+
+  // An empty list: one line on the bar and neutral answers everywhere.
+  FmView* v = GridView();
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(FmView_Open(v), 0);
+  EXPECT_EQ(ScrollBar_Get(0).total, 1);
+  EXPECT_EQ(FmList_IsRow(v->list, 0), 0);
+  EXPECT_STREQ(FmList_RowName(v->list, 0), "");
+  EXPECT_EQ(FmList_RowRegister(v->list, 0, 0), -1);
+  EXPECT_EQ(FmList_GetFrameCount(v->list, 0), 1);
+  EXPECT_EQ(FmList_Select(v->list, 0, 1, 1), -1);
+  EXPECT_EQ(FmList_CursorFileName(v->list), nullptr);
+  EXPECT_EQ(FmView_Draw(v, 10), 0);
+  EXPECT_EQ(FmView_Press(v, 0), -1);
+}
+
+TEST_F(FmLists, SearchWrapsThroughTheFoldersAndSkipsTheCursorsOwnFile) {
+  ActiveSwrCount = 0;
+  FMCtrl_FolderNameSenseMsg("1,A,2,B,3,C");
+  Files({"Mabc", "Mdef"}, 1);
+  Files({"Mxyz"}, 2, 3);
+  Files({"Mabd", "Mzzz"}, 3, 4);
+  FmView* v = GridView();
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(FmView_Create(), nullptr);
+  EXPECT_EQ(FmView_Create(), nullptr) << "two views at most";
+  FmView_Open(v);
+  FmList_BuildFolder(v->list, FM_LIST_STILLS, 0, 3);
+  FmList_Finish(v->list, 0);
+  ASSERT_EQ(Names(v->list), (std::vector<std::string>{"S:abd", "S:zzz"}));
+  FmList_SelectCursor(v->list, 1, 1, 1);
+  // Forward from the last row of the last folder: round to the default folder, then folder A.
+  EXPECT_EQ(FmList_Search(v, 1, FM_LIST_STILLS, 3, 0, "ab", 1, 0), 1 + 256);
+  EXPECT_EQ(Names(v->list), (std::vector<std::string>{"S:abc", "S:def"}));
+  EXPECT_EQ(v->list->cursor, 0);
+  // The next match forwards is in this list.
+  EXPECT_EQ(FmList_Search(v, 1, FM_LIST_STILLS, 1, 0, "de", 1, 0), 1);
+  EXPECT_EQ(v->list->cursor, 1);
+  // Only the cursor's own file matches: nothing new, the list stays.
+  EXPECT_EQ(FmList_Search(v, 1, FM_LIST_STILLS, 1, 0, "def", 1, 1), -1);
+  EXPECT_EQ(Names(v->list), (std::vector<std::string>{"S:abc", "S:def"}));
+  EXPECT_EQ(FmList_Search(v, 0, FM_LIST_STILLS, 77, 0, "abc", 1, 0), -1) << "an unknown folder";
+}
+
+TEST_F(FmLists, ScrollingAndTheWheel) {
+  ActiveSwrCount = 0;
+  for (int32_t n = 1; n <= 40; ++n) {
+    char name[12];
+    std::snprintf(name, sizeof name, "Ms%02d", n);
+    FMCtrl_FileNameSenseMsg((std::to_string(n) + ",81," + name).c_str());
+  }
+  FmView* v = GridView();
+  FmList_BuildAll(v->list, FM_LIST_STILLS);
+  ASSERT_EQ(v->list->count, 40);
+  FmView_Open(v);
+  FmView_ScrollMsg(v, 0, 2);
+  EXPECT_EQ(v->top, 10);
+  FmView_ScrollMsg(v, 2, 1);
+  EXPECT_EQ(v->top, 15);
+  FmView_ScrollMsg(v, 0, 0);
+  EXPECT_EQ(v->top, 0);
+  FmView_ScrollMsg(v, 0, 99);
+  EXPECT_EQ(v->top, 25) << "the last three lines";
+  FmView_Draw(v, 10);
+
+  int32_t x = 200, y = 400;
+  EXPECT_EQ(FMClip_MapWheel(&x, &y, 4), 1);
+  const ScrollBarRecord bar = ScrollBar_Get(0);
+  EXPECT_EQ(x, bar.up_x0);
+  EXPECT_EQ(y, bar.up_y0);
+  x = 50;
+  y = 50;
+  EXPECT_EQ(FMClip_MapWheel(&x, &y, 5), 0);
+  EXPECT_EQ(x, 50);
+
+  // A touch only flashes the card and tells the page.
+  PostedMessages().clear();
+  EXPECT_EQ(FmView_Press(v, FmView_CellAt(v, 115, 330)), 25);
+  ASSERT_FALSE(PostedMessages().empty());
+  EXPECT_EQ(PostedMessages().back().code, static_cast<uint32_t>(LMSG_FMREGSEL));
+  EXPECT_EQ(v->list->rows[25]->selected, 0);
+  FmView_Draw(v, 200);
+  EXPECT_EQ(v->list->rows[25]->press, 0);
+}
+
+}  // namespace
+
+namespace {
+
+const ButtonRecord kGroupButtons[] = {
+    {33, "A", nullptr, BT_MOMENTARY, 100, 450, 180, 500, BT_GENERIC, {"LOCAL@Test@A#*"}, KNOB_NONE, 0},
+    {49, "B", nullptr, BT_MOMENTARY, 200, 450, 280, 500, BT_GENERIC, {"LOCAL@Test@B#*"}, KNOB_NONE, 0},
+    {},
+};
+const KnobRecord kGroupKnobs[] = {
+    {1, "Group", 16, 1, 1, "Panel@Common@Knob0", 1},
+    {3, "Frame", 16, 0, 0, "Panel@Common@Knob2", 1},
+    {0, nullptr, 0, 0, 0, nullptr, 0},
+};
+constexpr uint32_t kGroupPage = 0x25410000;
+const PageRecord kGroupPages[] = {
+    {kGroupPage, {"Frame Mem", "Animation"}, {{KIND_BUTTONS, kGroupButtons, 0}, {KIND_KNOBS, kGroupKnobs, 0}}},
+    {PAGE_TABLE_END, {}, {}},
+};
+
+class FmGroups : public FmLists {
+ protected:
+  void SetUp() override {
+    FmLists::SetUp();
+    ActiveSwrCount = 0;
+    NewFrameMemoryMode = 1;
+    Page_InstallTable(kGroupPages);
+    Show(kGroupPage);
+    FmView* v = GridView();
+    v->columns = 2;
+    FmView_Open(v);
+  }
+  void TearDown() override {
+    FmGroup_Free();
+    NewFrameMemoryMode = 0;
+    FmLists::TearDown();
+  }
+  static double KnobValue(int32_t id) {
+    const KnobObject* k = page_test::KnobWithId(id);
+    return k ? k->value : -99;
+  }
+};
+
+TEST_F(FmGroups, NumberedStillsOfAFolderFormRuns) {
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  Files({"Mimage001", "Mimage002", "Mimage010", "Mimag", "Mimage"}, 1);
+  FmGroup_Build(1);
+  ASSERT_EQ(FmGroup_Count(), 3);  // imag, image, image001..
+  const FmGroup* g = FmGroup_Get(2);
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(g->count, 3u);
+  EXPECT_EQ(g->frames[0].number, 1);
+  EXPECT_EQ(g->frames[1].number, 2);
+  EXPECT_EQ(g->frames[2].number, 10);
+  EXPECT_EQ(FmGroup_FrameCount(0), 1);
+
+  // Knob 1 chooses the group; stepping past the last frame answers -1.
+  FmGroup_KnobMsg(1, 3);
+  EXPECT_EQ(FmGroup_Current(), 2);
+  EXPECT_EQ(FmGroup_StepFrame("1"), 0);
+  EXPECT_EQ(FmGroup_StepFrame("1"), 0);
+  EXPECT_EQ(FmGroup_StepFrame("1"), -1);
+  EXPECT_EQ(FmGroup_Get(2)->current, 2u);
+  EXPECT_EQ(KnobValue(3), 10);
+  FmGroup_SeekFrame(2);
+  EXPECT_EQ(FmGroup_Get(2)->current, 1u);
+  EXPECT_EQ(FmGroup_Draw(10), 0);
+  EXPECT_EQ(FmGroup_Press(1), -2) << "no sub file";
+  EXPECT_EQ(FmGroup_Press(0), 0);
+}
+
+TEST_F(FmGroups, NoGroupGreysTheButtons) {
+  EXPECT_EQ(FmGroup_Build(1), -1);
+  EXPECT_EQ(KnobValue(1), 1);
+  EXPECT_EQ(KnobValue(3), 0);
+  EXPECT_EQ(page_test::ButtonOf(33)->inhibit, BT_GREYED);
+  EXPECT_EQ(page_test::ButtonOf(49)->inhibit, BT_GREYED);
+  EXPECT_EQ(FmGroup_StepFrame("1"), -1);
+}
+
+}  // namespace

@@ -142,6 +142,8 @@ int32_t FmView_Draw(FmView* view, int32_t elapsed_ms);
 int32_t FmView_Press(FmView* view, int32_t cell);
 // The first cell of the view whose card contains the point, -1 none.
 int32_t FmView_CellAt(const FmView* view, int32_t x, int32_t y);
+// The thumbnail of register id centred in a card at (px, py), or the empty thumbnail area; 1 drawn.
+int32_t FmView_DrawThumb(const FmView* view, int32_t px, int32_t py, int32_t id);
 int32_t FmView_DrawSides(int32_t elapsed_ms);  // view 0 in the still-side style
 int32_t FmView_PressSide(int32_t cell);        // -2 for a side without a file
 int32_t FmView_MarkRegister(FmView* view, int32_t id);

@@ -1,7 +1,5 @@
 // Animation groups of the folder/clip edition: the numbered stills of a folder grouped into runs,
 // their frames numbered, shown in view 0 as a main and a sub cell per group.
-#include <SDL/SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -133,11 +131,7 @@ void DrawCell(const FmView& v, int32_t x, int32_t y, int32_t still, int32_t side
   if (selected) Fill_Rect(x - m, y - m, x + v.cell_width + m - 1, y + v.cell_height + m - 1, kSelected);
   Blit_Surface(x, y, Graphics_Image(pressed ? IMG_FMSTILL_down : IMG_FMSTILL_up));
   const int32_t px = x + (pressed ? 1 : 0), py = y + (pressed ? 1 : 0);
-  SDL_Surface* thumb = FMCtrl_GetThumbnailAny(FMCtrl_GetStillReg(still, side), 1);
-  if (thumb)
-    Blit_Surface(px + v.thumb_x + (v.thumb_width - thumb->w) / 2, py + v.thumb_y + (v.thumb_height - thumb->h) / 2, thumb);
-  else
-    Fill_Rect(px + v.thumb_x, py + v.thumb_y, px + v.thumb_x + v.thumb_width - 1, py + v.thumb_y + v.thumb_height - 1, 0);
+  FmView_DrawThumb(&v, px, py, FMCtrl_GetStillReg(still, side));
   char name[kNameChars + 1];
   SafeStrCopy(name, FMCtrl_GetStillName(still), sizeof name);
   const size_t n = std::strlen(name);

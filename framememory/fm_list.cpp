@@ -144,7 +144,43 @@ int32_t Scan(const FmList* l, int32_t from, bool forward, const char* text, bool
   return -1;
 }
 
+// A cell's area: the card, the pair offset and the frame margin around both.
+struct CellArea {
+  int32_t x0, y0, x1, y1;
+};
+CellArea AreaOf(const FmView* v, int32_t x, int32_t y) {
+  const int32_t m = v->margin;
+  return {x - m, y - m, x + v->pair_x + v->cell_width + m - 1, y + v->pair_y + v->cell_height + m - 1};
+}
+void ClearArea(const CellArea& a, bool update) {
+  Fill_Rect(a.x0, a.y0, a.x1, a.y1, 0);
+  if (update) Screen_UpdateRect(a.x0, a.y0, a.x1, a.y1);
+}
+// Counts a row's pressed look down; a look that ends redraws the row.
+void TickPress(FmListRow* row, int32_t elapsed_ms) {
+  if (row->press == 0) return;
+  row->press = elapsed_ms >= row->press ? 0 : static_cast<uint8_t>(row->press - elapsed_ms);
+  if (row->press == 0) row->redraw = 1;
+}
+// Marks every row for redraw when the list asks so; whether it did.
+bool TakeRedrawAll(FmList* l) {
+  const bool all = l->redraw_all != 0;
+  if (all)
+    for (int32_t r = 0; r < l->count; ++r) l->rows[r]->redraw = 1;
+  l->redraw_all = 0;
+  return all;
+}
+
 }  // namespace
+
+int32_t FmView_DrawThumb(const FmView* v, int32_t px, int32_t py, int32_t id) {
+  SDL_Surface* thumb = id >= 0 ? FMCtrl_GetThumbnailAny(id, 1) : nullptr;
+  if (thumb)
+    Blit_Surface(px + v->thumb_x + (v->thumb_width - thumb->w) / 2, py + v->thumb_y + (v->thumb_height - thumb->h) / 2, thumb);
+  else
+    Fill_Rect(px + v->thumb_x, py + v->thumb_y, px + v->thumb_x + v->thumb_width - 1, py + v->thumb_y + v->thumb_height - 1, 0);
+  return thumb ? 1 : 0;
+}
 
 // ---- Lists ---------------------------------------------------------------------------------------
 
@@ -626,31 +662,21 @@ int32_t FmView_MarkClip(FmView* v, int32_t clip) {
 int32_t FmView_Draw(FmView* v, int32_t elapsed_ms) {
   if (!v || !v->list || v->columns <= 0) return -1;
   FmList* l = v->list;
-  const bool all = l->redraw_all != 0;
-  if (all)
-    for (int32_t r = 0; r < l->count; ++r) l->rows[r]->redraw = 1;
-  l->redraw_all = 0;
+  const bool all = TakeRedrawAll(l);
   const int32_t m = v->margin;
   for (int32_t i = 0; i < v->visible; ++i) {
     const int32_t x = v->x + (i % v->columns) * v->pitch_x, y = v->y + (i / v->columns) * v->pitch_y;
-    const int32_t x0 = x - m, y0 = y - m, x1 = x + v->pair_x + v->cell_width + m - 1,
-                  y1 = y + v->pair_y + v->cell_height + m - 1;
+    const CellArea area = AreaOf(v, x, y);
     const int32_t r = v->top + i;
     if (!Valid(l, r)) {
-      if (all) {
-        Fill_Rect(x0, y0, x1, y1, 0);
-        Screen_UpdateRect(x0, y0, x1, y1);
-      }
+      if (all) ClearArea(area, true);
       continue;
     }
     FmListRow* row = l->rows[r];
-    if (row->press > 0) {
-      row->press = elapsed_ms >= row->press ? 0 : static_cast<uint8_t>(row->press - elapsed_ms);
-      if (row->press == 0) row->redraw = 1;
-    }
+    TickPress(row, elapsed_ms);
     if (!row->redraw) continue;
     row->redraw = 0;
-    Fill_Rect(x0, y0, x1, y1, 0);
+    ClearArea(area, false);
     const bool pair = HasPair(row), main = HasMain(row), clip = IsClip(row);
     const bool front_shifted = row->side == 1 && main;
     if (pair) {
@@ -669,11 +695,7 @@ int32_t FmView_Draw(FmView* v, int32_t elapsed_ms) {
     const int32_t image = clip ? (pressed ? IMG_FMCLIP_down : IMG_FMCLIP_up) : (pressed ? IMG_FMSTILL_down : IMG_FMSTILL_up);
     Blit_Surface(fx, fy, Graphics_Image(image));
     const int32_t px = fx + (pressed ? 1 : 0), py = fy + (pressed ? 1 : 0);
-    SDL_Surface* thumb = FMCtrl_GetThumbnailAny(RegisterOf(row, row->side), 1);
-    if (thumb)
-      Blit_Surface(px + v->thumb_x + (v->thumb_width - thumb->w) / 2, py + v->thumb_y + (v->thumb_height - thumb->h) / 2, thumb);
-    else
-      Fill_Rect(px + v->thumb_x, py + v->thumb_y, px + v->thumb_x + v->thumb_width - 1, py + v->thumb_y + v->thumb_height - 1, 0);
+    FmView_DrawThumb(v, px, py, RegisterOf(row, row->side));
     char label[kLabelChars + 1];
     WithoutHalf(row, NameOf(row), label, sizeof label);
     const int32_t lx = px + v->label_x, ly = py + v->label_y;
@@ -688,7 +710,7 @@ int32_t FmView_Draw(FmView* v, int32_t elapsed_ms) {
         Draw_Text(lx + 50, ly - 20, "A", 3, 0xE48B1B);
       }
     }
-    Screen_UpdateRect(x0, y0, x1, y1);
+    Screen_UpdateRect(area.x0, area.y0, area.x1, area.y1);
   }
   return 0;
 }
@@ -698,32 +720,22 @@ int32_t FmView_DrawSides(int32_t elapsed_ms) {
   FmView* v = FmView_Get(0);
   if (!v || !v->list || v->columns <= 0) return -1;
   FmList* l = v->list;
-  const bool all = l->redraw_all != 0;
-  if (all)
-    for (int32_t r = 0; r < l->count; ++r) l->rows[r]->redraw = 1;
-  l->redraw_all = 0;
+  const bool all = TakeRedrawAll(l);
   const int32_t m = v->margin;
   for (int32_t i = 0; i < v->visible; ++i) {
     const int32_t x = v->x + (i % v->columns) * v->pitch_x, y = v->y + (i / v->columns) * v->pitch_y;
-    const int32_t x0 = x - m, y0 = y - m, x1 = x + v->pair_x + v->cell_width + m - 1,
-                  y1 = y + v->pair_y + v->cell_height + m - 1;
+    const CellArea area = AreaOf(v, x, y);
     const int32_t r = v->top + i;
     const int32_t id = Valid(l, r) ? FMCtrl_GetStillReg(Index(Row(l, r)), Row(l, r)->side) : -1;
     if (id < 0) {
-      if (all) {
-        Fill_Rect(x0, y0, x1, y1, 0);
-        Screen_UpdateRect(x0, y0, x1, y1);
-      }
+      if (all) ClearArea(area, true);
       continue;
     }
     FmListRow* row = l->rows[r];
-    if (row->press > 0) {
-      row->press = elapsed_ms >= row->press ? 0 : static_cast<uint8_t>(row->press - elapsed_ms);
-      if (row->press == 0) row->redraw = 1;
-    }
+    TickPress(row, elapsed_ms);
     if (!row->redraw) continue;
     row->redraw = 0;
-    Fill_Rect(x0, y0, x1, y1, 0);
+    ClearArea(area, false);
     uint32_t text_colour = kLabel;
     if (row->selected) {
       text_colour = r == l->cursor ? kCursorFrame : kFrame;
@@ -732,13 +744,9 @@ int32_t FmView_DrawSides(int32_t elapsed_ms) {
     const bool pressed = row->press > 0;
     Blit_Surface(x, y, Graphics_Image(pressed ? IMG_FMSTILL_down : IMG_FMSTILL_up));
     const int32_t px = x + (pressed ? 1 : 0), py = y + (pressed ? 1 : 0);
-    SDL_Surface* thumb = FMCtrl_GetThumbnailAny(id, 1);
-    if (thumb)
-      Blit_Surface(px + v->thumb_x + (v->thumb_width - thumb->w) / 2, py + v->thumb_y + (v->thumb_height - thumb->h) / 2, thumb);
-    else
-      Fill_Rect(px + v->thumb_x, py + v->thumb_y, px + v->thumb_x + v->thumb_width - 1, py + v->thumb_y + v->thumb_height - 1, 0);
+    FmView_DrawThumb(v, px, py, id);
     Draw_TextFit(px + v->label_x, py + v->label_y, v->cell_width - v->label_x - 1, NameOf(row), "..", 3, text_colour);
-    Screen_UpdateRect(x0, y0, x1, y1);
+    Screen_UpdateRect(area.x0, area.y0, area.x1, area.y1);
   }
   return 0;
 }

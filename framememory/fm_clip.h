@@ -181,3 +181,24 @@ int32_t FmGroup_Press(int32_t cell);
 int32_t FmGroup_KnobMsg(int32_t knob, int32_t value);
 int32_t FmGroup_ScrollMsg(int32_t mode, int32_t value);
 int32_t FmGroup_MarkRegister(int32_t id);
+
+// ---- The clip panel (component kind 16) ----------------------------------------------------------
+// Descriptor: eight words, each 0 or not: 0 recall section, 1 the section lower, 2 pair by button,
+// 3 unused, 4 clip timing rows, 5 file grids, 6 group view, 7 still-side view.
+struct FmRecallInfo {
+  char name[FM_OUTPUT_NAME_SIZE];
+  uint32_t has_pair;
+  uint32_t is_clip;
+  int32_t frames, start, stop;
+  uint32_t ext;
+  int32_t ancillary;
+  int32_t play;
+  uint32_t locked;
+};
+int32_t FMClip_GetFmSelect();
+int32_t FMClip_GetPairFlag(int32_t output);
+int32_t FMClip_GetDualSelect(int32_t output);
+FmOutputState* FMClip_GetStillOutput(int32_t output);     // null unless the output shows a still
+const FmRecallInfo* FMClip_GetRecallInfo(int32_t output);  // static record, null for no file
+int32_t FMClip_ResetOutputs();
+int32_t FMClip_SetPairDisabled(int32_t flag);

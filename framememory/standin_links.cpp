@@ -1,5 +1,5 @@
-// Stand-ins for the freeze watch, the clip panel's start and the panels' wheel hooks that the links,
-// the dispatcher and the main loop call, until the frame-memory panels are built.
+// Stand-ins for the freeze watch and the stills panel's wheel hook that the links and the main loop
+// call, until the frame-memory panels are built.
 #include <cstdint>
 
 #include "core/standin.h"
@@ -8,5 +8,4 @@
 STANDIN int32_t FM_FreezeWatch = 0;
 STANDIN int32_t FM_FreezeSent = 0;
 
-STANDIN int32_t FMClip_Init() { return 0; }
 STANDIN int32_t FMStill_MapWheel(int32_t*, int32_t*, int32_t) { return 0; }

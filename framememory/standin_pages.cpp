@@ -9,8 +9,5 @@ STANDIN int32_t FmHdd_PanelReleased = 0;
 
 STANDIN int32_t FMStill_Create(const void* descriptor, uint32_t) { return descriptor ? 0 : 1; }
 STANDIN int32_t FMStill_Handle(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-STANDIN int32_t FMClip_Create(const void* descriptor, uint32_t) { return descriptor ? 0 : 1; }
-STANDIN int32_t FMClip_Handle(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
 STANDIN int32_t FMStill_GetPairMode() { return 0; }
-STANDIN int32_t FMClip_GetPairMode() { return 0; }
 STANDIN int32_t FmHdd_IsAvailable() { return 1; }

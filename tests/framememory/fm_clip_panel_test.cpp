@@ -1,0 +1,174 @@
+// The clip panel (component kind 16) on test records: subscriptions, recall values, pairs, touches.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/dispatch_state.h"
+#include "core/page_record.h"
+#include "framememory/fm_clip.h"
+#include "framememory/framememory.h"
+#include "tests/framememory/fm_harness.h"
+#include "tests/support/log_echo.h"
+
+namespace {
+
+using page_test::Has;
+
+constexpr uint32_t kPanelPage = 0x25310000;
+constexpr uint32_t kDualPage = 0x25220000;
+constexpr uint32_t kOtherPage = 0x33000000;
+constexpr uint32_t kEmptyPage = 0x25390000;
+constexpr uint32_t kWords[8] = {1, 0, 1, 0, 1, 1, 0, 0};
+
+const PageRecord kPages[] = {
+    {kPanelPage, {"Frame Mem", "Clip"}, {{KIND_FM_CLIPS, kWords, 0}}},
+    {kDualPage, {"Frame Mem", "Dual"}, {{KIND_FM_CLIPS, kWords, 0}}},
+    {kOtherPage, {"Status"}, {{KIND_FM_CLIPS, kWords, 0}}},
+    {kEmptyPage, {"Frame Mem", "Empty"}, {}},
+    {PAGE_TABLE_END, {}, {}},
+};
+
+class ClipPanel : public fm_test::FmTest {
+ protected:
+  void SetUp() override {
+    FmTest::SetUp();
+    NewFrameMemoryMode = 1;
+    ActiveSwrCount = 0;
+    Page_InstallTable(kPages);
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(50);
+    for (int32_t n = 1; n <= 3; ++n) {
+      FMCtrl_FileNameSenseMsg((std::to_string(n) + ",81,Mclip000" + std::to_string(n)).c_str());
+      FMCtrl_FileNameSenseMsg((std::to_string(n + 3) + ",81,Sclip000" + std::to_string(n)).c_str());
+    }
+    FMCtrl_FileNameSenseMsg("7,81,Mpic");
+    FMClip_SetPairDisabled(1);  // pair mode and flags off
+    FMClip_SetPairDisabled(0);
+    FMClip_ResetOutputs();
+    FmClipSelected = 0;
+    RequestedDmeIndex = -1;
+    Sent();
+  }
+  void TearDown() override {
+    Show(kEmptyPage);  // the panel's removes go out now, not into the next test's link
+    while (Net_TextQueueCount() > 0) send_client_command();
+    Sent();
+    FMCtrl_SetRegMax(0);
+    NewFrameMemoryMode = 0;
+    FmTest::TearDown();
+  }
+  // The panel's lines: those of the frame-memory items.
+  std::vector<std::string> PanelSent() {
+    std::vector<std::string> out;
+    for (const std::string& l : Sent())
+      if (l.find("Frame Mem@") != std::string::npos) out.push_back(l);
+    return out;
+  }
+  static bool Posted(uint32_t code) {
+    for (const PostedMessage& m : PostedMessages())
+      if (m.code == code) return true;
+    return false;
+  }
+};
+
+TEST_F(ClipPanel, CreationSubscribesAndTakesTheRequestedOutput) {
+  Show(kPanelPage);
+  const std::vector<std::string> sent = PanelSent();
+  ASSERT_GE(sent.size(), 14u);
+  EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 6),
+            (std::vector<std::string>{"add Frame Mem@Clip@Pair@FM1&2", "add Frame Mem@Clip@Pair@FM3&4",
+                                      "add Frame Mem@Clip@Pair@FM5&6", "add Frame Mem@Clip@Pair@FM7&8",
+                                      "read Frame Mem@Recall@Recall Thumbnail@Pair",
+                                      "add Frame Mem@Recall@Recall Thumbnail@Select"}));
+  EXPECT_EQ(sent[6], "add Frame Mem@Clip@Recall@FM1");
+  EXPECT_EQ(sent[13], "add Frame Mem@Clip@Play@FM1");
+  EXPECT_TRUE(Has(sent, "read 16@Frame Mem@Status@Folder Name Sense"));
+  Show(kEmptyPage);
+  const std::vector<std::string> removed = PanelSent();
+  EXPECT_TRUE(Has(removed, "remove Frame Mem@Clip@Pair@FM7&8"));
+  EXPECT_TRUE(Has(removed, "remove Frame Mem@Clip@Play@FM8"));
+  EXPECT_FALSE(Has(removed, "remove Frame Mem@Recall@Recall Thumbnail@Pair"));
+
+  RequestedDmeIndex = 2;
+  Show(kPanelPage);
+  const std::vector<std::string> again = PanelSent();
+  ASSERT_GE(again.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(again.begin(), again.begin() + 3),
+            (std::vector<std::string>{"put Frame Mem@Recall@Recall Thumbnail@Select#FM3&4",
+                                      "read Frame Mem@Clip@Recall@FM3", "read Frame Mem@Clip@Recall@FM4"}));
+  EXPECT_EQ(RequestedDmeIndex, -1);
+  EXPECT_EQ(FMClip_GetFmSelect(), 2);
+}
+
+TEST_F(ClipPanel, RecallValuesFollowTheOutputsAndCopyToThePartner) {
+  Show(kPanelPage);
+  Push("Frame Mem@Clip@Pair@FM1&2#true");
+  EXPECT_EQ(FMClip_GetPairMode(), 1);
+  std::string clip = "Frame Mem@Recall@Recall Thumbnail@FM1#";
+  clip += static_cast<char>('M' | 0x80);
+  clip += "clip0002";
+  const std::string log = LogEcho([&] { Push(clip); });
+  EXPECT_EQ(Occurrences(log, "Copy from FM1 to FM2 (Clip)"), 1);
+  EXPECT_STREQ(FmClipOutputs[0].mode, "Clp");
+  EXPECT_EQ(FmClipOutputClips[0].frames, 3);
+  EXPECT_EQ(FmClipOutputClips[1].side, 1);
+  EXPECT_STREQ(FmClipOutputs[1].name, "Sclip0002");
+  EXPECT_TRUE(Posted(LMSG_FMOUTCHANGE));
+  const FmRecallInfo* info = FMClip_GetRecallInfo(0);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->is_clip, 1u);
+  EXPECT_EQ(info->has_pair, 1u);
+
+  // A still reaches FM2 as its sub file only while the recall pair is on.
+  Push("Frame Mem@Recall@Recall Thumbnail@FM1#Mpic");
+  EXPECT_STREQ(FmClipOutputs[1].mode, "Clp");
+  Push({"Frame Mem@Recall@Recall Thumbnail@Pair#true", "Frame Mem@Recall@Recall Thumbnail@FM1#Mpic"});
+  EXPECT_STREQ(FmClipOutputs[1].name, "Spic");
+  EXPECT_NE(FMClip_GetStillOutput(0), nullptr);
+  Push("Frame Mem@Recall@Recall Thumbnail@FM9#Mpic");  // no such output
+  Push("Frame Mem@Recall@Recall Thumbnail@FM3#B");
+  EXPECT_STREQ(FmClipOutputs[2].mode, "Blk");
+  EXPECT_EQ(FMClip_GetStillOutput(2), nullptr);
+}
+
+TEST_F(ClipPanel, TouchesSelectPairAndSendOnlyWhatTheyAsk) {
+  Show(kPanelPage);
+  Sent();
+  PostedMessages().clear();
+  Touch(500, 100);  // pair-select button FM3&4
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Frame Mem@Recall@Recall Thumbnail@Select#FM3&4",
+                                              "read Frame Mem@Clip@Recall@FM3", "read Frame Mem@Clip@Recall@FM4"}));
+  EXPECT_EQ(FMClip_GetFmSelect(), 0);
+  Push("Frame Mem@Recall@Recall Thumbnail@Select#FM3&4");
+  EXPECT_EQ(FMClip_GetFmSelect(), 2);
+  EXPECT_TRUE(Posted(LMSG_FMSELCHANGE));
+  Push("Frame Mem@Recall@Recall Thumbnail@Select#FM1&2");
+  Sent();
+
+  Touch(610, 110);  // Pair
+  EXPECT_TRUE(Has(Sent(), "put Frame Mem@Clip@Pair@FM1&2#true"));
+  Touch(300, 120);  // recall box 1
+  EXPECT_EQ(FMClip_GetFmSelect(), 1);
+  FMClip_SetPairDisabled(1);
+  Touch(610, 110);
+  EXPECT_TRUE(Sent().empty());
+
+  // On the dual page the partner box marks both.
+  Show(kDualPage);
+  Touch(150, 120);
+  EXPECT_EQ(FMClip_GetDualSelect(0), 1);
+  EXPECT_EQ(FMClip_GetFmSelect(), 0);
+  Touch(150, 120);
+  EXPECT_EQ(FMClip_GetDualSelect(0), 0);
+  EXPECT_EQ(FMClip_GetFmSelect(), 1);
+
+  // Outside the frame-memory pages the select arrives as the transition item and is passed on.
+  Show(kOtherPage);
+  Sent();
+  Push("Status@Misc@Transition@Clip Transition Type#FM5&6");
+  EXPECT_TRUE(Has(Sent(), "put Frame Mem@Recall@Recall Thumbnail@Select#FM5&6"));
+  EXPECT_EQ(FMClip_GetFmSelect(), 5);
+}
+
+}  // namespace

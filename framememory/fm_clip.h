@@ -202,3 +202,18 @@ FmOutputState* FMClip_GetStillOutput(int32_t output);     // null unless the out
 const FmRecallInfo* FMClip_GetRecallInfo(int32_t output);  // static record, null for no file
 int32_t FMClip_ResetOutputs();
 int32_t FMClip_SetPairDisabled(int32_t flag);
+
+// ---- Clip timing rows (descriptor word 4) --------------------------------------------------------
+// Puts for side 0/1 of the selected pair (side 1 is the pair's first output in pair mode); -1 and
+// nothing sent outside the clip or across the other point.
+int32_t FMClip_PutOutTime(int32_t side, int32_t frame);
+int32_t FMClip_PutStartTc(int32_t side, int32_t frame);
+int32_t FMClip_PutStopTc(int32_t side, int32_t frame);
+int32_t FMClip_AnyPlaying();
+enum FmTimingPart : int32_t { FM_TIMING_ROW, FM_TIMING_BAR, FM_TIMING_CURRENT, FM_TIMING_START, FM_TIMING_STOP };
+int32_t FmTiming_Create();
+int32_t FmTiming_Mark(int32_t output, int32_t part);  // output -1: both sides
+int32_t FmTiming_Tick(int32_t elapsed_ms);
+int32_t FmTiming_Press(int32_t x, int32_t y);         // 1 when a button opened its keypad
+// The keypad's answer: a timecode, or "T" and a distance from the current position.
+int32_t FmTiming_Typed(const char* text);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "components/knobs.h"
 #include "core/build_config.h"
 #include "core/dispatch.h"
 #include "core/dispatch_state.h"
@@ -78,6 +79,9 @@ bool Numbered(const char* path, const char* prefix, int32_t hi, int32_t* n) {
 }
 
 void RedrawBoxes() { g.box_redraw[0] = g.box_redraw[1] = 1; }
+void RedrawRows() {
+  if (Word(4)) FmTiming_Mark(-1, FM_TIMING_ROW);
+}
 void RedrawButtons() {
   for (int32_t& r : g.button_redraw) r = 1;
 }
@@ -168,6 +172,7 @@ void OnPairItem(const char* rest, const char* value) {
   if (g.pair_mode == before) return;
   PostPairMode();
   RedrawBoxes();
+  RedrawRows();
   SendRefreshReads(true);
 }
 
@@ -199,6 +204,7 @@ void OnSelect(const char* value, bool forward) {
     RedrawBoxes();
     g.button_redraw[PairOf(before)] = 1;
     g.button_redraw[pair] = 1;
+    RedrawRows();
   }
   if (Word(2) && g.pair_mode != g.pair_flag[pair]) {
     g.pair_mode = g.pair_flag[pair];
@@ -244,8 +250,7 @@ void OnRecord(int32_t p, const char* value, bool clip) {
   g.button_redraw[SelectedPair()] = 1;
 }
 
-// Clip values: Out Time, Start/Stop TC and Play keep the clip records; the timing rows' drawing
-// is not part of this panel.
+// Clip values: Out Time, Start/Stop TC and Play keep the clip records; the timing rows show them.
 void OnClipValue(int32_t n, const char* value, int32_t which) {
   char buffer[NET_LINE_SIZE];
   char* f[3];
@@ -265,14 +270,28 @@ void OnClipValue(int32_t n, const char* value, int32_t which) {
   const int32_t type = std::atoi(f[1]);
   int32_t frame = std::atoi(f[2]);
   if (frame > c.frames - 1) frame = c.frames - 1;
+  const bool shown = Word(4) && PairOf(o) == SelectedPair() && std::strcmp(FmClipOutputs[o].mode, "Clp") == 0;
   if (which == 0) {
-    if (type == 4 || type == 2) c.position = frame;
+    if (type != 4 && type != 2) return;
+    c.position = frame;
+    if (shown) {
+      FmTiming_Mark(o, FM_TIMING_BAR);
+      FmTiming_Mark(o, FM_TIMING_CURRENT);
+      NB_SetDispVar(o % 2 + 1, c.position);
+    }
     return;
   }
   if (type != 4 && type != 0) return;
   const int32_t v = type == 4 ? frame : -1;
   const bool both = f[0][0] == '1' && o % 2 == 0;
-  for (int32_t k = o; k <= (both ? o + 1 : o); ++k) (which == 1 ? FmClipOutputClips[k].start : FmClipOutputClips[k].stop) = v;
+  for (int32_t k = o; k <= (both ? o + 1 : o); ++k) {
+    (which == 1 ? FmClipOutputClips[k].start : FmClipOutputClips[k].stop) = v;
+    if (shown || (Word(4) && PairOf(k) == SelectedPair())) {
+      FmTiming_Mark(k, FM_TIMING_BAR);
+      FmTiming_Mark(k, which == 1 ? FM_TIMING_START : FM_TIMING_STOP);
+      FmTiming_Mark(k, FM_TIMING_ROW);
+    }
+  }
 }
 
 void OnValue(const char* path, const char* value) {
@@ -472,6 +491,7 @@ void OnTick(int32_t elapsed) {
       if (Tick(g.button_timer[k], g.button_redraw[k], elapsed) && InFmArea()) DrawButton(k);
     if (Tick(g.pair_timer, g.pair_redraw, elapsed) && Word(2)) DrawPair();
   }
+  if (Word(4)) FmTiming_Tick(elapsed);
   if (Word(5))
     for (int32_t v = 0; v < FmView_Count(); ++v) FmView_Draw(FmView_Get(v), elapsed);
   if (Word(6)) FmGroup_Draw(elapsed);
@@ -499,6 +519,7 @@ void TouchBox(int32_t i) {
   g.box_timer[i] = FM_PRESS_MS;
   RedrawBoxes();
   RedrawButtons();
+  RedrawRows();
 }
 
 void TouchButton(int32_t k) {
@@ -535,6 +556,7 @@ void OnPress(int32_t x, int32_t y) {
     const int32_t cell = FmView_CellAt(FmView_Get(0), x, y);
     if (cell >= 0) FmView_PressSide(cell);
   }
+  if (Word(4)) FmTiming_Press(x, y);
   FmFolderTabs_PressAt(x, y);
 }
 
@@ -602,6 +624,7 @@ int32_t FMClip_Create(const void* descriptor, uint32_t) {
   RedrawBoxes();
   RedrawButtons();
   if (Word(2)) g.pair_redraw = 1;
+  if (Word(4)) FmTiming_Create();
   if (Word(0)) DrawBand(Word(1) ? 259 : 185, 5);
   if (Word(1)) DrawBand(136, 5);
   return 0;
@@ -629,6 +652,7 @@ int32_t FMClip_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_
         RedrawBoxes();
         RedrawButtons();
       }
+      RedrawRows();
       if (Word(6) && b == FM_CHANGE_THUMBNAIL) FmGroup_MarkRegister(static_cast<int32_t>(a));
       if (Word(5))
         for (int32_t v = 0; v < FmView_Count(); ++v) {

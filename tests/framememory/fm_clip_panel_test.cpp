@@ -172,3 +172,58 @@ TEST_F(ClipPanel, TouchesSelectPairAndSendOnlyWhatTheyAsk) {
 }
 
 }  // namespace
+
+namespace {
+
+class ClipTiming : public ClipPanel {
+ protected:
+  void SetUp() override {
+    ClipPanel::SetUp();
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(50);
+    for (int32_t n = 1; n <= 12; ++n) {
+      char name[12];
+      std::snprintf(name, sizeof name, "Mlong%04d", n);
+      FMCtrl_FileNameSenseMsg((std::to_string(n) + ",81," + name).c_str());
+    }
+    Show(kPanelPage);
+    std::string recall = "Frame Mem@Recall@Recall Thumbnail@FM1#";
+    recall += static_cast<char>('M' | 0x80);
+    recall += "long0001";
+    Push(recall);
+    Sent();
+  }
+};
+
+TEST_F(ClipTiming, PutsStayInsideTheClipAndThePoints) {
+  ASSERT_EQ(FmClipOutputClips[0].frames, 12);
+  Push("Frame Mem@Clip@Stop TC@FM1#0,4,10");
+  EXPECT_EQ(FmClipOutputClips[0].stop, 10);
+  EXPECT_EQ(FMClip_PutStartTc(0, 11), -1);
+  EXPECT_EQ(FMClip_PutOutTime(0, 12), -1);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(FMClip_PutOutTime(0, 5), 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Frame Mem@Clip@Out Time@FM1#0,4,5"});
+  Push("Frame Mem@Reposition/Lock@Lock@Lock@FM1#true");
+  Sent();
+  FMClip_PutOutTime(0, 5);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Frame Mem@Clip@Out Time@FM1#0,4,5", "read Frame Mem@Clip@Out Time@FM1"}));
+  Push("Frame Mem@Clip@Stop TC@FM1#0,0,0");  // cleared
+  EXPECT_EQ(FMClip_PutStartTc(0, 11), 0);
+
+  // An Out Time beyond the clip shows the last frame; the Current keypad moves relatively.
+  Push("Frame Mem@Clip@Out Time@FM1#0,4,40");
+  EXPECT_EQ(FmClipOutputClips[0].position, 11);
+  Push("Frame Mem@Clip@Out Time@FM1#0,4,3");
+  Pass();
+  Touch(520, 220);  // the Current button of row 0
+  EXPECT_STREQ(BoxCurrent.title, "FM1 Current TC");
+  Box_Close();
+  Sent();
+  FmTiming_Typed("T00:00:00:02");
+  EXPECT_TRUE(Has(Sent(), "put Frame Mem@Clip@Out Time@FM1#0,4,5"));
+  Push("Frame Mem@Clip@Play@FM1#0,1");
+  EXPECT_EQ(FMClip_AnyPlaying(), 1);
+}
+
+}  // namespace

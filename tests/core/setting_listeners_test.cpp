@@ -203,11 +203,12 @@ TEST(Freeze, StoresOnceAfterEachSentFreeze) {
   link.Sent();
   FM_StoreAfterFreeze = 1;
   FM_FreezeWatch = 1;
+  // The next automatic name after the start base image000.
   const std::string freeze = std::string(kFreezeFrame) + "1#true";
   Net_SendCommand(("put " + freeze).c_str());
   link.Feed(freeze);
   EXPECT_EQ(link.Sent(), (std::vector<std::string>{"put " + freeze,
-                                                   "put Frame Mem@Edit@Freeze@StoreV3#Mimage000,0,0"}));
+                                                   "put Frame Mem@Edit@Freeze@StoreV3#Mimage001,0,0"}));
   // No new freeze command: nothing is stored.
   link.Feed(freeze);
   EXPECT_TRUE(link.Sent().empty());
@@ -217,12 +218,12 @@ TEST(Freeze, StoresOnceAfterEachSentFreeze) {
   Net_SendCommand(("put " + freeze).c_str());
   link.Feed(freeze);
   std::vector<std::string> sent = link.Sent();
-  EXPECT_EQ(CountOf(sent, "put Frame Mem@Edit@Freeze@StoreV3#Mimage000,0,0"), 1);
-  EXPECT_EQ(CountOf(sent, "put Frame Mem@Edit@Freeze@StoreV3#Simage000,,0"), 1);
+  EXPECT_EQ(CountOf(sent, "put Frame Mem@Edit@Freeze@StoreV3#Mimage001,0,0"), 1);
+  EXPECT_EQ(CountOf(sent, "put Frame Mem@Edit@Freeze@StoreV3#Simage001,,0"), 1);
   link.Feed("Frame Mem@Recall@Recall Thumbnail@Pair#false");
   Net_SendCommand("put Frame Mem@Edit@Freeze@Freeze@Field@PROC2#true");
   link.Feed("Frame Mem@Edit@Freeze@Freeze@Field@PROC2#true");
-  EXPECT_EQ(CountOf(link.Sent(), "put Frame Mem@Edit@Freeze@StoreV3#Mimage000,,0"), 1);
+  EXPECT_EQ(CountOf(link.Sent(), "put Frame Mem@Edit@Freeze@StoreV3#Mimage001,,0"), 1);
 
   // No free register: nothing is stored, and the freeze is used up.
   FMCtrl_FileNameSenseMsg("1,81,Mimage999");  // the register is taken

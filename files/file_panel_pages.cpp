@@ -13,6 +13,7 @@
 #include "core/page_record.h"
 #include "core/text.h"
 #include "files/file_single.h"
+#include "files/macro_file.h"
 #include "framememory/fm_model.h"
 #include "kit/text.h"
 #include "macros/menu_macro.h"
@@ -27,6 +28,11 @@
 #include "core/pages.h"
 #include "core/platform/path_root.h"
 #include "core/services.h"
+
+// What the macro file page hands the off-line editor.
+char MacroFileTitle[MACRO_FILE_TITLE_SIZE] = "";
+int32_t MacroFileSelected = 0;
+int32_t MacroFileCommentOffered = 0;
 
 namespace {
 
@@ -164,13 +170,19 @@ constexpr int32_t kErrorIcon = 2;
 const char kNoFile[] = "It was not possible to make a file.";
 const char kEditSource[] = "MYHOST:/tmp/MacroEdit/MacroEdit.PMR";
 const char* const kEditItems[2] = {"Macro@Reg@On Line Edit@Macro Edit Mode", "Macro@Reg@On Line Edit@Recall"};
-constexpr int32_t kTitleSize = 128;
-char g_edit_title[kTitleSize];   // the off-line edit page's title line
 int32_t g_error_pane = 0;
 File_RequestList g_edit_requests = nullptr;
 
 bool OnRegister() { return FilePaneState[FILE_PANE_C].device == FILE_DEVICE_REGISTER; }
 int32_t RowC() { return FileSinglePanes[FILE_PANE_C].first_row; }
+
+// Opens the off-line editor on the edit file: comment lines are offered, and an edit started here
+// no longer sends pane C back to Register on the next entry.
+void OpenOffLineEditor() {
+  MacroFileCommentOffered = 1;
+  PanelMacro.offline_flag = 0;
+  RequestedPageId = MACRO_OFFLINE_EDIT_PAGE;
+}
 
 int32_t RefreshOnLineEdit() {
   const int32_t r = RowC();
@@ -186,7 +198,7 @@ int32_t EditFileDone(int32_t, intptr_t to_editor) {
   if (!r || r->state != FILE_REQUEST_DONE) {
     g_error_pane = OpenMessagePopup("Error", kErrorIcon, kNoFile);
   } else if (to_editor) {
-    RequestedPageId = MACRO_OFFLINE_EDIT_PAGE;
+    OpenOffLineEditor();
   } else {
     const std::string path = DevicePath(MACRO_EDIT_FILE);
     if (std::remove(path.c_str()) != 0) Log(5, 10, "MacroEdit: could not remove %s", path.c_str());
@@ -241,8 +253,9 @@ int32_t OffLineEdit() {
   const FilePaneRow* row = FileSingle_CurrentRowC();
   if (!row || r < 0 || r >= REGLIST_MACRO_REGISTERS) return -1;
   PanelMacro.offline_register = r + 1;
+  MacroFileSelected = r;
   if (!row->cells) {
-    std::snprintf(g_edit_title, sizeof g_edit_title, "%d  Name: MCRO%d", r + 1, r + 1);
+    std::snprintf(MacroFileTitle, sizeof MacroFileTitle, "%d  Name: MCRO%d", r + 1, r + 1);
     std::snprintf(PanelMacro.offline_name, sizeof PanelMacro.offline_name, "MCRO%d", r + 1);
     for (const char* dir : {"/tmp", MACRO_EDIT_DIR})
       if (!Dir_Exists(dir)) Dir_Make(dir);
@@ -250,11 +263,11 @@ int32_t OffLineEdit() {
     if (!f) return -1;
     std::fprintf(f, "PNL 0001PNL_%04d.PMR%s\n", r + 1, PanelMacro.offline_name);
     FileClose(f);
-    RequestedPageId = MACRO_OFFLINE_EDIT_PAGE;
+    OpenOffLineEditor();
     return 0;
   }
   // An existing register: its file comes from pane C's device into the edit file first.
-  std::snprintf(g_edit_title, sizeof g_edit_title, "%d  Name: %s", r + 1, row->cells->name);
+  std::snprintf(MacroFileTitle, sizeof MacroFileTitle, "%d  Name: %s", r + 1, row->cells->name);
   SafeStrCopy(PanelMacro.offline_name, row->cells->name, sizeof PanelMacro.offline_name);
   for (const char* dir : {"/tmp", MACRO_EDIT_DIR})
     if (!Dir_Exists(dir)) Dir_Make(dir);
@@ -282,7 +295,13 @@ int32_t MacroEnter(int32_t page_b, int32_t on) {
 
 int32_t MacroEntered(int32_t page_b) {
   if (!page_b) return 0;
+  // An edit started on the macro register pages goes back into the panel's registers.
+  if (PanelMacro.offline_flag && !OnRegister()) {
+    FileSingle_SetDevice(FILE_PANE_C, FILE_CODE_REGISTER);
+    FileSingleB_RefreshControls();
+  }
   StoreEditFile();
+  PanelMacro.offline_flag = 0;
   OnLineEditRegister = 0;
   BT_SetInhibit(kOnLineKey, 1);
   return 0;
@@ -325,7 +344,7 @@ int32_t MacroButton(const char* path, int32_t page_b) {
 int32_t MacroPaneQuit(intptr_t pane, intptr_t) {
   if (pane != g_error_pane || pane == 0) return 0;
   g_error_pane = 0;
-  RequestedPageId = MACRO_OFFLINE_EDIT_PAGE;
+  OpenOffLineEditor();
   return 0;
 }
 

@@ -8,5 +8,5 @@ constexpr int32_t MACRO_FILE_TITLE_SIZE = 64;
 extern char MacroFileTitle[MACRO_FILE_TITLE_SIZE];
 // The register the page had selected, 0-based.
 extern int32_t MacroFileSelected;
-// The off-line editor offers comment lines ("#").
+// The off-line editor offers comment lines ("#"); the editor clears it when it closes.
 extern int32_t MacroFileCommentOffered;

@@ -43,7 +43,7 @@ struct PanelMacroState {
   // The off-line edit: the register whose file the editor has (or had) and its name.
   int32_t offline_register;
   char offline_name[PANEL_MACRO_NAME_SIZE];
-  int32_t offline_flag;
+  int32_t offline_flag;   // the edit came from the register pages: the file page goes back to Register
   // A page to go to once the edited file is on the panel (0 none).
   uint32_t after_upload_page;
 };

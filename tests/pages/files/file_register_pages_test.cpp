@@ -1,6 +1,6 @@
 // The register category File pages: EFFECT with its Src Patch Link key, the cells the register
 // store gives, the detail strips with locked registers in red, a save of an effect register through
-// the file service, the row counts, DEV/P-Bus, FMNAME and FRAMEMEM.
+// the file service, the row counts, DEV/P-Bus, FMNAME and FRAMEMEM, and the MACRO page B's editors.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,9 +15,12 @@
 #include "core/predicates.h"
 #include "core/settings.h"
 #include "framememory/fm_model.h"
+#include "files/macro_file.h"
 #include "macros/menu_macro.h"
+#include "macros/panel_macro.h"
 #include "tests/pages/files/file_single_harness.h"
 #include "tests/pages/operation/operation_page_support.h"
+#include "tests/support/panel_macro_pages.h"
 
 namespace {
 
@@ -336,11 +339,70 @@ TEST_F(FileMacroPageB, OffLineEditWritesTheEditFileAndPageBStoresItBack) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_STREQ(Popup_Text(GetTopPopup()), "It was not possible to make a file.");
   EXPECT_TRUE(Exists("/tmp/MacroEdit/MacroEdit.PMR"));
+  ClosePopup(GetTopPopup());
 }
 
 }  // namespace
 
 namespace {
+
+// An existing register goes to the off-line editor with its register line and number: a Store
+// into the same register keeps the file's own header, and page B puts the file back on the panel.
+TEST_F(FileMacroPageB, TheOffLineEditorGetsThePagesRegisterLineAndRegister) {
+  Offer(21);
+  const std::string file = "PNL 0001PNL_0005.PMRFIVE\nEvent?,MECut,ME?,ME1\n";
+  WriteFile(UnitFile("PNL000D001", "PNL_0005.PMR"), file);
+  Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
+  table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
+  table_.insert(table_.end() - 1,
+                panel_macro_test::Record(MACRO_OFFLINE_EDIT_PAGE, "File", "Macro", "Off Line Edit",
+                                         MacroOffLineEditButtons, MacroOffLineEditLists, MacroOffLineEditKnobs,
+                                         &MacroOffLineEditPagePair));
+  Page_InstallTable(table_.data());
+  Open(kPageB);
+  Push("Macro@Register@List#5,,FIVE,,x,y");
+  FileSingle_OnListTouch(FILE_PANE_C, 4);
+  ASSERT_EQ(Cells(FILE_PANE_C, 4), 1);
+  TouchButton(6);  // Off Line Edit brings the register's file into the edit file
+  ASSERT_TRUE(RunUntil([] { return RequestedPageId != 0 || GetTopPopup() != 0; }));
+  EXPECT_EQ(ReadFile(root_.At(MACRO_EDIT_FILE)), file);
+  ASSERT_EQ(RequestedPageId, MACRO_OFFLINE_EDIT_PAGE);
+  EXPECT_STREQ(MacroFileTitle, "5  Name: FIVE");
+  EXPECT_EQ(MacroFileSelected, 4);
+  EXPECT_EQ(MacroFileCommentOffered, 1);
+  RequestedPageId = 0;
+  ASSERT_EQ(Show(MACRO_OFFLINE_EDIT_PAGE), MACRO_OFFLINE_EDIT_PAGE);
+  Tick();
+  EXPECT_TRUE(ShowsText(100, 80, "5  Name: FIVE", 3, 0xFFFFFF));
+  EXPECT_EQ(CellOf(1, 1, 0), "Event 1");
+  TouchButton(53);  // Store into register 5
+  TypeNumber("5");
+  EXPECT_EQ(ReadFile(root_.At(MACRO_EDIT_FILE)), file);
+  EXPECT_EQ(RequestedPageId, MACRO_FILE_PAGE);
+  RequestedPageId = 0;
+  WriteFile(UnitFile("PNL000D001", "PNL_0005.PMR"), "old");
+  Open(kPageB);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(UnitFile("PNL000D001", "PNL_0005.PMR")), file);
+  EXPECT_FALSE(Exists(MACRO_EDIT_FILE));
+  EXPECT_EQ(MacroFileCommentOffered, 0);  // the editor has closed
+}
+
+// An off-line edit started on the macro register pages brings pane C back to Register.
+TEST_F(FileMacroPageB, AnEditFromTheRegisterPagesReturnsPaneCToRegister) {
+  Offer(21);
+  Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
+  table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
+  Page_InstallTable(table_.data());
+  Open(kPageB);
+  FileSingle_SetDevice(FILE_PANE_C, FILE_CODE_HDD);
+  Open(kPageB);
+  ASSERT_EQ(FilePaneState[FILE_PANE_C].device, FILE_DEVICE_HDD);
+  PanelMacro.offline_flag = 1;
+  Open(kPageB);
+  EXPECT_EQ(FilePaneState[FILE_PANE_C].device, FILE_DEVICE_REGISTER);
+  EXPECT_EQ(PanelMacro.offline_flag, 0);
+}
 
 TEST_F(FileMacroPageB, TheOnLineEditRecallMovesTheSelectionToTheEditedRegister) {
   Offer(21);

@@ -313,14 +313,25 @@ TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDrops
 
 namespace {
 
-class FileMacroPageB : public FileSingleTest {};
+class FileMacroPageB : public FileSingleTest {
+ protected:
+  // The MACRO pair with page B's own buttons, and the off-line editor when asked.
+  void InstallMacroPages(bool editor = false) {
+    Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
+    table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
+    if (editor)
+      table_.insert(table_.end() - 1,
+                    panel_macro_test::Record(MACRO_OFFLINE_EDIT_PAGE, "File", "Macro", "Off Line Edit",
+                                             MacroOffLineEditButtons, MacroOffLineEditLists, MacroOffLineEditKnobs,
+                                             &MacroOffLineEditPagePair));
+    Page_InstallTable(table_.data());
+  }
+};
 
 TEST_F(FileMacroPageB, OffLineEditWritesTheEditFileAndPageBStoresItBack) {
   Offer(21);
   std::filesystem::create_directories(units_.Path() + "/PNL000D001");
-  Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
-  table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
-  Page_InstallTable(table_.data());
+  InstallMacroPages();
   Open(kPageB);
   FileSingle_OnListTouch(FILE_PANE_C, 11);
   TouchButton(6);  // Off Line Edit on empty register 12
@@ -352,13 +363,7 @@ TEST_F(FileMacroPageB, TheOffLineEditorGetsThePagesRegisterLineAndRegister) {
   Offer(21);
   const std::string file = "PNL 0001PNL_0005.PMRFIVE\nEvent?,MECut,ME?,ME1\n";
   WriteFile(UnitFile("PNL000D001", "PNL_0005.PMR"), file);
-  Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
-  table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
-  table_.insert(table_.end() - 1,
-                panel_macro_test::Record(MACRO_OFFLINE_EDIT_PAGE, "File", "Macro", "Off Line Edit",
-                                         MacroOffLineEditButtons, MacroOffLineEditLists, MacroOffLineEditKnobs,
-                                         &MacroOffLineEditPagePair));
-  Page_InstallTable(table_.data());
+  InstallMacroPages(true);
   Open(kPageB);
   Push("Macro@Register@List#5,,FIVE,,x,y");
   FileSingle_OnListTouch(FILE_PANE_C, 4);
@@ -391,9 +396,7 @@ TEST_F(FileMacroPageB, TheOffLineEditorGetsThePagesRegisterLineAndRegister) {
 // An off-line edit started on the macro register pages brings pane C back to Register.
 TEST_F(FileMacroPageB, AnEditFromTheRegisterPagesReturnsPaneCToRegister) {
   Offer(21);
-  Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
-  table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
-  Page_InstallTable(table_.data());
+  InstallMacroPages();
   Open(kPageB);
   FileSingle_SetDevice(FILE_PANE_C, FILE_CODE_HDD);
   Open(kPageB);
@@ -406,9 +409,7 @@ TEST_F(FileMacroPageB, AnEditFromTheRegisterPagesReturnsPaneCToRegister) {
 
 TEST_F(FileMacroPageB, TheOnLineEditRecallMovesTheSelectionToTheEditedRegister) {
   Offer(21);
-  Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
-  table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
-  Page_InstallTable(table_.data());
+  InstallMacroPages();
   Open(kPageB);
   EXPECT_EQ(BT_GetInhibit(5), 1);
   Push({"Macro@Reg@On Line Edit@Macro Edit Mode#true", "Macro@Reg@On Line Edit@Recall#7"});

@@ -146,7 +146,7 @@ LogFile g_maintenance_file;
 
 constexpr uint32_t kFileChanges = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF | IN_CLOSE_WRITE;
 
-// Drops the watch and every change it reported. True when a change was reported since the last call.
+// Reads away every change the watch has reported. True when it reported one since the last call.
 bool LogWatch_Drain(LogFile* file) {
   bool changed = false;
   alignas(inotify_event) char events[1024];

@@ -360,28 +360,29 @@ int32_t net_read(char* buffer, int32_t size) {
   return got;
 }
 
-// True when the held bytes hold a whole line, which the next call returns without asking the socket.
-bool HoldsWholeLine() {
-  return std::memchr(g_receive, '\n', static_cast<size_t>(g_held)) != nullptr ||
-         std::memchr(g_receive, '\r', static_cast<size_t>(g_held)) != nullptr;
+// Where the first held line ends (its CR or LF), or g_held when no whole line is held.
+int32_t HeldLineEnd() {
+  int32_t end = 0;
+  while (end < g_held && g_receive[end] != '\r' && g_receive[end] != '\n') ++end;
+  return end;
 }
 
 const char* Net_ReceiveCommand() {
   bool full = g_held >= NET_RECEIVE_BUFFER;
+  int32_t end = HeldLineEnd();
   // The socket is read only once the held lines are taken: a burst costs one read per buffer, not
   // a poll of the socket for every line.
   if (full) {
     Log(5, kLogCategory, "Net_ReceiveCommand() Buffer Full!!");
-  } else if (!HoldsWholeLine()) {
+  } else if (end >= g_held) {
     int32_t got = net_read(g_receive + g_held, NET_RECEIVE_BUFFER - g_held);
     if (got > 0) {
       g_held += got;
       g_receive[g_held] = '\0';
+      end = HeldLineEnd();
     }
   }
 
-  int32_t end = 0;
-  while (end < g_held && g_receive[end] != '\r' && g_receive[end] != '\n') ++end;
   if (end >= g_held) {
     if (full) {
       Log(9, kLogCategory, "Command is too long!!  Received data is lost.");

@@ -23,6 +23,7 @@ FmRegister* FmRegisterTable[FM_BANKS] = {nullptr, nullptr};
 // No frame-memory page sets the input hold yet; the dispatcher reads them.
 int32_t FM_InputHold = 0;
 int32_t FM_InputHoldPane = 0;
+int32_t FM_FieldInvertPending = 0;
 
 namespace {
 

@@ -12,6 +12,9 @@ extern int32_t FM_FreezeSent;
 // releases, motion and wheel messages stop before the page components.
 extern int32_t FM_InputHold;
 extern int32_t FM_InputHoldPane;
+// Field Invert: bit b set while block b (registers 128b .. 128b + 127) waits for the switcher's
+// report. Shared by the Field Invert pages of both page editions; non-zero means an inversion runs.
+extern int32_t FM_FieldInvertPending;
 
 int32_t FMClip_Init();
 int32_t FMStill_MapWheel(int32_t* x, int32_t* y, int32_t button);

@@ -9,3 +9,6 @@ extern char SYS_VersionBoot[256];
 
 // The M/E board count of a type-2048 switcher (1 or 2); for other switcher types the boards flagged.
 int32_t Board_MeCount();
+
+// The font offset table's entries pass through this hook; it returns them unchanged.
+uint32_t FontValue(uint32_t value);

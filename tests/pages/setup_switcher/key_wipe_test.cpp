@@ -275,6 +275,7 @@ TEST_F(KeyAutoDrop, DskModeAndTheLockCoverKeysThatThenIgnorePresses) {
 
 #if SW_ME_COUNT == 4
 TEST_F(KeyAutoDrop, TheCompactSwitchersBoardsDecideTheKeys) {
+  Model(2048);
   Show(kKeyAutoDropPage);
   Tick(10);
   EXPECT_EQ(Starting(SentAbout(kDrop), "add ").size(), 24u);

@@ -2,14 +2,17 @@
 #include "core/log.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -117,8 +120,9 @@ void Log_Rotate(const std::string& path, int32_t generations) {
 // descriptor stays valid only while the file at the path is still the one it opened: a file
 // removed, renamed or replaced from outside is noticed before the next line and that line opens the
 // path anew. The kernel tells of such a change, or of a write by another program, through a watch
-// on the file and its folder, which costs a line one empty read; only after a change (or without a
-// watch) is the path looked up.
+// on the file and its folder, which raises a signal when it has something to tell; a line with
+// nothing told asks the kernel nothing but the write. Only after a change (or without a watch) is
+// the path looked up.
 struct LogFile {
   int fd = -1;
   std::string path;  // as opened (with the device root)
@@ -127,6 +131,8 @@ struct LogFile {
   uint64_t size = 0;  // on disk: as the last look-up found it, plus what was written since
   int watch_fd = -1;  // the change watch; -1 when the kernel gave none (the path is looked up)
   bool watched = false;  // the watch is set on the file now open
+  bool signalled = false;  // the watch raises SIGIO when it has something to tell
+  int32_t signals_seen = 0;  // the count of watch signals when the watch was last read
 };
 
 // The identity and size of a file, from its path or (with an empty path) from a descriptor. Only
@@ -146,8 +152,39 @@ LogFile g_maintenance_file;
 
 constexpr uint32_t kFileChanges = IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF | IN_CLOSE_WRITE;
 
+// The watches raise SIGIO at the thread that logs when they have something to tell; the handler
+// only counts. A line written while the count stands still asks the kernel nothing. Where the
+// signal cannot be had (another part of the process handles SIGIO), every line reads its watch.
+volatile std::sig_atomic_t g_watch_signals = 0;
+
+void LogWatch_OnSignal(int) { g_watch_signals = g_watch_signals + 1; }
+
+bool LogWatch_SignalReady() {
+  static int state = 0;  // 0 not tried, 1 ready, -1 not to be had
+  if (state == 0) {
+    struct sigaction current {};
+    struct sigaction counting {};
+    counting.sa_handler = LogWatch_OnSignal;
+    sigemptyset(&counting.sa_mask);
+    counting.sa_flags = SA_RESTART;
+    const bool free = sigaction(SIGIO, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) &&
+                      current.sa_handler == SIG_DFL;
+    state = free && sigaction(SIGIO, &counting, nullptr) == 0 ? 1 : -1;
+  }
+  return state == 1;
+}
+
+bool LogWatch_RaiseSignal(int watch_fd) {
+  if (!LogWatch_SignalReady()) return false;
+  f_owner_ex owner{F_OWNER_TID, static_cast<pid_t>(syscall(SYS_gettid))};
+  const int flags = fcntl(watch_fd, F_GETFL);
+  return flags >= 0 && fcntl(watch_fd, F_SETOWN_EX, &owner) == 0 &&
+         fcntl(watch_fd, F_SETFL, flags | O_ASYNC) == 0;
+}
+
 // Reads away every change the watch has reported. True when it reported one since the last call.
 bool LogWatch_Drain(LogFile* file) {
+  file->signals_seen = g_watch_signals;
   bool changed = false;
   alignas(inotify_event) char events[1024];
   while (read(file->watch_fd, events, sizeof events) > 0) changed = true;
@@ -158,6 +195,7 @@ void LogWatch_Clear(LogFile* file) {
   if (file->watch_fd >= 0) close(file->watch_fd);
   file->watch_fd = -1;
   file->watched = false;
+  file->signalled = false;
 }
 
 // Watches the file now open and its folder for removal, renaming and a change of links, and the
@@ -177,6 +215,7 @@ void LogWatch_Set(LogFile* file) {
     LogWatch_Clear(file);
     return;
   }
+  file->signalled = LogWatch_RaiseSignal(file->watch_fd);
   LogWatch_Drain(file);
   file->watched = true;
 }
@@ -209,6 +248,7 @@ bool LogFile_Open(LogFile* file, const std::string& path) {
 // look-up: nothing reported since the last line.
 bool LogFile_Unchanged(LogFile* file, const std::string& path) {
   if (file->fd < 0 || !file->watched || file->path != path) return false;
+  if (file->signalled && file->signals_seen == g_watch_signals) return true;
   if (!LogWatch_Drain(file)) return true;
   file->watched = false;  // the look-up decides, and sets the watch anew
   return false;

@@ -268,7 +268,8 @@ int32_t Net_ConnectStep(NetConnectAttempt* attempt, const char* host, int32_t po
   }
   pollfd p = {attempt->socket, POLLOUT, 0};
   const int ready = poll(&p, 1, NET_CONNECT_STEP_MS);
-  if (ready == 0) {
+  // A signal (the log's change watch raises one) cuts the wait short: the next step waits again.
+  if (ready == 0 || (ready < 0 && errno == EINTR)) {
     if (Clock_Ticks() - attempt->started >= NET_CONNECT_GIVE_UP_MS) ConnectFailed(&attempt->socket);
     return NET_NO_SOCKET;
   }

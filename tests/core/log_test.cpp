@@ -3,6 +3,8 @@
 #include "core/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -171,12 +173,13 @@ TEST_F(LogTest, EveryLineIsOnDiskWhenItsWriterReturnsWhateverHappensToTheFile) {
       {"MaintenanceLog", kMaintenanceLog, [](const char* t) { return MaintenanceLog("SWR1", " %s", t); },
        [](const char* t) { return std::string("[SWR1] ") + t; }},
   };
-  enum Event { kNothing, kRemoved, kRenamed, kReplaced, kFull };
+  enum Event { kNothing, kRemoved, kRemovedByAnother, kRenamed, kReplaced, kFull };
   const struct Case {
     const char* name;
     Event event;  // between the line "first" and the line "second"
   } cases[] = {
-      {"nothing", kNothing}, {"removed", kRemoved}, {"renamed", kRenamed},
+      {"nothing", kNothing}, {"removed", kRemoved}, {"removed by another program", kRemovedByAnother},
+      {"renamed", kRenamed},
       {"replaced", kReplaced}, {"at the limit", kFull},
   };
   // The lines of a file, each without its time stamp (a raw line has none).
@@ -211,6 +214,16 @@ TEST_F(LogTest, EveryLineIsOnDiskWhenItsWriterReturnsWhateverHappensToTheFile) {
           std::filesystem::remove(path);
           second = {w.line("second")};
           break;
+        case kRemovedByAnother: {
+          // The change is told by the kernel, not by a call of this thread.
+          const pid_t child = fork();
+          if (child == 0) _exit(unlink(path.c_str()) == 0 ? 0 : 1);
+          int status = -1;
+          ASSERT_EQ(waitpid(child, &status, 0), child);
+          ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+          second = {w.line("second")};
+          break;
+        }
         case kRenamed:
           std::filesystem::rename(path, path + ".moved");
           second = {w.line("second")};

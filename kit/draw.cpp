@@ -248,6 +248,24 @@ bool LimitToScreen(int32_t& x0, int32_t& y0, int32_t& x1, int32_t& y1) {
   return x0 <= x1 && y0 <= y1;
 }
 
+// A fill of a 32-bit surface writes the pixel word itself, several times faster than the library's
+// fill (a whole page frame is nearly two megabytes); the rectangle is clipped as that fill clips it,
+// to the surface's clip rectangle. Other depths go through the library.
+void FillPixels(SDL_Surface* s, const SDL_Rect& r, Uint32 pixel) {
+  if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) {
+    SDL_Rect area = r;
+    SDL_FillRect(s, &area, pixel);
+    return;
+  }
+  const SDL_Rect& clip = s->clip_rect;
+  const int32_t x0 = std::max<int32_t>(r.x, clip.x), y0 = std::max<int32_t>(r.y, clip.y);
+  const int32_t x1 = std::min<int32_t>(r.x + r.w, clip.x + clip.w);
+  const int32_t y1 = std::min<int32_t>(r.y + r.h, clip.y + clip.h);
+  if (x0 >= x1) return;
+  for (int32_t y = y0; y < y1; ++y)
+    std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x0, x1 - x0, pixel);
+}
+
 int32_t FillLimited(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour, bool update) {
   if (x0 > x1) return -1;
   if (y0 > y1) return -2;
@@ -255,7 +273,7 @@ int32_t FillLimited(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor col
   if (!LimitToScreen(x0, y0, x1, y1)) return 0;
   SDL_Rect r = {static_cast<Sint16>(x0), static_cast<Sint16>(y0), static_cast<Uint16>(x1 - x0 + 1),
                 static_cast<Uint16>(y1 - y0 + 1)};
-  SDL_FillRect(ScreenSurface, &r, MapColour(colour));
+  FillPixels(ScreenSurface, r, MapColour(colour));
   if (update) Screen_UpdateRect(x0, y0, x1, y1);
   return 0;
 }

@@ -176,7 +176,7 @@ TEST(DrawFill, AlphaFillPastTheEdgeCoversTheWholeOnScreenPart) {
 
 // The alpha fill and the save-under copy work on the 32-bit pixels directly; every raw pixel
 // (the unused byte too) must be what SDL's own blits give, for any alpha and any clipping.
-TEST(DrawFill, DirectAlphaFillAndSaveUnderMatchSdlBlitsPixelForPixel) {
+TEST(DrawFill, DirectFillsAndSaveUnderMatchSdlPixelForPixel) {
   TestScreen screen;
   SDL_Surface* reference = SDL_ConvertSurface(ScreenSurface, ScreenSurface->format, SDL_SWSURFACE);
   SDL_Surface* work = SDL_ConvertSurface(ScreenSurface, ScreenSurface->format, SDL_SWSURFACE | SDL_SRCALPHA);
@@ -215,6 +215,18 @@ TEST(DrawFill, DirectAlphaFillAndSaveUnderMatchSdlBlitsPixelForPixel) {
       Fill_RectAlpha(r.x0, r.y0, r.x1, r.y1, 0x12C47F, alpha);
       EXPECT_EQ(Same(), 0);
     }
+  }
+  // The plain fill writes what the library's fill writes, clipped the same way.
+  for (const auto& r : rects) {
+    SCOPED_TRACE("fill at " + std::to_string(r.x0) + "," + std::to_string(r.y0));
+    Scramble();
+    SDL_BlitSurface(ScreenSurface, nullptr, reference, nullptr);
+    const int32_t x0 = std::max(r.x0, 0), y0 = std::max(r.y0, 0);
+    SDL_Rect area = {static_cast<Sint16>(x0), static_cast<Sint16>(y0),
+                     static_cast<Uint16>(std::min(r.x1, 799) - x0 + 1), static_cast<Uint16>(std::min(r.y1, 599) - y0 + 1)};
+    SDL_FillRect(reference, &area, SDL_MapRGB(reference->format, 0x12, 0xC4, 0x7F));
+    Fill_Rect(r.x0, r.y0, r.x1, r.y1, 0x12C47F);
+    EXPECT_EQ(Same(), 0);
   }
   // Saved from one place and restored at another, partly off the screen, as a blit copies it.
   const struct {

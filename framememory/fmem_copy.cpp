@@ -203,6 +203,20 @@ void CopyRecord(Copy& c, const FmemFoundFile& r) {
   }
 }
 
+}  // namespace
+
+int32_t FmemFile_TakingSlots(int32_t* slots) {
+  int32_t any = 0;
+  for (int32_t slot = 0; slot < FMEM_SWITCHER_SLOTS; ++slot) {
+    const int32_t code = RegionMap_GetCode(FMEM_REGION_KIND, 0, slot);
+    slots[slot] = code != 0 && Region_GetState(FMEM_REGION_KIND, code) != 0;
+    any |= slots[slot];
+  }
+  return any;
+}
+
+namespace {
+
 int32_t CopyBlock(int32_t src, int32_t dst, bool left_to_right) {
   const FilePane& s = FilePaneState[src];
   const FilePane& d = FilePaneState[dst];
@@ -217,11 +231,7 @@ int32_t CopyBlock(int32_t src, int32_t dst, bool left_to_right) {
   c.src = src;
   c.dst = dst;
   c.left_to_right = left_to_right;
-  for (int32_t slot = 0; slot < FMEM_SWITCHER_SLOTS; ++slot) {
-    const int32_t code = RegionMap_GetCode(FMEM_REGION_KIND, 0, slot);
-    c.slots[slot] = code != 0 && Region_GetState(FMEM_REGION_KIND, code) != 0;
-  }
-  if (!c.slots[0] && !c.slots[1]) return 0;
+  if (!FmemFile_TakingSlots(c.slots)) return 0;
   const int32_t first = sp.current_row;
   const int32_t rows = FmemFile_SelCount < sp.row_count - first ? FmemFile_SelCount : sp.row_count - first;
   for (int32_t k = first; k < first + rows && !c.no_space; ++k) {

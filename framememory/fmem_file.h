@@ -155,6 +155,9 @@ FmemDirList* FmemFile_FolderList(int32_t pane, int32_t device);
 int32_t FmemFile_RouteMessage(int32_t panes, uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 // The page-A button labels (the file page A).
 int32_t FmemFile_SetButtonLabels();
+// The switcher slots of region map row 0 that take part in a copy or an edit (an available region
+// entry); 1 when at least one does.
+int32_t FmemFile_TakingSlots(int32_t* slots);
 
 // ---- Listings and found files --------------------------------------------------------------------
 int32_t FmemDirList_ReadHdd();
@@ -164,6 +167,10 @@ int32_t FmemFolderList_ReadHdd(int32_t pane, const char* dir);
 int32_t FmemFolderList_ReadCard(int32_t pane, const char* dir);
 int32_t FmemFolderList_ReadNetwork(int32_t pane, const char* dir);
 int32_t FmemFolderList_ReadRegister(int32_t pane);
+// The XPort page's Memory Card or Network directory list: "/(root)", then the directories listed
+// below the device base.
+extern const char* const FMEM_XPORT_ROOT_DIR;
+int32_t FmemDirList_ReadImageDirs(int32_t device, const char* base);
 FmemDirList* FmemDirList_Of(int32_t device);  // the directory list of a file device
 // The panes' tables and start state (once; static set-up).
 void FmemFile_SetUpPanes();
@@ -247,3 +254,172 @@ int32_t FmemFolder_Sync(int32_t line, intptr_t arg, const char* text);
 int32_t FmemFolder_OnDeleteDone(int32_t line, intptr_t arg, const char* text);
 // The folder's path on the page's device, "" (-1) when it does not fit or the name is not listable.
 int32_t FmemFolder_MakePath(const char* name, char* out, size_t size);
+
+// ---- File pages A and B (File@Single) ------------------------------------------------------------
+// Page A and page B are one page pair; page B's id is page A's + 1.
+constexpr uint32_t FMEM_FILE_PAGE_A = 0x71510200u;
+constexpr uint32_t FMEM_FILE_PAGE_B = FMEM_FILE_PAGE_A + 1;
+constexpr int32_t FMEM_KIND_BUTTONS = 4;
+extern const ButtonRecord FmemFileButtons[];
+extern const ListRecord FmemFileLists[];
+extern const KnobRecord FmemFileKnobs[];
+extern const PageProcPair FmemFilePair;
+extern const ButtonRecord FmemFileBButtons[];
+extern const ListRecord FmemFileBLists[];
+extern const KnobRecord FmemFileBKnobs[];
+extern const PageProcPair FmemFileBPair;
+
+// Kind buttons (pages A, B and XPort): the x of position 0, the redraw marks.
+extern int32_t FmemFile_KindBase;
+extern int32_t FmemFile_KindMark[FMEM_KIND_BUTTONS];
+// Positions on the page (swmenu4: Still, Clip, All).
+int32_t FmemFile_KindPositions();
+int32_t FmemFile_KindAt(int32_t position);
+int32_t FmemFile_DrawKindButton(int32_t position);
+int32_t FmemFile_SelectKind(int32_t position);
+int32_t FmemFile_ShowBusyProgress();
+
+int32_t FmemFile_Init(int32_t on);
+int32_t FmemFile_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t FmemFile_DrawRangeA();
+int32_t FmemFile_DrawRangeB();
+int32_t FmemFile_OnListSelA(int32_t row);
+int32_t FmemFile_OnListSelB(int32_t row);
+int32_t FmemFile_OnRowKnobA(int32_t v);
+int32_t FmemFile_OnRowKnobB(int32_t v);
+int32_t FmemFile_OnCountKnob(int32_t v);
+int32_t FmemFile_OnAllKey(int32_t list_index);
+int32_t FmemFile_OpenDevicePopupA();
+int32_t FmemFile_OpenDevicePopupB();
+int32_t FmemFile_SetDeviceA(int32_t code);
+int32_t FmemFile_SetDeviceB(int32_t code);
+int32_t FmemFile_OpenDirPopupA();
+int32_t FmemFile_OpenDirPopupB();
+int32_t FmemFile_SetDirA(int32_t code);
+int32_t FmemFile_SetDirB(int32_t code);
+int32_t FmemFile_OpenFolderPopupA();
+int32_t FmemFile_OpenFolderPopupB();
+int32_t FmemFile_DetailA();
+int32_t FmemFile_DetailB();
+// Range texts waiting for the next tick (panes A, B, C) and page B's detail strip.
+extern int32_t FmemFile_RangeMark[FMEM_PANES];
+extern int32_t FmemFileB_DetailMark;
+
+int32_t FmemFileB_Init(int32_t on);
+int32_t FmemFileB_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t FmemFileB_SelectKind(int32_t position);
+int32_t FmemFileB_SetButtonLabels();
+int32_t FmemFileB_SetExtColumn();
+int32_t FmemFileB_DrawRange();
+int32_t FmemFileB_DrawDetail();
+int32_t FmemFileB_OnListSel(int32_t row);
+int32_t FmemFileB_OnRowKnob(int32_t v);
+int32_t FmemFileB_OnCountKnob(int32_t v);
+int32_t FmemFileB_OnAllKey();
+int32_t FmemFileB_OpenDevicePopup();
+int32_t FmemFileB_SetDevice(int32_t code);
+int32_t FmemFileB_OpenDirPopup();
+int32_t FmemFileB_SetDir(int32_t code);
+int32_t FmemFileB_OpenFolderPopup();
+int32_t FmemFileB_SetFolder(int32_t code);
+int32_t FmemFileB_Rename();
+int32_t FmemFileB_OnRenameName(const char* text);
+int32_t FmemFileB_Delete();
+int32_t FmemFileB_OnDeleteAnswer(int32_t result);
+int32_t FmemFileB_Convert();
+int32_t FmemFileB_OnRenameDone(int32_t line, intptr_t arg);
+int32_t FmemFileB_OnDeleteDone(int32_t line, intptr_t arg);
+int32_t FmemFileB_OnConvertDone(int32_t line, intptr_t arg);
+
+// ---- Name search ---------------------------------------------------------------------------------
+int32_t FmemFind_OnSearchText(const char* text);
+int32_t FmemFind_Step(int32_t direction);
+int32_t FmemFind_Search(int32_t start, int32_t direction, int32_t contains);
+int32_t FmemFind_NextFolder();
+int32_t FmemFind_SearchRegisterFolders();
+int32_t FmemFind_LoadStagedFolder(int32_t folder_index);
+int32_t FmemFind_OnStagedFile(const char* path, const char* info);
+int32_t FmemFind_OnStagedEnd();
+int32_t FmemFind_BuildStagedRegisterRows(int32_t pane, int32_t folder_index);
+int32_t FmemFind_SearchStaged();
+int32_t FmemFind_ClearStaged();
+int32_t FmemFind_CommitStaged(int32_t pane);
+int32_t FmemFind_CloseFindPopup();
+int32_t FmemFile_SetCurrentRow(int32_t pane, int32_t row);
+// The handle of the staged folder read (0 none) and the staged match (-1 none).
+extern int32_t FmemFind_StagedJob;
+extern int32_t FmemFind_FoundRow;
+// The pages' routing of the panes' and the search's messages: the model changes (a thumbnail
+// alone changes no row), the panes' find jobs and the staged folder reads. 1 when consumed.
+int32_t FmemFile_RoutePageMessage(int32_t panes, uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+// While set, the pane functions build rows, cells and views without writing any list or knob
+// (the search's staging copy).
+extern int32_t FmemFile_Quiet;
+
+// ---- XPort (File@XPort, 0x71620000) --------------------------------------------------------------
+constexpr int32_t FMEM_XPORT_TYPES = 4;
+constexpr int32_t FMEM_XPORT_DIR_SIZE = 16;
+struct FmemImageNode {
+  char name[20];
+  char info[20];
+  char path[FMEM_PATH_SIZE];
+  FmemImageNode* next;
+};
+struct FmemXPortState {
+  int32_t type;
+  int32_t device;        // FMEM_DEVICE_MEMORY_CARD or FMEM_DEVICE_NETWORK
+  const char* label;
+  char directory[FMEM_XPORT_DIR_SIZE];
+  char remembered_card[FMEM_XPORT_DIR_SIZE];
+  char remembered_network[FMEM_XPORT_DIR_SIZE];
+  char source[1024];
+  int32_t find_jobs[2];
+  int32_t finds_ended;
+  FmemImageNode* images;
+  int32_t image_rows;
+  int32_t image_row;
+  int32_t type_pane, folder_pane, device_pane, dir_pane, confirm_pane;
+};
+extern FmemXPortState FmemXPort;
+extern const ButtonRecord FmemXPortButtons[];
+extern const ButtonRecord FmemXPortButtonsNoFolder[];
+extern const ListRecord FmemXPortLists[];
+extern const KnobRecord FmemXPortKnobs[];
+extern const PageProcPair FmemXPortPair;
+extern const char* const FmemXPort_TypeLabels[FMEM_XPORT_TYPES];
+// The work folder of an import, removed before each one.
+constexpr const char* FMEM_XPORT_WORK_DIR = "/mnt/data/XPORT";
+
+int32_t FmemXPort_Init(int32_t on);
+int32_t FileXPort_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t FmemXPort_SetButtonLabels();
+int32_t FmemXPort_SelectKind(int32_t position);
+int32_t XPort_TypeList();
+int32_t FmemXPort_SetType(int32_t code);
+int32_t FmemXPort_OpenFolderPopup();
+int32_t FmemXPort_SetFolder(int32_t code);
+int32_t XPort_DeviceList();
+int32_t FmemXPort_SetDevice(int32_t code);
+int32_t FmemXPort_OpenDirPopup();
+int32_t FmemXPort_SetDir(int32_t code);
+int32_t FmemXPort_OnListSel(int32_t row);
+int32_t FmemXPort_OnRowKnob(int32_t v);
+int32_t FmemXPort_OnCountKnob(int32_t v);
+int32_t FmemXPort_OnAllKey();
+int32_t FmemXPort_OnImageListSel(int32_t row);
+int32_t FmemXPort_OnImageKnob(int32_t v);
+int32_t FmemXPort_LoadDirList();
+int32_t FmemXPort_ReadCardDirs();
+int32_t FmemXPort_ReadNetworkDirs();
+int32_t FmemXPort_FindImageFiles();
+int32_t FmemXPort_OnFoundImage(const char* path, const char* info);
+int32_t FmemXPort_InsertImage(const char* name, const char* info, const char* path);
+int32_t FmemXPort_OnFindEnd();
+int32_t FmemXPort_FreeImageList();
+int32_t XPort_Export();
+int32_t XPort_ImportConfirm();
+int32_t XPort_Import(int32_t answer);
+// The register name of an image file ("M"/"S" and at most 8 characters), into out.
+int32_t FmemXPort_ImageRegisterName(const char* file, char* out, size_t size);
+int32_t FmemXPort_OnExportDone(int32_t line, intptr_t arg);
+int32_t FmemXPort_OnImportDone(int32_t line, intptr_t arg);

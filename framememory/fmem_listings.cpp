@@ -220,6 +220,16 @@ int32_t FmemFolderList_ReadNetwork(int32_t pane, const char* dir) {
   return ReadFolders(pane, FMEM_DEVICE_NETWORK, dir, "/var/nfs/user/root/");
 }
 
+int32_t FmemDirList_ReadImageDirs(int32_t device, const char* base) {
+  FmemDirList* list = FmemDirList_Of(device);
+  if (!list || !base || device == FMEM_DEVICE_HDD || list->listing) return -1;
+  ResetList(*list, {FMEM_XPORT_ROOT_DIR});
+  SafeStrCopy(list->prefix, base, sizeof list->prefix);
+  char path[FMEM_PREFIX_SIZE + 8];
+  std::snprintf(path, sizeof path, "MYHOST:%s", base);
+  return StartListing(*list, device - 1, path);
+}
+
 int32_t FmemFolderList_ReadRegister(int32_t pane) {
   if (pane < 0 || pane >= FMEM_PANES) return -1;
   ResetList(FmemRegisterFolders, {FMEM_DEFAULT_FOLDER});
@@ -514,6 +524,7 @@ int32_t FmemFile_BuildFoundRows(int32_t pane) {
   }
   p.row_count = rows;
   p.current_row = 0;
-  for (int32_t r = 0; r < rows; ++r) List_SetCell(pane == FMEM_PANE_B ? 2 : 1, 0, r, NumString(r + 1));
+  if (!FmemFile_Quiet)
+    for (int32_t r = 0; r < rows; ++r) List_SetCell(pane == FMEM_PANE_B ? 2 : 1, 0, r, NumString(r + 1));
   return 0;
 }

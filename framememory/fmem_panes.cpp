@@ -62,11 +62,12 @@ void ClearRows(int32_t pane) {
   FmemPane& p = FmemPanes[pane];
   for (int32_t r = 0; r < FMEM_PANE_ROWS; ++r)
     if (p.rows[r].cells || p.rows[r].name[0]) FreeCells(p.rows[r], r);
-  List_Clear(ListOf(pane));
+  if (!FmemFile_Quiet) List_Clear(ListOf(pane));
 }
 
 void NumberRows(int32_t pane) {
   const FmemPane& p = FmemPanes[pane];
+  if (FmemFile_Quiet) return;
   for (int32_t r = 0; r < p.row_count; ++r) List_SetCell(ListOf(pane), 0, r, NumString(r + 1));
 }
 
@@ -90,6 +91,7 @@ FmemRowBuilder FmemFile_RowBuilder = FmemFile_BuildRegisterRows;
 int32_t FmemFile_FindPane = 0, FmemFile_FindPaneId = 0, FmemFile_FindBusy = 0, FmemFile_FindReopen = 0;
 char FmemFile_FindText[9] = "";
 File_RequestList FmemFile_Requests = nullptr;
+int32_t FmemFile_Quiet = 0;
 
 // The panes' start state: folder "DEFAULT", folder lists of HDD on pane B, Register on A and C.
 // Called by the first static set-up that needs the panes (the lists' one may come first).
@@ -285,6 +287,7 @@ int32_t FmemFile_ShowRow(FmemFileRow* rows, int32_t r, int32_t pane) {
       row.bank2 = c->bank2;
     }
   }
+  if (FmemFile_Quiet) return 0;
   const int32_t list = ListOf(pane);
   const bool named = row.name[0] != '\0';
   if (pane != FMEM_PANE_C) {
@@ -410,6 +413,7 @@ void ClampCount() {
 
 int32_t FmemFile_UpdateSelection(int32_t pane) {
   if (!ValidPane(pane)) return -1;
+  if (FmemFile_Quiet) return 0;
   const bool xport = CurrentPageId == FMEM_XPORT_PAGE;
   if (pane == FMEM_PANE_C || xport) {
     const int32_t single = pane == FMEM_PANE_C ? FMEM_PANE_C : FMEM_PANE_A;

@@ -1,0 +1,125 @@
+// The name search of the frame-memory file panes on page A: exact and contained matches in the
+// shown rows, the walk through the register folders and through a store's FMEMFOL folders read by
+// the scripted server's file service, and the find pane coming back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "tests/framememory/fmem_pages_harness.h"
+
+namespace {
+
+using fmem_test::FmemPagesTest;
+using fmem_test::kHdd;
+using fmem_test::kPageA;
+
+class FmemFind : public FmemPagesTest {
+ protected:
+  void SetUp() override {
+    FmemPagesTest::SetUp();
+    FmemFile_FindPane = FMEM_PANE_A;
+  }
+  static int32_t RowNamed(const std::string& name) {
+    for (int32_t r = 0; r < FmemPanes[0].row_count; ++r)
+      if (name == FmemPanes[0].rows[r].name) return r;
+    return -1;
+  }
+  static std::string CurrentName() { return FmemPanes[0].rows[FmemPanes[0].current_row].name; }
+};
+
+TEST_F(FmemFind, AnExactMatchComesFirstAndTheContainsSearchFollowsWhenNoFolderHasOne) {
+  Stills({"CAB", "AB"});
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  FmemPanes[0].current_row = RowNamed("CAB");
+  ASSERT_EQ(FmemFind_OnSearchText("ab"), 0);
+  EXPECT_EQ(CurrentName(), "AB");
+  EXPECT_EQ(FmemFile_FindReopen, 1) << "the find pane comes back at the next tick";
+
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(50);
+  Stills({"XAB", "YAB"});
+  FmemFile_LoadPane(FMEM_PANE_A);
+  FmemPanes[0].current_row = RowNamed("YAB");
+  ASSERT_EQ(FmemFind_OnSearchText("ab"), 0);
+  EXPECT_EQ(CurrentName(), "XAB");
+  EXPECT_EQ(FmemFile_SelCount, 1);
+}
+
+TEST_F(FmemFind, RegisterFoldersAreSearchedOnwardsFromTheFolderShown) {
+  Stills({"ONE", "LOGO1", "TWO", "LOGO2"});  // registers 1-4
+  FMCtrl_FolderNameSenseMsg("1,F1,2,F2,3,F3");
+  FMCtrl_FolderStatusMsg(0, "00010203");  // register 1 in Default., 2 in F1, 3 in F2, 4 in F3
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  ASSERT_EQ(FmemFile_SetFolder(2), 0);  // F1
+  FmemFile_LoadPane(FMEM_PANE_A);
+  ASSERT_EQ(FmemFile_RegFolderInUse, 1);
+  ASSERT_EQ(FmemPanes[0].row_count, 1);
+  SafeStrCopy(FmemFile_FindText, "LOGO", sizeof FmemFile_FindText);
+  ASSERT_EQ(FmemFind_Step(1), 0);
+  EXPECT_STREQ(FmemPanes[0].folder, "F3") << "F2 holds no LOGO, F3 does";
+  EXPECT_EQ(FmemFile_RegFolderInUse, 3);
+  EXPECT_EQ(CurrentName(), "LOGO2");
+  EXPECT_EQ(page_test::LabelOf(9), "F3");
+
+  ASSERT_EQ(FmemFind_Step(1), 0);  // on round: F1 (LOGO1) after Default.
+  EXPECT_STREQ(FmemPanes[0].folder, "F1");
+  EXPECT_EQ(CurrentName(), "LOGO1");
+}
+
+TEST_F(FmemFind, NextFromTheLastRowReadsTheNextFolderOfTheStore) {
+  const std::string dir = std::string(kHdd) + "SYSTEM/";
+  Put(dir + "FRAMEMEM/SWR000D001/MLOGO1.FMEM_001.SFM");
+  Put(dir + "FMEMFOL/NEWS/SWR000D001/MLOGO2.FMEM_001.SFM");
+  Put(dir + "FMEMFOL/NEWS/SWR000D001/MOTHER.FMEM_002.SFM");
+  FilePaneState[0].device = FMEM_DEVICE_HDD;
+  FilePaneState[1].device = FMEM_DEVICE_REGISTER;
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  ASSERT_EQ(FmemPanes[0].row_count, 1);
+  SafeStrCopy(FmemFile_FindText, "logo", sizeof FmemFile_FindText);
+  ASSERT_EQ(FmemFind_Step(1), 0);
+  EXPECT_STREQ(FmemPanes[0].folder, "DEFAULT") << "nothing shown changes while the folder is read";
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_STREQ(FmemPanes[0].folder, "NEWS");
+  EXPECT_EQ(FmemPanes[0].row_count, 2);
+  EXPECT_EQ(CurrentName(), "LOGO2");
+  EXPECT_EQ(page_test::LabelOf(9), "NEWS");
+  EXPECT_STREQ(List_GetCell(1, 1, 1), "OTHER");
+
+  // A folder that the list no longer holds starts the walk at DEFAULT.
+  SafeStrCopy(FmemPanes[0].folder, "GONE", sizeof FmemPanes[0].folder);
+  FmemPanes[0].current_row = 1;
+  ASSERT_EQ(FmemFind_Step(1), 0);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_STREQ(FmemPanes[0].folder, "NEWS");
+  EXPECT_EQ(CurrentName(), "LOGO2");
+}
+
+TEST_F(FmemFind, AnEmptyTextOrNoMatchBringsTheFindPaneBackAndKeepsThePane) {
+  Stills({"ONE", "TWO"});
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  TouchButton(12);
+  const int32_t find = FmemFile_FindPaneId;
+  ASSERT_NE(find, 0);
+  TouchPaneKey(16);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "File Name");
+  Tick();
+  EXPECT_EQ(Box_GetOpenKind(), BOX_KEYBOARD) << "the pane waits for the keyboard";
+  AnswerKeyboard("");
+  Tick();
+  EXPECT_NE(FmemFile_FindPaneId, 0);
+  EXPECT_EQ(GetTopPopup(), FmemFile_FindPaneId);
+
+  FmemPanes[0].current_row = 1;
+  ASSERT_EQ(FmemFind_OnSearchText("ZZZ"), 0);
+  EXPECT_EQ(GetTopPopup(), 0) << "closed";
+  EXPECT_EQ(FmemPanes[0].current_row, 1);
+  EXPECT_STREQ(FmemPanes[0].folder, "DEFAULT");
+  Tick();
+  EXPECT_NE(GetTopPopup(), 0) << "open again";
+  EXPECT_EQ(FmemFile_FindBusy, 0);
+}
+
+}  // namespace

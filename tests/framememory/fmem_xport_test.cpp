@@ -1,0 +1,165 @@
+// The XPort page on its test record 0x71620000: exported image names and destinations, the busy
+// mark until the completion, the work folder removed before an import, the register names of
+// imported images with their conflicts and limits, and the move into the register folder shown.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "tests/framememory/fmem_pages_harness.h"
+
+namespace {
+
+using fmem_test::FmemPagesTest;
+using fmem_test::kXPort;
+
+class FmemXPortPage : public FmemPagesTest {
+ protected:
+  void SetUp() override {
+    FmemPagesTest::SetUp();
+    SafeStrCopy(GL_ImportDataPath, kCard, IMPORT_PATH_SIZE);
+    FmemXPort.device = FMEM_DEVICE_MEMORY_CARD;
+    FmemXPort.type = 0;
+    SafeStrCopy(FmemXPort.directory, "/(root)", sizeof FmemXPort.directory);
+    std::filesystem::create_directories(root_.At("/mnt/usb/usb1"));
+  }
+  static constexpr const char* kCard = build::FourMe ? "/mnt/usb/usb1/" : "/mnt/usb/usb1";
+  static std::vector<std::string> Images() {
+    std::vector<std::string> out;
+    for (const FmemImageNode* n = FmemXPort.images; n; n = n->next) out.push_back(n->name);
+    return out;
+  }
+  // The image files put on the card, the page shown with them listed, all of them selected.
+  void WithImages(const std::vector<std::string>& files) {
+    for (const std::string& f : files) Put("/mnt/usb/usb1/" + f);
+    ASSERT_NO_FATAL_FAILURE(Open(kXPort));
+    ASSERT_EQ(FmemXPort.image_rows, static_cast<int32_t>(files.size()));
+    List_SelectRange(2, 0, FmemXPort.image_rows, 0);
+  }
+  std::string Message() {
+    const std::string text = TopText();
+    ClosePopup(GetTopPopup());
+    return text;
+  }
+};
+
+TEST_F(FmemXPortPage, AStillGoesOutAsTheMainAndSecondChannelFilesOfTheType) {
+  Stills({"LOGO"}, true);
+  ASSERT_NO_FATAL_FAILURE(Open(kXPort));
+  EXPECT_EQ(FilePaneState[0].device, FMEM_DEVICE_REGISTER);
+  EXPECT_EQ(BT_GetInhibit(7), 1) << "Export greyed while the switcher has four DME channels";
+  ASSERT_EQ(FmemPanes[0].row_count, 1);
+  ASSERT_EQ(List_IsRowSelected(1, 0), 1);
+  const std::string dir = build::FourMe ? "DIR" : "/DIR";
+  SafeStrCopy(FmemXPort.directory, dir.c_str(), sizeof FmemXPort.directory);
+  ASSERT_EQ(XPort_Export(), 0);
+  EXPECT_EQ(Destinations(), (std::vector<std::string>{"MYHOST:/mnt/usb/usb1/DIR/LOGO.TIF",
+                                                      "MYHOST:/mnt/usb/usb1/DIR/LOGO.TIF.SUB"}));
+  EXPECT_EQ(File_IsBusy(kXPort), 1);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(File_IsBusy(kXPort), 0) << "the completion clears the busy marks";
+
+  SafeStrCopy(FmemXPort.directory, "/(root)", sizeof FmemXPort.directory);
+  ASSERT_EQ(XPort_Export(), 0);
+  EXPECT_EQ(Destinations(),
+            (std::vector<std::string>{"MYHOST:/mnt/usb/usb1/LOGO.TIF", "MYHOST:/mnt/usb/usb1/LOGO.TIF.SUB"}));
+  ASSERT_TRUE(RunUntilIdle());
+}
+
+TEST_F(FmemXPortPage, BlanksAndDotsBecomeUnderscoresAndAClipGivesAFilePerFrameAndChannel) {
+  Register(1, "MA B.C");
+  ASSERT_NO_FATAL_FAILURE(Open(kXPort));
+  ASSERT_EQ(XPort_Export(), 0);
+  EXPECT_EQ(Destinations(), std::vector<std::string>{"MYHOST:/mnt/usb/usb1/A_B_C.TIF"});
+  ASSERT_TRUE(RunUntilIdle());
+
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(50);
+  int32_t n = 1;
+  for (const char* f : {"MCL0000", "SCL0000", "MCL0001", "SCL0001", "MCL0002", "SCL0002"}) Register(n++, f);
+  ASSERT_EQ(FmemXPort_SelectKind(1), 0);
+  ASSERT_EQ(FmemXPort_SelectKind(1), -1) << "already Clip";
+  ASSERT_EQ(FmemXPort_SelectKind(2), -1) << "no extended capacity";
+  ASSERT_EQ(FmemPanes[0].row_count, 1);
+  SafeStrCopy(FmemXPort.directory, "/(root)", sizeof FmemXPort.directory);
+  FmemXPort.type = 3;
+  ASSERT_EQ(XPort_Export(), 0);
+  EXPECT_EQ(Destinations(), (std::vector<std::string>{
+                                "MYHOST:/mnt/usb/usb1/CL0000.PNG", "MYHOST:/mnt/usb/usb1/CL0000.PNG.SUB",
+                                "MYHOST:/mnt/usb/usb1/CL0001.PNG", "MYHOST:/mnt/usb/usb1/CL0001.PNG.SUB",
+                                "MYHOST:/mnt/usb/usb1/CL0002.PNG", "MYHOST:/mnt/usb/usb1/CL0002.PNG.SUB"}));
+  ASSERT_TRUE(RunUntilIdle());
+
+  ActiveSwrCount = 0;
+  ASSERT_NO_FATAL_FAILURE(Open(fmem_test::kPageA));
+  ASSERT_NO_FATAL_FAILURE(Open(kXPort));
+  EXPECT_EQ(BT_GetInhibit(7), 0) << "no switcher: no four DME channels";
+}
+
+TEST_F(FmemXPortPage, ImportEmptiesTheWorkFolderAndMovesTheNewRegistersIntoTheFolderShown) {
+  Put("/mnt/data/XPORT/L9_1.SFM");
+  FMCtrl_FolderNameSenseMsg("1,NEWS");
+  ASSERT_NO_FATAL_FAILURE(WithImages({"LOGO.TIF", "LOGO.TIF.SUB"}));
+  EXPECT_EQ(Images(), (std::vector<std::string>{"LOGO.TIF", "LOGO.TIF.SUB"}));
+  ASSERT_EQ(FmemXPort_SetFolder(2), 0);  // NEWS
+  ASSERT_EQ(FmemFile_RegFolderInUse, 1);
+  ASSERT_EQ(XPort_ImportConfirm(), 0);
+  EXPECT_FALSE(std::filesystem::exists(root_.At("/mnt/data/XPORT")));
+  EXPECT_EQ(TopText(), "If the image file includes 2nd channel, two \nframe memory images will be created.");
+  char name[16];
+  FmemXPort_ImageRegisterName("LOGO.TIF.SUB", name, sizeof name);
+  EXPECT_STREQ(name, "SLOGO");
+  FmemXPort_ImageRegisterName("LOGOLONG1.TIF", name, sizeof name);
+  EXPECT_STREQ(name, "MLOGOLONG");
+  Sent();
+  TouchPaneKey(1);
+  EXPECT_EQ(Destinations(), (std::vector<std::string>{"SWR000D001", "SWR000D001"}));
+  EXPECT_EQ(File_IsBusy(kXPort), 1);
+  ASSERT_TRUE(RunUntilIdle());
+  const std::vector<std::string> lines = Sent();
+  EXPECT_FALSE(page_test::Starting(lines, "put File@Frame Memory@Import#L").empty());
+  EXPECT_TRUE(page_test::Has(lines, "put Frame Mem@Folder@Move Still#0,SLOGO,1"));
+  EXPECT_TRUE(page_test::Has(lines, "put Frame Mem@Folder@Move Still#0,MLOGO,1"));
+  EXPECT_EQ(File_IsBusy(0), 0);
+  EXPECT_EQ(ErrorList_Count(), 0);
+}
+
+TEST_F(FmemXPortPage, DuplicateRegisterNamesRefuseTheWholeImport) {
+  ASSERT_NO_FATAL_FAILURE(WithImages({"LOGOLONG1.TIF", "LOGOLONG2.TIF"}));
+  XPort_Import(1);
+  EXPECT_EQ(Message(),
+            "Following operation is not permitted.\n  - Loading to WORK AREA.\n  - Loading that will cause duplicate\n"
+            "    register name.");
+  EXPECT_EQ(FmemFile_Requests, nullptr);
+  Register(9, "MLOGOLONG");
+  XPort_Import(1);
+  EXPECT_EQ(Message(),
+            "Some requests are skipped. \nFollowing operation is not permitted.\n  - Loading to WORK AREA.\n"
+            "  - Loading that will cause duplicate\n    register name.");
+  EXPECT_EQ(FmemFile_Requests, nullptr);
+  Sent();
+  EXPECT_TRUE(page_test::Starting(Sent(), "put File@").empty());
+}
+
+TEST_F(FmemXPortPage, AOneImageClipAndAnImportWithoutFreeRegistersAreRefused) {
+  ASSERT_NO_FATAL_FAILURE(WithImages({"LOGO.TIF"}));
+  ASSERT_EQ(FmemXPort_SelectKind(1), 0);
+  XPort_Import(1);
+  EXPECT_EQ(Message(), "Cannot create the clip file, because the\nnumber of selected files is insufficient.");
+  EXPECT_EQ(FmemFile_Requests, nullptr);
+
+  ASSERT_EQ(FmemXPort_SelectKind(0), 0);
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(1);
+  Register(1, "MBUSY");
+  Sent();
+  XPort_Import(1);
+  EXPECT_EQ(Message(), "No Space");
+  EXPECT_EQ(FmemFile_Requests, nullptr);
+  EXPECT_TRUE(page_test::Starting(Sent(), "put File@").empty());
+  EXPECT_EQ(File_IsBusy(kXPort), 0);
+}
+
+}  // namespace

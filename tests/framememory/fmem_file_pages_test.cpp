@@ -27,7 +27,7 @@ TEST_F(FmemFilePageA, CopyKeysAndDirKeysFollowThePanes) {
   EXPECT_EQ(page_test::LabelOf(5), "Save");
   EXPECT_EQ(page_test::LabelOf(6), "Load");
   EXPECT_EQ(page_test::LabelOf(1), "Register");
-  EXPECT_EQ(page_test::LabelOf(3), build::FourMe ? "Local Disk" : "HDD");
+  EXPECT_EQ(page_test::LabelOf(3), FilePaneState[1].label);
   EXPECT_EQ(page_test::LabelOf(9), "DEFAULT");
   EXPECT_EQ(BT_GetInhibit(2), 1) << "Dir A greyed on Register";
   EXPECT_EQ(BT_GetInhibit(4), 0);

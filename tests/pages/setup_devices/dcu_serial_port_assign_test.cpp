@@ -164,6 +164,9 @@ TEST_F(SerialPortAssignPage, TheTypeListHoldsTheBuildsTypes) {
   // A type row out of the table is not taken.
   DispatchMessage(LMSG_LISTSEL, 2, 10, 0, 0);
   EXPECT_LT(SerialPortAssign.type_row, DcuDeviceTypeCount);
+  // swmenu4 has no DDR Odetics page and no second DDR VDCP layout.
+  for (uint32_t id : {DCU_ODETICS_SETTING_PAGE, DCU_VDCP_0040_SETTING_PAGE})
+    EXPECT_EQ(FindPage_Plain(0, id) != nullptr, !build::FourMe) << std::hex << id;
   if (build::FourMe) {
     EXPECT_EQ(LabelOf(38), "Device\nAssign");
     TouchButton(38);

@@ -1,0 +1,227 @@
+// The setting pages of a DCU serial port's device and the P-Bus page: the type guard, the
+// subscriptions of the port's constants and modes, the constant and mode commands, the lock.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tests/pages/setup_devices/dcu_serial_harness.h"
+#include "tests/support/setup_lock.h"
+
+namespace {
+
+using namespace dcu_serial_test;
+
+class SerialSettingPage : public DcuSerialTest {
+ protected:
+  // The selected row of Serial Port Assign is port `port` of the DCU (0, 1) with that type and SCU.
+  static void SelectPort(int32_t dcu, int32_t port, const char* type, const char* scu = " ") {
+    DcuSerialPortRow& r = DcuSerialPortRows[dcu][0];
+    std::snprintf(r.row_no, sizeof r.row_no, "1");
+    std::snprintf(r.port_no, sizeof r.port_no, "%d", port);
+    std::snprintf(r.port, sizeof r.port, "2-1");
+    std::snprintf(r.type, sizeof r.type, "%s", type);
+    std::snprintf(r.name, sizeof r.name, "DECK");
+    std::snprintf(r.scu, sizeof r.scu, "%s", scu);
+    SerialPortAssign.dcu = dcu;
+    SerialPortAssign.selected[dcu] = 0;
+    SerialPortAssign.shown[dcu] = 1;
+  }
+  void ConstantRow(int32_t row) { TouchRowOf(2, 110, 140, 8, row); }
+  void Press(const std::string& path, const std::string& value) {
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path.c_str()), reinterpret_cast<intptr_t>(value.c_str()),
+                    0, 0);
+  }
+};
+
+const std::string kVdcp = "Engineering Setup@DCU1@Serial Port Assign@DDR VDCP@12";
+
+TEST_F(SerialSettingPage, AnotherTypeGivesWayToSerialPortAssign) {
+  SelectPort(0, 12, "VTR");
+  Show(DCU_VDCP_SETTING_PAGE);
+  EXPECT_EQ(RequestedPageId, DCU_SERIAL_PORT_ASSIGN_PAGE);
+  EXPECT_TRUE(Starting(Sent(), "add Engineering Setup@DCU1@Serial Port Assign@DDR VDCP").empty());
+}
+
+TEST_F(SerialSettingPage, DdrVdcpSubscribesItsModesAndConstantsAndSetsThem) {
+  SelectPort(0, 12, "DDR VDCP");
+  Show(DCU_VDCP_SETTING_PAGE);
+  const std::vector<std::string> adds = Starting(Sent(), "add " + kVdcp);
+  ASSERT_EQ(adds.size(), 14u);
+  EXPECT_EQ(adds[0], "add " + kVdcp + "@DDR Type");
+  EXPECT_EQ(adds.back(), "add " + kVdcp + "@Constant@8#");
+  EXPECT_EQ(CellOf(1, 3, 0), "DECK");
+  // "Video Port" narrows the knob; Set sends the value turned.
+  const KnobObject* setting = KnobWithId(2);
+  ASSERT_NE(setting, nullptr);
+  EXPECT_EQ(setting->maximum, 127);
+  Knob(2, 100);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kVdcp + "@Constant@1#100"});
+  Push(kVdcp + "@Constant@3#45");
+  ConstantRow(2);
+  EXPECT_EQ(KnobValue(2), 45);
+  EXPECT_EQ(KnobWithId(2)->maximum, 255);
+  // Values of another port, DCU or constant number change nothing.
+  Push({"Engineering Setup@DCU2@Serial Port Assign@DDR VDCP@12@Constant@3#9", kVdcp.substr(0, kVdcp.size() - 2) + "11@Constant@3#9",
+        kVdcp + "@Constant@9#9"});
+  EXPECT_EQ(CellOf(2, 2, 2), "45");
+  // Mode keys and their echoes.
+  TouchButton(50);
+  TouchButton(54);
+  TouchButton(38);
+  TouchButton(6);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kVdcp + "@DDR Type#Recorder", "put " + kVdcp + "@TC Sense#SOM",
+                                              "put " + kVdcp + "@Name Mode#Variable",
+                                              "put " + kVdcp + "@Frame Control Mode#Non Drop"}));
+  Push({kVdcp + "@Loop#true", kVdcp + "@Recue#true", kVdcp + "@DDR Type#Player", kVdcp + "@TC Sense#bad"});
+  EXPECT_TRUE(On(21));
+  EXPECT_TRUE(On(22));
+  EXPECT_TRUE(On(49));
+  EXPECT_EQ(CellOf(1, 5, 0), "Player");
+  TouchButton(21);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kVdcp + "@Loop#false"});
+  Show(DCU_SERIAL_PORT_ASSIGN_PAGE);
+  // Leaving a page whose port changed its type hands over to Serial Port Assign.
+}
+
+TEST_F(SerialSettingPage, DropFrameKeysFollowThePanelsFrameRate) {
+  SelectPort(0, 12, "DDR VDCP");
+  panel_.frame_rate = 25;
+  Show(DCU_VDCP_SETTING_PAGE);
+  EXPECT_TRUE(Greyed(5));
+  EXPECT_TRUE(Greyed(6));
+  panel_.frame_rate = 29.97;
+  Show(DCU_SERIAL_PORT_ASSIGN_PAGE);
+  Show(DCU_VDCP_SETTING_PAGE);
+  EXPECT_FALSE(Greyed(5));
+  EXPECT_FALSE(Greyed(6));
+}
+
+TEST_F(SerialSettingPage, SimpleVdcpAndTheSecondVdcpLayoutHaveTheirNinthRow) {
+  SelectPort(1, 4, "Simple VDCP");
+  Show(DCU_SIMPLE_VDCP_SETTING_PAGE);
+  const std::string root = "Engineering Setup@DCU2@Serial Port Assign@Simple VDCP@4";
+  EXPECT_EQ(Starting(Sent(), "add " + root).size(), 15u);
+  Knob(1, 9);
+  EXPECT_EQ(CellOf(2, 1, 8), "Status Sense Interval");
+  EXPECT_EQ(KnobWithId(2)->minimum, 1);
+  EXPECT_EQ(KnobWithId(2)->maximum, 10);
+  if (build::FourMe) return;
+  SelectPort(0, 12, "DDR VDCP");
+  Show(DCU_VDCP_0040_SETTING_PAGE);
+  EXPECT_EQ(Starting(Sent(), "add " + kVdcp).size(), 14u);
+  Knob(1, 9);
+  Knob(2, 3);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kVdcp + "@Constant@13#3"});
+}
+
+TEST_F(SerialSettingPage, Vd9pShowsItsDefaultsAndTheLockLeavesOnlyItemNo) {
+  SelectPort(0, 2, "DDR VD9P");
+  Show(DCU_VD9P_SETTING_PAGE);
+  EXPECT_EQ(CellOf(2, 2, 0), "17");
+  EXPECT_EQ(CellOf(2, 2, 1), "30");
+  Show(DCU_SERIAL_PORT_ASSIGN_PAGE);
+  SelectPort(0, 2, "DDR VD9P");
+  ScopedSetupLock lock(DCU_VD9P_SETTING_PAGE);
+  Show(DCU_VD9P_SETTING_PAGE);
+  EXPECT_TRUE(Greyed(52));
+  EXPECT_NE(KnobWithId(1), nullptr);
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  Press("LOCAL@Engineering Setup@DCU@Serial Port Assign@DDR VD9P Setting@Set", "*");
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(SerialSettingPage, VtrConstantsAreHexadecimalAndSetThroughTheKeypad) {
+  SelectPort(0, 7, "VTR");
+  Show(DCU_VTR_SETTING_PAGE);
+  const std::string root = "Engineering Setup@DCU1@Serial Port Assign@VTR@7";
+  const std::vector<std::string> adds = Starting(Sent(), "add " + root);
+  ASSERT_EQ(adds.size(), 17u);
+  EXPECT_EQ(adds[0], "add " + root + "@TC Source");
+  Push(root + "@Constant@2#171");
+  EXPECT_EQ(CellOf(2, 2, 1), "ab");
+  EXPECT_EQ(CellOf(2, 2, 0), "00");
+  Knob(1, 2);
+  TouchButton(53);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_HEXPAD);
+  EXPECT_STREQ(BoxCurrent.title, "Setting");
+  AnswerBoxWith(intptr_t{255});
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + root + "@Constant@2#255"});
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + root + "@TC Source#LTC:VITC"});
+  Push(root + "@TC Source#VITC");
+  EXPECT_TRUE(On(51));
+  EXPECT_EQ(CellOf(1, 5, 0), "VITC");
+}
+
+TEST_F(SerialSettingPage, TheLockGreysVtrSetAndNoKeypadOpens) {
+  SelectPort(0, 7, "VTR");
+  ScopedSetupLock lock(DCU_VTR_SETTING_PAGE);
+  Show(DCU_VTR_SETTING_PAGE);
+  for (int32_t id : {49, 50, 51, 52, 53}) EXPECT_TRUE(Greyed(id)) << id;
+  Press("LOCAL@Engineering Setup@DCU@Serial Port Assign@VTR Setting@Set", "*");
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  Press("LOCAL@Engineering Setup@DCU@Serial Port Assign@VTR Setting@TC Source", "LTC");
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(SerialSettingPage, ExtendedVtrTakesOnlyConstantPaths) {
+  SelectPort(0, 3, "Extended VTR");
+  Show(DCU_EXT_VTR_SETTING_PAGE);
+  const std::string root = "Engineering Setup@DCU1@Serial Port Assign@Extended VTR@3";
+  EXPECT_EQ(Starting(Sent(), "add " + root).size(), 4u);
+  Push(root + "@Constant@4#12");
+  EXPECT_EQ(CellOf(2, 2, 3), "12");
+  Knob(2, 7);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + root + "@Constant@1#7"});
+}
+
+// ---- P-Bus ----
+
+const std::string kPBus = "Engineering Setup@DCU@Serial Port Assign@P-Bus@2";
+
+TEST_F(SerialSettingPage, PBusSubscribesTheScusIdsAndSetsDelaysAndNames) {
+  SelectPort(0, 9, "P-Bus", "2");
+  Show(DCU_PBUS_SETTING_PAGE);
+  const std::vector<std::string> adds = Starting(Sent(), "add Engineering Setup@DCU@Serial Port Assign@P-Bus");
+  ASSERT_EQ(adds.size(), 456u);
+  EXPECT_EQ(adds[0], "add " + kPBus + "@0@Name Set");
+  EXPECT_EQ(adds[1], "add " + kPBus + "@0@Delay@1#");
+  EXPECT_EQ(adds[18], "add " + kPBus + "@0@Delay@18#");
+  EXPECT_EQ(adds[19], "add " + kPBus + "@1@Name Set");
+  EXPECT_EQ(KnobValue(1), 0);
+  Knob(1, 5);
+  Knob(2, 3);
+  Knob(3, 12);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPBus + "@5@Delay@3#12"});
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPBus + "@5@Name Clear#null"});
+  TouchButton(49);
+  AnswerKeyboard("VTR 1");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPBus + "@5@Name Set#VTR 1"});
+  // The SCU of a value's path is not compared; names keep 8 characters; delays 0..60 only.
+  Push({"Engineering Setup@DCU@Serial Port Assign@P-Bus@3@5@Name Set#ABCDEFGHIJKL", kPBus + "@5@Delay@3#61",
+        kPBus + "@5@Delay@2#-1", kPBus + "@5@Delay@1#60"});
+  EXPECT_EQ(CellOf(2, 1, 5), "ABCDEFGH");
+  EXPECT_EQ(CellOf(3, 2, 2), "0");
+  EXPECT_EQ(CellOf(3, 2, 1), "0");
+  EXPECT_EQ(CellOf(3, 2, 0), "60");
+}
+
+TEST_F(SerialSettingPage, PBusNeedsAnScuAndTheLockKeepsTwoKnobs) {
+  SelectPort(0, 9, "P-Bus");
+  Show(DCU_PBUS_SETTING_PAGE);
+  EXPECT_TRUE(Starting(Sent(), "add Engineering Setup@DCU@").empty());
+  SelectPort(0, 9, "P-Bus", "1");
+  ScopedSetupLock lock(DCU_PBUS_SETTING_PAGE);
+  Show(DCU_PBUS_SETTING_PAGE);
+  for (int32_t id : {49, 50, 51}) EXPECT_TRUE(Greyed(id)) << id;
+  EXPECT_NE(KnobWithId(1), nullptr);
+  EXPECT_NE(KnobWithId(2), nullptr);
+  EXPECT_EQ(KnobWithId(3), nullptr);
+}
+
+}  // namespace

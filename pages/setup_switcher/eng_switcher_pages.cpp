@@ -25,6 +25,7 @@
 #include "pages/setup_switcher/switcher_config.h"
 #include "pages/setup_switcher/transition_key.h"
 #include "pages/setup_switcher/user_config.h"
+#include "pages/setup_devices/gpi/switcher_gpi.h"
 #include "pages/setup_devices/switcher/remote_assign.h"
 #include "pages/setup_system/eng_setup.h"
 
@@ -277,6 +278,21 @@ const PageRecord EngSwitcherPages[] = {
     {0x73370101, {SW_DEVIF_TITLE, "Remote Assign"},
      {SubFrame(kDevIfPage), Side(), DevIfTabs(), Lists(SwRemoteAssignXsfLists), Buttons(SwRemoteAssignXsfButtons),
       Knobs(SwRemoteAssignXsfKnobs), Code(SwitcherRemoteAssignXsfPagePair)}},
+    {SW_GPI_INPUT_PAGE, {SW_DEVIF_TITLE, "GPI Input"},
+     {SubFrame(kDevIfPage), Side(), DevIfTabs(), Lists(SwitcherGpiInputLists), Buttons(SwitcherGpiInputButtons),
+      Knobs(), Code(SwitcherGpiInputPair)}},
+    {SW_GPI_HL_SET_PAGE, {SW_DEVIF_TITLE, "GPI Input", "H/L Set"},
+     {SubFrame(SW_GPI_INPUT_PAGE), Side(), DevIfTabs(), Lists(SwitcherGpiHlSetLists), Buttons(SwitcherGpiHlSetButtons),
+      Knobs(), Code(SwitcherGpiHlSetPair)}},
+    {SW_GPI_HL_FORMAT_PAGE, {SW_DEVIF_TITLE, "GPI Input", "H/L Set"},
+     {SubFrame(SW_GPI_INPUT_PAGE), Side(), DevIfTabs(), Lists(SwitcherGpiHlFormatLists),
+      Buttons(SwitcherGpiHlFormatButtons), Knobs(), Code(SwitcherGpiHlFormatPair)}},
+    {SW_GPI_HL_FORMAT_ITEM_PAGE, {SW_DEVIF_TITLE, "GPI Input", "H/L Set"},
+     {SubFrame(SW_GPI_INPUT_PAGE), Side(), DevIfTabs(), Lists(SwitcherGpiHlFormatItemLists),
+      Buttons(SwitcherGpiHlFormatItemButtons), Knobs(), Code(SwitcherGpiHlFormatPair)}},
+    {SW_GPI_OUTPUT_PAGE, {SW_DEVIF_TITLE, "GPI Output"},
+     {SubFrame(kDevIfPage), Side(), DevIfTabs(), Lists(SwitcherGpiOutputLists), Buttons(SwitcherGpiOutputButtons),
+      Knobs(), Code(SwitcherGpiOutputPair)}},
     {0x73370005, {SW_DEVIF_TITLE, "AUX Control"},
      {SubFrame(kDevIfPage), Side(), DevIfTabs(), Lists(SwAuxControlLists), Buttons(SwAuxControlButtons),
       Knobs(SwAuxControlKnobs), Code(SwitcherAuxControlPagePair)}},
@@ -285,6 +301,9 @@ const PageRecord EngSwitcherPages[] = {
      {SubFrame(kDevIfPage), Side(), DevIfTabs(), Lists(SwDmeTypeLists), Buttons(SwDmeTypeButtons), Knobs(),
       Code(SwitcherDmeTypeSettingPagePair)}},
 #endif
+    {0x73370007, {SW_DEVIF_TITLE, "DME Type Setting", "DME SDI I/F"},
+     {SubFrame(0x73370006), Side(), DevIfTabs(), Lists(SwDmeSdiIfLists), Buttons(SwDmeSdiIfButtons),
+      Knobs(SwDmeSdiIfKnobs), Code(SwitcherDmeSdiIfPagePair)}},
     {0x73370008, {SW_DEVIF_TITLE, "Editor I/F"},
      {SubFrame(kDevIfPage), Side(), DevIfTabs(), Buttons(SwEditorIfButtons), Knobs(), Code(SwitcherEditorIfPagePair)}},
     {PAGE_TABLE_END, {}, {}},

@@ -235,6 +235,12 @@ int32_t PnlGpiOut_PickerIndexOf(int32_t action, uint32_t target, uint32_t reg, c
 int32_t PnlGpiOut_FormatText(char* out, size_t size, uint32_t reg, const GpiOutActionEntry* entry,
                              const GpiOutActionEntry* head);
 
+// swmenu4's tally configuration records, whose outputs the GPI Output pages show.
+#define GPI_TALLY_CONFIG "Engineering Setup@Panel@Device Interface@Tally/GPI Output Config"
+constexpr int32_t GPI_TALLY_RECORDS = 48;
+// A record value ("kind,output") of record 1..48 of this kind with an output 1..8: true with both.
+bool GpiTallyConfig_Read(const char* path, const char* value, int32_t kind, int32_t* record, int32_t* output);
+
 // ---- Switcher catalogues ---------------------------------------------------------------------------
 
 constexpr int32_t SwGpiIn_BankHead(int32_t b) { return 51 * b; }  // b = GPI_BANKS: P/P

@@ -128,3 +128,26 @@ void GpiPageButtons_InhibitAll(GpiPageButton* table, int32_t count) {
     table[i].redraw = 1;
   }
 }
+
+#define GPI_TRIGGER_BUTTONS(x0)                                                                   \
+  GpiPageButton_At("_RISING", "Trigger Type", x0, 460),                                           \
+      GpiPageButton_At("_FALLING", "Trigger Type", x0 + 68, 460),                                 \
+      GpiPageButton_At("_ANY", "Trigger Type", x0 + 136, 460),                                    \
+      GpiPageButton_At("_LEVEL", "Trigger Type", x0 + 204, 460),                                  \
+      GpiPageButton_At("NOP", "Trigger Type", x0 + 272, 460)
+#if SW_ME_COUNT == 5
+const GpiPageButton GpiInputPageButtons[GPI_IN_PAGE_BUTTONS] = {
+    GpiPageButton_At("M/E-1", "Target", 112, 370), GpiPageButton_At("M/E-2", "Target", 180, 370),
+    GpiPageButton_At("M/E-3", "Target", 248, 370), GpiPageButton_At("M/E-4", "Target", 316, 370),
+    GpiPageButton_At("M/E-5", "Target", 384, 370), GpiPageButton_At("P/P", "Target", 452, 370),
+    GpiPageButton_At("Common\n/Setup", "Target", 520, 370), GPI_TRIGGER_BUTTONS(112),
+};
+const int32_t GpiInputButtonTarget[GPI_IN_TARGET_BUTTONS] = {0, 1, 2, 3, 4, 5, 6};
+#else
+const GpiPageButton GpiInputPageButtons[GPI_IN_PAGE_BUTTONS] = {
+    GpiPageButton_At("M/E-1", "Target", 112, 370), GpiPageButton_At("M/E-2", "Target", 180, 370),
+    GpiPageButton_At("P/P", "Target", 248, 370), GpiPageButton_At("Common\n/Setup", "Target", 384, 370),
+    GPI_TRIGGER_BUTTONS(112),
+};
+const int32_t GpiInputButtonTarget[GPI_IN_TARGET_BUTTONS] = {0, 1, build::MeCount, build::MeCount + 1};
+#endif

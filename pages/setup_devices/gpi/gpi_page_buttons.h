@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/build_config.h"
+
 struct GpiPageButton {
   const char* label;
   const char* caption;
@@ -35,3 +37,14 @@ int32_t GpiPageButtons_Hit(const GpiPageButton* table, int32_t count, int32_t x,
 void GpiPageButtons_Mark(GpiPageButton* table, int32_t first, int32_t last, int32_t index);
 // Marks every button inhibited (the setup lock), due for drawing.
 void GpiPageButtons_InhibitAll(GpiPageButton* table, int32_t count);
+
+// The target and trigger buttons of the GPI Input pages (panel and switcher; the switcher GPI
+// Output page draws the same table with "Common" and "Status"): the targets M/E-1 ... M/E-5, P/P,
+// "Common\n/Setup" (swmenu4: M/E-1, M/E-2, P/P, Common/Setup), then "_RISING", "_FALLING", "_ANY",
+// "_LEVEL", "NOP".
+constexpr int32_t GPI_IN_TRIGGER_BUTTONS = 5;
+constexpr int32_t GPI_IN_TARGET_BUTTONS = build::FourMe ? 4 : build::MeCount + 2;
+constexpr int32_t GPI_IN_PAGE_BUTTONS = GPI_IN_TARGET_BUTTONS + GPI_IN_TRIGGER_BUTTONS;
+extern const GpiPageButton GpiInputPageButtons[GPI_IN_PAGE_BUTTONS];
+// The model's target of each target button (0 = M/E-1, banks, then P/P and Common/Setup).
+extern const int32_t GpiInputButtonTarget[GPI_IN_TARGET_BUTTONS];

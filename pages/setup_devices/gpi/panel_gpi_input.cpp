@@ -35,35 +35,13 @@ constexpr int32_t kSourceNameSize = 17;  // 16 characters
 
 // ---- Page buttons: the targets (banks, P/P, Common/Setup), then the five triggers ----
 
-constexpr int32_t kTargets = GPI_BANKS + 2;
-constexpr int32_t kTriggerButtons = 5;
-constexpr int32_t kPageButtons = build::FourMe ? 4 + kTriggerButtons : kTargets + kTriggerButtons;
+constexpr int32_t kPageButtons = GPI_IN_PAGE_BUTTONS;
+constexpr int32_t kTargetButtons = GPI_IN_TARGET_BUTTONS;
+constexpr int32_t kTriggerButtons = GPI_IN_TRIGGER_BUTTONS;
+constexpr const GpiPageButton* kButtons = GpiInputPageButtons;
+constexpr const int32_t* kTargetOf = GpiInputButtonTarget;
 constexpr int32_t kTriggerOf[kTriggerButtons] = {GPI_TRIGGER_RISING, GPI_TRIGGER_FALLING, GPI_TRIGGER_ANY,
                                                  GPI_TRIGGER_LEVEL, GPI_TRIGGER_NOP};
-#define GPI_TRIGGER_BUTTONS(x0)                                                                   \
-  GpiPageButton_At("_RISING", "Trigger Type", x0, 460),                                           \
-      GpiPageButton_At("_FALLING", "Trigger Type", x0 + 68, 460),                                 \
-      GpiPageButton_At("_ANY", "Trigger Type", x0 + 136, 460),                                    \
-      GpiPageButton_At("_LEVEL", "Trigger Type", x0 + 204, 460),                                  \
-      GpiPageButton_At("NOP", "Trigger Type", x0 + 272, 460)
-#if SW_ME_COUNT == 5
-constexpr GpiPageButton kButtons[kPageButtons] = {
-    GpiPageButton_At("M/E-1", "Target", 112, 370), GpiPageButton_At("M/E-2", "Target", 180, 370),
-    GpiPageButton_At("M/E-3", "Target", 248, 370), GpiPageButton_At("M/E-4", "Target", 316, 370),
-    GpiPageButton_At("M/E-5", "Target", 384, 370), GpiPageButton_At("P/P", "Target", 452, 370),
-    GpiPageButton_At("Common\n/Setup", "Target", 520, 370), GPI_TRIGGER_BUTTONS(112),
-};
-// The model's target of each target button.
-constexpr int32_t kTargetOf[] = {0, 1, 2, 3, 4, 5, 6};
-#else
-constexpr GpiPageButton kButtons[kPageButtons] = {
-    GpiPageButton_At("M/E-1", "Target", 112, 370), GpiPageButton_At("M/E-2", "Target", 180, 370),
-    GpiPageButton_At("P/P", "Target", 248, 370), GpiPageButton_At("Common\n/Setup", "Target", 384, 370),
-    GPI_TRIGGER_BUTTONS(112),
-};
-constexpr int32_t kTargetOf[] = {0, 1, GPI_BANKS, GPI_BANKS + 1};
-#endif
-constexpr int32_t kTargetButtons = kPageButtons - kTriggerButtons;
 
 struct SourceName {
   char number[16];

@@ -18,13 +18,11 @@
 namespace {
 
 #define GPI_OUT_LOCAL "LOCAL@" PNL_GPI_OUTPUT
-#define GPI_TALLY_CONFIG "Engineering Setup@Panel@Device Interface@Tally/GPI Output Config"
 
 constexpr int32_t kPickerRows = 22;
 constexpr int32_t kTimingNone = 255;
 constexpr int32_t kPulseWidthMax = 60;
 // swmenu4 shows the tally configuration of each output in a column after "Port".
-constexpr int32_t kTallyRecords = 48;
 constexpr int32_t kTallyKindShown = 3;
 constexpr int32_t kShift = build::FourMe ? 1 : 0;
 constexpr int32_t kColAction = 1 + kShift, kColTrigger = 2 + kShift, kColTiming = 3 + kShift,
@@ -218,16 +216,8 @@ void OnPortValue(const char* path, const char* value) {
 
 // swmenu4: "kind,output" of a tally configuration record 1..48.
 void OnTallyValue(const char* path, const char* value) {
-  const char* rest = nullptr;
-  if (!listener::HasPrefix(path, GPI_TALLY_CONFIG "@", &rest)) return;
-  int32_t record = 0, kind = 0, output = 0;
-  if (!Num_Read("Tally/GPI Output Config record", rest, 1, kTallyRecords, &record)) return;
-  char buffer[NET_LINE_SIZE];
-  char* f[2];
-  if (!listener::SplitExactly(value, buffer, f, 2) || !Num_Read(nullptr, f[0], 0, INT32_MAX, &kind) ||
-      !Num_Read("Tally/GPI Output Config output", f[1], 0, INT32_MAX, &output))
-    return;
-  if (kind != kTallyKindShown || output < 1 || output > GPI_PORTS) return;
+  int32_t record = 0, output = 0;
+  if (!GpiTallyConfig_Read(path, value, kTallyKindShown, &record, &output)) return;
   std::snprintf(g.tally[output - 1], sizeof g.tally[output - 1], "%d", record);
   List_SetCell(1, 1, output - 1, g.tally[output - 1]);
   List_Refresh(1);
@@ -317,7 +307,7 @@ void OnKnob(int32_t knob, int32_t v) {
 void Subscribe(const char* word) {
   for (int32_t i = 1; i <= GPI_PORTS; ++i) Net_SendCommandF("%s %s@%d", word, PNL_GPI_OUTPUT, i);
   if (build::FourMe)
-    for (int32_t i = 1; i <= kTallyRecords; ++i) Net_SendCommandF("%s %s@%d", word, GPI_TALLY_CONFIG, i);
+    for (int32_t i = 1; i <= GPI_TALLY_RECORDS; ++i) Net_SendCommandF("%s %s@%d", word, GPI_TALLY_CONFIG, i);
 }
 
 }  // namespace

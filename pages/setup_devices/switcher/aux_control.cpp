@@ -193,26 +193,21 @@ int32_t AuxControlInit(int32_t on) {
   return 0;
 }
 
-constexpr ButtonRecord Key(int32_t id, int32_t type, const char* label, const char* caption, int32_t x0, int32_t y0,
-                           const char* item) {
-  return {id, label, caption, type, x0, y0, x0 + 84, y0 + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-
 }  // namespace
 
 const ButtonRecord SwAuxControlButtons[] = {
 #if SW_ME_COUNT == 5
-    Key(33, BT_TOGGLE, "Remote1", "Control", 112, 360, SW_AUX_LOCAL "@Control@Remote1#*"),
-    Key(34, BT_TOGGLE, "Remote2", "Control", 210, 360, SW_AUX_LOCAL "@Control@Remote2#*"),
-    Key(35, BT_TOGGLE, "Remote3", "Control", 308, 360, SW_AUX_LOCAL "@Control@Remote3#*"),
-    Key(36, BT_TOGGLE, "Remote4", "Control", 406, 360, SW_AUX_LOCAL "@Control@Remote4#*"),
+    SwButton(33, BT_TOGGLE, "Remote1", "Control", SW_AUX_LOCAL "@Control@Remote1#*"),
+    SwButton(34, BT_TOGGLE, "Remote2", "Control", SW_AUX_LOCAL "@Control@Remote2#*"),
+    SwButton(35, BT_TOGGLE, "Remote3", "Control", SW_AUX_LOCAL "@Control@Remote3#*"),
+    SwButton(36, BT_TOGGLE, "Remote4", "Control", SW_AUX_LOCAL "@Control@Remote4#*"),
 #else
-    Key(33, BT_TOGGLE, "Remote S1", "Control", 112, 360, SW_AUX_LOCAL "@Control@Remote1#*"),
-    Key(34, BT_TOGGLE, "Remote S2", "Control", 210, 360, SW_AUX_LOCAL "@Control@Remote2#*"),
+    SwButton(33, BT_TOGGLE, "Remote S1", "Control", SW_AUX_LOCAL "@Control@Remote1#*"),
+    SwButton(34, BT_TOGGLE, "Remote S2", "Control", SW_AUX_LOCAL "@Control@Remote2#*"),
 #endif
-    Key(49, BT_SELECT, "Enable", "Control Mode", 112, 448, SW_AUX_LOCAL "@Control Mode#Enable"),
-    Key(50, BT_SELECT, "Disable", "Control Mode", 210, 448, SW_AUX_LOCAL "@Control Mode#Disable"),
-    Key(51, BT_SELECT, "Manual", "Control Mode", 308, 448, SW_AUX_LOCAL "@Control Mode#Manual"),
+    SwButton(49, BT_SELECT, "Enable", "Control Mode", SW_AUX_LOCAL "@Control Mode#Enable"),
+    SwButton(50, BT_SELECT, "Disable", "Control Mode", SW_AUX_LOCAL "@Control Mode#Disable"),
+    SwButton(51, BT_SELECT, "Manual", "Control Mode", SW_AUX_LOCAL "@Control Mode#Manual"),
     SW_BUTTONS_END,
 };
 const ListRecord SwAuxControlLists[] = {

@@ -91,23 +91,16 @@ int32_t EditorIfInit(int32_t on) {
   return on ? 0 : 1;
 }
 
-constexpr ButtonRecord Key(int32_t id, int32_t type, const char* label, const char* caption, int32_t x0, int32_t y0,
-                           const char* item) {
-  return {id, label, caption, type, x0, y0, x0 + 84, y0 + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-
 }  // namespace
 
 const ButtonRecord SwDmeTypeButtons[] = {
-    Key(17, BT_SELECT, "Dedicated", "DME1 Type", 112, 272, "~@DME1 Type#Dedicated"),
-    Key(18, BT_SELECT, "SDI", "DME1 Type", 210, 272, "~@DME1 Type#SDI"),
-    Key(19, BT_SELECT, "Dedicated", "DME2 Type", 308, 272, "~@DME2 Type#Dedicated"),
-    Key(20, BT_SELECT, "SDI", "DME2 Type", 406, 272, "~@DME2 Type#SDI"),
-    Key(21, BT_JUMP, "DME SDI\nInterface", nullptr, 504, 272, "#73370007"),
-    Key(33, BT_SELECT, "Single DME\nunit", "DME Assignment for Proc Key", 112, 360,
-        SW_ASSIGNED_KEY_LOCAL "#Up to 2 Keys"),
-    Key(34, BT_SELECT, "Dual DME\nunits", "DME Assignment for Proc Key", 210, 360,
-        SW_ASSIGNED_KEY_LOCAL "#Up to 3 Keys"),
+    SwButton(17, BT_SELECT, "Dedicated", "DME1 Type", "~@DME1 Type#Dedicated"),
+    SwButton(18, BT_SELECT, "SDI", "DME1 Type", "~@DME1 Type#SDI"),
+    SwButton(19, BT_SELECT, "Dedicated", "DME2 Type", "~@DME2 Type#Dedicated"),
+    SwButton(20, BT_SELECT, "SDI", "DME2 Type", "~@DME2 Type#SDI"),
+    SwButton(21, BT_JUMP, "DME SDI\nInterface", nullptr, "#73370007"),
+    SwButton(33, BT_SELECT, "Single DME\nunit", "DME Assignment for Proc Key", SW_ASSIGNED_KEY_LOCAL "#Up to 2 Keys"),
+    SwButton(34, BT_SELECT, "Dual DME\nunits", "DME Assignment for Proc Key", SW_ASSIGNED_KEY_LOCAL "#Up to 3 Keys"),
     SW_BUTTONS_END,
 };
 const ListRecord SwDmeTypeLists[] = {
@@ -116,8 +109,8 @@ const ListRecord SwDmeTypeLists[] = {
 };
 const PageProcPair SwitcherDmeTypeSettingPagePair = {DmeTypeProc, DmeTypeInit};
 const ButtonRecord SwEditorIfButtons[] = {
-    Key(49, BT_SELECT, "All", "Key Off Mode", 112, 448, "Engineering Setup@Switcher@Config@Editor IF#QTR-1000"),
-    Key(50, BT_SELECT, "Specified", "Key Off Mode", 210, 448, "Engineering Setup@Switcher@Config@Editor IF#PLK-5000"),
+    SwButton(49, BT_SELECT, "All", "Key Off Mode", "Engineering Setup@Switcher@Config@Editor IF#QTR-1000"),
+    SwButton(50, BT_SELECT, "Specified", "Key Off Mode", "Engineering Setup@Switcher@Config@Editor IF#PLK-5000"),
     SW_BUTTONS_END,
 };
 const PageProcPair SwitcherEditorIfPagePair = {EditorIfProc, EditorIfInit};

@@ -188,20 +188,16 @@ int32_t XsfInit(int32_t on) {
   return 0;
 }
 
-constexpr ButtonRecord Key(int32_t id, int32_t type, const char* label, const char* caption, int32_t x0, int32_t y0,
-                           const char* item) {
-  return {id, label, caption, type, x0, y0, x0 + 84, y0 + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
-}
-
-#define SW_RADIO(ID, X, Y, CAPTION, PORT, VALUE) \
-  Key(ID, BT_SELECT, VALUE, CAPTION, X, Y, SW_REMOTE "@REMOTE" #PORT "#" VALUE)
+// A radio key in grid slot SLOT.
+#define SW_RADIO(ID, SLOT, CAPTION, PORT, VALUE) \
+  SwButtonIn(SLOT, ID, BT_SELECT, VALUE, CAPTION, SW_REMOTE "@REMOTE" #PORT "#" VALUE)
 
 #if SW_ME_COUNT == 5
-constexpr int32_t kMenuY = 272;
-#define SW_MENU_KEY_21 Key(21, BT_JUMP, "DME Type\nSetting", nullptr, 504, kMenuY, "#73370006")
+constexpr int32_t kMenuRow = 0;  // the menu keys' grid row, as slots past the first row
+#define SW_MENU_KEY_21 SwButtonIn(21 + kMenuRow, 21, BT_JUMP, "DME Type\nSetting", nullptr, "#73370006")
 #else
-constexpr int32_t kMenuY = 448;
-#define SW_MENU_KEY_21 Key(21, BT_JUMP, "DME SDI\nInterface", nullptr, 504, kMenuY, "#73370007")
+constexpr int32_t kMenuRow = 32;
+#define SW_MENU_KEY_21 SwButtonIn(21 + kMenuRow, 21, BT_JUMP, "DME SDI\nInterface", nullptr, "#73370007")
 #endif
 
 }  // namespace
@@ -210,12 +206,12 @@ int32_t SwRemote_ShownCount() { return build::FourMe || Model256() ? 2 : kPorts;
 int32_t SwRemote_PortOfRow(int32_t row) { return Model256() ? row + 3 : row + 1; }
 
 const ButtonRecord SwDevIfMenuButtons[] = {
-    Key(17, BT_JUMP, "Remote\nAssign", nullptr, 112, kMenuY, "#73370001"),
-    Key(18, BT_JUMP, "GPI\nInput", nullptr, 210, kMenuY, "#73370002"),
-    Key(19, BT_JUMP, "GPI\nOutput", nullptr, 308, kMenuY, "#73370004"),
-    Key(20, BT_JUMP, "AUX\nControl", nullptr, 406, kMenuY, "#73370005"),
+    SwButtonIn(17 + kMenuRow, 17, BT_JUMP, "Remote\nAssign", nullptr, "#73370001"),
+    SwButtonIn(18 + kMenuRow, 18, BT_JUMP, "GPI\nInput", nullptr, "#73370002"),
+    SwButtonIn(19 + kMenuRow, 19, BT_JUMP, "GPI\nOutput", nullptr, "#73370004"),
+    SwButtonIn(20 + kMenuRow, 20, BT_JUMP, "AUX\nControl", nullptr, "#73370005"),
     SW_MENU_KEY_21,
-    Key(22, BT_JUMP, "Editor I/F", nullptr, 602, kMenuY, "#73370008"),
+    SwButtonIn(22 + kMenuRow, 22, BT_JUMP, "Editor I/F", nullptr, "#73370008"),
     SW_BUTTONS_END,
 };
 const ListRecord SwDevIfMenuLists[] = {
@@ -226,30 +222,28 @@ const PageProcPair SwitcherDeviceInterfacePagePair = {MenuProc, MenuInit};
 
 const ButtonRecord SwRemoteAssignButtons[] = {
 #if SW_ME_COUNT == 5
-    SW_RADIO(17, 112, 272, "Remote1", 1, "Editor A"), SW_RADIO(18, 210, 272, "Remote1", 1, "Editor B"),
-    SW_RADIO(19, 308, 272, "Remote1", 1, "AUX"),      SW_RADIO(20, 406, 272, "Remote2", 2, "Editor A"),
-    SW_RADIO(21, 504, 272, "Remote2", 2, "Editor B"), SW_RADIO(22, 602, 272, "Remote2", 2, "AUX"),
-    SW_RADIO(33, 112, 360, "Remote3", 3, "Editor A"), SW_RADIO(34, 210, 360, "Remote3", 3, "Editor B"),
-    SW_RADIO(35, 308, 360, "Remote3", 3, "AUX"),      SW_RADIO(36, 406, 360, "Remote3", 3, "DME1"),
-    SW_RADIO(49, 112, 448, "Remote4", 4, "Editor A"), SW_RADIO(50, 210, 448, "Remote4", 4, "Editor B"),
-    SW_RADIO(51, 308, 448, "Remote4", 4, "AUX"),      SW_RADIO(52, 406, 448, "Remote4", 4, "DME2"),
+    SW_RADIO(17, 17, "Remote1", 1, "Editor A"), SW_RADIO(18, 18, "Remote1", 1, "Editor B"),
+    SW_RADIO(19, 19, "Remote1", 1, "AUX"),      SW_RADIO(20, 20, "Remote2", 2, "Editor A"),
+    SW_RADIO(21, 21, "Remote2", 2, "Editor B"), SW_RADIO(22, 22, "Remote2", 2, "AUX"),
+    SW_RADIO(33, 33, "Remote3", 3, "Editor A"), SW_RADIO(34, 34, "Remote3", 3, "Editor B"),
+    SW_RADIO(35, 35, "Remote3", 3, "AUX"),      SW_RADIO(36, 36, "Remote3", 3, "DME1"),
+    SW_RADIO(49, 49, "Remote4", 4, "Editor A"), SW_RADIO(50, 50, "Remote4", 4, "Editor B"),
+    SW_RADIO(51, 51, "Remote4", 4, "AUX"),      SW_RADIO(52, 52, "Remote4", 4, "DME2"),
 #else
-    SW_RADIO(17, 112, 448, "Remote S1", 1, "Editor A"), SW_RADIO(18, 210, 448, "Remote S1", 1, "Editor B"),
-    SW_RADIO(19, 308, 448, "Remote S1", 1, "AUX"),      SW_RADIO(20, 406, 448, "Remote S2", 2, "Editor A"),
-    SW_RADIO(21, 504, 448, "Remote S2", 2, "Editor B"), SW_RADIO(22, 602, 448, "Remote S2", 2, "AUX"),
+    SW_RADIO(17, 49, "Remote S1", 1, "Editor A"), SW_RADIO(18, 50, "Remote S1", 1, "Editor B"),
+    SW_RADIO(19, 51, "Remote S1", 1, "AUX"),      SW_RADIO(20, 52, "Remote S2", 2, "Editor A"),
+    SW_RADIO(21, 53, "Remote S2", 2, "Editor B"), SW_RADIO(22, 54, "Remote S2", 2, "AUX"),
 #endif
     SW_BUTTONS_END,
 };
 const PageProcPair SwitcherRemoteAssignPagePair = {MenuProc, RemoteAssignInit};
 
 const ButtonRecord SwRemoteAssignXsfButtons[] = {
-    Key(33, BT_SELECT, "DME", "DME Editor Protocol", 112, 360,
-        "Engineering Setup@DME@Device Interface@DME1 Editor Protocol#DME"),
-    Key(34, BT_SELECT, "VTR", "DME Editor Protocol", 210, 360,
-        "Engineering Setup@DME@Device Interface@DME1 Editor Protocol#VTR"),
-    Key(36, BT_MOMENTARY, "Port\nAssign Set", nullptr, 406, 360, "LOCAL@" SW_REMOTE " XSF@Set#*"),
+    SwButton(33, BT_SELECT, "DME", "DME Editor Protocol", "Engineering Setup@DME@Device Interface@DME1 Editor Protocol#DME"),
+    SwButton(34, BT_SELECT, "VTR", "DME Editor Protocol", "Engineering Setup@DME@Device Interface@DME1 Editor Protocol#VTR"),
+    SwButton(36, BT_MOMENTARY, "Port\nAssign Set", nullptr, "LOCAL@" SW_REMOTE " XSF@Set#*"),
     // The DME's own Device Interface page, whose Remote Assign key jumps back here.
-    Key(49, BT_JUMP, "DME>\nDevice\nInterface", nullptr, 112, 448, "#73440000"),
+    SwButton(49, BT_JUMP, "DME>\nDevice\nInterface", nullptr, "#73440000"),
     SW_BUTTONS_END,
 };
 const ListRecord SwRemoteAssignXsfLists[] = {

@@ -36,3 +36,9 @@ extern const ButtonRecord SwAuxControlButtons[];
 extern const ListRecord SwAuxControlLists[];
 extern const KnobRecord SwAuxControlKnobs[];
 extern const PageProcPair SwitcherAuxControlPagePair;
+
+// DME SDI I/F 0x73370007.
+extern const ButtonRecord SwDmeSdiIfButtons[];
+extern const ListRecord SwDmeSdiIfLists[];
+extern const KnobRecord SwDmeSdiIfKnobs[];
+extern const PageProcPair SwitcherDmeSdiIfPagePair;

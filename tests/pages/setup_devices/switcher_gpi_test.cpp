@@ -1,0 +1,356 @@
+// The switcher's GPI Input, H/L Set, Format form and GPI Output pages through the page engine and
+// the scripted server, in both programs.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "core/listeners.h"
+#include "kit/boxes.h"
+#include "pages/setup_devices/gpi/switcher_gpi.h"
+#include "tests/pages/setup_switcher/switcher_harness.h"
+
+namespace {
+
+using namespace switcher_test;
+
+const std::string kIn = SW_GPI_INPUT;
+const std::string kOut = SW_GPI_OUTPUT;
+const std::string kFc = SW_GPI_FC_FORMAT;
+// The page buttons: targets M/E-1, M/E-2 ... P/P, Common, then the five triggers.
+constexpr int32_t kMe1 = 0, kMe2 = 1, kCommon = GPI_IN_TARGET_BUTTONS - 1;
+constexpr int32_t kRising = GPI_IN_TARGET_BUTTONS, kLevel = kRising + 3;
+constexpr int32_t kStatus = kLevel;  // the output page's fourth trigger
+constexpr int32_t kOutAction = build::FourMe ? 2 : 1;  // the output list's columns after "Port"
+
+std::string Trigger(int32_t port, const std::string& word) {
+  return kIn + "@Trigger Type@" + std::to_string(port) + "#" + word;
+}
+std::string Action(int32_t port, int32_t slot, const std::string& value, bool region = false) {
+  return kIn + (region ? "@Action Type Region@" : "@Action Type@") + std::to_string(port) + "@" +
+         std::to_string(slot) + "#" + value;
+}
+
+class SwGpi : public SwitcherPageTest {
+ protected:
+  void SetUp() override {
+    SwitcherPageTest::SetUp();
+    SwGpiInRow = 0;
+    ThreeDMode = 0;
+  }
+  void TearDown() override {
+    Box_Close();
+    SwitcherPageTest::TearDown();
+  }
+  void Touch(int32_t x, int32_t y) override {
+    SwitcherPageTest::Touch(x, y);
+    Settle();
+  }
+  void Enter(uint32_t page = SW_GPI_INPUT_PAGE) {
+    Show(page);
+    Sent();
+  }
+  // A touch on a page-drawn target or trigger button.
+  void Press(int32_t button) { Touch(SwGpiPageButtons[button].x0 + 1, SwGpiPageButtons[button].y0 + 1); }
+  // The slot row of the GPI Input page, by the Port and No knobs.
+  void Slot(int32_t port, int32_t slot) {
+    Knob(1, port);
+    Knob(2, slot);
+    Tick();
+  }
+  static std::string BoxText() { return Box_GetOpenKind() == BOX_MESSAGE ? BoxCurrent.text : ""; }
+  static std::string BoxTitle() { return Box_GetOpenKind() == BOX_MESSAGE ? BoxCurrent.title : ""; }
+  static std::vector<std::string> Column(int32_t list, int32_t column) {
+    std::vector<std::string> out;
+    for (int32_t r = 0; r < List_GetRowCount(list); ++r) out.push_back(CellOf(list, column, r));
+    return out;
+  }
+  static double KnobMax(int32_t id) {
+    const KnobObject* k = KnobWithId(id);
+    return k ? k->maximum : -1;
+  }
+  std::vector<std::string> Puts() { return Starting(Sent(), "put "); }
+};
+
+// ---- GPI Input ----
+
+TEST_F(SwGpi, EntrySubscribesEveryPortAndSlotAndLeavingRemovesThem) {
+  Show(SW_GPI_INPUT_PAGE);
+  std::vector<std::string> want;
+  for (int32_t p = 1; p <= 8; ++p) want.push_back(kIn + "@Trigger Type@" + std::to_string(p));
+  for (int32_t p = 1; p <= 8; ++p)
+    for (int32_t s = 1; s <= 8; ++s) {
+      const std::string at = std::to_string(p) + "@" + std::to_string(s);
+      want.push_back(kIn + "@Action Type@" + at);
+      want.push_back(kIn + "@Action Type Region@" + at);
+    }
+  const std::vector<std::string> lines = Containing(Sent(), kIn);
+  std::vector<std::string> adds;
+  for (const std::string& w : want) adds.push_back("add " + w);
+  EXPECT_EQ(Starting(lines, "add "), adds);
+  EXPECT_EQ(CellOf(1, 0, 8), "2");
+  EXPECT_EQ(CellOf(1, 0, 9), " ");
+  EXPECT_EQ(CellOf(1, 1, 9), "2");
+  Show(SW_DEVICE_INTERFACE_PAGE);
+  std::vector<std::string> removes;
+  for (const std::string& w : want) removes.push_back("remove " + w);
+  EXPECT_EQ(Starting(Containing(Sent(), kIn), "remove "), removes);
+}
+
+TEST_F(SwGpi, TriggerValuesFillThePortsSlotsAndMarkTheTrigger) {
+  Enter();
+  Slot(3, 2);
+  Push(Trigger(3, "Level"));
+  for (int32_t r = 16; r < 24; ++r) EXPECT_STREQ(SwGpiInSlots[r].trigger, "_LEVEL") << r;
+  EXPECT_EQ(CellOf(1, 3, 16), "_LEVEL");
+  EXPECT_NE(CellOf(1, 3, 17), "_LEVEL");
+  EXPECT_EQ(SwGpiPageButtons[kLevel].selected, 1);
+  EXPECT_FALSE(Greyed(54));
+  Push(Trigger(3, "No Operation"));
+  for (int32_t r = 16; r < 24; ++r) EXPECT_EQ(List_GetCellAttr(1, 2, r), 1) << r;
+  EXPECT_EQ(List_GetCellAttr(1, 2, 24), 0);
+  EXPECT_TRUE(Greyed(54));
+  // A path with a slot, a port out of range and an unknown word change nothing.
+  Push({kIn + "@Trigger Type@4@1#Level", Trigger(9, "Level"), Trigger(4, "Sideways")});
+  EXPECT_STREQ(SwGpiInSlots[24].trigger, " ");
+}
+
+TEST_F(SwGpi, TargetButtonsOfferTheShownEntriesOfTheirList) {
+  Enter();
+  Push(Trigger(1, "Rising Edge"));
+  Press(kMe2);
+  const std::vector<std::string> names = Column(2, 1);
+  ASSERT_FALSE(names.empty());
+  EXPECT_EQ(names[0], "Cut");
+  for (const std::string& n : names) EXPECT_NE(n.rfind("Sub ", 0), 0u) << n;
+  Press(kLevel);
+  EXPECT_EQ(CellOf(2, 1, 0), "Aspect");
+  Press(kRising);
+  Press(kCommon);
+  EXPECT_EQ(List_GetRowCount(2), 91);
+  EXPECT_EQ(KnobMax(3), 91);
+}
+
+TEST_F(SwGpi, SideFlagsAreOfferedBySwitcherModelAndSecondProgram) {
+  struct Case {
+    int32_t model;
+    bool mp2;
+    bool bkgd, util;
+  };
+  for (const Case& c : {Case{2, true, false, false}, Case{16, false, true, false}, Case{1024, true, true, true}}) {
+    Target(c.model);
+    if (c.mp2) SetMp2(0);
+    else Mp2Flag[0] = Mp2Flag[1] = 0;
+    Enter();
+    Push(Trigger(1, "Level"));
+    Press(kMe1);
+    const std::vector<std::string> names = Column(2, 1);
+    auto has = [&](const char* n) { return std::find(names.begin(), names.end(), n) != names.end(); };
+    EXPECT_EQ(has("Bkgd A Side Flags"), c.bkgd) << c.model;
+    EXPECT_EQ(has("Sub Util 2 Side Flags"), c.util) << c.model;
+  }
+}
+
+TEST_F(SwGpi, ActionSetSendsTheTriggerWordThenTheAction) {
+  Enter();
+  Push(Trigger(2, "Rising Edge"));
+  Slot(2, 3);
+  Press(kMe2);
+  Knob(3, 7);  // Cut, Auto Trans, K1 Cut, K1 Auto Trans, K2 Cut, K2 Auto Trans, K3 Cut
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Trigger(2, "Rising Edge"), "put " + Action(2, 3, "18,513,2,0")}));
+}
+
+TEST_F(SwGpi, ActionSetRefusesAnIllegalRegisterAndAMissingTrigger) {
+  Enter();
+  Push({Trigger(1, "Rising Edge"), Action(1, 1, "0,0000000000000002,0,100", true)});
+  EXPECT_EQ(CellOf(1, 2, 0), "M/E-1 SS 100 Rcl");
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Input");
+  EXPECT_EQ(BoxText(), "Reg No. Illegal.");
+  Box_Close();
+  Slot(2, 1);
+  Press(kMe2);
+  EXPECT_EQ(List_GetRowCount(2), 0);
+  TouchButton(38);
+  EXPECT_EQ(BoxText(), "Please Set Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+  // Values of the wrong shape are refused.
+  Push({Action(1, 2, "16,257,0"), kIn + "@Action Type@1@9#16,257,0,0", kIn + "@Action Type@1#16,257,0,0"});
+  EXPECT_EQ(SwGpiInSlots[1].entry, nullptr);
+}
+
+// ---- H/L Set ----
+
+TEST_F(SwGpi, HlSetSendsAspectAndLevelEnableChoices) {
+  Enter();
+  Push({Trigger(1, "Level"), Action(1, 1, "32,0000000000000004,0,0", true), Action(1, 2, "51,0,0,0")});
+  EXPECT_EQ(CellOf(1, 2, 0), "M/E-2 Aspect");
+  Enter(SW_GPI_HL_SET_PAGE);
+  EXPECT_EQ(Column(4, 1), (std::vector<std::string>{"4:3", "16:9"}));
+  EXPECT_EQ(CellOf(2, 1, 0), "16:9");
+  Knob(2, 2);
+  TouchButton(49);
+  TouchButton(50);
+  const std::string region = kIn + "@Action Type Region@1@1#";
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + region + "32,0000000000000004,0,0",
+                                              "put " + region + "33,0000000000000004,0,0"}));
+  SwGpiInRow = 1;
+  Enter(SW_GPI_HL_SET_PAGE);
+  EXPECT_EQ(Column(4, 1), (std::vector<std::string>{"Disable", "Enable"}));
+  Knob(2, 2);
+  TouchButton(49);
+  TouchButton(50);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Action(1, 2, "51,0,0,0"), "put " + Action(1, 2, "51,1,0,0")}));
+}
+
+TEST_F(SwGpi, HlSetOfSideFlagsShowsOffAndOnAndSetsNothing) {
+  Target(16);
+  Enter();
+  Push({Trigger(1, "Level"), Action(1, 3, "64,257,1,0")});
+  EXPECT_EQ(CellOf(1, 2, 2), "M/E-1 Bkgd A Side Flags");
+  SwGpiInRow = 2;
+  Enter(SW_GPI_HL_SET_PAGE);
+  EXPECT_EQ(CellOf(2, 1, 0), "Off");
+  EXPECT_EQ(CellOf(2, 2, 0), "On");
+  EXPECT_TRUE(Greyed(49));
+  EXPECT_TRUE(Greyed(50));
+}
+
+TEST_F(SwGpi, HlSetOpensTheFormatFormOutside3dMode) {
+  Target(2, true);
+  Enter();
+  Push({Trigger(1, "Level"), Action(1, 1, "50,3,4,0")});
+  EXPECT_EQ(CellOf(1, 2, 0), "Format");
+  EXPECT_STREQ(SwGpiInSlots[0].high->name, "1080i/50");
+  EXPECT_STREQ(SwGpiInSlots[0].low->name, "1080i/59.94");
+  TouchButton(54);
+  EXPECT_EQ(RequestedPageId, SW_GPI_HL_FORMAT_PAGE);
+  RequestedPageId = 0;
+  ThreeDMode = 1;  // the reference switcher's 3D Mode
+  TouchButton(54);
+  EXPECT_EQ(RequestedPageId, SW_GPI_HL_SET_PAGE);
+  RequestedPageId = 0;
+}
+
+TEST_F(SwGpi, FormatFormSubscribesTheConvertersAndSetsTheSlotsFormat) {
+  Target(2, true);
+  Enter();
+  Push({Trigger(1, "Level"), Action(1, 1, "50,4,99,0")});
+  Show(SW_GPI_HL_FORMAT_PAGE);
+  auto own = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+      if (l.find(kIn) != std::string::npos || l.find(kFc) != std::string::npos) out.push_back(l);
+    return out;
+  };
+  const std::vector<std::string> adds = Starting(own(Sent()), "add ");
+  ASSERT_EQ(adds.size(), 387u);
+  EXPECT_EQ(adds[0], "add " + kIn + "@Trigger Type@1");
+  EXPECT_EQ(adds[3], "add " + kFc + "@Input1-4@1@1");
+  EXPECT_EQ(adds[386], "add " + kFc + "@Output3-4@8@8");
+  EXPECT_EQ(CellOf(2, 0, 0), "SWR");
+  // 480i/59.94, its FS form, 576i/50, its FS form, 720P/50, 720P/59.94, 1080i/50
+  EXPECT_EQ(CellOf(4, 1, 6), "1080i/50");
+  Knob(2, 7);
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Action(1, 1, "50,3,4,0")});
+  Show(SW_GPI_INPUT_PAGE);
+  EXPECT_EQ(Starting(own(Sent()), "remove ").size(), 387u);
+}
+
+TEST_F(SwGpi, FormatFormShowsTheConvertersOfItsPortAndSlot) {
+  Target(2, true);
+  Enter();
+  Push({Trigger(2, "Level"), Action(2, 3, "50,3,4,0")});
+  SwGpiInRow = 10;
+  Enter(SW_GPI_HL_FORMAT_PAGE);
+  EXPECT_EQ(Column(3, 1), (std::vector<std::string>{"FC Input1-4", "FC Input5-8", "FC Input9-12", "FC Input13-16",
+                                                    "FC Output1-2", "FC Output3-4"}));
+  EXPECT_EQ(CellOf(3, 2, 0), " ----- ");
+  Push(kFc + "@Input1-4@2@3#128,4");
+  EXPECT_EQ(CellOf(3, 2, 0), build::FourMe ? " ----- " : "480i/59.94(FS)");
+  EXPECT_EQ(CellOf(3, 3, 0), "1080i/59.94");
+  Push(kFc + "@Input1-4@2@3#3,3");
+  EXPECT_EQ(CellOf(3, 2, 0), "1080i/50");
+  EXPECT_EQ(List_GetCellAttr(3, 2, 0), 2);
+  EXPECT_EQ(List_GetCellAttr(3, 3, 0), 2);
+  Push({kFc + "@Input1-4@2@3#5", kFc + "@Input1-4@2@9#5,5", kFc + "@Input1-4@2@4#5,5"});
+  EXPECT_EQ(CellOf(3, 2, 0), "1080i/50");
+}
+
+TEST_F(SwGpi, SmallerFormsAddressTheirConverterRows) {
+  const int32_t model = build::FourMe ? 2048 : 1024;
+  Target(model, true);
+  Enter();
+  Push({Trigger(1, "Level"), Action(1, 1, "50,3,4,0")});
+  Enter(SW_GPI_HL_FORMAT_PAGE);
+  if (build::FourMe) {
+    EXPECT_EQ(Column(3, 1), (std::vector<std::string>{"FC Input1-4", "FC Input5-8", "FC Output1-2"}));
+    Knob(1, 3);
+  } else {
+    EXPECT_EQ(List_GetRowCount(3), 4);
+    Knob(1, 4);
+  }
+  Knob(2, 1);  // 480i/59.94
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + (build::FourMe ? "@Output1-2" : "@Output3-4") +
+                                             "@1@1#4,0"});
+}
+
+// ---- GPI Output ----
+
+TEST_F(SwGpi, OutputRowsShowTriggerTimingAndWidth) {
+  Enter(SW_GPI_OUTPUT_PAGE);
+  EXPECT_STREQ(SwGpiPageButtons[kCommon].label, "Common");
+  EXPECT_STREQ(SwGpiPageButtons[kStatus].label, "Status");
+  Push({kOut + "@Trigger Type@1#Positive Pulse,0x0A,0x01", kOut + "@Trigger Type@2#Tally,0x00,0x00",
+        kOut + "@Action Type@2@1#21,769,2,0"});
+  EXPECT_EQ(CellOf(1, kOutAction + 1, 0), "_RISING");
+  EXPECT_EQ(CellOf(1, kOutAction + 2, 0), "F1");
+  EXPECT_EQ(CellOf(1, kOutAction + 3, 0), "10");
+  EXPECT_EQ(CellOf(1, kOutAction + 1, 1), "Status");
+  EXPECT_EQ(CellOf(1, kOutAction + 2, 1), " ");
+  EXPECT_EQ(CellOf(1, kOutAction + 3, 1), " ");
+  EXPECT_EQ(CellOf(1, kOutAction, 1), "M/E-3 K3 On");
+}
+
+TEST_F(SwGpi, OutputActionSetSendsTheTimingAndTestFireThePort) {
+  Enter(SW_GPI_OUTPUT_PAGE);
+  Push({kOut + "@Trigger Type@1#Positive Pulse,0x0A,0x01", kOut + "@Action Type@1@1#16,257,0,0"});
+  EXPECT_EQ(CellOf(1, kOutAction, 0), "M/E-1 Cut");
+  Knob(4, 3);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@1#Positive Pulse,0x0A,0x00",
+                                              "put " + kOut + "@Action Type@1@1#16,257,0,0"}));
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kOut + "@Test Fire@1#"});
+}
+
+TEST_F(SwGpi, OutputStatusOfCommonOffersTheErrorContacts) {
+  Enter(SW_GPI_OUTPUT_PAGE);
+  Press(kCommon);
+  Press(kStatus);
+  EXPECT_EQ(Column(2, 1), (std::vector<std::string>{"Error Make", "Error Break", "No Action"}));
+  Press(kRising);
+  EXPECT_EQ(Column(2, 1), std::vector<std::string>{"No Action"});
+  // A rising edge without a pulse width is refused.
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Output");
+  EXPECT_EQ(BoxText(), "Please Set Pulse Width, Pulse Timing.");
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(SwGpi, TheSetupLockInhibitsThePageButtonsAndPresses) {
+  for (uint32_t page : {SW_GPI_INPUT_PAGE, SW_GPI_OUTPUT_PAGE}) {
+    ScopedSetupLock lock(page);
+    Enter(page);
+    EXPECT_EQ(SwGpiPageButtons[kMe2].inhibited, 1);
+    EXPECT_TRUE(Greyed(38));
+    Press(kMe2);
+    EXPECT_EQ(SwGpiPageButtons[kMe2].selected, 0);
+  }
+}
+
+}  // namespace

@@ -51,6 +51,9 @@ extern GpiPageButton SwGpiPageButtons[GPI_IN_PAGE_BUTTONS];
 // the slot table: the slot row, for a trigger value the port's first row with *trigger set; -1 when
 // the value is no such value or was refused.
 int32_t SwGpiIn_OfferValue(const char* path, const char* value, bool* trigger);
+// The slot row (port-major) of a Switcher GPI value path of `parts` parts ("...@Trigger Type@p": 6,
+// the port's first row; "...@Action Type@p@s": 7); -1 for another shape or a port or slot outside 1..8.
+int32_t SwGpi_SlotRowOfPath(const char* path, int32_t parts);
 // The slot row the value was for (0..63), or for a trigger value whether it holds the row.
 bool SwGpiIn_ValueHoldsRow(int32_t parsed, bool trigger, int32_t row);
 // The H/L choices of a level slot value (Format, Aspect, Level Enable).

@@ -284,18 +284,6 @@ void Subscribe(const char* word) {
 
 // ---- Value parsing ----
 
-// The port and slot rows of a value path with `parts` parts (6: port; 7: port and slot); -1 when
-// the path has another shape or a number is out of range.
-int32_t RowOfPath(const char* path, int32_t parts) {
-  char copy[NET_LINE_SIZE];
-  SafeStrCopy(copy, path, sizeof copy);
-  char* p[9];
-  int32_t port = 0, slot = 1;
-  if (Split_Path(copy, p, 9) != parts || !Num_Read("Switcher GPI Input port", p[5], 1, GPI_PORTS, &port)) return -1;
-  if (parts == 7 && !Num_Read("Switcher GPI Input slot", p[6], 1, SW_GPI_SLOTS_PER_PORT, &slot)) return -1;
-  return (port - 1) * SW_GPI_SLOTS_PER_PORT + slot - 1;
-}
-
 bool ReadFields(const char* what, char* const* f, const int32_t* which, int32_t count, int32_t* out) {
   for (int32_t i = 0; i < count; ++i)
     if (!Num_Read(what, f[which[i]], 0, 0x7FFFFFFF, &out[i])) return false;
@@ -303,7 +291,7 @@ bool ReadFields(const char* what, char* const* f, const int32_t* which, int32_t 
 }
 
 int32_t ParseTrigger(const char* path, const char* value) {
-  const int32_t r = RowOfPath(path, 6);
+  const int32_t r = SwGpi_SlotRowOfPath(path, 6);
   if (r < 0) return -1;
   for (int32_t t = 0; t <= GPI_TRIGGER_ANY; ++t) {
     if (std::strcmp(value, kTriggerWords[t]) != 0) continue;
@@ -320,7 +308,7 @@ void FinishSlot(SwGpiInputSlot& s) {
 }
 
 int32_t ParseActionRegion(const char* path, const char* value) {
-  const int32_t r = RowOfPath(path, 7);
+  const int32_t r = SwGpi_SlotRowOfPath(path, 7);
   char buffer[NET_LINE_SIZE];
   char* f[4];
   int32_t n[3] = {};
@@ -345,7 +333,7 @@ int32_t ParseActionRegion(const char* path, const char* value) {
 }
 
 int32_t ParseAction(const char* path, const char* value) {
-  const int32_t r = RowOfPath(path, 7);
+  const int32_t r = SwGpi_SlotRowOfPath(path, 7);
   char buffer[NET_LINE_SIZE];
   char* f[4];
   int32_t n[4] = {};
@@ -376,6 +364,16 @@ bool IsTargetName(const char* text) { return TargetOf(text) >= 0; }
 }  // namespace
 
 // ---- The slot model shared with the H/L Set pages ----
+
+int32_t SwGpi_SlotRowOfPath(const char* path, int32_t parts) {
+  char copy[NET_LINE_SIZE];
+  SafeStrCopy(copy, path, sizeof copy);
+  char* p[9];
+  int32_t port = 0, slot = 1;
+  if (Split_Path(copy, p, 9) != parts || !Num_Read("Switcher GPI port", p[5], 1, GPI_PORTS, &port)) return -1;
+  if (parts == 7 && !Num_Read("Switcher GPI slot", p[6], 1, SW_GPI_SLOTS_PER_PORT, &slot)) return -1;
+  return (port - 1) * SW_GPI_SLOTS_PER_PORT + slot - 1;
+}
 
 int32_t SwGpiIn_OfferValue(const char* path, const char* value, bool* trigger) {
   *trigger = false;

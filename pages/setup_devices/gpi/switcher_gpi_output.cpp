@@ -344,13 +344,8 @@ void OnButton(const char* item) {
 
 // The port (0..7) of a path of `parts` parts (6: port; 7: port and slot), -1 otherwise.
 int32_t PortOfPath(const char* path, int32_t parts) {
-  char copy[NET_LINE_SIZE];
-  SafeStrCopy(copy, path, sizeof copy);
-  char* p[9];
-  int32_t port = 0, slot = 1;
-  if (Split_Path(copy, p, 9) != parts || !Num_Read("Switcher GPI Output port", p[5], 1, GPI_PORTS, &port)) return -1;
-  if (parts == 7 && !Num_Read("Switcher GPI Output slot", p[6], 1, SW_GPI_SLOTS_PER_PORT, &slot)) return -1;
-  return port - 1;
+  const int32_t row = SwGpi_SlotRowOfPath(path, parts);
+  return row < 0 ? -1 : row / SW_GPI_SLOTS_PER_PORT;
 }
 
 int32_t ParseTrigger(const char* path, const char* value) {

@@ -92,10 +92,8 @@ int32_t FmFolderTabs_Press(FmFolderTabs* row, int32_t tab) {
   row->redraw = 1;
   if (slot == row->selected) return 1;
   row->selected = slot;
-  int32_t index = 0;
-  for (int32_t i = 0; i < g_count; ++i)
-    if (g_rows[i] == row) index = i;
-  DispatchMessage(LMSG_FMFOLDERCHANGE, index, slot, 0, 0);
+  // a names the row (never 0: the model's folder-table change posts a = 0).
+  DispatchMessage(LMSG_FMFOLDERCHANGE, reinterpret_cast<intptr_t>(row), slot, 0, 0);
   return 1;
 }
 

@@ -1,11 +1,8 @@
-// Stand-ins for the freeze watch and the stills panel's wheel hook that the links and the main loop
-// call, until the frame-memory panels are built.
+// Stand-in for the stills panel's wheel hook that the main loop calls, until the stills panel is
+// built.
 #include <cstdint>
 
 #include "core/standin.h"
 #include "framememory/framememory.h"
-
-STANDIN int32_t FM_FreezeWatch = 0;
-STANDIN int32_t FM_FreezeSent = 0;
 
 STANDIN int32_t FMStill_MapWheel(int32_t*, int32_t*, int32_t) { return 0; }

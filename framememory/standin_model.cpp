@@ -1,12 +1,10 @@
-// Stand-ins for the store-after-freeze setting and the external-HDD messages the listeners call,
-// until their frame-memory parts are built.
+// Stand-ins for the external-HDD messages the listeners call, until their frame-memory parts are
+// built.
 #include <cstdint>
 
 #include "core/standin.h"
 #include "core/standin_trace.h"
 #include "framememory/framememory.h"
-
-STANDIN int32_t FM_StoreAfterFreeze = 0;
 
 STANDIN int32_t FmHdd_ProgressMsg(int32_t direction, const char* path, const char* value) {
   StandinTrace("FmHdd_ProgressMsg(%d,%s,%s)", direction, StandinText(path), StandinText(value));

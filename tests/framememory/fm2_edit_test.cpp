@@ -1,0 +1,172 @@
+// The folder/clip edition's Edit Freeze and Edit Composite pages: greying by the freeze state and
+// the format, the store dialog with its deletes and waits, and Freeze & Store through the core.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "components/button_ops.h"
+#include "core/build_config.h"
+#include "core/devices.h"
+#include "core/listeners.h"
+#include "kit/boxes.h"
+#include "tests/framememory/fm2_pages_harness.h"
+
+namespace {
+
+using fm2_test::kComposite;
+using fm2_test::kComposite2;
+using fm2_test::kEditFreeze;
+using page_test::Has;
+
+class Fm2Edit : public fm2_test::Fm2Test {
+ protected:
+  void SetUp() override {
+    Fm2Test::SetUp();
+    ActiveSwr[0]->format = 4;
+    Model(1, true);
+  }
+  void Enable(int32_t proc, bool on, const char* item = "Freeze@Freeze Enable") {
+    Push("Frame Mem@Edit@" + std::string(item) + "@PROC" + std::to_string(proc) + (on ? "#true" : "#false"));
+  }
+};
+
+TEST_F(Fm2Edit, FieldStaysGreyOnProgressiveFormatsWhileFrameFollowsTheEnable) {
+  ActiveSwr[0]->format = 6;
+  Show(kEditFreeze);
+  EXPECT_EQ(BT_GetInhibit(49), 1);
+  Enable(1, true);
+  EXPECT_EQ(BT_GetInhibit(49), 0);
+  EXPECT_EQ(BT_GetInhibit(50), 1);
+  Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC3#false");  // no such PROC
+  EXPECT_EQ(BT_GetInhibit(49), 0);
+  Enable(1, false);
+  EXPECT_EQ(BT_GetInhibit(49), 1);
+}
+
+TEST_F(Fm2Edit, StoreDeletesBothThumbnailsWithWaitsThenStores) {
+  Show(kEditFreeze);
+  Enable(1, true);
+  Push("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1#true");
+  ASSERT_EQ(BT_GetInhibit(53), 0);
+  // With a switcher a frame takes two registers, named A and B; without one, one register.
+  Sent();
+  EXPECT_EQ(Fm2_StoreName("two"), 0);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@File@Delete Thumbnail@Single#MtwoA",
+                                                "put Frame Mem@File@Delete Thumbnail@Single#StwoA",
+                                                "put Frame Mem@Edit@Freeze@StoreV3#Mtwo,0,0"}));
+  Model(1, false);
+  Sent();
+  clock_.ClearDelays();
+  TouchButton(53);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "File Name");
+  AnswerKeyboard("abc");
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@File@Delete Thumbnail@Single#Mabc",
+                                                "put Frame Mem@File@Delete Thumbnail@Single#Sabc",
+                                                "put Frame Mem@Edit@Freeze@StoreV3#Mabc,0,0"}));
+  EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{1, 1}));
+
+  // On the second FM of a pair in single mode the store takes the field form.
+  FmClipSelected = 1;
+  DispatchMessage(LMSG_FMSELCHANGE, 1, 0, 0, 0);
+  EXPECT_EQ(Fm2_StoreName("abc"), 0);
+  EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Edit@Freeze@StoreV3#Mabc,,0"));
+}
+
+TEST_F(Fm2Edit, OverwriteQuestionAndFullRegisters) {
+  Model(1, false);
+  Show(kEditFreeze);
+  Still(1, "Sonly");
+  Sent();
+  // A sub file only: single mode stores at once, pair mode asks.
+  EXPECT_EQ(Fm2_StoreName("only"), 0);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  PairMode(true);
+  Sent();
+  EXPECT_EQ(Fm2_StoreName("only"), 1);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+  EXPECT_STREQ(BoxCurrent.title, "Store");
+  EXPECT_TRUE(FmSent().empty());
+  Box_Close();
+  // No free register.
+  PairMode(false);
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(1);
+  Still(1, "Mfull");
+  Sent();
+  EXPECT_EQ(Fm2_StoreName("new"), 1);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  EXPECT_STREQ(BoxCurrent.text, "Cannot be executed.\nStore Register is full.");
+  EXPECT_TRUE(FmSent().empty());
+  Box_Close();
+  EXPECT_EQ(Fm2_StoreName(""), -1);
+  EXPECT_STREQ(BoxCurrent.title, "Invalid Name");
+}
+
+TEST_F(Fm2Edit, FreezeAndStoreArmsTheCoreToStoreTheNextFreeze) {
+  Show(kEditFreeze);
+  Enable(1, true);
+  Push("Frame Mem@Edit@Freeze@Freeze@Off@PROC1#true");
+  TouchButton(54);
+  EXPECT_EQ(FM_StoreAfterFreeze, 1);
+  EXPECT_EQ(FM_FreezeWatch, 1);
+  EXPECT_EQ(BT_GetInhibit(52), 1);
+  EXPECT_EQ(BT_GetInhibit(53), 1);
+  Sent();
+  TouchButton(49);  // Frame
+  EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Edit@Freeze@Freeze@Frame@PROC1#true"));
+  Push("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1#true");
+  const std::vector<std::string> stored = FmSent();
+  EXPECT_EQ(std::count(stored.begin(), stored.end(), "put Frame Mem@Edit@Freeze@StoreV3#Mimag001,0,0"), 1);
+
+  // Off: a freeze stores nothing.
+  Push("Frame Mem@Edit@Freeze@Freeze@Off@PROC1#true");
+  TouchButton(54);
+  EXPECT_EQ(FM_StoreAfterFreeze, 0);
+  TouchButton(49);
+  Push("Frame Mem@Edit@Freeze@Freeze@Frame@PROC1#true");
+  for (const std::string& l : FmSent()) EXPECT_EQ(l.find("StoreV3"), std::string::npos) << l;
+}
+
+TEST_F(Fm2Edit, StoreNumberThatForbidsStoringSwitchesFreezeAndStoreOff) {
+  Show(kEditFreeze);
+  Push("Frame Mem@Edit@Freeze@Freeze@Off@PROC1#true");
+  TouchButton(54);
+  ASSERT_EQ(FM_StoreAfterFreeze, 1);
+  PostedMessages().clear();
+  page_test::Handled().clear();
+  Push("Frame Mem@Status@Store Number Sense#0");
+  EXPECT_EQ(FM_StoreAfterFreeze, 0);
+  EXPECT_EQ(FM_FreezeWatch, 0);
+  EXPECT_TRUE(Has(page_test::Handled(), "LOCAL@Freeze & Store#false"));
+  EXPECT_EQ(BT_GetInhibit(54), 1);
+}
+
+TEST_F(Fm2Edit, CompositeGreysByEditEnableAndPairAndBothFormsShareTheState) {
+  Show(kComposite);
+  Enable(1, false, "Composite@Edit Enable");
+  for (int32_t id : {19, 49, 50, 51, 52, 53}) EXPECT_EQ(BT_GetInhibit(id), 1) << id;
+  for (int32_t id : {33, 35, 36}) EXPECT_EQ(BT_GetInhibit(id), 0) << id;
+  EXPECT_EQ(BT_GetInhibit(34), 1);  // Ext Key: pair mode only
+  PairMode(true);
+  Enable(1, true, "Composite@Edit Enable");
+  EXPECT_EQ(BT_GetInhibit(34), 0);
+  EXPECT_EQ(BT_GetInhibit(19), 0);
+  Show(kComposite2);
+  Push("Frame Mem@Status@Store Number Sense#50");
+  EXPECT_EQ(BT_GetInhibit(19), 0);
+  EXPECT_EQ(BT_GetInhibit(49), 0);
+
+  // The small models offer only the Pair key on the first form.
+  Model(build::FourMe ? 2048 : 1024, true);
+  Show(kComposite);
+  EXPECT_EQ(BT_GetInhibit(1), 0);
+  for (int32_t id : {17, 19, 33, 49, 53}) EXPECT_EQ(BT_GetInhibit(id), 1) << id;
+  Model(512, true);
+  Show(kComposite2);
+  EXPECT_EQ(BT_GetInhibit(17), 0);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The folder/clip edition's recall pages and common frame: selection, recall, Direct Recall and Sub
+// Display, the name search across folders, empty folders and a missing view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/knobs.h"
+#include "components/panes.h"
+#include "core/pages.h"
+#include "kit/boxes.h"
+#include "tests/framememory/fm2_pages_harness.h"
+
+namespace {
+
+using fm2_test::kClipRecall;
+using fm2_test::kStillRecall;
+using page_test::Has;
+using page_test::KnobWithId;
+using page_test::LabelOf;
+
+class Fm2Recall : public fm2_test::Fm2Test {};
+
+TEST_F(Fm2Recall, TouchSelectsAndRecallSendsTheShownFileOnTheFmNumber) {
+  Still(1, "Mpic1");
+  Still(2, "Mpic2");
+  Still(3, "Spic2");
+  Show(kStillRecall);
+  EXPECT_TRUE(Has(FmSent(), "add Info@Operation Setup Data@Direct Recall"));
+  Touch(220, 350);  // the second cell
+  EXPECT_EQ(Info(1), "pic2");
+  EXPECT_EQ(Info(2), "P");
+  Touch(644, 480);  // Recall
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Recall@Recall Thumbnail@FM1#Mpic2"});
+
+  // A second touch on the pair entry shows its sub frame, a third its main frame again.
+  Touch(220, 350);
+  EXPECT_EQ(Info(1), "pic2 (S)");
+  TouchButton(12);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Recall@Recall Thumbnail@FM1#Spic2"});
+  Touch(220, 350);
+  EXPECT_EQ(Info(1), "pic2");
+
+  // Pair mode with FM2 current names the pair's first FM and its main file.
+  FmClipSelected = 1;
+  DispatchMessage(LMSG_FMSELCHANGE, 1, 0, 0, 0);
+  PairMode(true);
+  Sent();
+  TouchButton(12);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Recall@Recall Thumbnail@FM1#Mpic2"});
+}
+
+TEST_F(Fm2Recall, DirectRecallFollowsTheServerAndRecallsOnTouch) {
+  Still(1, "Mpic1");
+  Still(2, "Mpic2");
+  Show(kStillRecall);
+  EXPECT_EQ(LabelOf(12), "Recall");
+  Push("Info@Operation Setup Data@Direct Recall#true");
+  EXPECT_EQ(LabelOf(12), "Sub\nDisplay");
+  Sent();
+  Touch(220, 350);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Recall@Recall Thumbnail@FM1#Mpic2"});
+  // The key only asks; the page changes when the answer comes.
+  TouchButton(11);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Info@Operation Setup Data@Direct Recall#false"});
+  EXPECT_EQ(LabelOf(12), "Sub\nDisplay");
+  Push("Info@Operation Setup Data@Direct Recall#false");
+  EXPECT_EQ(LabelOf(12), "Recall");
+}
+
+TEST_F(Fm2Recall, ClipRecallSendsClipAndMacroLinesAndNothingWithoutAnEntry) {
+  Show(kClipRecall);
+  Sent();
+  TouchButton(12);
+  EXPECT_TRUE(FmSent().empty());
+  Show(fm2_test::kEmpty);
+  for (int32_t n = 1; n <= 3; ++n) Still(n, "Mclp1000" + std::to_string(n));
+  FmClipSelected = 2;
+  Show(kClipRecall);
+  Sent();
+  TouchButton(12);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Clip@Recall@FM3#0,Mclp1",
+                                                "put Macro@Clip Recall@FM3#0,clp1"}));
+}
+
+TEST_F(Fm2Recall, ClipListDropsBankTwoClipsOnTheSmallModelsFromFm3) {
+  FMCtrl_ExtendedCapacityMsg("1");
+  Model(16, true);
+  for (int32_t n = 1; n <= 2; ++n) Still(n, "Mclpa000" + std::to_string(n));
+  for (int32_t n = 1; n <= 2; ++n) Still(16384 + n, "Mclpb000" + std::to_string(n));
+  Show(kClipRecall);
+  ASSERT_NE(Fm2Page.view, nullptr);
+  EXPECT_EQ(Fm2Page.view->list->count, 2);
+  Fm2Page.view->list->cursor = 1;
+  FmClipSelected = 2;
+  DispatchMessage(LMSG_FMSELCHANGE, 2, 0, 0, 0);
+  EXPECT_EQ(Fm2Page.view->list->count, 1);
+  EXPECT_EQ(Fm2Page.view->list->cursor, 0);
+}
+
+TEST_F(Fm2Recall, FindOpensThePaneAsksForTextAndMovesToAnotherFolder) {
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  Still(1, "Mabc1");
+  Still(2, "Mxyz2");
+  FMCtrl_FolderStatusMsg(0, "0001");  // the second still lies in F1
+  Show(kStillRecall);
+  Touch(644, 347);  // Find
+  PaneRecord* pane = page_test::TopPane();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->x, 600);
+  EXPECT_EQ(pane->y, 376);
+
+  // Result 16 asks for a text.
+  DispatchMessage(LMSG_PANEQUIT, Fm2Page.find_pane, 16, 0, 0);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_EQ(TopTitle(), "File Name");
+  AnswerKeyboard("XYZ");
+  EXPECT_EQ(Fm2Page.folder, 1);
+  EXPECT_EQ(Fm2Page.bar->selected, 1);
+  ASSERT_NE(Fm2Page.view, nullptr);
+  const FmList* l = Fm2Page.view->list;
+  ASSERT_EQ(l->count, 1);
+  EXPECT_EQ(l->cursor, 0);
+  EXPECT_EQ(Info(1), "xyz2");
+
+  // The only hit is the current entry: nothing changes; the pane opens again on the next tick.
+  EXPECT_EQ(Fm2_Find(l->cursor + 1, FM_LIST_STILLS, 1, 0), -1);
+  EXPECT_EQ(Fm2Page.folder, 1);
+  EXPECT_EQ(Fm2Page.find_reopen, 1);
+  const int32_t old_pane = Fm2Page.find_pane;
+  Tick(10);  // the pane closes
+  Tick(10);  // and opens again
+  EXPECT_EQ(Fm2Page.find_reopen, 0);
+  EXPECT_NE(Fm2Page.find_pane, old_pane);
+  EXPECT_TRUE(IsPopupOpen(Fm2Page.find_pane));
+  // An empty text re-opens the pane.
+  EXPECT_EQ(Fm2_FindTextEntered(""), -1);
+  EXPECT_EQ(Fm2Page.find_reopen, 1);
+}
+
+TEST_F(Fm2Recall, EmptyFolderDeletedFolderAndFolderTableChanges) {
+  Show(kStillRecall);
+  const KnobObject* k1 = KnobWithId(1);
+  const KnobObject* k3 = KnobWithId(3);
+  ASSERT_NE(k1, nullptr);
+  ASSERT_NE(k3, nullptr);
+  EXPECT_EQ(k1->minimum, 1);
+  EXPECT_EQ(k1->maximum, 1);
+  EXPECT_EQ(k1->value, 1);
+  EXPECT_EQ(k3->value, -1);
+  ASSERT_NE(k3->value_text, nullptr);
+  EXPECT_STREQ(k3->value_text, "");
+  for (int32_t c : {0, 1, 2, 3, 4, 6}) EXPECT_EQ(Info(c), " ") << c;
+
+  // A folder gone while away: the next entry shows slot 0.
+  Show(fm2_test::kEmpty);
+  Fm2Page.folder = 7;
+  Show(kStillRecall);
+  EXPECT_EQ(Fm2Page.folder, FMCtrl_GetNamedFolderNumber(0));
+
+  // The model's folder message asks for the page again; 8 folders give the More key at 620.
+  RequestedPageId = 0;
+  FMCtrl_FolderNameSenseMsg("1,A,2,B,3,C,4,D,5,E,6,F,7,G");
+  EXPECT_EQ(RequestedPageId, kStillRecall);
+  Pass();
+  ASSERT_NE(Fm2Page.bar, nullptr);
+  EXPECT_EQ(Fm2Page.bar->more_x, 620);
+  EXPECT_GE(FMCtrl_FolderCount(), 8);
+}
+
+TEST_F(Fm2Recall, NoViewLeftOpensThePageWithoutAGrid) {
+  FmView_Create();
+  FmView_Create();  // both views taken
+  Still(1, "Mpic1");
+  Show(kStillRecall);
+  EXPECT_EQ(Fm2Page.view, nullptr);
+  // The page's messages (no touch: a touch could wake the screen saver, which builds the page anew).
+  static char recall[] = "LOCAL@Frame Mem@Recall@Recall";
+  DispatchMessage(LMSG_FMREGSEL, 0, 0, 0, 0);
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(recall), 0, 0, 0);
+  DispatchMessage(LMSG_KNOBVAR, 1, 1, 1, 0);
+  DispatchMessage(LMSG_KNOBVAR, 3, 2, 1, 0);
+  DispatchMessage(LMSG_FMPAIRCHANGE, 1, 0, 0, 0);
+  DispatchMessage(LMSG_FMCTRLCHANGE, 0, 0, 0, 0);
+  DispatchMessage(LMSG_FMOUTCHANGE, 0, 0, 0, 0);
+  Fm2Page.find_text[0] = 'p';
+  Fm2Page.find_text[1] = '\0';
+  EXPECT_EQ(Fm2_Find(0, FM_LIST_STILLS, 1, 1), -1);
+  for (const std::string& l : FmSent()) EXPECT_NE(l.rfind("put ", 0), 0u) << l;
+}
+
+}  // namespace

@@ -473,7 +473,24 @@ const FileCategoryPage kKeyPage = {19, KeyBuild, KeyDraw, 8, kBoth, 0, &kKeyHook
 const FileCategoryPage kShotboxPage = {20, ShotboxBuild, ShotboxDraw, 9, kBoth, 0, &kShotboxHooks};
 const FileCategoryPage kDevPbusPage = {35, DevPbusBuild, DevPbusDraw, 4, kBoth, 0, &kDevPbusHooks};
 
+// Effect save step 2: Dev1-Dev12 and P-Bus registers 100-250 in the effect category, unit 0.
+int32_t EffectBuildHigh(int32_t pane) {
+  for (int32_t r = kDevRegion; r <= kDevRegion + 12; ++r)
+    for (int32_t n = kEffect.registers; n < REGLIST_EFFECT_REGISTERS; ++n) {
+      int32_t row = 0, column = 0;
+      MapPlace(kEffect, r, &row, &column);
+      FileList_ApplyCell(pane, n, row, column, 0, RegList_EffectName(r, n), RegList_EffectExist(r, n) != 0, 0);
+    }
+  return 0;
+}
+
 }  // namespace
+
+const FileStoreBuild FileStoreBuilds[FILE_STORE_BUILDS] = {
+    {ChooseEffect, EffectBuild},       {ChooseEffect, EffectBuildHigh},      {Choose1xx, DmeBuild<kDme1xx>},
+    {Choose2xx, DmeBuild<kDme2xx>},    {Choose3xx, DmeBuild<kDme3xx>},       {ChooseSnapshot, SnapshotBuild},
+    {ChooseWipe, BankBuild<kWipe>},    {ChooseDmeSnap, BankBuild<kDmeSnap>}, {nullptr, KeyBuild},
+};
 
 FILE_CATEGORY_PAIRS(FileEffect, kEffectPage)
 FILE_CATEGORY_PAIRS(FileEffect1xx, kDme1xxPage)

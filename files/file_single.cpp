@@ -27,6 +27,7 @@
 #include "core/settings.h"
 #include "core/storage.h"
 #include "core/text.h"
+#include "files/file_all.h"
 #include "files/file_single.h"
 #include "framememory/fm_model.h"
 #include "framememory/fmem_file.h"
@@ -283,6 +284,8 @@ int32_t FileList_RemoveCell(int32_t pane, const RegFileKey& key) {
   return 0;
 }
 
+FileCellSink FileList_Collector = nullptr;
+
 int32_t FileList_ApplyCell(int32_t pane, int32_t index, int32_t main, int32_t sub, int32_t unit, const char* name,
                            bool exists, uint32_t extra) {
   if (unit < 0) return -1;
@@ -293,6 +296,7 @@ int32_t FileList_ApplyCell(int32_t pane, int32_t index, int32_t main, int32_t su
   key.unit = static_cast<uint32_t>(unit);
   key.extra = extra;
   SafeStrCopy(key.name, name ? name : "", sizeof key.name);
+  if (pane == FILE_PANE_COLLECT) return exists && FileList_Collector ? FileList_Collector(key) : 0;
   return exists ? FileList_AddCell(pane, key, "") : FileList_RemoveCell(pane, key);
 }
 
@@ -803,7 +807,9 @@ bool FmRepeatInSelection(const FileSinglePane& s, int32_t k, const FileCell& cel
   return false;
 }
 
-void AddCompanions(const char* source, const char* destination) {
+}  // namespace
+
+int32_t FileSingle_AddVersionFiles(const char* source, const char* destination) {
   char part[FILE_PATH_SIZE];
   {
     char copy[FILE_PATH_SIZE];
@@ -823,7 +829,7 @@ void AddCompanions(const char* source, const char* destination) {
   if (Same(part, "GUI_0000.PST")) {
     ReplaceFilePart(to, "VERSION.GUI", sizeof to);
     File_CopyFile("MYHOST:/var/tmp/version2/MENU", to, static_cast<FileReplyCallback>(nullptr), 0);
-    return;
+    return 0;
   }
   for (const Companion& c : kCompanions) {
     if (!Same(part, c.file)) continue;
@@ -832,7 +838,10 @@ void AddCompanions(const char* source, const char* destination) {
     ReplaceFilePart(to, c.to, sizeof to);
     FileReq_Add(&FileSingle_Requests, from, to);
   }
+  return 0;
 }
+
+namespace {
 
 int32_t CopyDone(int32_t source, int32_t destination) {
   if (g_shown) {
@@ -925,7 +934,8 @@ int32_t Copy(int32_t s_index, int32_t d_index) {
         }
       }
       if (FileReq_Add(&FileSingle_Requests, from, to) < 0) continue;
-      if (s_pane.device == FILE_DEVICE_REGISTER && cat == 0 && !(g_hooks && g_hooks->make_path)) AddCompanions(from, to);
+      if (s_pane.device == FILE_DEVICE_REGISTER && cat == 0 && !(g_hooks && g_hooks->make_path))
+        FileSingle_AddVersionFiles(from, to);
     }
   }
   if (skipped > 0) {
@@ -967,11 +977,49 @@ int32_t FileSingle_DropStaleRequests() {
 int32_t FileSingle_CopyLtoR() { return Copy(FILE_PANE_A, FILE_PANE_B); }
 int32_t FileSingle_CopyRtoL() { return Copy(FILE_PANE_B, FILE_PANE_A); }
 
+namespace {
+
+// A frame-memory still loaded by File@All goes into the folder its file came from.
+void MoveLoadedStill(const FileRequest& r) {
+  char file[FILE_REQUEST_TEXT];
+  const char* slash = std::strrchr(r.source, '/');
+  SafeStrCopy(file, slash ? slash + 1 : r.source, sizeof file);
+  if (char* dot = std::strchr(file, '.')) *dot = '\0';
+  int32_t folder = -1;
+  if (const char* fol = std::strstr(r.source, "FMEMFOL/")) {
+    char name[FILE_NAME_SIZE];
+    const char* start = fol + 8;
+    const char* end = std::strchr(start, '/');
+    Str_CopyBounded(name, start, sizeof name, end ? static_cast<size_t>(end - start) : std::strlen(start));
+    const int32_t n = FileAllFm_FolderCount < FILE_ALL_FM_SEARCHED ? FileAllFm_FolderCount : FILE_ALL_FM_SEARCHED;
+    for (int32_t i = 1; i < n; ++i)
+      if (Same(FileAllFm_Folders[i].name, name)) folder = i;
+  }
+  // The unit directory is the last one above the file.
+  char dir[FILE_REQUEST_TEXT];
+  SafeStrCopy(dir, r.source, sizeof dir);
+  if (char* last = std::strrchr(dir, '/')) *last = '\0';
+  const size_t n = std::strlen(dir);
+  if (folder < 0 || n == 0) return;
+  char switcher[8];
+  std::snprintf(switcher, sizeof switcher, "SWR%c", dir[n - 1]);
+  for (int32_t u = 0; u < ActiveSwrCount && u < DEVICE_RECORDS; ++u)
+    if (ActiveSwr[u] && Same(ActiveSwr[u]->name, switcher))
+      Net_SendCommandF("put %d@Frame Mem@Folder@Move Still#0,%s,%d", (u + 1) * 16, file, folder);
+}
+
+}  // namespace
+
 int32_t FileSingle_CheckResults() {
   ErrorList_Clear();
   for (const FileRequest* r = FileSingle_Requests; r; r = r->next) {
     if (r->state == FILE_REQUEST_FAILED) {
       AddErrorEntry("%s", r->result);
+      FileAll_RepeatLoad = FileAll_RepeatSave = 0;
+    } else if (r->state == FILE_REQUEST_OTHER) {
+      FileAll_RepeatLoad = FileAll_RepeatSave = 0;
+    } else if (r->state == FILE_REQUEST_DONE && FileAll_FrameMemLoad) {
+      MoveLoadedStill(*r);
     } else if (r->state == FILE_REQUEST_DONE) {
       if (std::strstr(r->source, "MYHOST:") && std::strstr(r->source, ".GUI_") && std::strstr(r->source, ".PST") &&
           std::strstr(r->destination, "PNL") && std::strstr(r->destination, ":GUI_") &&
@@ -981,6 +1029,8 @@ int32_t FileSingle_CheckResults() {
   }
   if (ErrorList_Count() > 0) RequestedPageId = FILE_ERROR_PAGE;
   else if (File_IsBusy(0)) RequestedPageId = CurrentPageId;
+  if (FileAll_RepeatLoad) FileAll_RepeatLoadTimer = GL_ContinuousLoad;
+  if (FileAll_RepeatSave) FileAll_RepeatSaveTimer = GL_ContinuousLoad;
   return 0;
 }
 

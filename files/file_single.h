@@ -267,6 +267,23 @@ int32_t FileList_RemoveCell(int32_t pane, const RegFileKey& key);
 int32_t FileList_ApplyCell(int32_t pane, int32_t index, int32_t main, int32_t sub, int32_t unit, const char* name,
                            bool exists, uint32_t extra);
 int32_t FileList_CellLocked(const FilePaneRow& row, int32_t main, int32_t sub);
+// The collecting pane: FileList_ApplyCell hands an existing register's key to FileList_Collector
+// instead of a pane, so the all-category save walks the category builders' own unit rules.
+constexpr int32_t FILE_PANE_COLLECT = 3;
+using FileCellSink = int32_t (*)(const RegFileKey& key);
+extern FileCellSink FileList_Collector;
+// The register store builders by the category their page chooses (null: the page's own).
+struct FileStoreBuild {
+  int32_t (*choose)();
+  FileListBuilder build;
+};
+enum FileStoreBuildIndex : int32_t {
+  FILE_STORE_EFFECT, FILE_STORE_EFFECT_HIGH, FILE_STORE_DME1XX, FILE_STORE_DME2XX, FILE_STORE_DME3XX,
+  FILE_STORE_SNAPSHOT, FILE_STORE_WSNAP, FILE_STORE_DSNAP, FILE_STORE_KSNAP, FILE_STORE_BUILDS
+};
+extern const FileStoreBuild FileStoreBuilds[FILE_STORE_BUILDS];
+// The SETUP version files of a save request (a second request, or VERSION.GUI copied at once).
+int32_t FileSingle_AddVersionFiles(const char* source, const char* destination);
 extern int32_t FileAll_SrcPatchLink;
 const char* SrcPatchLink_Text();
 int32_t SrcPatchLink_Apply(const char* value);

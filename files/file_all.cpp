@@ -341,11 +341,7 @@ int32_t FileAll_LoadSearchDone() {
   --AllLoadCount;
   if (!build::FourMe) Log(kLogInfo, kLogFile, "+ AllLoadCount = %d", AllLoadCount);
   if (AllLoadCount > 0) {
-    char marks[kProgressMarks + 1];
-    const int32_t n = AllLoadCount < kProgressMarks ? AllLoadCount : kProgressMarks;
-    std::memset(marks, '#', static_cast<size_t>(n));
-    marks[n] = '\0';
-    SetPopupProgress(FileAll_ProgressPane, 0, marks);
+    FileAll_ShowMarks();
     return 0;
   }
   if (AllLoadCount < 0) AllLoadCount = 0;
@@ -361,6 +357,15 @@ int32_t FileAll_LoadSearchDone() {
   FileAll_StartWait = 0;
   FileAll_StartTimer = FileAll_ClearBeforeLoad ? kClearWaitMs : 1;
   return 0;
+}
+
+int32_t FileAll_ShowMarks() {
+  // The pane keeps the text's pointer.
+  static char marks[kProgressMarks + 1];
+  const int32_t n = AllLoadCount < 0 ? 0 : AllLoadCount < kProgressMarks ? AllLoadCount : kProgressMarks;
+  std::memset(marks, '#', static_cast<size_t>(n));
+  marks[n] = '\0';
+  return SetPopupProgress(FileAll_ProgressPane, 0, marks);
 }
 
 int32_t FileAll_CopySourcePath(char* out, size_t size) {
@@ -431,11 +436,7 @@ int32_t FtpIf_AllLoad() {
   if (AllLoadCount > 0) {
     Log(kLogInfo, kLogFile, "+ AllLoadCount = %d", AllLoadCount);
     FileAll_ProgressPane = OpenProgressPopup("Load", "Preparing...", 0);
-    char marks[kProgressMarks + 1];
-    const int32_t n = AllLoadCount < kProgressMarks ? AllLoadCount : kProgressMarks;
-    std::memset(marks, '#', static_cast<size_t>(n));
-    marks[n] = '\0';
-    SetPopupProgress(FileAll_ProgressPane, 0, marks);
+    FileAll_ShowMarks();
   }
   return 0;
 }

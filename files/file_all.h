@@ -47,6 +47,8 @@ int32_t FileAll_AddSaveRequest(const RegFileKey& key);
 int32_t FileAll_LoadDirPath(char* out, size_t size);
 int32_t FileAll_AddLoadRequest(const RegFileKey& key, const char* found_path);
 int32_t FileAll_LoadSearchDone();
+// One "#" per search still running in the load's progress pane (at most 31).
+int32_t FileAll_ShowMarks();
 int32_t FileAll_CopySourcePath(char* out, size_t size);
 int32_t FileAll_CopyTargetPath(char* out, size_t size);
 // The category directory "<place>/<name>" of a save, copy or ID copy place, "" for a device
@@ -92,6 +94,10 @@ int32_t FileAllFm_OnMessage(uint32_t code, intptr_t a, intptr_t b, intptr_t c, i
 int32_t FileAllFm_FreeFiles();
 
 // ---- The other pages -----------------------------------------------------------------------------
+int32_t Directory_Init(int32_t on);
+int32_t Directory_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t FieldInvert_Init(int32_t on);
+int32_t FieldInvert_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 extern const PageProcPair XPortPair, DirectoryPair, UnitIdCopyPair, GroupIdCopyPair, FieldInvertPair;
 extern const ButtonRecord XPortButtons[], DirectoryButtons[], IdCopyButtons[], FieldInvertButtons[];
 extern const ListRecord XPortLists[], DirectoryLists[], IdCopyLists[], FieldInvertLists[];

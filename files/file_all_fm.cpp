@@ -202,14 +202,6 @@ int32_t FileAllFm_FreeFiles() {
 
 namespace {
 
-void ShowMarks() {
-  char marks[32];
-  const int32_t n = std::min(AllLoadCount, 31);
-  std::memset(marks, '#', static_cast<size_t>(std::max(n, 0)));
-  marks[std::max(n, 0)] = '\0';
-  SetPopupProgress(FileAll_ProgressPane, 0, marks);
-}
-
 void CloseProgress() {
   ClosePopup(FileAll_ProgressPane);
   FileAll_ProgressPane = 0;
@@ -408,7 +400,7 @@ int32_t OnListing(int32_t, intptr_t, const char* path, const char*) {
   if (AllLoadCount >= 1) {
     Log(5, kLogFile, "+ AllLoadCount = %d", AllLoadCount);
     FileAll_ProgressPane = OpenProgressPopup("Load", "Preparing...", 0);
-    ShowMarks();
+    FileAll_ShowMarks();
   }
   return 0;
 }
@@ -441,7 +433,7 @@ int32_t FileAllFm_OnMessage(uint32_t code, intptr_t a, intptr_t b, intptr_t c, i
   --AllLoadCount;
   Log(5, kLogFile, "+ AllLoadCount = %d", AllLoadCount);
   if (AllLoadCount > 0) {
-    ShowMarks();
+    FileAll_ShowMarks();
     ++g_folder_index;
     SearchFolder();
     return 1;

@@ -214,14 +214,6 @@ void AfterPaneChoice(int32_t pane) {
 
 // ---- Operations ---------------------------------------------------------------------------------
 
-void ShowMarks(int32_t pane, int32_t count) {
-  char marks[32];
-  const int32_t n = count < 31 ? count : 31;
-  std::memset(marks, '#', static_cast<size_t>(n > 0 ? n : 0));
-  marks[n > 0 ? n : 0] = '\0';
-  SetPopupProgress(pane, 0, marks);
-}
-
 void RunSave() {
   if (GL_ContinuousLoad != 0) FileAll_RepeatSave = 1;
   Page_Redraw();
@@ -262,7 +254,7 @@ void RunLoad() {
   if (AllLoadCount > 0) {
     if (!build::FourMe) Log(5, 20, "+ AllLoadCount = %d", AllLoadCount);
     FileAll_ProgressPane = OpenProgressPopup("Load", "Preparing...", 0);
-    ShowMarks(FileAll_ProgressPane, AllLoadCount);
+    FileAll_ShowMarks();
   }
 }
 

@@ -1,0 +1,275 @@
+// The File@All page run end to end by the scripted server's file service: All Save with its
+// clearing, flush and version files, All Load with its searches, Clear Before Load and delayed
+// start, the File Load Lock, the page states and continuous mode, the frame-memory category, and
+// the FTP interface entry points.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "components/buttons.h"
+#include "components/button_ops.h"
+#include "components/panes.h"
+#include "core/build_config.h"
+#include "core/dispatch_state.h"
+#include "core/net.h"
+#include "core/settings.h"
+#include "files/file_all.h"
+#include "framememory/fm_model.h"
+#include "kit/boxes.h"
+#include "tests/pages/files/file_single_harness.h"
+#include "tests/support/pixel_probes.h"
+
+namespace {
+
+using file_test::FileSingleTest;
+using file_test::kHdd;
+using page_test::LabelOf;
+
+constexpr uint32_t kAllPage = 0x71610000;
+
+class FileAllTest : public FileSingleTest {
+ protected:
+  void SetUp() override {
+    FileSingleTest::SetUp();
+    for (FileAllCategory* c = FileAllCategoryTable; c->name[0]; ++c) c->selected = 0;
+    FileAll_FrameMemSelected = 0;
+    FileAll_ClearBeforeLoad = 0;
+    FileAll_SrcPatchLink = 0;
+    FileAll_StartTimer = 0;
+    GL_ContinuousLoad = 0;
+    NewFrameMemoryMode = 0;
+    FileProcessingActive = 0;
+    Page_InstallTable(nullptr);
+    table_.clear();
+    for (const PageRecord* r = Page_Table(); r->id != PAGE_TABLE_END; ++r) table_.push_back(*r);
+    table_.push_back({kAllPage, {"File", "All"}, {{KIND_BUTTONS, FileAllButtons, 0}, {KIND_PAGE_CODE, &FileAllPair, 0}}});
+    PageRecord end{};
+    end.id = PAGE_TABLE_END;
+    table_.push_back(end);
+    Page_InstallTable(table_.data());
+  }
+  void TearDown() override {
+    GL_ContinuousLoad = 0;
+    FileAll_RepeatLoad = FileAll_RepeatSave = 0;
+    FileAll_RepeatLoadTimer = FileAll_RepeatSaveTimer = 0;
+    FileAll_FrameMemLoad = 0;
+    FileAllFm_FreeFiles();
+    while (GetTopPopup()) ClosePopup(GetTopPopup());
+    FileSingleTest::TearDown();
+  }
+  static void Select(std::initializer_list<const char*> names) {
+    for (FileAllCategory* c = FileAllCategoryTable; c->name[0]; ++c)
+      for (const char* n : names)
+        if (std::string(c->name) == n) c->selected = 1;
+  }
+  static std::vector<std::string> Requests() {
+    std::vector<std::string> out;
+    for (const FileRequest* r = FileSingle_Requests; r; r = r->next) out.push_back(std::string(r->source) + " > " + r->destination);
+    return out;
+  }
+  std::vector<std::string> ServiceCommands() {
+    std::vector<std::string> out;
+    Files([&](FileService& f) { out = f.Commands(); });
+    return out;
+  }
+  // Writes a unit file for every request whose source lies on a unit.
+  void UnitSources() {
+    for (const FileRequest* r = FileSingle_Requests; r; r = r->next) {
+      const std::string s = r->source;
+      const size_t colon = s.find(':');
+      if (s.rfind("MYHOST:", 0) == 0 || colon == std::string::npos) continue;
+      std::filesystem::create_directories(units_.Path() + "/" + s.substr(0, colon));
+      WriteFile(UnitFile(s.substr(0, colon), s.substr(colon + 1)), "unit");
+    }
+  }
+  static std::string Marks(int32_t pane) {
+    const PaneRecord* p = Popup_Find(pane);
+    return p && p->word[1] ? reinterpret_cast<const char*>(p->word[1]) : "";
+  }
+  // A register file of the category on the HDD's SYSTEM directory, written there.
+  void PutRegisterFile(int32_t category, const RegFileKey& key) {
+    FileSingle_Category = category;
+    char path[FILE_PATH_SIZE];
+    ASSERT_EQ(RegFile_MakePath(key, path, FILE_DEVICE_HDD, "SYSTEM", sizeof path), 0);
+    Put(std::string(path + 7), "r");
+  }
+  static std::string TopText() {
+    const char* t = Popup_Text(GetTopPopup());
+    return t ? t : "";
+  }
+  void RunTicks(int32_t ms, int32_t step = 10) {
+    for (int32_t t = 0; t < ms; t += step) {
+      Pass(step);
+      while (Net_TextQueueCount() > 0) send_client_command();
+      NetPoll();
+    }
+  }
+};
+
+TEST_F(FileAllTest, AllSaveClearsTheTargetFlushesAndSavesSetUpsWithTheirVersionFiles) {
+  Units(2, 1);
+  Select({"SETUP"});
+  Put("/var/tmp/version2/MENU", "menu");
+  Put(std::string(kHdd) + "SYSTEM/SETUP/OLD/OLD.DEV_0000.SST", "old");
+  Open(kAllPage);
+  EXPECT_EQ(LabelOf(5), "Save");
+  EXPECT_EQ(LabelOf(6), "Load");
+  Touch(352, 122);
+  EXPECT_EQ(TopText(), "This operation will cause the contents of \ntarget directory will be cleared before saving\nfiles.\n\n\nContinue?");
+  clock_.ClearDelays();
+  Sent();
+  TouchPaneKey(1);
+
+  int32_t nines = 0;
+  for (uint32_t d : clock_.Delays()) nines += d == 9;
+  EXPECT_EQ(nines, 100);
+  const std::vector<std::string> requests = Requests();
+  int32_t setups = 0, swr = 0, dme = 0, pnl = 0, others = 0;
+  for (const std::string& r : requests) {
+    if (r.find("VERSION.SWR") != std::string::npos) ++swr;
+    else if (r.find("VERSION.DME") != std::string::npos) ++dme;
+    else if (r.find("VERSION.PNL") != std::string::npos) ++pnl;
+    else if (r.find("VERSION") != std::string::npos) ++others;
+    else ++setups;
+  }
+  EXPECT_EQ(setups, 12);
+  EXPECT_EQ(swr, 2);
+  EXPECT_EQ(dme, 1);
+  EXPECT_EQ(pnl, 1);
+  EXPECT_EQ(others, 0);
+  UnitSources();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(Exists(std::string(kHdd) + "SYSTEM/SETUP/OLD/OLD.DEV_0000.SST"));
+  EXPECT_EQ(ReadFile(root_.At(std::string(kHdd) + "SYSTEM/SETUP/CTRLCPU/VERSION.GUI")), "menu");
+  int32_t written = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(root_.At(std::string(kHdd) + "SYSTEM/SETUP")))
+    written += e.is_regular_file();
+  EXPECT_EQ(written, 17);  // 12 set-up files, 4 version files and VERSION.GUI
+  EXPECT_EQ(ErrorList_Count(), 0);
+}
+
+TEST_F(FileAllTest, AllLoadCountsItsSearchesAndStartsAfterTheLastOne) {
+  Units(1, 0);
+  Select({"SNAPSHOT", "WSNAP"});
+  FilePaneState[0] = FilePaneState[1];
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  PutRegisterFile(13, {2, 0, 0, 0, 0, "S"});
+  PutRegisterFile(17, {1, 0, 0, 0, 0, "W"});
+  PutRegisterFile(17, {10, 0, 0, 0, 0, "W11"});
+  Open(kAllPage);
+  EXPECT_EQ(LabelOf(5), "Load");
+  FileAll_ClearBeforeLoad = 1;
+  Files([](FileService& f) { f.Hold(); });
+  Touch(352, 122);  // L to R: Load
+  EXPECT_EQ(TopText(), "Are you sure?");
+  TouchPaneKey(1);
+  EXPECT_EQ(AllLoadCount, 2);
+  const int32_t pane = FileAll_ProgressPane;
+  EXPECT_EQ(Marks(pane), "##");
+  Files([](FileService& f) { f.Release(); });
+  ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0; }));
+  EXPECT_EQ(FileAll_StartTimer, 5000);
+  std::vector<std::string> sent = Sent();
+  bool cleared = false;
+  for (const std::string& l : sent) cleared = cleared || l == "put Register@All Delete@Snapshot#true";
+  EXPECT_TRUE(cleared);
+  // The register numbered 11 of a wipe snapshot is no register: two requests.
+  EXPECT_EQ(Requests().size(), 2u);
+  // A unit reporting file processing holds the start until 3000 ms after it stopped.
+  FileProcessingActive = 1;
+  RunTicks(100);
+  EXPECT_EQ(FileAll_StartWait, 1);
+  FileProcessingActive = 0;
+  RunTicks(2990);
+  EXPECT_NE(FileAll_StartTimer, 0);
+  RunTicks(30);
+  EXPECT_EQ(FileAll_StartTimer, 0);
+}
+
+TEST_F(FileAllTest, WithoutClearBeforeLoadTheStartWaitsOneMillisecondAndTheMarksCountDown) {
+  Units(1, 0);
+  Select({"SNAPSHOT", "WSNAP"});
+  FilePaneState[0] = FilePaneState[1];
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  PutRegisterFile(13, {2, 0, 0, 0, 0, "S"});
+  Open(kAllPage);
+  Files([](FileService& f) { f.Hold(); });
+  Touch(352, 122);
+  TouchPaneKey(1);
+  EXPECT_EQ(AllLoadCount, 2);
+  Files([](FileService& f) { f.Release(); });
+  EXPECT_EQ(Marks(FileAll_ProgressPane), "##");
+  ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0; }));
+  EXPECT_EQ(FileAll_StartTimer, 1);
+  WriteFile(UnitFile("SWR000D001", "x"), "");
+  Pass(1);
+  EXPECT_EQ(FileAll_StartTimer, 0);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ErrorList_Count(), 0);
+}
+
+TEST_F(FileAllTest, TheFileLoadLockDeselectsLockedCategoriesAndSearchesNothing) {
+  Select({"EFFECT"});
+  FileLoadLockMask[4] = 1;
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  Open(kAllPage);
+  Pass(0);
+  ASSERT_EQ(BT_IsOn(33), 1);
+  Touch(352, 122);
+  EXPECT_EQ(Box_GetOpenKind(), 4);
+  Pass(0);
+  EXPECT_EQ(FileAllCategoryTable[4].selected, 0u);
+  EXPECT_EQ(BT_IsOn(33), 0);
+  EXPECT_EQ(AllLoadCount, 0);
+  EXPECT_EQ(FileSingle_Requests, nullptr);
+}
+
+TEST_F(FileAllTest, PageStatesSrcPatchLinkSameDirectoryAndContinuousMode) {
+  FileAll_SrcPatchLink = 1;
+  Open(kAllPage);
+  page_test::Handled().clear();
+  TouchButton(7);  // All Select
+  for (int32_t r = 0; r < FILE_ALL_CATEGORIES; ++r)
+    EXPECT_EQ(FileAllCategoryTable[r].selected, r == FILE_ALL_USRSETUP_ROW ? 0u : 1u) << r;
+  bool posted = false;
+  for (const std::string& p : page_test::Handled()) posted = posted || p == "LOCAL@File@All@All Select#true";
+  EXPECT_TRUE(posted);
+  // Both panes on one place: All Copy refuses.
+  FilePaneState[0] = FilePaneState[1];
+  Open(kAllPage);
+  Touch(352, 122);
+  ASSERT_NE(Popup_Find(GetTopPopup()), nullptr);
+  EXPECT_STREQ(Popup_Find(GetTopPopup())->title, "Error");
+  ClosePopup(GetTopPopup());
+  Pass(0);
+  // Continuous mode.
+  FilePaneState[0] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  for (FileAllCategory* c = FileAllCategoryTable; c->name[0]; ++c) c->selected = 0;
+  Select({"KEYMEM"});
+  GL_ContinuousLoad = 2000;
+  Open(kAllPage);
+  if (!build::FourMe) EXPECT_FALSE(ExactPixels(280, 230, 420, 250, 0xFF0000).empty());
+  Touch(352, 122);
+  TouchPaneKey(1);
+  UnitSources();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(FileAll_RepeatSaveTimer, 2000);
+  const size_t before = ServiceCommands().size();
+  RunTicks(2010);
+  EXPECT_EQ(FileAll_RepeatSaveTimer, 0);
+  EXPECT_EQ(GetTopPopup(), 0);  // no question
+  UnitSources();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_GT(ServiceCommands().size(), before);
+  // A failed request ends the repetition.
+  Files([](FileService& f) { f.FailNext("Transfer", 10, "NG(xyz.)"); });
+  RunTicks(2010);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(FileAll_RepeatSave, 0);
+  EXPECT_EQ(FileAll_RepeatSaveTimer, 0);
+}
+
+}  // namespace

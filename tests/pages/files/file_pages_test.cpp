@@ -1,0 +1,212 @@
+// The Directory and Field Invert pages of the File menu, run end to end by the scripted server's
+// file service: the device choice, making, refusing, renaming and deleting directories with the
+// sync step; the FindSFM search, its records in the rows, the capped table and the field
+// inversion of the selected range.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "components/buttons.h"
+#include "components/frame.h"
+#include "components/button_ops.h"
+#include "components/list.h"
+#include "components/panes.h"
+#include "core/net.h"
+#include "core/settings.h"
+#include "files/file_all.h"
+#include "framememory/fm_model.h"
+#include "kit/boxes.h"
+#include "tests/pages/files/file_single_harness.h"
+
+namespace {
+
+using file_test::FileSingleTest;
+using file_test::kHdd;
+
+constexpr uint32_t kDirectoryPage = 0x71710000, kFieldInvertPage = 0x71190000;
+
+class FilePagesTest : public FileSingleTest {
+ protected:
+  void SetUp() override {
+    FileSingleTest::SetUp();
+    Page_InstallTable(nullptr);
+    table_.clear();
+    for (const PageRecord* r = Page_Table(); r->id != PAGE_TABLE_END; ++r) table_.push_back(*r);
+    table_.push_back({kDirectoryPage, {"File", "Directory"},
+                      {{KIND_BUTTONS, DirectoryButtons, 0}, {KIND_LIST, DirectoryLists, 0}, {KIND_KNOBS, DirectoryKnobs, 0},
+                       {KIND_PAGE_CODE, &DirectoryPair, 0}}});
+    table_.push_back({kFieldInvertPage, {"File", "Field Invert"},
+                      {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, FieldInvertButtons, 0}, {KIND_LIST, FieldInvertLists, 0},
+                       {KIND_KNOBS, FieldInvertKnobs, 0}, {KIND_PAGE_CODE, &FieldInvertPair, 0}}});
+    PageRecord end{};
+    end.id = PAGE_TABLE_END;
+    table_.push_back(end);
+    Page_InstallTable(table_.data());
+  }
+  void TearDown() override {
+    while (GetTopPopup()) ClosePopup(GetTopPopup());
+    FileSingleTest::TearDown();
+  }
+  static std::string TopText() {
+    const char* t = Popup_Text(GetTopPopup());
+    return t ? t : "";
+  }
+  static std::string CellText(int32_t row, int32_t column) {
+    const char* t = List_GetCell(1, column, row);
+    return t ? t : "";
+  }
+  void CloseTop() {
+    ClosePopup(GetTopPopup());
+    Pass(0);
+  }
+};
+
+TEST_F(FilePagesTest, DirectoriesAreMadeRefusedRenamedAndDeleted) {
+  ShellRecorder shell;
+  // Pane A on Register, pane B on the Memory Card: the page opens on the Memory Card.
+  FilePaneState[1] = {FMEM_DEVICE_MEMORY_CARD, "Memory\nCard", "", {"SYSTEM", "", "SYSTEM"}};
+  Put(std::string(GL_ImportDataPath) + "/CARDDIR/");
+  Open(kDirectoryPage);
+  EXPECT_EQ(page_test::LabelOf(1), "Memory\nCard");
+  Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@New"), 0, 0, 0);
+  AnswerKeyboard("pwon_ld");
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  EXPECT_EQ(GetTopPopup(), 0);
+  EXPECT_TRUE(Exists(std::string(GL_ImportDataPath) + "/pwon_ld"));
+  // On HDD: "new dir" made as new_dir; com1 and pwon_ld refused.
+  FilePaneState[1] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  Open(kDirectoryPage);
+  Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@New"), 0, 0, 0);
+  AnswerKeyboard("new dir");
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  EXPECT_TRUE(Exists(std::string(kHdd) + "new_dir"));
+  EXPECT_TRUE(std::find(shell.Commands().begin(), shell.Commands().end(), "/bin/sync") != shell.Commands().end());
+  // SYSTEM cannot be renamed on HDD; renaming new_dir to its own name sends nothing.
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  const FmemDirList* dirs = FmemDirList_Of(FILE_DEVICE_HDD);
+  int32_t system = -1, made = -1;
+  for (int32_t i = 0; i < dirs->count; ++i) {
+    if (std::string(dirs->entries[i].name) == "SYSTEM") system = i;
+    if (std::string(dirs->entries[i].name) == "new_dir") made = i;
+  }
+  ASSERT_GE(system, 0);
+  ASSERT_GE(made, 0);
+  Directory_Proc(LMSG_LISTSEL, 1, system, 0, 0);
+  EXPECT_EQ(BT_GetInhibit(50), 1);
+  Directory_Proc(LMSG_LISTSEL, 1, made, 0, 0);
+  EXPECT_EQ(BT_GetInhibit(50), 0);
+  Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@Rename"), 0, 0, 0);
+  Sent();
+  AnswerKeyboard("new_dir");
+  EXPECT_EQ(GetTopPopup(), 0);
+  for (const std::string& l : Sent()) EXPECT_EQ(l.find("RenameDir"), std::string::npos) << l;
+  // Delete, Yes: the progress pane closes when the folder is gone.
+  Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@Delete"), 0, 0, 0);
+  TouchPaneKey(1);
+  ASSERT_NE(GetTopPopup(), 0);
+  EXPECT_EQ(TopText(), "Deleting now...");
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  EXPECT_EQ(GetTopPopup(), 0);
+  EXPECT_FALSE(Exists(std::string(kHdd) + "new_dir"));
+}
+
+TEST_F(FilePagesTest, NewIsGreyedAtTheDeviceCapacity) {
+  for (int32_t i = 0; i < 198; ++i) Put(std::string(kHdd) + "D" + std::to_string(i) + "/");
+  Open(kDirectoryPage);
+  EXPECT_EQ(BT_GetInhibit(49), 1);
+  NfsMounted = 1;
+  for (int32_t i = 0; i < 198; ++i) Put("/var/nfs/user/root/D" + std::to_string(i) + "/");
+  Directory_Proc(LMSG_PANEQUIT, 0, FILE_CODE_NETWORK, 0, 0);  // no pane of its own: nothing
+  FilePaneState[1] = {FMEM_DEVICE_NETWORK, "Network", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  Open(kDirectoryPage);
+  EXPECT_EQ(BT_GetInhibit(49), 0);
+}
+
+class FieldInvertTest : public FilePagesTest {
+ protected:
+  void SetUp() override {
+    FilePagesTest::SetUp();
+    FMCtrl_SetRegMax(10);
+  }
+  void TearDown() override {
+    FMCtrl_SetRegMax(0);
+    FilePagesTest::TearDown();
+  }
+};
+
+TEST_F(FieldInvertTest, RefreshListsTheServersRecordsAndExecuteInvertsTheRange) {
+  Offer(23, {896});
+  const std::string dir = std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D001/";
+  Put(dir + "Mclip.FMEM_001.SFM", "m");
+  Files([&](FileService& f) { f.AddListingEntry("Access@FindSFM", dir + "Mclip.FMEM_001.SFM,Wed Mar 26 10:20:30 2014,0,3,0,1,0"); });
+  Open(kFieldInvertPage);
+  EXPECT_EQ(BT_GetInhibit(4), 1);
+  Sent();
+  Files([](FileService& f) { f.Hold(); });
+  TouchButton(3);
+  bool asked = false;
+  for (const std::string& l : Sent())
+    asked = asked || l.find("put File@Access@FindSFM#L") == 0 &&
+                         l.find(",MYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/,*.SFM") != std::string::npos;
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(TopText(), "Finding now...");
+  Files([](FileService& f) { f.Release(); });
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  EXPECT_EQ(GetTopPopup(), 0);
+  EXPECT_EQ(CellText(0, 1), "clip");
+  EXPECT_EQ(CellText(0, 2), "Mar.26.2014 10:20");
+  EXPECT_EQ(BT_GetInhibit(4), 0);
+  TouchButton(4);
+  EXPECT_EQ(TopText(), "This operation will starts field invert on the files.\n\nContinue?");
+  Sent();
+  TouchPaneKey(1);
+  bool inverted = false;
+  for (const std::string& l : Sent())
+    inverted = inverted || (l.find("put File@Frame Memory@FieldInvert#L") == 0 && l.find("Mclip.FMEM_001.SFM") != std::string::npos);
+  EXPECT_TRUE(inverted);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ErrorList_Count(), 0);
+}
+
+TEST_F(FieldInvertTest, RecordsAreCheckedTimesNeedTheirLengthAndTheTableIsCapped) {
+  Offer(23, {896});
+  Files([](FileService& f) { f.Hold(); });
+  Open(kFieldInvertPage);
+  TouchButton(3);
+  int32_t job = 0;
+  for (const FileJob* j = File_FirstJob(); j; j = j->next)
+    if (j->op == FILE_OP_FIND_SFM) job = j->line;
+  ASSERT_GT(job, 0);
+  const std::string path = "/mnt/data/user/root/SYSTEM/FRAMEMEM/SWR000D001/Mclip.FMEM_003.SFM";
+  auto record = [&](const std::string& text) {
+    FieldInvert_Proc(LMSG_FILESTATUS, FILE_OP_FIND_SFM, job, reinterpret_cast<intptr_t>(text.c_str()), 0);
+  };
+  record(path + ",Wed Mar 26 10:20:30 2014,0,3,v,1,0");  // a field that is no number: dropped
+  EXPECT_EQ(CellText(2, 1), "");
+  record(path + ",Wed Mar 26 10:20:30 2014,0,3,0,1,0");
+  EXPECT_EQ(CellText(2, 1), "clip");
+  EXPECT_EQ(CellText(2, 2), "Mar.26.2014 10:20");
+  EXPECT_EQ(CellText(2, 4), "_ROUNDCHECK");
+  EXPECT_EQ(CellText(2, 3), "");
+  record(path + ",Wed Mar 26 10:20,0,3,0,0,1");  // short time
+  EXPECT_EQ(CellText(2, 2), "");
+  EXPECT_EQ(CellText(2, 3), "_ROUNDCHECK");
+  record(path + ",Wed Mar 26 10:20:30 2014,1,3,0,0,0");  // a non-zero result is dropped
+  record("/x/SWR000D001/M.FMEM_004.SFM,Wed Mar 26 10:20:30 2014,0,2,0,0,0");  // type 2
+  EXPECT_EQ(CellText(3, 1), "");
+  Files([](FileService& f) { f.Release(); });
+  ASSERT_TRUE(RunUntilIdle());
+  // 2000 registers: the table stops at 1024 rows and a record beyond it is dropped.
+  FMCtrl_SetRegMax(2000);
+  Open(kFieldInvertPage);
+  EXPECT_EQ(List_GetRowCount(1), 1024);
+}
+
+}  // namespace

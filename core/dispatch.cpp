@@ -782,6 +782,7 @@ const SystemItemRow kSystemItems[] = {
 void SystemItems(const char* path, const char* value) {
   for (const SystemItemRow& row : kSystemItems) {
     if (build::FourMe && !row.in_four_me) continue;
+    if (path[0] != row.path[0]) continue;  // most lines leave most rows at the first letter
     const char* rest = row.prefix ? After(path, row.path) : (Equal(path, row.path) ? path : nullptr);
     if (!rest) continue;
     row.handle(rest, value);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <string>
 #include <utility>
@@ -39,8 +40,15 @@ using Clock = std::chrono::steady_clock;
 
 struct Build {
   uint32_t id;
-  double ms;
+  double ms;      // wall time
+  double cpu_ms;  // this thread's processor time: the build's own work, without time it was preempted
 };
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 struct Bench {
   TempRoot root;
@@ -121,11 +129,13 @@ void BM_BuildEveryPage(benchmark::State& state) {
   for (auto _ : state) {
     double sweep = 0;
     for (uint32_t id : b.ids) {
+      const double cpu_start = ThreadCpuMs();
       const Clock::time_point start = Clock::now();
       CreatePage(id);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      const double cpu_ms = ThreadCpuMs() - cpu_start;
       sweep += ms;
-      b.builds.push_back({id, ms});
+      b.builds.push_back({id, ms, cpu_ms});
       Drain(b);
     }
     state.SetIterationTime(sweep / 1000.0);
@@ -151,6 +161,16 @@ void Report() {
       const Build later = *std::max_element(b.builds.begin() + static_cast<long>(b.ids.size()),
                                             b.builds.end(), by_time);
       std::printf("slowest build after the first sweep: %08X %.3f ms\n", later.id, later.ms);
+    }
+    // The same in processor time: a build the machine preempted counts only its own work.
+    auto by_cpu = [](const Build& l, const Build& r) { return l.cpu_ms < r.cpu_ms; };
+    const Build busiest = *std::max_element(b.builds.begin(), b.builds.end(), by_cpu);
+    std::printf("slowest build in processor time: %08X %.3f ms\n", busiest.id, busiest.cpu_ms);
+    if (b.builds.size() > b.ids.size()) {
+      const Build later = *std::max_element(b.builds.begin() + static_cast<long>(b.ids.size()),
+                                            b.builds.end(), by_cpu);
+      std::printf("slowest build in processor time after the first sweep: %08X %.3f ms\n", later.id,
+                  later.cpu_ms);
     }
   }
   // The pages that are slow in every sweep, not only once: the highest medians of their builds.

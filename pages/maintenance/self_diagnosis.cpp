@@ -184,6 +184,10 @@ const FanRow kSwrGroupHours[] = {
     {"FAN-A", 0x21, 18, -1, 75}, {"FAN-B", 0x22, 23, -1, 76}, {"FAN-C", 0x23, 28, -1, 77},
     {"FAN-D", 0x24, 33, -1, 78}, {"FAN-E", 0x25, 38, -1, 79}, {nullptr, 0, -1, -1, -1},
 };
+// swmenu4's compact switchers (model type 2048): one fan each side, the same rows for the hours.
+const FanRow kSwrCompactFans[] = {
+    {"FAN-L", 0x01, 12, 46, 72}, {"FAN-R", 0x11, 6, 43, 69}, {nullptr, 0, -1, -1, -1},
+};
 const FanRow* FindFan(const FanRow* table, const char* id_text) {
   uint32_t id = 0;
   if (!Num_ReadHex(nullptr, id_text, 0, 0xFF, &id)) return nullptr;
@@ -215,6 +219,11 @@ const PsuRow* FindPsu(const PsuRow* table, const char* number_text) {
 
 bool GroupedModel(int32_t m) { return m == 512 || m == 1024 || (build::FourMe && m == 2048); }
 bool SpeedModel(int32_t m) { return m == 64 || m == 128 || GroupedModel(m); }
+const FanRow* SwrFanTable(int32_t m, bool hours) {
+  if (build::FourMe && m == 2048) return kSwrCompactFans;
+  if (GroupedModel(m)) return hours ? kSwrGroupHours : kSwrGroupFans;
+  return kSwrFans;
+}
 const char* HoursOver(int32_t m) { return GroupedModel(m) ? "%s Operation Hours over 40000h" : "%s Operation Hours over 30000h"; }
 constexpr int32_t kSwrChecksumSlot = build::FourMe ? 208 : 205;
 const char* const kMemoryNames[4] = {"(Setup,Init Status)", "(Key Memory)", "(V Proc Memory)", "(Snapshot, Key Frame)"};
@@ -274,7 +283,7 @@ void SpeedSlot(DiagChange& c, DeviceRecord* r, int32_t slot, uint32_t speed, con
 void SwrNotice(DiagChange& c, DeviceRecord* r, const char* category, const Fields& v) {
   const int32_t m = r->model_type;
   if (Same(category, "Fan Speed") && v.n == 4) {
-    const FanRow* fan = FindFan(GroupedModel(m) ? kSwrGroupFans : kSwrFans, v.f[1]);
+    const FanRow* fan = FindFan(SwrFanTable(m, false), v.f[1]);
     uint32_t stop = 0, speed = 0;
     if (!fan || !FanStates(v.f[2], &stop, &speed)) return;
     if (SpeedModel(m)) {
@@ -286,7 +295,7 @@ void SwrNotice(DiagChange& c, DeviceRecord* r, const char* category, const Field
       c.Apply(r, fan->stop, stop, Text("%s Stop Error", fan->name).s, Text("%s OK", fan->name).s);
     }
   } else if (Same(category, "Fan Operation Hours") && v.n == 4) {
-    const FanRow* fan = FindFan(GroupedModel(m) ? kSwrGroupHours : kSwrFans, v.f[1]);
+    const FanRow* fan = FindFan(SwrFanTable(m, true), v.f[1]);
     const int32_t s = OkNg(v.f[2]);
     if (!fan || fan->hours < 0 || s < 0) return;
     c.Apply(r, fan->hours, static_cast<uint32_t>(s), Text(HoursOver(m), fan->name).s,
@@ -339,17 +348,18 @@ void SwrNotice(DiagChange& c, DeviceRecord* r, const char* category, const Field
     c.Apply(r, 144 + n, flags & 2u ? 128u : 1u, Text("Slot %d Board No Response", n + 1).s,
             Text("Slot %d Board Response OK", n + 1).s);
     if (m == 128 && n == 2) bit(0x8000, 164, "FAN-Z1");
-    if (m == 256 && n == 0) bit(0x8000, 198, "Firmware-1 Config");
-    if (m == 256 && n == 2) {
-      bit(0x8000, 199, "Firmware-1 Config");
-      bit(0x4000, 200, "Firmware-2 Config");
-      bit(0x2000, 201, "Firmware-3 Config");
-      bit(0x1000, 202, "Firmware-4 Config");
-    }
-    if ((m == 512 && n == 12) || (m == 1024 && n == 10)) {
-      bit(0x8000, 203, "Firmware-1 Config");
-      bit(0x4000, 204, "Firmware-2 Config");
-    }
+    // Firmware bits 15, 14, 13, 12 of a board: Firmware-1 .. Firmware-<count> from slot first.
+    auto firmware = [&](int32_t first, int32_t count) {
+      static const char* const kWhat[4] = {"Firmware-1 Config", "Firmware-2 Config", "Firmware-3 Config",
+                                           "Firmware-4 Config"};
+      for (int32_t k = 0; k < count; ++k) bit(0x8000u >> k, first + k, kWhat[k]);
+    };
+    // swmenu4 keeps 198..205 for its compact switchers' two boards and moves the others behind them.
+    if (m == 256 && n == 0) firmware(198, 1);
+    if (m == 256 && n == 2) firmware(build::FourMe ? 202 : 199, 4);
+    if ((m == 512 && n == 12) || (m == 1024 && n == 10)) firmware(build::FourMe ? 206 : 203, 2);
+    if (build::FourMe && m == 2048 && n == 0) firmware(198, 4);
+    if (build::FourMe && m == 2048 && n == 1) firmware(202, 4);
   } else if (Same(category, "Circuit Board Temperature") && v.n == 4) {
     int32_t n = 0;
     if (!Decimal(v.f[1], 0, 17, &n)) return;

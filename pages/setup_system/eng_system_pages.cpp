@@ -20,6 +20,9 @@
 #include "pages/setup_system/texture_package.h"
 #include "pages/setup_system/unit_config.h"
 #include "files/file_inhibit.h"
+#if SW_ME_COUNT == 4
+#include "build4/system_pages4.h"
+#endif
 
 namespace {
 
@@ -138,6 +141,12 @@ const PageRecord EngSystemPages[] = {
       Buttons(UnitConfigSwitcherButtons), Knobs(), Code(UnitConfigSwitcherPair)}},
     {0x73160908, {"Engineering Setup", "System", "Install/Unit Config", "Unit Config"},
      {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Knobs()}},
+#if SW_ME_COUNT == 4
+    // The panel's form: the page lookup sends Unit Config here for a PNL unit.
+    {PNL_UNIT_CONFIG_PAGE, {"Engineering Setup", "System", "Install/Unit Config", "Unit Config"},
+     {SubFrame(0x73160000), Side(), Tabs(ENG_SYSTEM_TAB_INSTALL), Lists(PnlUnitConfigLists),
+      Buttons(PnlUnitConfigButtons), Knobs(), Code(PnlUnitConfigPair)}},
+#endif
     // Reached by page number only. The lock page itself can never be locked.
     {0x73170001, {"Engineering Setup", "System", "Setup Operation Lock"},
      {Frame(), Side(), Tabs(ENG_SYSTEM_TAB_NONE), Lists(SetupOpeLockLists), Buttons(SetupOpeLockButtons),

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#if SW_ME_COUNT == 4
+#include "build4/system_pages4.h"
+#endif
 #include "components/button_ops.h"
 #include "components/knobs.h"
 #include "components/list.h"
@@ -312,6 +315,9 @@ int32_t SystemFormatPage_MarkChanges() {
       List_SetCellAttr(2, k + 1, inputs + o, attr);
     }
   }
+#if SW_ME_COUNT == 4
+  SystemFormatPage_GreyFcRow();
+#endif
   Format_SetExecClass(signal_changes, reference_changes, fc_changes, false);
   return SystemFormatPage_RefreshButtons();
 }

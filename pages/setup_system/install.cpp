@@ -1,4 +1,7 @@
 // The Install/Unit Config page (the version table), Detail Information and the older Install page.
+#if SW_ME_COUNT == 4
+#include "build4/system_pages4.h"
+#endif
 #include "pages/setup_system/install.h"
 
 #include <algorithm>
@@ -501,6 +504,9 @@ int32_t Install_RefreshButtons() {
     }
   }
   BT_SetInhibit(kBtnTexture, texture ? 0 : 1);
+#if SW_ME_COUNT == 4
+  SystemInstallPage_UpdateUnitButtons();
+#endif
   return 0;
 }
 

@@ -1,4 +1,7 @@
 // The System Maintenance page.
+#if SW_ME_COUNT == 4
+#include "build4/maintenance4.h"
+#endif
 #include "pages/setup_system/maintenance.h"
 
 #include <unistd.h>
@@ -338,6 +341,17 @@ int32_t HddFormatConfirmed(intptr_t) {
 }
 
 void OnButton(const char* path) {
+#if SW_ME_COUNT == 4
+  // This build lists the USB storage in one go and formats its own local disk.
+  if (Same(path, kRefreshItem)) {
+    Usb_Refresh();
+    return;
+  }
+  if (Same(path, kHddFormatItem)) {
+    SsdFormat_Ask();
+    return;
+  }
+#endif
   if (Same(path, kRefreshItem)) {
     StartRefresh();
   } else if (Same(path, kPrimaryItem)) {
@@ -415,7 +429,11 @@ bool Maintenance_DeviceOfPartition(const char* name, char* device, size_t size) 
   return true;
 }
 
+#if SW_ME_COUNT == 4
+int32_t HddFormat_Restart(intptr_t) { return SsdFormat_Restart(); }
+#else
 int32_t HddFormat_Restart(intptr_t) { return EngMenu_Reboot(); }
+#endif
 
 int32_t Maintenance_RefreshUsbList() {
   Usb_Auto_Scan();
@@ -460,7 +478,9 @@ int32_t SystemMaintenancePage_Init(int32_t on) {
   if (locked) return 0;
   // The disk must answer before it can be initialized again.
   const bool disk_readable = access(DevicePath(kHardDisk).c_str(), R_OK) == 0;
-  BT_SetInhibit(kBtnHddFormat, disk_readable && (File_Exists(kTmpDiskError) || File_Exists(kDataDiskError)) ? 0 : 1);
+  // swmenu4 formats its local disk at any time.
+  BT_SetInhibit(kBtnHddFormat,
+                build::FourMe || (disk_readable && (File_Exists(kTmpDiskError) || File_Exists(kDataDiskError))) ? 0 : 1);
   ApplyUsbButtons();
   return 0;
 }

@@ -119,12 +119,14 @@ int32_t OnGroupIdTyped(intptr_t value) {
   if (v < kGroupIdMin || v > kGroupIdMax) return 0;
   g_page.group_id = static_cast<int32_t>(v);
   g_page.group_id_pane = OpenConfirmPopup(
-      "Group ID", kAlertIcon, "The new setting will take effect after restart.\nSelecting No will discard the new setting");
+      "Group ID", kAlertIcon,
+      "The new setting will take effect after restart.\nSelecting No will discard the new setting.\n\nDo you want to "
+      "restart the UI software now?");
   return 0;
 }
 
 void SetGroupId() {
-  Log(5, kLogCategory, "Set Group ID = %d", g_page.group_id);
+  Log(3, kLogCategory, "Set Group ID = %d", g_page.group_id);
   std::snprintf(g_page.group_id_text, sizeof g_page.group_id_text, "%d", g_page.group_id);
   List_SetCell(2, 0, 0, g_page.group_id_text);
   List_Refresh(2);

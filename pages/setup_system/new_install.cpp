@@ -1,4 +1,7 @@
 // The New Install page and its package model.
+#if SW_ME_COUNT == 4
+#include "build4/install4.h"
+#endif
 #include "pages/setup_system/new_install.h"
 
 #include <algorithm>
@@ -73,7 +76,6 @@ constexpr int32_t kBtnSet = 49, kBtnDisplayAll = 50, kBtnInstall = 51, kBtnExecu
 constexpr int32_t kDeviceKnob = 1, kNoKnob = 3;
 constexpr int32_t kLineSize = 256;
 constexpr uint32_t kUnitConfigPage = 0x73160000;
-constexpr const char* kFourMeSearchPath = "/mnt/usb/usb1/";
 
 struct PageState {
   int32_t shown[NEW_INSTALL_PACKAGES];
@@ -396,7 +398,7 @@ void StopSearch() {
 }
 
 void OnFindDone() {
-  if (g_page.pane) SetPopupProgress(g_page.pane, 100, nullptr);
+  if (g_page.pane && !build::FourMe) SetPopupProgress(g_page.pane, 100, nullptr);
   NewInstall_BuildUnitList();
   NewInstall_SortPackages();
   if (g_page.pane) ClosePopup(g_page.pane);
@@ -693,16 +695,13 @@ int32_t SystemNewInstallPage_Init(int32_t on) {
   NewInstallPackageCount = 0;
   g_page.dropped_logged = false;
   g_page.shown_count = 0;
-  Log(5, kLogCategory, "Execute: find, %s, install.cfg", build::FourMe ? kFourMeSearchPath : GL_ImportDataPath);
+  if (!build::FourMe) Log(5, kLogCategory, "Execute: find, %s, install.cfg", GL_ImportDataPath);
   g_page.search = 0;
   char directory[FILE_REQUEST_TEXT];
   if (build::FourMe) {
-    // This build searches its fixed folder of the removable disk at once.
-    static char paths[NEW_INSTALL_PACKAGES + 1][256];
-    SetPopupProgress(g_page.pane, 30, nullptr);
-    const int32_t found = Install_FindFiles(kFourMeSearchPath, "install.cfg", paths, NEW_INSTALL_PACKAGES + 1);
-    SetPopupProgress(g_page.pane, 70, nullptr);
-    for (int32_t i = 0; i < found; ++i) NewInstall_ReadPackage(paths[i]);
+#if SW_ME_COUNT == 4
+    InstallCfg_FindOnUsb(g_page.pane);
+#endif
   } else if (Install_SearchPathIsAcceptable(GL_ImportDataPath) &&
       std::snprintf(directory, sizeof directory, "MYHOST:%s", GL_ImportDataPath) < static_cast<int>(sizeof directory)) {
     const int32_t job = File_Find(directory, "install.cfg", nullptr, 0);

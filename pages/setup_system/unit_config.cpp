@@ -1,6 +1,9 @@
 // The unit configuration word, its model predicates and the Unit Config forms: the switcher form
 // (DME I/F Type, FM Ancillary, 3D Connector Pair, Max Number of DME), the File Auto Convert form of
 // the menu and the CCR Config / FM Data form, which the page lookup never shows.
+#if SW_ME_COUNT == 4
+#include "build4/system_pages4.h"
+#endif
 #include "pages/setup_system/unit_config.h"
 
 #include <cstdio>
@@ -99,6 +102,7 @@ namespace {
 
 constexpr const char* kWordItem = "Engineering Setup@System@Install@Unit Config@CCR Config";
 constexpr const char* kFmDataItem = "Engineering Setup@System@Install@Unit Config@FM Data";
+[[maybe_unused]] constexpr const char* kFcConfigItem = "Engineering Setup@System@Install@Unit Config@FC Config";
 constexpr const char* kFileConvertItem = "Info@System Setup Data@File Auto Convert";
 constexpr const char* kNonVolatileNote = "This change is stored in the non-volatile\nmemory, and it is not saved in the setup file.";
 constexpr int32_t kInfoIcon = 0, kAlertIcon = 1;
@@ -264,6 +268,9 @@ void Clear() {
     g_form.s[i].edited = g_form.s[i].current;
     ShowSetting(i, 0);
   }
+#if SW_ME_COUNT == 4
+  if (!g_form.ccr_form) SystemUnitConfigPage_ClearFcConfig();
+#endif
   GreyClearExecute();
   g_form.pending_dme_if = g_form.pending_fm_ancillary = false;
 }
@@ -282,6 +289,9 @@ void OnExecuteConfirmed() {
   // Both switchers take the word of the unit the form shows.
   for (int32_t n = 0; n < ActiveSwrCount && n < 2; ++n)
     Net_SendCommandF("put %d@%s#%u", UnitConfig_Prefix(n), kWordItem, word);
+#if SW_ME_COUNT == 4
+  if (!g_form.ccr_form) SystemUnitConfigPage_SendFcConfig();
+#endif
   EngSetup_Drain(kDrainPasses, kDrainMs);
 }
 
@@ -429,8 +439,13 @@ int32_t UnitConfigDme_RefreshExecute() {
   const bool differs = (s[S_DME_IF].edited != s[S_DME_IF].current && UnitConfig_HasDmeIfType(n)) ||
                        (s[S_FM_ANCILLARY].edited != s[S_FM_ANCILLARY].current && UnitConfig_HasFmAncillary(n)) ||
                        s[S_3D_PAIR].edited != s[S_3D_PAIR].current || s[S_MAX_DME].edited != s[S_MAX_DME].current;
-  BT_SetInhibit(kBtnClear, differs ? 0 : 1);
-  BT_SetInhibit(kBtnExecute, differs ? 0 : 1);
+#if SW_ME_COUNT == 4
+  const bool differs_fc = differs || SystemUnitConfigPage_FcConfigPending();
+#else
+  const bool differs_fc = differs;
+#endif
+  BT_SetInhibit(kBtnClear, differs_fc ? 0 : 1);
+  BT_SetInhibit(kBtnExecute, differs_fc ? 0 : 1);
   return 0;
 }
 
@@ -440,6 +455,9 @@ int32_t SystemUnitConfigDmePage_Init(int32_t on) {
   static const int32_t kLocked[] = {33, 34, 35, 36, 37, kBtnClear, kBtnExecute};
   if (!EnterForm(kLocked, sizeof kLocked / sizeof kLocked[0])) return 0;
   const int32_t n = g_form.n;
+#if SW_ME_COUNT == 4
+  SystemUnitConfigPage_OpenFcConfig();
+#endif
   if (!build::FourMe) {
     if (!UnitConfig_HasDmeIfType(n)) {
       EmptyColumn(1);
@@ -475,8 +493,18 @@ int32_t SystemUnitConfigDmePage_Init(int32_t on) {
 int32_t SystemUnitConfigDmePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   if (code == MSG_ITEM) {
     if (IsFormItem(reinterpret_cast<const char*>(a), kWordItem)) OnWordValue(reinterpret_cast<const char*>(b));
+#if SW_ME_COUNT == 4
+    else if (a && b && Same(reinterpret_cast<const char*>(a), kFcConfigItem))
+      SystemUnitConfigPage_ShowFcConfig(reinterpret_cast<const char*>(b));
+#endif
     return 0;
   }
+#if SW_ME_COUNT == 4
+  if (code == LMSG_BTNSEL && a && Same(reinterpret_cast<const char*>(a), "LOCAL@Unit Config@FC Config")) {
+    SystemUnitConfigPage_SelectFcConfig(b ? reinterpret_cast<const char*>(b) : "");
+    return 0;
+  }
+#endif
   OnFormMessage(code, a, b);
   return 0;
 }

@@ -105,6 +105,7 @@ TEST_F(Services4, UsbScanTakesTheFirstPortWhoseFolderIsThere) {
   const int32_t scan = UsbAutoScan;
   UsbAutoScan = 1;
   SafeStrCopy(GL_ImportDataPath, "/mnt/usb/usb1/", IMPORT_PATH_SIZE);
+  Sent();
   Usb_Auto_Scan();
   EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb1/");
   EXPECT_TRUE(Sent().empty());
@@ -118,6 +119,7 @@ TEST_F(Services4, UsbScanTakesTheFirstPortWhoseFolderIsThere) {
 
   UsbAutoScan = 0;
   SafeStrCopy(GL_ImportDataPath, "/mnt/usb/usb1/", IMPORT_PATH_SIZE);
+  Sent();
   Usb_Auto_Scan();
   EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb1/");
   UsbAutoScan = scan;

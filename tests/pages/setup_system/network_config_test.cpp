@@ -215,7 +215,8 @@ TEST_F(NetworkConfigGroupId, ANewGroupIdIsShownAndTheSystemRestarts) {
   TypeNumber("3");
   ASSERT_NE(GetTopPopup(), 0);
   EXPECT_STREQ(Popup_Text(GetTopPopup()),
-               "The new setting will take effect after restart.\nSelecting No will discard the new setting");
+               "The new setting will take effect after restart.\nSelecting No will discard the new setting.\n\nDo "
+               "you want to restart the UI software now?");
   const std::string log = LogEcho([&] { TouchPaneKey(kPaneYes); });
   EXPECT_NE(log.find("Set Group ID = 3"), std::string::npos);
   EXPECT_EQ(Cell(2, 0, 0), "3");

@@ -1,0 +1,117 @@
+// swmenu4's New Install search of the USB disk and its System Maintenance disk format.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/button_ops.h"
+#include "components/panes.h"
+#include "core/listeners.h"
+#include "core/pages.h"
+#include "core/settings.h"
+#include "kit/boxes.h"
+#include "pages/setup_system/maintenance.h"
+#include "pages/setup_system/new_install.h"
+#include "tests/pages/setup_system/install_harness.h"
+
+namespace {
+
+constexpr int32_t kBtnSet = 49, kBtnInstall = 51, kBtnHddFormat = 49;
+constexpr int32_t kBoxYes = 16, kBoxOk = 16, kBoxNo = 32;
+const char* const kNotFound = "Not Found.\n\nThe software package does not exist\non the removable disk.";
+
+class Install4 : public InstallPageTest {
+ protected:
+  void SetUp() override {
+    InstallPageTest::SetUp();
+    SafeStrCopy(GL_ImportDataPath, "/mnt/usb/usb1/", sizeof GL_ImportDataPath);
+    Units(2048, 0);
+  }
+  void Package(const std::string& folder, const std::string& text) {
+    DeviceFile("/mnt/usb/usb1/" + folder + "/install.cfg", text);
+  }
+  void Enter() {
+    Show(NEW_INSTALL_PAGE);
+    ASSERT_TRUE(RunUntil([] { return GetTopPopup() == 0; }));
+  }
+  static const NewInstallPackage& Shown(int32_t i) { return NewInstallPackages[NewInstallSortIndex[i]]; }
+};
+
+TEST_F(Install4, PackagesOfTheImportFolderHighestVersionFirst) {
+  Package("a", "TITLE HZN3800 Menu\nversion 1.20\nTARGET MENU\n");
+  Package("b", "TITLE HZN3800 Menu\nVERSION V2.01\nTARGET MENU\n");
+  Enter();
+  ASSERT_EQ(NewInstallPackageCount, 2);
+  EXPECT_EQ(std::string(Shown(0).path), "/mnt/usb/usb1/b/install.cfg");
+  EXPECT_STREQ(Shown(1).version, "V1.20");
+  EXPECT_STREQ(Shown(1).target, "MENU");
+  EXPECT_EQ(ReadFile(root_.At(GL_TempFile)), "/mnt/usb/usb1/a/install.cfg\n/mnt/usb/usb1/b/install.cfg\n");
+  EXPECT_EQ(GetTopPopup(), 0);
+
+  // A package without a TARGET line shows none of the earlier package's.
+  Package("a", "TITLE HZN3800 Menu\nVERSION V1.30\n");
+  Package("b", "TITLE X\nVERSION V0.1\n");
+  Enter();
+  for (int32_t i = 0; i < NewInstallPackageCount; ++i) EXPECT_STREQ(NewInstallPackages[i].target, "") << i;
+}
+
+TEST_F(Install4, OnlyAFolderOfTheUsbDiskIsSearched) {
+  Package("a", "TITLE HZN3800 Menu\nVERSION V1.20\nTARGET MENU\n");
+  DeviceFile("/mnt/data/x/install.cfg", "TITLE HZN3800 Menu\nVERSION V1.20\nTARGET MENU\n");
+  for (const char* path : {"/mnt/usb/usb1/../../data/", "/mnt/data/", "mnt/usb/usb1/"}) {
+    SCOPED_TRACE(path);
+    SafeStrCopy(GL_ImportDataPath, path, sizeof GL_ImportDataPath);
+    Show(NEW_INSTALL_PAGE);
+    ASSERT_TRUE(RunUntil([] { return Box_GetOpenKind() == BOX_MESSAGE; }));
+    EXPECT_EQ(NewInstallPackageCount, 0);
+    EXPECT_EQ(std::string(BoxCurrent.text), kNotFound);
+    EXPECT_EQ(BT_GetInhibit(kBtnSet), BT_GREYED);
+    EXPECT_EQ(BT_GetInhibit(kBtnInstall), BT_GREYED);
+    Box_Close();
+  }
+}
+
+TEST_F(Install4, LocalDiskFormatRunsTheScriptAndRestartsOnSuccess) {
+  ShellRecorder shell;
+  Show(SYSTEM_MAINTENANCE_PAGE);
+  ASSERT_EQ(BT_GetInhibit(kBtnHddFormat), BT_RELEASED);
+  shell.SetResult(1);
+  TouchButton(kBtnHddFormat);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+  EXPECT_STREQ(BoxCurrent.title, "Format");
+  TouchBoxKey(kBoxYes);
+  EXPECT_EQ(shell.Commands(), std::vector<std::string>{"/app/jig/script/ssd_format.sh"});
+  EXPECT_EQ(std::string(BoxCurrent.text), "Failure...");
+  Box_Close();
+  EXPECT_EQ(shell.Commands().size(), 1u);
+
+  shell.SetResult(0);
+  TouchButton(kBtnHddFormat);
+  TouchBoxKey(kBoxYes);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  EXPECT_EQ(std::string(BoxCurrent.text), "Success!!\n\nSystem will be restarted.");
+  Sent();
+  clock_.ClearDelays();
+  TouchBoxKey(kBoxOk);
+  EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(300, 9));
+  EXPECT_FALSE(Has(Sent(), "put File@Download@ControlPanel@Reboot#true"));
+  EXPECT_EQ(shell.Commands().back(), "/sbin/reboot -f");
+
+  // No runs nothing.
+  Show(SYSTEM_MAINTENANCE_PAGE);
+  const size_t commands = shell.Commands().size();
+  TouchButton(kBtnHddFormat);
+  TouchBoxKey(kBoxNo);
+  EXPECT_EQ(shell.Commands().size(), commands);
+}
+
+TEST_F(Install4, UsbRefreshListsTheStorageInOneGo) {
+  Show(SYSTEM_MAINTENANCE_PAGE);
+  MaintenanceUsb[3] = MaintenanceUsbRecord{"sdd1", "1", "1", "1", "/mnt/usb/usb4"};
+  TouchButton(33);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_STREQ(MaintenanceUsb[3].mount, "");  // nothing plugged in now
+  EXPECT_EQ(List_GetRowCount(2), 0);
+}
+
+}  // namespace

@@ -37,6 +37,19 @@ extern const PageProcPair MaintBoardConfigPagePair;
 int32_t MaintenanceBoardConfigPage_Init(int32_t on);
 int32_t MaintenanceBoardConfigPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 
+// The row texts of the Circuit Board list (slot, board, function, temperature, latest error) and of
+// the Fan page's list (number, hidden id, fan, speed or function, hours, latest error), for the
+// drawers of other units: Clear empties every row (attributes 0), Set fills one row; -1 outside the
+// rows.
+int32_t MaintCircuitBoard_ClearLines();
+int32_t MaintCircuitBoard_SetLine(int32_t row, const char* slot, const char* name, const char* func,
+                                  const char* temp, const char* time);
+int32_t MaintFan_ClearLines();
+int32_t MaintFan_SetLine(int32_t row, const char* number, const char* id, const char* name, const char* state,
+                         const char* hours, const char* time);
+// Whether the Fan page's Set Hours key may act on a row of the list (a numbered fan with hours).
+bool MaintFan_RowHasHours(int32_t row);
+
 // swmenu4's drawers of its UI unit and compact switcher on these pages.
 int32_t Maint_DrawUiUnitBoards(int32_t unit);
 int32_t MaintFan_DrawUiUnit(int32_t unit);

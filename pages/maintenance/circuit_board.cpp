@@ -239,6 +239,26 @@ int32_t Maint_DrawCircuitBoards(int32_t unit) {
   return 0;
 }
 
+int32_t MaintCircuitBoard_ClearLines() {
+  std::memset(g_rows, 0, sizeof g_rows);
+  g_filled = 0;
+  for (int32_t r = 0; r < kRows; ++r) List_SetRowAttr(kList, r, 0);
+  return 0;
+}
+
+int32_t MaintCircuitBoard_SetLine(int32_t row, const char* slot, const char* name, const char* func,
+                                  const char* temp, const char* time) {
+  if (row < 0 || row >= kRows) return -1;
+  Row& r = g_rows[row];
+  Put(r.slot, slot ? slot : "");
+  Put(r.name, name ? name : "");
+  Put(r.func, func ? func : "");
+  Put(r.temp, temp ? temp : "");
+  Put(r.time, time ? time : "");
+  if (g_filled < row + 1) g_filled = row + 1;
+  return 0;
+}
+
 // The current unit's list, with the titles of its kind.
 static int32_t ShowCircuitBoards(int32_t unit) {
 #if SW_ME_COUNT == 4

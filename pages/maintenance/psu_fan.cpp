@@ -301,6 +301,13 @@ int32_t DrawFans(int32_t unit) {
   List_Clear(kFanList);
   FanCells();
   const int32_t cls = Maint_UnitClass(unit);
+#if SW_ME_COUNT == 4
+  if (cls == 12 && IsSwitcher(unit)) {
+    MaintFan_DrawCompactSwitcher(unit);
+    SetHoursButton(kFanList, List_GetFirstSelectedRow(kFanList));
+    return 0;
+  }
+#endif
   int32_t main = -1, partner = -1;
   Maint_PairedUnit(unit, &main, &partner);
   if (Maint_FanCount(unit) <= MAINT_FAN_ROWS) {
@@ -325,6 +332,34 @@ int32_t DrawFans(int32_t unit) {
   SetHoursButton(kFanList, List_GetFirstSelectedRow(kFanList));
   return 0;
 }
+
+}  // namespace
+
+int32_t MaintFan_ClearLines() {
+  std::memset(g_fan, 0, sizeof g_fan);
+  List_Clear(kFanList);
+  FanCells();
+  return 0;
+}
+
+int32_t MaintFan_SetLine(int32_t row, const char* number, const char* id, const char* name, const char* state,
+                         const char* hours, const char* time) {
+  if (row < 0 || row >= MAINT_FAN_ROWS) return -1;
+  FanLine& l = g_fan[row];
+  Put(l.number, number ? number : "");
+  Put(l.id, id ? id : "");
+  Put(l.name, name ? name : "");
+  Put(l.state, state ? state : "");
+  Put(l.hours, hours ? hours : "");
+  Put(l.time, time ? time : "");
+  return 0;
+}
+
+bool MaintFan_RowHasHours(int32_t row) {
+  return row >= 0 && row < MAINT_FAN_ROWS && g_fan[row].number[0] != '\0' && !Same(g_fan[row].hours, "---");
+}
+
+namespace {
 
 int32_t ShowPsus(int32_t unit) {
 #if SW_ME_COUNT == 4

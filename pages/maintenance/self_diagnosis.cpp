@@ -6,6 +6,9 @@
 #include <initializer_list>
 #include <ctime>
 
+#if SW_ME_COUNT == 4
+#include "build4/ui_unit4.h"
+#endif
 #include "components/frame.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
@@ -664,6 +667,9 @@ int32_t SelfDiag_CountErrors() {
   n += CountIn(FirstPanel(), DIAG_PNL_SLOTS);
   for (const DeviceRecord& dcu : DcuRecords) n += CountIn(&dcu, DIAG_PNL_SLOTS);
   for (int32_t i = 0; i < KfxRecordCount && i < DEVICE_RECORDS; ++i) n += CountIn(&KfxRecords[i], DIAG_KFX_SLOTS);
+#if SW_ME_COUNT == 4
+  n += UiUnitStatus_CountErrors();
+#endif
   SelfDiag_ErrorCount = n;
   if (n != 0 && ErrorStatusSetting != 0 && CurrentPageId != kErrorsNowPage && CurrentPageId != kErrorLogPage) {
     if (SelfDiag_IndicatorOn == 0) {

@@ -15,7 +15,10 @@
 #include "pages/maintenance/diagnosis.h"
 #include "pages/maintenance/maintenance/maint_model.h"
 #include "pages/maintenance/maintenance/maint_pages.h"
+#include "kit/draw.h"
+#include "kit/text.h"
 #include "tests/pages/page_harness.h"
+#include "tests/pages/status/render_check.h"
 #include "tests/support/fixtures.h"
 
 namespace maint_test {
@@ -31,6 +34,20 @@ struct Units {
   int32_t dme[4] = {kNone, kNone, kNone, kNone};
   int32_t pnl = 0;  // the own panel's model type
 };
+
+// Whether a cell of a data line (0..6) of the Main or Latest Error table shows the text; widths of
+// the Main (195, 100, 200) or the Latest Error table (195, 150, 150).
+inline bool CellShows(int32_t line, int32_t column, const std::string& text, bool latest) {
+  static constexpr int32_t kLineY[7] = {31, 62, 101, 132, 171, 202, 233};
+  const int32_t widths[3] = {195, latest ? 150 : 100, latest ? 150 : 200};
+  int32_t x = 200;
+  for (int32_t c = 0; c < column; ++c) x += widths[c];
+  const int32_t y = 76 + kLineY[line], w = widths[column];
+  return st_test::DrawnAs({x, y, x + w - 2, y + 28}, [&] {
+    Fill_Rect(x, y, x + w - 2, y + 28, 0x005A6E);
+    Draw_TextClip(x + 4, y + 11, w - 4, text.c_str(), 3, 0xFFFFFF);
+  });
+}
 
 class MaintTest : public page_test::PageTest {
  protected:

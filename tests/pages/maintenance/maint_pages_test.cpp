@@ -18,21 +18,10 @@ using maint_test::kNone;
 using maint_test::MaintTest;
 using maint_test::Units;
 
-constexpr int32_t kLineY[7] = {31, 62, 101, 132, 171, 202, 233};
-
 class MaintPagesTest : public MaintTest {
  protected:
-  // Whether a cell of a data line (0..6) shows the text; widths of the Main (195, 100, 200) or the
-  // Latest Error table (195, 150, 150).
   static bool CellShows(int32_t line, int32_t column, const std::string& text, bool latest) {
-    const int32_t widths[3] = {195, latest ? 150 : 100, latest ? 150 : 200};
-    int32_t x = 200;
-    for (int32_t c = 0; c < column; ++c) x += widths[c];
-    const int32_t y = 76 + kLineY[line], w = widths[column];
-    return st_test::DrawnAs({x, y, x + w - 2, y + 28}, [&] {
-      Fill_Rect(x, y, x + w - 2, y + 28, 0x005A6E);
-      Draw_TextClip(x + 4, y + 11, w - 4, text.c_str(), 3, 0xFFFFFF);
-    });
+    return maint_test::CellShows(line, column, text, latest);
   }
   static int32_t TableUpdates(const UpdateRecorder& rec) {
     int32_t n = 0;

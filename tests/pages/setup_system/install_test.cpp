@@ -177,7 +177,15 @@ TEST_F(Install, TheButtonsFollowTheSelectedRow) {
   EXPECT_FALSE(Grey(kBtnDetail));
   EXPECT_TRUE(Grey(kBtnTexture));
   Select("DME1");
-  EXPECT_TRUE(Grey(kBtnDetail));    // a model-64 DME
+  // A model-64 DME; swmenu4 greys the built-in DME of model 128 instead.
+  EXPECT_EQ(Grey(kBtnDetail), !build::FourMe);
+  if (build::FourMe) {
+    ActiveDme[0]->model_type = 128;
+    Install_RefreshButtons();
+    EXPECT_TRUE(Grey(kBtnDetail));
+    ActiveDme[0]->model_type = 64;
+    Install_RefreshButtons();
+  }
   EXPECT_FALSE(Grey(kBtnTexture));  // model 64
   EXPECT_TRUE(Grey(kBtnUnitConfig));
   Select("DME2");

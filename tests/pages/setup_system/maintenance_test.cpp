@@ -64,6 +64,7 @@ TEST_F(Maintenance, TheClockRowsShowTheCalendarAndTheTimeBeingSet) {
 }
 
 TEST_F(Maintenance, TheUsbListComesFromTheRefreshAndPrimarySetsTheImportPath) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 lists the USB storage in one go (tests/build4)";
   Show(SYSTEM_MAINTENANCE_PAGE);
   EXPECT_EQ(List_GetRowCount(2), 0);
   EXPECT_EQ(page_test::KnobWithId(5)->valid, 0u);
@@ -95,6 +96,7 @@ TEST_F(Maintenance, TheUsbListComesFromTheRefreshAndPrimarySetsTheImportPath) {
 }
 
 TEST_F(Maintenance, ARefreshThatNeverAnswersTimesOut) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 lists the USB storage in one go (tests/build4)";
   Show(SYSTEM_MAINTENANCE_PAGE);
   server_.WithFileService([](FileService& f) { f.Hold(); });
   TouchButton(kBtnRefresh);
@@ -130,6 +132,7 @@ TEST_F(Maintenance, TheDiskRows) {
 }
 
 TEST_F(Maintenance, FormatTakesTheDeviceTheRefreshNamed) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 lists the USB storage in one go (tests/build4)";
   SafeStrCopy(GL_FormatCommand, "/sbin/mkfs.vfat", sizeof GL_FormatCommand);
   ShellRecorder shell;
   Show(SYSTEM_MAINTENANCE_PAGE);
@@ -159,6 +162,7 @@ TEST_F(Maintenance, FormatTakesTheDeviceTheRefreshNamed) {
 }
 
 TEST_F(Maintenance, HddFormatNeedsAnErrorFlagAndAReadableDiskThenRestarts) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 formats its local disk instead (tests/build4)";
   ShellRecorder shell;
   Show(SYSTEM_MAINTENANCE_PAGE);
   EXPECT_EQ(BT_GetInhibit(kBtnHddFormat), BT_GREYED);  // no disk

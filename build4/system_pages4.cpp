@@ -64,15 +64,15 @@ void PostLocal(const char* item, const char* value) {
   Local_Post(line);
 }
 
-// The type cell, the buttons and the LOCAL value of a panel type.
-void ShowType(int32_t type, uint8_t attr, bool undecided) {
-  const char* name = HznTypeNames[type];
+// A choice of a Unit Config form: its list cell (column 1), the LOCAL value and the buttons.
+void ShowChoice(const char* local, const char* name, uint8_t attr, bool undecided) {
   List_SetCell(1, 1, 0, name);
   List_SetCellAttr(1, 1, 0, attr);
   List_Refresh(1);
-  PostLocal(kHznTypeLocal, name);
-  EngSetup_Deliver(kHznTypeLocal, name, undecided);
+  PostLocal(local, name);
+  EngSetup_Deliver(local, name, undecided);
 }
+void ShowType(int32_t type, uint8_t attr, bool undecided) { ShowChoice(kHznTypeLocal, HznTypeNames[type], attr, undecided); }
 
 void GreyClearExecute(bool grey) {
   BT_SetInhibit(kBtnClear, grey ? 1 : 0);
@@ -102,14 +102,7 @@ void ExecuteType() {
   Net_SendCommand("put File@Download@ControlPanel@Reboot#true");
 }
 
-void ShowFc(int32_t value, uint8_t attr, bool undecided) {
-  const char* name = FcConfigNames[value];
-  List_SetCell(1, 1, 0, name);
-  List_SetCellAttr(1, 1, 0, attr);
-  List_Refresh(1);
-  PostLocal(kFcConfigLocal, name);
-  EngSetup_Deliver(kFcConfigLocal, name, undecided);
-}
+void ShowFc(int32_t value, uint8_t attr, bool undecided) { ShowChoice(kFcConfigLocal, FcConfigNames[value], attr, undecided); }
 
 // The switcher rows of the Install/Unit Config page that have a Unit Config form in this build.
 bool SwitcherHasUnitConfig(const char* name) {

@@ -185,4 +185,20 @@ TEST_F(Services4, CompactSwitcherBoardsAndKeyNames) {
   EXPECT_EQ(FontValue(0x12345678u), 0x12345678u);
 }
 
+TEST_F(Services4, CellAttributesOfAListOfFourteenColumns) {
+  static const ListRecord kLists[] = {
+      {1, 14, 2, 100, 76, {}, {}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 120, 0},
+      {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
+  };
+  List_Create(kLists, 0);
+  List_SetCell(1, 13, 1, "x");
+  List_SetCellAttr(1, 13, 1, 3);
+  EXPECT_EQ(List_GetCellAttr(1, 13, 1), 3);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 1), 0);
+  EXPECT_EQ(List_GetCellAttr(1, 14, 1), -2);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), -2);
+  EXPECT_EQ(List_GetCellAttr(1, -1, 0), -2);
+  EXPECT_EQ(List_GetCellAttr(2, 0, 0), -1);
+}
+
 }  // namespace

@@ -120,15 +120,7 @@ void SaveFile(Copy& c, const FmemFileCell& cell, int32_t id, const char* name) {
     return;
   }
   c.counter[slot][bank] = number + 1;
-  FmemFoundFile source{};
-  source.main = id >= FM_BANK2_BASE ? id - FM_BANK2_BASE : id;
-  source.sub = -1;
-  source.bank2 = cell.bank2;
-  source.sfa = cell.flag;
-  source.region_row = cell.main;
-  source.region_column = cell.sub;
-  source.unit = cell.dev;
-  SafeStrCopy(source.name, name, sizeof source.name);
+  const FmemFoundFile source = FmemFile_RegisterFile(cell, id, cell.flag, name);
   FmemFoundFile destination = source;
   destination.main = number;
   destination.unit = cell.dev & 0xFF;
@@ -204,6 +196,19 @@ void CopyRecord(Copy& c, const FmemFoundFile& r) {
 }
 
 }  // namespace
+
+FmemFoundFile FmemFile_RegisterFile(const FmemFileCell& cell, int32_t id, uint32_t sfa, const char* name) {
+  FmemFoundFile f{};
+  f.main = id >= FM_BANK2_BASE ? id - FM_BANK2_BASE : id;
+  f.sub = -1;
+  f.bank2 = cell.bank2;
+  f.sfa = sfa;
+  f.region_row = cell.main;
+  f.region_column = cell.sub;
+  f.unit = cell.dev;
+  SafeStrCopy(f.name, name ? name : "", sizeof f.name);
+  return f;
+}
 
 int32_t FmemFile_TakingSlots(int32_t* slots) {
   int32_t any = 0;

@@ -158,6 +158,8 @@ int32_t FmemFile_SetButtonLabels();
 // The switcher slots of region map row 0 that take part in a copy or an edit (an available region
 // entry); 1 when at least one does.
 int32_t FmemFile_TakingSlots(int32_t* slots);
+// The file of a register that a Register pane's cell names (a bank-2 id as its bank's index).
+FmemFoundFile FmemFile_RegisterFile(const FmemFileCell& cell, int32_t id, uint32_t sfa, const char* name);
 
 // ---- Listings and found files --------------------------------------------------------------------
 int32_t FmemDirList_ReadHdd();

@@ -372,6 +372,27 @@ bool TickCommon(int32_t first_pane, int32_t last_pane) {
   return true;
 }
 
+// The messages pages A and B share: a touch on the kind row, the find pane's keys and its quit.
+bool FindOrKindMessage(uint32_t code, intptr_t a, intptr_t b, int32_t (*select_kind)(int32_t)) {
+  switch (code) {
+    case MSG_PRESS: {
+      const int32_t i = KindPositionAt(static_cast<int32_t>(a), static_cast<int32_t>(b), 126, 172, FmemFile_KindPositions());
+      if (i >= 0) select_kind(i);
+      return false;
+    }
+    case LMSG_PANEBTNSEL:
+      if (a == 17 || a == 18) FmemFind_Step(a == 18 ? 1 : 0);
+      return true;
+    case LMSG_PANEQUIT:
+      if (a == 0 || a != FmemFile_FindPaneId) return false;
+      FmemFile_FindPaneId = 0;
+      if (b == 16) AskSearchText();
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 // ---- Kind buttons --------------------------------------------------------------------------------
@@ -555,17 +576,13 @@ int32_t FmemFile_DetailA() { return Detail(FMEM_PANE_A); }
 int32_t FmemFile_DetailB() { return Detail(FMEM_PANE_B); }
 
 int32_t FmemFile_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (FindOrKindMessage(code, a, b, FmemFile_SelectKind)) return 0;
   switch (code) {
     case MSG_TICK:
       if (FmemFile_RangeMark[FMEM_PANE_A]) FmemFile_DrawRangeA();
       if (FmemFile_RangeMark[FMEM_PANE_B]) FmemFile_DrawRangeB();
       TickCommon(FMEM_PANE_A, FMEM_PANE_B);
       break;
-    case MSG_PRESS: {
-      const int32_t i = KindPositionAt(static_cast<int32_t>(a), static_cast<int32_t>(b), 126, 172, FmemFile_KindPositions());
-      if (i >= 0) FmemFile_SelectKind(i);
-      break;
-    }
     case LMSG_LISTSEL:
       if (a == 1) FmemFile_OnListSelA(static_cast<int32_t>(b));
       else if (a == 2) FmemFile_OnListSelB(static_cast<int32_t>(b));
@@ -595,16 +612,8 @@ int32_t FmemFile_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_
       else if (IsKey(path, "Sort/Find B")) FmemFile_StartFind(FMEM_PANE_B);
       break;
     }
-    case LMSG_PANEBTNSEL:
-      if (a == 17 || a == 18) FmemFind_Step(a == 18 ? 1 : 0);
-      break;
     case LMSG_PANEQUIT:
       if (a == 0) break;
-      if (a == FmemFile_FindPaneId) {
-        FmemFile_FindPaneId = 0;
-        if (b == 16) AskSearchText();
-        break;
-      }
       for (int32_t pane = FMEM_PANE_A; pane <= FMEM_PANE_B; ++pane)
         if (ChooserAnswer(pane, a, b)) {
           FmemFile_SetButtonLabels();
@@ -1132,17 +1141,13 @@ int32_t FmemFileB_OnDeleteDone(int32_t line, intptr_t arg) { return EditDone(lin
 int32_t FmemFileB_OnConvertDone(int32_t line, intptr_t arg) { return EditDone(line, arg); }
 
 int32_t FmemFileB_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (FindOrKindMessage(code, a, b, FmemFileB_SelectKind)) return 0;
   switch (code) {
     case MSG_TICK:
       if (FmemFile_RangeMark[FMEM_PANE_C]) FmemFileB_DrawRange();
       if (FmemFileB_DetailMark) FmemFileB_DrawDetail();
       TickCommon(FMEM_PANE_C, FMEM_PANE_C);
       break;
-    case MSG_PRESS: {
-      const int32_t i = KindPositionAt(static_cast<int32_t>(a), static_cast<int32_t>(b), 126, 172, FmemFile_KindPositions());
-      if (i >= 0) FmemFileB_SelectKind(i);
-      break;
-    }
     case LMSG_LISTSEL:
       if (a == 1) FmemFileB_OnListSel(static_cast<int32_t>(b));
       break;
@@ -1165,15 +1170,9 @@ int32_t FmemFileB_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr
       else if (IsKey(path, "Sort/Find C")) FmemFile_StartFind(FMEM_PANE_C);
       break;
     }
-    case LMSG_PANEBTNSEL:
-      if (a == 17 || a == 18) FmemFind_Step(a == 18 ? 1 : 0);
-      break;
     case LMSG_PANEQUIT:
       if (a == 0) break;
-      if (a == FmemFile_FindPaneId) {
-        FmemFile_FindPaneId = 0;
-        if (b == 16) AskSearchText();
-      } else if (a == g_delete_pane) {
+      if (a == g_delete_pane) {
         g_delete_pane = 0;
         FmemFileB_OnDeleteAnswer(static_cast<int32_t>(b));
       } else if (ChooserAnswer(FMEM_PANE_C, a, b)) {

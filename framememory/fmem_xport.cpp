@@ -144,14 +144,9 @@ void ExportFile(const FmemFileCell& cell, int32_t id, int32_t channel, const cha
   char image[kImageNameMax + 1];
   SafeStrCopy(image, name, sizeof image);
   Name_Sanitize(image);
-  FmemFoundFile source{};
-  source.main = id >= FM_BANK2_BASE ? id - FM_BANK2_BASE : id;
-  source.sub = -1;
-  source.bank2 = cell.bank2;
-  source.region_row = cell.main;
-  source.region_column = cell.sub;
-  source.unit = cell.dev;
-  std::snprintf(source.name, sizeof source.name, "%c%s", channel == 0 ? 'M' : 'S', image);
+  char file[FMEM_TEXT_SIZE];
+  std::snprintf(file, sizeof file, "%c%s", channel == 0 ? 'M' : 'S', image);
+  const FmemFoundFile source = FmemFile_RegisterFile(cell, id, 0, file);
   char from[FMEM_PATH_SIZE];
   if (FmemFile_MakePath(&source, from, FMEM_DEVICE_REGISTER, FilePaneState[FMEM_PANE_A].directory, FMEM_PANE_A,
                         sizeof from) < 0)

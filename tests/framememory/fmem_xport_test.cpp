@@ -103,6 +103,10 @@ TEST_F(FmemXPortPage, ImportEmptiesTheWorkFolderAndMovesTheNewRegistersIntoTheFo
   FMCtrl_FolderNameSenseMsg("1,NEWS");
   ASSERT_NO_FATAL_FAILURE(WithImages({"LOGO.TIF", "LOGO.TIF.SUB"}));
   EXPECT_EQ(Images(), (std::vector<std::string>{"LOGO.TIF", "LOGO.TIF.SUB"}));
+  // Names from the card that would make odd paths or File@ fields are not listed.
+  for (const char* bad : {"MYHOST:/mnt/usb/usb1/..", "MYHOST:/mnt/usb/usb1/A\x01.TIF", "NOSLASH"})
+    EXPECT_EQ(FmemXPort_OnFoundImage(bad, ""), -1) << bad;
+  EXPECT_EQ(FmemXPort.image_rows, 2);
   ASSERT_EQ(FmemXPort_SetFolder(2), 0);  // NEWS
   ASSERT_EQ(FmemFile_RegFolderInUse, 1);
   ASSERT_EQ(XPort_ImportConfirm(), 0);

@@ -167,3 +167,22 @@ TEST_F(FmemXPortPage, AOneImageClipAndAnImportWithoutFreeRegistersAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FmemXPortPage, EachImageGoesToEveryAvailableSwitcherWithTheBankFlag) {
+  Active(2);
+  States({2, 0});  // SWR2 unavailable in the region pane
+  ASSERT_NO_FATAL_FAILURE(WithImages({"LOGO.TIF"}));
+  ASSERT_EQ(XPort_Import(1), 0);
+  EXPECT_EQ(Destinations(), std::vector<std::string>{"SWR000D001"});
+  ASSERT_NE(FmemFile_Requests, nullptr);
+  EXPECT_EQ(FmemFile_Requests->parameter, 0);
+  ASSERT_TRUE(RunUntilIdle());
+  States({2, 1});
+  List_SelectRange(2, 0, 1, 0);
+  ASSERT_EQ(XPort_Import(1), 0);
+  EXPECT_EQ(Destinations(), (std::vector<std::string>{"SWR000D001", "SWR000D002"}));
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 // The page records of Engineering Setup > DME (0x734). A layout variant sits right after its base
 // record; the page lookup picks the variant for the units present.
 #include "components/frame.h"
+#include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_dme_router/dme/dme.h"
+#include "pages/setup_dme_router/dme/dme_gpi.h"
 #include "pages/setup_system/eng_setup.h"
 
 namespace {
@@ -60,5 +62,41 @@ const PageRecord EngDmePages[] = {
     {0x73440100, {DME_DEVIF_TITLE},
      {DmeFrame(), DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeButtons(DmeNoButtons), DmeKnobs(),
       DmeCode(DmeDeviceInterfaceFourPagePair)}},
+    // GPI Input of each DME (DME1 also in the four-DME and DME1-wide layouts), H/L Set, GPI Output.
+#define DME_GPI_PAGE(ID, TITLE, PARENT, BUTTONS, LISTS, PAIR)                                              \
+  {ID, {DME_DEVIF_TITLE, TITLE},                                                                            \
+   {DmeSubFrame(PARENT), DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeLists(LISTS), DmeButtons(BUTTONS), \
+    DmeKnobs(), DmeCode(PAIR)}}
+#define DME_GPI_HL_PAGE(ID, TITLE, PARENT)                                                                 \
+  {ID, {DME_DEVIF_TITLE, TITLE, "H/L Set"},                                                                 \
+   {DmeSubFrame(PARENT), DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeLists(DmeGpiHlSetLists),      \
+    DmeButtons(DmeGpiHlSetButtons), DmeKnobs(), DmeCode(DmeGpiHlSetPagePair)}}
+    // swmenu4's DME1 page builds its buttons by the reference DME's model.
+    DME_GPI_PAGE(0x73440001, "DME1 GPI Input", 0x73440000, build::FourMe ? DmeNoButtons : DmeGpiIn1Buttons,
+                 DmeGpiInputLists, DmeGpiInputPagePair),
+    DME_GPI_PAGE(0x73440101, "DME1 GPI Input", 0x73440000, DmeGpiIn1TwoButtons, DmeGpiInputLists, DmeGpiInputPagePair),
+    DME_GPI_PAGE(0x73440201, "DME1 GPI Input", 0x73440000, DmeGpiIn1Buttons, DmeGpiInputLists, DmeGpiInputPagePair),
+    DME_GPI_PAGE(0x73440004, "DME2 GPI Input", 0x73440000, DmeGpiIn2Buttons, DmeGpiInputLists, DmeGpiInputPagePair),
+    DME_GPI_PAGE(0x73440104, "DME2 GPI Input", 0x73440000, DmeGpiIn2TwoButtons, DmeGpiInputLists, DmeGpiInputPagePair),
+#if SW_ME_COUNT == 5
+    DME_GPI_PAGE(0x73440007, "DME3 GPI Input", 0x73440000, DmeGpiIn3Buttons, DmeGpiInputLists, DmeGpiInputPagePair),
+    DME_GPI_PAGE(0x73440010, "DME4 GPI Input", 0x73440000, DmeGpiIn4Buttons, DmeGpiInputLists, DmeGpiInputPagePair),
+#endif
+    DME_GPI_HL_PAGE(0x73440002, "DME1 GPI Input", 0x73440001),
+    DME_GPI_HL_PAGE(0x73440005, "DME2 GPI Input", 0x73440004),
+#if SW_ME_COUNT == 5
+    DME_GPI_HL_PAGE(0x73440008, "DME3 GPI Input", 0x73440007),
+    DME_GPI_HL_PAGE(0x73440011, "DME4 GPI Input", 0x73440010),
+    DME_GPI_PAGE(0x73440003, "DME1 GPI Output", 0x73440000, DmeGpiOut1Buttons, DmeGpiOutputLists, DmeGpiOutputPagePair),
+    DME_GPI_PAGE(0x73440103, "DME1 GPI Output", 0x73440000, DmeGpiOut1TwoButtons, DmeGpiOutputLists,
+                 DmeGpiOutputPagePair),
+#endif
+    DME_GPI_PAGE(0x73440006, "DME2 GPI Output", 0x73440000, DmeGpiOut2Buttons, DmeGpiOutputLists, DmeGpiOutputPagePair),
+    DME_GPI_PAGE(0x73440106, "DME2 GPI Output", 0x73440000, DmeGpiOut2TwoButtons, DmeGpiOutputLists,
+                 DmeGpiOutputPagePair),
+#if SW_ME_COUNT == 5
+    DME_GPI_PAGE(0x73440009, "DME3 GPI Output", 0x73440000, DmeGpiOut3Buttons, DmeGpiOutputLists, DmeGpiOutputPagePair),
+    DME_GPI_PAGE(0x73440012, "DME4 GPI Output", 0x73440000, DmeGpiOut4Buttons, DmeGpiOutputLists, DmeGpiOutputPagePair),
+#endif
     {PAGE_TABLE_END, {}, {}},
 };

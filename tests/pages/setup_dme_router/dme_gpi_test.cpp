@@ -1,0 +1,254 @@
+// The DME GPI Input, H/L Set and GPI Output pages through the page engine and the scripted server,
+// in both programs.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/settings.h"
+#include "kit/boxes.h"
+#include "pages/setup_dme_router/dme/dme_gpi.h"
+#include "tests/pages/setup_dme_router/dme_harness.h"
+
+namespace {
+
+using namespace dme_setup_test;
+
+const std::string kIn1 = "Engineering Setup@DME@Device Interface@DME1 GPI Input";
+const std::string kZero = "0x00,0x00,0x00,0x00";
+
+// A port's Action Type value: the groups given for the first slots, the others empty.
+std::string Groups(const std::vector<std::string>& first) {
+  std::string out;
+  for (size_t i = 0; i < 8; ++i) out += (i ? "," : "") + (i < first.size() ? first[i] : kZero);
+  return out;
+}
+
+class DmeGpi : public DmeSetupPageTest {
+ protected:
+  void SetUp() override {
+    DmeSetupPageTest::SetUp();
+    for (int32_t& row : DmeGpiRememberedRow) row = 0;
+    GL_NextVersion = 0;
+  }
+  void TearDown() override {
+    GL_NextVersion = 0;
+    DmeSetupPageTest::TearDown();
+  }
+  // A momentary key's flash waits while a message box is open.
+  void CloseBox() {
+    Box_Close();
+    Settle();
+  }
+  void Enter(uint32_t page) {
+    Show(page);
+    Sent();
+  }
+  void Slot(int32_t port, int32_t slot) {
+    Knob(1, port);
+    Knob(2, slot);
+    Tick();
+  }
+  static std::vector<std::string> Column(int32_t list, int32_t column) {
+    std::vector<std::string> out;
+    for (int32_t r = 0; r < List_GetRowCount(list); ++r) out.push_back(CellOf(list, column, r));
+    return out;
+  }
+  static std::string BoxText() { return Box_GetOpenKind() == BOX_MESSAGE ? BoxCurrent.text : ""; }
+  static std::string BoxTitle() { return Box_GetOpenKind() == BOX_MESSAGE ? BoxCurrent.title : ""; }
+  std::vector<std::string> Puts() { return Starting(Sent(), "put "); }
+};
+
+TEST_F(DmeGpi, InputEntrySubscribesAndTheChannelEdgeListBindsARegister) {
+  Show(0x73440001);
+  std::vector<std::string> adds;
+  for (int32_t p = 1; p <= 8; ++p) adds.push_back("add " + kIn1 + "@Trigger Type@" + std::to_string(p));
+  for (int32_t p = 1; p <= 8; ++p) adds.push_back("add " + kIn1 + "@Action Type@" + std::to_string(p));
+  const std::vector<std::string> sent = Containing(Sent(), kIn1);
+  EXPECT_EQ(Starting(sent, "add "), adds);
+  EXPECT_TRUE(Starting(sent, "put ").empty());
+  Slot(2, 3);
+  TouchButton(34);  // Ch2
+  TouchButton(49);  // _RISING
+  EXPECT_EQ(Column(2, 1), (std::vector<std::string>{"Freeze", "SS ? Rcl", "Effect ? Rcl", "Effect ? Rcl & Run",
+                                                    "KF Run", "KF Stop", "KF Rewind", "KF Rev Run", "No Action"}));
+  Knob(3, 3);
+  Tick();
+  ASSERT_NE(KnobWithId(4), nullptr);
+  EXPECT_EQ(KnobWithId(4)->maximum, 399);
+  Knob(4, 12);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kIn1 + "@Trigger Type@2#Rising Edge",
+                                              "put " + kIn1 + "@Action Type@2#" +
+                                                  Groups({kZero, kZero, "0x02,0x02,0x000C,0x00"})}));
+  Push({kIn1 + "@Trigger Type@2#Rising Edge", kIn1 + "@Action Type@2#" + Groups({kZero, kZero, "0x02,0x02,0x0C,0x00"})});
+  EXPECT_EQ(CellOf(1, 2, 10), "Ch2 Effect 12 Rcl");
+  // 31 fields, another port and an unknown trigger word change nothing.
+  const std::string groups = Groups({"0x01,0x07,0x00,0x00"});
+  Push({kIn1 + "@Action Type@2#" + groups.substr(0, groups.rfind(',')), kIn1 + "@Action Type@9#" + groups});
+  EXPECT_EQ(CellOf(1, 2, 8), "No Action");
+  EXPECT_EQ(CellOf(1, 2, 10), "Ch2 Effect 12 Rcl");
+}
+
+TEST_F(DmeGpi, ALevelChangeSendsTheOtherSlotsEmptyAndChecksRefuse) {
+  Enter(0x73440001);
+  Push({kIn1 + "@Trigger Type@1#Rising Edge", kIn1 + "@Action Type@1#" + Groups({kZero, "0x01,0x07,0x00,0x00"})});
+  EXPECT_EQ(CellOf(1, 2, 1), "Ch1 Freeze");
+  TouchButton(37);  // Proc
+  TouchButton(52);  // _LEVEL
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kIn1 + "@Trigger Type@1#Level",
+                                              "put " + kIn1 + "@Action Type@1#" + Groups({"0xFF,0x08,0x00,0x00"})}));
+  Push(kIn1 + "@Action Type@1#" + Groups({kZero, "0x01,0x01,0xC8,0x00"}));
+  Slot(1, 2);
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Input");
+  EXPECT_EQ(BoxText(), "Reg No. Illegal.");
+  CloseBox();
+  Slot(3, 1);
+  TouchButton(38);
+  EXPECT_EQ(BoxText(), "Please Set Target, Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(DmeGpi, OtherDmesEnableTheirGpiUnlessTheSetupLockHolds) {
+  Show(0x73440004);
+  EXPECT_EQ(Containing(Puts(), "GPI Enable"),
+            std::vector<std::string>{"put Engineering Setup@DME@Device Interface@DME2 GPI Input@GPI Enable#true"});
+  Show(0x73440000);
+  Sent();
+  ScopedSetupLock lock(0x73440004);
+  Show(0x73440004);
+  EXPECT_TRUE(Containing(Puts(), "GPI Enable").empty());
+  EXPECT_TRUE(Greyed(33));
+}
+
+TEST_F(DmeGpi, TheProcessorsLevelFormatGreysActionSetWithAFunction31Switcher) {
+  struct Case {
+    int32_t dme_model, slot_format;
+    uint32_t shown;
+    bool greyed;
+  };
+  for (const Case& c : {Case{0, 0, 0x73440101, true}, Case{64, 6, 0x73440201, false}}) {
+    Units(true, c.dme_model, c.slot_format);
+    ASSERT_EQ(Request(0x73440001), c.shown);
+    TouchButton(37);
+    TouchButton(52);
+    EXPECT_EQ(CellOf(2, 1, 0), "Format");
+    EXPECT_EQ(Greyed(38), c.greyed) << std::hex << c.shown;
+  }
+}
+
+TEST_F(DmeGpi, HlSetSendsTheSlotsFormatAspectAndLevelEnable) {
+  Enter(0x73440001);
+  Push({kIn1 + "@Trigger Type@1#Level",
+        kIn1 + "@Action Type@1#" + Groups({"0xFF,0x08,0x0E,0x0E", "0x01,0x09,0x00,0x00", "0xFF,0x0B,0x00,0x00"})});
+  Enter(0x73440002);
+  const std::vector<std::string> formats = Column(4, 1);
+  EXPECT_EQ(std::count(formats.begin(), formats.end(), "1080PsF/23.98"), 0);
+  EXPECT_EQ(std::count(formats.begin(), formats.end(), "1080PsF/30"), 0);
+  EXPECT_EQ(std::count(formats.begin(), formats.end(), "1080P/50"), 0);
+  const std::string put = "put " + kIn1 + "@Action Type@1#";
+  Knob(1, 5);  // 480i/59.94, 576i/50, 720p/50, 720p/59.94, 1080i/50
+  TouchButton(49);
+  Knob(1, 3);
+  TouchButton(50);
+  EXPECT_EQ(Containing(Puts(), "Action Type"),
+            (std::vector<std::string>{put + Groups({"0xFF,0x08,0x00,0x00", "0x01,0x09,0x00,0x00", "0xFF,0x0B,0x00,0x00"}),
+                                      put + Groups({"0xFF,0x08,0x04,0x0B", "0x01,0x09,0x00,0x00", "0xFF,0x0B,0x00,0x00"})}));
+  TouchButton(49);
+  EXPECT_EQ(List_GetCellAttr(2, 1, 0), 2);
+  EXPECT_EQ(List_GetCellAttr(3, 1, 0), 2);
+  Sent();
+  DmeGpiRememberedRow[0] = 1;  // the Ch1 Aspect slot
+  Enter(0x73440002);
+  Knob(1, 1);  // 4:3
+  TouchButton(50);
+  std::vector<std::string> puts = Containing(Puts(), "Action Type");
+  DmeGpiRememberedRow[0] = 2;  // the processor's Level Enable slot
+  Enter(0x73440002);
+  Knob(1, 2);  // Enable
+  TouchButton(49);
+  TouchButton(50);
+  for (const std::string& p : Containing(Puts(), "Action Type")) puts.push_back(p);
+  ASSERT_EQ(puts.size(), 3u);
+  EXPECT_NE(puts[0].find(",0x01,0x09,0x00,0x00,"), std::string::npos);
+  EXPECT_NE(puts[1].find(",0xFF,0x0B,0x00,0x00,"), std::string::npos);
+  EXPECT_NE(puts[2].find(",0xFF,0x0B,0x01,0x00,"), std::string::npos);
+}
+
+TEST_F(DmeGpi, HlSetOffersTheProgressiveFormatsWithTheUnitOption) {
+  Units(false, 4);
+  Enter(0x73440001);
+  Push({kIn1 + "@Trigger Type@1#Level", kIn1 + "@Action Type@1#" + Groups({"0xFF,0x08,0x04,0x04"})});
+  Enter(0x73440002);
+  const std::vector<std::string> formats = Column(4, 1);
+  EXPECT_EQ(std::count(formats.begin(), formats.end(), "1080P/50"), 1);
+  EXPECT_EQ(List_GetCellAttr(2, 1, 0), 2);
+}
+
+// swmenu4 has only DME2's GPI Output pages.
+const uint32_t kOutPage = build::FourMe ? 0x73440006 : 0x73440003;
+const std::string kOut = std::string("Engineering Setup@DME@Device Interface@DME") + (build::FourMe ? "2" : "1") +
+                         " GPI Output";
+
+TEST_F(DmeGpi, OutputSendsTheProcessorsStatus) {
+  Enter(kOutPage);
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Output");
+  EXPECT_EQ(BoxText(), "Please Set Source, Trigger Type.");
+  CloseBox();
+  TouchButton(52);  // Status
+  TouchButton(38);
+  EXPECT_EQ(BoxText(), "Please Set Source.");
+  CloseBox();
+  TouchButton(37);  // Proc
+  EXPECT_EQ(Column(2, 1), (std::vector<std::string>{"Error Make", "Error Break", "No Action"}));
+  Knob(2, 2);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@1#Status", "put " + kOut + "@Action Type@1#0x02"}));
+}
+
+TEST_F(DmeGpi, OutputShowsPortOneOnly) {
+  Enter(kOutPage);
+  Push({kOut + "@Trigger Type@1#Status", kOut + "@Action Type@1#0x01"});
+  EXPECT_EQ(CellOf(1, 1, 0), "Error Make");
+  EXPECT_EQ(CellOf(1, 2, 0), "Status");
+  const std::vector<std::string> posts = LocalPosts();
+  EXPECT_NE(std::find(posts.begin(), posts.end(), "LOCAL@" + kOut + "@Source#Proc"), posts.end());
+  TouchRowOf(1, 110, 76, 8, 5);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  Push({kOut + "@Action Type@2#0x02", kOut + "@Action Type@1#0x01,0x02"});
+  EXPECT_EQ(CellOf(1, 1, 0), "Error Make");
+}
+
+TEST_F(DmeGpi, OutputNextVersionKeysActOnlyFromVersion2) {
+  for (int32_t version : {1, 2}) {
+    GL_NextVersion = version;
+    Enter(kOutPage);
+    Tick();
+    EXPECT_EQ(GreyedOf({33, 49, 50, 51, 54}).size(), version < 2 ? 5u : 0u) << version;
+    EXPECT_FALSE(Greyed(52));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DmeGpi, TheLookupRefusesTheGpiPagesASystemLacks) {
+  Units(false);
+  EXPECT_EQ(Request(0x73440000), 0x73440000u);
+  EXPECT_EQ(Request(0x73440007), 0x73440000u);  // DME3 needs four DME channels
+  EXPECT_EQ(Request(0x73440004), 0x73440004u);
+  if (!build::FourMe) {
+    SwrModelType = 256;
+    Request(0x73440000);
+    EXPECT_EQ(Request(0x73440003), 0x73440000u);
+    SwrModelType = 2;
+  }
+  Units(true);
+  EXPECT_EQ(Request(0x73440001), 0x73440101u);
+}
+
+}  // namespace

@@ -350,6 +350,15 @@ int32_t GpiHlPicker_Collect(GpiHlChoice* table, GpiHlPickerRow* picker, int32_t 
   return n;
 }
 
+void GpiHlPicker_Show(int32_t list, const GpiHlPickerRow* picker, int32_t count) {
+  List_Clear(list);
+  for (int32_t i = 0; i < count; ++i) {
+    List_SetCell(list, 0, i, picker[i].number);
+    List_SetCell(list, 1, i, picker[i].entry->name);
+  }
+  List_Refresh(list);
+}
+
 // ---- Panel outputs ----
 
 GpiOutActionEntry* PnlGpiOut_ListFor(int32_t trigger, int32_t action, uint32_t target) {

@@ -211,6 +211,8 @@ GpiHlChoice* GpiHlChoice_FindShown(int32_t code, GpiHlChoice* table);
 using GpiHlPickerRow = GpiPickerRowOf<GpiHlChoice>;
 // Resets the picker and stores the shown choices of the table; the count.
 int32_t GpiHlPicker_Collect(GpiHlChoice* table, GpiHlPickerRow* picker, int32_t rows);
+// Clears the list and shows the first count picker rows (number, name) in it.
+void GpiHlPicker_Show(int32_t list, const GpiHlPickerRow* picker, int32_t count);
 
 // ---- Panel output catalogue ------------------------------------------------------------------------
 

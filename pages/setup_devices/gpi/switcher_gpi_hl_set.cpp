@@ -154,12 +154,7 @@ void FillChoices(const SwGpiActionEntry* e) {
     NB_ClearTable();
   }
   if (g.table) g.count = GpiHlPicker_Collect(g.table, g.picker, kChoiceRows);
-  List_Clear(4);
-  for (int32_t i = 0; i < g.count; ++i) {
-    List_SetCell(4, 0, i, g.picker[i].number);
-    List_SetCell(4, 1, i, g.picker[i].entry->name);
-  }
-  List_Refresh(4);
+  GpiHlPicker_Show(4, g.picker, g.count);
 }
 
 void SelectChoice(int32_t row) {

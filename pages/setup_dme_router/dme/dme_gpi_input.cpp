@@ -576,12 +576,7 @@ void BuildHl(DmeGpiInputEntry& s, int32_t row) {
   List_SetCell(3, 0, 0, "L");
   NB_Create(kChoiceKnobs, "");
   g.choice_count = GpiHlPicker_Collect(table, g.choices, kChoiceRows);
-  List_Clear(4);
-  for (int32_t i = 0; i < g.choice_count; ++i) {
-    List_SetCell(4, 0, i, g.choices[i].number);
-    List_SetCell(4, 1, i, g.choices[i].entry->name);
-  }
-  List_Refresh(4);
+  GpiHlPicker_Show(4, g.choices, g.choice_count);
   if (!Locked()) SwButtons_Inhibit({49, 50}, 0);
   NB_SetRange(1, 1, g.choice_count > 0 ? g.choice_count : 1);
   const int32_t r = row >= 0 && row < g.choice_count ? row : 0;

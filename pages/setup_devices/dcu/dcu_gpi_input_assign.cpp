@@ -319,8 +319,9 @@ void OnKnob(int32_t knob, int32_t v) {
 void OnButton(const char* path) {
   if (std::strcmp(path, DCU_GPI_IN_LOCAL "@H/L Set") == 0) {
     const char* text = DcuGpiInputs[g.input].action_text;
-    RequestedPageId = std::strcmp(text, "System Format") == 0 || std::strcmp(text, "SWR Format") == 0 ? 0x73520101
-                                                                                                   : 0x73520001;
+    RequestedPageId = std::strcmp(text, "System Format") == 0 || std::strcmp(text, "SWR Format") == 0
+                          ? DCU_GPI_HL_FORMAT_PAGE
+                          : DCU_GPI_HL_SET_PAGE;
   } else if (std::strstr(path, "@Action Set")) {
     DcuGpi_SendInput(g.work);
     BuildKnobs();
@@ -370,6 +371,8 @@ const ListRecord DcuGpiInputAssignLists[] = {
 };
 const KnobRecord DcuGpiInputAssignKnobs[] = {NO_KNOB, ACTION_KNOB, KNOBS_END};
 const PageProcPair DcuGpiInputAssignPair = {DcuGpiInputAssignPage_Proc, DcuGpiInputAssignPage_Init};
+
+int32_t DcuGpiInputAssign_CurrentInput() { return g.input >= 0 && g.input < DCU_GPIS ? g.input : 0; }
 
 int32_t DcuGpiInputAssignPage_Init(int32_t on) {
   if (!on) {

@@ -25,6 +25,9 @@ constexpr PageComponent Dcu_TabRow(uint32_t selected) { return {KIND_TABS, DcuTa
 
 constexpr uint32_t DCU_INPUT_CONFIG_PAGE = 0x73510000;
 constexpr uint32_t DCU_GPI_INPUT_ASSIGN_PAGE = 0x73520000;
+constexpr uint32_t DCU_GPI_HL_SET_PAGE = 0x73520001;
+constexpr uint32_t DCU_GPI_HL_FORMAT_PAGE = 0x73520101;
+constexpr uint32_t DCU_GPI_HL_FORMAT_ITEM_PAGE = 0x73520201;  // a layout of the format page
 constexpr uint32_t DCU_OUTPUT_CONFIG_PAGE = 0x73530000;
 constexpr uint32_t DCU_GPI_OUTPUT_ASSIGN_PAGE = 0x73540000;
 constexpr uint32_t DCU_SERIAL_PORT_ASSIGN_PAGE = 0x73550000;
@@ -126,3 +129,30 @@ extern const KnobRecord DcuGpiInputAssignKnobs[];
 extern const PageProcPair DcuGpiInputAssignPair;
 int32_t DcuGpiInputAssignPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 int32_t DcuGpiInputAssignPage_Init(int32_t on);
+// The input (0..49) current on the page; the H/L Set pages edit its record.
+int32_t DcuGpiInputAssign_CurrentInput();
+
+// ---- H/L Set (0x73520001) and its format page (0x73520101, layout 0x73520201) ----
+
+extern const ButtonRecord DcuGpiHlSetButtons[];
+extern const ListRecord DcuGpiHlSetLists[];
+extern const PageProcPair DcuGpiHlSetPair;
+int32_t DcuGpiHlSetPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t DcuGpiHlSetPage_Init(int32_t on);
+
+extern const ButtonRecord DcuGpiHlFormatButtons[];
+extern const ListRecord DcuGpiHlFormatLists[];
+extern const ButtonRecord DcuGpiHlFormatItemButtons[];
+extern const ListRecord DcuGpiHlFormatItemLists[];
+extern const PageProcPair DcuGpiHlFormatPair;
+int32_t DcuGpiHlFormatPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t DcuGpiHlFormatPage_Init(int32_t on);
+
+// ---- GPI Output Assign ----
+
+extern const ButtonRecord DcuGpiOutputAssignButtons[];
+extern const ListRecord DcuGpiOutputAssignLists[];
+extern const KnobRecord DcuGpiOutputAssignKnobs[];
+extern const PageProcPair DcuGpiOutputAssignPair;
+int32_t DcuGpiOutputAssignPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t DcuGpiOutputAssignPage_Init(int32_t on);

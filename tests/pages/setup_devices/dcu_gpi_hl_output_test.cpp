@@ -1,0 +1,269 @@
+// Engineering Setup > DCU: the H/L Set pages of a GPI input's level action (aspect, level enable,
+// formats with the format converters) and the GPI Output Assign page.
+#include <string>
+#include <vector>
+
+#include "core/build_config.h"
+#include "core/graphics.h"
+#include "core/settings.h"
+#include "pages/setup_devices/dcu/dcu_gpi_model.h"
+#include "tests/pages/setup_devices/gpi_harness.h"
+#include "tests/support/pixel_probes.h"
+#include "tests/support/setup_lock.h"
+
+namespace {
+
+using namespace gpi_test;
+
+const std::string kAssign = DCU_GPI_INPUT_ASSIGN;
+const std::string kFc = "Engineering Setup@DCU@FC Format Assign";
+const std::string kOutput = "Engineering Setup@DCU@GPI Output Assign";
+
+// Both fixtures keep "Panel Status" out of the level list (it stays offered once shown).
+class DcuGpiPageTest : public GpiPageTest {
+ protected:
+  void SetUp() override {
+    GpiPageTest::SetUp();
+    emergency_ = GL_EmergencyMode;
+    GL_EmergencyMode = 0;
+  }
+  void TearDown() override {
+    GL_EmergencyMode = emergency_;
+    GpiPageTest::TearDown();
+  }
+  // The lines sent with the verb, the knob column's left out.
+  std::vector<std::string> SentWith(const std::string& verb) {
+    std::vector<std::string> lines;
+    for (const std::string& l : Starting(Sent(), verb + " "))
+      if (l.find("Panel@Common") == std::string::npos) lines.push_back(l);
+    return lines;
+  }
+  int32_t emergency_ = 0;
+};
+
+class DcuGpiHlSet : public DcuGpiPageTest {
+ protected:
+  // GPI Input Assign with input n current, its value pushed, then H/L Set pressed.
+  void OpenHlSet(int32_t n, const std::string& value) {
+    Show(DCU_GPI_INPUT_ASSIGN_PAGE);
+    TouchRowOf(1, 110, 76, 8, n - 1);
+    Push(kAssign + "@" + std::to_string(n) + "#" + value);
+    TouchButton(54);
+    Pass();
+    Sent();
+  }
+  void Item(int32_t row) { TouchRowOf(4, CurrentPageId == DCU_GPI_HL_SET_PAGE ? 520 : 490, 76, 11, row); }
+  int32_t ItemNamed(const std::string& name) {
+    for (int32_t i = 0; i < List_GetRowCount(4); ++i)
+      if (CellOf(4, 1, i) == name) return i;
+    return -1;
+  }
+  void Converter(int32_t row) { TouchRowOf(3, 110, 230, 6, row); }
+};
+
+TEST_F(DcuGpiHlSet, AspectHAndLSetSendTheOtherAspectOnTheOtherSide) {
+  OpenHlSet(7, "0x01,0x01,0x1004,0x1003,0xF001");
+  ASSERT_EQ(CurrentPageId, DCU_GPI_HL_SET_PAGE);
+  EXPECT_EQ(CellOf(1, 3, 0), "System Aspect");
+  ASSERT_EQ(CellOf(4, 1, 1), "16:9");
+  Item(1);
+  TouchButton(49);
+  TouchButton(50);
+  Item(0);
+  TouchButton(50);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kAssign + "@7#0x01,0x01,0x1004,0x1003,0xF001",
+                                              "put " + kAssign + "@7#0x01,0x01,0x1003,0x1004,0xF001",
+                                              "put " + kAssign + "@7#0x01,0x01,0x1004,0x1003,0xF001"}));
+  // The server's answer with one choice on both sides shows both red.
+  Push(kAssign + "@7#0x01,0x01,0x1004,0x1004,0xF001");
+  EXPECT_EQ(CellOf(2, 1, 0), "16:9");
+  EXPECT_EQ(List_GetCellAttr(2, 1, 0), 2);
+  EXPECT_EQ(List_GetCellAttr(2, 2, 0), 2);
+  // A format action moves to the format page, and back.
+  Push(kAssign + "@7#0x01,0x01,0x1087,0x1087,0xF001");
+  Pass();
+  EXPECT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+  Push(kAssign + "@7#0x01,0x01,0x1006,0x1005,0xF001");
+  Pass();
+  EXPECT_EQ(CurrentPageId, DCU_GPI_HL_SET_PAGE);
+  EXPECT_EQ(CellOf(4, 1, 0), "Disable");
+}
+
+TEST_F(DcuGpiHlSet, AnInputWithoutALevelActionOffersNothing) {
+  Show(DCU_GPI_INPUT_ASSIGN_PAGE);
+  TouchRowOf(1, 110, 76, 8, 2);
+  Push(kAssign + "@3#0x02,0x01,0x0002,0x0000,0x0210");
+  EXPECT_TRUE(Greyed(54));
+  Show(DCU_GPI_HL_SET_PAGE);
+  EXPECT_EQ(List_GetRowCount(4), 0);
+  EXPECT_TRUE(Greyed(49));
+  EXPECT_TRUE(Greyed(50));
+}
+
+TEST_F(DcuGpiHlSet, FormatPageSubscribesTheConvertersAndSetsThem) {
+  const int32_t groups = build::FourMe ? 3 : 6;
+  Show(DCU_GPI_INPUT_ASSIGN_PAGE);
+  TouchRowOf(1, 110, 76, 8, 1);
+  Push(kAssign + "@2#0x01,0x01,0x1087,0x1080,0xF001");
+  Sent();
+  TouchButton(54);
+  Pass();
+  ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+  std::vector<std::string> adds = SentWith("add");
+  ASSERT_EQ(adds.size(), static_cast<size_t>(50 * groups + 2));
+  EXPECT_EQ(adds[0], "add " + kFc + "@Input1-4@1");
+  EXPECT_EQ(adds[1], "add " + kFc + "@Input5-8@1");
+  EXPECT_EQ(adds[50 * groups - 1], "add " + kFc + (build::FourMe ? "@Output1-2@50" : "@Output3-4@50"));
+  EXPECT_EQ(adds[50 * groups], "add Engineering Setup@System@Format@List");
+  EXPECT_EQ(adds.back(), "add " + kAssign + "@2");
+  EXPECT_EQ(List_GetRowCount(3), groups);
+  EXPECT_EQ(ButtonOf(49)->caption, std::string("@System"));
+  if (build::FourMe) EXPECT_EQ(ItemNamed("480i/59.94(with FS)"), -1);
+  // H Set of 1080i/50 on the second input group, whose L is not set yet.
+  Converter(1);
+  Item(ItemNamed("1080i/50"));
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input5-8@2#0x1087,0x1080"});
+  EXPECT_EQ(CellOf(3, 2, 1), "1080i/50");
+  // Frame Delay: on an input group only where the system H or L is a delayable format.
+  const int32_t delay = ItemNamed("Frame Delay");
+  ASSERT_GE(delay, 0);
+  Item(delay);
+  EXPECT_TRUE(Greyed(49));
+  EXPECT_FALSE(Greyed(51)) << "H 1080i/50";
+  EXPECT_TRUE(Greyed(52)) << "L 480i/59.94";
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input5-8@2#0x1087,0x1080"});
+  Converter(groups - 1);
+  EXPECT_TRUE(Greyed(51));
+  // The server's converter value for this input is shown; another input's is kept apart.
+  Push({kFc + "@Input1-4@2#0x1081,0x1081", kFc + "@Input1-4@3#0x1082,0x1083", kFc + "@Input1-4@51#0x1082,0x1083"});
+  EXPECT_EQ(CellOf(3, 2, 0), "576i/50");
+  EXPECT_EQ(List_GetCellAttr(3, 2, 0), 2);
+  // SWR Format names the system buttons' group.
+  Push(kAssign + "@2#0x01,0x01,0x1087,0x1080,0xF000");
+  EXPECT_EQ(ButtonOf(49)->caption, std::string("@SWR"));
+  EXPECT_EQ(CellOf(2, 0, 0), "SWR");
+  // Exit: the format list, the input, then the converters in the same order.
+  Sent();
+  Show(DCU_GPI_INPUT_ASSIGN_PAGE);
+  std::vector<std::string> removes = SentWith("remove");
+  ASSERT_GE(removes.size(), static_cast<size_t>(50 * groups + 2));
+  EXPECT_EQ(removes[0], "remove Engineering Setup@System@Format@List");
+  EXPECT_EQ(removes[1], "remove " + kAssign + "@2");
+  EXPECT_EQ(removes[2], "remove " + kFc + "@Input1-4@1");
+}
+
+TEST_F(DcuGpiHlSet, CompactSwitcherHasFourConvertersAddressingTheOutputGroups) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has three converter groups on every model";
+  Target(1024);
+  OpenHlSet(2, "0x01,0x01,0x1087,0x1088,0xF001");
+  ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+  ASSERT_EQ(List_GetRowCount(3), 4);
+  EXPECT_EQ(CellOf(3, 1, 2), "FC Output1-2");
+  Converter(3);
+  Item(ItemNamed("720P/50"));
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Output3-4@2#0x1080,0x1082"});
+}
+
+class DcuGpiOutputAssign : public DcuGpiPageTest {
+ protected:
+  void Enter() {
+    Show(DCU_GPI_OUTPUT_ASSIGN_PAGE);
+    Sent();
+  }
+  void Output(int32_t row) { TouchRowOf(1, 110, 76, 11, row); }
+  void Action(int32_t row) { TouchRowOf(2, 500, 76, 11, row); }
+  int32_t RowNamed(const std::string& name) {
+    for (int32_t i = 0; i < List_GetRowCount(2); ++i)
+      if (CellOf(2, 1, i) == name) return i;
+    return -1;
+  }
+  std::vector<std::string> Actions() {
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < List_GetRowCount(2); ++i) names.push_back(CellOf(2, 1, i));
+    return names;
+  }
+};
+
+TEST_F(DcuGpiOutputAssign, EntrySubscribesThePortsThenTheOutputs) {
+  Show(DCU_GPI_OUTPUT_ASSIGN_PAGE);
+  std::vector<std::string> adds = SentWith("add");
+  ASSERT_EQ(adds.size(), 590u);
+  EXPECT_EQ(adds[539], "add Engineering Setup@DCU2@Output Config@270");
+  EXPECT_EQ(adds[540], "add " + kOutput + "@1");
+  EXPECT_EQ(adds.back(), "add " + kOutput + "@50");
+  Show(DCU_OUTPUT_CONFIG_PAGE);
+  EXPECT_EQ(Starting(Sent(), "remove " + kOutput + "@").size(), 50u);
+}
+
+TEST_F(DcuGpiOutputAssign, ActionSetSendsTheOutputAndTestFireFiresIt) {
+  Enter();
+  Output(4);
+  Press(112, 370);  // SCU1
+  Press(112, 460);  // _RISING
+  Action(RowNamed("M/E1 K1 SS ? Rcl"));
+  Knob(5, 2);
+  Knob(3, 10);
+  Knob(4, 2);
+  Sent();
+  TouchButton(38);
+  TouchButton(54);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOutput + "@5#0x02,0x01,0x0011,0x0002,0x0A,0x01,0x0211",
+                                              "put " + kOutput + "@Test Fire#5"}));
+  // The server's answer fills the row.
+  Push(kOutput + "@5#0x02,0x01,0x0011,0x0002,0x0A,0x01,0x0211");
+  EXPECT_EQ(CellOf(1, 2, 4), "SCU1");
+  EXPECT_EQ(CellOf(1, 3, 4), "M/E1 K1 SS 2 Rcl");
+  EXPECT_EQ(CellOf(1, 5, 4), "F2");
+  EXPECT_EQ(CellOf(1, 6, 4), "10");
+  EXPECT_EQ(KnobValue(5), 2);
+  // Six fields, an output 51 or a five-part path change nothing.
+  Push({kOutput + "@6#0x02,0x01,0x0011,0x0002,0x0A,0x01", kOutput + "@51#0x02,0x01,0x0011,0x0002,0x0A,0x01,0x0211",
+        kOutput + "@6@1#0x02,0x01,0x0011,0x0002,0x0A,0x01,0x0211"});
+  EXPECT_EQ(CellOf(1, 3, 5), " ");
+  // A port that takes output 5 names it; the feeding port's text follows the slot.
+  Push("Engineering Setup@DCU2@Output Config@71#0x05");
+  EXPECT_EQ(CellOf(1, 1, 4), "2-3.17");
+}
+
+TEST_F(DcuGpiOutputAssign, MissingFieldsOpenTheMessageBox) {
+  Enter();
+  Output(9);
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Output");
+  EXPECT_EQ(BoxText(), "Please set Source, Trigger Type, \nPulse Width.");
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {
+  Enter();
+  Output(0);
+  Press(316, 370);  // DCU1
+  Press(316, 460);  // Status
+  EXPECT_EQ(Actions(), (std::vector<std::string>{"Error Make", "Error Break", "No Action"}));
+  Press(112, 370);  // SCU1
+  EXPECT_EQ(List_GetRowCount(2), 102 - 16 * (5 - build::MeCount));
+  Action(3);
+  Press(112, 460);  // _RISING
+  EXPECT_EQ(List_GetCurrentRow(2), 0);
+  Action(3);
+  Press(316, 460);  // Status
+  EXPECT_EQ(List_GetCurrentRow(2), 0);
+}
+
+TEST_F(DcuGpiOutputAssign, SetupLockGreysTheEditingButtonsAndKnobs) {
+  ScopedSetupLock lock(DCU_GPI_OUTPUT_ASSIGN_PAGE);
+  Show(DCU_GPI_OUTPUT_ASSIGN_PAGE);
+  Tick();
+  EXPECT_TRUE(ShowsImage(112, 370, IMG_PSELm_dis));
+  Press(112, 460);
+  EXPECT_EQ(List_GetRowCount(2), 0);
+  EXPECT_TRUE(Greyed(38));
+  EXPECT_TRUE(Greyed(54));
+  EXPECT_EQ(KnobWithId(3), nullptr);
+  EXPECT_EQ(KnobWithId(5), nullptr);
+}
+
+}  // namespace

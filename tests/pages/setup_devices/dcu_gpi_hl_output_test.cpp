@@ -19,28 +19,6 @@ const std::string kAssign = DCU_GPI_INPUT_ASSIGN;
 const std::string kFc = "Engineering Setup@DCU@FC Format Assign";
 const std::string kOutput = "Engineering Setup@DCU@GPI Output Assign";
 
-// Both fixtures keep "Panel Status" out of the level list (it stays offered once shown).
-class DcuGpiPageTest : public GpiPageTest {
- protected:
-  void SetUp() override {
-    GpiPageTest::SetUp();
-    emergency_ = GL_EmergencyMode;
-    GL_EmergencyMode = 0;
-  }
-  void TearDown() override {
-    GL_EmergencyMode = emergency_;
-    GpiPageTest::TearDown();
-  }
-  // The lines sent with the verb, the knob column's left out.
-  std::vector<std::string> SentWith(const std::string& verb) {
-    std::vector<std::string> lines;
-    for (const std::string& l : Starting(Sent(), verb + " "))
-      if (l.find("Panel@Common") == std::string::npos) lines.push_back(l);
-    return lines;
-  }
-  int32_t emergency_ = 0;
-};
-
 class DcuGpiHlSet : public DcuGpiPageTest {
  protected:
   // GPI Input Assign with input n current, its value pushed, then H/L Set pressed.

@@ -18,17 +18,8 @@ using namespace gpi_test;
 const std::string kAssign = DCU_GPI_INPUT_ASSIGN;
 const std::string kIn1 = "Engineering Setup@DCU1@Input Config";
 
-class DcuGpiInputAssign : public GpiPageTest {
+class DcuGpiInputAssign : public DcuGpiPageTest {
  protected:
-  void SetUp() override {
-    GpiPageTest::SetUp();
-    emergency_ = GL_EmergencyMode;
-    GL_EmergencyMode = 0;
-  }
-  void TearDown() override {
-    GL_EmergencyMode = emergency_;
-    GpiPageTest::TearDown();
-  }
   void Enter() {
     Show(DCU_GPI_INPUT_ASSIGN_PAGE);
     Sent();
@@ -40,7 +31,6 @@ class DcuGpiInputAssign : public GpiPageTest {
       if (CellOf(2, 1, i) == name) return i;
     return -1;
   }
-  int32_t emergency_ = 0;
 };
 
 TEST_F(DcuGpiInputAssign, EntrySubscribesInOrderAndExitRemovesTheThreeGroups) {

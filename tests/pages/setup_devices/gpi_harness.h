@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/devices.h"
+#include "core/settings.h"
 #include "kit/boxes.h"
 #include "pages/setup_devices/gpi/panel_gpi.h"
 #include "tests/pages/setup_panel/panel_harness.h"
@@ -61,6 +62,28 @@ class GpiPageTest : public PanelListsPageTest {
     return k && k->valid == 0;
   }
   std::vector<std::string> Puts() { return Starting(Sent(), "put "); }
+};
+
+// The DCU GPI pages: "Panel Status" kept out of the level list (it stays offered once shown).
+class DcuGpiPageTest : public GpiPageTest {
+ protected:
+  void SetUp() override {
+    GpiPageTest::SetUp();
+    emergency_ = GL_EmergencyMode;
+    GL_EmergencyMode = 0;
+  }
+  void TearDown() override {
+    GL_EmergencyMode = emergency_;
+    GpiPageTest::TearDown();
+  }
+  // The lines sent with the verb, the knob column's left out.
+  std::vector<std::string> SentWith(const std::string& verb) {
+    std::vector<std::string> lines;
+    for (const std::string& l : Starting(Sent(), verb + " "))
+      if (l.find("Panel@Common") == std::string::npos) lines.push_back(l);
+    return lines;
+  }
+  int32_t emergency_ = 0;
 };
 
 }  // namespace gpi_test

@@ -46,6 +46,16 @@ void SetInfo(int32_t column, const char* text) {
   List_SetCell(FM2_INFO_LIST, column, 0, g_info[column]);
 }
 
+}  // namespace
+
+int32_t Fm2_SetInfo(int32_t column, const char* text) {
+  if (column < 0 || column >= kInfoColumns) return -1;
+  SetInfo(column, text ? text : "");
+  return 0;
+}
+
+namespace {
+
 int32_t OnFindTyped(intptr_t text) { return Fm2_FindTextEntered(reinterpret_cast<const char*>(text)); }
 
 }  // namespace

@@ -129,3 +129,79 @@ int32_t Fm2EditComposite2_BindKnobs();
 int32_t Fm2EditComposite2_UpdateInhibits();
 int32_t Fm2EditComposite_Store();
 int32_t Fm2EditComposite2_Store();
+int32_t Fm2_SetInfo(int32_t column, const char* text);  // one cell of the info row
+
+// ---- Clip record (pair 93) and Animation record (pair 88) ----------------------------------------
+extern const ButtonRecord Fm2ClipRecExtButtons[];
+extern const ButtonRecord Fm2ClipRecButtons[];
+extern const ListRecord Fm2ClipRecLists[];
+extern const PageProcPair Fm2ClipRecExtPair;
+extern const PageProcPair Fm2ClipRecPair;
+int32_t Fm2ClipRecExt_Create(int32_t on);
+int32_t Fm2ClipRecExt_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t Fm2ClipRec_Create(int32_t on);
+int32_t Fm2ClipRec_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t Fm2ClipRecExt_NameEntered(const char* text);
+int32_t Fm2ClipRecExt_DurationEntered(const char* text);
+int32_t Fm2ClipRecExt_Record(int32_t start);
+int32_t Fm2ClipRecExt_SetDuration(int32_t frames);  // 0 undefined
+
+// ---- Create Key Frame (pair 89) ------------------------------------------------------------------
+extern const ButtonRecord Fm2CreateKeyFrameButtons[];
+extern const KnobRecord Fm2CreateKeyFrameKnobs[];
+extern const PageProcPair Fm2CreateKeyFramePair;
+int32_t Fm2CreateKeyFrame_Create(int32_t on);
+int32_t Fm2CreateKeyFrame_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t Fm2CreateKeyFrame_OnClipData(int32_t n, const char* value);
+int32_t Fm2CreateKeyFrame_OnUserConfig(int32_t n, const char* value);
+int32_t Fm2CreateKeyFrame_SetRegister(int32_t value);
+int32_t Fm2CreateKeyFrame_Confirm(int32_t mode);
+int32_t Fm2CreateKeyFrame_Execute();
+
+// ---- Field Invert (pair 90) ----------------------------------------------------------------------
+extern const ButtonRecord Fm2FieldInvertButtons[];
+extern const KnobRecord Fm2FieldInvertKnobs[];
+extern const PageProcPair Fm2FieldInvertPair;
+int32_t Fm2FieldInvert_Create(int32_t on);
+int32_t Fm2FieldInvert_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t Fm2FieldInvert_Start();
+int32_t Fm2FieldInvert_OnStatus(const char* value);
+int32_t Fm2FieldInvert_SelectAll();
+int32_t Fm2FieldInvert_ToggleEntry(int32_t n);
+int32_t Fm2FieldInvert_Recall(const char* file_name);
+int32_t Fm2FieldInvert_UpdateButtons();
+int32_t Fm2FieldInvert_AllSelected();
+int32_t Fm2FieldInvert_AnySelected();
+int32_t Fm2FieldInvert_ShowInfo();
+int32_t Fm2FieldInvert_UpdatePageKnob();
+int32_t Fm2FieldInvert_Refresh();
+int32_t Fm2FieldInvert_TimeoutLeft();
+
+// ---- Clip play and trim (pair 92) ----------------------------------------------------------------
+extern const ButtonRecord Fm2ClipPlayButtons[];
+extern const KnobRecord Fm2ClipPlayKnobs[];
+extern const PageProcPair Fm2ClipPlayPair;
+int32_t Fm2ClipPlay_Create(int32_t on);
+int32_t Fm2ClipPlay_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t Fm2ClipPlay_StartTcSet();
+int32_t Fm2ClipPlay_StartTcClear();
+int32_t Fm2ClipPlay_StopTcSet();
+int32_t Fm2ClipPlay_StopTcClear();
+int32_t Fm2ClipPlay_CueUp();
+int32_t Fm2ClipPlay_Rewind();
+int32_t Fm2ClipPlay_FastForward();
+int32_t Fm2ClipPlay_Play();
+int32_t Fm2ClipPlay_Stop();
+int32_t Fm2ClipPlay_ToggleLoop();
+int32_t Fm2ClipPlay_Trim();
+int32_t Fm2ClipPlay_ShowLoop();
+int32_t Fm2ClipPlay_OnLoop(int32_t n, const char* value);
+int32_t Fm2ClipPlay_ReadRecallState();
+int32_t Fm2ClipPlay_TcInvalid(int32_t n);
+int32_t Fm2ClipPlay_IsPlaying(int32_t n);
+int32_t Fm2ClipPlay_IsLocked(int32_t n);
+int32_t Fm2ClipPlay_TrimCheck(int32_t r, int32_t n);
+const char* Fm2ClipPlay_TrimLine(int32_t n);
+int32_t Fm2ClipPlay_TrimConfirmed();
+int32_t Fm2ClipPlay_TrimDeleteThumbnails(int32_t n);
+int32_t Fm2ClipPlay_TrimRecall(int32_t n);

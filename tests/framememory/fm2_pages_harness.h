@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "components/list.h"
+#include "components/panes.h"
 #include "core/dispatch_state.h"
 #include "core/listeners.h"
 #include "core/page_record.h"
@@ -82,6 +83,7 @@ class Fm2Test : public fm_test::FmTest {
     Sent();
   }
   void TearDown() override {
+    for (int i = 0; i < 8 && GetTopPopup() != 0; ++i) ClosePopup(GetTopPopup());
     Show(kEmpty);
     while (Net_TextQueueCount() > 0) send_client_command();
     Sent();

@@ -1,0 +1,289 @@
+// The folder/clip edition's clip record, Create Key Frame, Field Invert and clip play pages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/button_ops.h"
+#include "components/panes.h"
+#include "core/devices.h"
+#include "kit/boxes.h"
+#include "tests/framememory/fm2_pages_harness.h"
+#include "tests/support/log_echo.h"
+
+namespace {
+
+using fm2_test::kAnimRecord;
+using fm2_test::kClipPlay;
+using fm2_test::kClipRecord;
+using fm2_test::kEmpty;
+using fm2_test::kFieldInvert;
+using fm2_test::kKeyFrame;
+using page_test::Has;
+using page_test::LabelOf;
+
+constexpr int32_t kYesKey = 16;
+
+const PageRecord kPages[] = {
+    {kClipRecord, {"Frame Mem", "Clip", "Record"},
+     {{KIND_FM_CLIPS, fm2_test::kPlainWords, 0}, {KIND_LIST, Fm2ClipRecLists, 0}, {KIND_BUTTONS, Fm2ClipRecExtButtons, 0},
+      {KIND_PAGE_CODE, &Fm2ClipRecExtPair, 0}}},
+    {kAnimRecord, {"Frame Mem", "Animation", "Record"},
+     {{KIND_FM_CLIPS, fm2_test::kPlainWords, 0}, {KIND_BUTTONS, Fm2ClipRecButtons, 0}, {KIND_PAGE_CODE, &Fm2ClipRecPair, 0}}},
+    {kKeyFrame, {"Frame Mem", "Animation", "Create Key Frame"},
+     {{KIND_FM_CLIPS, fm2_test::kGroupWords, 0}, {KIND_BUTTONS, Fm2CreateKeyFrameButtons, 0},
+      {KIND_KNOBS, Fm2CreateKeyFrameKnobs, 0}, {KIND_PAGE_CODE, &Fm2CreateKeyFramePair, 0}}},
+    {kFieldInvert, {"Frame Mem", "Recall", "Field Invert"},
+     {{KIND_FM_CLIPS, fm2_test::kSideWords, 0}, {KIND_LIST, Fm2InfoLists, 0}, {KIND_BUTTONS, Fm2FieldInvertButtons, 0},
+      {KIND_KNOBS, Fm2FieldInvertKnobs, 0}, {KIND_PAGE_CODE, &Fm2FieldInvertPair, 0}}},
+    {kClipPlay, {"Frame Mem", "Clip", "Play"},
+     {{KIND_FM_CLIPS, fm2_test::kPlainWords, 0}, {KIND_BUTTONS, Fm2ClipPlayButtons, 0}, {KIND_KNOBS, Fm2ClipPlayKnobs, 0},
+      {KIND_PAGE_CODE, &Fm2ClipPlayPair, 0}}},
+    {kEmpty, {"Frame Mem", "Empty"}, {}},
+    {PAGE_TABLE_END, {}, {}},
+};
+
+class Fm2More : public fm2_test::Fm2Test {
+ protected:
+  void SetUp() override {
+    Fm2Test::SetUp();
+    Page_InstallTable(kPages);
+    ActiveSwrCount = 0;  // one register a frame, no halved formats
+    FM_FieldInvertPending = 0;
+  }
+  std::string TopPaneText() {
+    const char* t = Popup_Text(GetTopPopup());
+    return t ? t : "";
+  }
+};
+
+// ---- Clip record ---------------------------------------------------------------------------------
+
+TEST_F(Fm2More, ClipDurationAddsClampsAndRaisesOneFrame) {
+  Fm2ClipRecExt_SetDuration(0);
+  Show(kClipRecord);
+  EXPECT_EQ(std::string(List_GetCell(FM2_INFO_LIST, 1, 0)), "Undefined");
+  Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true");
+  EXPECT_EQ(BT_GetInhibit(49), 0);
+  Sent();
+  TouchButton(37);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_STREQ(BoxCurrent.title, "Clip Duration");
+  Box_Close();
+  EXPECT_EQ(Fm2ClipRecExt_DurationEntered("T00:00:00:10"), 0);
+  EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Clip@Rec Len@PROC1#0,10"));
+  Fm2ClipRecExt_DurationEntered("T00:00:05:00");  // beyond the 50 storable frames
+  EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Clip@Rec Len@PROC1#0,50"));
+  Fm2ClipRecExt_DurationEntered("00:00:00:01");
+  EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Clip@Rec Len@PROC1#0,2"));
+  EXPECT_EQ(std::string(List_GetCell(FM2_INFO_LIST, 1, 0)), "00:00:00:02");
+
+  // Undefined: Record Start records the storable maximum.
+  Fm2ClipRecExt_SetDuration(0);
+  TouchButton(49);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Rec@PROC1#0,0,1,50"});
+}
+
+TEST_F(Fm2More, RecordRefusedAtTheClipLimitAndNameCleaned) {
+  for (int32_t n = 0; n < 100; ++n)  // a clip is two frames or more
+    for (int32_t f = 1; f <= 2; ++f) {
+      char name[16];
+      std::snprintf(name, sizeof name, "M%c%cxx000%d", 'a' + n / 26, 'a' + n % 26, f);
+      Still(2 * n + f, name);
+    }
+  Show(kClipRecord);
+  Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true");
+  Sent();
+  ASSERT_EQ(FMCtrl_ClipRowCount(), 100);
+  TouchButton(49);
+  EXPECT_TRUE(FmSent().empty());
+  EXPECT_EQ(TopPaneText(), "Cannot be executed.\nMaximum number of clips are created.");
+  ClosePopup(GetTopPopup());
+  TouchButton(36);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "Name");
+  AnswerKeyboard("ab cd");
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Rec Name@PROC1#0,Mab_c"});
+  // The server's name, for the shown PROC only.
+  Push({"Frame Mem@Clip@Rec Name@PROC2#0,Mzz", "Frame Mem@Clip@Rec Name@PROC1#0,Mxy"});
+  EXPECT_EQ(std::string(List_GetCell(FM2_INFO_LIST, 0, 0)), "xy");
+}
+
+TEST_F(Fm2More, SmallModelShowsOneRecordEnableKey) {
+  Model(256, true);
+  Show(kClipRecord);
+  EXPECT_EQ(LabelOf(33), "Record\nEnable");
+  EXPECT_EQ(BT_GetInhibit(34), 2);
+  Show(kAnimRecord);
+  Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true");
+  EXPECT_TRUE(Has(page_test::Handled(), "LOCAL@Animation@RecEnable#true"));
+}
+
+// ---- Create Key Frame ----------------------------------------------------------------------------
+
+TEST_F(Fm2More, SequencesUserRegionsCreateAndClipData) {
+  Still(1, "MABCDE001");
+  Still(2, "MABCDE002");
+  Still(3, "MABCDE010");
+  Still(4, "MABCDX001");
+  Show(kKeyFrame);
+  ASSERT_EQ(FmGroup_Count(), 2);
+  const FmGroup* g0 = FmGroup_Get(0);
+  ASSERT_EQ(g0->count, 3u);
+  EXPECT_EQ(g0->frames[0].number, 1);
+  EXPECT_EQ(g0->frames[1].number, 2);
+  EXPECT_EQ(g0->frames[2].number, 10);
+
+  Touch(154, 392);  // Create
+  EXPECT_EQ(TopPaneText(), "[Create Key Frame]cannot be executed.\nFM1 is not assigned to a user region.");
+  ClosePopup(GetTopPopup());
+
+  // A progress report with no sequence touched keeps the bar at 0 %.
+  Push({"Frame Mem@Animation@Create Key Frame@Clip Data@FM1#0", "Frame Mem@Animation@Create Key Frame@Clip Data@FM1#1"});
+  PaneRecord* progress = page_test::TopPane();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->word[0], 0);
+  Push("Frame Mem@Animation@Create Key Frame@Clip Data@FM1#2");
+  EXPECT_EQ(GetTopPopup(), 0);
+
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User3#110,113,99,120");
+  Touch(460, 330);  // the first sequence's main cell
+  Touch(154, 392);
+  EXPECT_NE(TopPaneText().find("Region : User3 (FM1)"), std::string::npos) << TopPaneText();
+  EXPECT_NE(TopPaneText().find("Regiter : 1"), std::string::npos);
+  Sent();
+  TouchPaneKey(1);  // Yes
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Animation@Create Key Frame@Create@FM1#1,MABCDE001"});
+
+  Push("Frame Mem@Animation@Create Key Frame@Clip Data@FM4#162");
+  EXPECT_EQ(TopPaneText(), "[Create Key Frame] cannot be executed.\nKey Frame Register is full. (User3)");
+}
+
+// ---- Field Invert --------------------------------------------------------------------------------
+
+TEST_F(Fm2More, FieldInvertSendsBlocksInTurnResendsAndTimesOut) {
+  Still(4, "Mone");    // register 3
+  Still(131, "Mtwo");  // register 130
+  Show(kFieldInvert);
+  EXPECT_EQ(BT_GetInhibit(49), 1);
+  Touch(120, 160);  // the first cell: one's main frame, recalled and selected
+  EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Recall@Recall Thumbnail@FM1#Mone"));
+  EXPECT_EQ(BT_GetInhibit(49), 0);
+  TouchButton(54);  // Select All
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Recall@Field Invert#0008000000000000000000000000000000"});
+  EXPECT_EQ(FM_FieldInvertPending, 3);
+  Push("Frame Mem@Recall@Field Invert#0016");  // busy: block 0 again
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Recall@Field Invert#0008000000000000000000000000000000"});
+  Push("Frame Mem@Recall@Field Invert#0500");  // no such block
+  EXPECT_EQ(FM_FieldInvertPending, 3);
+  Push("Frame Mem@Recall@Field Invert#0000");
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Recall@Field Invert#0104000000000000000000000000000000"});
+  TouchButton(49);  // running: a second start does nothing
+  EXPECT_TRUE(FmSent().empty());
+
+  // No answer for 420000 ms of pane ticks.
+  for (int i = 0; i < 419; ++i) Tick(1000);
+  EXPECT_EQ(FM_FieldInvertPending, 2);
+  Tick(1000);
+  Tick(10);
+  EXPECT_EQ(FM_FieldInvertPending, 0);
+  EXPECT_EQ(TopPaneText(), "Time out.");
+  ClosePopup(GetTopPopup());
+  TouchButton(49);
+  EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Recall@Field Invert#0008000000000000000000000000000000"));
+}
+
+TEST_F(Fm2More, FieldInvertKeepsSingleModeAndLeavesOutHighRegisters) {
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(700);
+  Still(601, "Mhigh");  // register 600
+  Show(kFieldInvert);
+  Sent();
+  Push("Frame Mem@Recall@Recall Thumbnail@Pair#true");
+  EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Recall@Recall Thumbnail@Pair#false"));
+  Push("Frame Mem@Recall@Recall Thumbnail@Pair#false");
+  TouchButton(54);
+  Sent();
+  const std::string log = LogEcho([&] { TouchButton(49); });
+  EXPECT_NE(log.find("register 600"), std::string::npos) << log;
+  EXPECT_TRUE(FmSent().empty());
+  EXPECT_EQ(FM_FieldInvertPending, 0);
+}
+
+// ---- Clip play -----------------------------------------------------------------------------------
+
+class Fm2ClipPlay : public Fm2More {
+ protected:
+  void RecallClip(int32_t fm, const std::string& frame) {
+    std::string line = "Frame Mem@Recall@Recall Thumbnail@FM" + std::to_string(fm) + "#";
+    line += static_cast<char>(frame[0] | 0x80);
+    line += frame.substr(1);
+    Push(line);
+  }
+};
+
+TEST_F(Fm2ClipPlay, PlayNamesBothFmsOfAClipPairAndOnceInPairMode) {
+  Show(kClipPlay);
+  Push("Frame Mem@Clip@Pair@FM1&2#true");
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Play@FM1&2#0,1"});
+  TouchButton(50);  // Cue: one line per FM
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Clip@Out Time@FM1#0,2", "put Frame Mem@Clip@Out Time@FM2#0,2"}));
+  PairMode(true);
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Play@FM1#1,1"});
+}
+
+TEST_F(Fm2ClipPlay, TrimDeletesTheFramesOutsideThePointsThenRecalls) {
+  for (int32_t n = 0; n < 10; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "Mclp1%04d", n);
+    Still(n + 1, name);
+  }
+  Show(kClipPlay);
+  RecallClip(1, "Mclp10005");
+  ASSERT_EQ(FmClipOutputClips[0].frames, 10);
+
+  // Start 0 without Stop is no trim.
+  Push("Frame Mem@Clip@Start TC@FM1#0,4,0");
+  TouchButton(37);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  EXPECT_STREQ(BoxCurrent.text, "The Start TC or Stop TC is not properly set.");
+  Box_Close();
+
+  Push({"Frame Mem@Clip@Start TC@FM1#0,4,2", "Frame Mem@Clip@Stop TC@FM1#0,4,7"});
+  Sent();
+  clock_.ClearDelays();
+  TouchButton(37);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+  EXPECT_STREQ(BoxCurrent.title, "Frame Memory Trim");
+  TouchBoxKey(kYesKey);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{
+                          "put Frame Mem@File@Delete Thumbnail@Single#Mclp10009",
+                          "put Frame Mem@File@Delete Thumbnail@Single#Mclp10008",
+                          "put Frame Mem@File@Delete Thumbnail@Single#Mclp10001",
+                          "put Frame Mem@File@Delete Thumbnail@Single#Mclp10000",
+                          "put Frame Mem@Clip@Recall@FM1#0,Mclp1",
+                      }));
+  EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{1, 1, 1, 1}));
+
+  // A playing clip is not trimmed.
+  Push("Frame Mem@Clip@Play@FM1#0,1");
+  TouchButton(37);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  EXPECT_STREQ(BoxCurrent.text, "This file is using for playback.");
+  Box_Close();
+
+  // The output time: inside the clip only.
+  Sent();
+  DispatchMessage(LMSG_KNOBVAR, 1, 5, 1, 0);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Out Time@FM1#0,4,5"});
+  DispatchMessage(LMSG_KNOBVAR, 1, 10, 1, 0);
+  EXPECT_TRUE(FmSent().empty());
+}
+
+}  // namespace

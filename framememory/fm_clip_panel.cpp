@@ -22,6 +22,7 @@
 #include "core/timecode.h"
 #include "framememory/fm_clip.h"
 #include "framememory/fm_model.h"
+#include "framememory/fm_stills.h"
 #include "framememory/framememory.h"
 #include "kit/draw.h"
 #include "kit/text.h"
@@ -593,7 +594,11 @@ void Subscribe(const char* word) {
 int32_t FMClip_Init() {
   // Once per run: a program started again in the same process keeps its hook.
   static bool hooked = false;
-  if (!hooked) hooked = FMCtrl_AddCountChangeHook([] { FMClip_ResetOutputs(); }) == 0;
+  if (!hooked)
+    hooked = FMCtrl_AddCountChangeHook([] {
+               FMClip_ResetOutputs();
+               FMStill_ClearOutputs();
+             }) == 0;
   return 0;
 }
 

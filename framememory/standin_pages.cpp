@@ -1,5 +1,5 @@
-// Stand-ins for the frame-memory panels, pair modes and external-HDD state that the page
-// engine and the page frame read, until the frame-memory module is built.
+// Stand-ins for the external-HDD state that the page engine and the page frame read, until the
+// external-HDD pages are joined.
 #include <cstdint>
 
 #include "core/standin.h"
@@ -7,7 +7,4 @@
 
 STANDIN int32_t FmHdd_PanelReleased = 0;
 
-STANDIN int32_t FMStill_Create(const void* descriptor, uint32_t) { return descriptor ? 0 : 1; }
-STANDIN int32_t FMStill_Handle(uint32_t, intptr_t, intptr_t, intptr_t, intptr_t) { return 0; }
-STANDIN int32_t FMStill_GetPairMode() { return 0; }
 STANDIN int32_t FmHdd_IsAvailable() { return 1; }

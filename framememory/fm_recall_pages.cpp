@@ -388,6 +388,7 @@ int32_t FmRecallThumb_Create(int32_t on) {
   Net_SendCommand("add Frame Mem@Recall@Field Invert");
   FmPanel_MarkedEntry.index = -1;
   FmPanel_MarkedEntry.name[0] = '\0';
+  UpdateInvertButtons();
   return 0;
 }
 

@@ -140,6 +140,7 @@ extern const ButtonRecord FmInputAdjustButtons[];
 extern const ButtonRecord FmPatternAdjustButtons[];
 extern const ButtonRecord FmRepositionButtons[];
 extern const ButtonRecord FmLockButtons[];
+extern const KnobRecord FmNoKnobs[];  // the column of a page whose buttons bring their knobs
 extern const KnobRecord FmVideoProcessKnobs[];
 extern const KnobRecord FmBoxMaskKnobs[];
 extern const KnobRecord FmFrgdColorKnobs[];

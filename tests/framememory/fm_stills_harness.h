@@ -87,6 +87,18 @@ class StillsTest : public FmTest {
         {FM_LOCK_PAGE, {"Frame Mem", "Reposition/Lock", "Lock"},
          {{KIND_TABS, FmReposLockTabs, 0}, {KIND_BUTTONS, FmLockButtons, 0}, {KIND_FM_STILLS, kOutputsOnly, 0},
           {KIND_PAGE_CODE, &FmLockPair, 0}}},
+        {FM_DELETE_THUMB_PAGE, {"Frame Mem", "File", "Delete Thumbnail"},
+         {{KIND_TABS, FmFileTabs, 0}, {KIND_BUTTONS, FmDeleteThumbButtons, 0}, {KIND_KNOBS, FmRowKnobs, 0},
+          {KIND_FM_STILLS, kGrid12, 0}, {KIND_PAGE_CODE, &FmDeleteThumbPair, 0}}},
+        {FM_DELETE_LIST_PAGE, {"Frame Mem", "File", "Delete List"},
+         {{KIND_TABS, FmFileTabs, 0}, {KIND_BUTTONS, FmDeleteListButtons, 0}, {KIND_LIST, FmPairLists, 0},
+          {KIND_KNOBS, FmRowKnobs, 0}, {KIND_FM_STILLS, kNoView, 0}, {KIND_PAGE_CODE, &FmDeleteListPair, 0}}},
+        {FM_RENAME_THUMB_PAGE, {"Frame Mem", "File", "Rename Thumbnail"},
+         {{KIND_TABS, FmFileTabs, 0}, {KIND_BUTTONS, FmRenameThumbButtons, 0}, {KIND_KNOBS, FmRowKnobs, 0},
+          {KIND_FM_STILLS, kGrid12, 0}, {KIND_PAGE_CODE, &FmRenameThumbPair, 0}}},
+        {FM_RENAME_LIST_PAGE, {"Frame Mem", "File", "Rename List"},
+         {{KIND_TABS, FmFileTabs, 0}, {KIND_BUTTONS, FmRenameListButtons, 0}, {KIND_LIST, FmPairLists, 0},
+          {KIND_KNOBS, FmRowKnobs, 0}, {KIND_FM_STILLS, kNoView, 0}, {KIND_PAGE_CODE, &FmRenameListPair, 0}}},
         {PAGE_TABLE_END, {}, {}},
     };
     return pages;

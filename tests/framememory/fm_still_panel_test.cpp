@@ -8,6 +8,7 @@
 #include "kit/draw.h"
 #include "kit/scrollbar.h"
 #include "tests/framememory/fm_stills_harness.h"
+#include "tests/support/log_echo.h"
 
 namespace {
 
@@ -299,6 +300,20 @@ TEST_F(StillPanel, CountChangeEmptiesTheOutputs) {
   FMCtrl_SetRegMax(500);
   EXPECT_EQ(FMStill_GetOutputFile(0), nullptr);
   EXPECT_EQ(Caption(0), "- Black -");
+}
+
+TEST_F(StillPanel, EntriesBeyondTheListSizeAreLeftOutAndLogged) {
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(2100);
+  for (int32_t n = 1; n <= 2100; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%cp%04d", n % 2 ? 'M' : 'S', (n + 1) / 2);
+    Still(n, name);
+  }
+  const std::string log = LogEcho([&] { Show(fm_test::kTestPanelPage); });
+  EXPECT_EQ(FMStill_GetEntryCount(), FM_PANEL_ENTRIES);
+  EXPECT_NE(log.find("more than 2048 entries"), std::string::npos);
+  EXPECT_EQ(FMStill_GetEntryName(FM_PANEL_ENTRIES), nullptr);
 }
 
 }  // namespace

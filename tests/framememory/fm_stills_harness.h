@@ -99,6 +99,12 @@ class StillsTest : public FmTest {
         {FM_RENAME_LIST_PAGE, {"Frame Mem", "File", "Rename List"},
          {{KIND_TABS, FmFileTabs, 0}, {KIND_BUTTONS, FmRenameListButtons, 0}, {KIND_LIST, FmPairLists, 0},
           {KIND_KNOBS, FmRowKnobs, 0}, {KIND_FM_STILLS, kNoView, 0}, {KIND_PAGE_CODE, &FmRenameListPair, 0}}},
+        {FM_ANIM_RECORD_PAGE, {"Frame Mem", "Animation", "Record"},
+         {{KIND_TABS, FmAnimTabs, 0}, {KIND_BUTTONS, FmAnimRecordButtons, 0}, {KIND_FM_STILLS, kOutputsOnly, 0},
+          {KIND_PAGE_CODE, &FmAnimRecordPair, 0}}},
+        {FM_KEY_FRAME_PAGE, {"Frame Mem", "Animation", "Create Key Frame"},
+         {{KIND_TABS, FmAnimTabs, 0}, {KIND_BUTTONS, FmKeyFrameButtons, 0}, {KIND_KNOBS, FmKeyFrameKnobs, 0},
+          {KIND_FM_STILLS, kOutputsGroups, 0}, {KIND_PAGE_CODE, &FmCreateKeyFramePair, 0}}},
         {PAGE_TABLE_END, {}, {}},
     };
     return pages;

@@ -1,0 +1,155 @@
+// Frame Mem > Animation of the thumbnail edition on test records: Record's enable rule and commands,
+// Create Key Frame's user regions, confirmation, commands and job status.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/boxes.h"
+#include "tests/framememory/fm_stills_harness.h"
+
+namespace {
+
+using page_test::ButtonOf;
+using page_test::Handled;
+using page_test::Has;
+
+class AnimPages : public fm_test::StillsTest {
+ protected:
+  void SetUp() override {
+    StillsTest::SetUp();
+    Show(fm_test::kTestPanelPage);
+    Select(0);
+  }
+  std::vector<std::string> Puts() {
+    while (Net_TextQueueCount() > 0) send_client_command();
+    return page_test::Starting(FmSent(), "put ");
+  }
+  static int32_t Inhibit(int32_t id) { return ButtonOf(id) ? ButtonOf(id)->inhibit : -1; }
+  static int32_t PanePercent() {
+    const PaneRecord* p = page_test::TopPane();
+    return p ? static_cast<int32_t>(p->word[0]) : -1;
+  }
+};
+
+TEST_F(AnimPages, RecordStaysDisabledWhileTheBoxMaskIsOn) {
+  Show(FM_ANIM_RECORD_PAGE);
+  EXPECT_TRUE(Has(FmSent(), "add Frame Mem@Animation@Record@Name@PROC2"));
+  Handled().clear();
+  Push({"Frame Mem@Edit@Freeze@Box Mask@PROC1#true", "Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true"});
+  EXPECT_TRUE(Has(Handled(), "LOCAL@Animation@RecEnable#false"));
+  EXPECT_EQ(Inhibit(49), BT_GREYED);
+  EXPECT_EQ(Inhibit(50), BT_GREYED);
+  Sent();
+  Button("LOCAL@Animation@RecEnable");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
+                                              "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true"}));
+  Push("Frame Mem@Edit@Freeze@Box Mask@PROC1#false");
+  Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true");
+  EXPECT_TRUE(Has(Handled(), "LOCAL@Animation@RecEnable#true"));
+  EXPECT_EQ(Inhibit(49), BT_RELEASED);
+  EXPECT_STREQ(FMStill_ProcMiddleWord(0), "Rec");
+  EXPECT_EQ(FMStill_ProcWordLit(0, 1), 1);
+  Sent();
+  Button("LOCAL@Animation@RecEnable");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#false"}));
+}
+
+TEST_F(AnimPages, RecordWithUndefinedDurationTakesHalfTheStoresInPairMode) {
+  FmStoreNumber[0] = 9;
+  Show(FM_ANIM_RECORD_PAGE);
+  Pair(true);
+  Sent();
+  Button("LOCAL@Animation@Record");
+  Button("LOCAL@Animation@Stop");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Animation@Record@Record@PROC1#0,4,0",
+                                              "put Frame Mem@Animation@Record@Stop@PROC1#0,4,0"}));
+  Pair(false);
+  Select(3);
+  Button("LOCAL@Animation@Duration");
+  ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  TypeNumber("7");
+  Sent();
+  Button("LOCAL@Animation@Record");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Animation@Record@Record@PROC2#0,7,3"}));
+}
+
+TEST_F(AnimPages, NoStoresGreyRecordAndStop) {
+  FmStoreNumber[0] = 0;
+  Show(FM_ANIM_RECORD_PAGE);
+  EXPECT_EQ(Inhibit(49), BT_GREYED);
+  Push({"Frame Mem@Edit@Freeze@Box Mask@PROC1#false", "Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true"});
+  EXPECT_EQ(Inhibit(50), BT_GREYED);
+}
+
+class KeyFrame : public AnimPages {
+ protected:
+  void SetUp() override {
+    AnimPages::SetUp();
+    int32_t n = 1;
+    for (const char* name : {"clip001", "clip002", "clip003"}) {
+      Still(n++, std::string("M") + name);
+      Still(n++, std::string("S") + name);
+    }
+    Show(FM_KEY_FRAME_PAGE);
+  }
+  void Status(const char* v) { Push(std::string("Frame Mem@Animation@Create Key Frame@Clip Data@FM1#") + v); }
+};
+
+TEST_F(KeyFrame, UserConfigAssignsOutputs) {
+  EXPECT_TRUE(Has(FmSent(), "add Frame Mem@Animation@Create Key Frame@Clip Data@FM8"));
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User3#110,113");
+  EXPECT_EQ(FmKeyFrame_Region(0), 3);
+  EXPECT_EQ(FmKeyFrame_Region(3), 3);
+  EXPECT_EQ(FmKeyFrame_Region(1), 0);
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User3#113,999,x");
+  EXPECT_EQ(FmKeyFrame_Region(0), 0);
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User9#110");
+  EXPECT_EQ(FmKeyFrame_Region(0), 0);
+}
+
+TEST_F(KeyFrame, AnUnassignedOutputIsRefused) {
+  Touch(150, 200);  // FM2
+  Sent();
+  Button("LOCAL@Animation@Create");
+  EXPECT_EQ(TopTitle(), "Create Key Frame");
+  EXPECT_EQ(TopText(), "[Create Key Frame]cannot be executed.\nFM2 is not assigned to a user region.");
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(KeyFrame, ConfirmationListsTheRegionAndYesCreates) {
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User3#110");
+  Touch(400, 300);  // the group's main cell
+  Button("LOCAL@Animation@Create");
+  EXPECT_EQ(TopTitle(), "Create Key Frame");
+  const std::string text = TopText();
+  EXPECT_EQ(text.find("All Delete then Create Key Frame."), 0u);
+  EXPECT_NE(text.find("\n\n   Region : User3 (FM1)"), std::string::npos);
+  EXPECT_NE(text.find("\n   Regiter : 1"), std::string::npos);
+  EXPECT_NE(text.find("\n   File       : clip001 -"), std::string::npos);
+  Sent();
+  TouchPaneKey(1);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Animation@Create Key Frame@Create@FM1#1,Mclip001"}));
+}
+
+TEST_F(KeyFrame, JobStatusShowsProgressAndErrors) {
+  Status("0");
+  EXPECT_EQ(TopTitle(), "Create Key Frame");
+  EXPECT_NE(TopText().find("Creating now..."), std::string::npos);
+  Status("1");  // no clip chosen yet: no frame count
+  EXPECT_EQ(PanePercent(), 0);
+  Status("2");
+  Settle();
+  EXPECT_EQ(GetTopPopup(), 0);
+  Touch(400, 300);  // 3 frames
+  Status("0");
+  Status("1");
+  EXPECT_EQ(PanePercent(), 33);
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User2#111");
+  Pair(true);
+  Status("177");
+  Settle();
+  EXPECT_EQ(TopText(), "[Create Key Frame] cannot be executed.\nKey Frame Register is being edited. (User2)");
+}
+
+}  // namespace

@@ -96,6 +96,14 @@ int32_t FileAllFm_FreeFiles();
 // ---- The other pages -----------------------------------------------------------------------------
 int32_t Directory_Init(int32_t on);
 int32_t Directory_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t UnitIdCopy_Init(int32_t on);
+int32_t UnitIdCopy_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t GroupIdCopy_Init(int32_t on);
+int32_t GroupIdCopy_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t XPort_Init(int32_t on);
+int32_t XPort_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t XPort_BuildStillList(int32_t pane);
+extern int32_t XPort_FileType, XPort_Mode, XPort_StillRow, XPort_FileRow;
 int32_t FieldInvert_Init(int32_t on);
 int32_t FieldInvert_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 extern const PageProcPair XPortPair, DirectoryPair, UnitIdCopyPair, GroupIdCopyPair, FieldInvertPair;

@@ -144,6 +144,12 @@ void MarkRanges() {
 
 }  // namespace
 
+int32_t FileSingle_ShowPanes(int32_t on) {
+  g_shown = on != 0;
+  g_page_b = false;
+  return 0;
+}
+
 const char* FileSingle_DeviceLabel(int32_t device) { return FmemFile_DeviceLabel(device); }
 
 int32_t FileSingle_IsDirName(const char* name) { return FmemFile_IsListableName(name); }

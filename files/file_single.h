@@ -99,6 +99,9 @@ extern File_RequestList FileSingle_Requests;
 enum FileRedraw : int32_t { FILE_REDRAW_RANGE_A = 0, FILE_REDRAW_RANGE_B = 1, FILE_REDRAW_RANGE_C = 2, FILE_REDRAW_DETAIL = 3 };
 extern int32_t FileSingle_Redraw[4];
 
+// Pages outside the File@Single pairs that show pane A or B in their lists (XPort): on 1 the
+// panes' rows are drawn into lists 1 and 2.
+int32_t FileSingle_ShowPanes(int32_t on);
 // The device labels ("Local Disk" / "Removable\nDisk" in swmenu4).
 const char* FileSingle_DeviceLabel(int32_t device);
 int32_t FileSingle_RefreshPane(int32_t pane);

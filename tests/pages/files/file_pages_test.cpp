@@ -25,7 +25,8 @@ namespace {
 using file_test::FileSingleTest;
 using file_test::kHdd;
 
-constexpr uint32_t kDirectoryPage = 0x71710000, kFieldInvertPage = 0x71190000;
+constexpr uint32_t kDirectoryPage = 0x71710000, kFieldInvertPage = 0x71190000, kUnitIdPage = 0x71740000,
+                   kGroupIdPage = 0x71750000;  // 0x71720000 and 0x71730000 are never found by page lookup
 
 class FilePagesTest : public FileSingleTest {
  protected:
@@ -40,6 +41,10 @@ class FilePagesTest : public FileSingleTest {
     table_.push_back({kFieldInvertPage, {"File", "Field Invert"},
                       {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, FieldInvertButtons, 0}, {KIND_LIST, FieldInvertLists, 0},
                        {KIND_KNOBS, FieldInvertKnobs, 0}, {KIND_PAGE_CODE, &FieldInvertPair, 0}}});
+    for (auto [id, pair] : {std::pair{kUnitIdPage, &UnitIdCopyPair}, std::pair{kGroupIdPage, &GroupIdCopyPair}})
+      table_.push_back({id, {"File", "ID Copy"},
+                        {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, IdCopyButtons, 0}, {KIND_LIST, IdCopyLists, 0},
+                         {KIND_KNOBS, IdCopyKnobs, 0}, {KIND_PAGE_CODE, pair, 0}}});
     PageRecord end{};
     end.id = PAGE_TABLE_END;
     table_.push_back(end);
@@ -126,6 +131,78 @@ TEST_F(FilePagesTest, NewIsGreyedAtTheDeviceCapacity) {
   FilePaneState[1] = {FMEM_DEVICE_NETWORK, "Network", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
   Open(kDirectoryPage);
   EXPECT_EQ(BT_GetInhibit(49), 0);
+}
+
+class IdCopyTest : public FilePagesTest {
+ protected:
+  void SetUp() override {
+    FilePagesTest::SetUp();
+    FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SRC", {"SRC", "SYSTEM", "SYSTEM"}};
+    FilePaneState[1] = {FMEM_DEVICE_HDD, "HDD", "DST", {"DST", "SYSTEM", "SYSTEM"}};
+  }
+  void Copy(int32_t page_proc_source, int32_t target, bool group) {
+    auto proc = group ? GroupIdCopy_Proc : UnitIdCopy_Proc;
+    proc(LMSG_LISTSEL, 1, page_proc_source, 0, 0);
+    proc(LMSG_LISTSEL, 2, target, 0, 0);
+    TouchButton(5);
+  }
+  static std::vector<std::string> RequestPairs() {
+    std::vector<std::string> out;
+    for (const FileRequest* r = FileSingle_Requests; r; r = r->next) out.push_back(std::string(r->source) + " > " + r->destination);
+    return out;
+  }
+};
+
+TEST_F(IdCopyTest, UnitIdsCopyTheirUnitDirectoriesCategoryByCategory) {
+  const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
+  Put(src + "EFFECT/SWR000D001/ME1/A.ME1_001.SKF", "a");
+  Put(src + "EFFECT/DME000D003/D.DME_001.DKF", "d");
+  Put(src + "EFFECT/DME000D007/");
+  Put(src + "EFFECT/SWR01/");
+  Put(src + "SNAPSHOT/SWR000D001/S.SSS", "s");
+  Put(dst + "EFFECT/SWR000D002/OLD.SKF", "old");
+  Offer(24, {1284, 1300});
+  Open(kUnitIdPage);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  Copy(0, 1, false);
+  EXPECT_EQ(TopText(), "This operation will cause the contents of \ntarget directory will be cleared before copying\nfiles.\n\n\nContinue?");
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(), (std::vector<std::string>{"MYHOST:" + src + "EFFECT/SWR000D001/ > MYHOST:" + dst +
+                                                      "EFFECT/SWR000D002"}));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(root_.At(dst + "EFFECT/SWR000D002/ME1/A.ME1_001.SKF")), "a");
+  EXPECT_FALSE(Exists(dst + "EFFECT/SWR000D002/OLD.SKF"));
+  Pass(0);
+  // Unit ID 3 to 4: only the DME categories; DME000D007 and the short name appear nowhere.
+  Copy(2, 3, false);
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(), (std::vector<std::string>{"MYHOST:" + src + "EFFECT/DME000D003/ > MYHOST:" + dst +
+                                                      "EFFECT/DME000D004"}));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(Exists(dst + "EFFECT/DME000D004/D.DME_001.DKF"));
+  // One place for both: the error.
+  FilePaneState[1] = FilePaneState[0];
+  Open(kUnitIdPage);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  Copy(0, 1, false);
+  EXPECT_EQ(TopText(), "The Source and the target are the same\ndirectory.\n\nPlease change the source or the target\ndirectory.");
+}
+
+TEST_F(IdCopyTest, GroupIdsRenameTheGroupDigits) {
+  const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
+  Put(src + "EFFECT/SWR000D001/A.SKF", "a");
+  Offer(25, {1540});
+  Open(kGroupIdPage);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  Copy(0, 5, true);
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(), (std::vector<std::string>{"MYHOST:" + src + "EFFECT/SWR000D001/ > MYHOST:" + dst +
+                                                      "EFFECT/SWR005D001"}));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(Exists(dst + "EFFECT/SWR005D001/A.SKF"));
 }
 
 class FieldInvertTest : public FilePagesTest {

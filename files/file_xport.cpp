@@ -63,6 +63,12 @@ const char* NameOf(int32_t i) {
   return n ? n : "";
 }
 
+// The image files lie in the card's folder, also when the setting names it without a final "/".
+const char* CardSlash() {
+  const size_t n = std::strlen(GL_ImportDataPath);
+  return n > 0 && GL_ImportDataPath[n - 1] == '/' ? "" : "/";
+}
+
 void FreeFiles() {
   for (XPortFileNode* n = g_files; n;) {
     XPortFileNode* next = n->next;
@@ -186,7 +192,7 @@ void Export() {
     if (!name[0]) continue;
     const bool key = name[0] == 'S';
     char destination[FILE_PATH_SIZE];
-    std::snprintf(destination, sizeof destination, "MYHOST:%s%s.%s%s", GL_ImportDataPath, name + 1,
+    std::snprintf(destination, sizeof destination, "MYHOST:%s%s%s.%s%s", GL_ImportDataPath, CardSlash(), name + 1,
                   kTypes[XPort_FileType], key ? ".SUB" : "");
     FileReq_Add(&FileSingle_Requests, source, destination);
   }

@@ -25,7 +25,7 @@ namespace {
 using file_test::FileSingleTest;
 using file_test::kHdd;
 
-constexpr uint32_t kDirectoryPage = 0x71710000, kFieldInvertPage = 0x71190000, kUnitIdPage = 0x71740000,
+constexpr uint32_t kXPortPage = 0x71620000, kDirectoryPage = 0x71710000, kFieldInvertPage = 0x71190000, kUnitIdPage = 0x71740000,
                    kGroupIdPage = 0x71750000;  // 0x71720000 and 0x71730000 are never found by page lookup
 
 class FilePagesTest : public FileSingleTest {
@@ -41,6 +41,9 @@ class FilePagesTest : public FileSingleTest {
     table_.push_back({kFieldInvertPage, {"File", "Field Invert"},
                       {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, FieldInvertButtons, 0}, {KIND_LIST, FieldInvertLists, 0},
                        {KIND_KNOBS, FieldInvertKnobs, 0}, {KIND_PAGE_CODE, &FieldInvertPair, 0}}});
+    table_.push_back({kXPortPage, {"File", "XPort"},
+                      {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, XPortButtons, 0}, {KIND_LIST, XPortLists, 0},
+                       {KIND_KNOBS, XPortKnobs, 0}, {KIND_PAGE_CODE, &XPortPair, 0}}});
     for (auto [id, pair] : {std::pair{kUnitIdPage, &UnitIdCopyPair}, std::pair{kGroupIdPage, &GroupIdCopyPair}})
       table_.push_back({id, {"File", "ID Copy"},
                         {{KIND_FRAME, FRAME_STD, 0}, {KIND_BUTTONS, IdCopyButtons, 0}, {KIND_LIST, IdCopyLists, 0},
@@ -203,6 +206,94 @@ TEST_F(IdCopyTest, GroupIdsRenameTheGroupDigits) {
                                                       "EFFECT/SWR005D001"}));
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(Exists(dst + "EFFECT/SWR005D001/A.SKF"));
+}
+
+class XPortTest : public FilePagesTest {
+ protected:
+  void SetUp() override {
+    FilePagesTest::SetUp();
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(10);
+    XPort_FileType = 0;
+    XPort_Mode = 0;
+    XPort_StillRow = -1;
+  }
+  void TearDown() override {
+    FMCtrl_SetRegMax(0);
+    FilePagesTest::TearDown();
+  }
+  static std::string Card(const std::string& name) {
+    std::string path = GL_ImportDataPath;
+    if (path.empty() || path.back() != '/') path += '/';
+    return path + name;
+  }
+  static void Export() { XPort_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@XPort@Export"), 0, 0, 0); }
+};
+
+TEST_F(XPortTest, StillsAreExportedAsImagesWithTheirKeyChannelsAndNothingWithoutASwitcher) {
+  FMCtrl_FileNameSenseMsg("5,81,SClip");
+  FMCtrl_FileNameSenseMsg("4,81,MClip");
+  WriteFile(UnitFile("SWR000D001", "FMEM_005.SFM"), "key");
+  WriteFile(UnitFile("SWR000D001", "FMEM_004.SFM"), "main");
+  Offer(23, {}, 1);
+  Put(Card(""));
+  Open(kXPortPage);
+  XPort_FileType = 3;  // PNG
+  // Any switcher counts as one with four DME channels here: the key stays greyed, the page's
+  // operation is run directly.
+  EXPECT_EQ(BT_GetInhibit(3), 1);
+  // No switcher chosen in the region area: nothing goes out.
+  List_SelectRange(1, 3, 2, 0);
+  Sent();
+  Export();
+  EXPECT_EQ(FileSingle_Requests, nullptr);
+  for (const std::string& l : Sent()) EXPECT_EQ(l.find("put File@"), std::string::npos) << l;
+  Offer(23, {896});
+  Export();
+  std::vector<std::string> pairs;
+  for (const FileRequest* r = FileSingle_Requests; r; r = r->next) pairs.push_back(std::string(r->source) + " > " + r->destination);
+  EXPECT_EQ(pairs, (std::vector<std::string>{"SWR000D001:FMEM_004.SFM > MYHOST:" + Card("Clip.PNG"),
+                                             "SWR000D001:FMEM_005.SFM > MYHOST:" + Card("Clip.PNG.SUB")}));
+  EXPECT_EQ(File_IsBusy(kXPortPage), 1);
+  // A File page busy: the inhibited menus go to their notice page.
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(File_IsBusy(0), 0);
+  EXPECT_TRUE(Exists(Card("Clip.PNG")));
+  EXPECT_TRUE(Exists(Card("Clip.PNG.SUB")));
+}
+
+TEST_F(XPortTest, ImportsClearTheWorkFolderAndRefuseDuplicateNames) {
+  ShellRecorder shell;
+  Offer(23, {896});
+  Put(Card("A.TIF"));
+  Put(Card("A.TIF.SUB"));
+  Put(Card("LONGNAME1.TIF"));
+  Put(Card("LONGNAME2.TIF"));
+  Open(kXPortPage);
+  ASSERT_EQ(List_GetRowCount(2), 4);  // A.TIF, A.TIF.SUB, LONGNAME1.TIF, LONGNAME2.TIF
+  List_SelectRange(2, 0, 2, 0);
+  TouchButton(4);
+  EXPECT_EQ(shell.Commands(), (std::vector<std::string>{"/bin/rm -rf /mnt/data/XPORT", "/bin/sync", "/bin/sync"}));
+  TouchPaneKey(1);
+  int32_t requests = 0;
+  for (const FileRequest* r = FileSingle_Requests; r; r = r->next) {
+    ++requests;
+    EXPECT_STREQ(r->destination, "SWR000D001");
+  }
+  EXPECT_EQ(requests, 2);
+  EXPECT_EQ(File_IsBusy(kXPortPage), 1);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  EXPECT_EQ(File_IsBusy(0), 0);
+  ASSERT_EQ(List_GetRowCount(2), 4);
+  List_SelectRange(2, 2, 2, 0);
+  TouchButton(4);
+  TouchPaneKey(1);
+  EXPECT_EQ(TopText(), "Following operation is not permitted.\n  - Loading to WORK AREA.\n  - Loading that will cause "
+                       "duplicate\n    register name.");
+  EXPECT_EQ(FileSingle_Requests, nullptr);
 }
 
 class FieldInvertTest : public FilePagesTest {

@@ -4,6 +4,7 @@
 // the FTP interface entry points.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "components/buttons.h"
 #include "components/button_ops.h"
 #include "components/panes.h"
+#include "components/region.h"
 #include "core/build_config.h"
 #include "core/dispatch_state.h"
 #include "core/net.h"
@@ -38,6 +40,8 @@ class FileAllTest : public FileSingleTest {
     FileAll_ClearBeforeLoad = 0;
     FileAll_SrcPatchLink = 0;
     FileAll_StartTimer = 0;
+    FileAll_SaveDevice = FILE_DEVICE_HDD;
+    SafeStrCopy(FileAll_SaveDir, "SYSTEM", sizeof FileAll_SaveDir);
     GL_ContinuousLoad = 0;
     NewFrameMemoryMode = 0;
     FileProcessingActive = 0;
@@ -271,5 +275,124 @@ TEST_F(FileAllTest, PageStatesSrcPatchLinkSameDirectoryAndContinuousMode) {
   EXPECT_EQ(FileAll_RepeatSave, 0);
   EXPECT_EQ(FileAll_RepeatSaveTimer, 0);
 }
+
+class FileAllFrameMemory : public FileAllTest {
+ protected:
+  void SetUp() override {
+    FileAllTest::SetUp();
+    NewFrameMemoryMode = 1;
+    CcrConfigFlag = 0;
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(20);
+    Region_BuildUnitEntries(23);
+  }
+  void TearDown() override {
+    FMCtrl_SetRegMax(0);
+    CcrConfigFlag = 1;
+    FileAllFm_FolderCount = 1;
+    FileAllTest::TearDown();
+  }
+};
+
+TEST_F(FileAllFrameMemory, TheCategoryIsExclusiveAndSavesStillsWithFreshNumbers) {
+  Select({"SETUP", "EFFECT"});
+  Open(kAllPage);
+  TouchButton(22);  // Frame Memory
+  for (int32_t r = 0; r < FILE_ALL_CATEGORIES; ++r) EXPECT_EQ(FileAllCategoryTable[r].selected, 0u);
+  EXPECT_EQ(FileAll_ClearBeforeLoad, 1u);
+  EXPECT_EQ(BT_GetInhibit(8), 1);
+  FMCtrl_FileNameSenseMsg("5,81,MName");
+  FMCtrl_FileNameSenseMsg("6,81,SName");
+  FileAllFm_Save();
+  std::vector<std::string> pairs = Requests();
+  EXPECT_EQ(pairs, (std::vector<std::string>{
+                       "SWR000D001:FMEM_005.SFM > MYHOST:" + std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D001/MName.FMEM_001.SFM",
+                       "SWR000D001:FMEM_006.SFM > MYHOST:" + std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D001/SName.FMEM_002.SFM"}));
+  FileReq_FreeList(&FileSingle_Requests);
+  CcrConfigFlag = 1;  // the SFA switch
+  FileAllFm_Save();
+  for (const std::string& r : Requests()) EXPECT_EQ(r.find(".SFM"), std::string::npos) << r;
+  FileReq_FreeList(&FileSingle_Requests);
+  // Any other category clears it again.
+  TouchButton(17);
+  EXPECT_EQ(FileAll_FrameMemSelected, 0u);
+  EXPECT_EQ(BT_GetInhibit(8), 0);
+}
+
+TEST_F(FileAllFrameMemory, ALoadPairsTheFilesOfAFolderRebuildsTheFoldersAndRefusesDuplicates) {
+  const std::string hdd = std::string(kHdd) + "SYSTEM/";
+  Put(hdd + "FRAMEMEM/SWR000D001/MA.FMEM_003.SFM", "m");
+  Put(hdd + "FRAMEMEM/SWR000D001/SA.FMEM_007.SFM", "s");
+  Put(hdd + "FMEMFOL/..x/");
+  Put(hdd + "FMEMFOL/F2/SWR000D001/MB.FMEM_001.SFM", "b");
+  FilePaneState[1] = FilePaneState[0];
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FileAll_FrameMemSelected = 1;
+  Open(kAllPage);
+  Sent();
+  Touch(352, 122);  // L to R: Load
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && FileAll_StartTimer != 0; }));
+  EXPECT_EQ(FileAll_StartTimer, 5000);
+  EXPECT_EQ(FileAllFm_FolderCount, 3);  // DEFAULT, ..x, F2
+  const std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(page_test::Has(sent, "put Frame Mem@File@Delete Thumbnail@All#true"));
+  EXPECT_TRUE(page_test::Has(sent, "put Frame Mem@Folder@Rename#2,F2"));
+  std::vector<std::string> pairs = Requests();
+  EXPECT_EQ(pairs, (std::vector<std::string>{
+                       "MYHOST:" + hdd + "FRAMEMEM/SWR000D001/MA.FMEM_003.SFM > SWR000D001:FMEM_001.SFM",
+                       "MYHOST:" + hdd + "FRAMEMEM/SWR000D001/SA.FMEM_007.SFM > SWR000D001:FMEM_002.SFM",
+                       "MYHOST:" + hdd + "FMEMFOL/F2/SWR000D001/MB.FMEM_001.SFM > SWR000D001:FMEM_003.SFM"}));
+  FileReq_FreeList(&FileSingle_Requests);
+  FileAll_StartTimer = 0;
+  ClosePopup(FileAll_ProgressPane);
+  FileAll_ProgressPane = 0;
+  Pass(0);
+  // MA in two folders: the duplicate-name refusal.
+  Put(hdd + "FMEMFOL/F2/SWR000D001/MA.FMEM_002.SFM", "a2");
+  Touch(352, 122);
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && GetTopPopup() != 0 && Popup_Text(GetTopPopup()); }));
+  EXPECT_EQ(TopText(), "Some requests are skipped.\n    Loading that will cause duplicate\n    file name.");
+  EXPECT_EQ(FileSingle_Requests, nullptr);
+}
+
+#if SW_ME_COUNT != 4
+TEST_F(FileAllTest, TheFtpEntryPointsWorkThroughTheInterfaceFolderAndLeaveResultFiles) {
+  // Requests of another operation pending: refused, nothing changed.
+  FileReq_Add(&FileSingle_Requests, "MYHOST:/a", "MYHOST:/b");
+  Files([](FileService& f) { f.Hold(); });
+  File_TransferList(&FileSingle_Requests, static_cast<FileListCallback>(nullptr), 0);
+  FileAll_SaveDevice = FILE_DEVICE_HDD;
+  EXPECT_EQ(FtpIf_AllSave(), -1);
+  EXPECT_EQ(FtpIf_AllLoad(), -1);
+  EXPECT_EQ(FileAll_SaveDevice, FILE_DEVICE_HDD);
+  Files([](FileService& f) { f.Release(); });
+  ASSERT_TRUE(RunUntilIdle());
+  FileSingle_DropStaleRequests();
+  Units(1, 0);
+  Put("/tmp/FTPIF/Command/");
+  ASSERT_EQ(FtpIf_AllSave(), 0);
+  int32_t requests = 0;
+  for (const FileRequest* r = FileSingle_Requests; r; r = r->next) ++requests;
+  EXPECT_GT(requests, 0);
+  UnitSources();
+  ASSERT_TRUE(RunUntilIdle());
+  const std::string saved = ReadFile(root_.At("/tmp/FTPIF/Command/allsave.res"));
+  EXPECT_EQ(static_cast<int32_t>(std::count(saved.begin(), saved.end(), '\n')), requests);
+  EXPECT_NE(saved.find(": OK"), std::string::npos);
+  // The load takes the Import folder, leaves allload.res, removes the folder and restores the switch.
+  FileSingle_DropStaleRequests();
+  Put("/tmp/FTPIF/Import/KEYMEM/SWR0001/KEYMEM.KMM", "k");
+  FileAll_ClearBeforeLoad = 1;
+  ASSERT_EQ(FtpIf_AllLoad(), 0);
+  EXPECT_EQ(FileAll_ClearBeforeLoad, 0u);
+  ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && File_FirstJob() == nullptr; }));
+  EXPECT_TRUE(Exists("/tmp/FTPIF/Command/allload.res"));
+  EXPECT_FALSE(Exists("/tmp/FTPIF/Import"));
+  EXPECT_EQ(FileAll_ClearBeforeLoad, 1u);
+}
+#endif
 
 }  // namespace

@@ -93,6 +93,15 @@ TEST_F(FilePagesTest, DirectoriesAreMadeRefusedRenamedAndDeleted) {
   Pass(0);
   EXPECT_TRUE(Exists(std::string(kHdd) + "new_dir"));
   EXPECT_TRUE(std::find(shell.Commands().begin(), shell.Commands().end(), "/bin/sync") != shell.Commands().end());
+  // PWON_LD on the HDD, and a name the list holds (case ignored). The harness keyboard cannot type
+  // the reserved device names, so their table is not run here.
+  Open(kDirectoryPage);
+  for (const char* name : {"pwon_ld", "system"}) {
+    Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@New"), 0, 0, 0);
+    AnswerKeyboard(name);
+    EXPECT_EQ(TopText(), name[0] == 'p' ? "The name \"PWON_LD\" cannot be used." : "The directory exists already...");
+    CloseTop();
+  }
   // SYSTEM cannot be renamed on HDD; renaming new_dir to its own name sends nothing.
   ASSERT_TRUE(RunUntilIdle());
   Pass(0);

@@ -59,8 +59,6 @@ int32_t g_dir_pane[2] = {};
 int32_t g_confirm_pane = 0;
 enum Operation { NONE, SAVE, LOAD, COPY } g_confirm = NONE;
 uint32_t g_all_selected = 1;
-PaneEntry g_device_entries[5];
-PaneEntry g_dir_entries[FMEM_HDD_DIRS + 1];
 bool g_shown = false;
 
 bool Same(const char* a, const char* b) { return a && b && std::strcmp(a, b) == 0; }
@@ -156,13 +154,8 @@ void ToggleRow(const char* name) {
 // ---- Devices and directories -------------------------------------------------------------------
 
 void OpenDevicePopup(int32_t pane) {
-  int32_t n = 0;
-  if (IsStore(FilePaneState[1 - pane].device)) g_device_entries[n++] = {FILE_CODE_REGISTER, "Register", 0};
-  g_device_entries[n++] = {FILE_CODE_HDD, FileSingle_DeviceLabel(FILE_DEVICE_HDD), 0};
-  g_device_entries[n++] = {FILE_CODE_CARD, FileSingle_DeviceLabel(FILE_DEVICE_MEMORY_CARD), 0};
-  if (NfsMounted) g_device_entries[n++] = {FILE_CODE_NETWORK, FileSingle_DeviceLabel(FILE_DEVICE_NETWORK), 0};
-  g_device_entries[n] = {-1, nullptr, 0};
-  g_device_pane[pane] = OpenPullDownPopup(g_device_entries, pane == FILE_PANE_B ? 460 : 110, 130);
+  g_device_pane[pane] =
+      FileStore_OpenDevicePopup(IsStore(FilePaneState[1 - pane].device), pane == FILE_PANE_B ? 460 : 110, 130);
 }
 
 bool TakeDevice(int32_t pane, int32_t code) {
@@ -184,22 +177,13 @@ bool TakeDevice(int32_t pane, int32_t code) {
 
 void OpenDirPopup(int32_t pane) {
   const FilePane& fp = FilePaneState[pane];
-  if (!IsStore(fp.device)) return;
-  const FmemDirList* dirs = FmemDirList_Of(fp.device);
-  if (!dirs || dirs->count == 0) return;
-  int32_t n = 0;
-  for (; n < dirs->count && n < FMEM_HDD_DIRS; ++n) g_dir_entries[n] = {n + 1, dirs->entries[n].name, 0};
-  g_dir_entries[n] = {-1, nullptr, 0};
-  g_dir_pane[pane] = OpenDirectoryPopup(g_dir_entries, pane == FILE_PANE_B ? 560 : 210, 130, fp.directory);
+  g_dir_pane[pane] = FileStore_OpenDirPopup(fp.device, pane == FILE_PANE_B ? 560 : 210, 130, fp.directory);
 }
 
 bool TakeDir(int32_t pane, int32_t answer) {
   FilePane& fp = FilePaneState[pane];
-  if (!IsStore(fp.device)) return false;
-  const FmemDirList* dirs = FmemDirList_Of(fp.device);
-  if (!dirs || answer < 1 || answer > dirs->count) return false;
-  const char* name = dirs->entries[answer - 1].name;
-  if (!FileSingle_IsDirName(name[0] == '/' ? name + 1 : name)) return false;
+  const char* name = FileStore_DirAnswer(fp.device, answer);
+  if (!name) return false;
   SafeStrCopy(fp.directory, name, sizeof fp.directory);
   SafeStrCopy(fp.remembered[fp.device - 1], name, sizeof fp.remembered[0]);
   return true;

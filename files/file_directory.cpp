@@ -40,7 +40,6 @@ int32_t g_row = -1;
 int32_t g_rows = 0;
 int32_t g_reread = 0;
 int32_t g_device_pane = 0, g_delete_pane = 0, g_progress_pane = 0;
-PaneEntry g_entries[4];
 
 const char* Label() { return g_label ? g_label : FileSingle_DeviceLabel(g_device); }
 const FmemDirList* Dirs() { return FmemDirList_Of(g_device); }
@@ -193,12 +192,7 @@ void SetDevice(int32_t code) {
 
 void OnButton(const char* path) {
   if (std::strcmp(path, "LOCAL@File@Directory@Device") == 0) {
-    int32_t n = 0;
-    g_entries[n++] = {FILE_CODE_HDD, FileSingle_DeviceLabel(FILE_DEVICE_HDD), 0};
-    g_entries[n++] = {FILE_CODE_CARD, FileSingle_DeviceLabel(FILE_DEVICE_MEMORY_CARD), 0};
-    if (NfsMounted) g_entries[n++] = {FILE_CODE_NETWORK, FileSingle_DeviceLabel(FILE_DEVICE_NETWORK), 0};
-    g_entries[n] = {-1, nullptr, 0};
-    g_device_pane = OpenPullDownPopup(g_entries, 110, 130);
+    g_device_pane = FileStore_OpenDevicePopup(false, 110, 130);
   } else if (std::strcmp(path, "LOCAL@File@Directory@New") == 0) {
     Box_Open(BOX_KEYBOARD, "Make Directory", BoxArg(""), BoxArg(OnNewTyped), kNameMax, 0);
   } else if (std::strcmp(path, "LOCAL@File@Directory@Rename") == 0) {

@@ -62,8 +62,6 @@ char g_remembered[3][FILE_DIR_SIZE] = {"SYSTEM", "SYSTEM", "SYSTEM"};
 bool g_range_redraw = false, g_header_redraw = false;
 int32_t g_device_pane = 0, g_dir_pane = 0, g_confirm_pane = 0, g_search_pane = 0;
 int32_t g_search_job = 0;
-PaneEntry g_device_entries[4];
-PaneEntry g_dir_entries[FMEM_HDD_DIRS + 1];
 
 int32_t Largest() { return g_row_count; }
 
@@ -326,19 +324,9 @@ int32_t ExecuteDone(int32_t, intptr_t) { return FileSingle_CheckResults(); }
 
 void OnButton(const char* path) {
   if (std::strcmp(path, "LOCAL@File@Field Invert@Device D") == 0) {
-    int32_t n = 0;
-    g_device_entries[n++] = {FILE_CODE_HDD, FileSingle_DeviceLabel(FILE_DEVICE_HDD), 0};
-    g_device_entries[n++] = {FILE_CODE_CARD, FileSingle_DeviceLabel(FILE_DEVICE_MEMORY_CARD), 0};
-    if (NfsMounted) g_device_entries[n++] = {FILE_CODE_NETWORK, FileSingle_DeviceLabel(FILE_DEVICE_NETWORK), 0};
-    g_device_entries[n] = {-1, nullptr, 0};
-    g_device_pane = OpenPullDownPopup(g_device_entries, 110, 130);
+    g_device_pane = FileStore_OpenDevicePopup(false, 110, 130);
   } else if (std::strcmp(path, "LOCAL@File@Field Invert@Dir D") == 0) {
-    const FmemDirList* dirs = FmemDirList_Of(g_device);
-    if (!dirs || dirs->count == 0) return;
-    int32_t n = 0;
-    for (; n < dirs->count && n < FMEM_HDD_DIRS; ++n) g_dir_entries[n] = {n + 1, dirs->entries[n].name, 0};
-    g_dir_entries[n] = {-1, nullptr, 0};
-    g_dir_pane = OpenDirectoryPopup(g_dir_entries, 210, 130, g_dir);
+    g_dir_pane = FileStore_OpenDirPopup(g_device, 210, 130, g_dir);
   } else if (std::strcmp(path, "LOCAL@File@Field Invert@Refresh") == 0) {
     Search();
   } else if (std::strcmp(path, "LOCAL@File@Field Invert@Field Invert") == 0) {
@@ -358,10 +346,8 @@ void OnPaneQuit(intptr_t pane, intptr_t b) {
     Reload();
   } else if (pane == g_dir_pane) {
     g_dir_pane = 0;
-    const FmemDirList* dirs = FmemDirList_Of(g_device);
-    if (!dirs || b < 1 || b > dirs->count) return;
-    const char* name = dirs->entries[b - 1].name;
-    if (!FileSingle_IsDirName(name[0] == '/' ? name + 1 : name)) return;
+    const char* name = FileStore_DirAnswer(g_device, static_cast<int32_t>(b));
+    if (!name) return;
     SafeStrCopy(g_dir, name, sizeof g_dir);
     SafeStrCopy(g_remembered[g_device - 1], g_dir, sizeof g_remembered[0]);
     Reload();

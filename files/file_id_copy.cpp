@@ -72,8 +72,6 @@ char g_folders[kFolders][FILE_NAME_SIZE];
 int32_t g_folder_count = 0;
 int32_t g_folder_job = 0;
 char g_folder_prefix[FILE_PATH_SIZE * 2] = "";
-PaneEntry g_device_entries[4];
-PaneEntry g_dir_entries[FMEM_HDD_DIRS + 1];
 
 bool IsStore(int32_t device) { return device >= FILE_DEVICE_HDD && device <= FILE_DEVICE_NETWORK; }
 int32_t ListOf(int32_t side) { return side + 1; }
@@ -391,10 +389,8 @@ void OnPaneQuit(intptr_t pane, intptr_t b) {
       Rescan(side);
     } else if (pane == g_dir_pane[side]) {
       g_dir_pane[side] = 0;
-      const FmemDirList* dirs = FmemDirList_Of(fp.device);
-      if (!dirs || b < 1 || b > dirs->count) return;
-      const char* name = dirs->entries[b - 1].name;
-      if (!FileSingle_IsDirName(name[0] == '/' ? name + 1 : name) || std::strcmp(name, fp.directory) == 0) return;
+      const char* name = FileStore_DirAnswer(fp.device, static_cast<int32_t>(b));
+      if (!name || std::strcmp(name, fp.directory) == 0) return;
       SafeStrCopy(fp.directory, name, sizeof fp.directory);
       SafeStrCopy(fp.remembered[fp.device - 1], name, sizeof fp.remembered[0]);
       Rescan(side);
@@ -408,19 +404,10 @@ void OnButton(const char* path) {
     std::snprintf(device, sizeof device, "LOCAL@File@Single@Device %c", 'A' + side);
     std::snprintf(dir, sizeof dir, "LOCAL@File@Single@Dir %c", 'A' + side);
     if (std::strcmp(path, device) == 0) {
-      int32_t n = 0;
-      g_device_entries[n++] = {FILE_CODE_HDD, FileSingle_DeviceLabel(FILE_DEVICE_HDD), 0};
-      g_device_entries[n++] = {FILE_CODE_CARD, FileSingle_DeviceLabel(FILE_DEVICE_MEMORY_CARD), 0};
-      if (NfsMounted) g_device_entries[n++] = {FILE_CODE_NETWORK, FileSingle_DeviceLabel(FILE_DEVICE_NETWORK), 0};
-      g_device_entries[n] = {-1, nullptr, 0};
-      g_device_pane[side] = OpenPullDownPopup(g_device_entries, side ? 460 : 110, 130);
+      g_device_pane[side] = FileStore_OpenDevicePopup(false, side ? 460 : 110, 130);
     } else if (std::strcmp(path, dir) == 0) {
-      const FmemDirList* dirs = FmemDirList_Of(FilePaneState[side].device);
-      if (!dirs || dirs->count == 0) return;
-      int32_t n = 0;
-      for (; n < dirs->count && n < FMEM_HDD_DIRS; ++n) g_dir_entries[n] = {n + 1, dirs->entries[n].name, 0};
-      g_dir_entries[n] = {-1, nullptr, 0};
-      g_dir_pane[side] = OpenDirectoryPopup(g_dir_entries, side ? 560 : 210, 130, FilePaneState[side].directory);
+      g_dir_pane[side] = FileStore_OpenDirPopup(FilePaneState[side].device, side ? 560 : 210, 130,
+                                                FilePaneState[side].directory);
     }
   }
   if (std::strcmp(path, "LOCAL@File@Single@L to R") == 0) CopyRequest();

@@ -435,17 +435,37 @@ const FilePaneRow* FileSingle_CurrentRowC() {
 
 // ---- Devices and directories -------------------------------------------------------------------
 
-int32_t FileSingle_OpenDevicePopup(int32_t pane) {
-  if (!ValidPane(pane)) return -1;
+int32_t FileStore_OpenDevicePopup(bool with_register, int32_t x, int32_t y) {
   int32_t n = 0;
-  bool offer_register = pane == FILE_PANE_C;
-  if (pane != FILE_PANE_C && Cat() != 24 && Cat() != 25) offer_register = IsStore(FilePaneState[1 - pane].device);
-  if (offer_register) g_device_entries[n++] = {FILE_CODE_REGISTER, "Register", 0};
+  if (with_register) g_device_entries[n++] = {FILE_CODE_REGISTER, "Register", 0};
   g_device_entries[n++] = {FILE_CODE_HDD, FileSingle_DeviceLabel(FILE_DEVICE_HDD), 0};
   g_device_entries[n++] = {FILE_CODE_CARD, FileSingle_DeviceLabel(FILE_DEVICE_MEMORY_CARD), 0};
   if (NfsMounted) g_device_entries[n++] = {FILE_CODE_NETWORK, FileSingle_DeviceLabel(FILE_DEVICE_NETWORK), 0};
   g_device_entries[n] = {-1, nullptr, 0};
-  g_device_pane[pane] = OpenPullDownPopup(g_device_entries, pane == FILE_PANE_B ? 460 : 110, 130);
+  return OpenPullDownPopup(g_device_entries, x, y);
+}
+
+int32_t FileStore_OpenDirPopup(int32_t device, int32_t x, int32_t y, const char* current) {
+  const FmemDirList* dirs = IsStore(device) ? FmemDirList_Of(device) : nullptr;
+  if (!dirs || dirs->count == 0) return 0;
+  int32_t n = 0;
+  for (; n < dirs->count && n < FMEM_HDD_DIRS; ++n) g_dir_entries[n] = {n + 1, dirs->entries[n].name, 0};
+  g_dir_entries[n] = {-1, nullptr, 0};
+  return OpenDirectoryPopup(g_dir_entries, x, y, current);
+}
+
+const char* FileStore_DirAnswer(int32_t device, int32_t answer) {
+  const FmemDirList* dirs = IsStore(device) ? FmemDirList_Of(device) : nullptr;
+  if (!dirs || answer < 1 || answer > dirs->count) return nullptr;
+  const char* name = dirs->entries[answer - 1].name;
+  return FileSingle_IsDirName(name[0] == '/' ? name + 1 : name) ? name : nullptr;
+}
+
+int32_t FileSingle_OpenDevicePopup(int32_t pane) {
+  if (!ValidPane(pane)) return -1;
+  bool offer_register = pane == FILE_PANE_C;
+  if (pane != FILE_PANE_C && Cat() != 24 && Cat() != 25) offer_register = IsStore(FilePaneState[1 - pane].device);
+  g_device_pane[pane] = FileStore_OpenDevicePopup(offer_register, pane == FILE_PANE_B ? 460 : 110, 130);
   return 0;
 }
 
@@ -481,23 +501,18 @@ int32_t FileSingle_SetDevice(int32_t pane, int32_t code) {
 
 int32_t FileSingle_OpenDirPopup(int32_t pane) {
   if (!ValidPane(pane) || !IsStore(FilePaneState[pane].device)) return -1;
-  const FmemDirList* dirs = FmemDirList_Of(FilePaneState[pane].device);
-  if (!dirs || dirs->count == 0) return -1;
-  int32_t n = 0;
-  for (; n < dirs->count && n < FMEM_HDD_DIRS; ++n) g_dir_entries[n] = {n + 1, dirs->entries[n].name, 0};
-  g_dir_entries[n] = {-1, nullptr, 0};
-  g_dir_pane[pane] = OpenDirectoryPopup(g_dir_entries, pane == FILE_PANE_B ? 560 : 210, 130, FilePaneState[pane].directory);
+  const int32_t id = FileStore_OpenDirPopup(FilePaneState[pane].device, pane == FILE_PANE_B ? 560 : 210, 130,
+                                            FilePaneState[pane].directory);
+  if (id == 0) return -1;
+  g_dir_pane[pane] = id;
   return 0;
 }
 
 int32_t FileSingle_SetDir(int32_t pane, int32_t answer) {
   if (!ValidPane(pane) || !IsStore(FilePaneState[pane].device)) return -1;
   FilePane& fp = FilePaneState[pane];
-  const FmemDirList* dirs = FmemDirList_Of(fp.device);
-  if (!dirs || answer < 1 || answer > dirs->count) return -1;
-  const char* name = dirs->entries[answer - 1].name;
-  const char* checked = name[0] == '/' ? name + 1 : name;
-  if (!FileSingle_IsDirName(checked)) return -1;
+  const char* name = FileStore_DirAnswer(fp.device, answer);
+  if (!name) return -1;
   SafeStrCopy(fp.directory, name, sizeof fp.directory);
   SafeStrCopy(fp.remembered[fp.device - 1], name, sizeof fp.remembered[0]);
   FileSingle_RefreshPane(pane);

@@ -127,6 +127,15 @@ int32_t FileSingle_SetDir(int32_t pane, int32_t answer);
 // 1 when the name may be a directory: not empty, no '/', '\' or control character, not dots only.
 int32_t FileSingle_IsDirName(const char* name);
 
+// The pull-down of HDD, Memory Card and (while the file server is mounted) Network, Register first
+// when asked; the pane's id.
+int32_t FileStore_OpenDevicePopup(bool with_register, int32_t x, int32_t y);
+// The directory pane of a storage device's list, the current one marked; 0 when the list is empty.
+int32_t FileStore_OpenDirPopup(int32_t device, int32_t x, int32_t y, const char* current);
+// The listed directory a directory pane's answer names; null outside the list or for a name that
+// cannot be a directory.
+const char* FileStore_DirAnswer(int32_t device, int32_t answer);
+
 // Selection (rows 0-based, knob values as shown).
 int32_t FileSingle_OnListTouch(int32_t pane, int32_t row);
 int32_t FileSingle_OnKnob(int32_t knob, int32_t value);

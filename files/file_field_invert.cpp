@@ -210,9 +210,14 @@ void OnRecord(const char* text) {
     p = comma + 1;
   }
   if (n != kFields) return;
+  // The result and the type decide; the value and the two marks are kept as they read (0 when
+  // they are no number).
   int32_t numbers[5] = {};
   for (int32_t k = 0; k < 5; ++k)
-    if (!Num_Read("field invert record", field[2 + k], INT32_MIN, INT32_MAX, &numbers[k])) return;
+    if (!Num_Read(nullptr, field[2 + k], INT32_MIN, INT32_MAX, &numbers[k])) {
+      if (k < 2) return;
+      numbers[k] = 0;
+    }
   if (numbers[0] != 0 || numbers[1] != 3) return;
   FileSingle_Category = kCategory;
   RegFileKey key{};

@@ -365,9 +365,9 @@ TEST_F(FieldInvertTest, RecordsAreCheckedTimesNeedTheirLengthAndTheTableIsCapped
   auto record = [&](const std::string& text) {
     FieldInvert_Proc(LMSG_FILESTATUS, FILE_OP_FIND_SFM, job, reinterpret_cast<intptr_t>(text.c_str()), 0);
   };
-  record(path + ",Wed Mar 26 10:20:30 2014,0,3,v,1,0");  // a field that is no number: dropped
+  record(path + ",Wed Mar 26 10:20:30 2014,0,x,0,1,0");  // a type that is no number: dropped
   EXPECT_EQ(CellText(2, 1), "");
-  record(path + ",Wed Mar 26 10:20:30 2014,0,3,0,1,0");
+  record(path + ",Wed Mar 26 10:20:30 2014,0,3,v,1,0");  // the value is only kept
   EXPECT_EQ(CellText(2, 1), "clip");
   EXPECT_EQ(CellText(2, 2), "Mar.26.2014 10:20");
   EXPECT_EQ(CellText(2, 4), "_ROUNDCHECK");

@@ -358,6 +358,18 @@ TEST_F(FileAllFrameMemory, ALoadPairsTheFilesOfAFolderRebuildsTheFoldersAndRefus
   EXPECT_EQ(FileSingle_Requests, nullptr);
 }
 
+TEST_F(FileAllTest, TheFrameMemoryKeyNeedsNewFrameMemoryModeAndSwmenu4HidesVideoProcMemoryOnly) {
+  Select({"VPROCMEM"});
+  Open(kAllPage);
+  EXPECT_EQ(BT_GetInhibit(22), BT_HIDDEN);
+  EXPECT_EQ(BT_GetInhibit(20), build::FourMe ? BT_HIDDEN : BT_RELEASED);
+  TouchButton(7);  // All Select: every row, VPROCMEM too
+  EXPECT_EQ(FileAllCategoryTable[3].selected, 1u);
+  EXPECT_EQ(FileAllCategoryTable[0].selected, 1u);
+  TouchButton(7);
+  EXPECT_EQ(FileAllCategoryTable[3].selected, 0u);
+}
+
 #if SW_ME_COUNT != 4
 TEST_F(FileAllTest, TheFtpEntryPointsWorkThroughTheInterfaceFolderAndLeaveResultFiles) {
   // Requests of another operation pending: refused, nothing changed.

@@ -473,7 +473,6 @@ int32_t InputInit(int32_t on) {
   CreateFourMeButtons(shown ? shown->id : 0);
   ResetSlots();
   GpiPicker_Clear(g.picker, kPickerRows);
-  g.work = DmeGpiSlots[0];
   g.knobs = nullptr;
   for (int32_t r = 0; r < DME_GPI_SLOTS; ++r) ShowSlot(r);
   List_Refresh(1);
@@ -488,8 +487,11 @@ int32_t InputInit(int32_t on) {
     BT_SetHidden(36, 1);
     BT_SetRect(37, 308, 360, 392, 425);
   }
-  const int32_t row = DmeGpiRememberedRow[g.dme];
-  List_SetCurrentRow(1, row >= 0 && row < DME_GPI_SLOTS ? row : 0);
+  // The list shows the DME's remembered slot, and the working copy is that slot.
+  int32_t row = DmeGpiRememberedRow[g.dme];
+  if (row < 0 || row >= DME_GPI_SLOTS) row = 0;
+  List_SetCurrentRow(1, row);
+  g.work = DmeGpiSlots[row];
   return 0;
 }
 

@@ -111,6 +111,18 @@ TEST_F(DmeGpi, ALevelChangeSendsTheOtherSlotsEmptyAndChecksRefuse) {
   EXPECT_TRUE(Puts().empty());
 }
 
+TEST_F(DmeGpi, EntryEditsTheRememberedSlot) {
+  DmeGpiRememberedRow[0] = 10;
+  Enter(0x73440001);
+  EXPECT_EQ(List_GetCurrentRow(1), 10);
+  TouchButton(33);  // Ch1
+  TouchButton(49);  // _RISING
+  TouchButton(38);  // Freeze
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kIn1 + "@Trigger Type@2#Rising Edge",
+                                              "put " + kIn1 + "@Action Type@2#" +
+                                                  Groups({kZero, kZero, "0x01,0x07,0x00,0x00"})}));
+}
+
 TEST_F(DmeGpi, OtherDmesEnableTheirGpiUnlessTheSetupLockHolds) {
   Show(0x73440004);
   EXPECT_EQ(Containing(Puts(), "GPI Enable"),

@@ -125,6 +125,9 @@ constexpr int32_t FILE_LOAD_LOCK_FLAGS = 14;
 extern int32_t ScreenSaverTime;           // seconds, 1200 at start
 extern int32_t TouchBuzzSetting;          // 1 at start
 extern char GL_ImportDataPath[IMPORT_PATH_SIZE];
+// The import path rule: an absolute folder under /mnt/usb/, /mnt/data/ or /var/nfs/, shorter than
+// IMPORT_PATH_SIZE, without control bytes or a ".." part.
+bool ImportPath_IsAcceptable(const char* path);
 extern int32_t TimelineDisplayPriority;
 extern int32_t ErrorStatusSetting;
 extern int32_t SramMapKeyCode;

@@ -110,6 +110,8 @@ void DrawGrid() {
 // the removable, data or file-server storage, with no way out of it.
 constexpr const char* kImportRoots[] = {"/mnt/usb/", "/mnt/data/", "/var/nfs/"};
 
+}  // namespace
+
 bool ImportPath_IsAcceptable(const char* path) {
   if (std::strlen(path) >= IMPORT_PATH_SIZE) return false;
   bool rooted = false;
@@ -128,6 +130,8 @@ bool ImportPath_IsAcceptable(const char* path) {
   }
   return true;
 }
+
+namespace {
 
 // The file server's address reaches the mount and ping command lines; the setting also refuses
 // one that begins with a dot.

@@ -83,6 +83,23 @@ int32_t Fm2_SetGridGeometry(FmView* v) {
   return 0;
 }
 
+FmView* Fm2_NewView(const Fm2ViewPlace& place) {
+  FmView* v = FmView_Create();
+  if (!v) return nullptr;
+  Fm2_SetGridGeometry(v);
+  v->bar = 1;
+  v->bar_x = place.bar_x;
+  v->bar_y = place.bar_y;
+  v->bar_height = place.bar_height;
+  v->columns = place.columns;
+  v->rows = place.rows;
+  v->x = place.x;
+  v->y = place.y;
+  if (place.pitch_x) v->pitch_x = place.pitch_x;
+  if (place.pitch_y) v->pitch_y = place.pitch_y;
+  return v;
+}
+
 int32_t Fm2_ValidFolder(int32_t folder) {
   if (FMCtrl_FindNamedFolderSlot(folder) >= 0) return folder;
   return FMCtrl_GetNamedFolderNumber(0);

@@ -231,10 +231,9 @@ const KnobRecord Fm2MixKnobs[] = {
 namespace {
 
 constexpr ButtonClassProcs kEnableProcs = {Fm2_EnablePress, BT_DefaultDraw, BT_DefaultUpdate};
-constexpr const char* kPairItem = "Frame Mem@Recall@Recall Thumbnail@Pair#*";
 constexpr const char* kAuxEnable = "Engineering Setup@Switcher@Key/Wipe/FM/CCR@Bus CCR Select@Aux@1#Enable";
 
-constexpr ButtonRecord kPair = {1, "Pair", nullptr, BT_TOGGLE, 602, 169, 686, 234, BT_GENERIC, {kPairItem}, KNOB_NONE, 1};
+constexpr ButtonRecord kPair = FM2_PAIR_BUTTON;
 constexpr ButtonRecord kVkMode = {18, "V/K Mode", nullptr, BT_TOGGLE, 210, 272, 294, 337, BT_GENERIC,
                                   {"Frame Mem@Edit@Freeze@V/K Mode#*"}, KNOB_NONE, 0};
 constexpr ButtonRecord kVideoProcess = {33, "Video\nProcess", "@Video Process", BT_TOGGLE, 112, 360, 196, 425, BT_GENERIC,

@@ -251,19 +251,8 @@ int32_t Fm2FieldInvert_Create(int32_t on) {
   Fm2_TakeCurrentFm();
   Net_SendCommand("read Frame Mem@Recall@Recall Thumbnail@Pair");
   Net_SendCommand("add Frame Mem@Recall@Field Invert");
-  Fm2Page.view = FmView_Create();
+  Fm2Page.view = Fm2_NewView({625, 150, 273, 6, 4, 114, 150, 84, 70});
   if (FmView* v = Fm2Page.view) {
-    Fm2_SetGridGeometry(v);
-    v->bar = 1;
-    v->bar_x = 625;
-    v->bar_y = 150;
-    v->bar_height = 273;
-    v->columns = 6;
-    v->rows = 4;
-    v->x = 114;
-    v->y = 150;
-    v->pitch_x = 84;
-    v->pitch_y = 70;
     FmList_BuildStillSides(v->list);
     FmView_Open(v);
     v->list->cursor = -1;

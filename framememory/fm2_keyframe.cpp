@@ -89,8 +89,7 @@ void Rebuild() {
 }  // namespace
 
 const ButtonRecord Fm2CreateKeyFrameButtons[] = {
-    {1, "Pair", nullptr, BT_TOGGLE, 602, 169, 686, 234, BT_GENERIC, {"Frame Mem@Recall@Recall Thumbnail@Pair#*"},
-     KNOB_NONE, 1},
+    FM2_PAIR_BUTTON,
     {33, "Create\nKey Frame", nullptr, BT_MOMENTARY, 112, 360, 196, 425, BT_GENERIC, {"LOCAL@Animation@Create#*"}, KNOB_NONE, 0},
     {49, "Append\nKey Frame", nullptr, BT_MOMENTARY, 112, 448, 196, 513, BT_GENERIC, {"LOCAL@Animation@Append#*"}, KNOB_NONE, 0},
     {},
@@ -125,20 +124,8 @@ int32_t Fm2CreateKeyFrame_Create(int32_t on) {
   Fm2_TakeCurrentFm();
   g.reg = 0;
   NB_SetVar(kRegisterKnob, 1);
-  Fm2Page.view = FmView_Create();
-  if (FmView* v = Fm2Page.view) {
-    Fm2_SetGridGeometry(v);
-    v->bar = 1;
-    v->bar_x = 640;
-    v->bar_y = 313;
-    v->bar_height = 204;
-    v->columns = 2;
-    v->rows = 3;
-    v->x = 450;
-    v->y = 317;
-    v->pitch_y = 73;
-    FmView_Open(v);
-  }
+  Fm2Page.view = Fm2_NewView({640, 313, 204, 2, 3, 450, 317, 0, 73});
+  if (Fm2Page.view) FmView_Open(Fm2Page.view);
   Rebuild();
   g.frame_count = 0;
   g.sequence[0] = '\0';

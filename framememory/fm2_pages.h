@@ -43,6 +43,15 @@ int32_t Fm2_ProcNumber();    // "PROC%d": 1 in pair mode
 int32_t Fm2_OwnProc();       // PROC index + 1 whatever the pair mode
 int32_t Fm2_PairFlag();
 int32_t Fm2_SetGridGeometry(FmView* view);
+// A new view with the common geometry, its scroll bar, columns x rows from (x, y), laid out by the
+// caller; null when none can be made.
+struct Fm2ViewPlace {
+  int32_t bar_x, bar_y, bar_height, columns, rows, x, y, pitch_x, pitch_y;  // pitch 0: the common one
+};
+FmView* Fm2_NewView(const Fm2ViewPlace& place);
+// The Pair key the recall, edit and key-frame pages share.
+inline constexpr ButtonRecord FM2_PAIR_BUTTON = {1, "Pair", nullptr, BT_TOGGLE, 602, 169, 686, 234, BT_GENERIC,
+                                                 {"Frame Mem@Recall@Recall Thumbnail@Pair#*"}, KNOB_NONE, 1};
 int32_t Fm2_ValidFolder(int32_t folder);
 int32_t Fm2_EnterHook();
 int32_t Fm2_TakeCurrentFm();          // current FM and PROC index from the clip panel

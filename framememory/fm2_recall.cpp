@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kPairItem = "Frame Mem@Recall@Recall Thumbnail@Pair#*";
 constexpr const char* kDirectRecallItem = "Info@Operation Setup Data@Direct Recall";
 constexpr int32_t kFindResultNewText = 16;
 
@@ -71,19 +70,8 @@ int32_t Enter(int32_t clip_page) {
   Net_SendCommandF("add %s", kDirectRecallItem);
   if (!clip_page) Fm2_EnterHook();
   Fm2_TakeCurrentFm();
-  Fm2Page.view = FmView_Create();
+  Fm2Page.view = Fm2_NewView({545, 327, 190, 5, 3, 110, 327, 0, 0});
   FmView* v = Fm2Page.view;
-  if (v) {
-    Fm2_SetGridGeometry(v);
-    v->bar = 1;
-    v->bar_x = 545;
-    v->bar_y = 327;
-    v->bar_height = 190;
-    v->columns = 5;
-    v->rows = 3;
-    v->x = 110;
-    v->y = 327;
-  }
   Fm2Page.folder = Fm2_ValidFolder(Fm2Page.folder);
   if (v) {
     FmList_BuildFolder(v->list, Mode(clip_page), 0, Fm2Page.folder);
@@ -206,8 +194,7 @@ int32_t Proc(int32_t clip_page, uint32_t code, intptr_t a, intptr_t b, intptr_t 
 }  // namespace
 
 const ButtonRecord Fm2StillRecallButtons[] = {
-    {1, "Pair", nullptr, BT_TOGGLE, 602, 169, 686, 234, BT_GENERIC, {kPairItem}, KNOB_NONE, 1},
-    kFind, kDirect, kRecall, {},
+    FM2_PAIR_BUTTON, kFind, kDirect, kRecall, {},
 };
 const ButtonRecord Fm2ClipRecallButtons[] = {kFind, kDirect, kRecall, {}};
 // Knob 1 the entry number, knob 3 the frame of the current clip.

@@ -643,7 +643,8 @@ int32_t FMClip_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_
       if (a && b) OnValue(reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b));
       break;
     case LMSG_KNOBVAR:
-      if (Word(6)) FmGroup_KnobMsg(static_cast<int32_t>(a), static_cast<int32_t>(c));
+      // a = knob, b = its value (c only says the value is rounded).
+      if (Word(6)) FmGroup_KnobMsg(static_cast<int32_t>(a), static_cast<int32_t>(b));
       break;
     case LMSG_SBSEL:
       if (Word(5))

@@ -146,6 +146,12 @@ TEST_F(Fm2More, SequencesUserRegionsCreateAndClipData) {
   Push("Frame Mem@Animation@Create Key Frame@Clip Data@FM1#2");
   EXPECT_EQ(GetTopPopup(), 0);
 
+  // Knob 1 chooses the sequence by its value.
+  DispatchMessage(LMSG_KNOBVAR, 1, 2, 1, 0);
+  EXPECT_EQ(FmGroup_Current(), 1);
+  DispatchMessage(LMSG_KNOBVAR, 1, 1, 1, 0);
+  EXPECT_EQ(FmGroup_Current(), 0);
+
   Push("Engineering Setup@Switcher@Config@User1-8 Config@User3#110,113,99,120");
   Touch(460, 330);  // the first sequence's main cell
   Touch(154, 392);

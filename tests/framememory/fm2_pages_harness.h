@@ -84,6 +84,7 @@ class Fm2Test : public fm_test::FmTest {
   }
   void TearDown() override {
     for (int i = 0; i < 8 && GetTopPopup() != 0; ++i) ClosePopup(GetTopPopup());
+    PairMode(false);  // the panel keeps the recall pair
     Show(kEmpty);
     while (Net_TextQueueCount() > 0) send_client_command();
     Sent();

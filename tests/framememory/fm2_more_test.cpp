@@ -85,16 +85,32 @@ TEST_F(Fm2More, ClipDurationAddsClampsAndRaisesOneFrame) {
 }
 
 TEST_F(Fm2More, RecordRefusedAtTheClipLimitAndNameCleaned) {
-  for (int32_t n = 0; n < 100; ++n)  // a clip is two frames or more
+  const auto clip = [](int32_t n) {  // a clip is two frames or more
     for (int32_t f = 1; f <= 2; ++f) {
       char name[16];
       std::snprintf(name, sizeof name, "M%c%cxx000%d", 'a' + n / 26, 'a' + n % 26, f);
       Still(2 * n + f, name);
     }
+  };
+  for (int32_t n = 0; n < 99; ++n) clip(n);
   Show(kClipRecord);
   Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true");
   Sent();
+  // 99 clip rows: single mode records, pair mode is full.
+  TouchButton(49);
+  EXPECT_EQ(FmSent().size(), 1u);
+  PairMode(true);
+  Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true");
+  Sent();
+  TouchButton(49);
+  EXPECT_TRUE(FmSent().empty());
+  EXPECT_EQ(TopPaneText(), "Cannot be executed.\nMaximum number of clips are created.");
+  ClosePopup(GetTopPopup());
+  PairMode(false);
+  Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true");
+  clip(99);
   ASSERT_EQ(FMCtrl_ClipRowCount(), 100);
+  Sent();
   TouchButton(49);
   EXPECT_TRUE(FmSent().empty());
   EXPECT_EQ(TopPaneText(), "Cannot be executed.\nMaximum number of clips are created.");

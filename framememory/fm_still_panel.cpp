@@ -751,6 +751,14 @@ int32_t FMStill_BuildList() {
   g.count = 0;
   bool full = false;
   const bool pairs_only = W(W_PAIRS_ONLY) && g.pair_mode;
+  // The bank's names sorted once: each partner lookup is a binary search, not a walk of the bank.
+  std::vector<const char*> names;
+  names.reserve(static_cast<size_t>(SYS_FmemRegMax > 0 ? SYS_FmemRegMax : 0));
+  for (int32_t r = 0; r < SYS_FmemRegMax; ++r)
+    if (FMCtrl_IsUsed(r) && FMCtrl_GetName(r)) names.push_back(FMCtrl_GetName(r));
+  const auto less = [](const char* x, const char* y) { return std::strcmp(x, y) < 0; };
+  std::sort(names.begin(), names.end(), less);
+  const auto exists = [&](const char* name) { return std::binary_search(names.begin(), names.end(), name, less); };
   for (int32_t r = 0; r < SYS_FmemRegMax && !full; ++r) {
     if (!FMCtrl_IsUsed(r)) continue;
     const char* name = FMCtrl_GetName(r);
@@ -758,7 +766,7 @@ int32_t FMStill_BuildList() {
     char main_name[FM_PANEL_NAME_SIZE], sub_name[FM_PANEL_NAME_SIZE];
     std::snprintf(main_name, sizeof main_name, "M%s", name + 1);
     std::snprintf(sub_name, sizeof sub_name, "S%s", name + 1);
-    if (FMCtrl_NameExists(main_name) && FMCtrl_NameExists(sub_name)) {
+    if (exists(main_name) && exists(sub_name)) {
       full = !Add(r, name);
     } else if (!pairs_only) {
       if (g.count + 2 > FM_PANEL_ENTRIES) {

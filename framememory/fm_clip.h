@@ -201,6 +201,10 @@ int32_t FMClip_GetDualSelect(int32_t output);
 FmOutputState* FMClip_GetStillOutput(int32_t output);     // null unless the output shows a still
 const FmRecallInfo* FMClip_GetRecallInfo(int32_t output);  // static record, null for no file
 int32_t FMClip_ResetOutputs();
+// The processor items both panels follow, with the word ("add", "remove", "read"): Mask Link, both
+// Box Masks, then per processor Frgd Color, Bkgd Black, Freeze Enable, Edit Enable and the panel's own.
+using FmPanelProcItem = void (*)(const char* word, int32_t processor);
+int32_t FmPanel_ProcessorItems(const char* word, FmPanelProcItem own);
 int32_t FMClip_SetPairDisabled(int32_t flag);
 
 // ---- Clip timing rows (descriptor word 4) --------------------------------------------------------

@@ -94,14 +94,7 @@ void SendRefreshReads(bool thumbnails) {
     Net_SendCommandF("read Frame Mem@Reposition/Lock@Reposition@Reposition@FM%d", n);
     Net_SendCommandF("read Frame Mem@Reposition/Lock@Lock@Lock@FM%d", n);
   }
-  Net_SendCommand("read Frame Mem@Edit@Freeze@Mask Link");
-  for (int32_t p = 1; p <= 2; ++p) Net_SendCommandF("read Frame Mem@Edit@Freeze@Box Mask@PROC%d", p);
-  for (int32_t p = 1; p <= 2; ++p) {
-    Net_SendCommandF("read Frame Mem@Edit@Composite@Frgd Color@PROC%d", p);
-    Net_SendCommandF("read Frame Mem@Edit@Composite@Bkgd Black@PROC%d", p);
-    Net_SendCommandF("read Frame Mem@Edit@Freeze@Freeze Enable@PROC%d", p);
-    Net_SendCommandF("read Frame Mem@Edit@Composite@Edit Enable@PROC%d", p);
-  }
+  FmPanel_ProcessorItems("read", nullptr);
 }
 
 void ResetClip(int32_t o) { FmClipOutputClips[o] = {-1, 0, 1, 0, -1, -1, 0}; }
@@ -576,6 +569,16 @@ void Subscribe(const char* word) {
     Net_SendCommandF("%s Frame Mem@Clip@Stop TC@FM%d", word, n);
     Net_SendCommandF("%s Frame Mem@Clip@Play@FM%d", word, n);
   }
+  FmPanel_ProcessorItems(word, [](const char* w, int32_t p) {
+    if (w[0] == 'a') Net_SendCommandF("read Frame Mem@Clip@Rec@PROC%d", p);
+  });
+  if (add) Net_SendCommand("read 16@Frame Mem@Status@Folder Name Sense");
+  if (!InFmArea() && g.transition_path[0]) Net_SendCommandF("%s %s", word, g.transition_path);
+}
+
+}  // namespace
+
+int32_t FmPanel_ProcessorItems(const char* word, FmPanelProcItem own) {
   Net_SendCommandF("%s Frame Mem@Edit@Freeze@Mask Link", word);
   for (int32_t p = 1; p <= 2; ++p) Net_SendCommandF("%s Frame Mem@Edit@Freeze@Box Mask@PROC%d", word, p);
   for (int32_t p = 1; p <= 2; ++p) {
@@ -583,13 +586,10 @@ void Subscribe(const char* word) {
     Net_SendCommandF("%s Frame Mem@Edit@Composite@Bkgd Black@PROC%d", word, p);
     Net_SendCommandF("%s Frame Mem@Edit@Freeze@Freeze Enable@PROC%d", word, p);
     Net_SendCommandF("%s Frame Mem@Edit@Composite@Edit Enable@PROC%d", word, p);
-    if (add) Net_SendCommandF("read Frame Mem@Clip@Rec@PROC%d", p);
+    if (own) own(word, p);
   }
-  if (add) Net_SendCommand("read 16@Frame Mem@Status@Folder Name Sense");
-  if (!InFmArea() && g.transition_path[0]) Net_SendCommandF("%s %s", word, g.transition_path);
+  return 0;
 }
-
-}  // namespace
 
 int32_t FMClip_Init() {
   // Once per run: a program started again in the same process keeps its hook.

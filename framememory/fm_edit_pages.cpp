@@ -12,6 +12,7 @@
 #include "core/dispatch_state.h"
 #include "core/net.h"
 #include "core/text.h"
+#include "framememory/fm2_pages.h"
 #include "framememory/fm_model.h"
 #include "framememory/fm_stills.h"
 #include "framememory/framememory.h"
@@ -29,36 +30,8 @@ const TabRecord FmReposLockTabs[] = {
 };
 
 const KnobRecord FmNoKnobs[] = {{0, nullptr, 0, 0, 0, nullptr, 0}};
-const KnobRecord FmVideoProcessKnobs[] = {
-    {1, "Video Gain", 2, -200, 200, "LOCAL", 1},  {2, "Y Gain", 2, -200, 200, "LOCAL", 1},
-    {3, "C Gain", 2, -200, 200, "LOCAL", 1},      {4, "Hue Delay", 2, -180, 180, "LOCAL", 1},
-    {5, "Black Level", 2, -7.31, 109.59, "LOCAL", 1}, {0, nullptr, 0, 0, 0, nullptr, 0},
-};
-const KnobRecord FmBoxMaskKnobs[] = {
-    {1, "Top", 2, -100, 100, "LOCAL", 1},   {2, "Left", 2, -100, 100, "LOCAL", 1},
-    {3, "Right", 2, -100, 100, "LOCAL", 1}, {4, "Bottom", 2, -100, 100, "LOCAL", 1},
-    {0, nullptr, 0, 0, 0, nullptr, 0},
-};
-// The Hue and Clip rows give the larger value first: those knobs run reversed.
-const KnobRecord FmFrgdColorKnobs[] = {
-    {1, "Luminance", 2, 0, 100, "LOCAL", 1}, {2, "Saturation", 2, 0, 100, "LOCAL", 1},
-    {3, "Hue", 2, 359.99, 0, "LOCAL", 1},    {0, nullptr, 0, 0, 0, nullptr, 0},
-};
-const KnobRecord FmPatternKeyKnobs[] = {
-    {1, "Size", 2, 0, 100, "Frame Mem@Edit@Composite@Type@Ptrn Key@Size", 1},
-    {2, "Soft", 2, 0, 100, "Frame Mem@Edit@Composite@Type@Ptrn Key@Softness", 1},
-    {3, "Pattern", 16, 1, 24, "Frame Mem@Edit@Composite@Type@Ptrn Key@Pattern", 1},
-    {0, nullptr, 0, 0, 0, nullptr, 0},
-};
-const KnobRecord FmExtKeyKnobs[] = {
-    {1, "Clip", 2, 109.59, -7.31, "LOCAL", 1},
-    {2, "Gain", 2, -100, 100, "LOCAL", 1},
-    {0, nullptr, 0, 0, 0, nullptr, 0},
-};
-const KnobRecord FmMixKnobs[] = {
-    {1, "Mix Rate", 2, 0, 100, "LOCAL", 1},
-    {0, nullptr, 0, 0, 0, nullptr, 0},
-};
+// Video Process, Box Mask, Frgd Color, Pattern Key, Ext Key and Mix are the folder edition's tables:
+// both editions bind the same knobs.
 const KnobRecord FmRepositionKnobs[] = {
     {1, "Position H", 2, -200, 200, "LOCAL", 1},
     {2, "Position V", 2, -200, 200, "LOCAL", 1},
@@ -103,9 +76,9 @@ const ButtonRecord FmFreezeButtons[] = {
     FM_OUTPUT_SELECT_ROW,
     Row(17, "Freeze\nEnable", nullptr, BT_TOGGLE, 17, "LOCAL"),
     Row(18, "V/K Mode", nullptr, BT_TOGGLE, 18, "Frame Mem@Edit@Freeze@V/K Mode#*"),
-    Row(33, "Video\nProcess", "@Video Process", BT_TOGGLE, 33, "LOCAL", KnobTable(FmVideoProcessKnobs)),
+    Row(33, "Video\nProcess", "@Video Process", BT_TOGGLE, 33, "LOCAL", KnobTable(Fm2VideoProcessKnobs)),
     Row(34, "Unity", "@Video Process", BT_MOMENTARY, 34, "LOCAL"),
-    Row(35, "Box Mask", nullptr, BT_TOGGLE, 35, "LOCAL", KnobTable(FmBoxMaskKnobs)),
+    Row(35, "Box Mask", nullptr, BT_TOGGLE, 35, "LOCAL", KnobTable(Fm2BoxMaskKnobs)),
     Row(36, "Mask Link", nullptr, BT_TOGGLE, 36, "Frame Mem@Edit@Freeze@Mask Link#*"),
     FM_FREEZE_ROW,
     Row(53, "Store", nullptr, BT_MOMENTARY, 53, "LOCAL@Frame Memory@Edit@Freeze@Store#*"),
@@ -115,13 +88,13 @@ const ButtonRecord FmCompositeButtons[] = {
     FM_OUTPUT_SELECT_ROW,
     Row(17, "Edit\nEnable", nullptr, BT_TOGGLE, 17, "LOCAL"),
     Row(18, "V/K Mode", nullptr, BT_TOGGLE, 18, "Frame Mem@Edit@Freeze@V/K Mode#*"),
-    Row(19, "Frgd\nColor", nullptr, BT_TOGGLE, 19, "LOCAL", KnobTable(FmFrgdColorKnobs)),
+    Row(19, "Frgd\nColor", nullptr, BT_TOGGLE, 19, "LOCAL", KnobTable(Fm2FrgdColorKnobs)),
     Row(20, "Bkgd\nBlack", nullptr, BT_TOGGLE, 20, "LOCAL"),
     Row(21, "Input\nAdjust", nullptr, BT_JUMP, 21, "#21220001"),
     Row(22, "Pattern\nAdjust", nullptr, BT_JUMP, 22, "#21220002"),
-    Row(33, "Pattern\nKey", "Type", BT_SELECT_CLEAR, 33, "LOCAL", KnobTable(FmPatternKeyKnobs)),
-    Row(34, "Ext Key", "Type", BT_SELECT_CLEAR, 34, "LOCAL", KnobTable(FmExtKeyKnobs)),
-    Row(35, "Mix", "Type", BT_SELECT_CLEAR, 35, "LOCAL", KnobTable(FmMixKnobs)),
+    Row(33, "Pattern\nKey", "Type", BT_SELECT_CLEAR, 33, "LOCAL", KnobTable(Fm2PatternKeyKnobs)),
+    Row(34, "Ext Key", "Type", BT_SELECT_CLEAR, 34, "LOCAL", KnobTable(Fm2ExtKeyKnobs)),
+    Row(35, "Mix", "Type", BT_SELECT_CLEAR, 35, "LOCAL", KnobTable(Fm2MixKnobs)),
     Row(36, "Nam", "Type", BT_SELECT_CLEAR, 36, "LOCAL"),
     Row(37, "Key Invert", nullptr, BT_TOGGLE, 37, "Frame Mem@Edit@Composite@Key Invert#*"),
     FM_FREEZE_ROW,
@@ -132,11 +105,11 @@ const ButtonRecord FmInputAdjustButtons[] = {
     FM_OUTPUT_SELECT_ROW,
     Row(17, "Edit\nEnable", nullptr, BT_TOGGLE, 17, "LOCAL"),
     Row(18, "V/K Mode", nullptr, BT_TOGGLE, 18, "Frame Mem@Edit@Freeze@V/K Mode#*"),
-    Row(19, "Frgd\nColor", nullptr, BT_TOGGLE, 19, "LOCAL", KnobTable(FmFrgdColorKnobs)),
+    Row(19, "Frgd\nColor", nullptr, BT_TOGGLE, 19, "LOCAL", KnobTable(Fm2FrgdColorKnobs)),
     Row(20, "Bkgd\nBlack", nullptr, BT_TOGGLE, 20, "LOCAL"),
-    Row(33, "Video\nProcess", "@Video Process", BT_TOGGLE, 33, "LOCAL", KnobTable(FmVideoProcessKnobs)),
+    Row(33, "Video\nProcess", "@Video Process", BT_TOGGLE, 33, "LOCAL", KnobTable(Fm2VideoProcessKnobs)),
     Row(34, "Unity", "@Video Process", BT_MOMENTARY, 34, "LOCAL"),
-    Row(35, "Box Mask", nullptr, BT_TOGGLE, 35, "LOCAL", KnobTable(FmBoxMaskKnobs)),
+    Row(35, "Box Mask", nullptr, BT_TOGGLE, 35, "LOCAL", KnobTable(Fm2BoxMaskKnobs)),
     Row(36, "Mask Link", nullptr, BT_TOGGLE, 36, "Frame Mem@Edit@Freeze@Mask Link#*"),
     FM_FREEZE_ROW,
     Row(53, "Store", nullptr, BT_MOMENTARY, 53, "LOCAL@Frame Memory@Edit@Composite@Store#*"),

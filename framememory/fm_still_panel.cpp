@@ -101,15 +101,9 @@ void Items(const char* word, bool with_select) {
     Net_SendCommandF("%s Frame Mem@Reposition/Lock@Reposition@Reposition@FM%d", word, n);
     Net_SendCommandF("%s Frame Mem@Reposition/Lock@Lock@Lock@FM%d", word, n);
   }
-  Net_SendCommandF("%s Frame Mem@Edit@Freeze@Mask Link", word);
-  for (int32_t p = 1; p <= 2; ++p) Net_SendCommandF("%s Frame Mem@Edit@Freeze@Box Mask@PROC%d", word, p);
-  for (int32_t p = 1; p <= 2; ++p) {
-    Net_SendCommandF("%s Frame Mem@Edit@Composite@Frgd Color@PROC%d", word, p);
-    Net_SendCommandF("%s Frame Mem@Edit@Composite@Bkgd Black@PROC%d", word, p);
-    Net_SendCommandF("%s Frame Mem@Edit@Freeze@Freeze Enable@PROC%d", word, p);
-    Net_SendCommandF("%s Frame Mem@Edit@Composite@Edit Enable@PROC%d", word, p);
-    Net_SendCommandF("%s Frame Mem@Animation@Record@Record@PROC%d", word, p);
-  }
+  FmPanel_ProcessorItems(word, [](const char* w, int32_t p) {
+    Net_SendCommandF("%s Frame Mem@Animation@Record@Record@PROC%d", w, p);
+  });
 }
 
 // ---- The list ------------------------------------------------------------------------------------

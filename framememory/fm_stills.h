@@ -141,12 +141,6 @@ extern const ButtonRecord FmPatternAdjustButtons[];
 extern const ButtonRecord FmRepositionButtons[];
 extern const ButtonRecord FmLockButtons[];
 extern const KnobRecord FmNoKnobs[];  // the column of a page whose buttons bring their knobs
-extern const KnobRecord FmVideoProcessKnobs[];
-extern const KnobRecord FmBoxMaskKnobs[];
-extern const KnobRecord FmFrgdColorKnobs[];
-extern const KnobRecord FmPatternKeyKnobs[];
-extern const KnobRecord FmExtKeyKnobs[];
-extern const KnobRecord FmMixKnobs[];
 extern const KnobRecord FmRepositionKnobs[];
 extern const KnobRecord FmMultiKnobs[];
 extern const KnobRecord FmPatternPositionKnobs[];

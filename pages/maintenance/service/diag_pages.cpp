@@ -17,6 +17,9 @@
 #include "framememory/file_jobs.h"
 #include "pages/maintenance/diagnosis.h"
 #include "pages/maintenance/self_diagnosis.h"
+#if SW_ME_COUNT == 4
+#include "build4/ui_unit4.h"
+#endif
 
 namespace {
 
@@ -71,6 +74,18 @@ void FillStatus() {
   if (ActivePnlCount > 0) AddEntries(ActivePnl[0], kPanelSlots);
   for (DeviceRecord& dcu : DcuRecords) AddEntries(&dcu, kPanelSlots);
   for (int32_t i = 0; i < KfxRecordCount && i < DEVICE_RECORDS; ++i) AddEntries(&KfxRecords[i], kKfxSlots);
+#if SW_ME_COUNT == 4
+  // swmenu4: the integrated panel's UI unit after the KFX units.
+  for (int32_t i = 0; i < UI_UNIT_RECORDS && g_rows < LIST_MAX_ROWS; ++i) {
+    UiUnitRecord& u = UiUnitStatus[i];
+    if (u.status < 128) continue;
+    List_SetCell(kList, 0, g_rows, NumString(g_rows + 1));
+    List_SetCell(kList, 1, g_rows, u.time);
+    List_SetCell(kList, 2, g_rows, "UI");
+    List_SetCell(kList, 3, g_rows, u.text);
+    ++g_rows;
+  }
+#endif
   List_Refresh(kList);
 }
 

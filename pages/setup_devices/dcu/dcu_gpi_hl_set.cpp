@@ -181,12 +181,7 @@ void FillPicker() {
     if (g.table) NB_SetRange(2, 1, g.count > 0 ? g.count : 1);
     if (g.table == PnlGpiFormatChoices && FormatPage()) NB_SetRange(1, 1, g.fc_rows);
   }
-  List_Clear(4);
-  for (int32_t i = 0; i < g.count; ++i) {
-    List_SetCell(4, 0, i, g.picker[i].number);
-    List_SetCell(4, 1, i, g.picker[i].entry->name);
-  }
-  List_Refresh(4);
+  GpiHlPicker_Show(4, g.picker, g.count);
 }
 
 void ShowItemRow() {

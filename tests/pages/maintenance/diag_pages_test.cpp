@@ -16,6 +16,9 @@
 #include "pages/maintenance/service/diag_pages.h"
 #include "pages/maintenance/self_diagnosis.h"
 #include "tests/core/model_link.h"
+#if SW_ME_COUNT == 4
+#include "build4/ui_unit4.h"
+#endif
 #include "tests/pages/operation/operation_page_support.h"
 
 namespace {
@@ -112,6 +115,20 @@ TEST_F(DiagPages, TheStatusPageListsTheErrorsOfEveryUnitInOrder) {
   EXPECT_EQ(List_GetRowCount(1), build::FourMe ? 2 : 1);
   EXPECT_EQ(CellOf(1, 3, 0), "later");
 }
+
+#if SW_ME_COUNT == 4
+TEST_F(DiagPages, FourMeListsTheUiUnitsErrors) {
+  UiUnitStatus[3].status = 130;
+  std::snprintf(UiUnitStatus[3].text, sizeof UiUnitStatus[3].text, "PowerA");
+  UiUnitStatus[4].status = 127;
+  Show(DIAG_ERROR_STATUS_PAGE);
+  ASSERT_EQ(List_GetRowCount(1), 1) << "status 127 is no error";
+  EXPECT_EQ(CellOf(1, 2, 0), "UI");
+  EXPECT_EQ(CellOf(1, 3, 0), "PowerA");
+  UiUnitStatus[3] = UiUnitRecord{};
+  UiUnitStatus[4] = UiUnitRecord{};
+}
+#endif
 
 TEST_F(DiagPages, ErrorPopupTogglesTheSettingAndTellsTheServer) {
   Show(DIAG_ERROR_STATUS_PAGE);

@@ -20,6 +20,7 @@
 #include "core/paths.h"
 #include "core/predicates.h"
 #include "core/text.h"
+#include "framememory/framememory.h"
 #include "kit/draw.h"
 #include "kit/text.h"
 #include "pages/operation/me_family.h"
@@ -168,6 +169,8 @@ void ApplyModelRules(const SideRecord* table, int32_t rows, TableKind kind) {
     Disable(2);
     Disable(3);
   }
+  // Frame Mem: the External Device area needs a switcher that can drive an external disk.
+  if (rows >= 6 && LabelIs(table[5], "External\nDevice") && !FmHdd_IsAvailable()) Disable(5);
   if (rows >= 2 && LabelIs(table[0], "Ch1 - Ch4") && Dme1ModelIs5()) {
     VFObjects[0].label = "Ch1 - Ch2";
     if (ActiveDmeCount < 2) Disable(1);

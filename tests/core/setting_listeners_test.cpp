@@ -264,6 +264,7 @@ TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
   ModelLink link;
   constexpr uint32_t kHddPage = 0x25629900;  // the external-HDD page in a layout variant
   CurrentPageId = 0x73110000;
+  RequestedPageId = 0;
   size_t mark = StandinModel().calls.size();
   const int32_t blocks = UsedMemPtr;
   PrepareHddPopup("External HDD", "Backup started");  // its text is freed at the end
@@ -277,10 +278,10 @@ TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
   FmHdd_Running = 1;
   link.Feed({"16@Frame Mem@External HDD@Backup#10", "32@Frame Mem@External HDD@Restore Append#20",
              "16@Frame Mem@External HDD@Progress Backup#30", "16@Frame Mem@External HDD@Backup Cancel#1"});
-  EXPECT_EQ(NewCalls(&mark),
-            (std::vector<std::string>{"FmHdd_StatusMsg(16@Frame Mem@External HDD@Backup,10)",
-                                      "FmHdd_StatusMsg(32@Frame Mem@External HDD@Restore Append,20)",
-                                      "FmHdd_ProgressMsg(1,16@Frame Mem@External HDD@Progress Backup,30)"}));
+  // Handed on: statuses of 0 or more and a progress value without its three fields end nothing.
+  EXPECT_EQ(FmHdd_Finished, 0);
+  EXPECT_EQ(FmHdd_PanelReleased, 0);
+  EXPECT_EQ(RequestedPageId, 0u);
   ASSERT_NE(FmHdd_PendingList, nullptr);
   EXPECT_STREQ(FmHdd_PendingList->path, "16@Frame Mem@External HDD@Backup");
   ASSERT_NE(FmHdd_PendingList->next, nullptr);

@@ -106,7 +106,7 @@ const RuleCase kCases[] = {
     {"BusyMeMisc6", [] { FmHdd_SetBusy(kHddPage, 1); }, 0x11760005, 0x11700000},
     {"BusyFrameMemory6", [] { FmHdd_SetBusy(kHddPage, 1); }, 0x21600005, 0x21600001},
     {"BusyReleased", [] { FmHdd_SetBusy(kHddPage, 1); FmHdd_PanelReleased = 1; }, 0x62110000, 0x62110000},
-    {"BusyOwnPage", [] { NewFrameMemoryMode = 1; FmHdd_SetBusy(kHddPage, 1); }, kHddPage, kHddPage},
+    {"BusyOwnPage", [] { NewFrameMemoryMode = 1; OneSwitcher(); FmHdd_SetBusy(kHddPage, 1); }, kHddPage, kHddPage},
     {"BusyFilePage", [] { File_SetBusy(0x71210000, 1); }, 0x62110000, 0x62100000},
     {"BusyOwnFilePage", [] { File_SetBusy(0x71210000, 1); }, 0x71210000, 0x71210000},
     // Key transitions.

@@ -30,29 +30,6 @@
 #include "kit/draw.h"
 #include "kit/text.h"
 
-const ButtonRecord Fm2HddFormatButtons[] = {
-    {49, "Refresh\nStatus", nullptr, BT_MOMENTARY, 112, 448, 196, 513, BT_GENERIC,
-     {"LOCAL@External HDD@Refresh Status#0"}, KNOB_NONE, 0},
-    {51, "Format", nullptr, BT_MOMENTARY, 308, 448, 392, 513, BT_GENERIC,
-     {"LOCAL@External HDD@15 Partition Format#*"}, KNOB_NONE, 0},
-    {},
-};
-
-const ButtonRecord Fm2HddBackupButtons[] = {
-    {49, "Refresh\nStatus", nullptr, BT_MOMENTARY, 112, 448, 196, 513, BT_GENERIC,
-     {"LOCAL@External HDD@Refresh Status#1"}, KNOB_NONE, 0},
-    {50, "Rename", nullptr, BT_JUMP_KEY, 210, 448, 294, 513, BT_GENERIC, {"LOCAL@External HDD@Rename#*"}, KNOB_NONE, 0},
-    {51, "Replace", "Restore", BT_MOMENTARY, 308, 448, 392, 513, BT_GENERIC,
-     {"LOCAL@External HDD@Restore Replace#*"}, KNOB_NONE, 0},
-    {52, "Append", "Restore", BT_MOMENTARY, 406, 448, 490, 513, BT_GENERIC,
-     {"LOCAL@External HDD@Restore Append#*"}, KNOB_NONE, 0},
-    {53, "Replace", "Backup", BT_MOMENTARY, 504, 448, 588, 513, BT_GENERIC,
-     {"LOCAL@External HDD@Backup Replace#*"}, KNOB_NONE, 0},
-    {54, "Append", "Backup", BT_MOMENTARY, 602, 448, 686, 513, BT_GENERIC,
-     {"LOCAL@External HDD@Backup Append#*"}, KNOB_NONE, 0},
-    {},
-};
-
 // The partition list beside the device box: name, directory 1 and the file counts.
 const ListRecord Fm2HddLists[] = {
     {1, 3, 8, 100, 180, {nullptr, "Directory", "Num of Files"}, {110, 130, 130}, {LIST_SEPARATOR_NONE, 0}, 0, 1, 0, 180, 430, 0},

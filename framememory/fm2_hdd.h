@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "components/buttons.h"
 #include "components/knobs.h"
 #include "components/list.h"
 #include "core/page_record.h"
@@ -47,8 +46,8 @@ extern HddPartitionEntry HddPartitions[FM2_HDD_PARTITIONS];
 // The finished operation of the shared words: 0 restore, 1 backup.
 extern int32_t FmHdd_FinishedOp;
 
-extern const ButtonRecord Fm2HddFormatButtons[];
-extern const ButtonRecord Fm2HddBackupButtons[];
+// The pages' keys are those of the thumbnail edition's External HDD pages: FmHddFormatButtons and
+// FmHddBackupButtons (framememory/fm_thumb_pages.h).
 extern const ListRecord Fm2HddLists[];
 extern const KnobRecord Fm2HddKnobs[];
 extern const PageProcPair Fm2HddFormatPair;  // pair 105

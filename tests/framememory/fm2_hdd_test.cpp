@@ -12,11 +12,14 @@
 #include "core/pages.h"
 #include "core/predicates.h"
 #include "framememory/fm2_hdd.h"
+#include "framememory/fm_thumb_pages.h"
 #include "tests/framememory/fm_harness.h"
 #include "tests/support/screen.h"
 
 namespace {
 
+using fm_test::TopText;
+using fm_test::TopTitle;
 using page_test::Has;
 
 constexpr uint32_t kAreaTop = 0x25600000;
@@ -35,9 +38,9 @@ SideRecord kSide[] = {  // the column rewrites its targets
 const PageRecord kPages[] = {
     {kAreaTop, {"Frame Mem", "External Device"}, {{KIND_SIDE, kSide, 6}}},
     {kFormatPage, {"Frame Mem", "External Device", "Format"},
-     {{KIND_SIDE, kSide, 6}, {KIND_BUTTONS, Fm2HddFormatButtons, 0}, {KIND_PAGE_CODE, &Fm2HddFormatPair, 0}}},
+     {{KIND_SIDE, kSide, 6}, {KIND_BUTTONS, FmHddFormatButtons, 0}, {KIND_PAGE_CODE, &Fm2HddFormatPair, 0}}},
     {kBackupPage, {"Frame Mem", "External Device", "Backup/Restore"},
-     {{KIND_SIDE, kSide, 6}, {KIND_BUTTONS, Fm2HddBackupButtons, 0}, {KIND_LIST, Fm2HddLists, 0},
+     {{KIND_SIDE, kSide, 6}, {KIND_BUTTONS, FmHddBackupButtons, 0}, {KIND_LIST, Fm2HddLists, 0},
       {KIND_KNOBS, Fm2HddKnobs, 0}, {KIND_PAGE_CODE, &Fm2HddBackupPair, 0}}},
     {kFolderPage, {"Frame Mem", "Folder"}, {{KIND_SIDE, kSide, 5}}},
     {kEffectTop, {"Effect"}, {}},
@@ -86,14 +89,6 @@ class Fm2Hdd : public fm_test::FmTest {
       if (t->entries[i].id >= 896 && t->entries[i].id < 898) t->entries[i].state = t->entries[i].id == 896 ? 2 : 1;
   }
   void Button(const char* path) { DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path), 0, 0, 0); }
-  static std::string TopText() {
-    const char* t = Popup_Text(GetTopPopup());
-    return t ? t : "";
-  }
-  static std::string TopTitle() {
-    const PaneRecord* p = page_test::TopPane();
-    return p && p->title ? p->title : "";
-  }
   static int32_t Percent(int32_t pane) {
     const PaneRecord* p = Popup_Find(pane);
     return p ? static_cast<int32_t>(p->word[0]) : -1;

@@ -81,6 +81,16 @@ inline intptr_t PaneState(int32_t pane) {
   return p ? p->word[6] : -99;
 }
 
+// The top pane's text and title ("" when none).
+inline std::string TopText() {
+  const char* t = Popup_Text(GetTopPopup());
+  return t ? t : "";
+}
+inline std::string TopTitle() {
+  const PaneRecord* p = page_test::TopPane();
+  return p && p->title ? p->title : "";
+}
+
 class FmTest : public page_test::PageTest {
  protected:
   void SetUp() override {

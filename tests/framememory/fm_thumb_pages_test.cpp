@@ -14,6 +14,8 @@
 
 namespace {
 
+using fm_test::TopText;
+using fm_test::TopTitle;
 using page_test::Has;
 using page_test::Starting;
 
@@ -74,14 +76,6 @@ class ThumbPages : public fm_test::FmTest {
   }
   void Answer(int32_t key) { TouchPaneKey(key); }
   void Button(const char* path) { DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path), 0, 0, 0); }
-  static std::string TopText() {
-    const char* t = Popup_Text(GetTopPopup());
-    return t ? t : "";
-  }
-  static std::string TopTitle() {
-    const PaneRecord* p = page_test::TopPane();
-    return p && p->title ? p->title : "";
-  }
 
   std::vector<std::string> all_;
 };

@@ -31,6 +31,10 @@
 #include "pages/setup_panel/tenkey_region_assign.h"
 #include "pages/setup_panel/xpt_pages.h"
 #include "pages/setup_system/eng_setup.h"
+#if SW_ME_COUNT == 4
+#include "build4/panel_serial4.h"
+#include "build4/panel_tally4.h"
+#endif
 
 namespace {
 
@@ -274,6 +278,16 @@ const PageRecord EngPanelPages[] = {
      {PNL_PREFS_TITLE, build::FourMe ? "Xpt Module Src/Reg Btn Assign" : "Key2/4 Bus Button Assign"},
      {SubFrame(PREFS_UTILITY_PAGE), Side(), PrefsTabs(), Lists(PrefsAssignLists),
       Buttons(KeyBusButtonAssignButtons), Knobs(KeyBusButtonAssignKnobs), Code(KeyBusButtonAssignPair)}},
+#if SW_ME_COUNT == 4
+    // Device Interface > Serial Port Assign: the panel's REMOTE1-REMOTE4 and their setting pages.
+    {PNL_SERIAL_PORT_ASSIGN_PAGE, {PNL_GPI_TITLE, "Serial Port Assign"},
+     {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelSerialPortAssignButtons),
+      Lists(PanelSerialPortAssignLists), Knobs(PanelSerialPortAssignKnobs), Code(PanelSerialPortAssignPair)}},
+    // The page creates its own knob column.
+    {PNL_TALLY_GPI_OUTPUT_PAGE, {PNL_GPI_TITLE, "Tally/GPI Output Config"},
+     {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelTallyGpiOutputButtons),
+      Lists(PanelTallyGpiOutputLists), Knobs(), Code(PanelTallyGpiOutputPair)}},
+#endif
     // Device Interface > GPI; the Format form's layouts follow the H/L Set page, whose lock entry they share.
     {PNL_GPI_INPUT_PAGE, {PNL_GPI_TITLE, "GPI Input"},
      {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelGpiInputButtons),

@@ -42,3 +42,25 @@ extern const KnobRecord PanelSerialPortAssignKnobs[];
 extern const PageProcPair PanelSerialPortAssignPair;
 int32_t PanelSerialPortAssignPage_Init(int32_t on);
 int32_t PanelSerialPortAssignPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+
+// ---- The setting pages (DDR VD9P has a page pair but no page record) ----
+extern const ButtonRecord PanelPBusSettingButtons[], PanelVtrSettingButtons[], PanelVdcpSettingButtons[],
+    PanelExtVtrSettingButtons[];
+extern const ListRecord PanelPBusSettingLists[], PanelVtrSettingLists[], PanelVd9pSettingLists[],
+    PanelVdcpSettingLists[], PanelSimpleVdcpSettingLists[], PanelExtVtrSettingLists[];
+extern const KnobRecord PanelPBusSettingKnobs[], PanelVtrSettingKnobs[], PanelVd9pSettingKnobs[],
+    PanelVdcpSettingKnobs[], PanelSimpleVdcpSettingKnobs[], PanelExtVtrSettingKnobs[];
+extern const PageProcPair PanelPBusSettingPair, PanelVtrSettingPair, PanelVd9pSettingPair, PanelVdcpSettingPair,
+    PanelSimpleVdcpSettingPair, PanelExtVtrSettingPair;
+int32_t PanelPBusSettingPage_Init(int32_t on);
+int32_t PanelPBusSettingPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t PanelVtrSettingPage_Init(int32_t on);
+int32_t PanelVtrSettingPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t PanelVd9pSettingPage_Init(int32_t on);
+int32_t PanelVd9pSettingPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t PanelVdcpSettingPage_Init(int32_t on);
+int32_t PanelVdcpSettingPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t PanelSimpleVdcpSettingPage_Init(int32_t on);
+int32_t PanelSimpleVdcpSettingPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+int32_t PanelExtVtrSettingPage_Init(int32_t on);
+int32_t PanelExtVtrSettingPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);

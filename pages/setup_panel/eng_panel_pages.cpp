@@ -279,10 +279,26 @@ const PageRecord EngPanelPages[] = {
      {SubFrame(PREFS_UTILITY_PAGE), Side(), PrefsTabs(), Lists(PrefsAssignLists),
       Buttons(KeyBusButtonAssignButtons), Knobs(KeyBusButtonAssignKnobs), Code(KeyBusButtonAssignPair)}},
 #if SW_ME_COUNT == 4
+#define PNL_SERIAL_SETTING_TITLE "Engineering Setup", "Panel", "Device Interface", "Serial Port Asgn"
     // Device Interface > Serial Port Assign: the panel's REMOTE1-REMOTE4 and their setting pages.
     {PNL_SERIAL_PORT_ASSIGN_PAGE, {PNL_GPI_TITLE, "Serial Port Assign"},
      {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelSerialPortAssignButtons),
       Lists(PanelSerialPortAssignLists), Knobs(PanelSerialPortAssignKnobs), Code(PanelSerialPortAssignPair)}},
+    {PNL_PBUS_SETTING_PAGE, {PNL_SERIAL_SETTING_TITLE, "P-Bus Setting"},
+     {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelPBusSettingButtons),
+      Lists(PanelPBusSettingLists), Knobs(PanelPBusSettingKnobs), Code(PanelPBusSettingPair)}},
+    {PNL_VTR_SETTING_PAGE, {PNL_SERIAL_SETTING_TITLE, "VTR Setting"},
+     {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelVtrSettingButtons),
+      Lists(PanelVtrSettingLists), Knobs(PanelVtrSettingKnobs), Code(PanelVtrSettingPair)}},
+    {PNL_VDCP_SETTING_PAGE, {PNL_SERIAL_SETTING_TITLE, "DDR VDCP Setting"},
+     {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelVdcpSettingButtons),
+      Lists(PanelVdcpSettingLists), Knobs(PanelVdcpSettingKnobs), Code(PanelVdcpSettingPair)}},
+    {PNL_EXT_VTR_SETTING_PAGE, {PNL_SERIAL_SETTING_TITLE, "Extend VTR Setting"},
+     {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelExtVtrSettingButtons),
+      Lists(PanelExtVtrSettingLists), Knobs(PanelExtVtrSettingKnobs), Code(PanelExtVtrSettingPair)}},
+    {PNL_SIMPLE_VDCP_SETTING_PAGE, {PNL_SERIAL_SETTING_TITLE, "Simple VDCP Setting"},
+     {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelVdcpSettingButtons),
+      Lists(PanelSimpleVdcpSettingLists), Knobs(PanelSimpleVdcpSettingKnobs), Code(PanelSimpleVdcpSettingPair)}},
     // The page creates its own knob column.
     {PNL_TALLY_GPI_OUTPUT_PAGE, {PNL_GPI_TITLE, "Tally/GPI Output Config"},
      {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelTallyGpiOutputButtons),

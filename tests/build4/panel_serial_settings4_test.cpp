@@ -1,0 +1,185 @@
+// The setting pages of the panel's serial ports: the subscriptions of the current port, the values
+// shown, the puts of the keys and the knobs, the lock, and the way back to Serial Port Assign when
+// the port's device type has changed.
+#include <string>
+#include <vector>
+
+#include "build4/panel_serial4.h"
+#include "core/devices.h"
+#include "tests/pages/setup_devices/dcu_serial_harness.h"
+#include "tests/support/setup_lock.h"
+
+namespace {
+
+using namespace dcu_serial_test;
+
+const std::string kBase = "Engineering Setup@Panel@Device Interface@Serial Port Assign";
+
+class PanelSettingTest : public DcuSerialTest {
+ protected:
+  void SetUp() override {
+    DcuSerialTest::SetUp();
+    for (PanelSerialPortRecord& r : PanelSerialPorts) r = PanelSerialPortRecord{};
+    rate_ = SwrFrameRate;
+    SwrFrameRate = 29.97;
+  }
+  void TearDown() override {
+    SwrFrameRate = rate_;
+    DcuSerialTest::TearDown();
+  }
+  // Opens a setting page for port n (1..4) of that type.
+  void Open(uint32_t page, int port, const char* type) {
+    PanelSerialPort_StoreDeviceType(port, type);
+    PanelSerialPort_StoreName(port, "CAM");
+    PanelSerialCurrentPort = static_cast<uint32_t>(port - 1);
+    Show(page);
+  }
+  void SettingRow(int32_t row, int32_t visible, int32_t y0 = 140) { TouchRowOf(2, 110, y0, visible, row); }
+
+ private:
+  double rate_ = 0;
+};
+
+TEST_F(PanelSettingTest, VtrSubscribesItsPortAndSendsSourceAndConstants) {
+  Open(PNL_VTR_SETTING_PAGE, 3, "VTR");
+  ASSERT_EQ(CurrentPageId, PNL_VTR_SETTING_PAGE);
+  const std::vector<std::string> adds = Starting(Sent(), "add " + kBase);
+  ASSERT_EQ(adds.size(), 17u);
+  EXPECT_EQ(adds[0], "add " + kBase + "@VTR@VTR Source@3");
+  EXPECT_EQ(adds[1], "add " + kBase + "@VTR@VTR Constant@3@1");
+  EXPECT_EQ(adds[16], "add " + kBase + "@VTR@VTR Constant@3@16");
+  EXPECT_EQ(CellOf(1, 0, 0), "3");
+  EXPECT_EQ(CellOf(1, 2, 0), "CAM");
+  Push({kBase + "@VTR@VTR Constant@3@1#255", kBase + "@VTR@VTR Constant@2@2#7", kBase + "@VTR@VTR Constant@3@17#1",
+        kBase + "@VTR@VTR Constant@3@3#256"});
+  EXPECT_EQ(CellOf(2, 2, 0), "ff");
+  EXPECT_EQ(CellOf(2, 2, 1), "00");
+  EXPECT_EQ(CellOf(2, 2, 2), "00");
+  TouchButton(53);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_HEXPAD);
+  AnswerBoxWith(intptr_t{0x1A});
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@VTR@VTR Constant@3@1#26"});
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@VTR@VTR Source@3#LTC"});
+  Push(kBase + "@VTR@VTR Source@3#VITC");
+  EXPECT_EQ(CellOf(1, 3, 0), "VITC");
+  EXPECT_TRUE(On(51));
+  Show(PNL_SERIAL_PORT_ASSIGN_PAGE);
+  EXPECT_EQ(Starting(Sent(), "remove " + kBase + "@VTR").size(), 17u);
+}
+
+TEST_F(PanelSettingTest, AChangedTypeSendsNoRemovesAndReturnsToSerialPortAssign) {
+  Open(PNL_VTR_SETTING_PAGE, 2, "VTR");
+  Sent();
+  PanelSerialPort_StoreDeviceType(2, "P-Bus");
+  Show(PNL_SERIAL_PORT_ASSIGN_PAGE);
+  EXPECT_TRUE(Starting(Sent(), "remove " + kBase + "@VTR").empty());
+  // Opened for a port of another type, the page gives way at once.
+  Open(PNL_VDCP_SETTING_PAGE, 1, "VTR");
+  EXPECT_TRUE(Starting(Sent(), "add " + kBase + "@DDR VDCP").empty());
+  Pass();
+  EXPECT_EQ(CurrentPageId, PNL_SERIAL_PORT_ASSIGN_PAGE);
+}
+
+TEST_F(PanelSettingTest, PBusSetsTheWholePanelsNamesAndDelays) {
+  Open(PNL_PBUS_SETTING_PAGE, 1, "P-Bus");
+  const std::vector<std::string> adds = Starting(Sent(), "add " + kBase + "@P-Bus");
+  ASSERT_EQ(adds.size(), 456u);
+  EXPECT_EQ(adds[0], "add " + kBase + "@P-Bus@Name@0@Set");
+  EXPECT_EQ(adds[1], "add " + kBase + "@P-Bus@Delay Set@0@Delay@1");
+  EXPECT_EQ(adds[455], "add " + kBase + "@P-Bus@Delay Set@23@Delay@18");
+  EXPECT_EQ(CellOf(3, 1, 2), "Trigger 0");
+  Push({kBase + "@P-Bus@Delay Set@0@Delay@1#61", kBase + "@P-Bus@Delay Set@0@Delay@2#60",
+        kBase + "@P-Bus@Name@3@Set#LONGNAME123"});
+  EXPECT_EQ(CellOf(3, 2, 0), "0");
+  EXPECT_EQ(CellOf(3, 2, 1), "60");
+  EXPECT_EQ(CellOf(2, 1, 3), "LONGNAME");
+  Knob(1, 7);
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Name@7@Set#ID7"});
+  Knob(2, 3);
+  Knob(3, 12);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Delay Set@7@Delay@3#12"});
+  TouchButton(49);
+  AnswerBoxWith("  CAMERA 12  ");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Name@7@Set#CAMERA 1"});
+}
+
+TEST_F(PanelSettingTest, DdrVdcpKeysAndValues) {
+  Open(PNL_VDCP_SETTING_PAGE, 4, "DDR VDCP");
+  const std::vector<std::string> adds = Starting(Sent(), "add " + kBase);
+  ASSERT_EQ(adds.size(), 14u);
+  EXPECT_EQ(adds[0], "add " + kBase + "@DDR VDCP Setting@DDR Type@4");
+  EXPECT_EQ(adds[6], "add " + kBase + "@DDR VDCP Setting@DDR Constant@4@Video Port");
+  const std::string v = kBase + "@DDR VDCP Setting@";
+  Push({v + "Loop@4#true", v + "DDR Type@4#Recorder", v + "DDR Constant@4@Stop Delay#40", v + "TC Source@4#SOM"});
+  EXPECT_TRUE(On(21));
+  EXPECT_TRUE(On(50));
+  EXPECT_TRUE(On(54));
+  EXPECT_EQ(CellOf(1, 3, 0), "Recorder");
+  EXPECT_EQ(CellOf(2, 2, 4), "40");
+  TouchButton(21);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + v + "Loop@4#false"});
+  Push(v + "Loop@4#false");
+  TouchButton(21);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + v + "Loop@4#true"});
+  TouchButton(53);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + v + "TC Source@4#Zero"});
+  Knob(1, 5);
+  EXPECT_EQ(KnobValue(2), 40);
+  Knob(2, 41);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + v + "DDR Constant@4@Stop Delay#41"});
+  Knob(1, 1);
+  const KnobObject* value = KnobWithId(2);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->maximum, 127);
+  EXPECT_FALSE(Greyed(5));
+  // An unknown DDR type empties the field.
+  Push(v + "DDR Type@4#R/P");
+  EXPECT_EQ(CellOf(1, 3, 0), "");
+}
+
+TEST_F(PanelSettingTest, SimpleVdcpRangesAndTheFrameRate) {
+  SwrFrameRate = 25;
+  Open(PNL_SIMPLE_VDCP_SETTING_PAGE, 1, "Simple VDCP");
+  EXPECT_TRUE(Greyed(5));
+  EXPECT_TRUE(Greyed(6));
+  Knob(1, 9);
+  const KnobObject* value = KnobWithId(2);
+  ASSERT_NE(value, nullptr);
+  EXPECT_EQ(value->minimum, 1);
+  EXPECT_EQ(value->maximum, 10);
+  Knob(1, 1);
+  value = KnobWithId(2);
+  EXPECT_EQ(value->minimum, 0);
+  EXPECT_EQ(value->maximum, 127);
+  SwrFrameRate = 50;
+  Open(PNL_VDCP_SETTING_PAGE, 1, "DDR VDCP");
+  EXPECT_TRUE(Greyed(5));
+}
+
+TEST_F(PanelSettingTest, ExtendedVtrAndTheLock) {
+  Open(PNL_EXT_VTR_SETTING_PAGE, 2, "Extended VTR");
+  EXPECT_EQ(Starting(Sent(), "add " + kBase + "@Extended VTR@DODova Constant@2@").size(), 4u);
+  Push({kBase + "@Extended VTR@DODova Constant@2@Stop Delay#9", kBase + "@Extended VTR@DODova Constant@2@Other#9"});
+  EXPECT_EQ(CellOf(2, 2, 3), "9");
+  Knob(1, 4);
+  Knob(2, 200);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@Extended VTR@DODova Constant@2@Stop Delay#200"});
+  for (uint32_t page : {PNL_EXT_VTR_SETTING_PAGE, PNL_PBUS_SETTING_PAGE}) {
+    ScopedSetupLock lock(page);
+    const char* type = page == PNL_PBUS_SETTING_PAGE ? "P-Bus" : "Extended VTR";
+    Open(page, 2, type);
+    EXPECT_EQ(KnobWithId(page == PNL_PBUS_SETTING_PAGE ? 3 : 2), nullptr) << std::hex << page;
+  }
+}
+
+TEST_F(PanelSettingTest, TheVd9pPageHasAPairButNoRecord) {
+  EXPECT_EQ(FindPage_Plain(0, 0x73250008), nullptr);
+  EXPECT_NE(PanelVd9pSettingPair.init, nullptr);
+}
+
+}  // namespace

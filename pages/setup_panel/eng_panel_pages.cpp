@@ -34,6 +34,7 @@
 #if SW_ME_COUNT == 4
 #include "build4/panel_serial4.h"
 #include "build4/panel_tally4.h"
+#include "build4/user_color4.h"
 #endif
 
 namespace {
@@ -246,6 +247,11 @@ const PageRecord EngPanelPages[] = {
     {0x73220011, {PNL_XPT_TITLE, "Mixer Xpt Assign"},
      {SubFrame(kXptAssignPage), Side(), XptTabs(), Lists(XptMixerLists), Buttons(XptMixerButtons),
       Knobs(XptMixerKnobs), Code(XptMixerPair)}},
+#if SW_ME_COUNT == 4
+    {PNL_USER_COLOR_SELECT_PAGE, {PNL_XPT_TITLE, "Src Name/Src Color", "User Color Select"},
+     {SubFrame(0x73220006), Side(), XptTabs(), Lists(), Buttons(PanelXptUserColorSelectButtons), Knobs(),
+      Code(PanelXptUserColorSelectPair)}},
+#endif
 #if SW_ME_COUNT == 5
     {0x73230000, {PNL_AUX_TITLE},
      {Frame(), Side(), AuxTabs(), Lists(AuxAssignLists), Buttons(AuxAssignButtons), Knobs(AuxAssignKnobs),

@@ -1,0 +1,86 @@
+// User Color Select: targets and swatches touched, the "Undefined" mark of a changed target, the
+// puts of Execute and the server's values.
+#include <string>
+#include <vector>
+
+#include "build4/user_color4.h"
+#include "tests/pages/setup_devices/gpi_harness.h"
+#include "tests/support/setup_lock.h"
+
+namespace {
+
+using namespace gpi_test;
+
+const std::string kItem = PNL_USER_COLOR_ITEM;
+
+class UserColorTest : public GpiPageTest {
+ protected:
+  void SetUp() override {
+    GpiPageTest::SetUp();
+    Model(2048, true);
+  }
+  // Yellow pixels in the "Undefined" field of target t (0..2).
+  static int YellowIn(int t) {
+    const int y1 = 210 + 76 * t;
+    int n = 0;
+    for (int y = y1 - 10; y <= y1 + 2; ++y)
+      for (int x = 140; x <= 207; ++x) n += Probe(x, y) == RgbColor{0xFFFF00};
+    return n;
+  }
+  // The colour field of target t.
+  static RgbColor FieldOf(int t) { return Probe(240, 190 + 76 * t); }
+  void Open() {
+    Show(PNL_USER_COLOR_SELECT_PAGE);
+    Sent();
+  }
+};
+
+TEST_F(UserColorTest, ASwatchChangesTheTargetAndExecutePutsIt) {
+  Show(PNL_USER_COLOR_SELECT_PAGE);
+  ASSERT_EQ(CurrentPageId, PNL_USER_COLOR_SELECT_PAGE);
+  EXPECT_EQ(Starting(Sent(), "add " + kItem), std::vector<std::string>{"add " + kItem});
+  Push({kItem + "#1,1", kItem + "#2,1", kItem + "#3,1"});
+  Touch(205, 187);
+  Touch(562, 184);
+  Pass();
+  EXPECT_GT(YellowIn(0), 0);
+  EXPECT_EQ(FieldOf(0), RgbColor{0xB0FF00});
+  Touch(644, 480);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kItem + "#1,3"});
+  TouchButton(54);
+  EXPECT_TRUE(Puts().empty()) << "Execute clears the flags";
+  // The colour the server reported: no mark and nothing sent.
+  Touch(205, 187);
+  Touch(380, 184);
+  Pass();
+  EXPECT_EQ(YellowIn(0), 0);
+  TouchButton(54);
+  EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(UserColorTest, ThreeChangedTargetsSendThreePutsInOrder) {
+  Open();
+  Push({kItem + "#1,1", kItem + "#2,1", kItem + "#3,1"});
+  for (int t : {2, 0, 1}) {
+    Touch(205, 187 + 76 * t);
+    Touch(650, 240);  // swatch 8
+    Pass();
+  }
+  TouchButton(54);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kItem + "#1,8", "put " + kItem + "#2,8", "put " + kItem + "#3,8"}));
+}
+
+TEST_F(UserColorTest, ValuesOutsideTheTablesChangeNothing) {
+  Open();
+  Push(kItem + "#2,2");
+  EXPECT_EQ(FieldOf(1), RgbColor{0xFF9800});
+  Push({kItem + "#4,2", kItem + "#1,9", kItem + "#2", kItem + "#0,1", kItem + "#2,3,4"});
+  EXPECT_EQ(FieldOf(1), RgbColor{0xFF9800});
+  EXPECT_NE(FieldOf(0), RgbColor{0xFF9800});
+  ScopedSetupLock lock(PNL_USER_COLOR_SELECT_PAGE);
+  Show(PNL_USER_COLOR_SELECT_PAGE);
+  EXPECT_TRUE(Greyed(53));
+  EXPECT_TRUE(Greyed(54));
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 
 #include "build4/panel_serial4.h"
 #include "tests/pages/setup_devices/dcu_serial_harness.h"
+#include "tests/build4/panel4_harness.h"
 #include "tests/support/setup_lock.h"
 
 namespace {
@@ -14,10 +15,10 @@ using namespace dcu_serial_test;
 
 const std::string kAssign = PNL_SERIAL_ASSIGNMENT;
 
-class PanelSerialTest : public DcuSerialTest {
+class PanelSerialTest : public panel4_test::SettledPageTest<DcuSerialTest> {
  protected:
   void SetUp() override {
-    DcuSerialTest::SetUp();
+    SettledPageTest::SetUp();
     for (PanelSerialPortRecord& r : PanelSerialPorts) r = PanelSerialPortRecord{};
     PanelSerialCurrentPort = 0;
   }
@@ -50,6 +51,7 @@ TEST_F(PanelSerialTest, EntryAddsTypeThenNameOfEachPortAndLeavingRemovesThem) {
 
 TEST_F(PanelSerialTest, ATypeValueFillsTheRecordAndPortSettingOpensItsPage) {
   ShowAssign();
+  ASSERT_EQ(CurrentPageId, PNL_SERIAL_PORT_ASSIGN_PAGE);
   Push(TypeLine(3, "VTR"));
   EXPECT_STREQ(PanelSerialPorts[2].port_number, "3");
   EXPECT_STREQ(PanelSerialPorts[2].device_type, "VTR");

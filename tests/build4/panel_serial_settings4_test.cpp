@@ -7,6 +7,7 @@
 #include "build4/panel_serial4.h"
 #include "core/devices.h"
 #include "tests/pages/setup_devices/dcu_serial_harness.h"
+#include "tests/build4/panel4_harness.h"
 #include "tests/support/setup_lock.h"
 
 namespace {
@@ -15,17 +16,17 @@ using namespace dcu_serial_test;
 
 const std::string kBase = "Engineering Setup@Panel@Device Interface@Serial Port Assign";
 
-class PanelSettingTest : public DcuSerialTest {
+class PanelSettingTest : public panel4_test::SettledPageTest<DcuSerialTest> {
  protected:
   void SetUp() override {
-    DcuSerialTest::SetUp();
+    SettledPageTest::SetUp();
     for (PanelSerialPortRecord& r : PanelSerialPorts) r = PanelSerialPortRecord{};
     rate_ = SwrFrameRate;
     SwrFrameRate = 29.97;
   }
   void TearDown() override {
     SwrFrameRate = rate_;
-    DcuSerialTest::TearDown();
+    SettledPageTest::TearDown();
   }
   // Opens a setting page for port n (1..4) of that type.
   void Open(uint32_t page, int port, const char* type) {

@@ -5,6 +5,7 @@
 
 #include "build4/user_color4.h"
 #include "tests/pages/setup_devices/gpi_harness.h"
+#include "tests/build4/panel4_harness.h"
 #include "tests/support/setup_lock.h"
 
 namespace {
@@ -13,10 +14,10 @@ using namespace gpi_test;
 
 const std::string kItem = PNL_USER_COLOR_ITEM;
 
-class UserColorTest : public GpiPageTest {
+class UserColorTest : public panel4_test::SettledPageTest<GpiPageTest> {
  protected:
   void SetUp() override {
-    GpiPageTest::SetUp();
+    SettledPageTest::SetUp();
     Model(2048, true);
   }
   // Yellow pixels in the "Undefined" field of target t (0..2).

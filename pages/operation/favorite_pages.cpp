@@ -7,6 +7,7 @@
 #include "components/button_ops.h"
 #include "components/button_procs.h"
 #include "components/panes.h"
+#include "core/build_config.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
 #include "core/listener_support.h"
@@ -479,7 +480,7 @@ int32_t FavoritesGroupEditPage_Init(int32_t on) {
   Favorites_TakeRefresh();
   g_group_edit = Flags{};
   g_group_edit.data = 1;
-  EditEntryMessage();
+  if (!build::FourMe) EditEntryMessage();  // swmenu4 never shows the mismatch message
   return 0;
 }
 

@@ -10,6 +10,10 @@
 #include "pages/operation/misc_safe_title.h"
 #include "pages/operation/misc_transition.h"
 
+#if SW_ME_COUNT == 4
+#include "build4/misc_pages4.h"
+#endif
+
 namespace {
 
 // The side column remembers the page left in each area in these rows.
@@ -34,7 +38,7 @@ constexpr TabRecord kTransitionTabs[] = {
 };
 
 constexpr KnobRecord kNoKnobs[] = {{0, nullptr, 0, 0, 0, nullptr, 0}};
-constexpr ButtonRecord kNoButtons[] = {{}};
+[[maybe_unused]] constexpr ButtonRecord kNoButtons[] = {{}};
 
 constexpr PageComponent Frame() { return {KIND_FRAME, FRAME_STD, 0}; }
 constexpr PageComponent Side(uint32_t lit) { return {KIND_SIDE, g_misc_side, lit}; }
@@ -70,6 +74,11 @@ const PageRecord MiscPages[] = {
     // swmenu4 has an Aux Mix page of its own.
     {0x32320000, {"Misc", "Transition", "Aux Mix"},
      {Frame(), Side(kSideTransition), Tabs(kTransitionTabs, 2), Buttons(kNoButtons),
+      Lists(MiscAuxMixLists), Knobs(MiscAuxMixKnobs), Code(MiscAuxMixPair)}},
+#else
+    // swmenu4's form pairs the buses with an Aux Mix switch.
+    {0x32320000, {"Misc", "Transition", "Aux Mix"},
+     {Frame(), Side(kSideTransition), Tabs(kTransitionTabs, 2), Buttons(MiscAuxMixButtons4),
       Lists(MiscAuxMixLists), Knobs(MiscAuxMixKnobs), Code(MiscAuxMixPair)}},
 #endif
     {PAGE_TABLE_END, {}, {}},

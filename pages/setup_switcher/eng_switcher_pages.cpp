@@ -29,6 +29,10 @@
 #include "pages/setup_devices/switcher/remote_assign.h"
 #include "pages/setup_system/eng_setup.h"
 
+#if SW_ME_COUNT == 4
+#include "build4/key_ccr4.h"
+#endif
+
 namespace {
 
 constexpr KnobRecord kNoKnobs[] = {{0, nullptr, 0, 0, 0, nullptr, 0}};
@@ -242,6 +246,11 @@ const PageRecord EngSwitcherPages[] = {
     {0x73350003, {SW_KEY_WIPE_TITLE, "Bus CCR / Video Proc"},
      {SubFrame(kKeyWipePage), Side(), KeyWipeTabs(), Lists(SwitcherBusCcrLists), Buttons(SwitcherBusCcrButtons),
       Knobs(SwitcherBusCcrKnobs), Code(SwitcherBusCcrPair)}},
+#else
+    // The bus CCR of the compact switcher's 24 AUX buses.
+    {0x73350003, {SW_KEY_WIPE_TITLE, "CCR"},
+     {SubFrame(kKeyWipePage), Side(), KeyWipeTabs(), Lists(SwitcherKeyCcrLists), Buttons(SwitcherKeyCcrButtons),
+      Knobs(SwitcherKeyCcrKnobs), Code(SwitcherKeyCcrPair)}},
 #endif
     // Link: the menu of the four link pages; the Link Bus Select, GPI Link Adjust and M/E Link
     // page code builds its knobs for the model.

@@ -1,0 +1,151 @@
+// Frame Mem > Folder of the folder/clip edition on a test record: names refused, the lowest free
+// folder number, the default folder emptied instead of deleted, and its key rules.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "components/list.h"
+#include "core/pages.h"
+#include "framememory/fm2_folder.h"
+#include "tests/framememory/fm_harness.h"
+
+namespace {
+
+using fm_test::TopText;
+using page_test::Has;
+using page_test::Starting;
+
+constexpr uint32_t kFolderPage = 0x25510100;  // a test record of its own
+
+const PageRecord kPages[] = {
+    {kFolderPage, {"Frame Mem", "Folder"},
+     {{KIND_BUTTONS, Fm2FolderButtons, 0}, {KIND_LIST, Fm2FolderLists, 0}, {KIND_KNOBS, Fm2FolderKnobs, 0},
+      {KIND_PAGE_CODE, &Fm2FolderPair, 0}}},
+    {PAGE_TABLE_END, {}, {}},
+};
+
+class Fm2Folder : public fm_test::FmTest {
+ protected:
+  void SetUp() override {
+    FmTest::SetUp();
+    FileServiceOn();
+    NewFrameMemoryMode = 1;
+    Page_InstallTable(kPages);
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(50);
+    FMCtrl_ResetFolders();
+    Fm2FolderPage.first = 0;
+    Sent();
+  }
+  void TearDown() override {
+    for (int i = 0; i < 8 && GetTopPopup() != 0; ++i) ClosePopup(GetTopPopup());
+    if (Box_GetOpenKind() != 0) Box_Close();
+    Files([](FileService& f) { EXPECT_TRUE(f.Commands().empty()) << "the page sent a File@ command"; });
+    FMCtrl_SetRegMax(0);
+    FMCtrl_ResetFolders();
+    NewFrameMemoryMode = 0;
+    FmTest::TearDown();
+  }
+  const std::vector<std::string>& All() {
+    while (Net_TextQueueCount() > 0) send_client_command();
+    for (const std::string& l : Sent()) all_.push_back(l);
+    return all_;
+  }
+  void Button(const char* path) { DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path), 0, 0, 0); }
+  static bool Inhibited(int32_t id) { return page_test::ButtonOf(id)->inhibit != 0; }
+  // Register n (1-based) named name.
+  static void File(int32_t n, const std::string& name) {
+    FMCtrl_FileNameSenseMsg((std::to_string(n) + ",81," + name).c_str());
+  }
+  std::vector<std::string> all_;
+};
+
+TEST_F(Fm2Folder, NamesAreCheckedAndANewFolderTakesTheLowestFreeNumber) {
+  FMCtrl_FolderNameSenseMsg("1,A,3,C");
+  Show(kFolderPage);
+  ASSERT_EQ(FMCtrl_FolderCount(), 3);
+  // The keyboard box itself refuses the device names ("con", "com7", ...) and stays open.
+  Button("LOCAL@Frame Mem@Folder@New#true");
+  AnswerKeyboard("con");
+  EXPECT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  Box_Close();
+  Settle();
+  for (const char* bad : {"pwon_ld", "Default", "flash2"}) {
+    Button("LOCAL@Frame Mem@Folder@New#true");
+    AnswerKeyboard(bad);
+    EXPECT_EQ(TopText(), std::string("The name \"") + bad + "\" cannot be used.");
+    TouchPaneKey(1);
+  }
+  Button("LOCAL@Frame Mem@Folder@New#true");
+  AnswerKeyboard("");
+  EXPECT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  Box_Close();
+  EXPECT_TRUE(Starting(All(), "put Frame Mem@Folder@Rename").empty());
+
+  Button("LOCAL@Frame Mem@Folder@New#true");
+  AnswerKeyboard("news");
+  EXPECT_TRUE(Has(All(), "put Frame Mem@Folder@Rename#2,news"));
+  // An existing name (case aside) is refused; renaming a folder to its own name sends nothing.
+  Button("LOCAL@Frame Mem@Folder@New#true");
+  AnswerKeyboard("a");
+  EXPECT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  Box_Close();
+  DispatchMessage(LMSG_LISTSEL, 1, 1, 0, 0);
+  Button("LOCAL@Frame Mem@Folder@Rename#true");
+  AnswerKeyboard("a");
+  Button("LOCAL@Frame Mem@Folder@Rename#true");
+  AnswerKeyboard("b");
+  EXPECT_EQ(Starting(All(), "put Frame Mem@Folder@Rename"),
+            (std::vector<std::string>{"put Frame Mem@Folder@Rename#2,news", "put Frame Mem@Folder@Rename#1,b"}));
+}
+
+TEST_F(Fm2Folder, TheDefaultFolderIsEmptiedAndKept) {
+  FMCtrl_FolderNameSenseMsg("1,A");
+  Show(kFolderPage);
+  // An empty default folder selected alone cannot be deleted; a named folder can.
+  EXPECT_TRUE(Inhibited(35));
+  EXPECT_TRUE(Inhibited(34));
+  DispatchMessage(LMSG_LISTSEL, 1, 1, 0, 0);
+  EXPECT_FALSE(Inhibited(35));
+  EXPECT_FALSE(Inhibited(34));
+
+  File(1, "Mclp0001");
+  File(2, "Mclp0002");
+  File(3, "Mclp0003");
+  File(4, "Mabc");
+  File(5, "Sabc");
+  DispatchMessage(LMSG_FMCTRLCHANGE, 0, 0, 0, 0);
+  DispatchMessage(LMSG_LISTSEL, 1, 0, 0, 0);
+  EXPECT_FALSE(Inhibited(35));
+  All();
+  Button("LOCAL@Frame Mem@Folder@Delete#true");
+  TouchPaneKey(1);
+  clock_.ClearDelays();
+  EXPECT_EQ(Starting(All(), "put Frame Mem@Clip@Delete"), (std::vector<std::string>{"put Frame Mem@Clip@Delete#0,Mclp"}));
+  EXPECT_EQ(Starting(All(), "put Frame Mem@File@Delete Thumbnail"),
+            (std::vector<std::string>{"put Frame Mem@File@Delete Thumbnail@Single#Mabc",
+                                      "put Frame Mem@File@Delete Thumbnail@Single#Sabc"}));
+  // The sender waits 101 ms after the clip and 1 ms after each still file.
+  EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{101, 1, 1}));
+  EXPECT_FALSE(Has(All(), "put Frame Mem@Folder@Delete#0"));
+}
+
+TEST_F(Fm2Folder, TwelveFoldersInhibitNewAndASelectionMovesBack) {
+  FMCtrl_FolderNameSenseMsg("1,A,2,B,3,C,4,D,5,E,6,F,7,G,8,H,9,I,10,J,11,K");
+  Show(kFolderPage);
+  ASSERT_EQ(FMCtrl_FolderCount(), 12);
+  EXPECT_TRUE(Inhibited(33));
+  DispatchMessage(LMSG_KNOBVAR, 2, 3, 0, 0);
+  DispatchMessage(LMSG_KNOBVAR, 1, 12, 0, 0);
+  EXPECT_EQ(Fm2FolderPage.first, 9);
+  EXPECT_EQ(List_GetFirstSelectedRow(1), 9);
+  EXPECT_TRUE(List_IsRowSelected(1, 11));
+  All();
+  Button("LOCAL@Frame Mem@Folder@Delete#true");
+  TouchPaneKey(1);
+  EXPECT_EQ(Starting(All(), "put Frame Mem@Folder@Delete"), (std::vector<std::string>{
+      "put Frame Mem@Folder@Delete#9", "put Frame Mem@Folder@Delete#10", "put Frame Mem@Folder@Delete#11"}));
+}
+
+}  // namespace

@@ -656,7 +656,8 @@ void Resume() {
   const bool queued = FmHdd_PendingList != nullptr;
   ReplayQueued();
   const char* finished = FmHdd_FinishedOp == 1 ? "Backup" : "Restore";
-  if (queued && !FmHdd_Running) {
+  // Statuses of 0 or more leave no text: the end is then shown as "Completed." below.
+  if (queued && !FmHdd_Running && Fm2Hdd.resultText[0] != '\0') {
     ShowResult(finished);
     FmHdd_Running = 1;
   }

@@ -250,7 +250,7 @@ TEST_F(Fm2Hdd, BackupCarriesOnWhileTheOperatorIsAway) {
   Show(kEffectPage);
   EXPECT_EQ(Page_CurrentRecord()->id, kEffectTop);
   EXPECT_FALSE(Has(All(), "remove 16@Frame Mem@External HDD@Backup"));
-  Push("16@Frame Mem@External HDD@Progress Backup#0,50,0");
+  Push({"16@Frame Mem@External HDD@Backup#0", "16@Frame Mem@External HDD@Progress Backup#0,50,0"});
   EXPECT_EQ(FmHdd_Finished, 0);
   Push("16@Frame Mem@External HDD@Progress Backup#0,0,0");
   EXPECT_EQ(FmHdd_Finished, 1);

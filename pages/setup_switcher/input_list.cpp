@@ -19,6 +19,11 @@
 #include "pages/setup_switcher/input_table.h"
 #include "pages/setup_system/eng_setup.h"
 
+#if SW_ME_COUNT == 4
+#include "build4/switcher_pages4.h"
+#include "build4/unit_config.h"
+#endif
+
 #define SW_INPUT "Engineering Setup@Switcher@Input"
 #define SW_FC_ADJUST SW_INPUT "@FC Adjust"
 
@@ -129,13 +134,25 @@ void RefreshDelayKnob() {
   Local_PostF("LOCAL@Input@Frame Delay#%s", HasDelay(row) ? "true" : "false");
 }
 
+bool CompactFcButton() {
+#if SW_ME_COUNT == 4
+  if (SetupTargetModelType != 2048) return false;
+  SwitcherInputPage_UpdateFcButton(UnitConfig_FcConfig, Current());
+  return true;
+#else
+  return false;
+#endif
+}
+
 void ButtonRules() {
   if (SwInput_FcAltUsable()) {
     BT_SetInhibit(54, 0);
   } else {
     BT_SetInhibit(54, (!Format_FcUsable() || ThreeDMode) ? 1 : 0);
   }
-  if (SetupTargetModelType != 512) {
+  if (CompactFcButton()) {
+    // swmenu4's compact switcher decides the FC button by its FC configuration.
+  } else if (SetupTargetModelType != 512) {
     if (SwInput_FcAltUsable()) BT_SetInhibit(55, 0);
     else if (!Board_HasFc(0)) BT_SetInhibit(55, 1);
     else BT_SetInhibit(55, (!Swr_HasFunction31() && !ThreeDMode) ? 0 : 1);

@@ -3,7 +3,6 @@
 #include "build4/misc_pages4.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "components/button_ops.h"
@@ -104,11 +103,7 @@ int32_t MiscAuxMixPage_Init(int32_t on) {
   FillRows();
   MiscAuxMixPage_RefreshRows();
   Subscribe("add");
-  if (!RowInRange(MiscAuxMixCurrentRow)) MiscAuxMixCurrentRow = 0;
-  NB_SetVar(1, MiscAuxMixCurrentRow + 1);
-  NB_SetVar(2, std::atoi(MiscAuxMixRows[MiscAuxMixCurrentRow].rate));
-  List_SetCurrentRow(1, MiscAuxMixCurrentRow);
-  MiscAuxMixPage_PostAuxMix();
+  MiscAuxMixPage_ShowSelection();
   return 0;
 }
 

@@ -95,6 +95,15 @@ int32_t MiscAuxMixPage_KnobSelectRow(int32_t value) {
   return 0;
 }
 
+int32_t MiscAuxMixPage_ShowSelection() {
+  if (!RowInRange(MiscAuxMixCurrentRow)) MiscAuxMixCurrentRow = 0;
+  NB_SetVar(1, MiscAuxMixCurrentRow + 1);
+  ShowCurrentRate();
+  List_SetCurrentRow(1, MiscAuxMixCurrentRow);
+  AfterSelect(false);
+  return 0;
+}
+
 int32_t MiscAuxMixPage_OnRateValue(const char* path, const char* value) {
   if (!path) return -1;
   char text[NET_LINE_SIZE];
@@ -151,10 +160,7 @@ int32_t MiscAuxMixPage_Init(int32_t on) {
   FillRows();
   MiscAuxMixPage_RefreshRows();
   Subscribe("add");
-  if (!RowInRange(MiscAuxMixCurrentRow)) MiscAuxMixCurrentRow = 0;
-  NB_SetVar(1, MiscAuxMixCurrentRow + 1);
-  ShowCurrentRate();
-  List_SetCurrentRow(1, MiscAuxMixCurrentRow);
+  MiscAuxMixPage_ShowSelection();
   return 0;
 }
 

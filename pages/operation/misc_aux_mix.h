@@ -39,6 +39,9 @@ int32_t MiscAuxMixPage_SelectRow(int32_t row);
 // Knob 1 at value: list 1's current row becomes value - 1 and the selection follows it; -1 out of
 // range.
 int32_t MiscAuxMixPage_KnobSelectRow(int32_t value);
+// At opening: the kept selection (row 0 when out of range) on both knobs and list 1 (swmenu4 also
+// posts its Aux Mix state). 0.
+int32_t MiscAuxMixPage_ShowSelection();
 // A rate value of "Engineering Setup@Switcher@Output@Aux Mix@<n>@Transition Rate"; -1 for a path
 // of another shape.
 int32_t MiscAuxMixPage_OnRateValue(const char* path, const char* value);

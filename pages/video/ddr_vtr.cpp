@@ -73,9 +73,7 @@ bool IsAssignableEntry(int32_t entry) {
   return build::FourMe && entry >= DEVICE_FIRST_PANEL_PORT && entry < DEVICE_FIRST_PANEL_PORT + DEVICE_PANEL_PORTS;
 }
 
-bool IsKnownType(const char* type) {
-  return Equals(type, "VTR") || Equals(type, "DDR VD9P") || Equals(type, "AS ES-BUS");
-}
+bool IsKnownType(const char* type) { return DevicePorts_IsKnownType(type); }
 
 // The row takes the port's SCU, type and name; the shown row's form is redrawn.
 void CopyPortToRow(int32_t entry, int32_t device) {
@@ -110,10 +108,7 @@ bool OnPortValue(const char* path, const char* value) {
   } else if (Equals(item, "Name Set")) {
     SafeStrCopy(port.name, value, sizeof port.name);
   }
-  const uint32_t device = port.device;
-  if (device >= 1 && device <= DDR_VTR_DEVICES &&
-      DdrVtrDeviceTable[device - 1].port == static_cast<uint32_t>(entry))
-    CopyPortToRow(entry, static_cast<int32_t>(device - 1));
+  DevicePorts_UpdateDevice(entry);
   return true;
 }
 
@@ -227,6 +222,17 @@ int32_t DdrVtr_OpenTimecodeKeypad(const char* title, const char* maximum, const 
 }
 
 // ---- Serial ports ---------------------------------------------------------------------------
+
+bool DevicePorts_IsKnownType(const char* type) {
+  return Equals(type, "VTR") || Equals(type, "DDR VD9P") || Equals(type, "AS ES-BUS");
+}
+
+void DevicePorts_UpdateDevice(int32_t entry) {
+  if (entry < 0 || entry >= DEVICE_PORTS) return;
+  const uint32_t device = DevicePortTable[entry].device;
+  if (device >= 1 && device <= DDR_VTR_DEVICES && DdrVtrDeviceTable[device - 1].port == static_cast<uint32_t>(entry))
+    CopyPortToRow(entry, static_cast<int32_t>(device - 1));
+}
 
 void DevicePorts_Reset() {
   for (DevicePort& port : DevicePortTable) {

@@ -101,6 +101,11 @@ extern DdrVtrDeviceRow DdrVtrDeviceTable[DDR_VTR_DEVICES];
 int32_t DdrVtr_ShownDevice();
 void DdrVtr_SetShownDevice(int32_t device);
 
+// "VTR", "DDR VD9P" or "AS ES-BUS": the device types a port keeps (others are a blank).
+bool DevicePorts_IsKnownType(const char* type);
+// The device row that names the port entry as its own takes the port's SCU, type and name, and is
+// redrawn where the page shows it; nothing for a port without device.
+void DevicePorts_UpdateDevice(int32_t entry);
 // Every port empty, without SCU and device.
 void DevicePorts_Reset();
 // "<verb> <item>" for every serial-port item the Timeline pages follow.

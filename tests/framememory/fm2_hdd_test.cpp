@@ -63,6 +63,9 @@ class Fm2Hdd : public fm_test::FmTest {
   void TearDown() override {
     for (int i = 0; i < 8 && GetTopPopup() != 0; ++i) ClosePopup(GetTopPopup());
     FmHdd_SetBusy(0, 0);
+    NewFrameMemoryMode = 0;
+    Show(kEffectPage);  // the pages' "remove" lines are sent here, not in the next test
+    while (Net_TextQueueCount() > 0) send_client_command();
     FreeHddText();
     FmHdd_Finished = FmHdd_PanelReleased = FmHdd_Running = 0;
     for (int32_t i = 0; i < 2; ++i) SwrRecords[i].model_type = 0;

@@ -1,6 +1,7 @@
 // The page records of Engineering Setup > Router/Tally and KFX (0x736, 0x737).
 #include "components/frame.h"
 #include "core/page_tables.h"
+#include "pages/setup_dme_router/kfx/kfx_pages.h"
 #include "pages/setup_dme_router/router_tally/router_tally.h"
 #include "pages/setup_system/eng_setup.h"
 
@@ -19,6 +20,8 @@ constexpr PageComponent RtKnobs(const KnobRecord* knobs = kNoKnobs) { return {KI
 constexpr PageComponent RtCode(const PageProcPair& pair) { return {KIND_PAGE_CODE, &pair, 0}; }
 
 #define RT_TITLE "Engineering Setup", "Router/Tally"
+#define KFX_TITLE "Engineering Setup", "KFX"
+constexpr PageComponent KfxSide() { return EngSetup_SideColumn(ENG_SIDE_KFX); }
 
 }  // namespace
 
@@ -74,5 +77,14 @@ const PageRecord EngRouterKfxPages[] = {
      {RtSubFrame(0x73670000), RtSide(), RtTabs(ENG_ROUTER_TALLY_TAB_SERIAL_TALLY), RtLists(SourceAssignLists),
       RtButtons(SourceAssignButtons), RtKnobs(SourceAssignKnobs), RtCode(RouterTallySourceAssignPagePair)}},
     // KFX (0x737)
+    {KFX_CONFIG_PAGE, {KFX_TITLE, "Config"},
+     {RtFrame(), KfxSide(), Kfx_TabRow(KFX_TAB_CONFIG), RtButtons(KfxConfigButtons), RtLists(KfxConfigLists),
+      RtKnobs(KfxConfigKnobs), RtCode(KfxConfigPair)}},
+    {KFX_INPUT_PAGE, {KFX_TITLE, "Input"},
+     {RtFrame(), KfxSide(), Kfx_TabRow(KFX_TAB_INPUT), RtButtons(KfxInputButtons), RtLists(KfxInputLists),
+      RtKnobs(KfxInputKnobs), RtCode(KfxInputPair)}},
+    {KFX_OUTPUT_PAGE, {KFX_TITLE, "Output"},
+     {RtFrame(), KfxSide(), Kfx_TabRow(KFX_TAB_OUTPUT), RtButtons(KfxOutputButtons), RtLists(KfxOutputLists),
+      RtKnobs(KfxOutputKnobs), RtCode(KfxOutputPair)}},
     {PAGE_TABLE_END, {}, {}},
 };

@@ -5,6 +5,7 @@
 #include "components/list.h"
 #include "core/build_config.h"
 #include "core/page_tables.h"
+#include "pages/setup_devices/dcu/dcu_serial.h"
 #include "pages/setup_devices/gpi/panel_gpi.h"
 #include "pages/setup_panel/aux_assign.h"
 #include "pages/setup_panel/config.h"
@@ -326,6 +327,9 @@ const PageRecord EngPanelPages[] = {
     {PNL_GPI_OUTPUT_PAGE, {PNL_GPI_TITLE, "GPI Output"},
      {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelGpiOutputButtons),
       Lists(PanelGpiOutputLists), Knobs(), Code(PanelGpiOutputPair)}},
+    {PNL_DCU_SERIAL_ASSIGN_PAGE, {PNL_GPI_TITLE, build::FourMe ? "Device Assign" : "DCU Serial Port/KFX Assign"},
+     {SubFrame(PNL_DEVICE_INTERFACE_PAGE), Side(), DeviceTabs(), Buttons(PanelDcuSerialPortAssignButtons),
+      Lists(PanelDcuSerialPortAssignLists), Knobs(PanelDcuSerialPortAssignKnobs), Code(PanelDcuSerialPortAssignPair)}},
     // Operation: settings list pages and their sub-pages.
     {kOperationPage, {PNL_OPERATION_TITLE},
      {Frame(), Side(), OperationTabs(), Lists(PanelOperationLists), Knobs(), Buttons(PanelOperationButtons),

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "core/devices.h"
+#include "core/listeners.h"
+#include "core/text.h"
 #include "kit/boxes.h"
 #include "pages/setup_devices/dcu/dcu_pages.h"
 #include "pages/setup_devices/dcu/dcu_serial.h"
+#include "pages/setup_dme_router/kfx/kfx_pages.h"
 #include "tests/pages/setup_devices/gpi_harness.h"
 
 namespace dcu_serial_test {
@@ -34,14 +37,32 @@ class DcuSerialTest : public GpiPageTest {
     ActivePnl[0] = &panel_;
     ActivePnlCount = 1;
     saved_kfx_count_ = ActiveKfxCount;
+    saved_kfx_records_ = KfxRecordCount;
     ActiveKfxCount = 0;
+    KfxConfigRowCount = 0;
+    for (int32_t& swr : KfxSwrSelect) swr = 0;
     OwnPanelNumber = 1;
   }
   void TearDown() override {
     ActivePnl[0] = saved_panel_;
     ActivePnlCount = saved_panel_count_;
     ActiveKfxCount = saved_kfx_count_;
+    KfxRecordCount = saved_kfx_records_;
+    OwnPanelNumber = 1;
     GpiPageTest::TearDown();
+  }
+
+  // The system lists these KFX units, in this order (their records, then the unit lists rebuilt).
+  static void ListKfx(const std::vector<std::string>& names) {
+    int32_t n = 0;
+    for (const std::string& name : names) {
+      if (n >= DEVICE_RECORDS) break;
+      KfxRecords[n] = DeviceRecord{};
+      SafeStrCopy(KfxRecords[n].name, name.c_str(), sizeof KfxRecords[n].name);
+      ++n;
+    }
+    KfxRecordCount = n;
+    DeviceStructure();
   }
 
   // The Active Status value of a DCU with the given ports (1..30) active.
@@ -112,6 +133,7 @@ class DcuSerialTest : public GpiPageTest {
   DeviceRecord* saved_panel_ = nullptr;
   int32_t saved_panel_count_ = 0;
   int32_t saved_kfx_count_ = 0;
+  int32_t saved_kfx_records_ = 0;
 };
 
 }  // namespace dcu_serial_test

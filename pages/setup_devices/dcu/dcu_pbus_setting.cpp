@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kRoot = "Engineering Setup@DCU@Serial Port Assign@P-Bus";
 constexpr int32_t kIds = 24, kCommands = 18, kMaxDelay = 60;
 constexpr int32_t kNameShown = 8;   // characters of a name the page keeps and offers
-constexpr int32_t kEntryCopy = 32;  // the keyboard's text is read into this
 const char* const kCommandNames[kCommands] = {
     "Store",      "Recall",     "Trigger 0",  "Trigger 1",  "Trigger 2",  "Trigger 3",
     "Trigger 4",  "Trigger 5",  "Trigger 6",  "Trigger 7",  "Trigger 8",  "Trigger 9",
@@ -100,14 +99,8 @@ void Fill() {
 
 int32_t OnNameEntered(intptr_t text) {
   if (!g.active || Locked()) return 0;
-  char name[kEntryCopy];
-  SafeStrCopy(name, reinterpret_cast<const char*>(text), sizeof name);
-  size_t end = std::strlen(name);
-  while (end > 0 && static_cast<unsigned char>(name[end - 1]) <= ' ') name[--end] = '\0';
-  const char* start = name;
-  while (*start != '\0' && static_cast<unsigned char>(*start) <= ' ') ++start;
   char cut[DCU_SERIAL_NAME_MAX + 1];
-  SafeStrCopy(cut, start, sizeof cut);
+  DcuSerial_TrimName(reinterpret_cast<const char*>(text), cut);
   Net_SendCommandF("put %s@%d@%s@Name Set#%s", kRoot, g.scu, g.ids[g.id].id, cut);
   return 0;
 }

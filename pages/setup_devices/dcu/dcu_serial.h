@@ -80,6 +80,10 @@ int32_t SerialPortAssign_ShowPortRow(int32_t list, int32_t row, int32_t index);
 // Type Set and the Name Set items: 180 lines.
 void SerialPortAssign_Subscribe(const char* verb);
 
+// A name typed on the keyboard as the serial pages send it: at most 31 characters read, trailing and
+// leading characters up to the blank (code 32 or less) dropped, cut to 16 characters.
+void DcuSerial_TrimName(const char* text, char (&out)[DCU_SERIAL_NAME_MAX + 1]);
+
 // A value of a DCU's serial port items, read once for the pages that keep port copies.
 struct DcuSerialValue {
   enum Kind : int32_t { ACTIVE, SCU, TYPE, NAME } kind;

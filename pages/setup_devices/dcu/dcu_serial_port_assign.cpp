@@ -23,7 +23,6 @@
 namespace {
 
 #define SPA_LOCAL "LOCAL@Engineering Setup@DCU@Serial Port Assign"
-constexpr int32_t kEntryCopy = 32;  // the keyboard's text is read into this
 
 struct TypeRow {
   char no[4];
@@ -185,14 +184,8 @@ void OnValue(const char* path, const char* value) {
 // ---- Keys ----
 
 int32_t OnNameEntered(intptr_t text) {
-  char name[kEntryCopy];
-  SafeStrCopy(name, reinterpret_cast<const char*>(text), sizeof name);
-  size_t end = std::strlen(name);
-  while (end > 0 && static_cast<unsigned char>(name[end - 1]) <= ' ') name[--end] = '\0';
-  const char* start = name;
-  while (*start != '\0' && static_cast<unsigned char>(*start) <= ' ') ++start;
   char cut[DCU_SERIAL_NAME_MAX + 1];
-  SafeStrCopy(cut, start, sizeof cut);
+  DcuSerial_TrimName(reinterpret_cast<const char*>(text), cut);
   Net_SendCommandF("put %s@Name Set@%s#%s", Root(), g_name_port, cut);
   return 0;
 }

@@ -114,6 +114,16 @@ bool DcuSerial_ReadValue(const char* path, const char* value, DcuSerialValue* ou
   return true;
 }
 
+void DcuSerial_TrimName(const char* text, char (&out)[DCU_SERIAL_NAME_MAX + 1]) {
+  char name[32];
+  SafeStrCopy(name, text ? text : "", sizeof name);
+  size_t end = std::strlen(name);
+  while (end > 0 && static_cast<unsigned char>(name[end - 1]) <= ' ') name[--end] = '\0';
+  const char* start = name;
+  while (*start != '\0' && static_cast<unsigned char>(*start) <= ' ') ++start;
+  SafeStrCopy(out, start, sizeof out);
+}
+
 bool DcuSerialSetting_Start(const char* type, int32_t* port) {
   const DcuSerialPortRow& row = SerialPortAssign_SelectedRow();
   if (!Num_Read(nullptr, row.port_no, 0, DCU_SERIAL_PORTS, port)) return false;

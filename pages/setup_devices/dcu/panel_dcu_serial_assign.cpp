@@ -178,29 +178,17 @@ void LoadPanelRows() {
 #endif
 }
 
-// The rows of the listed KFX units; a unit listed before keeps its slot (read from a copy).
+// The rows of the listed KFX units; a unit listed before keeps its slot. Every row takes the name
+// the KFX Config page keeps.
 void BuildKfxRows() {
-  KfxRow previous[KFX_UNITS];
-  std::memcpy(previous, g.kfx, sizeof previous);
-  const int32_t previous_count = g.k;
-  const int32_t count = Kfx_ListedCount();
-  for (int32_t i = 0; i < count; ++i) {
-    const char* unit = ActiveKfx[i]->name;
-    KfxRow& r = g.kfx[i];
-    bool kept = false;
-    for (int32_t j = 0; j < previous_count && !kept; ++j)
-      if (std::strcmp(previous[j].unit, unit) == 0) {
-        r = previous[j];
-        kept = true;
-      }
-    if (!kept) {
-      SafeStrCopy(r.unit, unit, sizeof r.unit);
-      SafeStrCopy(r.type, "FX", sizeof r.type);
-      SafeStrCopy(r.assign, " ", sizeof r.assign);
-    }
-    SafeStrCopy(r.name, KfxConfig_NameOf(unit), sizeof r.name);
-  }
-  g.k = count;
+  g.k = Kfx_RebuildRows(
+      g.kfx, g.k, [](const KfxRow& r) { return r.unit; },
+      [](KfxRow& r, int32_t, const char* unit) {
+        SafeStrCopy(r.unit, unit, sizeof r.unit);
+        SafeStrCopy(r.type, "FX", sizeof r.type);
+        SafeStrCopy(r.assign, " ", sizeof r.assign);
+      });
+  for (int32_t i = 0; i < g.k; ++i) SafeStrCopy(g.kfx[i].name, KfxConfig_NameOf(g.kfx[i].unit), sizeof g.kfx[i].name);
 }
 
 // The shown DCU rows: the active ports of both DCUs whose SCU is this panel's number.

@@ -39,31 +39,17 @@ bool OneOf(const char* value, std::initializer_list<const char*> texts) {
   return false;
 }
 
-// The rows of the listed units; a unit listed before keeps its row whole (its No text too), read
-// from a copy so that a unit moved down never overwrites the row another unit keeps.
 void BuildRows() {
-  KfxConfigRow previous[KFX_UNITS];
-  std::memcpy(previous, KfxConfigRows, sizeof previous);
-  const int32_t previous_count = KfxConfigRowCount;
-  const int32_t count = Kfx_ListedCount();
-  for (int32_t i = 0; i < count; ++i) {
-    const char* unit = ActiveKfx[i]->name;
-    bool kept = false;
-    for (int32_t j = 0; j < previous_count && !kept; ++j)
-      if (std::strcmp(previous[j].device, unit) == 0) {
-        KfxConfigRows[i] = previous[j];
-        kept = true;
-      }
-    if (kept) continue;
-    KfxConfigRow& r = KfxConfigRows[i];
-    std::snprintf(r.no, sizeof r.no, "%d", i + 1);
-    SafeStrCopy(r.device, unit, sizeof r.device);
-    SafeStrCopy(r.name, unit, sizeof r.name);
-    SafeStrCopy(r.scu, " ", sizeof r.scu);
-    SafeStrCopy(r.swr, " ", sizeof r.swr);
-  }
-  KfxConfigRowCount = count;
-  NB_SetRange(1, 1, count > 0 ? count : 1);
+  KfxConfigRowCount = Kfx_RebuildRows(
+      KfxConfigRows, KfxConfigRowCount, [](const KfxConfigRow& r) { return r.device; },
+      [](KfxConfigRow& r, int32_t i, const char* unit) {
+        std::snprintf(r.no, sizeof r.no, "%d", i + 1);
+        SafeStrCopy(r.device, unit, sizeof r.device);
+        SafeStrCopy(r.name, unit, sizeof r.name);
+        SafeStrCopy(r.scu, " ", sizeof r.scu);
+        SafeStrCopy(r.swr, " ", sizeof r.swr);
+      });
+  NB_SetRange(1, 1, KfxConfigRowCount > 0 ? KfxConfigRowCount : 1);
 }
 
 void Fill() {

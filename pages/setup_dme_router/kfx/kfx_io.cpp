@@ -97,30 +97,17 @@ int32_t SwitcherOf(const Unit& u) {
   return 0;
 }
 
-// Units listed before keep their rows whole, read from a copy (see the Config page).
 void BuildUnits(IoPage& p) {
-  Unit previous[KFX_UNITS];
-  std::memcpy(previous, p.units, sizeof previous);
-  const int32_t previous_count = p.count;
-  const int32_t count = Kfx_ListedCount();
-  for (int32_t i = 0; i < count; ++i) {
-    const char* device = ActiveKfx[i]->name;
-    bool kept = false;
-    for (int32_t j = 0; j < previous_count && !kept; ++j)
-      if (std::strcmp(previous[j].device, device) == 0) {
-        p.units[i] = previous[j];
-        kept = true;
-      }
-    if (kept) continue;
-    Unit& u = p.units[i];
-    std::snprintf(u.no, sizeof u.no, "%d", i + 1);
-    SafeStrCopy(u.device, device, sizeof u.device);
-    SafeStrCopy(u.swr, " ", sizeof u.swr);
-    for (auto& connector : u.assign)
-      for (char* text : connector) SafeStrCopy(text, " ", sizeof u.assign[0][0]);
-  }
-  p.count = count;
-  const int32_t rows = count * p.connectors;
+  p.count = Kfx_RebuildRows(
+      p.units, p.count, [](const Unit& u) { return u.device; },
+      [](Unit& u, int32_t i, const char* device) {
+        std::snprintf(u.no, sizeof u.no, "%d", i + 1);
+        SafeStrCopy(u.device, device, sizeof u.device);
+        SafeStrCopy(u.swr, " ", sizeof u.swr);
+        for (auto& connector : u.assign)
+          for (char* text : connector) SafeStrCopy(text, " ", sizeof u.assign[0][0]);
+      });
+  const int32_t rows = p.count * p.connectors;
   NB_SetRange(1, 1, rows > 0 ? rows : 1);
   NB_SetRange(2, 0, p.source_count - 1);
 }

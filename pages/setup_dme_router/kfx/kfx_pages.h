@@ -3,11 +3,13 @@
 // Port/KFX Assign page.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "components/buttons.h"
 #include "components/knobs.h"
 #include "components/list.h"
 #include "components/tabs.h"
+#include "core/devices.h"
 #include "core/page_record.h"
 
 constexpr uint32_t KFX_CONFIG_PAGE = 0x73710000;
@@ -34,6 +36,25 @@ extern int32_t KfxConfigRowCount;
 
 // The active KFX units the pages list, in the system's order: at most the first four.
 int32_t Kfx_ListedCount();
+// Rebuilds the rows of the listed units in their order: a unit listed before keeps its row whole,
+// read from a copy so that a unit moved down never overwrites the row another unit keeps; a new
+// unit's row is started by fresh(row, position, unit). key(row) is the unit a row belongs to.
+// Returns the new count.
+template <class Row, class Key, class Fresh>
+int32_t Kfx_RebuildRows(Row (&rows)[KFX_UNITS], int32_t previous_count, Key key, Fresh fresh) {
+  Row previous[KFX_UNITS];
+  std::memcpy(previous, rows, sizeof previous);
+  const int32_t count = Kfx_ListedCount();
+  for (int32_t i = 0; i < count; ++i) {
+    const char* unit = ActiveKfx[i]->name;
+    int32_t kept = -1;
+    for (int32_t j = 0; j < previous_count && j < KFX_UNITS && kept < 0; ++j)
+      if (std::strcmp(key(previous[j]), unit) == 0) kept = j;
+    if (kept >= 0) rows[i] = previous[kept];
+    else fresh(rows[i], i, unit);
+  }
+  return count;
+}
 // The display name the Config page keeps for a unit ("KFX2" ...): the typed name, else the unit's
 // own name.
 const char* KfxConfig_NameOf(const char* unit);

@@ -17,7 +17,8 @@ class KfxPages : public DcuSerialTest {};
 TEST_F(KfxPages, ConfigReadsTheSelectionsAndSendsTheKeys) {
   ListKfx({"KFX1", "KFX2"});
   Show(KFX_CONFIG_PAGE);
-  const std::vector<std::string> reads = Starting(Sent(), "read ");
+  // Listing the units rebuilds the unit lists, which may send reads of their own.
+  const std::vector<std::string> reads = Starting(Sent(), "read " + kConfig);
   ASSERT_EQ(reads.size(), 8u);
   EXPECT_EQ(reads[0], "read " + kConfig + "@SCU Select@KFX1");
   EXPECT_EQ(reads[7], "read " + kConfig + "@SWR Select@KFX4");

@@ -12,6 +12,8 @@ namespace {
 using namespace dcu_serial_test;
 
 const std::string kPanel = "Engineering Setup@Panel@Device Interface@DCU Serial Port Assign";
+// swmenu4 lists the panel's own ports REMOTE1..REMOTE4 before the DCU rows.
+const int32_t kP = build::FourMe ? 4 : 0;
 
 class PanelDcuSerialAssign : public DcuSerialTest {
  protected:
@@ -51,46 +53,46 @@ TEST_F(PanelDcuSerialAssign, EntryReadsTheStatusAndSubscribesEveryItem) {
 TEST_F(PanelDcuSerialAssign, OnlyPortsOfThisPanelsScuAreListed) {
   Show(PNL_DCU_SERIAL_ASSIGN_PAGE);
   FivePorts({"VTR", "DDR VDCP", "P-Bus", "VTR", "VTR"});
-  EXPECT_EQ(List_GetRowCount(1), 5);
-  EXPECT_EQ(CellOf(1, 1, 0), "1-2.1");
+  EXPECT_EQ(List_GetRowCount(1), kP + 5);
+  EXPECT_EQ(CellOf(1, 1, kP + 0), "1-2.1");
   Push("Info@IP Address@Menu CPU#192.168.0.2");
   ASSERT_EQ(OwnPanelNumber, 2);
   FivePorts({"VTR", "DDR VDCP", "P-Bus", "VTR", "VTR"});
-  EXPECT_EQ(List_GetRowCount(1), 1);
-  EXPECT_EQ(CellOf(1, 3, 0), "OTHER");
+  EXPECT_EQ(List_GetRowCount(1), kP + 1);
+  EXPECT_EQ(CellOf(1, 3, kP + 0), "OTHER");
 }
 
 TEST_F(PanelDcuSerialAssign, SlotKeysToggleAndTheKfxRowsFollowTheDcuRows) {
   ListKfx({"KFX1", "KFX2"});
   Show(PNL_DCU_SERIAL_ASSIGN_PAGE);
   FivePorts({"VTR", "DDR VDCP", "P-Bus", "VTR", "VTR"});
-  EXPECT_EQ(KnobWithId(1)->maximum, 7);
-  EXPECT_EQ(CellOf(1, 1, 5), "KFX1");
-  EXPECT_EQ(CellOf(1, 0, 5), "6");
+  EXPECT_EQ(KnobWithId(1)->maximum, kP + 7);
+  EXPECT_EQ(CellOf(1, 1, kP + 5), "KFX1");
+  EXPECT_EQ(CellOf(1, 0, kP + 5), std::to_string(kP + 6));
   Push(kPanel + "@0@Device Assign#2");
-  EXPECT_EQ(CellOf(1, 4, 0), "DEV3");
-  ListRow(0);
+  EXPECT_EQ(CellOf(1, 4, kP + 0), "DEV3");
+  ListRow(kP + 0);
   EXPECT_TRUE(On(19));
   TouchButton(19);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPanel + "@0@Device Assign#No Assign"});
-  ListRow(1);
+  ListRow(kP + 1);
   EXPECT_FALSE(On(19));
   TouchButton(19);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPanel + "@1@Device Assign#2"});
-  ListRow(2);  // P-Bus takes no slot
+  ListRow(kP + 2);  // P-Bus takes no slot
   TouchButton(19);
   EXPECT_TRUE(Puts().empty());
   // A KFX unit's slot value touches no DCU row.
   Push(kPanel + "@129@Device Assign#4");
-  EXPECT_EQ(CellOf(1, 4, 6), "DEV5");
-  EXPECT_EQ(CellOf(1, 4, 1), " ");
-  Knob(1, 7);
+  EXPECT_EQ(CellOf(1, 4, kP + 6), "DEV5");
+  EXPECT_EQ(CellOf(1, 4, kP + 1), " ");
+  Knob(1, kP + 7);
   TouchButton(21);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPanel + "@129@Device Assign#No Assign"});
   // Values out of the slots and items are ignored.
   Push({kPanel + "@129@Device Assign#12", kPanel + "@60@Device Assign#1", kPanel + "@1@Device Assign#x"});
-  EXPECT_EQ(CellOf(1, 4, 6), "DEV5");
-  EXPECT_EQ(CellOf(1, 4, 1), " ");
+  EXPECT_EQ(CellOf(1, 4, kP + 6), "DEV5");
+  EXPECT_EQ(CellOf(1, 4, kP + 1), " ");
 }
 
 TEST_F(PanelDcuSerialAssign, FileListsBelongToDiskRecorderTypes) {
@@ -98,20 +100,20 @@ TEST_F(PanelDcuSerialAssign, FileListsBelongToDiskRecorderTypes) {
   FivePorts({"VTR", "DDR VDCP", "P-Bus", "VTR", "VTR"});
   Push({kPanel + "@0@Device Assign#0", kPanel + "@1@Device Assign#1", kPanel + "@0@Same File List Set#3",
         kPanel + "@1@Same File List Set#3"});
-  EXPECT_EQ(CellOf(1, 5, 0), " ");
-  EXPECT_EQ(CellOf(1, 5, 1), "DEV4");
-  ListRow(0);
+  EXPECT_EQ(CellOf(1, 5, kP + 0), " ");
+  EXPECT_EQ(CellOf(1, 5, kP + 1), "DEV4");
+  ListRow(kP + 0);
   EXPECT_TRUE(Greyed(49));
-  ListRow(1);
+  ListRow(kP + 1);
   EXPECT_FALSE(Greyed(49));
   EXPECT_EQ(KnobValue(2), 4);
   Knob(2, 6);
   TouchButton(49);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPanel + "@1@Same File List Set#5"});
   // A row without a slot darkens every slot key.
-  ListRow(1);
+  ListRow(kP + 1);
   EXPECT_TRUE(On(18));
-  ListRow(3);
+  ListRow(kP + 3);
   for (int32_t id : {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38}) EXPECT_FALSE(On(id)) << id;
 }
 
@@ -121,10 +123,10 @@ TEST_F(PanelDcuSerialAssign, TheEditorColumnComesWithThePanelModel) {
   FivePorts({"Mixer NIXO-II", "DDR VDCP", "P-Bus", "VTR", "VTR"});
   Push(kPanel + "@1@Plug-in Editor Enbl#true");
   EXPECT_EQ(List_GetColumnTitle(1, 5), std::string("Editor"));
-  EXPECT_EQ(CellOf(1, 5, 0), "Enbl");
-  EXPECT_EQ(List_GetCellAttr(1, 5, 0), 1);
-  EXPECT_EQ(CellOf(1, 5, 1), "Enbl");
-  EXPECT_EQ(CellOf(1, 6, 1), " ");
+  EXPECT_EQ(CellOf(1, 5, kP + 0), "Enbl");
+  EXPECT_EQ(List_GetCellAttr(1, 5, kP + 0), 1);
+  EXPECT_EQ(CellOf(1, 5, kP + 1), "Enbl");
+  EXPECT_EQ(CellOf(1, 6, kP + 1), " ");
   PnlModelType = 1;
   Show(PNL_DCU_SERIAL_ASSIGN_PAGE);
   EXPECT_EQ(List_GetColumnTitle(1, 5), std::string("File List"));
@@ -142,9 +144,9 @@ TEST_F(PanelDcuSerialAssign, TheLockGreysTheKeysAndDropsTheFileListKnob) {
 TEST_F(PanelDcuSerialAssign, FiveKfxUnitsShowFourRowsAndTheTitleFollowsTheBuild) {
   ListKfx({"KFX1", "KFX2", "KFX3", "KFX4", "KFX5"});
   Show(PNL_DCU_SERIAL_ASSIGN_PAGE);
-  EXPECT_EQ(List_GetRowCount(1), 4);
-  EXPECT_EQ(CellOf(1, 1, 3), "KFX4");
-  EXPECT_EQ(CellOf(1, 2, 0), "FX");
+  EXPECT_EQ(List_GetRowCount(1), kP + 4);
+  EXPECT_EQ(CellOf(1, 1, kP + 3), "KFX4");
+  EXPECT_EQ(CellOf(1, 2, kP + 0), "FX");
   const PageRecord* r = Page_CurrentRecord();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(std::string(r->title[3]), build::FourMe ? "Device Assign" : "DCU Serial Port/KFX Assign");

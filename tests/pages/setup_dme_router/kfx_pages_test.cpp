@@ -39,7 +39,7 @@ TEST_F(KfxPages, ConfigReadsTheSelectionsAndSendsTheKeys) {
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(CellOf(1, 2, 1), "ABCDEFGHIJKLMNOP");
   Show(PNL_DCU_SERIAL_ASSIGN_PAGE);
-  EXPECT_EQ(CellOf(1, 3, 1), "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(CellOf(1, 3, (build::FourMe ? 4 : 0) + 1), "ABCDEFGHIJKLMNOP");
   Show(KFX_CONFIG_PAGE);
   Knob(1, 2);
   TouchButton(22);

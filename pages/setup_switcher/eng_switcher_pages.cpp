@@ -30,6 +30,7 @@
 #include "pages/setup_system/eng_setup.h"
 
 #if SW_ME_COUNT == 4
+#include "build4/input_ccr4.h"
 #include "build4/key_ccr4.h"
 #endif
 
@@ -144,6 +145,12 @@ const PageRecord EngSwitcherPages[] = {
     {0x73320001, {SW_INPUT_TITLE, build::FourMe ? "CCR" : "Video Process"},
      {Frame(), Side(), InputTabs(), Buttons(SwitcherInputVideoProcessButtons), Lists(SwitcherInputVideoProcessLists),
       Knobs(SwitcherInputVideoProcessKnobs), Code(SwitcherInputVideoProcessPair)}},
+#if SW_ME_COUNT == 4
+    // Opened in place of 0x73320001 on a compact switcher.
+    {0x73320101, {SW_INPUT_TITLE, "CCR"},
+     {Frame(), Side(), InputTabs(), Lists(SwitcherInputCcrLists), Buttons(SwitcherInputCcrButtons),
+      Knobs(SwitcherInputCcrKnobs), Code(SwitcherInputCcrPair)}},
+#endif
     // The page code builds the layout of the current block's conversion direction.
     {0x73320002, {SW_INPUT_TITLE, "FC Adjust"},
      {Frame(), Side(), InputTabs(), Buttons(SwitcherFcAdjustButtons), Lists(SwitcherInputFcAdjustLists), Knobs(),

@@ -15,6 +15,7 @@
 #include "core/paths.h"
 #include "core/text.h"
 #include "pages/operation/me_family.h"
+#include "pages/video/ccr_adjust.h"
 
 // ---- Tables ------------------------------------------------------------------------------------------
 
@@ -401,7 +402,9 @@ int32_t AuxBusVideoProcessPage_Proc(uint32_t code, intptr_t a, intptr_t b, intpt
 namespace {
 
 // The bus's CCR switch and its three sections.
-enum CcrSection : int32_t { kSectionCcr = 0, kSectionVideoProcess, kSectionPrimaryCcr, kSectionRgbClip, kSections };
+constexpr int32_t kSectionCcr = CCR_SECTION_CCR, kSectionVideoProcess = CCR_SECTION_VIDEO_PROCESS,
+                  kSectionPrimaryCcr = CCR_SECTION_PRIMARY_CCR, kSectionRgbClip = CCR_SECTION_RGB_CLIP,
+                  kSections = CCR_SECTIONS;
 
 // The item family of each build. swmenu5: the bus number follows "Aux@Bus CCR@Aux@" and the
 // section's name; swmenu4: the bus number follows "AUX" at the end of each path.
@@ -452,57 +455,9 @@ int32_t BusAfter(const char* text, bool needs_at) {
   return Num_Read("Aux Bus CCR bus", number, 1, AUX_CCR_BUSES, &bus) ? bus : 0;
 }
 
-// The adjustment knob sets: knobs 1-5 (or 1-4) appended to the record's bus knob and bound to the
-// current bus's items. A control with a colour is "<control> <colour>" in swmenu5's items and
-// "<control>@<colour>" in swmenu4's.
-struct AdjustControl {
-  const char* control;
-  const char* colour;
-};
-struct AdjustSet {
-  int32_t button;
-  const char* title;
-  int32_t section;  // the section that must be on
-  const KnobRecord* knobs;
-  const char* group;  // swmenu5 group; swmenu4 names the video-process group "Video Process Knob"
-  AdjustControl controls[AUX_GAINS];
-};
-
-constexpr KnobRecord Adjust(int32_t id, const char* label, double minimum, double maximum) {
-  return {id, label, kDecimal2, minimum, maximum, "", 0};
-}
-const KnobRecord kVideoProcessSet[] = {
-    Adjust(1, "Video Gain", -200, 200), Adjust(2, "Y Gain", -200, 200), Adjust(3, "C Gain", -200, 200),
-    Adjust(4, "Hue Delay", -180, 180), Adjust(5, "Black Level", -116.9, 116.9), kKnobsEnd};
-#define AUX_COLOUR_SET(name, minimum, maximum)                                                   \
-  const KnobRecord name[] = {Adjust(1, "Red", minimum, maximum), Adjust(2, "Green", minimum, maximum), \
-                             Adjust(3, "Blue", minimum, maximum), Adjust(4, "All", minimum, maximum), kKnobsEnd}
-AUX_COLOUR_SET(kBlackSet, -100, 100);
-AUX_COLOUR_SET(kWhiteSet, 0, 200);
-AUX_COLOUR_SET(kGammaSet, -100, 100);
-AUX_COLOUR_SET(kKneeSet, 20, 75);
-AUX_COLOUR_SET(kDarkClipSet, -50, 149.99);
-AUX_COLOUR_SET(kWhiteClipSet, -49.99, 150);
-#undef AUX_COLOUR_SET
-
-#define AUX_COLOURS(control) {{control, "Red"}, {control, "Green"}, {control, "Blue"}, {control, "All"}}
-const AdjustSet kAdjustSets[] = {
-    {33, "Video\nProcess", kSectionVideoProcess, kVideoProcessSet,
-     build::FourMe ? "Video Process Knob" : "Video Process Adjust",
-     {{"V Gain", nullptr}, {"Y Gain", nullptr}, {"C Gain", nullptr}, {"Hue", nullptr}, {"Black", nullptr}}},
-    {49, "Black", kSectionPrimaryCcr, kBlackSet, "Primary CCR Adjust", AUX_COLOURS("Black")},
-    {50, "White", kSectionPrimaryCcr, kWhiteSet, "Primary CCR Adjust", AUX_COLOURS("White")},
-    {51, "Gamma", kSectionPrimaryCcr, kGammaSet, "Primary CCR Adjust", AUX_COLOURS("Gamma")},
-    {52, "Knee", kSectionPrimaryCcr, kKneeSet, "Primary CCR Adjust", AUX_COLOURS("Knee")},
-    {53, "Dark", kSectionRgbClip, kDarkClipSet, "RGB Clip Adjust", AUX_COLOURS("Dark")},
-    {54, "White", kSectionRgbClip, kWhiteClipSet, "RGB Clip Adjust", AUX_COLOURS("White")},
-};
-#undef AUX_COLOURS
-
-void FormatKnobItem(char* out, size_t size, const AdjustSet& set, const AdjustControl& c, int32_t bus) {
-  char control[AUX_FIELD_SIZE];
-  if (c.colour) std::snprintf(control, sizeof control, build::FourMe ? "%s@%s" : "%s %s", c.control, c.colour);
-  else SafeStrCopy(control, c.control, sizeof control);
+// The adjustment knob sets (shared with the input CCR page): knobs 1-5 (or 1-4) appended to the
+// record's bus knob and bound to the current bus's items.
+void FormatKnobItem(char* out, size_t size, const CcrAdjustSet& set, const char* control, int32_t bus) {
 #if SW_ME_COUNT == 4
   std::snprintf(out, size, "Aux@Aux Bus@%s@%s@83@AUX%d", set.group, control, bus);
 #else
@@ -563,35 +518,18 @@ void PostLamp(const char* item, bool on) {
 }
 
 void ShowKnobSet(const AuxCcrRow& r) {
-  const int32_t selected = BT_GetSelected();
-  for (const AdjustSet& set : kAdjustSets) {
-    if (set.button != selected) continue;
-    if (!r.available || !r.ccr_on || !SectionOn(r, set.section)) return;
-    NB_AssignTable(set.knobs);
-    NB_SetTitle(set.title);
-    for (int32_t k = 0; k < AUX_GAINS && set.controls[k].control; ++k) {
-      char item[NET_LINE_SIZE];
-      FormatKnobItem(item, sizeof item, set, set.controls[k], AuxCcrCurrentRow + 1);
-      NB_ChangeItem(k + 1, item);
-    }
-    return;
-  }
+  const CcrAdjustSet* set = CcrAdjust_ForButton(BT_GetSelected());
+  if (!set || !r.available || !r.ccr_on || !SectionOn(r, set->section)) return;
+  CcrAdjust_ShowKnobs(*set, FormatKnobItem, AuxCcrCurrentRow + 1);
 }
 
 void ShowInhibits(const AuxCcrRow& r) {
   for (int32_t id : kCcrButtons) BT_SetInhibit(id, 0);
-  auto inhibit = [](int32_t first, int32_t last) {
-    for (int32_t id = first; id <= last; ++id) BT_SetInhibit(id, 1);
-  };
   if (!r.available) {
     for (int32_t id : kCcrButtons) BT_SetInhibit(id, 1);
-  } else if (!r.ccr_on) {
-    inhibit(33, 38);
-    inhibit(49, 54);
-  } else {
-    if (!SectionOn(r, kSectionPrimaryCcr)) inhibit(49, 52);
-    if (!SectionOn(r, kSectionRgbClip)) inhibit(53, 54);
+    return;
   }
+  CcrAdjust_GreySections(r.ccr_on != 0, SectionOn(r, kSectionPrimaryCcr), SectionOn(r, kSectionRgbClip));
 }
 
 // The rows a value changed, for the redraw that follows.

@@ -32,6 +32,7 @@
 #if SW_ME_COUNT == 4
 #include "build4/input_ccr4.h"
 #include "build4/key_ccr4.h"
+#include "build4/multi_viewer4.h"
 #endif
 
 namespace {
@@ -209,9 +210,23 @@ const PageRecord EngSwitcherPages[] = {
     {0x73330009, {SW_OUTPUT_TITLE, "Multi Viewer"},
      {SubFrame(kOutputAssignPage), Side(), OutputTabs(), Lists(SwitcherMultiViewerLists),
       Buttons(SwitcherMultiViewerButtons), Knobs(SwitcherMultiViewerKnobs), Code(SwitcherMultiViewerPair)}},
+#if SW_ME_COUNT == 4
+    // Opened in place of 0x73330009 on a compact switcher.
+    {0x73331009, {SW_OUTPUT_TITLE, "Multi Viewer"},
+     {SubFrame(kOutputAssignPage), Side(), OutputTabs(), Lists(SwitcherMultiViewerSplitLists),
+      Buttons(SwitcherMultiViewerSplitButtons), Knobs(SwitcherMultiViewerSplitKnobs),
+      Code(SwitcherMultiViewerSplitPair)}},
+#endif
     {0x73330010, {SW_OUTPUT_TITLE, "Multi Viewer", build::FourMe ? "Source/Output Assign" : "Output Assign"},
      {SubFrame(0x73330009), Side(), OutputTabs(), Lists(SwitcherMvOutputAssignLists),
       Buttons(SwitcherMvOutputAssignButtons), Knobs(SwitcherMvOutputAssignKnobs), Code(SwitcherMvOutputAssignPair)}},
+#if SW_ME_COUNT == 4
+    // Opened in place of 0x73330010 on a compact switcher.
+    {0x73331010, {SW_OUTPUT_TITLE, "Multi Viewer", "Source/Output Assign"},
+     {SubFrame(0x73330009), Side(), OutputTabs(), Lists(SwitcherMultiViewerSrcOutAssignLists),
+      Buttons(SwitcherMultiViewerSrcOutAssignButtons), Knobs(SwitcherMultiViewerSrcOutAssignKnobs),
+      Code(SwitcherMultiViewerSrcOutAssignPair)}},
+#endif
 #if SW_ME_COUNT != 4
     {0x73330007, {SW_OUTPUT_TITLE, "Output Assign", "FC Output Assign"},
      {SubFrame(kOutputAssignPage), Side(), OutputTabs(), Lists(SwitcherFcOutputAssignLists),

@@ -26,6 +26,7 @@
 #include "kit/boxes.h"
 
 Fm2PageState Fm2Page = {-1, 0, 0, nullptr, nullptr, 0, 0, 0, "", 0, 0, 0};
+int32_t Fm2_AncillaryFlag = 0;
 
 namespace {
 
@@ -166,8 +167,10 @@ int32_t Fm2_ShowEntryInfo() {
     SetInfo(6, clip ? Timecode_Format(FmList_GetFrameCount(l, r), 3) : "Still");
   }
   List_Refresh(FM2_INFO_LIST);
-  if (CurrentPageId == FM2_ANCILLARY_PAGE)
+  if (CurrentPageId == FM2_ANCILLARY_PAGE) {
+    Fm2_AncillaryFlag = ancillary;
     Local_PostF("LOCAL@Frame Mem@Clip@Ancillary Enable@Ancillary Enable#%s", BoolString(ancillary));
+  }
   return 0;
 }
 

@@ -36,6 +36,8 @@ struct Fm2PageState {
   int32_t find_pane;
 };
 extern Fm2PageState Fm2Page;
+// The Ancillary page's flag: 1 while the current clip's ancillary playback is on (set with the info row).
+extern int32_t Fm2_AncillaryFlag;
 
 // ---- Common frame --------------------------------------------------------------------------------
 int32_t Fm2_FmNumber();      // "FM%d": the pair's first FM in pair mode

@@ -301,16 +301,7 @@ constexpr ExtractText kExtractTexts[] = {
 constexpr int32_t kValueSize = 128;
 int32_t Fields(const char* value, char (&buffer)[kValueSize], char** f, int32_t max) {
   SafeStrCopy(buffer, value ? value : "", sizeof buffer);
-  int32_t n = 0;
-  char* p = buffer;
-  while (n < max) {
-    f[n++] = p;
-    char* comma = std::strchr(p, ',');
-    if (!comma) break;
-    *comma = '\0';
-    p = comma + 1;
-  }
-  return n;
+  return Split_Commas(buffer, f, max);
 }
 
 // The item path without this page's unit prefix ("16@"), or null for another unit.

@@ -156,6 +156,17 @@ TEST_F(Fm2FileList, RangeMovesBackFromTheEndAndSelectAllToggles) {
   EXPECT_EQ(Fm2File.all_selected, 1);
 }
 
+TEST_F(Fm2FileList, ARangeEndingBelowTheGridScrollsItsRowToTheBottom) {
+  for (int32_t i = 0; i < 40; ++i) Still(i + 1, "Mr" + std::to_string(100 + i));
+  Show(kDelete);
+  ASSERT_EQ(Fm2Page.view->visible, 25);
+  Knob(2, 28);  // entries 0..27: row 5 becomes the last row shown
+  EXPECT_EQ(Fm2Page.view->top, 5);
+  EXPECT_EQ(Marked().size(), 28u);
+  Knob(2, 2);  // shown already: no scroll
+  EXPECT_EQ(Fm2Page.view->top, 5);
+}
+
 TEST_F(Fm2FileList, SelectAllWithOneEntryDoesNothing) {
   Still(1, "Monly");
   Show(kRename);

@@ -163,8 +163,10 @@ TEST_F(Fm2FileList, ARangeEndingBelowTheGridScrollsItsRowToTheBottom) {
   Knob(2, 28);  // entries 0..27: row 5 becomes the last row shown
   EXPECT_EQ(Fm2Page.view->top, 5);
   EXPECT_EQ(Marked().size(), 28u);
-  Knob(2, 2);  // shown already: no scroll
+  Knob(2, 27);  // entry 26 is shown: no scroll
   EXPECT_EQ(Fm2Page.view->top, 5);
+  Knob(2, 2);  // entry 1 lies above the shown rows: back to the top
+  EXPECT_EQ(Fm2Page.view->top, 0);
 }
 
 TEST_F(Fm2FileList, SelectAllWithOneEntryDoesNothing) {

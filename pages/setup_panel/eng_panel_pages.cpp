@@ -35,6 +35,7 @@
 #if SW_ME_COUNT == 4
 #include "build4/panel_serial4.h"
 #include "build4/panel_tally4.h"
+#include "build4/trans_module4.h"
 #include "build4/user_color4.h"
 #endif
 
@@ -184,6 +185,9 @@ const PageRecord EngPanelPages[] = {
     {0x73210031, {PNL_CONFIG_TITLE, "JS/TB User Setting"},
      {SubFrame(), Side(), ConfigTabs(), Buttons(JsTbUserSettingButtons), Code(JsTbUserSettingPair)}},
 #else
+    {PNL_TRANS_MODULE_PAGE, {PNL_CONFIG_TITLE, "Transition Module"},
+     {SubFrame(), Side(), ConfigTabs(), Lists(PanelTransModuleLists), Buttons(PanelTransModuleButtons),
+      Knobs(PanelTransModuleKnobs), Code(PanelTransModulePair)}},
     {0x73210002, {PNL_CONFIG_TITLE, "Key Trans Link"},
      {SubFrame(), Side(), ConfigTabs(), Lists(KeyTransLinkLists), Buttons(KeyTransLinkButtons),
       Knobs(KeyTransLinkKnobs), Code(KeyTransLinkPair)}},

@@ -181,6 +181,18 @@ const char* PnlTransModule_ButtonLabel(int32_t b) {
   return " ";
 }
 
+bool PnlTransModule_ReadWhole(const char* what, const char* text, int32_t lo, int32_t hi, int32_t* out) {
+  if (!text || !*text || std::strspn(text, "0123456789") != std::strlen(text)) return false;
+  return Num_Read(what, text, lo, hi, out);
+}
+
+bool PnlTransModule_ReadTranstypeItem(const char* rest, int32_t* n, int32_t* k) {
+  if (!rest || std::strlen(rest) < 4 || rest[2] != '@') return false;
+  const char digits[3] = {rest[0], rest[1], 0};
+  return PnlTransModule_ReadWhole("Transition Module item", digits, 0, 99, n) &&
+         PnlTransModule_ReadWhole("Transition Module key", rest + 3, 0, 999, k);
+}
+
 // ---- Questions and rules --------------------------------------------------------------------------
 
 int32_t PnlTransModule_KindOfCodes(const char* value) {
@@ -584,33 +596,19 @@ void Default() {
 
 // ---- Reports
 
-// The decimal number that makes up all of text, within lo..hi.
-bool ReadWhole(const char* what, const char* text, int32_t lo, int32_t hi, int32_t* out) {
-  if (!text || !*text || std::strspn(text, "0123456789") != std::strlen(text)) return false;
-  return Num_Read(what, text, lo, hi, out);
-}
-
-// "<N>@<k>" of a Transtype path: N of two digits, k a number.
-bool ReadTranstypeItem(const char* rest, int32_t* n, int32_t* k) {
-  if (std::strlen(rest) < 4 || rest[2] != '@') return false;
-  const char digits[3] = {rest[0], rest[1], 0};
-  return ReadWhole("Transition Module item", digits, 0, 99, n) &&
-         ReadWhole("Transition Module key", rest + 3, 0, 999, k);
-}
-
 void OnValue(const char* path, const char* value) {
   const char* at = nullptr;
   int32_t n = 0, k = 0;
   if ((at = std::strstr(path, "Limit@"))) {
-    if (ReadWhole("Transition Module limit", at + 6, 0, 99, &n)) PnlTransModule_SetPtnLimitKf(n, value);
+    if (PnlTransModule_ReadWhole("Transition Module limit", at + 6, 0, 99, &n)) PnlTransModule_SetPtnLimitKf(n, value);
     Validate();
     PnlTransModule.redraw_keys = 1;
   } else if ((at = std::strstr(path, "Norm@"))) {
-    if (ReadWhole("Transition Module norm", at + 5, 0, 99, &n)) PnlTransModule_SetNormRev(n, value);
+    if (PnlTransModule_ReadWhole("Transition Module norm", at + 5, 0, 99, &n)) PnlTransModule_SetNormRev(n, value);
     Validate();
     PnlTransModule.redraw_keys = 1;
   } else if ((at = std::strstr(path, "Transtype@"))) {
-    if (ReadTranstypeItem(at + 10, &n, &k)) PnlTransModule_SetTranstype(n, k, value);
+    if (PnlTransModule_ReadTranstypeItem(at + 10, &n, &k)) PnlTransModule_SetTranstype(n, k, value);
     Validate();
     PnlTransModule.redraw_keys = 1;
   } else if (listener::HasPrefix(path, kMeAssign)) {
@@ -619,7 +617,7 @@ void OnValue(const char* path, const char* value) {
     PnlConfig_OnConfigValue(path, value);
     RequestBoth();
   } else if (listener::HasPrefix(path, kKyUnitConfig, &at)) {
-    if (ReadWhole("KY Unit Config row", at, 0, TM_ROWS - 1, &n)) PnlTransModule_SetRowKind(n, value);
+    if (PnlTransModule_ReadWhole("KY Unit Config row", at, 0, TM_ROWS - 1, &n)) PnlTransModule_SetRowKind(n, value);
     Validate();
     FillList();
     NB_SetRange(1, 1, PnlTransModule.choice_count);
@@ -941,12 +939,12 @@ void OnModuleValue(const TmPage& page, TmPageState& state, const char* path, con
     PnlConfig_OnConfigValue(path, value);
     state.redraw_me = state.redraw_keys = 1;
   } else if (listener::HasPrefix(path, kKyUnitConfig, &rest)) {
-    if (ReadWhole("KY Unit Config row", rest, 0, TM_ROWS - 1, &n)) PnlTransModule_SetRowKind(n, value);
+    if (PnlTransModule_ReadWhole("KY Unit Config row", rest, 0, TM_ROWS - 1, &n)) PnlTransModule_SetRowKind(n, value);
     CheckMe(page);
     state.redraw_me = state.redraw_keys = 1;
   } else if ((rest = std::strstr(path, "@Transtype@")) && std::strncmp(path, page.base, std::strlen(page.base)) == 0) {
     const bool mp2 = Mp2();
-    if (!ReadTranstypeItem(rest + 11, &n, &k) || n >= (mp2 ? 2 * TM_SLOTS : TM_SLOTS) || k >= page.keys) return;
+    if (!PnlTransModule_ReadTranstypeItem(rest + 11, &n, &k) || n >= (mp2 ? 2 * TM_SLOTS : TM_SLOTS) || k >= page.keys) return;
     const int32_t bank = mp2 ? (n >= TM_SLOTS ? TM_BANK_SUB : TM_BANK_MAIN) : t.current_bank;
     for (int32_t i = 0; i < kTmRows; ++i) {
       if (Equals(value, page.functions[i].name)) {

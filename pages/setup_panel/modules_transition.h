@@ -74,6 +74,11 @@ int32_t PnlTransModule_SetTranstype(int32_t n, int32_t b, const char* value);
 // The key label of key b of the current M/E in the current bank; " " out of range.
 const char* PnlTransModule_ButtonLabel(int32_t b);
 
+// Item numbers of the module items, read after their prefix: the decimal number that makes up all
+// of text within lo..hi; and "<N>@<k>" of a Transtype item, N of two digits, k a number.
+bool PnlTransModule_ReadWhole(const char* what, const char* text, int32_t lo, int32_t hi, int32_t* out);
+bool PnlTransModule_ReadTranstypeItem(const char* rest, int32_t* n, int32_t* k);
+
 // ---- The model's questions and rules --------------------------------------------------------------
 
 // The module type of a KY Unit Config value into row r. -1 for r outside 0..6, else 0.

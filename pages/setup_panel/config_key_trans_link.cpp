@@ -13,6 +13,9 @@
 #include "pages/setup_panel/eng_panel.h"
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_system/eng_setup.h"
+#if SW_ME_COUNT == 4
+#include "build4/panel_pieces4.h"
+#endif
 
 #define PNL_KEY_SELECT "Engineering Setup@Panel@Config@Key Trans Link@Key Select@"
 
@@ -87,11 +90,15 @@ void OnValue(const char* path, const char* value) {
   if (std::strncmp(path, PNL_KEY_SELECT, kPrefix) != 0) return;
   int32_t item = 0;
   if (!Num_Read("Key Trans Link master key", path + kPrefix, 1, kItems, &item)) return;
-  const int32_t r = RowOfItem(item);
-  if (r < 0) return;
   // A value that is no hexadecimal number links nothing.
   uint32_t mask = 0;
   if (!Num_ReadHex("Key Trans Link mask", value, 0, 0xFFFFFFFFLL, &mask)) mask = 0;
+#if SW_ME_COUNT == 4
+  PanelKeyTransLinkPage_ParseRow(item, mask);
+  return;
+#endif
+  const int32_t r = RowOfItem(item);
+  if (r < 0) return;
   MasterKey& row = g_rows[r];
   for (int32_t k = 0; k < kKeys; ++k) SafeStrCopy(row.link[k], (mask >> k) & 1 ? "Link" : "", kTextSize);
   SafeStrCopy(row.link[row.own], "--", kTextSize);
@@ -123,6 +130,14 @@ constexpr ButtonRecord Key(int32_t id, const char* label, const char* item) {
 }
 
 }  // namespace
+
+const char* PnlKeyTransLink_RowBank(int32_t r) { return r >= 0 && r < KEY_TRANS_LINK_ROWS ? g_rows[r].bank : ""; }
+
+int32_t PnlKeyTransLink_SetCell(int32_t r, int32_t k, const char* text) {
+  if (r < 0 || r >= KEY_TRANS_LINK_ROWS || k < 0 || k >= kKeys) return -1;
+  SafeStrCopy(g_rows[r].link[k], text, kTextSize);
+  return 0;
+}
 
 int32_t PnlKeyTransLink_PostKeySelect() {
   if (g_current < 0 || g_current >= KEY_TRANS_LINK_ROWS) return 0;

@@ -15,6 +15,10 @@ constexpr int32_t KEY_TRANS_LINK_ROWS = build::FourMe ? 16 : 48;
 // Greys the current master key's own key button and releases the others (unless the page is
 // setup-locked), then lights the key buttons of the keys it links. 0.
 int32_t PnlKeyTransLink_PostKeySelect();
+// The rows as the page keeps them, for swmenu4's row parser: row r's bank ("M/E-1" .. "P/P") and its
+// link cell of key k (0..7). Out of range: "" and -1.
+const char* PnlKeyTransLink_RowBank(int32_t r);
+int32_t PnlKeyTransLink_SetCell(int32_t r, int32_t k, const char* text);
 
 extern const ButtonRecord KeyTransLinkButtons[];
 extern const ListRecord KeyTransLinkLists[];

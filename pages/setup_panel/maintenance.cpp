@@ -22,6 +22,9 @@
 #include "pages/setup_panel/eng_panel.h"
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_system/eng_setup.h"
+#if SW_ME_COUNT == 4
+#include "build4/panel_pieces4.h"
+#endif
 
 #define PNL_MAINTENANCE "Engineering Setup@Panel@Maintenance"
 #define PNL_SETUP_DATA "Info@Operation Setup Data"
@@ -61,6 +64,10 @@ void ShowSleepTime() {
 void ShowButtonKnob(int32_t button) {
   if (button == 33) {
     ShowSleepTime();
+#if SW_ME_COUNT == 4
+  } else if (button == 34) {
+    PanelMaintenancePage_ToggleSleepMode(1);
+#endif
   } else if (const Brightness* b = BrightnessOf(button)) {
     NB_SetVar(1, b->value);
   }
@@ -79,9 +86,10 @@ void SwitchScreenSaver() {
   Net_SendCommandF("put " PNL_SETUP_DATA "@Screen Saver#%d", ScreenSaverTime);
 }
 
-void SwitchTouchBeep() {
+// swmenu4 keeps the touch beep on the panel (PanelMaintenancePage_ToggleTouchBeep).
+[[maybe_unused]] void SwitchTouchBeep() {
   TouchBuzzSetting = TouchBuzzSetting ? 0 : 1;
-  Local_PostF("%s#%s", kTouchBeepLocal, BoolString(TouchBuzzSetting));
+  if (!build::FourMe) Local_PostF("%s#%s", kTouchBeepLocal, BoolString(TouchBuzzSetting));
   TouchBuzz_Apply();
   Net_SendCommandF("put " PNL_SETUP_DATA "@Touch Buzz#%d", TouchBuzzSetting ? 1 : 0);
 }
@@ -90,8 +98,15 @@ void OnButton(const char* path, intptr_t only_selected) {
   if (sw::Equals(path, kScreensaverLocal)) {
     if (!only_selected) SwitchScreenSaver();
     ShowSleepTime();
+#if SW_ME_COUNT == 4
+  } else if (sw::Equals(path, "LOCAL@" PNL_MAINTENANCE "@Sleep Mode")) {
+    PanelMaintenancePage_ToggleSleepMode(only_selected ? 1 : 0);
+  } else if (sw::Equals(path, kTouchBeepLocal)) {
+    PanelMaintenancePage_ToggleTouchBeep();
+#else
   } else if (sw::Equals(path, kTouchBeepLocal)) {
     SwitchTouchBeep();
+#endif
   } else if (sw::Equals(path, "LOCAL@" PNL_MAINTENANCE "@Initial Menu Set")) {
     Box_Open(BOX_NUM_ENTRY, "Initial Page", BoxArg("0001"), BoxArg("9999"), 0, 0);
   } else {
@@ -110,6 +125,10 @@ void OnKnob(intptr_t knob, intptr_t value) {
     ScreenSaverTime = static_cast<int32_t>(value) * 60;
     Net_SendCommandF("put " PNL_SETUP_DATA "@Screen Saver#%d", ScreenSaverTime);
     ScreenSaverWake();
+#if SW_ME_COUNT == 4
+  } else if (selected == 34) {
+    PanelMaintenancePage_PutSleepTime(1, static_cast<int32_t>(value));
+#endif
   } else if (const Brightness* b = BrightnessOf(selected)) {
     Net_SendCommandF("put %s#%d", b->item, static_cast<int32_t>(value));
   }
@@ -124,6 +143,13 @@ void OnValue(const char* path, const char* value) {
     List_Refresh(1);
     return;
   }
+#if SW_ME_COUNT == 4
+  int32_t minutes = 0;
+  if (sw::Equals(path, PNL_MAINTENANCE "@Sleep Mode")) PanelMaintenancePage_PostSleepMode(value);
+  else if (sw::Equals(path, PNL_MAINTENANCE "@Touch Beep")) PanelMaintenancePage_ShowTouchBeep(value);
+  else if (sw::Equals(path, PNL_MAINTENANCE "@Sleep Time") && Num_Read("panel sleep time", value, 0, INT32_MAX, &minutes))
+    PanelMaintenancePage_SetSleepTime(minutes);
+#endif
   for (Brightness& b : g_brightness) {
     if (!sw::Equals(path, b.item)) continue;
     int32_t v = 0;
@@ -133,6 +159,9 @@ void OnValue(const char* path, const char* value) {
 }
 
 void SubscribeBrightness(const char* word) {
+  // swmenu4's panel keeps its sleep mode and the touch beep itself.
+  if (build::FourMe)
+    for (const char* item : {"Sleep Mode", "Sleep Time", "Touch Beep"}) Net_SendCommandF("%s " PNL_MAINTENANCE "@%s", word, item);
   for (const Brightness& b : g_brightness) Net_SendCommandF("%s %s", word, b.item);
 }
 
@@ -176,6 +205,9 @@ int32_t MaintenanceProc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intpt
 }
 
 const KnobRecord kSleepKnobs[] = {{1, "Sleep Time\n(min)", 16, 1, 300, "Panel@Common@Knob0", 1}, {}};
+#if SW_ME_COUNT == 4
+const KnobRecord kPanelSleepKnobs[] = {{1, "Sleep Time\n(min)", 16, 1, PNL_SLEEP_TIME_MAX, "Panel@Common@Knob0", 1}, {}};
+#endif
 const KnobRecord kBrightnessKnobs[] = {{1, "Brightness", 16, 1, 5, "Panel@Common@Knob0", 1}, {}};
 
 constexpr ButtonRecord MtButton(int32_t id, int32_t slot, int32_t type, const char* label, const char* group,
@@ -205,6 +237,8 @@ const ButtonRecord PanelMaintenanceButtons[] = {
     MtButton(36, 36, BT_SELECT_ONLY, "LED\nBrightness", nullptr, "LOCAL@" PNL_MAINTENANCE "@LED Brightness#*",
            KnobTable(kBrightnessKnobs)),
 #else
+    MtButton(34, 34, BT_TOGGLE, "Panel\nSleep Mode", nullptr, "LOCAL@" PNL_MAINTENANCE "@Sleep Mode#*",
+           KnobTable(kPanelSleepKnobs)),
     MtButton(35, 35, BT_SELECT_ONLY, "LCD Btn\nBrightness", nullptr, "LOCAL@" PNL_MAINTENANCE "@LCD Brightness#*",
            KnobTable(kBrightnessKnobs)),
     MtButton(36, 36, BT_SELECT_ONLY, "Display\nBrightness", nullptr, "LOCAL@" PNL_MAINTENANCE "@LED Brightness#*",

@@ -15,6 +15,9 @@
 #include "pages/setup_panel/xpt_pages.h"
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_system/eng_setup.h"
+#if SW_ME_COUNT == 4
+#include "build4/panel_pieces4.h"
+#endif
 
 using sw::Equals;
 using sw::Text;
@@ -56,7 +59,11 @@ void ReleaseButtons() {
 void AfterRowChange(int32_t row) {
   const int32_t n = PnlXpt_SourceNumber(row - 1);
   if (n < 1) return;
+#if SW_ME_COUNT == 4
+  Local_PostF("LOCAL@LCD Color#%s", PanelXptSrcNameLcdColorPage_ServerColour(PnlXpt.sources[n].lcd));
+#else
   Local_PostF("LOCAL@LCD Color#%s", PnlXpt.sources[n].lcd);
+#endif
   ReleaseButtons();
 }
 
@@ -101,7 +108,13 @@ void OnSourceValue(const char* value) {
   if (!(g_src.output_names && IsOutputSource(n))) SafeStrCopy(s.name, f[1], XPT_NAME_SIZE);
   SafeStrCopy(s.source_name, f[2], XPT_SOURCE_NAME_SIZE);
   SafeStrCopy(s.lcd, f[3], XPT_LCD_SIZE);
-  if (i == Current() - 1) Local_PostF("LOCAL@LCD Color#%s", s.lcd);
+  char received[XPT_LCD_SIZE];
+  SafeStrCopy(received, s.lcd, sizeof received);
+#if SW_ME_COUNT == 4
+  PanelXptSrcNameLcdColorPage_Rename(s.source_name, sizeof s.source_name, s.lcd, sizeof s.lcd);
+#endif
+  // The colour keys carry the server's colour names.
+  if (i == Current() - 1) Local_PostF("LOCAL@LCD Color#%s", received);
   List_Refresh(1);
 }
 

@@ -431,22 +431,6 @@ int32_t PnlGpiOut_FormatText(char* out, size_t size, uint32_t reg, const GpiOutA
   return 0;
 }
 
-bool GpiTallyConfig_Read(const char* path, const char* value, int32_t kind, int32_t* record, int32_t* output) {
-  const char* rest = nullptr;
-  if (!listener::HasPrefix(path, GPI_TALLY_CONFIG "@", &rest)) return false;
-  int32_t n = 0, k = 0, out = 0;
-  if (!Num_Read("Tally/GPI Output Config record", rest, 1, GPI_TALLY_RECORDS, &n)) return false;
-  char buffer[NET_LINE_SIZE];
-  char* f[2];
-  if (!listener::SplitExactly(value, buffer, f, 2) || !Num_Read(nullptr, f[0], 0, INT32_MAX, &k) ||
-      !Num_Read("Tally/GPI Output Config output", f[1], 0, INT32_MAX, &out))
-    return false;
-  if (k != kind || out < 1 || out > GPI_PORTS) return false;
-  *record = n;
-  *output = out;
-  return true;
-}
-
 // ---- Switcher ----
 
 const char* SwGpi_RegionMaskText(uint32_t region) {

@@ -240,8 +240,6 @@ int32_t PnlGpiOut_FormatText(char* out, size_t size, uint32_t reg, const GpiOutA
 // swmenu4's tally configuration records, whose outputs the GPI Output pages show.
 #define GPI_TALLY_CONFIG "Engineering Setup@Panel@Device Interface@Tally/GPI Output Config"
 constexpr int32_t GPI_TALLY_RECORDS = 48;
-// A record value ("kind,output") of record 1..48 of this kind with an output 1..8: true with both.
-bool GpiTallyConfig_Read(const char* path, const char* value, int32_t kind, int32_t* record, int32_t* output);
 
 // ---- Switcher catalogues ---------------------------------------------------------------------------
 

@@ -10,6 +10,9 @@
 #include "core/numbers.h"
 #include "core/paths.h"
 #include "core/text.h"
+#if SW_ME_COUNT == 4
+#include "build4/panel_pieces4.h"
+#endif
 #include "pages/setup_devices/gpi/gpi_page_buttons.h"
 #include "pages/setup_devices/gpi/panel_gpi.h"
 #include "pages/setup_panel/eng_panel.h"
@@ -214,13 +217,15 @@ void OnPortValue(const char* path, const char* value) {
   if (port - 1 == g.row) LoadWorking();
 }
 
-// swmenu4: "kind,output" of a tally configuration record 1..48.
+// swmenu4: a tally configuration record 1..48 changed; each output shows its record of our kind.
 void OnTallyValue(const char* path, const char* value) {
-  int32_t record = 0, output = 0;
-  if (!GpiTallyConfig_Read(path, value, kTallyKindShown, &record, &output)) return;
-  std::snprintf(g.tally[output - 1], sizeof g.tally[output - 1], "%d", record);
-  List_SetCell(1, 1, output - 1, g.tally[output - 1]);
-  List_Refresh(1);
+#if SW_ME_COUNT == 4
+  if (PanelGpiOutputPage_OnTallyGpiOut(path, value) != 0) return;
+  PanelParallelPort_ShowRecords(g.tally, kTallyKindShown);
+#else
+  (void)path;
+  (void)value;
+#endif
 }
 
 // A new list for the working copy: register 0, row 0 picked.

@@ -12,6 +12,9 @@
 #include "core/page_ids.h"
 #include "core/paths.h"
 #include "core/text.h"
+#if SW_ME_COUNT == 4
+#include "build4/panel_pieces4.h"
+#endif
 #include "pages/setup_devices/gpi/switcher_gpi.h"
 #include "pages/setup_switcher/eng_switcher.h"
 
@@ -395,13 +398,12 @@ int32_t ParseAction(const char* path, const char* value, bool region) {
 
 void OnValue(const char* path, const char* value) {
   if (std::strstr(path, "LOCAL") || std::strstr(path, "Panel@Common")) return;
-  int32_t record = 0, output = 0;
-  if (build::FourMe && GpiTallyConfig_Read(path, value, kTallyKindShown, &record, &output)) {
-    std::snprintf(g.tally[output - 1], sizeof g.tally[output - 1], "%d", record);
-    List_SetCell(1, 1, output - 1, g.tally[output - 1]);
-    List_Refresh(1);
+#if SW_ME_COUNT == 4
+  if (SwitcherGpiOutputPage_OnTallyGpiOut(path, value) == 0) {
+    PanelParallelPort_ShowRecords(g.tally, kTallyKindShown);
     return;
   }
+#endif
   if (!std::strstr(path, SW_GPI_OUTPUT)) return;
   const int32_t row = Row();
   int32_t n = -1;

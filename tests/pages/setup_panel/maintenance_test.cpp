@@ -68,6 +68,7 @@ TEST_F(PanelMaintenance, ScreenSaverSwitchesToTwentyMinutesOrOffAndTheKnobSetsMi
 }
 
 TEST_F(PanelMaintenance, TouchBeepInvertsTheSetting) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 keeps the touch beep on the panel (tests/build4/panel_pieces4_test.cpp)";
   Show(PANEL_MAINTENANCE_PAGE);
   EXPECT_TRUE(On(50));
   Sent();

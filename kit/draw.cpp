@@ -261,9 +261,16 @@ void FillPixels(SDL_Surface* s, const SDL_Rect& r, Uint32 pixel) {
   const int32_t x0 = std::max<int32_t>(r.x, clip.x), y0 = std::max<int32_t>(r.y, clip.y);
   const int32_t x1 = std::min<int32_t>(r.x + r.w, clip.x + clip.w);
   const int32_t y1 = std::min<int32_t>(r.y + r.h, clip.y + clip.h);
-  if (x0 >= x1) return;
-  for (int32_t y = y0; y < y1; ++y)
-    std::fill_n(reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x0, x1 - x0, pixel);
+  if (x0 >= x1 || y0 >= y1) return;
+  // The first row pixel by pixel, every further row copied from it: a block copy is several
+  // times faster than the store loop, and a page build fills most of the screen.
+  const size_t width = static_cast<size_t>(x1 - x0);
+  auto row = [s, x0](int32_t y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x0;
+  };
+  const Uint32* first = row(y0);
+  std::fill_n(row(y0), width, pixel);
+  for (int32_t y = y0 + 1; y < y1; ++y) std::memcpy(row(y), first, width * sizeof(Uint32));
 }
 
 int32_t FillLimited(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour, bool update) {

@@ -1,5 +1,6 @@
 // Text and binary command channels to the menu server.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // Where the server is: the host (md2.ini or the command line) and the command-line port text.
@@ -9,7 +10,8 @@ constexpr int32_t NET_PORT_TEXT_SIZE = 16;
 extern char NetServerHost[NET_HOST_SIZE];
 extern char NetPortText[NET_PORT_TEXT_SIZE];
 
-// One queued command line or frame (doubly linked; data is a terminated heap copy).
+// One queued command line or frame (doubly linked; data is a terminated copy held in the node's
+// own allocation, right after it).
 struct NetQueueNode {
   NetQueueNode* prev;
   NetQueueNode* next;
@@ -24,8 +26,9 @@ struct NetQueue {
   NetQueueNode* tail;
   int32_t count;
 };
-// A zeroed node added at the end of the queue, or null when no memory is left.
-NetQueueNode* NetQueue_Append(NetQueue* queue);
+// A zeroed node with room for data_size bytes of data, added at the end of the queue, or null when
+// no memory is left.
+NetQueueNode* NetQueue_Append(NetQueue* queue, size_t data_size);
 // Takes the node out of the queue and frees it with its data.
 void NetQueue_Unlink(NetQueue* queue, NetQueueNode* node);
 
@@ -65,7 +68,7 @@ int32_t Net_SendCommand(const char* text);
 int32_t Net_SendCommandF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // As Net_SendCommand; the log and the macro recorder see "<word> <path>#****".
 int32_t Net_SendCommandSecret(const char* text);
-NetQueueNode* Net_NewTextNode();
+NetQueueNode* Net_NewTextNode(size_t data_size);
 int32_t send_client_command();
 const char* Net_ReceiveCommand();
 int32_t net_read(char* buffer, int32_t size);
@@ -82,7 +85,7 @@ constexpr uint8_t NET_BIN_TIMELINE_COMMAND = 0x84;
 // Opens the binary channel and empties its receive count (part of Net_Init).
 int32_t Net_InitBinary();
 int32_t Net_SendBinCommand(uint8_t command, uint32_t argument, const void* data, int32_t n);
-NetQueueNode* Net_NewBinNode();
+NetQueueNode* Net_NewBinNode(size_t data_size);
 int32_t send_client_bincommand();
 // The next whole received frame (valid until the next call), or null.
 const uint8_t* Net_ReceiveBinCommand();

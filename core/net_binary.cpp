@@ -63,7 +63,7 @@ int32_t Net_InitBinary() {
 int32_t Net_BinarySocket() { return g_bin_socket; }
 int32_t Net_BinQueueCount() { return g_queue.count; }
 
-NetQueueNode* Net_NewBinNode() { return NetQueue_Append(&g_queue); }
+NetQueueNode* Net_NewBinNode(size_t data_size) { return NetQueue_Append(&g_queue, data_size); }
 
 int32_t Net_SendBinCommand(uint8_t command, uint32_t argument, const void* data, int32_t n) {
   if (n < 0 || n > NET_BIN_MAX_DATA) return -1;
@@ -78,16 +78,13 @@ int32_t Net_SendBinCommand(uint8_t command, uint32_t argument, const void* data,
   g_work[kHeaderBytes + n + 1] = 0xFF;
 
   int32_t bytes = n + kFrameOverhead;
-  NetQueueNode* node = Net_NewBinNode();
-  char* copy = node ? static_cast<char*>(MemAlloc(static_cast<size_t>(bytes) + 1)) : nullptr;
-  if (!node || !copy) {
-    if (node) NetQueue_Unlink(&g_queue, node);
+  NetQueueNode* node = Net_NewBinNode(static_cast<size_t>(bytes) + 1);
+  if (!node) {
     Log(1, kLogCategory, "Net_SendBinCommand:alloc error !\n");
     return 0;
   }
-  std::memcpy(copy, g_work, static_cast<size_t>(bytes));
-  copy[bytes] = '\0';
-  node->data = copy;
+  std::memcpy(node->data, g_work, static_cast<size_t>(bytes));
+  node->data[bytes] = '\0';
   node->length = static_cast<int16_t>(bytes);
   return 0;
 }

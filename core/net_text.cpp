@@ -104,14 +104,11 @@ int32_t Queue(const char* text, int16_t secret) {
   g_send_line[n] = '\n';
   g_send_line[n + 1] = '\0';
 
-  NetQueueNode* node = Net_NewTextNode();
-  char* copy = node ? static_cast<char*>(MemAlloc(n + 2)) : nullptr;
-  if (!node || !copy) {
-    if (node) NetQueue_Unlink(&g_queue, node);
+  NetQueueNode* node = Net_NewTextNode(n + 2);
+  if (!node) {
     Log(1, kLogCategory, "Net_SendCommand:alloc error !\n");
   } else {
-    std::memcpy(copy, g_send_line, n + 2);
-    node->data = copy;
+    std::memcpy(node->data, g_send_line, n + 2);
     node->length = static_cast<int16_t>(n + 1);
     node->secret = secret;
     if (secret) {
@@ -141,9 +138,11 @@ void LogSent(const NetQueueNode* node) {
 
 }  // namespace
 
-NetQueueNode* NetQueue_Append(NetQueue* queue) {
-  auto* node = static_cast<NetQueueNode*>(MemCalloc(1, sizeof(NetQueueNode)));
+NetQueueNode* NetQueue_Append(NetQueue* queue, size_t data_size) {
+  // One allocation for the node and its data: a page build queues hundreds of commands.
+  auto* node = static_cast<NetQueueNode*>(MemCalloc(1, sizeof(NetQueueNode) + data_size));
   if (!node) return nullptr;
+  node->data = reinterpret_cast<char*>(node + 1);
   node->prev = queue->tail;
   if (queue->tail) queue->tail->next = node;
   else queue->head = node;
@@ -158,7 +157,6 @@ void NetQueue_Unlink(NetQueue* queue, NetQueueNode* node) {
   if (node->next) node->next->prev = node->prev;
   else queue->tail = node->prev;
   if (queue->head) queue->head->prev = nullptr;
-  MemFree(node->data);
   MemFree(node);
   --queue->count;
 }
@@ -298,7 +296,7 @@ int32_t Net_Init() {
 int32_t Net_TextSocket() { return g_text_socket; }
 int32_t Net_TextQueueCount() { return g_queue.count; }
 
-NetQueueNode* Net_NewTextNode() { return NetQueue_Append(&g_queue); }
+NetQueueNode* Net_NewTextNode(size_t data_size) { return NetQueue_Append(&g_queue, data_size); }
 
 int32_t Net_SendCommand(const char* text) { return Queue(text, 0); }
 

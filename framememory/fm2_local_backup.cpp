@@ -470,10 +470,8 @@ int32_t Fm2Restore_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_
           "Restore", 1, FMClip_AnyPlaying() ? kPlayingText : "Are you sure you want to restore the FM files?");
     else if (Same(path, "LOCAL@Frame Mem@File@Restore@Backup"))
       g_backup_pane = OpenConfirmPopup("Backup", 1, "Are you sure you want to backup the FM files?");
-    else if (Same(path, "LOCAL@Frame Mem@File@Restore@Restore1394"))
-      Net_SendCommand("put 16@Frame Mem@External HDD@Restore#1");
-    else if (Same(path, "LOCAL@Frame Mem@File@Restore@Backup1394"))
-      Net_SendCommand("put 16@Frame Mem@External HDD@Backup#1");
+    else
+      return FmRestore_Proc(code, a, b, 0, 0);  // the external-HDD keys: the same in both editions
   } else if (code == LMSG_PANEQUIT && a != 0) {
     if (a == g_restore_pane) {
       g_restore_pane = 0;

@@ -111,15 +111,11 @@ bool UsableTableName(const char* name) {
 }
 
 const uint8_t* Entry(int32_t unit, int32_t bank, int32_t i) {
-  return g_ctrl[unit][bank] + 4 + static_cast<size_t>(i) * 13;
+  return g_ctrl[unit][bank] + 4 + static_cast<size_t>(i) * FM_CTRL_ENTRY_SIZE;
 }
 bool Stored(int32_t unit, int32_t bank, int32_t i) { return Entry(unit, bank, i)[12] == 1; }
 void EntryName(int32_t unit, int32_t bank, int32_t i, char (&out)[kNameChars + 1]) {
   Str_CopyBounded(out, reinterpret_cast<const char*>(Entry(unit, bank, i)), sizeof out, kNameChars);
-}
-bool SameName(int32_t bank, int32_t a, int32_t i, int32_t b, int32_t j) {
-  return std::strncmp(reinterpret_cast<const char*>(Entry(a, bank, i)), reinterpret_cast<const char*>(Entry(b, bank, j)),
-                      kNameChars) == 0;
 }
 
 // The active switcher at index u whose id may name a local folder; null otherwise.
@@ -182,20 +178,22 @@ void MapSingle(int32_t bank) {
 
 // Two units' bank: only names both hold; the second unit's file takes the first unit's number.
 void MapDual(int32_t bank) {
-  for (int32_t i = 0; i < FM2_CTRL_ENTRIES; ++i) {
-    if (Stored(0, bank, i))
-      for (int32_t j = 0; j < FM2_CTRL_ENTRIES; ++j)
-        if (Stored(1, bank, j) && SameName(bank, 0, i, 1, j)) {
-          Fm2Restore_Map[0][bank][i] = static_cast<uint32_t>(i);
-          break;
-        }
-    if (Stored(1, bank, i))
-      for (int32_t j = 0; j < FM2_CTRL_ENTRIES; ++j)
-        if (Stored(0, bank, j) && SameName(bank, 1, i, 0, j)) {
-          Fm2Restore_Map[1][bank][i] = static_cast<uint32_t>(j);
-          break;
-        }
-  }
+  std::map<std::string, int32_t> first_of[FM2_RESTORE_UNITS];  // name -> first stored entry
+  for (int32_t u = 0; u < FM2_RESTORE_UNITS; ++u)
+    for (int32_t i = 0; i < FM2_CTRL_ENTRIES; ++i) {
+      char name[kNameChars + 1];
+      EntryName(u, bank, i, name);
+      if (Stored(u, bank, i)) first_of[u].emplace(name, i);
+    }
+  for (int32_t u = 0; u < FM2_RESTORE_UNITS; ++u)
+    for (int32_t i = 0; i < FM2_CTRL_ENTRIES; ++i) {
+      char name[kNameChars + 1];
+      EntryName(u, bank, i, name);
+      if (!Stored(u, bank, i)) continue;
+      const auto other = first_of[1 - u].find(name);
+      if (other == first_of[1 - u].end()) continue;
+      Fm2Restore_Map[u][bank][i] = static_cast<uint32_t>(u == 0 ? i : other->second);
+    }
 }
 
 int32_t OnCopied(int32_t, intptr_t, const char* text) {

@@ -9,7 +9,6 @@
 #include "components/list.h"
 #include "components/panes.h"
 #include "core/dispatch_state.h"
-#include "core/pages.h"
 #include "framememory/fm2_ext_device.h"
 #include "framememory/fm_clip.h"
 #include "framememory/fm_model.h"
@@ -43,13 +42,11 @@ const PageRecord kPages[] = {
     {PAGE_TABLE_END, {}, {}},
 };
 
-class Fm2Dev : public fm_test::FmTest {
+class Fm2Dev : public fm_test::RecordsTest {
  protected:
+  Fm2Dev() : RecordsTest(kPages) {}
   void SetUp() override {
-    FmTest::SetUp();
-    FileServiceOn();
-    NewFrameMemoryMode = 1;
-    Page_InstallTable(kPages);
+    RecordsTest::SetUp();
     ::Fm2Dev = kStart;
     SwrModelType = 0;
     SwrIsHd = 0;
@@ -59,22 +56,13 @@ class Fm2Dev : public fm_test::FmTest {
     Sent();
   }
   void TearDown() override {
-    for (int i = 0; i < 8 && GetTopPopup() != 0; ++i) ClosePopup(GetTopPopup());
-    Files([](FileService& f) { EXPECT_TRUE(f.Commands().empty()) << "the page sent a File@ command"; });
     FMCtrl_ExtendedCapacityMsg("0");
     FmStoreNumber[0] = FmStoreNumber[1] = 0;
     SwrModelType = 0;
     SwrIsHd = 0;
     FmClipSelected = 0;
-    NewFrameMemoryMode = 0;
-    FmTest::TearDown();
+    RecordsTest::TearDown();
   }
-  const std::vector<std::string>& All() {
-    while (Net_TextQueueCount() > 0) send_client_command();
-    for (const std::string& l : Sent()) all_.push_back(l);
-    return all_;
-  }
-  static bool Inhibited(int32_t id) { return ButtonOf(id)->inhibit != 0; }
   static bool IsOn(int32_t id) { return ButtonOf(id)->state == BT_STATE_ON; }
   static int32_t Percent(int32_t pane) {
     const PaneRecord* p = Popup_Find(pane);
@@ -106,7 +94,6 @@ class Fm2Dev : public fm_test::FmTest {
 
   static constexpr Fm2DevState kStart = {BT_STATE_OFF, BT_STATE_OFF, BT_STATE_OFF, BT_STATE_OFF, BT_STATE_OFF,
                                          BT_STATE_OFF, 0, 100, 0, -1, 0, 0, 0, 0, ""};
-  std::vector<std::string> all_;
 };
 
 // ---- Backup --------------------------------------------------------------------------------------

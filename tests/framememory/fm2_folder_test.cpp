@@ -25,13 +25,11 @@ const PageRecord kPages[] = {
     {PAGE_TABLE_END, {}, {}},
 };
 
-class Fm2Folder : public fm_test::FmTest {
+class Fm2Folder : public fm_test::RecordsTest {
  protected:
+  Fm2Folder() : RecordsTest(kPages) {}
   void SetUp() override {
-    FmTest::SetUp();
-    FileServiceOn();
-    NewFrameMemoryMode = 1;
-    Page_InstallTable(kPages);
+    RecordsTest::SetUp();
     FMCtrl_SetRegMax(0);
     FMCtrl_SetRegMax(50);
     FMCtrl_ResetFolders();
@@ -39,26 +37,15 @@ class Fm2Folder : public fm_test::FmTest {
     Sent();
   }
   void TearDown() override {
-    for (int i = 0; i < 8 && GetTopPopup() != 0; ++i) ClosePopup(GetTopPopup());
-    if (Box_GetOpenKind() != 0) Box_Close();
-    Files([](FileService& f) { EXPECT_TRUE(f.Commands().empty()) << "the page sent a File@ command"; });
     FMCtrl_SetRegMax(0);
     FMCtrl_ResetFolders();
-    NewFrameMemoryMode = 0;
-    FmTest::TearDown();
-  }
-  const std::vector<std::string>& All() {
-    while (Net_TextQueueCount() > 0) send_client_command();
-    for (const std::string& l : Sent()) all_.push_back(l);
-    return all_;
+    RecordsTest::TearDown();
   }
   void Button(const char* path) { DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path), 0, 0, 0); }
-  static bool Inhibited(int32_t id) { return page_test::ButtonOf(id)->inhibit != 0; }
   // Register n (1-based) named name.
   static void File(int32_t n, const std::string& name) {
     FMCtrl_FileNameSenseMsg((std::to_string(n) + ",81," + name).c_str());
   }
-  std::vector<std::string> all_;
 };
 
 TEST_F(Fm2Folder, NamesAreCheckedAndANewFolderTakesTheLowestFreeNumber) {

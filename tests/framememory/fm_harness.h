@@ -15,8 +15,10 @@
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/net.h"
+#include "core/pages.h"
 #include "core/text.h"
 #include "framememory/framememory.h"
+#include "kit/boxes.h"
 #include "tests/pages/page_harness.h"
 #include "tests/support/file_service.h"
 #include "tests/support/fixtures.h"
@@ -146,6 +148,39 @@ class FmTest : public page_test::PageTest {
   }
 
   TempFolder units_{"swunits."};
+};
+
+// The folder/clip edition's pages on the test's own page records, with the file service on and
+// NewFrameMemoryMode set. Every pane and box is closed at the end, and the file service must have
+// received no File@ command: these pages do no file work.
+class RecordsTest : public FmTest {
+ protected:
+  explicit RecordsTest(const PageRecord* pages) : pages_(pages) {}
+  void SetUp() override {
+    FmTest::SetUp();
+    FileServiceOn();
+    NewFrameMemoryMode = 1;
+    Page_InstallTable(pages_);
+  }
+  void TearDown() override {
+    for (int i = 0; i < 8 && GetTopPopup() != 0; ++i) ClosePopup(GetTopPopup());
+    if (Box_GetOpenKind() != 0) Box_Close();
+    Files([](FileService& f) { EXPECT_TRUE(f.Commands().empty()) << "the page sent a File@ command"; });
+    NewFrameMemoryMode = 0;
+    FmTest::TearDown();
+  }
+  // Every command the program has sent since the fixture began, queued ones included.
+  const std::vector<std::string>& All() {
+    while (Net_TextQueueCount() > 0) send_client_command();
+    for (const std::string& l : Sent()) all_.push_back(l);
+    return all_;
+  }
+  static bool Inhibited(int32_t id) { return page_test::ButtonOf(id)->inhibit != 0; }
+
+  std::vector<std::string> all_;
+
+ private:
+  const PageRecord* pages_;
 };
 
 }  // namespace fm_test

@@ -220,13 +220,22 @@ TEST_F(Fm2Dev, CancelledBackupWaitsForPostProcessingWithoutACompletion) {
   EXPECT_EQ(TopText(), "FM DDR/VTR Backup/Restore is running (-5).");
   ClosePopup(GetTopPopup());
 
-  // Closing the wait only forgets it: the end brings no message.
+  // Closing the wait only forgets it: the end of the post-processing brings no message.
   TouchButton(19);
   ConfirmBackup();
-  TouchPaneKey(kCancel);
+  Push("16@Frame Mem@External Device@Progress Backup to DDR/VTR#0,0,0");
+  EXPECT_EQ(PaneText(GetTopPopup()), "Please wait for a while.");
   TouchPaneKey(kCancel);
   EXPECT_EQ(GetTopPopup(), 0);
+  EXPECT_EQ(::Fm2Dev.cancelled, 0);
   Push(std::string(kPostProcess) + "#0,0,0");
+  EXPECT_EQ(GetTopPopup(), 0);
+}
+
+TEST_F(Fm2Dev, ProgressWithoutARunShowsNothing) {
+  Show(kBackupPage);
+  Push({"16@Frame Mem@External Device@Progress Backup to DDR/VTR#0,0,0", std::string(kPostProcess) + "#0,0,0",
+        std::string(kBackupItem) + " Cancel#-5", "16@Frame Mem@External Device@Progress Backup to DDR/VTR#0,500,0"});
   EXPECT_EQ(GetTopPopup(), 0);
 }
 

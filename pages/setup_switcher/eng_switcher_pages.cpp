@@ -30,6 +30,7 @@
 #include "pages/setup_system/eng_setup.h"
 
 #if SW_ME_COUNT == 4
+#include "build4/fc_output_select4.h"
 #include "build4/input_ccr4.h"
 #include "build4/key_ccr4.h"
 #include "build4/multi_viewer4.h"
@@ -234,6 +235,12 @@ const PageRecord EngSwitcherPages[] = {
     {0x73330008, {SW_OUTPUT_TITLE, "Output Assign", "Simple P/P Re-Entry Assign"},
      {SubFrame(kOutputAssignPage), Side(), OutputTabs(), Lists(SwitcherReEntryAssignLists),
       Buttons(SwitcherReEntryAssignButtons), Knobs(SwitcherReEntryAssignKnobs), Code(SwitcherReEntryAssignPair)}},
+#endif
+#if SW_ME_COUNT == 4
+    // The page code creates its lists.
+    {0x73330011, {SW_OUTPUT_TITLE, "FC Output Select"},
+     {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherFcOutputSelectLists),
+      Buttons(SwitcherFcOutputSelectButtons), Knobs(SwitcherFcOutputSelectKnobs), Code(SwitcherFcOutputSelectPair)}},
 #endif
     {0x73330012, {SW_OUTPUT_TITLE, "Aux Mix"},
      {SubFrame(kOutputPage), Side(), OutputTabs(), Lists(SwitcherAuxMixLists), Buttons(SwitcherAuxMixButtons),

@@ -19,6 +19,10 @@
 #include "pages/setup_switcher/sw_output.h"
 #include "pages/setup_system/eng_setup.h"
 
+#if SW_ME_COUNT == 4
+#include "build4/output_rows4.h"
+#endif
+
 #define SW_OUTPUT_MODE "LOCAL@" SW_OUTPUT "@Output Assign"
 #define SW_OUTPUT_SET "LOCAL@" SW_OUTPUT "@Set"
 #define SW_OUTPUT_INHIBIT_KEY "LOCAL@" SW_OUTPUT "@Inhibit"
@@ -129,6 +133,15 @@ void Rebuild() {
   if (m.selected < 0 || m.selected >= SW_OUTPUTS) m.selected = 0;
 }
 
+// swmenu4: the rows on a link code that names this output show its name.
+void RenameLinked(int32_t output) {
+#if SW_ME_COUNT == 4
+  SwitcherOutput_RenameLinkedRows(output, output);
+#else
+  (void)output;
+#endif
+}
+
 void OnTick() {
   if (!m.redraw) return;
   SwOutput_RefreshAuxMixGreying();
@@ -145,7 +158,12 @@ void SelectOutput(int32_t row) {
 void OnOutputValue(const char* path, const char* value) {
   if (std::strstr(path, "LOCAL") || std::strstr(path, "Panel@Common")) return;
   if (Equals(path, SW_OUTPUT_ASSIGN)) {
-    SwOutput_OnAssignValue(value);
+    int32_t output = 0;
+    uint32_t kind = 0;
+    if (SwOutput_ApplyAssignValue(value, &output, &kind) == 0) {
+      if (output == m.selected) m.selected_kind = kind;
+      RenameLinked(output);
+    }
     m.redraw = 1;
   } else if (Equals(path, SW_OUTPUT_SOURCE)) {
     SwOutput_OnSourceValue(value);
@@ -285,7 +303,7 @@ void OnAssignValue(const char* path, const char* value) {
   if (Equals(path, SW_OUTPUT_ASSIGN)) {
     int32_t output = 0;
     uint32_t kind = 0;
-    SwOutput_ApplyAssignValue(value, &output, &kind);
+    if (SwOutput_ApplyAssignValue(value, &output, &kind) == 0) RenameLinked(output);
     m.redraw = 1;
   } else if (Equals(path, SW_OUTPUT_SOURCE)) {
     OnAssignSourceValue(value);

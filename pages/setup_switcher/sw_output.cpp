@@ -16,6 +16,10 @@
 #include "core/predicates.h"
 #include "core/text.h"
 
+#if SW_ME_COUNT == 4
+#include "build4/output_rows4.h"
+#endif
+
 const SwPreviewRange SwOutputPreviews[SW_PREVIEW_BANKS] = {
     {2080, 0, "P/P PVW"},   {2336, 1, "M/E-1 PVW"}, {2592, 2, "M/E-2 PVW"},
     {2848, 3, "M/E-3 PVW"}, {3104, 4, "M/E-4 PVW"}, {3360, 5, "M/E-5 PVW"},
@@ -58,6 +62,25 @@ void SetAuxMixPageRow(int32_t i, const char* name, int32_t state) {
   SwOutputs.aux_mix_rows[i].state = state;
 }
 
+// swmenu4 labels an output's row by the link code it carries.
+void LabelRow(int32_t i) {
+#if SW_ME_COUNT == 4
+  int32_t code = -1;
+  Num_Read(nullptr, SwOutputs.rows[i].code, 0, INT32_MAX, &code);
+  SwitcherOutput_LabelRow(i, code);
+#else
+  (void)i;
+#endif
+}
+// swmenu4 marks (and greys) an output that carries an output-type source.
+void MarkNamed(int32_t i, const char* label) {
+#if SW_ME_COUNT == 4
+  SwitcherOutput_MarkNamedOutput(i, label);
+#else
+  (void)i, (void)label;
+#endif
+}
+
 }  // namespace
 
 bool SwOutput_3dMode() { return ThreeDMode == 1; }
@@ -78,6 +101,9 @@ void SwOutput_InitRows() {
     SafeStrCopy(r.code, "0", sizeof r.code);
     if (!OnAuxMixPage()) List_SetCell(1, 0, i, r.number);
   }
+#if SW_ME_COUNT == 4
+  OutputRows_Reset();
+#endif
 }
 
 void SwOutput_ClearSources() {
@@ -118,11 +144,18 @@ int32_t SwOutput_ApplyAssignValue(const char* value, int32_t* output, uint32_t* 
   if (parsed < 0) return parsed;
   const int32_t i = *output;
   SwOutputRow& r = SwOutputs.rows[i];
+  const char* label = nullptr;
   for (int32_t j = 0; j < SwOutputs.count[r.kind]; ++j) {
     const SwSourceEntry& e = SwOutputs.sources[r.kind][j];
     if (std::strcmp(e.code, r.code) != 0) continue;
     ShowCell(i, e.label);
     SafeStrCopy(SwOutputs.shown[i], e.label, sizeof SwOutputs.shown[i]);
+    label = e.label;
+  }
+  if (build::FourMe) {
+    LabelRow(i);
+    // The mark below greys the row again while it still carries an output-type source.
+    if (!SwOutput_3dMode()) GreyRow(i, false);
   }
   if (SwOutput_3dMode()) {
     const int32_t s = SwOutput_3dPairState(i);
@@ -130,6 +163,7 @@ int32_t SwOutput_ApplyAssignValue(const char* value, int32_t* output, uint32_t* 
       SafeStrCopy(r.code, "0", sizeof r.code);
       ShowCell(i, "--");
       GreyRow(i, true);
+      MarkNamed(i, "--");
       return 0;
     }
     GreyRow(i, s == 1);
@@ -139,6 +173,7 @@ int32_t SwOutput_ApplyAssignValue(const char* value, int32_t* output, uint32_t* 
     ShowCell(i, "--");
     GreyRow(i, true);
   }
+  MarkNamed(i, label);
   return 0;
 }
 
@@ -193,15 +228,17 @@ int32_t SwOutput_ApplySourceValue(const char* value, int32_t* table, int32_t* en
     if (r.kind != static_cast<uint32_t>(t) || std::strcmp(r.code, e.code) != 0) continue;
     const int32_t s = pairs ? SwOutput_3dPairState(i) : 0;
     const bool linked = !pairs && SwOutput_Is4kLinkedOutput(i);
+    const char* shown = s == 2 ? "--" : e.label;
     if (OnAuxMixPage()) {
       if (s == 2 || linked) SetAuxMixPageRow(i, "--", 1);
       else SetAuxMixPageRow(i, e.label, s != 0 || r.inhibited ? 1 : 0);
-      continue;
+    } else {
+      ShowCell(i, linked ? "--" : shown);
+      SafeStrCopy(SwOutputs.shown[i], shown, sizeof SwOutputs.shown[i]);
+      GreyRow(i, s != 0 || linked || r.inhibited);
     }
-    const char* shown = s == 2 ? "--" : e.label;
-    ShowCell(i, linked ? "--" : shown);
-    SafeStrCopy(SwOutputs.shown[i], shown, sizeof SwOutputs.shown[i]);
-    GreyRow(i, s != 0 || linked || r.inhibited);
+    LabelRow(i);
+    MarkNamed(i, shown);
   }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "build4/output_rows4.h"
 #include "components/button_ops.h"
 #include "components/buttons.h"
 #include "core/dispatch.h"
@@ -135,20 +136,9 @@ int32_t MiscAuxMixPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, int
   return 0;
 }
 
-// The outputs swmenu4 fixes: Out 1 .. Out 24, the multi viewers, the FC outputs, the DME monitors.
-// A matching row is grey, and so is button 49 while that row is selected; any other name leaves the button as the page set it.
+// The outputs swmenu4 fixes are those on an output-type source (the 30 names). A matching row is grey, and so is button 49 while that row is selected; any other name leaves the button as the page set it.
 int32_t MiscSafeTitlePage_GreyNamedOutput(int32_t row, const char* name) {
-  if (!name) return 0;
-  static const char* const kFixed[] = {"Multi Viewer 1", "Multi Viewer 2", "FC Output 1",
-                                       "FC Output 2",    "DME Monitor 1",  "DME Monitor 2"};
-  bool match = false;
-  for (int32_t n = 1; n <= 24 && !match; ++n) {
-    char out[16];
-    std::snprintf(out, sizeof out, "Out %d", n);
-    match = std::strcmp(name, out) == 0;
-  }
-  for (const char* fixed : kFixed) match = match || std::strcmp(name, fixed) == 0;
-  if (!match) return 0;
+  if (!OutputType_IsName(name)) return 0;
   List_SetRowAttr(1, row, 1);
   if (row == List_GetCurrentRow(1)) BT_SetInhibit(kSafeTitleButton, 1);
   return 0;

@@ -17,6 +17,11 @@
 #include "pages/setup_switcher/sw_output.h"
 #include "pages/setup_system/eng_setup.h"
 
+#if SW_ME_COUNT == 4
+#include "build4/output_rows4.h"
+#include "build4/switcher_pages4.h"
+#endif
+
 #define SW_SAFE SW_OUTPUT "@Safe Title"
 #define SW_SAFE_KEY "LOCAL@" SW_SAFE
 
@@ -99,6 +104,30 @@ bool Locked() { return EngSetup_PageLocked() != 0; }
 bool FixedRow(int32_t row) {
   return OutputName_3dPairState(row, st.rows[row].text[F_NAME]) != 0 || SwOutput_Is4kLinkedOutput(row);
 }
+// swmenu4: an output on an output-type source is grey and takes no safe title.
+bool NamedRow(int32_t row) {
+#if SW_ME_COUNT == 4
+  return OutputRow_IsNamed(row);
+#else
+  (void)row;
+  return false;
+#endif
+}
+void MarkNamed(int32_t row, const char* name) {
+#if SW_ME_COUNT == 4
+  SwitcherOutput_MarkNamedOutput(row, name);
+#else
+  (void)row, (void)name;
+#endif
+}
+// 1 when the current row's output was switched off for its source.
+int32_t ForceOffNamed() {
+#if SW_ME_COUNT == 4
+  return SwitcherSafeTitlePage_ForceOff();
+#else
+  return 0;
+#endif
+}
 
 void SendItems(const char* verb, int32_t n) {
   for (const char* suffix : kSuffixes) Net_SendCommandF("%s " SW_SAFE "@%d%s", verb, n, suffix);
@@ -107,7 +136,7 @@ void SendItems(const char* verb, int32_t n) {
 void ShowRow(int32_t row) {
   SafeRow& r = st.rows[row];
   for (int32_t c = F_NUMBER; c <= F_GRID_SIZE; ++c) List_SetCell(1, c, row, r.text[c]);
-  List_SetRowAttr(1, row, FixedRow(row) || r.safe_off ? 1 : 0);
+  List_SetRowAttr(1, row, FixedRow(row) || r.safe_off || NamedRow(row) ? 1 : 0);
   List_Refresh(1);
 }
 
@@ -151,6 +180,7 @@ void ShowBox2Key() { ShowMarkerKey(F_BOX2, "Box2", {36, 37, 38}); }
 void ShowGridKey() { ShowMarkerKey(F_GRID, "Grid", {49, 50, 51, 52, 53, 54}); }
 
 void UpdateFixedKeys() {
+  if (ForceOffNamed()) return;
   if (Locked() || (!SwOutput_3dMode() && !SwOutput_4kMode())) return;
   if (FixedRow(st.current))
     SwButtons_Inhibit({17, 18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54});
@@ -248,7 +278,9 @@ void OnListValue(const char* value) {
   Set(r, F_CROSS, CrossText(field[7]));
   Set(r, F_GRID_ASPECT, field[8]);
   Set(r, F_GRID_SIZE, field[9]);
+  MarkNamed(row, r.text[F_NAME]);
   ShowRow(row);
+  if (row == st.current) ForceOffNamed();
 }
 
 // The output and the element of an item path under the page prefix; false for another path or an
@@ -451,6 +483,7 @@ int32_t SwitcherSafeTitlePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr
     case LMSG_LISTSEL:
       if (a != 1 || b < 0 || b >= SW_OUTPUTS) break;
       MoveTo(static_cast<int32_t>(b));
+      ForceOffNamed();
       UpdateKnobs();
       ShowKnobValues();
       NB_SetVar(1, st.current + 1);
@@ -459,6 +492,7 @@ int32_t SwitcherSafeTitlePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr
       if (a != 1 || b < 1 || b > SW_OUTPUTS) break;
       List_SetCurrentRow(1, static_cast<int32_t>(b - 1));
       MoveTo(static_cast<int32_t>(b - 1));
+      ForceOffNamed();
       UpdateKnobs();
       ShowKnobValues();
       break;

@@ -2,6 +2,7 @@
 // and the scripted server on a compact switcher with its FC outputs configured.
 #include "build4/fc_output_select4.h"
 #include "build4/output_rows4.h"
+#include "build4/switcher_pages4.h"
 #include "build4/unit_config.h"
 #include "core/listeners.h"
 #include "tests/pages/setup_switcher/output_harness.h"
@@ -235,6 +236,41 @@ TEST_F(FcOutputSelect4, RenamesReachOnlyRowsOnTheirOwnLinkCodeRow) {
   EXPECT_EQ(SwitcherOutput_MarkNamedOutput(-1, "Out 1"), -1);
   EXPECT_EQ(OutputRow_Get(32), nullptr);
   EXPECT_FALSE(OutputRow_IsNamed(32));
+}
+
+// The Safe Title page switches Safe Title off for an output on an output-type source.
+TEST_F(FcOutputSelect4, SafeTitleIsForcedOffForAnOutputOnAnOutputTypeSource) {
+  const std::string safe = Output("Safe Title@");
+  auto row = [](int32_t n, const std::string& name) {
+    return std::to_string(n) + "," + name + ",16:9,80.00,16:9,80.00,50.00,true,16:9,80.00";
+  };
+  const std::string off = "LOCAL@" + safe + "Safe Title#false";
+  SwOutputs.selected = 0;
+  Show(0x73330004);
+  Report(safe + "List", row(1, "DME Monitor 1"));
+  EXPECT_TRUE(Has(LocalPosts(), off));
+  EXPECT_TRUE(Greyed(17));
+  EXPECT_TRUE(RowGrey(1, 0));
+  // The server's own value does not light it again.
+  Report(safe + "1@Safe Title", "true");
+  EXPECT_TRUE(Has(LocalPosts(), off));
+  EXPECT_TRUE(Greyed(17));
+  Report(safe + "List", row(2, "Cam2"));
+  EXPECT_FALSE(RowGrey(1, 1));
+  Handled().clear();
+  Knob(1, 2);
+  EXPECT_FALSE(Greyed(17));
+  EXPECT_FALSE(Has(LocalPosts(), off));
+  Knob(1, 1);
+  EXPECT_TRUE(Greyed(17));
+  {
+    // Under the setup lock another output leaves the key grey.
+    ScopedSetupLock lock(0x73330004);
+    Show(0x73330004);
+    Report(safe + "List", row(2, "Cam2"));
+    Knob(1, 2);
+    EXPECT_TRUE(Greyed(17));
+  }
 }
 
 TEST(OutputType4, TheThirtyNamesAndNoOthers) {

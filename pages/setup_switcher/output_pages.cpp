@@ -20,6 +20,7 @@
 #include "pages/setup_system/eng_setup.h"
 
 #if SW_ME_COUNT == 4
+#include "build4/output_assign4.h"
 #include "build4/output_rows4.h"
 #endif
 
@@ -242,9 +243,19 @@ void ChooseOutput(int32_t row) {
   LightInhibit(row);
 }
 
+// swmenu4: the outputs beyond a compact switcher's own take only some source groups.
+void LimitGroups(int32_t output) {
+#if SW_ME_COUNT == 4
+  SwitcherOutputAssignPage_LimitGroups(output);
+#else
+  (void)output;
+#endif
+}
+
 void OnOutputSelect(intptr_t row) {
   if (row < 0 || row >= SW_OUTPUTS) return;
   ChooseOutput(static_cast<int32_t>(row));
+  LimitGroups(static_cast<int32_t>(row));
   NB_SetVar(1, static_cast<double>(row + 1));
   UpdateButtons();
 }
@@ -252,6 +263,7 @@ void OnOutputKnob(intptr_t v) {
   if (v < 1 || v > SW_OUTPUTS) return;
   List_SetCurrentRow(1, static_cast<int32_t>(v - 1));
   ChooseOutput(static_cast<int32_t>(v - 1));
+  LimitGroups(static_cast<int32_t>(v - 1));
   UpdateButtons();
 }
 void OnSourceSelect(intptr_t row) {
@@ -399,6 +411,7 @@ int32_t SwitcherOutputAssignPage_Init(int32_t on) {
   const PageRecord* shown = Page_CurrentRecord();
   if (!build::FourMe || !shown || shown->id != 0x73330201) BT_SetHidden(53, 1);
   UpdateButtons();
+  LimitGroups(m.assign_current);
   if (EngSetup_PageLocked()) SwButtons_Inhibit({49, 50, 51, 52});
   return 0;
 }

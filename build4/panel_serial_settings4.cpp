@@ -21,6 +21,7 @@
 #include "kit/boxes.h"
 #include "kit/draw.h"
 #include "pages/setup_switcher/eng_switcher.h"
+#include "pages/setup_devices/dcu/dcu_serial.h"
 #include "pages/setup_system/eng_setup.h"
 
 namespace {
@@ -571,29 +572,8 @@ const ListRecord PanelPBusSettingLists[] = {
     {3, 3, 12, 380, 130, {"No", "Command", "Delay"}, {25, 120, 50}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 130, 415, 0},
     LISTS_END};
 
-const ButtonRecord PanelVtrSettingButtons[] = {
-    EngSetup_GridButton(49, "LTC", "TC Source", BT_SELECT, VTR_LOCAL "@TC Source#LTC"),
-    EngSetup_GridButton(50, "LTC:VITC", "TC Source", BT_SELECT, VTR_LOCAL "@TC Source#LTC:VITC"),
-    EngSetup_GridButton(51, "VITC", "TC Source", BT_SELECT, VTR_LOCAL "@TC Source#VITC"),
-    EngSetup_GridButton(52, "CTL", "TC Source", BT_SELECT, VTR_LOCAL "@TC Source#CTL"),
-    EngSetup_GridButton(53, "Set", nullptr, BT_JUMP_10KEY, VTR_LOCAL "@Set#*"),
-    {},
-};
-const ButtonRecord PanelVdcpSettingButtons[] = {
-    EngSetup_GridButton(49, "Player", "DDR Type", BT_SELECT, VDCP_LOCAL "@DDR Type#Player"),
-    EngSetup_GridButton(50, "Recorder", "DDR Type", BT_SELECT, VDCP_LOCAL "@DDR Type#Recorder"),
-    EngSetup_GridButton(52, "Set", nullptr, BT_MOMENTARY, VDCP_LOCAL "@Set#*"),
-    EngSetup_GridButton(37, "Fixed 8\nCharacter", "Name Mode", BT_SELECT, VDCP_LOCAL "@Name Mode#Fixed8"),
-    EngSetup_GridButton(38, "Variable\nLength", "Name Mode", BT_SELECT, VDCP_LOCAL "@Name Mode#Variable"),
-    EngSetup_GridButton(53, "Zero\nbased", "TC Sense", BT_SELECT, VDCP_LOCAL "@TC Sense#Zero"),
-    EngSetup_GridButton(54, "SOM\nbased", "TC Sense", BT_SELECT, VDCP_LOCAL "@TC Sense#SOM"),
-    EngSetup_Button(5, "Drop\nFrame", "Frame Control Mode", BT_SELECT, 504, 184, VDCP_LOCAL "@Frame Control Mode#Drop"),
-    EngSetup_Button(6, "Non Drop\nFrame", "Frame Control Mode", BT_SELECT, 602, 184,
-                    VDCP_LOCAL "@Frame Control Mode#Non Drop"),
-    EngSetup_Button(21, "Loop", nullptr, BT_TOGGLE, 504, 272, VDCP_LOCAL "@Loop#*"),
-    EngSetup_Button(22, "Recue", nullptr, BT_TOGGLE, 602, 272, VDCP_LOCAL "@Recue#*"),
-    {},
-};
+const ButtonRecord PanelVtrSettingButtons[] = {SERIAL_VTR_SETTING_BUTTONS(VTR_LOCAL), {}};
+const ButtonRecord PanelVdcpSettingButtons[] = {SERIAL_VDCP_SETTING_BUTTONS(VDCP_LOCAL), {}};
 const ButtonRecord PanelExtVtrSettingButtons[] = {
     EngSetup_GridButton(52, "Set", nullptr, BT_MOMENTARY, "LOCAL@Panel@Extended VTR Setting@Set#*"),
     {},

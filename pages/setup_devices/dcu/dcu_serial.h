@@ -157,3 +157,27 @@ extern const KnobRecord PanelDcuSerialPortAssignKnobs[];
 extern const PageProcPair PanelDcuSerialPortAssignPair;
 int32_t PanelDcuSerialPortAssignPage_Init(int32_t on);
 int32_t PanelDcuSerialPortAssignPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+
+// The key rows of the VTR and DDR VDCP setting pages, the same on the DCU's ports and on swmenu4's
+// panel ports; `root` is the page's LOCAL path (EngSetup_GridButton / EngSetup_Button of
+// pages/setup_system/eng_setup.h). The table's end row follows them.
+#define SERIAL_VTR_SETTING_BUTTONS(root)                                                          \
+  EngSetup_GridButton(49, "LTC", "TC Source", BT_SELECT, root "@TC Source#LTC"),                  \
+      EngSetup_GridButton(50, "LTC:VITC", "TC Source", BT_SELECT, root "@TC Source#LTC:VITC"),    \
+      EngSetup_GridButton(51, "VITC", "TC Source", BT_SELECT, root "@TC Source#VITC"),            \
+      EngSetup_GridButton(52, "CTL", "TC Source", BT_SELECT, root "@TC Source#CTL"),              \
+      EngSetup_GridButton(53, "Set", nullptr, BT_JUMP_10KEY, root "@Set#*")
+#define SERIAL_VDCP_SETTING_BUTTONS(root)                                                              \
+  EngSetup_GridButton(49, "Player", "DDR Type", BT_SELECT, root "@DDR Type#Player"),                   \
+      EngSetup_GridButton(50, "Recorder", "DDR Type", BT_SELECT, root "@DDR Type#Recorder"),           \
+      EngSetup_GridButton(52, "Set", nullptr, BT_MOMENTARY, root "@Set#*"),                            \
+      EngSetup_GridButton(37, "Fixed 8\nCharacter", "Name Mode", BT_SELECT, root "@Name Mode#Fixed8"), \
+      EngSetup_GridButton(38, "Variable\nLength", "Name Mode", BT_SELECT, root "@Name Mode#Variable"), \
+      EngSetup_GridButton(53, "Zero\nbased", "TC Sense", BT_SELECT, root "@TC Sense#Zero"),            \
+      EngSetup_GridButton(54, "SOM\nbased", "TC Sense", BT_SELECT, root "@TC Sense#SOM"),              \
+      EngSetup_Button(5, "Drop\nFrame", "Frame Control Mode", BT_SELECT, 504, 184,                     \
+                      root "@Frame Control Mode#Drop"),                                                \
+      EngSetup_Button(6, "Non Drop\nFrame", "Frame Control Mode", BT_SELECT, 602, 184,                 \
+                      root "@Frame Control Mode#Non Drop"),                                            \
+      EngSetup_Button(21, "Loop", nullptr, BT_TOGGLE, 504, 272, root "@Loop#*"),                       \
+      EngSetup_Button(22, "Recue", nullptr, BT_TOGGLE, 602, 272, root "@Recue#*")

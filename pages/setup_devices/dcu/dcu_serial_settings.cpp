@@ -411,33 +411,12 @@ const ListRecord DcuSimpleVdcpSettingLists[] = {HEADER6("DDR Type", 105), CONSTA
 const ListRecord DcuOdeticsSettingLists[] = {HEADER5(23, 35, 85), CONSTANTS(140, 12), LISTS_END};
 const ListRecord DcuVdcp0040SettingLists[] = {HEADER6("DDR Type", 85), CONSTANTS(140, 9), LISTS_END};
 
-const ButtonRecord DcuVtrSettingButtons[] = {
-    EngSetup_GridButton(49, "LTC", "TC Source", BT_SELECT, VTR_LOCAL "@TC Source#LTC"),
-    EngSetup_GridButton(50, "LTC:VITC", "TC Source", BT_SELECT, VTR_LOCAL "@TC Source#LTC:VITC"),
-    EngSetup_GridButton(51, "VITC", "TC Source", BT_SELECT, VTR_LOCAL "@TC Source#VITC"),
-    EngSetup_GridButton(52, "CTL", "TC Source", BT_SELECT, VTR_LOCAL "@TC Source#CTL"),
-    EngSetup_GridButton(53, "Set", nullptr, BT_JUMP_10KEY, VTR_LOCAL "@Set#*"),
-    {},
-};
+const ButtonRecord DcuVtrSettingButtons[] = {SERIAL_VTR_SETTING_BUTTONS(VTR_LOCAL), {}};
 const ButtonRecord DcuVd9pSettingButtons[] = {
     EngSetup_GridButton(52, "Set", nullptr, BT_MOMENTARY, VD9P_LOCAL "@Set#*"),
     {},
 };
-const ButtonRecord DcuVdcpSettingButtons[] = {
-    EngSetup_GridButton(49, "Player", "DDR Type", BT_SELECT, VDCP_LOCAL "@DDR Type#Player"),
-    EngSetup_GridButton(50, "Recorder", "DDR Type", BT_SELECT, VDCP_LOCAL "@DDR Type#Recorder"),
-    EngSetup_GridButton(52, "Set", nullptr, BT_MOMENTARY, VDCP_LOCAL "@Set#*"),
-    EngSetup_GridButton(37, "Fixed 8\nCharacter", "Name Mode", BT_SELECT, VDCP_LOCAL "@Name Mode#Fixed8"),
-    EngSetup_GridButton(38, "Variable\nLength", "Name Mode", BT_SELECT, VDCP_LOCAL "@Name Mode#Variable"),
-    EngSetup_GridButton(53, "Zero\nbased", "TC Sense", BT_SELECT, VDCP_LOCAL "@TC Sense#Zero"),
-    EngSetup_GridButton(54, "SOM\nbased", "TC Sense", BT_SELECT, VDCP_LOCAL "@TC Sense#SOM"),
-    EngSetup_Button(5, "Drop\nFrame", "Frame Control Mode", BT_SELECT, 504, 184, VDCP_LOCAL "@Frame Control Mode#Drop"),
-    EngSetup_Button(6, "Non Drop\nFrame", "Frame Control Mode", BT_SELECT, 602, 184,
-                    VDCP_LOCAL "@Frame Control Mode#Non Drop"),
-    EngSetup_Button(21, "Loop", nullptr, BT_TOGGLE, 504, 272, VDCP_LOCAL "@Loop#*"),
-    EngSetup_Button(22, "Recue", nullptr, BT_TOGGLE, 602, 272, VDCP_LOCAL "@Recue#*"),
-    {},
-};
+const ButtonRecord DcuVdcpSettingButtons[] = {SERIAL_VDCP_SETTING_BUTTONS(VDCP_LOCAL), {}};
 const ButtonRecord DcuExtVtrSettingButtons[] = {
     EngSetup_GridButton(52, "Set", nullptr, BT_MOMENTARY, EXT_VTR_LOCAL "@Set#*"),
     {},

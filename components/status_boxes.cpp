@@ -93,15 +93,17 @@ void FillSlot(STObject* box, const StatusBoxDef& row) {
   box->x2 = row.x2;
   box->y2 = row.y2;
   box->renderer = row.renderer;
+  // A text that is empty already is not written again: the table is large, and most of its
+  // slots are never used, so the memory behind them is never touched.
   for (int32_t i = 0; i < ST_ITEMS; ++i) {
     if (!row.items[i]) {
-      box->path[i][0] = '\0';
+      if (box->path[i][0]) box->path[i][0] = '\0';
       box->checksum[i] = ST_NO_CHECKSUM;
     } else {
       Path_Expand(box->path[i], row.items[i], sizeof box->path[i]);
       box->checksum[i] = static_cast<uint32_t>(Path_Checksum(box->path[i]));
     }
-    box->value[i][0] = '\0';
+    if (box->value[i][0]) box->value[i][0] = '\0';
   }
   box->target = ResolveTarget(row.target);
   // A box without a page of its own is first drawn when one of its values arrives.

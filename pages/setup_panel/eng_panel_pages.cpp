@@ -33,6 +33,7 @@
 #include "pages/setup_panel/xpt_pages.h"
 #include "pages/setup_system/eng_setup.h"
 #if SW_ME_COUNT == 4
+#include "build4/key_aux_assign4.h"
 #include "build4/panel_serial4.h"
 #include "build4/panel_tally4.h"
 #include "build4/trans_module4.h"
@@ -378,6 +379,11 @@ const PageRecord EngPanelPages[] = {
     {0x73260013, {PNL_OPERATION_TITLE, "Key Row Operation", "Key/AUX Assign"},
      {SubFrame(0x73260012), Side(), OperationTabs(), Lists(PanelKeyAuxAssignLists), Knobs(PanelKeyAuxAssignKnobs),
       Buttons(PanelKeyAuxAssignButtons), Code(PanelKeyAuxAssignPair)}},
+#else
+    {PNL_KEY_AUX_FUNCTION_ASSIGN_PAGE, {PNL_OPERATION_TITLE, "Key/AUX/Function Assign"},
+     {SubFrame(kOperationPage), Side(), OperationTabs(), Lists(PanelKeyAuxFunctionAssignLists),
+      Buttons(PanelKeyAuxFunctionAssignButtons), Knobs(PanelKeyAuxFunctionAssignKnobs),
+      Code(PanelKeyAuxFunctionAssignPair)}},
 #endif
     // Maintenance; Touch Panel Calibration paints the whole screen itself.
     {PANEL_MAINTENANCE_PAGE, {"Engineering Setup", "Panel", "Maintenance"},

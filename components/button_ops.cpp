@@ -134,6 +134,11 @@ int32_t BT_GetInhibit(int32_t id) {
   return b ? b->inhibit : -1;
 }
 
+const char* BT_GetCaption(int32_t id) {
+  const Button* b = Find(id);
+  return b ? b->caption : nullptr;
+}
+
 int32_t BT_SetState(int32_t id, int32_t state) {
   Button* b = Find(id);
   if (!b) return -1;

@@ -22,6 +22,8 @@ int32_t BT_SetHidden(int32_t id, int32_t on);
 int32_t BT_SetHiddenQuick(int32_t id, int32_t on);
 // Sets the group caption (not copied).
 int32_t BT_SetGroup(int32_t id, const char* caption);
+// The group caption, null for none or an absent id.
+const char* BT_GetCaption(int32_t id);
 // 1 when the button is on, else 0 (also for an absent id).
 int32_t BT_IsOn(int32_t id);
 // State 0..3 / inhibit 0..2, -1 for an absent id.

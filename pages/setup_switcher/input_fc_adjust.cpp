@@ -24,6 +24,9 @@
 #include "pages/setup_switcher/input_table.h"
 #include "pages/setup_system/eng_setup.h"
 #include "pages/setup_system/format_model.h"
+#if SW_ME_COUNT == 4
+#include "build4/switcher_pages4.h"
+#endif
 
 #define SW_FC_ADJUST "Engineering Setup@Switcher@Input@FC Adjust"
 #define FC_LOCAL "LOCAL@FC Adjust@"
@@ -181,7 +184,15 @@ int32_t BlockCount() { return g.channels / 4; }
 int32_t Channel() { return (g.block < 0 ? 0 : g.block) * 4 + g.row; }
 FcAdjustRow& Row() { return g.rows[Channel()]; }
 bool InBlock(int32_t ch) { return g.block >= 0 && ch / 4 == g.block; }
-bool Locked() { return EngSetup_PageLocked() || ThreeDMode; }
+// swmenu4: a compact switcher's converter 1 on the system format is fixed in "4 In 2 Out".
+bool FcLocked() {
+#if SW_ME_COUNT == 4
+  return SetupTargetModelType == 2048 && SwitcherInputFcAdjustPage_IsFcLocked();
+#else
+  return false;
+#endif
+}
+bool Locked() { return EngSetup_PageLocked() || ThreeDMode || FcLocked(); }
 
 bool Adaptive(const FcAdjustRow& r) { return r.field[F_CONVERT][0] == 'A'; }
 bool On(const char* mode) { return mode[0] == 't'; }

@@ -20,6 +20,9 @@
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_switcher/me_output_table.h"
 #include "pages/setup_system/eng_setup.h"
+#if SW_ME_COUNT == 4
+#include "build4/switcher_pages4.h"
+#endif
 
 const ListRecord SwitcherPgmConfigLists[] = {
     {1, 10, 7, 100, 76, {"PGM", "Bkgd", "Key1", "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "Key8"},
@@ -235,6 +238,11 @@ void OnPgmList(const char* value) {
   if (Split_Commas(text, field, kFields + 1) != kFields) return;
   const int32_t key = SortKey(field[0]);
   if (key < 0) return;
+#if SW_ME_COUNT == 4
+  // A compact switcher has the rows of its banks only: M/E-1 (and M/E-2) and P/P.
+  const int32_t banks = SwitcherPgmConfigPage_CompactBankCount();
+  if (banks > 0 && key / 10 > banks - 1) return;
+#endif
   int32_t r = 0;
   while (r < g.count && g.rows[r].sort_key < key) ++r;
   const bool insert = r == g.count || g.rows[r].sort_key != key;

@@ -22,6 +22,9 @@
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_switcher/me_output_table.h"
 #include "pages/setup_system/eng_setup.h"
+#if SW_ME_COUNT == 4
+#include "build4/switcher_pages4.h"
+#endif
 
 // ---- Lists -----------------------------------------------------------------------------------------
 
@@ -307,6 +310,9 @@ void OnBankSelected(intptr_t list, intptr_t row) {
   if (list != 1 || !BankRow(row)) return;
   const int32_t r = static_cast<int32_t>(row);
   PostMeConfig(r);
+#if SW_ME_COUNT == 4
+  SwitcherConfigPage_ShowWipeKeySelect();
+#endif
   if (Target() == kSmallModel || EngSetup_PageLocked()) return;
   if (r == kPpRow) {
     BT_SetInhibit(35, 0);
@@ -323,6 +329,9 @@ void OnConfigValue(const char* path, const char* value) {
   constexpr size_t kBase = sizeof SW_CONFIG - 1;
   if (std::strncmp(path, SW_CONFIG, kBase) != 0) return;
   const char* item = path + kBase;
+#if SW_ME_COUNT == 4
+  if (SwitcherConfigPage_OnWipeKeySelect(path, value) == 0) return;
+#endif
   if (Equals(path, ME_OUTPUT_LIST)) {
     if (MeOutputTable_Parse(value, true) >= 0) List_Refresh(1);
   } else if (std::strncmp(item, "M/E Config@", 11) == 0) {
@@ -347,6 +356,12 @@ void OnConfigValue(const char* path, const char* value) {
 
 void OnConfigButton(const char* path, const char* value) {
   ConfigState& s = g_config;
+#if SW_ME_COUNT == 4
+  if (sw::StartsWith(path, "LOCAL@") && std::strstr(path, SW_WIPE_KEY_ITEM)) {
+    SwitcherConfigPage_PutWipeKeySelect(path + 6, value);
+    return;
+  }
+#endif
   if (Equals(path, "LOCAL@" SW_CONFIG "M/E Config")) {
     const int32_t r = List_GetFirstSelectedRow(1);
     if (!BankRow(r)) return;

@@ -19,6 +19,9 @@
 #include "core/text.h"
 #include "kit/draw.h"
 #include "pages/operation/me_family.h"
+#if SW_ME_COUNT == 4
+#include "build4/copy_swap4.h"
+#endif
 
 // ---- Frame pieces ----------------------------------------------------------------------------------------
 
@@ -79,20 +82,19 @@ const ButtonRecord CopySwapDmeButtons[] = {CS_COPY,
 #undef CS_CHOICE
 
 CopySwapEngine CopySwapState = {nullptr, 0, 0, 0, COPY_SWAP_NONE, {}, {}, {}, 0, 0, 0};
+int32_t CopySwapPageFlag = 0;
 
 namespace {
 
 CopySwapEngine& S = CopySwapState;
 
 constexpr int32_t kCopy = 49, kSwap = 50, kUndo = 54, kDmeChoice1 = 51;
-constexpr int32_t kBig = build::FourMe ? 2048 : 1024;
 constexpr int32_t kArrowX = 385, kArrowY = 250;
 constexpr const char* kNoText = "";
 constexpr const char* const kHighKeys[] = {"Key5", "Key6", "Key7", "Key8", "DSK5", "DSK6", "DSK7", "DSK8"};
+#if SW_ME_COUNT == 5
+constexpr int32_t kBig = 1024;  // the largest model: the key-count rule
 // The banks in table order, by BankRow.
-#if SW_ME_COUNT == 4
-constexpr const char* const kBankNames[] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "P/P"};
-#else
 constexpr const char* const kBankNames[] = {"M/E-1", "M/E-2", "M/E-3", "M/E-4", "M/E-5", "P/P"};
 #endif
 
@@ -109,6 +111,7 @@ const CopySwapEntry* DmeTableInUse() {
   return S.dme_channel_choice == 1 ? CopySwapDmeCh5To8Table : FirstDmeTable();
 }
 
+#if SW_ME_COUNT == 5
 // The bank and the rest of a table's name (any table: the plain ones are not split on load).
 void BankOf(const char* name, char* bank) {
   char rest[COPY_SWAP_REST_SIZE];
@@ -135,6 +138,7 @@ bool KeyBeyondBankCount(const char* name) {
     if (Is(bank, kBankNames[row])) return KeyNumber(name) > MeKeyCount[row];
   return false;
 }
+#endif
 
 void SetBothRowAttr(int32_t row, uint8_t attr) {
   List_SetRowAttr(1, row, attr);
@@ -191,6 +195,9 @@ int32_t CopySwap_LoadTable(const CopySwapEntry* table) {
     }
     S.count = row + 1;
     CopySwap_GreyRowIfHidden(table, row);
+#if SW_ME_COUNT == 4
+    CopySwap_GreyRowAfterFill(table, row);
+#endif
   }
   FinishLoad(table);
   return 0;
@@ -212,6 +219,9 @@ int32_t CopySwap_LoadSplitTable(const CopySwapEntry* table) {
     S.count = row + 1;
     // The predicate holds the function-31 and key-count rules of the split tables too.
     CopySwap_GreyRowIfHidden(table, row);
+#if SW_ME_COUNT == 4
+    CopySwap_GreyRowAfterFill(table, row);
+#endif
   }
   FinishLoad(table);
   ShowBankColumn(1);
@@ -247,21 +257,28 @@ bool CopySwap_SplitName(const char* name, char* bank, char* rest) {
 
 // ---- Rows, buttons, commands --------------------------------------------------------------------------
 
+bool CopySwap_RowHiddenByModes(const char* name) {
+  if (!name) return false;
+  const bool three_d = ThreeDMode == 1;
+  if (SwrModelType == 512 && three_d && (Has(name, "M/E-2") || Has(name, "M/E-3"))) return true;
+  if (Swr_HasFunction31())
+    for (const char* key : kHighKeys)
+      if (Has(name, key)) return true;
+  if (three_d && (Has(name, "Ch3") || Has(name, "Ch4"))) return true;
+  if (three_d && (Has(name, "Ch7") || Has(name, "Ch8"))) return true;
+  return three_d && Is(name, "CCR2");
+}
+
+#if SW_ME_COUNT == 5
 int32_t CcrCopySwapPage_IsRowHidden(const CopySwapEntry* table, int32_t row) {
   if (!table || row < 0 || row >= CopySwap_RowCount(table)) return 0;
   const char* name = table[row].name;
-  const bool three_d = ThreeDMode == 1;
-  if (SwrModelType == 512 && three_d && (Has(name, "M/E-2") || Has(name, "M/E-3"))) return 1;
-  if (SwrModelType == kBig && three_d && (Has(name, "M/E-3") || Has(name, "M/E-4"))) return 1;
-  if (Swr_HasFunction31())
-    for (const char* key : kHighKeys)
-      if (Has(name, key)) return 1;
-  if (three_d && (Has(name, "Ch3") || Has(name, "Ch4"))) return 1;
-  if (three_d && (Has(name, "Ch7") || Has(name, "Ch8"))) return 1;
-  if (three_d && Is(name, "CCR2")) return 1;
+  if (CopySwap_RowHiddenByModes(name)) return 1;
+  if (SwrModelType == kBig && ThreeDMode == 1 && (Has(name, "M/E-3") || Has(name, "M/E-4"))) return 1;
   if (SwrModelType == kBig && KeyBeyondBankCount(name)) return 1;
   return 0;
 }
+#endif
 
 int32_t CopySwap_GreyRowIfHidden(const CopySwapEntry* table, int32_t row) {
   if (!CcrCopySwapPage_IsRowHidden(table, row)) return 0;
@@ -574,7 +591,10 @@ int32_t CopySwapMePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, int
 }
 
 int32_t CopySwapKeyPage_Init(int32_t on) {
-  return Enter(on, [] { CopySwap_LoadSplitTable(CopySwapKeyTable); });
+  return Enter(on, [] {
+    CopySwapPageFlag = 0;
+    CopySwap_LoadSplitTable(CopySwapKeyTable);
+  });
 }
 int32_t CopySwapKeyPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return PageProc(kKeyCode, code, a, b);
@@ -582,6 +602,7 @@ int32_t CopySwapKeyPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, in
 
 int32_t CopySwapWipePage_Init(int32_t on) {
   return Enter(on, [] {
+    CopySwapPageFlag = 1;
     static const char* const kChoices[] = {"Wipe", "Key Wipe", "Sub Wipe"};
     CopySwap_OnDataSelect(kChoices[S.wipe_choice >= 0 && S.wipe_choice <= 2 ? S.wipe_choice : 0]);
   });
@@ -591,14 +612,20 @@ int32_t CopySwapWipePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, i
 }
 
 int32_t CopySwapDmeWipePage_Init(int32_t on) {
-  return Enter(on, [] { CopySwap_OnDataSelect(S.dme_wipe_choice == 1 ? "Key DME Wipe" : "DME Wipe"); });
+  return Enter(on, [] {
+    CopySwapPageFlag = 1;
+    CopySwap_OnDataSelect(S.dme_wipe_choice == 1 ? "Key DME Wipe" : "DME Wipe");
+  });
 }
 int32_t CopySwapDmeWipePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return PageProc(kMarkedCode, code, a, b);
 }
 
 int32_t CopySwapMattePage_Init(int32_t on) {
-  return Enter(on, [] { CopySwap_LoadSplitTable(CopySwapMatteTable); });
+  return Enter(on, [] {
+    CopySwapPageFlag = 1;
+    CopySwap_LoadSplitTable(CopySwapMatteTable);
+  });
 }
 int32_t CopySwapMattePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   return PageProc(kMarkedCode, code, a, b);

@@ -83,7 +83,14 @@ extern CopySwapEngine CopySwapState;
 int32_t CopySwap_LoadTable(const CopySwapEntry* table);
 int32_t CopySwap_LoadSplitTable(const CopySwapEntry* table);
 // 1 when the row names an element the switcher does not have now, else 0 (also out of range).
+// swmenu4 has its own form for the compact switchers (build4/copy_swap4.cpp).
 int32_t CcrCopySwapPage_IsRowHidden(const CopySwapEntry* table, int32_t row);
+// The rules both programs share: rows of banks and DME channels that the 3D mode and function 31
+// take away.
+bool CopySwap_RowHiddenByModes(const char* name);
+// Cleared when the Copy/Swap > Key page opens, set when the Wipe, DME Wipe, Matte or Color page
+// opens.
+extern int32_t CopySwapPageFlag;
 int32_t CopySwap_GreyRowIfHidden(const CopySwapEntry* table, int32_t row);
 int32_t CopySwap_UpdateButtons(const CopySwapEntry* table);
 int32_t CopySwap_ShowUndoState();

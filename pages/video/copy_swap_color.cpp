@@ -160,6 +160,7 @@ int32_t CopySwapColorPage_Init(int32_t on) {
     if (!SamePath(L, R)) Subscribe("remove", R.path);
     return 1;
   }
+  CopySwapPageFlag = 1;
   CopySwap_LoadSplitTable(CopySwapColorTable);
   SetPath(L, CopySwapState.left);
   Subscribe("add", L.path);

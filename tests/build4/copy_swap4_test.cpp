@@ -1,0 +1,136 @@
+// swmenu4's Copy/Swap row rules through the Copy/Swap lists: keys beyond a split bank's key count,
+// key fill rows of keys without fill, the rows a single-M/E switcher lacks and "Ch2 Shade".
+#include <string>
+#include <vector>
+
+#include "build4/copy_swap4.h"
+#include "core/listeners.h"
+#include "pages/video/copy_swap.h"
+#include "tests/pages/video/video_page_support.h"
+
+namespace {
+
+constexpr uint32_t kKeyPage = 0x31120000, kWipePage = 0x31130000, kMattePage = 0x31150000, kColorPage = 0x31160000;
+constexpr int32_t kCopy = 49, kSwap = 50;
+
+class CopySwap4 : public VideoPageTest {
+ protected:
+  void SetUp() override {
+    VideoPageTest::SetUp();
+    Model(2048, true);
+    for (int32_t& n : MeKeyCount) n = 8;
+  }
+  void TearDown() override {
+    for (int32_t& n : MeKeyCount) n = 8;
+    VideoPageTest::TearDown();
+  }
+  // The row of the shown table with that name (-1 none).
+  static int32_t RowNamed(const std::string& name) {
+    for (int32_t r = 0; r < CopySwapState.count; ++r)
+      if (name == CopySwapState.table[r].name) return r;
+    return -1;
+  }
+  static bool GreyInBoth(int32_t row) { return RowAttr(1, row) == 1 && RowAttr(2, row) == 1; }
+  static bool Hidden(int32_t row) { return CcrCopySwapPage_IsRowHidden(CopySwapState.table, row) == 1; }
+  void Sides(int32_t left, int32_t right) {
+    DispatchMessage(LMSG_KNOBVAR, 1, left + 1, 1, 0);
+    DispatchMessage(LMSG_KNOBVAR, 2, right + 1, 1, 0);
+  }
+};
+
+TEST_F(CopySwap4, AKeyBeyondItsSplitBanksKeyCountIsGreyAndStopsCopyAndSwap) {
+  MeKeyCount[1] = 3;  // M/E-2 split to three keys
+  Show(kColorPage);
+  const int32_t beyond = RowNamed("M/E-2 Key4 Fill Color1"), inside = RowNamed("M/E-2 Key2 Fill Color1");
+  const int32_t other = RowNamed("M/E-1 Key1 Fill Color1");
+  ASSERT_GE(beyond, 0);
+  ASSERT_GE(inside, 0);
+  EXPECT_TRUE(Hidden(beyond));
+  EXPECT_TRUE(GreyInBoth(beyond));
+  EXPECT_FALSE(Hidden(inside));
+  EXPECT_EQ(RowAttr(1, inside), 0);
+  for (const auto& [left, right, off] : {std::tuple{beyond, other, true}, std::tuple{other, beyond, true},
+                                         std::tuple{inside, other, false}}) {
+    Sides(left, right);
+    EXPECT_EQ(Greyed(kCopy), off) << left << " to " << right;
+    EXPECT_EQ(Greyed(kSwap), off) << left << " to " << right;
+  }
+  // The names the tables of the larger bank count carry: the rule reads the key's number.
+  MeKeyCount[1] = 4;
+  static const CopySwapEntry kRows[] = {{COPY_SWAP_COLOR, 0, 0, 0, "M/E-2 Key5 Fill Color1"},
+                                        {COPY_SWAP_COLOR, 1, 0, 0, "M/E-2 Key4 Fill Color1"},
+                                        {COPY_SWAP_END, 0, 0, 0, ""}};
+  EXPECT_EQ(CcrCopySwapPage_IsRowHidden(kRows, 0), 1);
+  EXPECT_EQ(CcrCopySwapPage_IsRowHidden(kRows, 1), 0);
+}
+
+TEST_F(CopySwap4, KeysWithoutFillHaveNoEdgeFillRows) {
+  Show(kColorPage);
+  struct Case {
+    const char* name;
+    bool hidden;
+  };
+  for (const Case& c : {Case{"M/E-1 Key3 Edge Fill Color2", true}, Case{"M/E-1 Key2 Edge Fill Color2", false},
+                        Case{"M/E-2 Key4 Zabton", true}, Case{"M/E-2 Key1 Zabton", false},
+                        Case{"M/E-1 Key3 Fill Color1", false}, Case{"P/P DSK7 Edge Fill Color1", true},
+                        Case{"P/P DSK2 Edge Fill Color1", false}}) {
+    const int32_t row = RowNamed(c.name);
+    ASSERT_GE(row, 0) << c.name;
+    EXPECT_EQ(Hidden(row), c.hidden) << c.name;
+    EXPECT_EQ(GreyInBoth(row), c.hidden) << c.name;
+  }
+}
+
+TEST_F(CopySwap4, ASingleMeSwitcherLacksDsk5To8AndGreysThemOnTheFillPages) {
+  BoardMe[0] = 1;
+  BoardMe[1] = 0;
+  Show(kColorPage);
+  const int32_t dsk7 = RowNamed("P/P DSK7 Fill Color1"), dsk5 = RowNamed("P/P DSK5 Fill Color1");
+  ASSERT_GE(dsk5, 0);
+  EXPECT_TRUE(Hidden(dsk7));
+  EXPECT_TRUE(Hidden(dsk5));
+  EXPECT_TRUE(GreyInBoth(dsk5)) << "the Color page sets the page flag";
+  CopySwapPageFlag = 0;  // as the Key page leaves it
+  CcrCopySwapPage_GreyKeyFillRow(dsk5);
+  EXPECT_EQ(RowAttr(1, dsk5), 0);
+  EXPECT_EQ(RowAttr(2, dsk5), 0);
+  Sides(dsk5, RowNamed("P/P DSK1 Fill Color1"));
+  EXPECT_TRUE(Greyed(kCopy)) << "shown normal, still not available";
+
+  Show(kKeyPage);
+  EXPECT_EQ(CopySwapPageFlag, 0);
+  const int32_t key5 = RowNamed("P/P DSK5");
+  ASSERT_GE(key5, 0);
+  EXPECT_EQ(RowAttr(1, key5), 0) << "normal after the Key page opened";
+  Show(kWipePage);
+  EXPECT_EQ(CopySwapPageFlag, 1);
+  Show(kMattePage);
+  const int32_t fill5 = RowNamed("P/P DSK5 Fill");
+  ASSERT_GE(fill5, 0);
+  EXPECT_TRUE(GreyInBoth(fill5));
+}
+
+TEST_F(CopySwap4, Ch2ShadeRowsFollowTheSystemTypeAndTheHdFlag) {
+  Show(kColorPage);
+  const int32_t shade = RowNamed("DME Ch2 Shade");
+  ASSERT_GE(shade, 0);
+  EXPECT_TRUE(Hidden(shade));
+  SwrIsHd = 0;
+  CcrCopySwapPage_GreyKeyFillRow(shade);
+  EXPECT_EQ(RowAttr(1, shade), 0);
+  SwrIsHd = 1;
+  CcrCopySwapPage_GreyKeyFillRow(shade);
+  EXPECT_TRUE(GreyInBoth(shade));
+  SwrIsHd = 0;
+  // Another system type knows only the rules of the switcher's modes.
+  Model(16, true);
+  MeKeyCount[1] = 1;
+  Show(kColorPage);
+  for (const char* name : {"DME Ch2 Shade", "M/E-1 Key3 Edge Fill Color2", "M/E-2 Key4 Fill Color1"})
+    EXPECT_FALSE(Hidden(RowNamed(name))) << name;
+  ThreeDMode = 1;
+  EXPECT_TRUE(Hidden(RowNamed("DME Ch7 Bkgd")));
+  ThreeDMode = 0;
+}
+
+}  // namespace

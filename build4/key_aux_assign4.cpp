@@ -63,7 +63,6 @@ namespace {
 
 constexpr int32_t kBankX = 120;  // the Bank Select buttons' left edge
 constexpr const char* kBankNames[PNL_BANK4_COUNT] = {"M/E1", "M/E2", "P/P"};
-constexpr int32_t kPp = 2;  // this page's form of P/P
 // On a single-M/E switcher the second M/E's keys KEY5-KEY8 (list 2 rows 4-7) cannot be assigned.
 constexpr int32_t kFirstKey5Row = 4, kLastKey8Row = 7;
 
@@ -75,14 +74,20 @@ constexpr const char* kDefaultLayout[PNL_KA4_BUTTONS] = {
 
 struct KeyAuxPage {
   int32_t button_row = 0, function_row = 0;  // list 1's and list 2's selected rows, kept between visits
+  int32_t rows[PNL_BANK_ROWS] = {PNL_BANK_NONE, PNL_BANK_NONE, PNL_BANK_NONE};  // the panel rows' banks
   bool redraw = false;
 } g;
 
 const char* ButtonNumber(int32_t row) { return KeyAuxFunctions[row].number; }  // "1".."24"
 
+// This page keeps the shared selection in the rows' form (P/P as PNL_BANK_PP).
+int32_t SelectedBank() {
+  const int32_t b = PanelBankSelected;
+  return b >= 0 && b < PNL_BANK4_COUNT ? b : PNL_BANK_NONE;
+}
 const char* SelectedBankName() {
-  const int32_t b = PnlBank4_Current();
-  return b == PNL_BANK4_NONE ? nullptr : kBankNames[b];
+  const int32_t b = SelectedBank();
+  return b == PNL_BANK_NONE ? nullptr : kBankNames[b];
 }
 
 void ShowButton(int32_t row) {
@@ -118,7 +123,8 @@ void OnValue(const char* path, const char* value) {
   if (std::strncmp(path, kMeAssign, sizeof kMeAssign - 1) == 0) {
     PnlTransModule_SetRowMe(path, value);
     PnlConfig_OnConfigValue(path, value);
-    PnlBank4_TakeRows(kPp);
+    PanelBank_ReadRows(g.rows);
+    PanelBankSelected = PanelBank_Settle(g.rows, SelectedBank() == PNL_BANK_NONE ? PNL_BANK_PP : SelectedBank());
     g.redraw = true;
   }
   if (std::strstr(path, KA)) OnButtonValue(path, value);
@@ -126,16 +132,16 @@ void OnValue(const char* path, const char* value) {
 
 void OnPress(int32_t x, int32_t y) {
   const int32_t b = PnlBank4_At(kBankX, x, y);
-  if (b == PNL_BANK4_NONE || !PnlBank4_Held(b)) return;
+  if (b == PNL_BANK_NONE || !PnlBank4_Held(g.rows, b)) return;
   List_Clear(1);
-  PnlBank4_Selected = b;
+  PanelBankSelected = b;
   g.redraw = true;
 }
 
 void OnTick() {
   if (!g.redraw) return;
   g.redraw = false;
-  PnlBank4_DrawButtons(kBankX);
+  PnlBank4_DrawButtons(kBankX, g.rows, SelectedBank());
   const char* bank = SelectedBankName();
   if (!bank) return;
   for (int32_t n = 1; n <= PNL_KA4_BUTTONS; ++n) Net_SendCommandF("add " KA "@%s@%d", bank, n);
@@ -231,12 +237,14 @@ int32_t PanelKeyAuxFunctionAssignPage_Init(int32_t on) {
   }
   List_SetCurrentRow(2, g.function_row);
   NB_SetVar(2, g.function_row + 1);
-  PnlBank4_ClearRows();
+  for (int32_t& r : g.rows) r = PNL_BANK_NONE;
   if (Board_MeCount() == 1)
     for (int32_t r = kFirstKey5Row; r <= kLastKey8Row; ++r) List_SetRowAttr(2, r, 1);
   if (SetupLock_PageLocked()) SwButtons_Inhibit({52, 54});
-  if (PnlBank4_Current() == PNL_BANK4_NONE || PnlBank4_Selected == 4) PnlBank4_Selected = kPp;
-  PnlBank4_DrawButtons(kBankX);
+  // An unset bank, or P/P as the Transition Module page keeps it, is P/P here.
+  if (PanelBankSelected == PNL_BANK_NONE || PanelBankSelected == PNL_TRANS_MODULE_PP_ROW)
+    PanelBankSelected = PNL_BANK_PP;
+  PnlBank4_DrawButtons(kBankX, g.rows, SelectedBank());
   g.redraw = false;
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "build4/panel_bank4.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
 #include "core/listener_support.h"
@@ -32,7 +33,7 @@ constexpr int32_t kUnitRows = 7;  // KY Unit Config 0..6
 constexpr int32_t kFunctions = 38;
 constexpr int32_t kFirstPosition = 6;
 
-constexpr RgbColor kWhite = 0xFFFFFF, kBlack = 0x000000, kGrey = 0x808080, kGround = 0x100E18;
+constexpr RgbColor kWhite = 0xFFFFFF, kGround = 0x100E18;
 constexpr RgbColor kSelectedInk = 0x00DDD4;
 
 struct BankButton {
@@ -115,28 +116,13 @@ void DrawCaptionFrame(const TmBox& first, const TmBox& last, const char* caption
 }
 
 void DrawFrames() {
-  PnlModule_DrawTabFrame(kBanks[0].box, kBanks[2].box, "Bank Select");
+  PnlBank4_DrawFrame(kBanks[0].box.x0);
   DrawCaptionFrame(kPositions[0].box, kPositions[9].box, "Next Transition");
   DrawCaptionFrame(kPositions[10].box, kPositions[14].box, "Transition Type");
   DrawCaptionFrame(kPositions[15].box, kPositions[17].box, "NORM / NORM/REV / REV");
 }
 
-void DrawBanks() {
-  for (const BankButton& b : kBanks) {
-    int32_t image = IMG_PSELm_off;
-    RgbColor ink = kWhite;
-    if (!RowsHold(b.row_bank)) {
-      image = IMG_PSELm_dis;
-      ink = kGrey;
-    } else if (PanelBankSelected == b.module) {
-      image = IMG_PSELm_on;
-      ink = kBlack;
-    }
-    Blit_Surface(b.box.x0, b.box.y0, Graphics_Image(image));
-    Draw_TextCentered(b.box.x0, b.box.y0, b.box.x1, b.box.y1, b.name, 3, ink);
-  }
-  Screen_UpdateRect(kBanks[0].box.x0, kBanks[0].box.y0, kBanks[2].box.x1, kBanks[2].box.y1);
-}
+void DrawBanks() { PnlBank4_DrawButtons(kBanks[0].box.x0, g.rows, SelectedRowBank()); }
 
 void DrawPositions() {
   for (const PositionButton& p : kPositions) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "build4/key_aux_assign4.h"
-#include "build4/panel_bank4.h"
+#include "build4/trans_module4.h"
 #include "core/graphics.h"
 #include "core/listeners.h"
 #include "tests/build4/panel4_harness.h"
@@ -29,7 +29,7 @@ class KeyAuxAssign4 : public panel4_test::SettledPageTest<GpiPageTest> {
   void SetUp() override {
     SettledPageTest::SetUp();
     Model(2048, true);
-    PnlBank4_Selected = PNL_BANK4_NONE;
+    PanelBankSelected = PNL_BANK_NONE;
   }
   // The banks of the panel rows 1st-3rd ("No Assign" for none).
   void Rows(const std::string& r1, const std::string& r2, const std::string& r3) {
@@ -90,6 +90,25 @@ TEST_F(KeyAuxAssign4, ABankPanelRowsHoldIsPickedAndSetPutsTheFunctionForTheButto
 
   Show(PNL_GPI_OUTPUT_PAGE);
   EXPECT_EQ(Starting(Sent(), "remove " + kKa).size(), 72u) << "every bank's 24 items";
+}
+
+TEST_F(KeyAuxAssign4, TheBankSelectionIsTheTransitionModulePagesToo) {
+  Open();
+  Rows("P/P", "M/E-1", "M/E-2");
+  Bank(1);
+  Pass();
+  Show(PNL_TRANS_MODULE_PAGE);
+  ASSERT_EQ(CurrentPageId, PNL_TRANS_MODULE_PAGE);
+  EXPECT_EQ(PanelBankSelected, 1);
+  PanelBankSelected = PNL_TRANS_MODULE_PP_ROW;  // P/P picked there
+  Open();
+  EXPECT_EQ(PanelBankSelected, PNL_BANK_PP);
+  Rows("P/P", "M/E-1", "M/E-2");
+  EXPECT_TRUE(BankShows(2, IMG_PSELm_on));
+  Knob(1, 1);
+  Knob(2, 1);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Button("P/P", 1) + "#KEY1"});
 }
 
 TEST_F(KeyAuxAssign4, DefaultRecallAsksThenPutsNoAssignAndShowsTheDefaultLayoutAtOnce) {

@@ -113,6 +113,12 @@ TEST_F(InputCcr4, TheSectionKeysSwitchTheSelectedInputAndTheAdjustKeysBindItsKno
   EXPECT_TRUE(KnobPaths().empty());
   EXPECT_EQ(GreyedOf({53, 54}), (std::vector<int32_t>{53, 54}));
   EXPECT_NE(KnobWithId(17), nullptr);
+  // CCR off: no adjust knob at all, whichever selector is chosen.
+  Touch(154, kAdjustY);
+  EXPECT_EQ(KnobPaths().size(), 4u);
+  Report(Section(0, 5), "Off");
+  EXPECT_TRUE(KnobPaths().empty());
+  EXPECT_EQ(GreyedOf(kSectionKeys), kSectionKeys);
 }
 
 TEST_F(InputCcr4, TheFirstTouchOnAnOnVideoProcessOnlySelectsIt) {

@@ -104,6 +104,10 @@ TEST_F(MultiViewer4, Split4GreysWindows5To16AndTheirNameDisplay) {
   // Split values other than 4, 10 and 16 change nothing.
   Report({{SplitItem(2), "5"}, {SplitItem(2), ""}, {SplitItem(2), "100"}});
   EXPECT_EQ(Mv4.viewers[1].split, 16);
+  // Source/Output Assign opens the compact form of the assign page.
+  Touch(Col(6), kLowRow);
+  Pass();
+  EXPECT_EQ(Page_CurrentRecord()->id, 0x73331010u);
 }
 
 TEST_F(MultiViewer4, NameDisplayAndAllNameDisplayPutTheOtherState) {

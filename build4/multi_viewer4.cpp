@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "build4/output_rows4.h"
 #include "components/button_ops.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
@@ -96,18 +97,6 @@ const KnobRecord kOutputKnobs[] = {
     {2, "Output No", 16, 1, MV4_OUTPUTS, "Panel@Common@Knob1", 1},
     kKnobsEnd,
 };
-
-// The outputs that carry an output-type source, which no window can show.
-bool IsOutputTypeName(const char* name) {
-  static const char* const kNames[] = {"Multi Viewer 1", "Multi Viewer 2", "FC Output 1",
-                                       "FC Output 2",    "DME Monitor 1",  "DME Monitor 2"};
-  for (const char* n : kNames)
-    if (std::strcmp(name, n) == 0) return true;
-  int32_t out = 0;
-  char text[8];
-  return std::strncmp(name, "Out ", 4) == 0 && Num_Read(nullptr, name + 4, 1, 24, &out) &&
-         std::snprintf(text, sizeof text, "Out %d", out) > 0 && std::strcmp(text, name) == 0;
-}
 
 struct PageState {
   bool assign_page = false;  // the Source/Output Assign page is on screen
@@ -268,7 +257,8 @@ void ModeKnobs() { NB_Create(Mv4.mode == 0 ? SwitcherMultiViewerSrcOutAssignKnob
 void NameOutput(int32_t o, const char* name) {
   Mv4Entry& e = Mv4.outputs[o];
   SafeStrCopy(e.name, name, sizeof e.name);
-  e.grey = IsOutputTypeName(e.name) ? 1 : 0;
+  // An output on an output-type source cannot be shown in a window.
+  e.grey = OutputType_IsName(e.name) ? 1 : 0;
 }
 
 void OnAssign(const char* value) {

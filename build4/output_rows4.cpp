@@ -38,12 +38,20 @@ bool FcFixedRow(int32_t n) { return n == 14 || n == 15 || n == 30 || n == 31; }
 
 void SetNumberLabel(OutputRow& r, int32_t n) { std::snprintf(r.label, sizeof r.label, "%d", n + 1); }
 
+// On the Aux Mix page the page draws its rows: it takes the labels from the table and the names
+// from the Aux Mix rows of the output model.
 void ShowLabel(int32_t n) {
   if (!OnAuxMixPage()) List_SetCell(1, 0, n, OutputRows[n].label);
 }
 void ShowName(int32_t n, const char* name) {
   SafeStrCopy(SwOutputs.shown[n], name, sizeof SwOutputs.shown[n]);
-  if (!OnAuxMixPage()) List_SetCell(1, 1, n, SwOutputs.shown[n]);
+  if (!OnAuxMixPage()) {
+    List_SetCell(1, 1, n, SwOutputs.shown[n]);
+  } else if (n < kAuxMixOutputs) {
+    SwAuxMixPageRow& row = SwOutputs.aux_mix_rows[n];
+    SafeStrCopy(row.name, name, sizeof row.name);
+    row.state = OutputRows[n].named ? 1 : 0;
+  }
 }
 
 // A linked row shows the source label of the output at the end of its chain. A chain that comes

@@ -18,6 +18,10 @@
 #include "pages/setup_switcher/sw_output.h"
 #include "pages/setup_system/eng_setup.h"
 
+#if SW_ME_COUNT == 4
+#include "build4/output_rows4.h"
+#endif
+
 #define AUX_MIX_LOCAL "LOCAL@Engineering Setup@Switcher@Aux Mix@"
 
 namespace {
@@ -145,6 +149,31 @@ void RefreshKeys() {
 
 // ---- Values -------------------------------------------------------------------------------------
 
+// swmenu4: the output's label by its link code, and the names of the rows that follow an output,
+// from the output rows; an output on an output-type source is marked.
+void TakeRowLabels(int32_t o) {
+#if SW_ME_COUNT == 4
+  constexpr int32_t kUntouched = -1;
+  for (SwAuxMixPageRow& row : SwOutputs.aux_mix_rows) {
+    row.state = kUntouched;
+    row.name[0] = '\0';
+  }
+  int32_t code = -1;
+  Num_Read(nullptr, SwOutputs.rows[o].code, 0, INT32_MAX, &code);
+  SwitcherOutput_LabelRow(o, code);
+  SwitcherOutput_MarkNamedOutput(o, g.rows[o].label);
+  SafeStrCopy(g.rows[o].number, OutputRows[o].label, sizeof g.rows[o].number);
+  for (int32_t i = 0; i < kOutputs; ++i) {
+    const SwAuxMixPageRow& row = SwOutputs.aux_mix_rows[i];
+    if (row.state == kUntouched) continue;
+    if (row.name[0]) SetLabel(g.rows[i], row.name);
+    g.rows[i].state = row.state;
+  }
+#else
+  (void)o;
+#endif
+}
+
 void OnAssign(const char* value) {
   int32_t o = 0;
   uint32_t kind = 0;
@@ -156,7 +185,10 @@ void OnAssign(const char* value) {
       if (std::strcmp(SwOutputs.sources[kind][j].code, shared.code) == 0) SetLabel(r, SwOutputs.sources[kind][j].label);
   }
   r.state = STATE_FREE;
-  if (build::FourMe) return;
+  if (build::FourMe) {
+    TakeRowLabels(o);
+    return;
+  }
   if (PairMode3d()) {
     const int32_t pair = SwOutput_3dPairState(o);
     if (pair == 2) {

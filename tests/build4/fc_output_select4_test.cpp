@@ -29,6 +29,7 @@ class FcOutputSelect4 : public OutputPageTest {
   void TearDown() override {
     UnitConfig_FcConfig = 0;
     OutputPageTest::TearDown();
+    OutputRows_Reset();
   }
   // The page with its selections back at FC 1 and output 1.
   void Open() {
@@ -271,6 +272,23 @@ TEST_F(FcOutputSelect4, SafeTitleIsForcedOffForAnOutputOnAnOutputTypeSource) {
     Knob(1, 2);
     EXPECT_TRUE(Greyed(17));
   }
+}
+
+// On the Aux Mix page the rows take the labels and the followed names into the page's own rows.
+TEST_F(FcOutputSelect4, TheAuxMixPageShowsTheLinkLabelsAndMarksNamedOutputs) {
+  Show(0x73330012);
+  Sources();
+  Assign(20, 20996, kTypeOutput);
+  Assign(6, 30001, kTypeOutput);
+  EXPECT_EQ(Label(20), "20 (Out5)");
+  EXPECT_EQ(Name(20), "Cam5");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 5), 1);
+  EXPECT_EQ(Name(6), "Multi Viewer 1");
+  Source(105, "Studio 5");
+  EXPECT_EQ(Name(20), "Studio 5");
+  EXPECT_EQ(Name(5), "Studio 5");
+  Assign(6, 104);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 5), 0);
 }
 
 TEST(OutputType4, TheThirtyNamesAndNoOthers) {

@@ -12,7 +12,6 @@ namespace {
 using namespace output_test;
 
 constexpr uint32_t kFcOutputSelectPage = 0x73330011, kOutputPage = 0x73330000;
-constexpr int32_t kOutListX = 460, kOutListY = 76;
 constexpr int32_t kTypeOutput = 17;  // a source of the Output/MV/FC/DME table
 const std::string kFcSelect = "Engineering Setup@Switcher@Output@FC Output Select@";
 
@@ -68,7 +67,7 @@ TEST_F(FcOutputSelect4, SetSendsTheSelectedFcAndOutputAndTheValueFillsTheFcRow) 
   Open();
   Sources();
   Knob(1, 1);
-  TouchRow(kOutListX, kOutListY, 15, 14);
+  List(1, 14);  // the output list reports row 15
   EXPECT_EQ(KnobWithId(2)->value, 15);
   ASSERT_FALSE(Greyed(51));
   Sent();
@@ -137,7 +136,7 @@ TEST_F(FcOutputSelect4, AnOutputOnAnOutputTypeSourceIsGreyAndTakesNoFcOutput) {
   EXPECT_TRUE(OutputRow_IsNamed(6));
   EXPECT_TRUE(RowGrey(1, 6));
   EXPECT_EQ(Name(7), "Multi Viewer 1");
-  TouchRow(kOutListX, kOutListY, 15, 6);
+  List(1, 6);
   EXPECT_TRUE(Greyed(51));
   Knob(2, 6);
   EXPECT_FALSE(Greyed(51));

@@ -83,6 +83,7 @@ TEST_F(PanelPieces4Test, CompactSwitchersShowUserColoursAndTheirOwnShortNames) {
 }
 
 TEST_F(PanelPieces4Test, TallyRecordsFillThePortTableAndTheOutputsShowTheirRecord) {
+  for (PanelParallelPort& p : PanelParallelPorts) p = {};  // the table lives for the run
   Show(PNL_GPI_OUTPUT_PAGE);
   Push(kTally + "5#03,0002");
   EXPECT_EQ(PanelParallelPorts[4].kind, 3);

@@ -36,17 +36,7 @@ constexpr int32_t kFirstPosition = 6;
 constexpr RgbColor kWhite = 0xFFFFFF, kGround = 0x100E18;
 constexpr RgbColor kSelectedInk = 0x00DDD4;
 
-struct BankButton {
-  TmBox box;
-  const char* name;
-  int32_t row_bank;  // the bank a panel row holds
-  int32_t module;    // the module row of the selection
-};
-constexpr BankButton kBanks[] = {
-    {{448, 97, 512, 143}, "M/E-1", 0, 0},
-    {{518, 97, 582, 143}, "M/E-2", 1, 1},
-    {{588, 97, 652, 143}, "P/P", PNL_BANK_PP, PNL_TRANS_MODULE_PP_ROW},
-};
+constexpr int32_t kBankX0 = 448;  // the Bank Select buttons M/E-1, M/E-2, P/P from here
 
 struct PositionButton {
   TmBox box;
@@ -83,12 +73,6 @@ struct TransModulePage {
 
 bool Inside(const TmBox& b, int32_t x, int32_t y) { return x > b.x0 && x < b.x1 && y > b.y0 && y < b.y1; }
 
-bool RowsHold(int32_t bank) {
-  for (int32_t r : g.rows)
-    if (r == bank) return true;
-  return false;
-}
-
 // The selection in the rows' form, and back.
 int32_t SelectedRowBank() {
   if (PanelBankSelected == PNL_TRANS_MODULE_PP_ROW) return PNL_BANK_PP;
@@ -116,13 +100,13 @@ void DrawCaptionFrame(const TmBox& first, const TmBox& last, const char* caption
 }
 
 void DrawFrames() {
-  PnlBank4_DrawFrame(kBanks[0].box.x0);
+  PnlBank4_DrawFrame(kBankX0);
   DrawCaptionFrame(kPositions[0].box, kPositions[9].box, "Next Transition");
   DrawCaptionFrame(kPositions[10].box, kPositions[14].box, "Transition Type");
   DrawCaptionFrame(kPositions[15].box, kPositions[17].box, "NORM / NORM/REV / REV");
 }
 
-void DrawBanks() { PnlBank4_DrawButtons(kBanks[0].box.x0, g.rows, SelectedRowBank()); }
+void DrawBanks() { PnlBank4_DrawButtons(kBankX0, g.rows, SelectedRowBank()); }
 
 void DrawPositions() {
   for (const PositionButton& p : kPositions) {
@@ -206,9 +190,9 @@ void OnValue(const char* path, const char* value) {
 }
 
 void OnPress(int32_t x, int32_t y) {
-  for (const BankButton& bank : kBanks) {
-    if (!Inside(bank.box, x, y) || !RowsHold(bank.row_bank)) continue;
-    SelectRowBank(bank.row_bank);
+  const int32_t bank = PnlBank4_At(kBankX0, x, y);
+  if (bank != PNL_BANK_NONE && PnlBank4_Held(g.rows, bank)) {
+    SelectRowBank(bank);
     g.redraw = true;
   }
   for (const PositionButton& p : kPositions) {

@@ -6,6 +6,7 @@
 
 #include "build4/device_ports4.h"
 #include "pages/video/ddr_vtr.h"
+#include "tests/pages/video/device_harness.h"
 
 namespace {
 
@@ -61,6 +62,25 @@ TEST_F(DevicePorts4, OnlyAnAssignedPortUpdatesItsDevice) {
   DdrVtrDeviceTable[2].port = 10;
   EXPECT_EQ(Timeline("Name@2", "Other"), 0);
   EXPECT_STREQ(DdrVtrDeviceTable[2].name, "Server");
+}
+
+// On the Timeline page, a panel port's name reaches the device shown in list 2 at once.
+class DevicePortsPage4 : public device_test::DevicePageTest {};
+
+TEST_F(DevicePortsPage4, TheShownDeviceOnAPanelPortRedrawsItsPortRow) {
+  Show(device_test::kTimeline);
+  DispatchMessage(LMSG_LISTSEL, 1, 4, 1, 0);  // DEV5 shown
+  Report("Engineering Setup@Panel@Device Interface@DCU Serial Port Assign@145@Device Assign", "4");
+  Report(kPanel + "Name@2", "Panel Deck");
+  EXPECT_STREQ(DdrVtrDeviceTable[4].name, "Panel Deck");
+  EXPECT_EQ(CellOf(2, 1, 0), "Panel Deck");
+  Report(kPanel + "Device Type Set@2", "AS ES-BUS");
+  EXPECT_STREQ(DdrVtrDeviceTable[4].type, "AS ES-BUS");
+  // Another device shown: the port's later name changes its own device only.
+  DispatchMessage(LMSG_LISTSEL, 1, 0, 1, 0);
+  Report(kPanel + "Name@2", "Panel Deck 2");
+  EXPECT_STREQ(DdrVtrDeviceTable[4].name, "Panel Deck 2");
+  EXPECT_NE(CellOf(2, 1, 0), "Panel Deck 2");
 }
 
 TEST_F(DevicePorts4, FileListIdsAreUsedAsRead) {

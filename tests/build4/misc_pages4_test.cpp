@@ -4,6 +4,7 @@
 #include "components/panes.h"
 #include "pages/operation/misc_aux_mix.h"
 #include "tests/pages/operation/operation_page_support.h"
+#include "tests/support/setup_lock.h"
 
 namespace {
 
@@ -131,6 +132,24 @@ TEST_F(SafeTitle4, FixedOutputsGreyTheirRowAndTheButtonWhenSelected) {
   Report({{kSafeTitle + "List", "7,Program 2,a,b,c,d,e,x"}, {kSafeTitle + "7@Safe Title", "false"}});
   Select(7);
   EXPECT_EQ(BT_GetInhibit(49), BT_GREYED);
+}
+
+// The setup lock changes nothing of it: a matching selected row greys 49, any other leaves the
+// page's own rule.
+TEST_F(SafeTitle4, UnderTheSetupLockOnlyAMatchingRowGreysTheButton) {
+  ScopedSetupLock lock(kSafeTitlePage);
+  Show(kSafeTitlePage);
+  Name(1, "Program 1");
+  Name(2, "Multi Viewer 2");
+  Name(3, "Clean");
+  Tick();
+  EXPECT_EQ(BT_GetInhibit(49), BT_RELEASED);
+  Select(2);
+  EXPECT_EQ(BT_GetInhibit(49), BT_GREYED);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 1), 1);
+  Select(3);
+  EXPECT_EQ(BT_GetInhibit(49), BT_RELEASED);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 0);
 }
 
 TEST(MiscPieces4, GreyNamedOutputMatchesOnlyWholeNames) {

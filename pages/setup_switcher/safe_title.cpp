@@ -113,13 +113,6 @@ bool NamedRow(int32_t row) {
   return false;
 #endif
 }
-void MarkNamed(int32_t row, const char* name) {
-#if SW_ME_COUNT == 4
-  SwitcherOutput_MarkNamedOutput(row, name);
-#else
-  (void)row, (void)name;
-#endif
-}
 // 1 when the current row's output was switched off for its source.
 int32_t ForceOffNamed() {
 #if SW_ME_COUNT == 4
@@ -278,7 +271,7 @@ void OnListValue(const char* value) {
   Set(r, F_CROSS, CrossText(field[7]));
   Set(r, F_GRID_ASPECT, field[8]);
   Set(r, F_GRID_SIZE, field[9]);
-  MarkNamed(row, r.text[F_NAME]);
+  SwOutput_MarkNamed(row, r.text[F_NAME]);
   ShowRow(row);
   if (row == st.current) ForceOffNamed();
 }

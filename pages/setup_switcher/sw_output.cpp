@@ -72,14 +72,6 @@ void LabelRow(int32_t i) {
   (void)i;
 #endif
 }
-// swmenu4 marks (and greys) an output that carries an output-type source.
-void MarkNamed(int32_t i, const char* label) {
-#if SW_ME_COUNT == 4
-  SwitcherOutput_MarkNamedOutput(i, label);
-#else
-  (void)i, (void)label;
-#endif
-}
 
 }  // namespace
 
@@ -163,7 +155,7 @@ int32_t SwOutput_ApplyAssignValue(const char* value, int32_t* output, uint32_t* 
       SafeStrCopy(r.code, "0", sizeof r.code);
       ShowCell(i, "--");
       GreyRow(i, true);
-      MarkNamed(i, "--");
+      SwOutput_MarkNamed(i, "--");
       return 0;
     }
     GreyRow(i, s == 1);
@@ -173,7 +165,7 @@ int32_t SwOutput_ApplyAssignValue(const char* value, int32_t* output, uint32_t* 
     ShowCell(i, "--");
     GreyRow(i, true);
   }
-  MarkNamed(i, label);
+  SwOutput_MarkNamed(i, label);
   return 0;
 }
 
@@ -238,7 +230,7 @@ int32_t SwOutput_ApplySourceValue(const char* value, int32_t* table, int32_t* en
       GreyRow(i, s != 0 || linked || r.inhibited);
     }
     LabelRow(i);
-    MarkNamed(i, shown);
+    SwOutput_MarkNamed(i, shown);
   }
   return 0;
 }
@@ -334,4 +326,12 @@ int32_t SwOutput_Is4kRestrictedSource(int32_t j) {
   for (int32_t first = 19; first <= 59; first += 8)
     if (n >= first && n <= first + 3) return 1;
   return 0;
+}
+
+void SwOutput_MarkNamed(int32_t output, const char* label) {
+#if SW_ME_COUNT == 4
+  SwitcherOutput_MarkNamedOutput(output, label);
+#else
+  (void)output, (void)label;
+#endif
 }

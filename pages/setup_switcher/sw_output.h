@@ -94,6 +94,8 @@ void SwOutput_RefreshAuxMixGreying();
 // The label of the first source of the output's kind whose code is the output's code; null for an
 // output outside the table or a code no source has.
 const char* SwOutput_SourceLabel(int32_t output);
+// swmenu4 marks (and greys) an output that carries an output-type source; nothing in swmenu5.
+void SwOutput_MarkNamed(int32_t output, const char* label);
 
 // 0 free; 1 fed from a 3D-reserved source; 2 fixed by the 3D pairing (0 outside 3D mode).
 int32_t SwOutput_3dPairState(int32_t output);

@@ -116,4 +116,20 @@ TEST_F(KeyCcr4, ASingleMeCompactSwitcherShowsFourKeysOfMe1AndOfPgmPst) {
   }
 }
 
+// Two M/E boards add M/E-2's four keys at y 213 and give PGM/PST all eight keys.
+TEST_F(KeyCcr4, ATwoMeCompactSwitcherAddsMe2AndEightPgmPstKeys) {
+  BoardMe[0] = 1;
+  BoardMe[1] = 1;
+  Show(kKeyAutoDropPage);
+  for (int32_t e = 0; e < KEY_AUTO_DROP_CELLS; ++e) {
+    const KeyAutoDropCell& cell = KeyAutoDropCells[e];
+    const int32_t row = e / 8, k = e % 8;
+    const bool laid = (row == 0 && k < 4) || (row == 1 && k < 4) || row == 2;
+    ASSERT_EQ(cell.x1 >= cell.x0, laid) << e;
+    if (!laid) continue;
+    EXPECT_EQ(cell.x0, 192 + 55 * k) << e;
+    EXPECT_EQ(cell.y0, row == 0 ? 133 : row == 1 ? 213 : 293) << e;
+  }
+}
+
 }  // namespace

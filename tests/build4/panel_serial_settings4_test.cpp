@@ -75,6 +75,15 @@ TEST_F(PanelSettingTest, AChangedTypeSendsNoRemovesAndReturnsToSerialPortAssign)
   PanelSerialPort_StoreDeviceType(2, "P-Bus");
   Show(PNL_SERIAL_PORT_ASSIGN_PAGE);
   EXPECT_TRUE(Starting(Sent(), "remove " + kBase + "@VTR").empty());
+  // Left for any other page, it still asks for Serial Port Assign.
+  Open(PNL_VTR_SETTING_PAGE, 2, "VTR");
+  Sent();
+  PanelSerialPort_StoreDeviceType(2, "DDR VDCP");
+  Show(PNL_GPI_OUTPUT_PAGE);
+  EXPECT_TRUE(Starting(Sent(), "remove " + kBase + "@VTR").empty());
+  EXPECT_EQ(RequestedPageId, PNL_SERIAL_PORT_ASSIGN_PAGE);
+  Pass();
+  EXPECT_EQ(CurrentPageId, PNL_SERIAL_PORT_ASSIGN_PAGE);
   // Opened for a port of another type, the page gives way at once.
   Open(PNL_VDCP_SETTING_PAGE, 1, "VTR");
   EXPECT_TRUE(Starting(Sent(), "add " + kBase + "@DDR VDCP").empty());

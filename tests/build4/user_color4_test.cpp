@@ -71,6 +71,24 @@ TEST_F(UserColorTest, ThreeChangedTargetsSendThreePutsInOrder) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kItem + "#1,8", "put " + kItem + "#2,8", "put " + kItem + "#3,8"}));
 }
 
+// Clear hides the marks and asks for the stored colours; the changed flags stay, so Execute then
+// sends the colours the server reported.
+TEST_F(UserColorTest, ClearHidesTheMarksAndAsksForTheStoredColoursAgain) {
+  Open();
+  Push({kItem + "#1,1", kItem + "#2,1", kItem + "#3,1"});
+  Touch(205, 263);
+  Touch(390, 235);  // swatch 5
+  Pass();
+  ASSERT_GT(YellowIn(1), 0);
+  TouchButton(53);
+  EXPECT_EQ(YellowIn(1), 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"add " + kItem});
+  Push(kItem + "#2,1");
+  EXPECT_EQ(FieldOf(1), RgbColor{0xFFFFFF});
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kItem + "#2,1"});
+}
+
 TEST_F(UserColorTest, ValuesOutsideTheTablesChangeNothing) {
   Open();
   Push(kItem + "#2,2");

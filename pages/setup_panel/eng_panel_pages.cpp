@@ -88,6 +88,18 @@ constexpr PageComponent MaintenanceTabs() { return EngSetup_PanelTabRow(ENG_PANE
 #define PNL_GPI_TITLE "Engineering Setup", "Panel", "Device Interface"
 constexpr PageComponent DeviceTabs() { return EngSetup_PanelTabRow(ENG_PANEL_TAB_DEVICE_INTERFACE); }
 
+// The Device Interface tab's page: jump keys only, one to each of the panel's device pages.
+constexpr ButtonRecord kDeviceInterfaceMenuButtons[] = {
+    PnlButton(17, BT_JUMP, "GPI\nInput", nullptr, "#73250001"),
+    PnlButton(18, BT_JUMP, "GPI\nOutput", nullptr, "#73250003"),
+    PnlButton(19, BT_JUMP, "DCU Serial\nPort/KFX\nAssign", nullptr, "#73250004"),
+#if SW_ME_COUNT == 4
+    PnlButton(20, BT_JUMP, "Tally/GPI\nOutput\nConfig", nullptr, "#73250012"),
+    PnlButton(21, BT_JUMP, "Serial Port\nAssign", nullptr, "#73250005"),
+#endif
+    PNL_BUTTONS_END,
+};
+
 }  // namespace
 
 const PageRecord EngPanelPages[] = {
@@ -290,6 +302,8 @@ const PageRecord EngPanelPages[] = {
      {PNL_PREFS_TITLE, build::FourMe ? "Xpt Module Src/Reg Btn Assign" : "Key2/4 Bus Button Assign"},
      {SubFrame(PREFS_UTILITY_PAGE), Side(), PrefsTabs(), Lists(PrefsAssignLists),
       Buttons(KeyBusButtonAssignButtons), Knobs(KeyBusButtonAssignKnobs), Code(KeyBusButtonAssignPair)}},
+    {PNL_DEVICE_INTERFACE_PAGE, {PNL_GPI_TITLE},
+     {Frame(), Side(), DeviceTabs(), Buttons(kDeviceInterfaceMenuButtons), Knobs()}},
 #if SW_ME_COUNT == 4
 #define PNL_SERIAL_SETTING_TITLE "Engineering Setup", "Panel", "Device Interface", "Serial Port Asgn"
     // Device Interface > Serial Port Assign: the panel's REMOTE1-REMOTE4 and their setting pages.

@@ -85,6 +85,10 @@ TEST_F(Fm2Folder, NamesAreCheckedAndANewFolderTakesTheLowestFreeNumber) {
   AnswerKeyboard("b");
   EXPECT_EQ(Starting(All(), "put Frame Mem@Folder@Rename"),
             (std::vector<std::string>{"put Frame Mem@Folder@Rename#2,news", "put Frame Mem@Folder@Rename#1,b"}));
+  // A folder name is made safe before it is sent (the model has not taken "news" yet: 2 is free).
+  Button("LOCAL@Frame Mem@Folder@New#true");
+  AnswerKeyboard("x,y;z");
+  EXPECT_TRUE(Has(All(), "put Frame Mem@Folder@Rename#2,x_y_z"));
 }
 
 TEST_F(Fm2Folder, TheDefaultFolderIsEmptiedAndKept) {

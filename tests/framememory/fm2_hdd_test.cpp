@@ -177,6 +177,18 @@ TEST_F(Fm2Hdd, RefreshStatusPartitionsAndFileCounts) {
   EXPECT_STREQ(HddPartitions[2].fileText, "12");
   EXPECT_STREQ(HddPartitions[3].fileText, "");
   EXPECT_EQ(std::string(List_GetCell(1, 2, 0)), "12 + 3");
+  // Names: the partition number right behind the item, in 1..15; bad numbers, short paths, a
+  // negative status and other units change nothing.
+  Push({"16@Frame Mem@External HDD@Partition Name@2#0,PART2", "16@Frame Mem@External HDD@Partition Name@16#0,BAD",
+        "16@Frame Mem@External HDD@Partition Name@#0,BAD", "16@Frame Mem@External HDD@Partition Name#0,BAD",
+        "16@Frame Mem@External HDD@Partition Name@3#-1,BAD", "16@Frame Mem@External HDD@Partition Name@3#BAD",
+        "48@Frame Mem@External HDD@Partition Name@3#0,BAD", "16@Frame Mem@External HDD@Directory Name@@1#0,BAD"});
+  EXPECT_STREQ(HddPartitions[1].name, "PART2");
+  EXPECT_EQ(std::string(List_GetCell(1, 0, 1)), "PART2");
+  for (int32_t k = 0; k < 15; ++k) {
+    EXPECT_STRNE(HddPartitions[k].name, "BAD") << k;
+    EXPECT_STRNE(HddPartitions[k].directory, "BAD") << k;
+  }
 
   // Rename to the same name, case aside, sends nothing.
   Push("16@Frame Mem@External HDD@Directory Name@1@1#0,DIR1");
@@ -190,6 +202,10 @@ TEST_F(Fm2Hdd, RefreshStatusPartitionsAndFileCounts) {
   AnswerKeyboard("NEW");
   EXPECT_TRUE(Has(All(), "put 16@Frame Mem@External HDD@Directory Name@1@1#NEW"));
   EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(10, 98));
+  // The name is made safe before it is sent.
+  Button("LOCAL@External HDD@Rename");
+  AnswerKeyboard("N,W;1");
+  EXPECT_TRUE(Has(All(), "put 16@Frame Mem@External HDD@Directory Name@1@1#N_W_1"));
 
   // A status error names the unit.
   Push("16@Frame Mem@External HDD@Status#-2");
@@ -239,6 +255,19 @@ TEST_F(Fm2Hdd, TwoUnitsShareOneBarAndOneResult) {
   EXPECT_FALSE(IsPopupOpen(pane));
   EXPECT_EQ(TopTitle(), "Backup");
   EXPECT_EQ(TopText(), "Backup operation failed\n(SWR2 : -33).\n\n");
+  EXPECT_EQ(FmHdd_IsBusy(0), 0);
+  ClosePopup(GetTopPopup());
+
+  // Both units fail: the pane stays until the second has ended, and one message lists both texts.
+  StartBackup();
+  const int32_t again = GetTopPopup();
+  Push("16@Frame Mem@External HDD@Backup#-34");
+  EXPECT_TRUE(IsPopupOpen(again));
+  Push("32@Frame Mem@External HDD@Backup#-33");
+  EXPECT_FALSE(IsPopupOpen(again));
+  EXPECT_EQ(TopTitle(), "Backup");
+  EXPECT_EQ(TopText(), "Backup operation failed\n(SWR1 : -34).\n\nBackup operation failed\n(SWR2 : -33).\n\n");
+  EXPECT_EQ(page_test::TopPane()->word[0], 2);  // error icon
   EXPECT_EQ(FmHdd_IsBusy(0), 0);
 }
 
@@ -297,6 +326,8 @@ TEST_F(Fm2Hdd, FormatRunsWithoutTheBusyState) {
   TouchPaneKey(kYes);
   EXPECT_TRUE(Has(All(), "put 16@Frame Mem@External HDD@15 Partition Format#0"));
   EXPECT_EQ(fm_test::PaneText(GetTopPopup()), "Formatting now...");
+  int32_t x = 0, y = 0;
+  EXPECT_FALSE(page_test::PaneKeyPoint(1, &x, &y));  // no Cancel
   EXPECT_EQ(FmHdd_IsBusy(0), 0);
   Push("16@Frame Mem@External HDD@Progress Format#0,0,0");
   EXPECT_EQ(TopText(), "Success!!");
@@ -307,6 +338,16 @@ TEST_F(Fm2Hdd, FormatRunsWithoutTheBusyState) {
   Push("16@Frame Mem@External HDD@15 Partition Format#-10");
   EXPECT_EQ(TopTitle(), build::FourMe ? "Local Disk Format" : "HDD Format");
   EXPECT_EQ(TopText(), "Format operation failed\n(SWR1 : -10).");
+  EXPECT_EQ(page_test::TopPane()->word[0], 2);
+  ClosePopup(GetTopPopup());
+
+  // Fewer partitions than asked for: a success with its warning and the warning icon.
+  Button("LOCAL@External HDD@15 Partition Format");
+  TouchPaneKey(kYes);
+  Push("16@Frame Mem@External HDD@15 Partition Format#-13");
+  EXPECT_EQ(TopTitle(), build::FourMe ? "Local Disk Format" : "HDD Format");
+  EXPECT_EQ(TopText(), "Success!!\n\nBut some partitions cannot be created\nbecause the capacity of the HDD is not\nenough.");
+  EXPECT_EQ(page_test::TopPane()->word[0], 1);
   ClosePopup(GetTopPopup());
 
   char text[256];

@@ -69,6 +69,7 @@ class Fm2Hdd : public fm_test::FmTest {
     FreeHddText();
     FmHdd_Finished = FmHdd_PanelReleased = FmHdd_Running = 0;
     for (int32_t i = 0; i < 2; ++i) SwrRecords[i].model_type = 0;
+    SwrModelType = 0;
     RequestedPageId = 0;
     // The external-HDD pages send no file work.
     EXPECT_TRUE(Starting(All(), "put File@").empty());
@@ -313,6 +314,28 @@ TEST_F(Fm2Hdd, AResultQueuedWhileAwayShowsOnReturn) {
   EXPECT_EQ(TopText(), "Backup operation failed\n(SWR1 : -34).");
   EXPECT_EQ(FmHdd_PendingList, nullptr);
   EXPECT_EQ(FmHdd_IsBusy(0), 0);
+}
+
+TEST_F(Fm2Hdd, ModelTwoFiftySixHasFivePartitionsAndNoAppend) {
+  SwrModelType = 256;
+  Units(1);
+  Show(kBackupPage);
+  EXPECT_TRUE(Has(All(), "add 16@Frame Mem@External HDD@Backup"));
+  EXPECT_FALSE(Has(All(), "add 16@Frame Mem@External HDD@Backup Append"));
+  EXPECT_FALSE(Has(All(), "add 16@Frame Mem@External HDD@Restore Append"));
+  EXPECT_EQ(std::string(List_GetColumnTitle(1, 2)), "");
+  Button("LOCAL@External HDD@Refresh Status#1");
+  Push({"16@Frame Mem@External HDD@Status#0", "16@Frame Mem@External HDD@Model Name#0,DISK-1",
+        "16@Frame Mem@External HDD@Partition Info#9"});
+  EXPECT_EQ(::Fm2Hdd.partitionCount, 5);
+  EXPECT_TRUE(Has(All(), "read 16@Frame Mem@External HDD@Directory Name@5@1"));
+  EXPECT_FALSE(Has(All(), "read 16@Frame Mem@External HDD@Partition Name@6"));
+  EXPECT_TRUE(Starting(All(), "read 16@Frame Mem@External HDD@File Num").empty());
+  Push("16@Frame Mem@External HDD@File Num@1@0#12");
+  EXPECT_EQ(HddPartitions[0].fileCount[0], -1);
+  Show(kFormatPage);
+  EXPECT_TRUE(Has(All(), "add 16@Frame Mem@External HDD@Format"));
+  EXPECT_FALSE(Has(All(), "add 16@Frame Mem@External HDD@15 Partition Format"));
 }
 
 // ---- Format page ---------------------------------------------------------------------------------

@@ -299,6 +299,27 @@ TEST_F(Fm2Hdd, BackupCarriesOnWhileTheOperatorIsAway) {
   EXPECT_EQ(FmHdd_Finished, 0);
 }
 
+TEST_F(Fm2Hdd, ReturningWhileItRunsShowsTheProgressAgain) {
+  Units(1);
+  Show(kBackupPage);
+  Disk();
+  StartBackup();
+  Show(kEffectPage);
+  Push("16@Frame Mem@External HDD@Progress Backup#0,60,0");
+  EXPECT_EQ(FmHdd_Finished, 0);
+  EXPECT_EQ(Show(kBackupPage), kBackupPage);
+  const int32_t pane = GetTopPopup();
+  EXPECT_EQ(TopTitle(), "Backup");
+  EXPECT_EQ(fm_test::PaneText(pane), "Saving now...");
+  int32_t x = 0, y = 0;
+  EXPECT_TRUE(page_test::PaneKeyPoint(1, &x, &y));  // Cancel again
+  EXPECT_EQ(FmHdd_IsBusy(kBackupPage), 1);
+  Push("16@Frame Mem@External HDD@Progress Backup#0,0,0");
+  EXPECT_FALSE(IsPopupOpen(pane));
+  EXPECT_EQ(TopText(), "Completed.");
+  EXPECT_EQ(FmHdd_IsBusy(0), 0);
+}
+
 TEST_F(Fm2Hdd, AResultQueuedWhileAwayShowsOnReturn) {
   Units(1);
   Show(kBackupPage);

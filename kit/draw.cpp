@@ -335,7 +335,7 @@ void CopyRect(SDL_Surface* src, SDL_Rect* src_rect, SDL_Surface* dst, SDL_Rect* 
   const SDL_PixelFormat* sf = src->format;
   const SDL_PixelFormat* df = dst->format;
   const bool plain = !(src->flags & SDL_SRCCOLORKEY) && (!(src->flags & SDL_SRCALPHA) || sf->alpha == SDL_ALPHA_OPAQUE);
-  if (!plain || !DirectScreen32(src) || !DirectScreen32(dst) || sf->Rmask != df->Rmask || sf->Gmask != df->Gmask ||
+  if (!plain || src->locked || dst->locked || !DirectScreen32(src) || !DirectScreen32(dst) || sf->Rmask != df->Rmask || sf->Gmask != df->Gmask ||
       sf->Bmask != df->Bmask) {
     SDL_BlitSurface(src, src_rect, dst, dst_rect);
     return;
@@ -474,7 +474,10 @@ namespace {
 void BlitAt(SDL_Surface* image, int32_t x, int32_t y, SDL_Rect* dst) {
   *dst = {ToSint16(x), ToSint16(y), 0, 0};
   if (x >= ScreenW || y >= ScreenH || x + image->w <= 0 || y + image->h <= 0) return;
-  SDL_BlitSurface(image, nullptr, ScreenSurface, dst);
+  // The pictures are in the screen's own format, so this is mostly the row copy: SDL's copy
+  // blit writes past the cache, which costs the page build more than the copy itself.
+  SDL_Rect whole = {0, 0, static_cast<Uint16>(image->w), static_cast<Uint16>(image->h)};
+  CopyRect(image, &whole, ScreenSurface, dst);
 }
 
 int32_t BlitImage(int32_t x, int32_t y, SDL_Surface* image, bool update) {

@@ -249,6 +249,25 @@ TEST(DrawFill, DirectFillsAndSaveUnderMatchSdlPixelForPixel) {
     EXPECT_EQ(SavedRect.w, to.w);
     EXPECT_EQ(SavedRect.h, to.h);
   }
+  // A picture drawn inside and across each edge, its unused byte set on some pixels, as SDL blits it.
+  SDL_Surface* picture = MakeImage(120, 90, 0x123456, 0xABCDEF);
+  ASSERT_TRUE(picture);
+  auto* px = static_cast<Uint32*>(picture->pixels);
+  for (int i = 0; i < picture->pitch / 4 * picture->h; ++i)
+    px[i] = (static_cast<Uint32>(i) * 40503u & 0x00FFFFFFu) | (i % 5 == 0 ? 0x5A000000u : 0);
+  const struct {
+    int32_t x, y;
+  } places[] = {{0, 0}, {341, 257}, {-50, 20}, {30, -40}, {730, 100}, {200, 560}, {-119, -89}, {799, 599}};
+  for (const auto& c : places) {
+    SCOPED_TRACE("picture at " + std::to_string(c.x) + "," + std::to_string(c.y));
+    Scramble();
+    SDL_BlitSurface(ScreenSurface, nullptr, reference, nullptr);
+    SDL_Rect at = {static_cast<Sint16>(c.x), static_cast<Sint16>(c.y), 0, 0};
+    SDL_BlitSurface(picture, nullptr, reference, &at);
+    EXPECT_EQ(Blit_Surface(c.x, c.y, picture), 0);
+    EXPECT_EQ(Same(), 0);
+  }
+  SDL_FreeSurface(picture);
   SDL_FreeSurface(work);
   SDL_FreeSurface(reference);
 }

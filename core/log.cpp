@@ -130,6 +130,7 @@ struct LogFile {
   uint64_t inode = 0;
   uint64_t size = 0;  // on disk: as the last look-up found it, plus what was written since
   int watch_fd = -1;  // the change watch; -1 when the kernel gave none (the path is looked up)
+  int file_wd = -1, folder_wd = -1;  // its watches on the file and on the folder, -1 when none
   bool watched = false;  // the watch is set on the file now open
   bool signalled = false;  // the watch raises SIGIO when it has something to tell
   int32_t signals_seen = 0;  // the count of watch signals when the watch was last read
@@ -191,11 +192,17 @@ bool LogWatch_Drain(LogFile* file) {
   return changed;
 }
 
+// Takes the watches off the file and its folder. The watch itself stays open for the next file:
+// closing it makes the kernel wait until nothing can still be using it, which takes milliseconds,
+// and the rotation of a full log would pay that in the middle of a page build.
 void LogWatch_Clear(LogFile* file) {
-  if (file->watch_fd >= 0) close(file->watch_fd);
-  file->watch_fd = -1;
+  if (file->watch_fd >= 0) {
+    if (file->file_wd >= 0) inotify_rm_watch(file->watch_fd, file->file_wd);
+    if (file->folder_wd >= 0) inotify_rm_watch(file->watch_fd, file->folder_wd);
+  }
+  file->file_wd = -1;
+  file->folder_wd = -1;
   file->watched = false;
-  file->signalled = false;
 }
 
 // Watches the file now open and its folder for removal, renaming and a change of links, and the
@@ -203,19 +210,22 @@ void LogWatch_Clear(LogFile* file) {
 // path up.
 void LogWatch_Set(LogFile* file) {
   LogWatch_Clear(file);
-  file->watch_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-  if (file->watch_fd < 0) return;
+  if (file->watch_fd < 0) {
+    file->watch_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (file->watch_fd < 0) return;
+    file->signalled = LogWatch_RaiseSignal(file->watch_fd);
+  }
   const std::string folder = std::filesystem::path(file->path).parent_path().string();
-  const bool set =
-      inotify_add_watch(file->watch_fd, file->path.c_str(), kFileChanges) >= 0 &&
-      (folder.empty() || inotify_add_watch(file->watch_fd, folder.c_str(), IN_MOVE_SELF | IN_DELETE_SELF) >= 0);
+  file->file_wd = inotify_add_watch(file->watch_fd, file->path.c_str(), kFileChanges);
+  if (!folder.empty()) file->folder_wd = inotify_add_watch(file->watch_fd, folder.c_str(), IN_MOVE_SELF | IN_DELETE_SELF);
+  const bool set = file->file_wd >= 0 && (folder.empty() || file->folder_wd >= 0);
   // The watch must sit on the file the descriptor holds, not on one put at the path meanwhile.
   struct statx st;
   if (!set || !FileIdentity(AT_FDCWD, file->path.c_str(), 0, &st) || !SameFile(*file, st)) {
     LogWatch_Clear(file);
     return;
   }
-  file->signalled = LogWatch_RaiseSignal(file->watch_fd);
+  // What the watches taken off told (and the kernel's word that they are gone) is read away here.
   LogWatch_Drain(file);
   file->watched = true;
 }

@@ -222,7 +222,12 @@ void LogWatch_Set(LogFile* file) {
   // The watch must sit on the file the descriptor holds, not on one put at the path meanwhile.
   struct statx st;
   if (!set || !FileIdentity(AT_FDCWD, file->path.c_str(), 0, &st) || !SameFile(*file, st)) {
+    // No watch for this file: its lines look the path up until the file is opened anew, which
+    // tries a watch again (not every line).
     LogWatch_Clear(file);
+    close(file->watch_fd);
+    file->watch_fd = -1;
+    file->signalled = false;
     return;
   }
   // What the watches taken off told (and the kernel's word that they are gone) is read away here.

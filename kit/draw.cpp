@@ -268,8 +268,8 @@ void FillPixels(SDL_Surface* s, const SDL_Rect& r, Uint32 pixel) {
   auto row = [s, x0](int32_t y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch) + x0;
   };
-  const Uint32* first = row(y0);
-  std::fill_n(row(y0), width, pixel);
+  Uint32* first = row(y0);
+  std::fill_n(first, width, pixel);
   for (int32_t y = y0 + 1; y < y1; ++y) std::memcpy(row(y), first, width * sizeof(Uint32));
 }
 

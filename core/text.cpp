@@ -144,14 +144,13 @@ int32_t KeyValue_ReadLine(FILE* file, char** key, char** value) {
 const char* NumString(int32_t n) {
   constexpr int32_t kLast = 11334;
   constexpr size_t kTextSize = 6;
-  static char cache[kLast + 2][kTextSize];
-  static bool built = false;
-  if (!built) {
-    for (int32_t i = 0; i <= kLast; ++i) std::snprintf(cache[i], kTextSize, "%d", i);
-    SafeStrCopy(cache[kLast + 1], "--", kTextSize);
-    built = true;
-  }
-  return (n >= 0 && n <= kLast) ? cache[n] : cache[kLast + 1];
+  // Each number's text is written the first time it is asked for: writing all of them at once
+  // made the first page that numbers its rows wait for eleven thousand of them.
+  static char cache[kLast + 1][kTextSize];
+  if (n < 0 || n > kLast) return "--";
+  char* text = cache[n];
+  if (text[0] == '\0') std::snprintf(text, kTextSize, "%d", n);
+  return text;
 }
 
 int32_t Version_CutBuildTag(char* line) {

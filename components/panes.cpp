@@ -435,7 +435,7 @@ void Pane_SetKey(PaneButtonRecord* key, int32_t id, const char* label, uint32_t 
 
 void Pane_DrawDarkFrame(PaneRecord* pane, int32_t bottom_inset) {
   const int32_t x = pane->x, y = pane->y, w = pane->w, h = pane->h;
-  Fill_RectAlpha(x + 9, y + 9, x + w + 9, y + h + 9, kBlack, 140);
+  Fill_ShadowAlpha(x + 9, y + 9, x + w + 9, y + h + 9, x, y, x + w, y + h, kBlack, 140);
   Fill_Rect(x, y, x + w, y + h, 0x6E7E7B);
   Fill_Rect(x + 10, y + 10, x + w - 11, y + h - bottom_inset, kDarkGround);
   Draw_HLine(x, y, w + 1, 0xBEBEBE);
@@ -602,7 +602,7 @@ void DrawProgressBar(PaneRecord* p) {
 
 void LightPane_Draw(PaneRecord* p) {
   const int32_t x = p->x, y = p->y, t = TextTop(p);
-  Fill_RectAlpha(x + 9, y + 9, x + 409, y + 309, kBlack, 140);
+  Fill_ShadowAlpha(x + 9, y + 9, x + 409, y + 309, x, y, x + 399, y + 299, kBlack, 140);
   Fill_Rect(x, y, x + 399, y + 299, kLightBody);
   Draw_HLine(x, y, 400, 0xE8E8E8);
   Draw_HLine(x + 1, y + 1, 398, 0xDBDBDB);

@@ -198,7 +198,8 @@ void Box_DrawPanel(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t shado
   static const RgbColor kTop[3] = {0xBEBEBE, 0xAFB4B4, 0x879696};
   static const RgbColor kLeft[3] = {0xAFB4B4, 0x91A0A0, 0x828C8C};
   static const RgbColor kBottomRight[3] = {0x1E1E1E, 0x373C3C, 0x5A5F5F};
-  Fill_RectAlpha(x0 + shadow, y0 + shadow, x1 + shadow, y1 + shadow, 0x000000, kShadowAlpha);
+  Fill_ShadowAlpha(x0 + shadow, y0 + shadow, x1 + shadow, y1 + shadow, x0, y0, x1, y1, 0x000000,
+                   kShadowAlpha);
   Fill_Rect(x0, y0, x1, y1, BOX_PANEL_COLOUR);
   for (int32_t i = 0; i < 3; ++i) {
     const int32_t w = x1 - x0 + 1 - 2 * i;

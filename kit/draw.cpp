@@ -409,6 +409,21 @@ int32_t Fill_RectAlphaUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbCol
   return FillAlpha(x0, y0, x1, y1, colour, alpha, true);
 }
 
+int32_t Fill_ShadowAlpha(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t bx0, int32_t by0,
+                         int32_t bx1, int32_t by1, RgbColor colour, int32_t alpha) {
+  if (x1 < x0 || y1 < y0) return 0;
+  // The body's part inside the shadow; when they do not meet, the whole shadow is blended.
+  const int32_t hx0 = std::max(x0, bx0), hy0 = std::max(y0, by0);
+  const int32_t hx1 = std::min(x1, bx1), hy1 = std::min(y1, by1);
+  if (hx0 > hx1 || hy0 > hy1) return FillAlpha(x0, y0, x1, y1, colour, alpha, false);
+  // The bands above and below the body, then the pieces left and right of it.
+  if (y0 < hy0) FillAlpha(x0, y0, x1, hy0 - 1, colour, alpha, false);
+  if (hy1 < y1) FillAlpha(x0, hy1 + 1, x1, y1, colour, alpha, false);
+  if (x0 < hx0) FillAlpha(x0, hy0, hx0 - 1, hy1, colour, alpha, false);
+  if (hx1 < x1) FillAlpha(hx1 + 1, hy0, x1, hy1, colour, alpha, false);
+  return 0;
+}
+
 int32_t Draw_SlantBoxH(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t width, RgbColor colour) {
   Draw_HLine(x0, y0, width - 1, colour);
   Draw_HLine(x1, y1, width - 1, colour);

@@ -53,6 +53,12 @@ int32_t Fill_RectUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor co
 int32_t Fill_RectAlpha(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour, int32_t alpha);
 int32_t Fill_RectAlphaUpd(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour,
                           int32_t alpha);
+// A drop shadow under a box: the rectangle (x0, y0)-(x1, y1) blended as Fill_RectAlpha blends it,
+// except where it lies inside the body (bx0, by0)-(bx1, by1), which the caller fills with a plain
+// colour next. The screen ends the same as blending the whole rectangle first, without blending
+// the pixels the body covers.
+int32_t Fill_ShadowAlpha(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t bx0, int32_t by0,
+                         int32_t bx1, int32_t by1, RgbColor colour, int32_t alpha);
 
 // Parallelograms: two horizontal edges of the given width (H) or vertical edges of the given
 // height (V) joined by two slanted lines.

@@ -77,7 +77,7 @@ void DrawWell(int32_t y0) {
 
 void DrawMessageFrame() {
   const int32_t x = BoxCurrent.x, y = BoxCurrent.y;
-  Fill_RectAlpha(x + 9, y + 9, x + 409, y + 309, kBlack, 140);
+  Fill_ShadowAlpha(x + 9, y + 9, x + 409, y + 309, x, y, x + 399, y + 299, kBlack, 140);
   Fill(0, 0, 399, 299, kMessageFill);
   Draw_HLine(x, y, 400, 0xE8E8E8);
   Draw_HLine(x + 1, y + 1, 398, 0xDBDBDB);

@@ -174,6 +174,40 @@ TEST(DrawFill, AlphaFillPastTheEdgeCoversTheWholeOnScreenPart) {
   EXPECT_EQ(CountColour(0, 0, 799, 599, kInk), 0);
 }
 
+// A box's shadow skips the pixels its body paints over next: the screen ends as when the whole
+// shadow is blended first, whichever way the shadow falls and wherever the screen cuts it.
+TEST(DrawFill, ShadowUnderABodyEndsAsTheWholeBlend) {
+  TestScreen screen;
+  auto Varied = [] {
+    auto* p = static_cast<Uint32*>(ScreenSurface->pixels);
+    for (int i = 0; i < 800 * 600; ++i) p[i] = (static_cast<Uint32>(i) * 2654435761u) & 0x00FFFFFFu;
+  };
+  const struct {
+    int32_t x0, y0, x1, y1;    // the shadow
+    int32_t bx0, by0, bx1, by1;  // the body
+  } kCases[] = {
+      {209, 159, 609, 459, 200, 150, 599, 449},    // a light pane, shadow below and right
+      {95, 95, 195, 145, 100, 100, 200, 150},      // a shadow above and left
+      {100, 100, 200, 150, 100, 100, 200, 150},    // no offset: the body hides it all
+      {509, 409, 909, 709, 500, 400, 899, 699},    // past the right and bottom edges
+      {-30, -30, 120, 60, -39, -39, 110, 50},      // past the left and top edges
+      {10, 10, 60, 60, 300, 300, 400, 400},        // apart: the whole shadow
+      {10, 10, 60, 60, 70, 70, 20, 20},            // an inverted body paints nothing
+      {20, 20, 300, 40, 100, 0, 150, 599},         // a body through the middle of the shadow
+  };
+  for (const auto& c : kCases) {
+    Varied();
+    Fill_RectAlpha(c.x0, c.y0, c.x1, c.y1, 0x000000, 140);
+    Fill_Rect(c.bx0, c.by0, c.bx1, c.by1, 0x6E7E7B);
+    const std::vector<RgbColor> whole = Snapshot();
+    Varied();
+    EXPECT_EQ(Fill_ShadowAlpha(c.x0, c.y0, c.x1, c.y1, c.bx0, c.by0, c.bx1, c.by1, 0x000000, 140), 0);
+    Fill_Rect(c.bx0, c.by0, c.bx1, c.by1, 0x6E7E7B);
+    EXPECT_EQ(DiffCount(whole, Snapshot()), 0) << "shadow " << c.x0 << "," << c.y0 << " body " << c.bx0
+                                               << "," << c.by0;
+  }
+}
+
 // The alpha fill and the save-under copy work on the 32-bit pixels directly; every raw pixel
 // (the unused byte too) must be what SDL's own blits give, for any alpha and any clipping.
 TEST(DrawFill, DirectFillsAndSaveUnderMatchSdlPixelForPixel) {

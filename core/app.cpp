@@ -540,6 +540,7 @@ int32_t App_Pass() {
   if (GL_LoopCounter) DrawPassCount();
   StagedStartup();
   if (AllPageDisplayOn) AllPageDisp_Tick();
+  Log_ReleaseRotated();
   return quit ? 1 : 0;
 }
 

@@ -105,13 +105,36 @@ std::string Log_Generation(const std::string& path, int32_t n) {
   return path + "." + std::to_string(n);
 }
 
-// P.(G-2) -> P.(G-1) ... P -> P.0; the oldest generation is dropped. Failures are ignored.
-void Log_Rotate(const std::string& path, int32_t generations) {
-  for (int32_t i = generations - 1; i >= 1; --i) {
-    std::remove(Log_Generation(path, i).c_str());
-    std::rename(Log_Generation(path, i - 1).c_str(), Log_Generation(path, i).c_str());
+// The dropped oldest generations, still held open: the kernel gives back a file's cached pages
+// when its last name and descriptor go, which for a full generation takes longer than a page build
+// may. The names are gone at once; the files are let go after the pass's work (Log_ReleaseRotated).
+constexpr int kHeldDrops = 4;
+int g_held_drops[kHeldDrops] = {-1, -1, -1, -1};
+
+void HoldDroppedGeneration(const std::string& oldest) {
+  int* slot = std::find(std::begin(g_held_drops), std::end(g_held_drops), -1);
+  if (slot == std::end(g_held_drops)) {
+    Log_ReleaseRotated();  // rotations without a pass between them: let the earlier ones go now
+    slot = std::begin(g_held_drops);
   }
-  std::remove(Log_Generation(path, 0).c_str());
+  // A reference to the file, not an opening of it: nothing is read, and a name that is no plain
+  // file (a pipe, a device) is not opened either.
+  *slot = open(oldest.c_str(), O_PATH | O_CLOEXEC | O_NOFOLLOW);
+}
+
+// P.(G-2) -> P.(G-1) ... P -> P.0; the oldest generation is dropped. Failures are ignored. Each
+// name is cleared before the rename onto it: a rename onto an existing file makes the file system
+// write the renamed file out first, which for a full generation takes longer than a page build may.
+// A name the previous rename moved away is clear already.
+void Log_Rotate(const std::string& path, int32_t generations) {
+  HoldDroppedGeneration(Log_Generation(path, std::max(generations - 1, 0)));
+  bool cleared = false;
+  for (int32_t i = generations - 1; i >= 1; --i) {
+    const std::string from = Log_Generation(path, i - 1);
+    if (!cleared) std::remove(Log_Generation(path, i).c_str());
+    cleared = std::rename(from.c_str(), Log_Generation(path, i).c_str()) == 0;
+  }
+  if (!cleared) std::remove(Log_Generation(path, 0).c_str());
   std::rename(path.c_str(), Log_Generation(path, 0).c_str());
 }
 
@@ -421,6 +444,13 @@ int32_t Log_IsCategoryOn(int32_t category) {
   // Categories outside the mask (the start banner's -1) are always written.
   if (category < 0 || category >= kCategoryCount) return 1;
   return ((g_category_off[category / 8] >> (category % 8)) & 1) ? 0 : 1;
+}
+
+void Log_ReleaseRotated() {
+  for (int& fd : g_held_drops) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+  }
 }
 
 int32_t Log_FileSize(const char* path) {

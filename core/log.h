@@ -12,6 +12,9 @@ int32_t Log_SetCategory(int32_t category, int32_t on);
 int32_t Log_SetAllCategories(int32_t on);
 int32_t Log_IsCategoryOn(int32_t category);
 int32_t Log_FileSize(const char* path);
+// Lets go of the generations the last rotations dropped (their names are already gone); the main
+// loop calls it after each pass's work, so that giving their space back delays no page build.
+void Log_ReleaseRotated();
 int32_t Log_ReadRamSize();
 
 int32_t AddErrorEntry(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -155,6 +155,50 @@ TEST_F(LogTest, FileAtItsLimitIsRotatedBeforeTheNextLine) {
   }
 }
 
+// A missing generation leaves a gap that moves on with the rest; the dropped oldest generation is
+// let go when the pass's work is done (a few held at most), with its name gone at once.
+TEST_F(LogTest, RotationMovesGapsOnAndLetsGoOfTheDroppedGenerationAfterThePass) {
+  const char* name = "/mnt/data/log/md2.log";  // ten generations in both programs
+  std::filesystem::create_directories(std::filesystem::path(root_.At(name)).parent_path());
+  auto HeldDeleted = [] {
+    int held = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+      std::error_code ec;
+      const std::string target = std::filesystem::read_symlink(entry.path(), ec).string();
+      if (!ec && target.find("md2.log") != std::string::npos && target.find("(deleted)") != std::string::npos)
+        ++held;
+    }
+    return held;
+  };
+  char configured[sizeof GL_LogFileName];
+  SafeStrCopy(configured, GL_LogFileName, sizeof configured);
+  SafeStrCopy(GL_LogFileName, name, sizeof GL_LogFileName);
+  LogInit(name, 1);  // every line rotates the file before it
+  Log_ReleaseRotated();
+  for (int i = 0; i < 10; ++i) std::filesystem::remove(Generation(name, i));
+  WriteFile(root_.At(name), "x");
+  WriteFile(Generation(name, 0), "g0");
+  WriteFile(Generation(name, 2), "g2");
+  WriteFile(Generation(name, 9), "g9");
+  Log(0, 5, "one");
+  EXPECT_EQ(ReadFile(Generation(name, 0)), "x");
+  EXPECT_EQ(ReadFile(Generation(name, 1)), "g0");
+  EXPECT_FALSE(FileExists(Generation(name, 2)));
+  EXPECT_EQ(ReadFile(Generation(name, 3)), "g2");
+  EXPECT_FALSE(FileExists(Generation(name, 9)));
+  EXPECT_EQ(HeldDeleted(), 1);  // g9, until the pass lets it go
+  Log_ReleaseRotated();
+  EXPECT_EQ(HeldDeleted(), 0);
+
+  for (int i = 0; i < 30; ++i) Log(0, 5, "line %d", i);  // no pass between the rotations
+  EXPECT_LE(HeldDeleted(), 4);
+  EXPECT_NE(ReadFile(Generation(name, 0)).find("line 28"), std::string::npos);
+  EXPECT_NE(ReadFile(Generation(name, 9)).find("line 19"), std::string::npos);
+  Log_ReleaseRotated();
+  EXPECT_EQ(HeldDeleted(), 0);
+  SafeStrCopy(GL_LogFileName, configured, sizeof GL_LogFileName);
+}
+
 // What the files hold when each writer returns, while the program goes on writing, as the file is
 // rotated at its limit or removed, renamed or replaced from outside between two lines.
 TEST_F(LogTest, EveryLineIsOnDiskWhenItsWriterReturnsWhateverHappensToTheFile) {

@@ -23,6 +23,7 @@
 #include "components/panes.h"
 #include "core/app.h"
 #include "core/control_link.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/page_rules.h"
 #include "core/pages.h"
@@ -74,10 +75,12 @@ long ResidentKb() {
   return kb;
 }
 
-// Sends what the page queued, so that the queue does not grow from one build to the next; the
-// server forgets what it took, so that only the program's own memory is measured.
+// Sends what the page queued and lets go of what a log rotation dropped, as the pass does, so that
+// the queue does not grow from one build to the next; the server forgets what it took, so that only
+// the program's own memory is measured.
 void Drain(Bench& b) {
   for (int i = 0; i < 1000 && Net_TextQueueCount() > 0; ++i) send_client_command();
+  Log_ReleaseRotated();  // as the pass does after its work
   b.server.ClearLines();
 }
 

@@ -142,6 +142,74 @@ int32_t StepLine(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour
   return 0;
 }
 
+// Glyphs are blended on the screen's pixels directly when the screen is a 32-bit surface in the
+// glyph work surface's own channel order and the library's per-pixel alpha blit is found, at
+// start-up, to give what BlendCoverage gives; otherwise each glyph goes through that blit.
+bool g_direct_glyphs = false;
+
+// One glyph pixel of coverage a in colour rgb (0x00RRGGBB) over the pixel d, as the library's
+// blit of a per-pixel alpha surface onto a 32-bit surface of the same channel order gives it: red
+// and blue worked at once, each channel d + (s - d) * a / 256 rounded down, the unused byte kept.
+inline Uint32 BlendCoveragePixel(Uint32 d, Uint32 rgb, Uint32 a) {
+  if (a == 255) return rgb | (d & 0xFF000000u);
+  const Uint32 s1 = rgb & 0x00FF00FFu, sg = rgb & 0x0000FF00u;
+  Uint32 d1 = d & 0x00FF00FFu, dg = d & 0x0000FF00u;
+  d1 = (d1 + ((s1 - d1) * a >> 8)) & 0x00FF00FFu;
+  dg = (dg + ((sg - dg) * a >> 8)) & 0x0000FF00u;
+  return d1 | dg | (d & 0xFF000000u);
+}
+
+void BlendCoverage(SDL_Surface* dst, int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* coverage,
+                   Uint32 rgb) {
+  for (int32_t r = 0; r < h; ++r) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + (y + r) * dst->pitch) + x;
+    for (int32_t c = 0; c < w; ++c, ++coverage)
+      if (*coverage) row[c] = BlendCoveragePixel(row[c], rgb, *coverage);
+  }
+}
+
+bool SameChannelsAsGlyphs(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s ? s->format : nullptr;
+  return f && f->BytesPerPixel == 4 && f->Rmask == kRedMask && f->Gmask == kGreenMask &&
+         f->Bmask == kBlueMask && f->Amask == 0 && !SDL_MUSTLOCK(s);
+}
+
+// Blends every coverage value in several colours over varied pixels both through the library and
+// directly, on a surface in the screen's format; true when every pixel (its unused byte too) agrees.
+bool DirectGlyphsMatchTheLibrary(SDL_Surface* screen, SDL_Surface* glyphs) {
+  if (!SameChannelsAsGlyphs(screen) || !glyphs || glyphs->w < 16 || glyphs->h < 16) return false;
+  constexpr int kSide = 16;  // 16 x 16 coverage values, 0 .. 255
+  SDL_Surface* by_library = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+  SDL_Surface* direct = SDL_ConvertSurface(screen, screen->format, SDL_SWSURFACE);
+  bool same = by_library && direct && SameChannelsAsGlyphs(by_library) && SameChannelsAsGlyphs(direct);
+  uint8_t coverage[kSide * kSide];
+  for (int i = 0; i < kSide * kSide; ++i) coverage[i] = static_cast<uint8_t>(i);
+  const Uint32 kColours[] = {0x000000, 0xFFFFFF, 0x123456, 0xFEDCBA, 0x80FF01, 0x01807F};
+  for (Uint32 colour : kColours) {
+    if (!same) break;
+    for (int y = 0; y < kSide; ++y) {
+      auto* a = reinterpret_cast<Uint32*>(static_cast<Uint8*>(by_library->pixels) + y * by_library->pitch);
+      auto* b = reinterpret_cast<Uint32*>(static_cast<Uint8*>(direct->pixels) + y * direct->pitch);
+      auto* g = reinterpret_cast<Uint32*>(static_cast<Uint8*>(glyphs->pixels) + y * glyphs->pitch);
+      for (int x = 0; x < kSide; ++x) {
+        const Uint32 v = static_cast<Uint32>(y * kSide + x) * 2654435761u ^ colour;
+        a[x] = b[x] = (v & 0x00FFFFFFu) | ((x + y) % 3 == 0 ? 0xAB000000u : 0);
+        g[x] = (static_cast<Uint32>(coverage[y * kSide + x]) << 24) | colour;
+      }
+    }
+    SDL_Rect from = {0, 0, kSide, kSide};
+    SDL_Rect to = {0, 0, 0, 0};
+    SDL_BlitSurface(glyphs, &from, by_library, &to);
+    BlendCoverage(direct, 0, 0, kSide, kSide, coverage, colour);
+    for (int y = 0; y < kSide && same; ++y)
+      same = std::memcmp(static_cast<Uint8*>(by_library->pixels) + y * by_library->pitch,
+                         static_cast<Uint8*>(direct->pixels) + y * direct->pitch, kSide * 4) == 0;
+  }
+  FreeSurface(by_library);
+  FreeSurface(direct);
+  return same;
+}
+
 }  // namespace
 
 int32_t Draw_Init(SDL_Surface* screen) {
@@ -167,7 +235,17 @@ int32_t Draw_Init(SDL_Surface* screen) {
     return -1;
   }
   SavedRect = {0, 0, 0, 0};
+  g_direct_glyphs = DirectGlyphsMatchTheLibrary(screen, GlyphWorkSurface);
   return Font_Load();
+}
+
+bool Draw_BlendCoverage(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* coverage, RgbColor colour) {
+  if (!g_direct_glyphs || !coverage || ScreenSurface == nullptr || !SameChannelsAsGlyphs(ScreenSurface))
+    return false;
+  if (w <= 0 || h <= 0) return true;
+  if (x < 0 || y < 0 || x + w > ScreenW || y + h > ScreenH) return false;
+  BlendCoverage(ScreenSurface, x, y, w, h, coverage, colour & 0x00FFFFFFu);
+  return true;
 }
 
 int32_t Draw_Quit() {

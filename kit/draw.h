@@ -34,6 +34,12 @@ extern SavedRectRecord SavedRect;
 int32_t Draw_Init(SDL_Surface* screen);
 int32_t Draw_Quit();
 
+// Blends a glyph's coverage (w x h values 0..255, row by row) in the colour at (x, y) on the
+// screen's pixels directly, pixel for pixel as blitting it through GlyphWorkSurface does. False
+// (nothing drawn) when the screen has no such direct form or the glyph leaves the screen: the
+// caller then blits it.
+bool Draw_BlendCoverage(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* coverage, RgbColor colour);
+
 // Lines take two inclusive end points; 1 when an end point is off screen (nothing drawn),
 // -1 for an unsupported pixel size, else 0.
 int32_t Draw_Line(int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour);

@@ -74,6 +74,7 @@ void BlendGlyph(int32_t font, uint8_t ch, int32_t w, int32_t px, int32_t py, Rgb
   const int32_t h = g_height[font];
   if (w <= 0 || !GlyphWorkSurface || !ScreenSurface) return;
   const uint8_t* src = FontImage + FontOffsetTable[font][ch];
+  if (Draw_BlendCoverage(px, py, w, h, src, colour)) return;
   const Uint32 rgb = colour & 0x00FFFFFF;
   Uint8* base = static_cast<Uint8*>(GlyphWorkSurface->pixels);
   for (int32_t r = 0; r < h; ++r) {

@@ -306,6 +306,45 @@ TEST(DrawFill, DirectFillsAndSaveUnderMatchSdlPixelForPixel) {
   SDL_FreeSurface(reference);
 }
 
+// Glyphs are blended on the 32-bit screen directly; every coverage value in every colour must give
+// the raw pixel (its unused byte too) that the library's blit of the glyph work surface gives.
+TEST(DrawText, DirectGlyphBlendMatchesTheLibrarysBlit) {
+  TestScreen screen;
+  SDL_Surface* reference = SDL_ConvertSurface(ScreenSurface, ScreenSurface->format, SDL_SWSURFACE);
+  ASSERT_TRUE(reference && GlyphWorkSurface);
+  constexpr int kSide = 16;  // one glyph of 16 x 16 pixels holds every coverage value once
+  uint8_t coverage[kSide * kSide];
+  for (int i = 0; i < kSide * kSide; ++i) coverage[i] = static_cast<uint8_t>(i * 7 % 256);  // all of 0..255
+  int differ = 0, drawn = 0;
+  for (Uint32 colour = 0; colour <= 0xFFFFFF; colour += 0x0F0B07) {
+    // Under each glyph every channel value and a set unused byte on some pixels.
+    auto* p = static_cast<Uint32*>(ScreenSurface->pixels);
+    for (int i = 0; i < 800 * 600; ++i) {
+      const Uint32 v = (static_cast<Uint32>(i) + colour) * 2654435761u;
+      p[i] = (v & 0x00FFFFFFu) | (i % 3 == 0 ? 0xAB000000u : 0);
+    }
+    SDL_BlitSurface(ScreenSurface, nullptr, reference, nullptr);
+    for (int y = 0; y < kSide; ++y) {
+      auto* g = reinterpret_cast<Uint32*>(static_cast<Uint8*>(GlyphWorkSurface->pixels) + y * GlyphWorkSurface->pitch);
+      for (int x = 0; x < kSide; ++x) g[x] = (static_cast<Uint32>(coverage[y * kSide + x]) << 24) | colour;
+    }
+    for (int32_t at = 0; at + kSide <= 600; at += 37) {
+      SDL_Rect from = {0, 0, kSide, kSide}, to = {static_cast<Sint16>(at + 100), static_cast<Sint16>(at), 0, 0};
+      SDL_BlitSurface(GlyphWorkSurface, &from, reference, &to);
+      drawn += Draw_BlendCoverage(at + 100, at, kSide, kSide, coverage, colour);
+    }
+    for (int y = 0; y < 600; ++y)
+      differ += std::memcmp(static_cast<Uint8*>(ScreenSurface->pixels) + y * ScreenSurface->pitch,
+                            static_cast<Uint8*>(reference->pixels) + y * reference->pitch, 800 * 4) != 0;
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(drawn, 0);  // the 32-bit screen takes the direct form
+  // A glyph that would leave the screen is left to the blit, which clips it.
+  EXPECT_FALSE(Draw_BlendCoverage(795, 10, kSide, kSide, coverage, 0xFFFFFF));
+  EXPECT_FALSE(Draw_BlendCoverage(-1, 10, kSide, kSide, coverage, 0xFFFFFF));
+  SDL_FreeSurface(reference);
+}
+
 TEST(DrawUpdate, EveryUpdateIsClippedToTheScreen) {
   TestScreen screen;
   UpdateRecorder updates;

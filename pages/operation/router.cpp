@@ -202,6 +202,10 @@ int32_t OnSrcBtnName(const char* rest, const char* value) {
 RouterState Router = InitialRouter();
 
 int32_t Router_ListText() {
+  // The texts depend on nothing but the number: written once, not again on every page opening.
+  static bool written = false;
+  if (written) return 0;
+  written = true;
   for (int32_t i = 0; i < RTR_NUMBERS; ++i) {
     std::snprintf(g_out_names[i], RTR_NAME_SIZE, "OUT|%04d", i + 1);
     std::snprintf(g_in_names[i], RTR_NAME_SIZE, "IN|%04d", i + 1);

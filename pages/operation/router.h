@@ -60,7 +60,7 @@ enum RouterChange : int32_t {
 // Stores a router item's value; the RouterChange bits of what it changed (0 for other items or a
 // refused value).
 int32_t Router_OnValue(const char* path, const char* value);
-// Rebuilds the default names "OUT|%04d" and "IN|%04d".
+// Writes the default names "OUT|%04d" and "IN|%04d" (once: nothing changes them).
 int32_t Router_ListText();
 // The names shown for destination button n (1..64) and source button s (1..128) of table t.
 const char* Router_DestName(int32_t n);

@@ -18,6 +18,7 @@ struct NetQueueNode {
   int16_t length;  // bytes still to send
   char* data;
   int16_t secret;  // 1: logged with its value hidden
+  int16_t kept;    // 1: a block of the queues' own store, taken back there when sent
 };
 
 // One channel's send queue: its nodes in order and their count.
@@ -26,8 +27,8 @@ struct NetQueue {
   NetQueueNode* tail;
   int32_t count;
 };
-// A zeroed node with room for data_size bytes of data, added at the end of the queue, or null when
-// no memory is left.
+// A node with room for data_size bytes of data (zeroed fields, data not cleared), added at the end
+// of the queue, or null when no memory is left.
 NetQueueNode* NetQueue_Append(NetQueue* queue, size_t data_size);
 // Takes the node out of the queue and frees it with its data.
 void NetQueue_Unlink(NetQueue* queue, NetQueueNode* node);

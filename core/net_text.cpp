@@ -138,9 +138,59 @@ void LogSent(const NetQueueNode* node) {
 
 }  // namespace
 
+namespace {
+
+// Blocks of sent commands are kept for the next ones instead of going back to the allocator, up
+// to a bound: taking one is a pointer swap, where a fresh allocation for every command was a good
+// part of what queuing a page's subscriptions cost. They count as used blocks while queued.
+constexpr size_t kKeptData = 192;  // room for a command line of most kinds
+constexpr int32_t kKeptBlocks = 2048;
+struct KeptBlock {
+  KeptBlock* next;
+};
+KeptBlock* g_kept = nullptr;
+int32_t g_kept_count = 0;
+
+NetQueueNode* TakeKeptBlock() {
+  NetQueueNode* node = nullptr;
+  if (g_kept) {
+    node = reinterpret_cast<NetQueueNode*>(g_kept);
+    g_kept = g_kept->next;
+    --g_kept_count;
+    ++UsedMemPtr;
+  } else {
+    node = static_cast<NetQueueNode*>(MemAlloc(sizeof(NetQueueNode) + kKeptData));
+    if (!node) return nullptr;
+  }
+  *node = NetQueueNode{};
+  node->kept = 1;
+  return node;
+}
+
+void ReturnKeptBlock(NetQueueNode* node) {
+  if (g_kept_count >= kKeptBlocks) {
+    MemFree(node);
+    return;
+  }
+  auto* block = reinterpret_cast<KeptBlock*>(node);
+  block->next = g_kept;
+  g_kept = block;
+  ++g_kept_count;
+  --UsedMemPtr;
+}
+
+}  // namespace
+
 NetQueueNode* NetQueue_Append(NetQueue* queue, size_t data_size) {
-  // One allocation for the node and its data: a page build queues hundreds of commands.
-  auto* node = static_cast<NetQueueNode*>(MemCalloc(1, sizeof(NetQueueNode) + data_size));
+  // One block for the node and its data: a page build queues hundreds of commands, which mostly
+  // come from the store of sent ones.
+  NetQueueNode* node = nullptr;
+  if (data_size <= kKeptData) {
+    node = TakeKeptBlock();
+  } else {
+    node = static_cast<NetQueueNode*>(MemAlloc(sizeof(NetQueueNode) + data_size));
+    if (node) *node = NetQueueNode{};
+  }
   if (!node) return nullptr;
   node->data = reinterpret_cast<char*>(node + 1);
   node->prev = queue->tail;
@@ -157,7 +207,8 @@ void NetQueue_Unlink(NetQueue* queue, NetQueueNode* node) {
   if (node->next) node->next->prev = node->prev;
   else queue->tail = node->prev;
   if (queue->head) queue->head->prev = nullptr;
-  MemFree(node);
+  if (node->kept) ReturnKeptBlock(node);
+  else MemFree(node);
   --queue->count;
 }
 

@@ -30,9 +30,17 @@ const char* const kInputRoots[DCU_UNITS] = {"Engineering Setup@DCU1@Input Config
 const char* const kOutputRoots[DCU_UNITS] = {"Engineering Setup@DCU1@Output Config",
                                              "Engineering Setup@DCU2@Output Config"};
 
+// "<verb> <root>@<port>" for every port of both DCUs; the part before the port is written once.
 void Subscribe(const char* verb, const char* const* roots, int32_t ports) {
-  for (int32_t d = 0; d < DCU_UNITS; ++d)
-    for (int32_t n = 1; n <= ports; ++n) Net_SendCommandF("%s %s@%d", verb, roots[d], n);
+  char line[NET_LINE_SIZE];
+  for (int32_t d = 0; d < DCU_UNITS; ++d) {
+    const int prefix = std::snprintf(line, sizeof line, "%s %s@", verb, roots[d]);
+    if (prefix < 0 || static_cast<size_t>(prefix) >= sizeof line) continue;
+    for (int32_t n = 1; n <= ports; ++n) {
+      SafeStrCopy(line + prefix, NumString(n), sizeof line - static_cast<size_t>(prefix));
+      Net_SendCommand(line);
+    }
+  }
 }
 
 // The DCU (1, 2) whose root the path holds and the port 1..ports of its fourth part; false when
@@ -60,7 +68,7 @@ void DcuOutput_Subscribe(const char* verb) { Subscribe(verb, kOutputRoots, DCU_O
 void DcuInput_ResetPorts() {
   for (auto& dcu : DcuInputPorts)
     for (int32_t i = 0; i < DCU_INPUT_PORTS; ++i) {
-      std::snprintf(dcu[i].label, sizeof dcu[i].label, "%d", i + 1);
+      SafeStrCopy(dcu[i].label, NumString(i + 1), sizeof dcu[i].label);
       dcu[i].value = DCU_ASSIGN_NONE;
     }
 }
@@ -71,7 +79,7 @@ void DcuOutput_ResetPorts() {
       DcuPortRow& r = dcu[i];
       std::memset(r.label, 0, sizeof r.label);
       r.label[0] = static_cast<char>('0' + i / DCU_SLOT_PORTS + 2);
-      std::snprintf(r.label + 2, sizeof r.label - 2, "%d", i % DCU_SLOT_PORTS + 1);
+      SafeStrCopy(r.label + 2, NumString(i % DCU_SLOT_PORTS + 1), sizeof r.label - 2);
       r.value = DCU_ASSIGN_NONE;
     }
 }

@@ -140,7 +140,7 @@ GpiActionEntry* GpiAction_Find(int32_t action, uint32_t target, GpiActionEntry* 
 template <class Entry>
 void GpiPicker_Clear(GpiPickerRowOf<Entry>* table, int32_t rows) {
   for (int32_t i = 0; i < rows; ++i) {
-    std::snprintf(table[i].number, sizeof table[i].number, "%d", i + 1);
+    SafeStrCopy(table[i].number, NumString(i + 1), sizeof table[i].number);
     table[i].entry = nullptr;
   }
 }

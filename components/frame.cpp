@@ -2,6 +2,7 @@
 // bottom-left Default Recall / Lock Item / macro key, the top-right strip and the status lamps.
 #include "components/frame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -497,21 +498,32 @@ void DrawRegionArea() {
 // its time here.
 void DrawBackgroundAndBorder() {
   constexpr int32_t kLeft = 97, kTop = 73, kRight = 702, kBottom = 526;  // the work area
-  Fill_Rect(0, 0, 799, kTop - 1, kBackground);
-  Fill_Rect(0, kBottom + 1, 799, 599, kBackground);
-  Fill_Rect(0, kTop, kLeft - 1, kBottom, kBackground);
-  Fill_Rect(kRight + 1, kTop, 799, kBottom, kBackground);
+  // The rows from kTop + 3 to kBottom - 2 are all alike, and so are the rows of each band above and
+  // below the work area: each such run of rows is drawn once and copied down (the same pixels as
+  // filling every rectangle whole, written as large blocks).
+  constexpr int32_t kFirstCopied = kTop + 3, kLastCopied = kBottom - 2;
+  auto fill = [](int32_t x0, int32_t y0, int32_t x1, int32_t y1, RgbColor colour) {
+    if (y0 < kFirstCopied) Fill_Rect(x0, y0, x1, std::min(y1, kFirstCopied - 1), colour);
+    if (y1 > kLastCopied) Fill_Rect(x0, std::max(y0, kLastCopied + 1), x1, y1, colour);
+  };
+  Fill_Rect(0, 0, 799, 0, kBackground);
+  Screen_RepeatRow(0, kTop - 1);
+  Fill_Rect(0, kBottom + 1, 799, kBottom + 1, kBackground);
+  Screen_RepeatRow(kBottom + 1, 599);
+  fill(0, kTop, kLeft - 1, kBottom, kBackground);
+  fill(kRight + 1, kTop, 799, kBottom, kBackground);
   // Two black rows along the top and two black columns down the left.
-  Fill_Rect(kLeft, kTop, kRight, kTop, kBlack);
-  Fill_Rect(kLeft, kTop + 1, kRight - 1, kTop + 1, kBlack);
-  Fill_Rect(kLeft, kTop + 2, kLeft, kBottom, kBlack);
-  Fill_Rect(kLeft + 1, kTop + 2, kLeft + 1, kBottom - 1, kBlack);
+  fill(kLeft, kTop, kRight, kTop, kBlack);
+  fill(kLeft, kTop + 1, kRight - 1, kTop + 1, kBlack);
+  fill(kLeft, kTop + 2, kLeft, kBottom, kBlack);
+  fill(kLeft + 1, kTop + 2, kLeft + 1, kBottom - 1, kBlack);
   // The bevel: a light outer column and row at the right and the bottom, a dark inner pair.
-  Fill_Rect(kRight, kTop + 1, kRight, kBottom, kBevelLight);
-  Fill_Rect(kLeft + 1, kBottom, kRight - 1, kBottom, kBevelLight);
-  Fill_Rect(kRight - 1, kTop + 2, kRight - 1, kBottom - 1, kBevelDark);
-  Fill_Rect(kLeft + 2, kBottom - 1, kRight - 2, kBottom - 1, kBevelDark);
-  Fill_Rect(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2, kWorkArea);
+  fill(kRight, kTop + 1, kRight, kBottom, kBevelLight);
+  fill(kLeft + 1, kBottom, kRight - 1, kBottom, kBevelLight);
+  fill(kRight - 1, kTop + 2, kRight - 1, kBottom - 1, kBevelDark);
+  fill(kLeft + 2, kBottom - 1, kRight - 2, kBottom - 1, kBevelDark);
+  fill(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2, kWorkArea);
+  Screen_RepeatRow(kFirstCopied - 1, kLastCopied);
 }
 
 // The parts every row draws: background, page key, title, Back and Next.

@@ -715,6 +715,31 @@ int32_t Screen_RestoreRectAt(int16_t x, int16_t y) {
   return Screen_RestoreRect();
 }
 
+int32_t Screen_RepeatRow(int32_t y0, int32_t y1) {
+  if (!ScreenSurface || y0 < 0 || y0 >= ScreenH) return 0;
+  y1 = std::min(y1, ScreenH - 1);
+  if (y1 <= y0) return 0;
+  SDL_Surface* s = ScreenSurface;
+  const bool locked = SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0;
+  if (SDL_MUSTLOCK(s) && !locked) return 0;
+  Uint8* first = static_cast<Uint8*>(s->pixels) + y0 * s->pitch;
+  const size_t row = static_cast<size_t>(ScreenW) * s->format->BytesPerPixel;
+  const size_t rows = static_cast<size_t>(y1 - y0 + 1);
+  if (row == s->pitch) {
+    // Doubling blocks: every copy reads rows already written and writes as many again. Large block
+    // copies store without fetching the lines they overwrite, which row-sized ones do not.
+    for (size_t done = 1; done < rows;) {
+      const size_t n = std::min(done, rows - done);
+      std::memcpy(first + done * row, first, n * row);
+      done += n;
+    }
+  } else {
+    for (size_t r = 1; r < rows; ++r) std::memcpy(first + r * s->pitch, first, row);
+  }
+  if (locked) SDL_UnlockSurface(s);
+  return 0;
+}
+
 int32_t Screen_UpdateSavedRect() {
   UpdateArea(SavedRect.x, SavedRect.y, SavedRect.w, SavedRect.h);
   return 0;

@@ -107,6 +107,10 @@ int32_t Screen_RestoreRect();
 int32_t Screen_RestoreRectAt(int16_t x, int16_t y);
 // Shows the saved rectangle's area of the screen (a popup drawn over it).
 int32_t Screen_UpdateSavedRect();
+// Copies screen row y0, the whole width, into every row below it down to y1 (cut at the bottom of
+// the screen): the rows end as filling them with row y0's pixels would leave them. Where the rows
+// lie end to end in memory they are copied as whole blocks. Nothing is shown (no update).
+int32_t Screen_RepeatRow(int32_t y0, int32_t y1);
 
 // A BMP file as a new image in the screen's pixel format (the caller frees it); null when the
 // file cannot be read. Pass the path as the device names it: an absolute path is opened through

@@ -345,6 +345,31 @@ TEST(DrawText, DirectGlyphBlendMatchesTheLibrarysBlit) {
   SDL_FreeSurface(reference);
 }
 
+TEST(DrawSaveUnder, RepeatedRowsEndAsFilledRowsAndStayOnTheScreen) {
+  TestScreen screen;
+  Patterned(screen);
+  for (int32_t x = 0; x < 800; ++x) Fill_Rect(x, 100, x, 100, 0x010203 * static_cast<RgbColor>(x % 80));
+  const std::vector<RgbColor> before = Snapshot();
+  EXPECT_EQ(Screen_RepeatRow(100, 420), 0);  // 321 rows: blocks of 1, 2, 4 ... and the rest
+  const std::vector<RgbColor> after = Snapshot();
+  int differ = 0;
+  for (int32_t y = 0; y < 600; ++y)
+    for (int32_t x = 0; x < 800; ++x) {
+      const RgbColor want = (y >= 100 && y <= 420) ? before[100 * 800 + x] : before[y * 800 + x];
+      differ += after[y * 800 + x] != want;
+    }
+  EXPECT_EQ(differ, 0);
+  // Cut at the bottom; a single row, rows upward and rows off the screen change nothing.
+  Screen_RepeatRow(590, 700);
+  EXPECT_EQ(Probe(5, 599), Probe(5, 590));
+  const std::vector<RgbColor> cut = Snapshot();
+  Screen_RepeatRow(300, 300);
+  Screen_RepeatRow(300, 200);
+  Screen_RepeatRow(-1, 50);
+  Screen_RepeatRow(600, 700);
+  EXPECT_EQ(DiffCount(cut, Snapshot()), 0);
+}
+
 TEST(DrawUpdate, EveryUpdateIsClippedToTheScreen) {
   TestScreen screen;
   UpdateRecorder updates;

@@ -14,6 +14,7 @@
 #include "core/net.h"
 #include "core/pages.h"
 #include "core/paths.h"
+#include "core/platform/resident.h"
 #include "core/text.h"
 #include "kit/draw.h"
 #include "kit/text.h"
@@ -255,6 +256,8 @@ struct Group {
 };
 
 }  // namespace
+
+void BT_Prepare() { Memory_MakeResident(BTObjects, sizeof BTObjects); }
 
 int32_t BT_Create(const ButtonRecord* table, uint32_t) {
   Unsubscribe();

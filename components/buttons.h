@@ -167,6 +167,9 @@ extern int32_t BTObjectCount;
 // Kind-2 create: replaces the page's buttons by the table's (0); null unsubscribes and empties
 // them (1). The argument is not used.
 int32_t BT_Create(const ButtonRecord* table, uint32_t argument);
+// Start-up: maps the whole button table, so that no page build waits for the kernel to map the
+// part of it a page with many buttons reaches first.
+void BT_Prepare();
 // Kind-2 handler: ticks, presses and values; never consumes a message (0).
 int32_t BT_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 // Draws the group frames; clear = 1 also clears the area around the buttons first.

@@ -12,6 +12,7 @@
 #include "core/page_ids.h"
 #include "core/pages.h"
 #include "core/paths.h"
+#include "core/platform/resident.h"
 #include "core/predicates.h"
 #include "core/text.h"
 #include "kit/draw.h"
@@ -256,6 +257,8 @@ const char* const kPgmBankNames[PGM_KEY_BANKS] = {
 const char* const kPgmBusNames[PGM_BUSES] = {"PGM1", "PGM2", "PGM3", "PGM4"};
 
 }  // namespace
+
+void ST_Prepare() { Memory_MakeResident(STObjects, sizeof STObjects); }
 
 int32_t ST_Create(const void* descriptor, uint32_t argument) {
   ST_Unsubscribe();

@@ -88,6 +88,9 @@ extern const StatusDirtyRow ST_DirtyKeyTable[];
 // Kind-10 create: builds the boxes of the set that starts at descriptor (a StatusBoxDef row), or
 // tears them down for a null descriptor. 0 after building, 1 after a teardown.
 int32_t ST_Create(const void* descriptor, uint32_t argument);
+// Start-up: maps the whole box table (4.9 MB), so that no page build waits for the kernel to map
+// the part of it a page with many boxes reaches first.
+void ST_Prepare();
 // Kind-10 handler: ticks (1), presses (2) and value messages (8). 0, or -1 for a malformed 3D
 // reference value.
 int32_t ST_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);

@@ -12,11 +12,9 @@
 #include "build4/build4.h"
 #include "components/dme_pattern.h"
 #include "components/list.h"
-#include "components/buttons.h"
 #include "components/panes.h"
 #include "components/path_editor.h"
 #include "components/reglist.h"
-#include "components/status_boxes.h"
 #include "components/timeline.h"
 #include "core/build_config.h"
 #include "core/control_link.h"
@@ -32,7 +30,6 @@
 #include "core/paths.h"
 #include "core/platform/clock.h"
 #include "core/platform/path_root.h"
-#include "core/platform/resident.h"
 #include "core/screen_saver.h"
 #include "core/services.h"
 #include "core/settings.h"
@@ -415,10 +412,7 @@ int32_t InitSystem() {
   FMCtrl_Init();
   FMClip_Init();
   Maint_ResetBoardTables();
-  // The button and status box tables are written by every page build, a page with many of them
-  // far into its table: mapped now, no build waits for the kernel to map them.
-  Memory_MakeResident(BTObjects, sizeof BTObjects);
-  Memory_MakeResident(STObjects, sizeof STObjects);
+  Page_PrepareKinds();
   App_AtExit(InitSystem_Cleanup);
   return 0;
 }

@@ -116,7 +116,7 @@ int32_t CreateErrorDump(const void*, uint32_t) { return ErrorList_Dump(); }
 const PageKindOps kKinds[KIND_COUNT] = {
     {nullptr, nullptr},
     {CreateKind<FrameRecord, Frame_Create>, Frame_Handle},                 // 1 page frame
-    {CreateKind<ButtonRecord, BT_Create>, BT_Handle},                      // 2 buttons
+    {CreateKind<ButtonRecord, BT_Create>, BT_Handle, BT_Prepare},          // 2 buttons
     {CreateKind<TabRecord, HF_Create>, HF_Handle},                         // 3 bottom tab row
     {CreateKind<SideRecord, VF_Create>, VF_Handle},                        // 4 side column
     {CreateKnobs, NB_Handle},                                              // 5 knob column
@@ -124,7 +124,7 @@ const PageKindOps kKinds[KIND_COUNT] = {
     {CreateKind<ListRecord, List_Create>, List_Handle},                    // 7 list widget
     {CreateKind<PageProcPair, Hook_Create>, Hook_Handle},                  // 8 page code
     {Timeline_Create, Timeline_Handle},                                    // 9 key-frame time line
-    {ST_Create, ST_Handle},                                                // 10 status boxes
+    {ST_Create, ST_Handle, ST_Prepare},                                    // 10 status boxes
     {CreateKind<DmePatternRecord, DmePattern_Create>, DmePattern_Handle},  // 11 DME wipe-pattern selector
     {FMStill_Create, FMStill_Handle},                                      // 12 frame-memory stills
     {CreateKind<PathEditRecord, PathEdit_Create>, PathEdit_Handle},        // 13 key-frame path editor
@@ -274,6 +274,11 @@ const PageRecord* Page_Table() {
 void Page_InstallTable(const PageRecord* table) { UseTable(table ? table : JoinedTable()); }
 
 void Page_InstallKinds(const PageKindOps* kinds) { g_kinds = kinds ? kinds : kKinds; }
+
+void Page_PrepareKinds() {
+  for (int32_t kind = 1; kind < KIND_COUNT; ++kind)
+    if (g_kinds[kind].prepare) g_kinds[kind].prepare();
+}
 
 const PageKindOps* Page_ProgramKinds() { return kKinds; }
 

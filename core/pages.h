@@ -36,12 +36,16 @@ uint32_t Page_BuildCount();
 // PAGE_TABLE_END (or the fixture a test installed).
 const PageRecord* Page_Table();
 
-// The component kinds: what CreatePage builds a kind with and what the dispatcher offers messages
-// to. Kinds 14 and 15 take no arguments.
+// The component kinds: what CreatePage builds a kind with, what the dispatcher offers messages
+// to, and what readies the kind's own tables at start-up (null: nothing). Kinds 14 and 15 take no
+// arguments.
 struct PageKindOps {
   int32_t (*create)(const void* descriptor, uint32_t argument);
   MessageHandler handle;
+  void (*prepare)();
 };
+// Start-up: readies the tables of every kind that has a prepare step.
+void Page_PrepareKinds();
 // The handler of a kind (1..16), null for any other kind.
 MessageHandler Page_KindHandler(int32_t kind);
 // The order in which CreatePage tears the kinds down before it builds a page.

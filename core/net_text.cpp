@@ -136,10 +136,6 @@ void LogSent(const NetQueueNode* node) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Blocks of sent commands are kept for the next ones instead of going back to the allocator, up
 // to a bound: taking one is a pointer swap, where a fresh allocation for every command was a good
 // part of what queuing a page's subscriptions cost. They count as used blocks while queued.
@@ -151,20 +147,14 @@ struct KeptBlock {
 KeptBlock* g_kept = nullptr;
 int32_t g_kept_count = 0;
 
-NetQueueNode* TakeKeptBlock() {
-  NetQueueNode* node = nullptr;
-  if (g_kept) {
-    node = reinterpret_cast<NetQueueNode*>(g_kept);
-    g_kept = g_kept->next;
-    --g_kept_count;
-    ++UsedMemPtr;
-  } else {
-    node = static_cast<NetQueueNode*>(MemAlloc(sizeof(NetQueueNode) + kKeptData));
-    if (!node) return nullptr;
-  }
-  *node = NetQueueNode{};
-  node->kept = 1;
-  return node;
+// A block with room for kKeptData bytes after its node, from the store or new.
+void* TakeKeptBlock() {
+  if (!g_kept) return MemAlloc(sizeof(NetQueueNode) + kKeptData);
+  KeptBlock* block = g_kept;
+  g_kept = block->next;
+  --g_kept_count;
+  ++UsedMemPtr;
+  return block;
 }
 
 void ReturnKeptBlock(NetQueueNode* node) {
@@ -184,14 +174,12 @@ void ReturnKeptBlock(NetQueueNode* node) {
 NetQueueNode* NetQueue_Append(NetQueue* queue, size_t data_size) {
   // One block for the node and its data: a page build queues hundreds of commands, which mostly
   // come from the store of sent ones.
-  NetQueueNode* node = nullptr;
-  if (data_size <= kKeptData) {
-    node = TakeKeptBlock();
-  } else {
-    node = static_cast<NetQueueNode*>(MemAlloc(sizeof(NetQueueNode) + data_size));
-    if (node) *node = NetQueueNode{};
-  }
+  const bool kept = data_size <= kKeptData;
+  void* block = kept ? TakeKeptBlock() : MemAlloc(sizeof(NetQueueNode) + data_size);
+  auto* node = static_cast<NetQueueNode*>(block);
   if (!node) return nullptr;
+  *node = NetQueueNode{};
+  node->kept = kept ? 1 : 0;
   node->data = reinterpret_cast<char*>(node + 1);
   node->prev = queue->tail;
   if (queue->tail) queue->tail->next = node;

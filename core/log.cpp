@@ -130,12 +130,13 @@ void Log_Rotate(const std::string& path, int32_t generations) {
   HoldDroppedGeneration(Log_Generation(path, std::max(generations - 1, 0)));
   bool cleared = false;
   for (int32_t i = generations - 1; i >= 1; --i) {
-    const std::string from = Log_Generation(path, i - 1);
-    if (!cleared) std::remove(Log_Generation(path, i).c_str());
-    cleared = std::rename(from.c_str(), Log_Generation(path, i).c_str()) == 0;
+    const std::string to = Log_Generation(path, i);
+    if (!cleared) std::remove(to.c_str());
+    cleared = std::rename(Log_Generation(path, i - 1).c_str(), to.c_str()) == 0;
   }
-  if (!cleared) std::remove(Log_Generation(path, 0).c_str());
-  std::rename(path.c_str(), Log_Generation(path, 0).c_str());
+  const std::string first = Log_Generation(path, 0);
+  if (!cleared) std::remove(first.c_str());
+  std::rename(path.c_str(), first.c_str());
 }
 
 // A log file kept open for appending between lines. Every line is handed to the kernel with one

@@ -240,6 +240,8 @@ int32_t Draw_Init(SDL_Surface* screen) {
 }
 
 bool Draw_BlendCoverage(int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* coverage, RgbColor colour) {
+  // The screen's form is asked again: the debug keys' video mode switch changes the screen without
+  // Draw_Init.
   if (!g_direct_glyphs || !coverage || ScreenSurface == nullptr || !SameChannelsAsGlyphs(ScreenSurface))
     return false;
   if (w <= 0 || h <= 0) return true;

@@ -225,9 +225,9 @@ void VpShowAll() {
 void VpOnListEntry(const char* value) {
   char copy[NET_LINE_SIZE];
   SafeStrCopy(copy, value ? value : "", sizeof copy);
-  // One part more than the entry has, so that an entry with further fields is refused too.
-  char* parts[kListFields + 1];
-  if (Split_Commas(copy, parts, kListFields + 1) != kListFields) return;
+  // Further fields stay in the last part, which only swmenu4 shows (as its Black gain).
+  char* parts[kListFields];
+  if (Split_Commas(copy, parts, kListFields) != kListFields) return;
   int32_t bus = 0;
   if (!Num_Read("Aux Bus list entry", parts[0], 1, AUX_BUSES, &bus)) return;
   AuxVideoProcessRow& row = AuxVpRows[bus - 1];

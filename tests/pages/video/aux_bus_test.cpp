@@ -182,13 +182,15 @@ TEST_F(AuxBus, AuxMixPairsGreyTheSecondBusAndGainsFillTheirCells) {
   Report({{Item(49, "@C Gain"), "1"}, {Item(0, "@C Gain"), "1"}, {"Aux/Mon@Aux Bus@x@C Gain", "1"}});
   EXPECT_EQ(CellOf(1, 5, 47), " ");
 
-  // List entries of exactly eight fields; swmenu4 takes the gains from fields 4 to 8.
+  // List entries split into eight parts, the last one keeping any further fields; swmenu4 takes
+  // the gains from parts 4 to 8.
   Report({{"Aux/Mon@Aux Bus@List", "5,k,Name5,a,b,c,d"},
           {"Aux/Mon@Aux Bus@List", "6,k,Name6,a,b,c,d,e,f"},
           {"Aux/Mon@Aux Bus@List", "49,k,Name49,a,b,c,d,e"},
           {"Aux/Mon@Aux Bus@List", "8,k8,Name8,1.5,2.5,3.5,4.5,5.5"}});
   EXPECT_EQ(CellOf(1, 1, 4), " ");
-  EXPECT_EQ(CellOf(1, 1, 5), " ");
+  EXPECT_EQ(CellOf(1, 1, 5), "Name6");
+  EXPECT_EQ(CellOf(1, 7, 5), build::FourMe ? "e,f" : " ");
   EXPECT_EQ(CellOf(1, 1, 7), "Name8");
   EXPECT_EQ(AuxVpRows[7].list_key, std::string("k8"));
   EXPECT_EQ(CellOf(1, 3, 7), build::FourMe ? "1.5" : " ");

@@ -88,7 +88,8 @@ bool IsPortEntry(int32_t entry) {
 // ---- File records -----------------------------------------------------------------------------
 
 constexpr int32_t kMaxFiles = std::min<int32_t>(5120, LIST_MAX_ROWS);
-constexpr size_t kNameSize = 25, kFileNameSize = 24;
+// A file name holds 24 characters; Load and New File send at most 23 of them.
+constexpr size_t kNameSize = 25, kSentNameSize = 24;
 
 struct DdrFileRecord {
   uint32_t id;
@@ -110,8 +111,8 @@ constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 
 // ---- Page state -------------------------------------------------------------------------------
 
-char g_current_file[DDR_VTR_DEVICES][kFileNameSize];
-char g_new_name[DDR_VTR_DEVICES][kFileNameSize];
+char g_current_file[DDR_VTR_DEVICES][kNameSize];
+char g_new_name[DDR_VTR_DEVICES][kNameSize];
 int32_t g_found[DDR_VTR_DEVICES];
 int32_t g_selected = 0;
 int32_t g_list_device = 0;
@@ -488,7 +489,7 @@ void OnPortValue(const char* path, const char* value) {
 // A name whose first character is '#' goes out with the byte 0x81 in its place, as the server
 // reads the first '#' of a line as the end of the path.
 void SendName(const char* format_head, int32_t number, const char* name) {
-  char text[kFileNameSize];
+  char text[kSentNameSize];
   SafeStrCopy(text, name, sizeof text);
   if (text[0] == '#') text[0] = static_cast<char>(0x81);
   Net_SendCommandF("put Device@DDR/VTR@File List@%s@%d#%s", format_head, number, text);
@@ -511,16 +512,16 @@ size_t g_new_file_limit = kNewFileLong;
 int32_t OnNewFileName(intptr_t entered) {
   const char* typed = reinterpret_cast<const char*>(entered);
   if (!typed) return 0;
-  char text[kFileNameSize];
+  char text[kSentNameSize];
   Str_CopyBounded(text, typed, sizeof text, g_new_file_limit);
   Name_SanitizeKeepPipe(text);
   const char* start = text;
   while (*start != '\0' && static_cast<unsigned char>(*start) < 33) ++start;
-  char name[kFileNameSize];
+  char name[kSentNameSize];
   Str_CopyBounded(name, start, sizeof name, g_new_file_limit);
   // Nothing names no file: the proposal stays as it was.
   if (name[0] == '\0') return 0;
-  SafeStrCopy(g_new_name[g_selected], name, kFileNameSize);
+  SafeStrCopy(g_new_name[g_selected], name, kNameSize);
   SendName("New File", g_selected + 1, name);
   return 0;
 }
@@ -528,7 +529,7 @@ int32_t OnNewFileName(intptr_t entered) {
 void OnNewFile() {
   if (g_busy || g_numbering == 2) return;
   char* proposal = g_new_name[g_selected];
-  if (proposal[0] == '\0') SafeStrCopy(proposal, "src001", kFileNameSize);
+  if (proposal[0] == '\0') SafeStrCopy(proposal, "src001", kNameSize);
   g_new_file_limit = g_numbering == 0 || g_name_mode == 1 ? kNewFileLong : kNewFileFixed8;
   Box_Open(BOX_KEYBOARD, "New File", BoxArg(proposal), BoxArg(&OnNewFileName),
            static_cast<intptr_t>(g_new_file_limit), 0);
@@ -602,7 +603,7 @@ void OnValue(const char* path, const char* value) {
     if (d >= 0) OnOpenStatus(value);
   } else if (DdrVtr_DeviceAfter(path, kFileName, &d)) {
     if (d < 0) return;
-    SafeStrCopy(g_current_file[d], value, kFileNameSize);
+    SafeStrCopy(g_current_file[d], value, kNameSize);
     List_Refresh(1);
   } else if (Contains(path, "Device Assign")) {
     OnAssignValue(path, value, false);
@@ -615,7 +616,8 @@ void OnValue(const char* path, const char* value) {
 
 void OnPaneQuit(intptr_t pane) {
   if (pane == 0 || pane != g_pane) return;
-  if (g_busy && g_error == 0) Net_SendCommandF("put Device@DDR/VTR@File List@Cancel@%d#true", g_selected + 1);
+  // The operator closed the update's pane: unless it shows an error, the device is told to stop.
+  if (g_error == 0) Net_SendCommandF("put Device@DDR/VTR@File List@Cancel@%d#true", g_selected + 1);
   g_error = 0;
   g_busy = 0;
   g_pane = 0;

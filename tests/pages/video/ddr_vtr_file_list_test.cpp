@@ -111,6 +111,9 @@ TEST_F(FileList, AnUpdateShowsItsProgressAndTheFilesOfTheDevice) {
   Show(kFileList);
   Port(1, 1, "DDR VD9P");
   Ready();
+  // The device's current file shows with up to 24 characters.
+  Report(N(kFl + "File Name@", 1), "Clip_Name_Of_24_Letters_and_more");
+  EXPECT_EQ(CellOf(1, 1, 0), "Clip_Name_Of_24_Letters_");
   Sent();
   TouchButton(49);
   ASSERT_NE(TopPane(), nullptr);
@@ -220,6 +223,15 @@ TEST_F(FileList, ErrorsAreShownAndOnlyAPlainCloseOfTheUpdateCancelsIt) {
   // A clean update closed by the operator is cancelled.
   TouchButton(49);
   Report(N(kFl + "Notice Info@", 1), Info("1", 4, "20140305", "12300000", "a"));
+  TouchPaneKey(1);
+  EXPECT_EQ(GetTopPopup(), 0);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kFl + "File List Update@1#true", "put " + kFl + "Cancel@1#true"}));
+
+  // A list cut short (completion 1) leaves the pane open with no error: closing it is cancelled too.
+  TouchButton(49);
+  Report(N(kFl + "Notice Info@", 1), Info("1", 4, "20140305", "12300000", "a"));
+  Report(N(kFl + "Notice Complet@", 1), "1");
+  ASSERT_NE(GetTopPopup(), 0);
   TouchPaneKey(1);
   EXPECT_EQ(GetTopPopup(), 0);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kFl + "File List Update@1#true", "put " + kFl + "Cancel@1#true"}));

@@ -24,6 +24,13 @@ class CopyFormatConverter : public VideoPageTest {
     std::memset(FcFormatMatch, 0, sizeof FcFormatMatch);
     SwrFormat = FORMAT_1080I;
   }
+  // The boards and formats as the program starts: none reported.
+  void TearDown() override {
+    BoardFc[0] = BoardFc[1] = BoardFcAlt[0] = BoardFcAlt[1] = BoardOut[0] = BoardOut[1] = 0;
+    std::memset(FcFormatMatch, 0, sizeof FcFormatMatch);
+    SwrFormat = 0;
+    VideoPageTest::TearDown();
+  }
   // The page as the page lookup builds it, in Input mode, after the first tick.
   uint32_t Enter(const char* mode = "Input") {
     PageTest::Show(kPage);
@@ -113,6 +120,105 @@ TEST_F(CopyFormatConverter, AGroupAtTheSystemFormatCannotBeCopied) {
   EXPECT_TRUE(Greyed(kCopy));
   Knob(1, 1);
   Knob(2, 7);
+  EXPECT_TRUE(Greyed(kCopy));
+}
+
+// The FC Format value: the four input groups, Output1-2, Output3-4 and the system format.
+std::string FcFormat(const char* out12, const char* out34, const char* system) {
+  return std::string("4,1,1,4,1,1,4,1,1,4,1,1,") + out12 + "," + out34 + "," + system;
+}
+
+TEST_F(CopyFormatConverter, OutputRowsNameTheSourcesOfTheirOutputsAndTheOutputFormatsDecideTheRuns) {
+  const std::string source = "Engineering Setup@Switcher@Output@Source";
+  const std::string assign = "Engineering Setup@Switcher@Output@Assign";
+  const std::string format = "Engineering Setup@System@Format@FC Format";
+  SetMp2(1);  // M/E-1 runs a second program: its preview source is PVW1
+  Enter("Output");
+  EXPECT_EQ(ButtonOf(kOutput)->state, BT_STATE_ON);
+  Knob(3, 1);
+
+  // Outputs 1, 2, 25 and 26 are FC outputs 1-4; a type of 9 names the Aux Bus sources.
+  Report({{source, "100,Cam 1,0"}, {source, "100,Aux 1,9"}, {source, "2336,M/E-1 PVW,0"}});
+  Report({{assign, "1,100,0"}, {assign, "2,100,9"}, {assign, "25,2336,0"}, {assign, "49,2336,0"}});
+  EXPECT_EQ(CellOf(1, 0, 0), "1");
+  EXPECT_EQ(CellOf(1, 1, 0), "Cam 1");
+  EXPECT_EQ(CellOf(2, 1, 1), "Aux 1");
+  if (!build::FourMe) {
+    EXPECT_EQ(CellOf(1, 0, 2), "3");
+    EXPECT_EQ(CellOf(1, 1, 2), "M/E-1 PVW1");
+  }
+  // A source named anew reaches the outputs of its own table only.
+  Report(source, "100,Cam One,0");
+  EXPECT_EQ(CellOf(1, 1, 0), "Cam One");
+  EXPECT_EQ(CellOf(1, 1, 1), "Aux 1");
+  Report(source, "KILL");
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  EXPECT_EQ(List_GetRowCount(2), 0);
+
+  if (build::FourMe) {
+    // Two FC outputs on every model; the compact switcher has the output board they need.
+    Model(2048);
+    Report(format, FcFormat("5,1,1", "5,1,1", "6,1,1"));
+    Tick();
+    EXPECT_EQ(List_GetRowCount(1), 2);
+    Knob(1, 1);
+    Knob(2, 2);
+    EXPECT_FALSE(Greyed(kCopy));
+    Sent();
+    Press(kCopy);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put Copy/Swap@Format Converter@Copy Out#1,1,2"});
+    return;
+  }
+
+  // Outputs 1-2 at the system format: their rows are grey and no run may touch them.
+  Report(format, FcFormat("4,1,1", "5,1,1", "4,1,1"));
+  Tick();
+  EXPECT_EQ(List_GetRowCount(1), 4);
+  for (int32_t row = 0; row < 4; ++row) EXPECT_EQ(RowGrey(row), row < 2) << row;
+  Knob(1, 3);
+  Knob(2, 4);
+  EXPECT_FALSE(Greyed(kCopy));
+  Sent();
+  Press(kCopy);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Copy/Swap@Format Converter@Copy Out#3,3,4"});
+  Knob(1, 2);
+  EXPECT_TRUE(Greyed(kCopy));
+
+  struct Case {
+    const char* name;
+    const char* out12;
+    const char* out34;
+    int32_t num, left, right;
+    bool greyed;
+  };
+  const Case cases[] = {
+      {"pairs of two formats, one run on each pair", "5,1,1", "4,1,1", 1, 2, 3, true},
+      {"pairs of two formats, both runs on one pair", "5,1,1", "4,1,1", 1, 2, 1, false},
+      {"pairs of two formats, a run crossing them", "5,1,1", "4,1,1", 2, 2, 1, true},
+      {"pairs of one format, a run crossing them", "5,1,1", "5,1,1", 2, 2, 1, false},
+      {"outputs 3-4 at the system format", "5,1,1", "6,1,1", 1, 3, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Report(format, FcFormat(c.out12, c.out34, "6,1,1"));
+    Tick();
+    Knob(3, 1);
+    Knob(1, c.left);
+    Knob(2, c.right);
+    Knob(3, c.num);
+    EXPECT_EQ(Greyed(kCopy), c.greyed);
+  }
+
+  // Without the second output board only outputs 1-2 can be copied.
+  BoardOut[1] = 0;
+  Report(format, FcFormat("5,1,1", "5,1,1", "6,1,1"));
+  Tick();
+  for (int32_t row = 0; row < 4; ++row) EXPECT_EQ(RowGrey(row), row >= 2) << row;
+  Knob(3, 1);
+  Knob(1, 1);
+  Knob(2, 2);
+  EXPECT_FALSE(Greyed(kCopy));
+  Knob(2, 3);
   EXPECT_TRUE(Greyed(kCopy));
 }
 

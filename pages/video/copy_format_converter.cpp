@@ -28,7 +28,7 @@
 namespace {
 constexpr ButtonRecord Key(int32_t id, int32_t x, const char* label, int32_t type, const char* caption,
                            const char* item) {
-  return {id, label, caption, type, x, 448, x + 83, 513, BT_GENERIC, {{item}}, KNOB_NONE, 0};
+  return {id, label, caption, type, x, 448, x + 84, 513, BT_GENERIC, {{item}}, KNOB_NONE, 0};
 }
 constexpr KnobRecord kKnobsEnd = {0, nullptr, 0, 0, 0, nullptr, 0};
 }  // namespace

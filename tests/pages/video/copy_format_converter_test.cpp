@@ -83,7 +83,9 @@ TEST_F(CopyFormatConverter, CopyAndUndoSendTheRunsChannels) {
   Knob(2, 5);
   EXPECT_FALSE(Greyed(kCopy));
   EXPECT_TRUE(Greyed(kUndo));
-  Press(kCopy);
+  // The keys stand on the operation pages' grid: Copy reaches to x 196.
+  Touch(196, 480);
+  Tick(200);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Copy/Swap@Format Converter@Copy In#1,4,5"});
   EXPECT_FALSE(Greyed(kUndo));
   Press(kUndo);

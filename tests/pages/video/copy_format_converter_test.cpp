@@ -157,32 +157,30 @@ TEST_F(CopyFormatConverter, OutputRowsNameTheSourcesOfTheirOutputsAndTheOutputFo
   EXPECT_EQ(List_GetRowCount(1), 0);
   EXPECT_EQ(List_GetRowCount(2), 0);
 
-  if (build::FourMe) {
-    // Two FC outputs on every model; the compact switcher has the output board they need.
-    Model(2048);
-    Report(format, FcFormat("5,1,1", "5,1,1", "6,1,1"));
+  // A copy between two outputs under the FC formats given: the lines it sends.
+  auto copy_out = [&](const std::string& formats, int32_t rows, int32_t left, int32_t right) {
+    Report(format, formats);
     Tick();
-    EXPECT_EQ(List_GetRowCount(1), 2);
-    Knob(1, 1);
-    Knob(2, 2);
+    EXPECT_EQ(List_GetRowCount(1), rows);
+    Knob(1, left);
+    Knob(2, right);
     EXPECT_FALSE(Greyed(kCopy));
     Sent();
     Press(kCopy);
-    EXPECT_EQ(Puts(), std::vector<std::string>{"put Copy/Swap@Format Converter@Copy Out#1,1,2"});
+    return Puts();
+  };
+  if (build::FourMe) {
+    // Two FC outputs on every model; the compact switcher has the output board they need.
+    Model(2048);
+    EXPECT_EQ(copy_out(FcFormat("5,1,1", "5,1,1", "6,1,1"), 2, 1, 2),
+              std::vector<std::string>{"put Copy/Swap@Format Converter@Copy Out#1,1,2"});
     return;
   }
 
   // Outputs 1-2 at the system format: their rows are grey and no run may touch them.
-  Report(format, FcFormat("4,1,1", "5,1,1", "4,1,1"));
-  Tick();
-  EXPECT_EQ(List_GetRowCount(1), 4);
+  EXPECT_EQ(copy_out(FcFormat("4,1,1", "5,1,1", "4,1,1"), 4, 3, 4),
+            std::vector<std::string>{"put Copy/Swap@Format Converter@Copy Out#3,3,4"});
   for (int32_t row = 0; row < 4; ++row) EXPECT_EQ(RowGrey(row), row < 2) << row;
-  Knob(1, 3);
-  Knob(2, 4);
-  EXPECT_FALSE(Greyed(kCopy));
-  Sent();
-  Press(kCopy);
-  EXPECT_EQ(Puts(), std::vector<std::string>{"put Copy/Swap@Format Converter@Copy Out#3,3,4"});
   Knob(1, 2);
   EXPECT_TRUE(Greyed(kCopy));
 

@@ -143,6 +143,13 @@ TEST_F(Ccr, TheButtonTablesTabsAndSideKeysFollowTheModel) {
   Show(0x24170000);
   EXPECT_EQ(Page_CurrentRecord()->id, 0x24170000u);
 
+  // The tabs of a CCR2 page lead to CCR2's pages.
+  Show(0x24230000);
+  RequestedPageId = 0;
+  Touch(TabX(1) + 5, 560);
+  EXPECT_EQ(RequestedPageId, 0x24210000u);
+  RequestedPageId = 0;
+
   // The mask jumps lead to the corrector's own Mask Adjust page, which returns to its parent.
   Show(0x24220000);
   Press(52);

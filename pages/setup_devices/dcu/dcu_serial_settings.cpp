@@ -52,6 +52,7 @@ struct SettingType {
   const char* word;   // its word in the item paths
   const char* local;  // the root of the page's LOCAL key items
   const char* set;    // the Set key's item path
+  int32_t set_key;    // and its id
   const char* modes[kMaxModes];  // the mode items, in subscription order
   const Constant* constants;
   int32_t count;
@@ -97,23 +98,23 @@ Modes g_vtr_modes, g_vd9p_modes, g_vdcp_modes, g_simple_modes, g_odetics_modes;
 #define COUNT(table) static_cast<int32_t>(sizeof table / sizeof table[0])
 #define VDCP_MODES {"DDR Type", "Name Mode", "TC Sense", "Frame Control Mode", "Loop", "Recue"}
 #define VDCP_LOCKED {49, 50, 52, 37, 38, 53, 54, 5, 6, 21, 22}
-// Set (53) is greyed under the lock as well: the keypad would put a constant of a locked page.
-const SettingType kVtr = {"VTR", "VTR", VTR_LOCAL, VTR_LOCAL "@Set", {"TC Source"}, kVtrConstants,
-                          COUNT(kVtrConstants), {49, 50, 51, 52, 53}, true, false, false, -1, &g_vtr_modes};
-const SettingType kVd9p = {"DDR VD9P", "DDR VD9P", VD9P_LOCAL, VD9P_LOCAL "@Set", {"DDR Type", "TC Source"},
+// The lock greys only the VTR page's TC Source keys: its Set and the keypad behind it stay.
+const SettingType kVtr = {"VTR", "VTR", VTR_LOCAL, VTR_LOCAL "@Set", 53, {"TC Source"}, kVtrConstants,
+                          COUNT(kVtrConstants), {49, 50, 51, 52}, true, false, false, -1, &g_vtr_modes};
+const SettingType kVd9p = {"DDR VD9P", "DDR VD9P", VD9P_LOCAL, VD9P_LOCAL "@Set", 52, {"DDR Type", "TC Source"},
                            kVd9pConstants, COUNT(kVd9pConstants), {52}, false, false, true, -1, &g_vd9p_modes};
-const SettingType kVdcp = {"DDR VDCP", "DDR VDCP", VDCP_LOCAL, VDCP_LOCAL "@Set", VDCP_MODES, kVdcpConstants,
+const SettingType kVdcp = {"DDR VDCP", "DDR VDCP", VDCP_LOCAL, VDCP_LOCAL "@Set", 52, VDCP_MODES, kVdcpConstants,
                            COUNT(kVdcpConstants), VDCP_LOCKED, false, true, true, -1, &g_vdcp_modes};
-const SettingType kExtVtr = {"Extended VTR", "Extended VTR", EXT_VTR_LOCAL, EXT_VTR_LOCAL "@Set", {},
+const SettingType kExtVtr = {"Extended VTR", "Extended VTR", EXT_VTR_LOCAL, EXT_VTR_LOCAL "@Set", 52, {},
                              kExtVtrConstants, COUNT(kExtVtrConstants), {52}, false, false, false, -1, nullptr};
-const SettingType kSimpleVdcp = {"Simple VDCP", "Simple VDCP", VDCP_LOCAL, VDCP_LOCAL "@Set", VDCP_MODES,
+const SettingType kSimpleVdcp = {"Simple VDCP", "Simple VDCP", VDCP_LOCAL, VDCP_LOCAL "@Set", 52, VDCP_MODES,
                                  kSimpleVdcpConstants, COUNT(kSimpleVdcpConstants), VDCP_LOCKED, false, true,
                                  true, -1, &g_simple_modes};
-const SettingType kOdetics = {"DDR Odetics", "DDR Odetics", ODETICS_LOCAL, ODETICS_LOCAL "@Set", {"TC Sense"},
+const SettingType kOdetics = {"DDR Odetics", "DDR Odetics", ODETICS_LOCAL, ODETICS_LOCAL "@Set", 52, {"TC Sense"},
                               kOdeticsConstants, COUNT(kOdeticsConstants), {52, 53, 54}, false, false, false, -1,
                               &g_odetics_modes};
 // Subscribes the DDR VDCP constants 1..8; its ninth row goes out as constant 13.
-const SettingType kVdcp0040 = {"DDR VDCP", "DDR VDCP", VDCP_LOCAL, VDCP_LOCAL "@Set", VDCP_MODES,
+const SettingType kVdcp0040 = {"DDR VDCP", "DDR VDCP", VDCP_LOCAL, VDCP_LOCAL "@Set", 52, VDCP_MODES,
                                kVdcp0040Constants, COUNT(kVdcp0040Constants), VDCP_LOCKED, false, true, true, 8,
                                &g_vdcp_modes};
 constexpr int32_t kOperatingModeConstant = 13;
@@ -141,6 +142,13 @@ const char* Root() {
 }
 int32_t SubscribedConstants() { return g.t->operating_mode_row >= 0 ? g.t->operating_mode_row : g.t->count; }
 bool Locked() { return SetupLock_PageLocked() != 0; }
+// Set is refused under the lock where the lock greys it, so a posted key cannot get past the grey.
+bool SetLocked() {
+  if (!Locked()) return false;
+  for (int32_t id : g.t->locked)
+    if (id == g.t->set_key) return true;
+  return false;
+}
 
 void Subscribe(const char* verb) {
   for (const char* mode : g.t->modes)
@@ -219,7 +227,7 @@ bool HasMode(const char* item) {
 // ---- Sending ----
 
 void PutConstant(int32_t row, int32_t value) {
-  if (Locked()) return;
+  if (SetLocked()) return;
   const int32_t k = row == g.t->operating_mode_row ? kOperatingModeConstant : row + 1;
   Net_SendCommandF("put %s@%d@Constant@%d#%d", Root(), g.port, k, value);
 }
@@ -234,7 +242,7 @@ int32_t OnHexEntered(intptr_t value) {
 
 void OnButton(const char* path, const char* value) {
   if (std::strcmp(path, g.t->set) == 0) {
-    if (Locked()) return;
+    if (SetLocked()) return;
     if (g.t->hex) {
       DispatchMessage(MSG_TICK, 0, 0, 0, 0);
       Box_Open(BOX_HEXPAD, "Setting", 0, 0xFF, BoxArg(OnHexEntered), 0);

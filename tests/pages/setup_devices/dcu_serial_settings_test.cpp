@@ -155,13 +155,19 @@ TEST_F(SerialSettingPage, VtrConstantsAreHexadecimalAndSetThroughTheKeypad) {
   EXPECT_EQ(CellOf(1, 5, 0), "VITC");
 }
 
-TEST_F(SerialSettingPage, TheLockGreysVtrSetAndNoKeypadOpens) {
+TEST_F(SerialSettingPage, TheLockGreysVtrTcSourceAndKeepsSetWithItsKeypad) {
   SelectPort(0, 7, "VTR");
   ScopedSetupLock lock(DCU_VTR_SETTING_PAGE);
   Show(DCU_VTR_SETTING_PAGE);
-  for (int32_t id : {49, 50, 51, 52, 53}) EXPECT_TRUE(Greyed(id)) << id;
-  Press("LOCAL@Engineering Setup@DCU@Serial Port Assign@VTR Setting@Set", "*");
-  EXPECT_EQ(Box_GetOpenKind(), 0);
+  const std::string root = "Engineering Setup@DCU1@Serial Port Assign@VTR@7";
+  for (int32_t id : {49, 50, 51, 52}) EXPECT_TRUE(Greyed(id)) << id;
+  EXPECT_FALSE(Greyed(53));
+  EXPECT_NE(KnobWithId(1), nullptr) << "the lock removes no knob here";
+  Knob(1, 3);
+  TouchButton(53);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_HEXPAD);
+  AnswerBoxWith(intptr_t{0x1F});
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + root + "@Constant@3#31"});
   Press("LOCAL@Engineering Setup@DCU@Serial Port Assign@VTR Setting@TC Source", "LTC");
   EXPECT_TRUE(Puts().empty());
 }

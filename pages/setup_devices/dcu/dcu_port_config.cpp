@@ -119,9 +119,10 @@ void FillGpis(PortPage& p) {
 void ClearMarks(const PortPage& p) {
   for (int32_t row = 0; row < p.rows; ++row) List_SelectRow(1, row, 0);
 }
-void MarkRange(PortPage& p) {
+// The range marked, with `current` made the list's current row.
+void MarkRange(PortPage& p, int32_t current) {
   ClearMarks(p);
-  List_SetCurrentRow(1, First(p));
+  List_SetCurrentRow(1, current);
   for (int32_t row = First(p); row <= Last(p); ++row) List_SelectRow(1, row, 1);
   List_Refresh(1);
 }
@@ -164,6 +165,7 @@ void BuildKnobs(PortPage& p) {
 }
 
 void SetButtons(PortPage& p) {
+  Local_PostF("%s%s@%s", p.local, p.assign, p.output ? "GPI Output" : "GPI Input");
   if (p.mode == MODE_GPI) {
     BT_Select(50);
     BT_SetInhibit(52, 0);
@@ -186,7 +188,7 @@ void ToggleMode(PortPage& p) {
     List_Clear(2);
     List_Refresh(2);
     First(p) = Last(p) = Current(p);
-    MarkRange(p);
+    MarkRange(p, First(p));
   } else {
     p.mode = MODE_GPI;
     ClearMarks(p);
@@ -207,8 +209,9 @@ void SelectDcu(PortPage& p, int32_t dcu) {
   if (p.mode == MODE_GPI) {
     List_SetCurrentRow(1, Current(p));
   } else {
-    MarkRange(p);
+    MarkRange(p, First(p));
   }
+  SetButtons(p);
 }
 
 // A port index item of the selected DCU.
@@ -277,7 +280,8 @@ void OnInputKnob(PortPage& p, int32_t knob, int32_t v) {
   if (knob == 1) Current(p) = First(p) = v - 1;
   else Last(p) = v - 1;
   OrderRange(p, knob == 1);
-  MarkRange(p);
+  // The row the turned knob names becomes current.
+  MarkRange(p, knob == 1 ? First(p) : Last(p));
 }
 
 void OnOutputKnob(PortPage& p, int32_t knob, int32_t v) {
@@ -302,7 +306,7 @@ void OnOutputKnob(PortPage& p, int32_t knob, int32_t v) {
     return;
   }
   OrderRange(p, start);
-  MarkRange(p);
+  MarkRange(p, First(p));
 }
 
 void OnValue(PortPage& p, const char* path, const char* value) {
@@ -341,7 +345,7 @@ int32_t Init(PortPage& p, int32_t on) {
     List_SetCurrentRow(1, Current(p));
     List_SetCurrentRow(2, p.gpi_row);
   } else {
-    MarkRange(p);
+    MarkRange(p, First(p));
   }
   SetButtons(p);
   EchoDcu(p);

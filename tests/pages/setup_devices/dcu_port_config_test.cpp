@@ -77,6 +77,50 @@ TEST_F(DcuPortConfig, GpiSetAndRangeNoAssignSendTheirPorts) {
   EXPECT_EQ(KnobValue(2), 9);
 }
 
+TEST_F(DcuPortConfig, ToNoMakesTheRangesLastRowCurrentAndFromNoItsFirst) {
+  Show(DCU_INPUT_CONFIG_PAGE);
+  GpiMode(false);
+  Knob(1, 3);
+  Knob(2, 8);
+  EXPECT_EQ(List_GetCurrentRow(1), 7);
+  for (int32_t row : {1, 2, 7, 8}) EXPECT_EQ(List_IsRowSelected(1, row) != 0, row >= 2 && row <= 7) << row;
+  Knob(1, 5);
+  EXPECT_EQ(List_GetCurrentRow(1), 4);
+  Knob(2, 2);  // below From No: pulls it down, and the row it names is current
+  EXPECT_EQ(KnobValue(1), 2);
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+  Knob(1, 1);
+  Knob(2, 1);
+}
+
+// Entry, each mode change and each DCU change post the mode key's item and put the keys by mode.
+TEST_F(DcuPortConfig, TheKeysFollowEveryModeAndDcuChange) {
+  struct Page {
+    uint32_t id;
+    std::string mode_item;
+  };
+  for (const Page& page : {Page{DCU_INPUT_CONFIG_PAGE, "LOCAL@Engineering Setup@DCU@Input Config@Parallel Input Assign@GPI Input#"},
+                           Page{DCU_OUTPUT_CONFIG_PAGE,
+                                "LOCAL@Engineering Setup@DCU@Output Config@Parallel Output Assign@GPI Output#"}}) {
+    SCOPED_TRACE(page.mode_item);
+    Handled().clear();
+    Show(page.id);
+    EXPECT_TRUE(Has(Handled(), page.mode_item)) << "entry";
+    GpiMode(false);
+    Handled().clear();
+    GpiMode(true);
+    EXPECT_TRUE(Has(Handled(), page.mode_item)) << "mode change";
+    Handled().clear();
+    TouchButton(54);
+    EXPECT_TRUE(Has(Handled(), page.mode_item)) << "DCU change";
+    EXPECT_EQ(BT_GetSelected(), 50) << "GPI mode keeps its key selected over the DCU keys";
+    EXPECT_TRUE(Greyed(51));
+    EXPECT_FALSE(Greyed(52));
+    TouchButton(53);
+    GpiMode(false);
+  }
+}
+
 TEST_F(DcuPortConfig, SetupLockKeepsTheKeysGreyThroughModeChanges) {
   ScopedSetupLock lock(DCU_INPUT_CONFIG_PAGE);
   Show(DCU_INPUT_CONFIG_PAGE);

@@ -19,7 +19,7 @@
 #define SW_OUT_ACTIVE_SIZE SW_OUTPUT "@4K Active Size"
 
 const ListRecord SwitcherOutActiveAreaLists[] = {
-    {1, 4, 12, 100, 76, {"No", "Out#", "Output", "Active Area Size"}, {50, 130, 140, 110}, {LIST_SEPARATOR_NONE}, 0, 1,
+    {1, 4, 12, 100, 76, {"No", "Out#", "Output", "Active Area Size"}, {50, 130, 140, 110}, {1, 1, 1, LIST_SEPARATOR_NONE}, 0, 1,
      0, 76, 364, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
@@ -29,7 +29,7 @@ const ButtonRecord SwitcherOutActiveAreaButtons[] = {
     SW_BUTTONS_END,
 };
 const KnobRecord SwitcherOutActiveAreaKnobs[] = {
-    {1, "No", 16, 1, 12, "Panel@Common@Knob0", 1},
+    {1, "No", 16, 1, 12, "Panel@Common@Knob0", 7},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const PageProcPair SwitcherOutActiveAreaPair = {SwitcherOutActiveAreaPage_Proc, SwitcherOutActiveAreaPage_Init};

@@ -246,6 +246,17 @@ TEST_F(OutputAssignSubpages, ActiveAreaSizeOnPairsOfReEntryGroups) {
   EXPECT_TRUE(RowGrey(1, 0));
 }
 
+TEST_F(OutputAssignSubpages, ActiveAreaSizeSeparatesItsFirstThreeColumnsAndItsKnobStepsBySeven) {
+  Show(kActiveArea);
+  constexpr RgbColor kHeaderSeparator = 0x00141E;
+  // The header row: a separator at the right edge of "No", "Out#" and "Output", none after the last.
+  for (int32_t x : {100 + 50 - 1, 100 + 50 + 130 - 1, 100 + 50 + 130 + 140 - 1}) EXPECT_EQ(Probe(x, 80), kHeaderSeparator) << x;
+  EXPECT_NE(Probe(100 + 430 - 1, 80), kHeaderSeparator);
+  const KnobObject* no = KnobWithId(1);
+  ASSERT_NE(no, nullptr);
+  EXPECT_EQ(no->step, 7);
+}
+
 TEST_F(OutputAssignSubpages, ActiveAreaSizeLockedKeepsTheSizesGrey) {
   ScopedSetupLock lock(kActiveArea);
   Show(kActiveArea);

@@ -110,6 +110,9 @@ void Copy(char (&dst)[N], const char* src) {
   SafeStrCopy(dst, src ? src : "", N);
 }
 
+// Only the line end ends a line of a version file: tabs and bytes from 0x80 are part of its text.
+void CutLineEnd(char* line) { line[std::strcspn(line, "\r\n")] = '\0'; }
+
 InstallVersionRow* SelectedRow() {
   return InstallSelectedRow >= 0 && InstallSelectedRow < InstallVersionCount ? &InstallVersions[InstallSelectedRow]
                                                                               : nullptr;
@@ -277,7 +280,7 @@ int32_t InstallDetail_OnVersionFile(int32_t handle, intptr_t, const char* status
     char line[kLineSize];
     bool first = true, dropped = false;
     while (std::fgets(line, sizeof line, file)) {
-      Str_CutAtControl(line);
+      CutLineEnd(line);
       if (first) {
         first = false;
         continue;
@@ -354,7 +357,7 @@ bool Install_ReadFirstLine(const char* path, char* line, size_t size) {
   if (!file) return false;
   if (!std::fgets(line, static_cast<int>(size), file)) line[0] = '\0';
   FileClose(file);
-  Str_CutAtControl(line);
+  CutLineEnd(line);
   return true;
 }
 

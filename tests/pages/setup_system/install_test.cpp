@@ -223,6 +223,21 @@ TEST_F(Install, DetailLinesSplitAtTheFirstColon) {
   EXPECT_FALSE(Install_SplitDetailLine("  : V1", true, name, sizeof name, version, sizeof version));
 }
 
+// Only the line end ends a version line: tabs and bytes from 0x80 are text like any other.
+TEST_F(Install, VersionLinesKeepTheirTabsAndHighBytes) {
+  Units();
+  UnitFile("SWR001D001", "VERSION.DAT", "V1.20\tA\xb5\r\nName:\tV1\r\nCPU \xb5 : \t V2\tx\xe9\n");
+  Show(kInstallPage);
+  ASSERT_TRUE(RunJobs());
+  EXPECT_EQ(Cell(1, 1, RowOf("SWR1")), "V1.20\tA\xb5");
+  Select("SWR1");
+  Show(kDetailPage);
+  ASSERT_TRUE(RunJobs());
+  ASSERT_EQ(List_GetRowCount(1), 2);
+  EXPECT_EQ(Row(1, 0, 3), (std::vector<std::string>{"SWR1", "Name", "V1"}));
+  EXPECT_EQ(Row(1, 1, 3), (std::vector<std::string>{"SWR1", "CPU\xb5", "V2\tx\xe9"}));
+}
+
 TEST_F(Install, TheOlderPageListsTheInstallFilesOfTheImportPath) {
   const std::string folder = build::FourMe ? "/mnt/usb/usb1" : "/mnt/usb/usb2";
   SafeStrCopy(GL_ImportDataPath, (folder + "/").c_str(), sizeof GL_ImportDataPath);

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr PageComponent DmeFrame() { return {KIND_FRAME, FRAME_STD, 0}; }
+constexpr PageComponent DmeFrame(uint32_t argument = 0) { return {KIND_FRAME, FRAME_STD, argument}; }
 constexpr PageComponent DmeSubFrame(uint32_t parent) { return {KIND_FRAME, FRAME_SUB, parent}; }
 constexpr PageComponent DmeSide() { return EngSetup_SideColumn(ENG_SIDE_DME); }
 constexpr PageComponent DmeTabs(uint32_t tab) { return EngSetup_DmeTabRow(tab); }
@@ -63,10 +63,12 @@ const PageRecord EngDmePages[] = {
      {DmeFrame(), DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeButtons(DmeNoButtons), DmeKnobs(),
       DmeCode(DmeDeviceInterfaceFourPagePair)}},
     // GPI Input of each DME (DME1 also in the four-DME and DME1-wide layouts), H/L Set, GPI Output.
-#define DME_GPI_PAGE(ID, TITLE, PARENT, BUTTONS, LISTS, PAIR)                                              \
+#define DME_GPI_PAGE_FRAMED(FRAME, ID, TITLE, BUTTONS, LISTS, PAIR)                                       \
   {ID, {DME_DEVIF_TITLE, TITLE},                                                                            \
-   {DmeSubFrame(PARENT), DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeLists(LISTS), DmeButtons(BUTTONS), \
-    DmeKnobs(), DmeCode(PAIR)}}
+   {FRAME, DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeLists(LISTS), DmeButtons(BUTTONS), DmeKnobs(), \
+    DmeCode(PAIR)}}
+#define DME_GPI_PAGE(ID, TITLE, PARENT, BUTTONS, LISTS, PAIR) \
+  DME_GPI_PAGE_FRAMED(DmeSubFrame(PARENT), ID, TITLE, BUTTONS, LISTS, PAIR)
 #define DME_GPI_HL_PAGE(ID, TITLE, PARENT)                                                                 \
   {ID, {DME_DEVIF_TITLE, TITLE, "H/L Set"},                                                                 \
    {DmeSubFrame(PARENT), DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeLists(DmeGpiHlSetLists),      \
@@ -91,9 +93,11 @@ const PageRecord EngDmePages[] = {
     DME_GPI_PAGE(0x73440103, "DME1 GPI Output", 0x73440000, DmeGpiOut1TwoButtons, DmeGpiOutputLists,
                  DmeGpiOutputPagePair),
 #endif
-    DME_GPI_PAGE(0x73440006, "DME2 GPI Output", 0x73440000, DmeGpiOut2Buttons, DmeGpiOutputLists, DmeGpiOutputPagePair),
-    DME_GPI_PAGE(0x73440106, "DME2 GPI Output", 0x73440000, DmeGpiOut2TwoButtons, DmeGpiOutputLists,
-                 DmeGpiOutputPagePair),
+    // The DME2 GPI Output pages carry the top pages' frame row, with Device Interface as its argument.
+    DME_GPI_PAGE_FRAMED(DmeFrame(0x73440000), 0x73440006, "DME2 GPI Output", DmeGpiOut2Buttons, DmeGpiOutputLists,
+                        DmeGpiOutputPagePair),
+    DME_GPI_PAGE_FRAMED(DmeFrame(0x73440000), 0x73440106, "DME2 GPI Output", DmeGpiOut2TwoButtons, DmeGpiOutputLists,
+                        DmeGpiOutputPagePair),
 #if SW_ME_COUNT == 5
     DME_GPI_PAGE(0x73440009, "DME3 GPI Output", 0x73440000, DmeGpiOut3Buttons, DmeGpiOutputLists, DmeGpiOutputPagePair),
     DME_GPI_PAGE(0x73440012, "DME4 GPI Output", 0x73440000, DmeGpiOut4Buttons, DmeGpiOutputLists, DmeGpiOutputPagePair),

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "components/frame.h"
 #include "core/build_config.h"
 #include "core/settings.h"
 #include "kit/boxes.h"
@@ -232,6 +233,18 @@ TEST_F(DmeGpi, OutputShowsPortOneOnly) {
   EXPECT_EQ(List_GetCurrentRow(1), 0);
   Push({kOut + "@Action Type@2#0x02", kOut + "@Action Type@1#0x01,0x02"});
   EXPECT_EQ(CellOf(1, 1, 0), "Error Make");
+}
+
+// The DME2 GPI Output pages carry the top pages' frame row, with the Device Interface page as its
+// argument; every other GPI page carries the sub-page row.
+TEST_F(DmeGpi, TheDme2OutputPagesCarryTheTopFrameRow) {
+  for (uint32_t id : {0x73440006u, 0x73440106u, 0x73440004u}) {
+    const PageRecord* r = FindPage_Plain(0, id);
+    ASSERT_NE(r, nullptr) << std::hex << id;
+    EXPECT_EQ(r->comp[0].kind, KIND_FRAME);
+    EXPECT_EQ(r->comp[0].descriptor, id == 0x73440004u ? FRAME_SUB : FRAME_STD) << std::hex << id;
+    EXPECT_EQ(r->comp[0].argument, 0x73440000u);
+  }
 }
 
 TEST_F(DmeGpi, OutputNextVersionKeysActOnlyFromVersion2) {

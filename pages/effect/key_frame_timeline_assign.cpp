@@ -98,8 +98,9 @@ void FillRegionList() {
   }
   g_region_rows = rows;
   List_SetRowCount(kRegionList, rows);
-  // A knob range of 1..0 would turn the knob round; an empty list keeps 1..1.
-  NB_SetRange(kRegionKnob, 1, rows > 0 ? rows : 1);
+  // With no enabled region the range is 1..0: the knob column takes it as a reversed 0..1, and the
+  // page takes no value of it, as no row is there to select.
+  NB_SetRange(kRegionKnob, 1, rows);
 }
 
 void PostLocal(const char* item, int32_t on) {

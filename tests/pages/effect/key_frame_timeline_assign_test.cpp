@@ -101,6 +101,34 @@ TEST_F(TimelineAssignTest, TheListsShowThePriorityListAndTheEnabledRegions) {
   EXPECT_EQ(List_GetCurrentRow(2), 3);
 }
 
+TEST_F(TimelineAssignTest, WithoutAnEnabledRegionTheRegionKnobRunsOneToZeroAndReachesNothing) {
+  ASSERT_EQ(Show(KF_TIMELINE_ASSIGN_PAGE), KF_TIMELINE_ASSIGN_PAGE);
+  Tick();
+  Sent();
+  EXPECT_EQ(List_GetRowCount(2), 0);
+  const KnobObject* region = KnobWithId(2);
+  ASSERT_NE(region, nullptr);
+  EXPECT_EQ(region->minimum, 1);
+  EXPECT_EQ(region->maximum, 0);
+  const int32_t current = List_GetCurrentRow(2);
+  // The panel knob, the wheel over the knob and a touch on the empty list select no region.
+  for (int32_t v : {-1, 0, 1, 2}) DispatchMessage(LMSG_KNOBVAR, 2, v, 0, 0);
+  constexpr int32_t kSecondKnobY = 127 + 23 + 82;
+  for (int i = 0; i < 3; ++i) {
+    DispatchMessage(MSG_WHEELUP, 750, kSecondKnobY, 0, 0);
+    Tick(100);
+    DispatchMessage(MSG_WHEELDOWN, 750, kSecondKnobY, 0, 0);
+    Tick(100);
+  }
+  EXPECT_GE(region->value, 0);
+  EXPECT_LE(region->value, 1);
+  TouchRegionRow(0);
+  EXPECT_EQ(List_GetCurrentRow(2), current);
+  TouchButton(52);  // Insert: no region to insert
+  EXPECT_EQ(Column(1, 1), Texts({""}));
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(TimelineAssignTest, InsertDeleteDisplayAndDefaultEditTheTimeline) {
   ShowPage();
   // DME1 not shown, then inserted at the end: it moves there and is shown again.

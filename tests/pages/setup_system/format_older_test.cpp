@@ -2,6 +2,7 @@
 // signal format lists by model, their Execute, and the second form's FC inputs 1-8 and 9-16.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,79 @@ TEST_F(FormatOlderForms, TheSecondFormSendsOnlyFcChangesAsSixNumberLines) {
   SelectUnit(2);
   EXPECT_EQ(Inhibit(34), 1);
   EXPECT_EQ(Inhibit(35), 1);
+}
+
+// A system format change on the second form: an FC switcher sends its format with both FC input
+// groups in one FC Adjust line; the second switcher of a dual system sets the dual operation mode.
+TEST_F(FormatOlderForms, TheSecondFormSendsAnFcSwitchersFormatWithItsFcInputs) {
+  struct Case {
+    int32_t key;
+    const char* video_format;
+    const char* codes;  // FC 1, FC 2 and the system format
+    const char* dual_mode;
+  };
+  const std::string fc_adjust = "@Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#";
+  const std::string mode = "put Engineering Setup@System@System Config@System Operation Mode@PNL1#";
+  for (const Case& c : {Case{5, "25/50,1080i", "3,2,0,3,2,0,0,2,0", "Dual Simul"},
+                        Case{13, "25/50,1080p", "3,2,0,3,2,0,0,2,1", "Dual Proc"}}) {
+    SCOPED_TRACE(c.key);
+    ResetModel();
+    SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+    BoardFc[0] = BoardFc[1] = 1;
+    Show(kSecondForm);
+    SystemAt("29.97/59.94,1080i", "BB");
+    FcFormat("SWR1", "4,1,0,2,1,1");  // 480i/59.94, 720P/59.94
+    FcFormat("SWR2", "4,1,0,4,1,0");
+    SelectUnit(1);
+    ChooseSignalFormat(c.key);
+    TouchButton(54);
+    ASSERT_EQ(BoxText(), FormatRebootQuestion);
+    Sent();
+    TouchBoxKey(kYes);
+    const std::vector<std::string> puts = Puts();
+    std::vector<std::string> switchers;
+    for (const std::string& line : puts)
+      if (line.find("DME") == std::string::npos && line.find("@PNL1#") == std::string::npos) switchers.push_back(line);
+      else if (line.find("Operation Mode") != std::string::npos) switchers.push_back(line);
+    EXPECT_EQ(switchers, (std::vector<std::string>{"put Engineering Setup@System@Format@Reference@SWR1#BB",
+                                                   "put 16" + fc_adjust + c.codes,
+                                                   "put Engineering Setup@System@Format@Reference@SWR2#BB",
+                                                   "put 32" + fc_adjust + c.codes, mode + c.dual_mode}));
+    EXPECT_TRUE(Containing(puts, "Video Format@SWR").empty());
+    EXPECT_TRUE(Has(puts, std::string("put Engineering Setup@System@Format@Video Format@DME1#") + c.video_format));
+    ClosePopup(GetTopPopup());
+  }
+}
+
+// One switcher on the panel: SWR1 sets the single operation mode whatever its model; a switcher
+// without FC inputs sends its Video Format line.
+TEST_F(FormatOlderForms, TheSecondFormsOnlySwitcherSetsTheSingleOperationMode) {
+  struct Case {
+    int32_t model;
+    std::string format_line;
+  };
+  const std::string fc_adjust = "put 16@Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#";
+  for (const Case& c : {Case{512, fc_adjust + "3,2,0,3,2,0,0,2,0"},
+                        Case{4, "put Engineering Setup@System@Format@Video Format@SWR1#25/50,1080i"}}) {
+    SCOPED_TRACE(c.model);
+    ResetModel();
+    SetUnits(Units{{1}, {1}, 0, c.model});
+    BoardFc[0] = BoardFc[1] = 1;
+    Show(kSecondForm);
+    SystemAt("29.97/59.94,1080i", "BB");
+    FcFormat("SWR1", "4,1,0,2,1,1");
+    SelectUnit(1);
+    ChooseSignalFormat(5);  // 1080i/50
+    TouchButton(54);
+    Sent();
+    TouchBoxKey(kYes);
+    const std::vector<std::string> puts = Puts();
+    const std::vector<std::string> swr1 = {"put Engineering Setup@System@Format@Reference@SWR1#BB", c.format_line,
+                                           "put Engineering Setup@System@System Config@System Operation Mode@PNL1#Single Proc"};
+    auto at = std::search(puts.begin(), puts.end(), swr1.begin(), swr1.end());
+    EXPECT_NE(at, puts.end()) << ::testing::PrintToString(puts);
+    ClosePopup(GetTopPopup());
+  }
 }
 
 TEST_F(FormatOlderForms, TheSecondFormsFcTwoFollowsTheSystemAtOneThousandEightyI) {

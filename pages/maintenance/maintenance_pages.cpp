@@ -1,11 +1,16 @@
 // The page records of the maintenance, error-list and utility pages.
 #include "components/frame.h"
+#include "core/build_config.h"
 #include "core/engmenu.h"
 #include "core/page_tables.h"
 #include "pages/maintenance/board_pages.h"
 #include "pages/maintenance/maintenance/maint_pages.h"
 #include "pages/maintenance/service/engineering_menu.h"
 #include "pages/maintenance/service/secret_menu.h"
+#include "pages/setup_system/flash_editor.h"
+#include "pages/setup_system/hidden_pages.h"
+#include "pages/setup_system/screen_saver_setup.h"
+#include "pages/setup_system/video_test.h"
 
 const PageRecord MaintenancePages[] = {
     {MAINT_MAIN_PAGE, {"Maintenance", "Main"},
@@ -28,6 +33,18 @@ const PageRecord MaintenancePages[] = {
       {KIND_LIST, MaintBoardConfigLists, 0}, {KIND_PAGE_CODE, &MaintBoardConfigPagePair, 0}}},
     {MAINTENANCE_UNAVAILABLE_PAGE, {"Maintenance", "Main"},
      {{KIND_FRAME, FRAME_STD, 0}, {KIND_PAGE_CODE, &MaintenanceUnavailablePagePair, 0}}},
+    // The engineering pages that the Engineering Menu's keys open: the video test has no frame, its
+    // picture covers the screen.
+    {VIDEO_TEST_PAGE, {"Video Test"}, {{KIND_PAGE_CODE, &VideoTestPair, 0}}},
+#if SW_ME_COUNT == 5
+    {FLASH_EDITOR_PAGE, {"Flash Editor"},
+     {{KIND_FRAME, FRAME_SUB, ENGINEERING_MENU_PAGE}, {KIND_LIST, FlashEditorLists, 0},
+      {KIND_BUTTONS, FlashEditorButtons, 0}, {KIND_KNOBS, FlashEditorKnobs, 0}, {KIND_PAGE_CODE, &FlashEditorPair, 0}}},
+#endif
+    {SCREEN_SAVER_SETUP_PAGE, {"Screen Saver Setup"},
+     {{KIND_FRAME, FRAME_SUB, ENGINEERING_MENU_PAGE}, {KIND_LIST, ScreenSaverSetupLists, 0},
+      {KIND_BUTTONS, ScreenSaverSetupButtons, 0}, {KIND_KNOBS, ScreenSaverSetupKnobs, 0},
+      {KIND_PAGE_CODE, &ScreenSaverSetupPair, 0}}},
     {ENGINEERING_MENU_PAGE, {"Vexa Engineering Menu"},
      {{KIND_FRAME, FRAME_STD, 0},
       {KIND_BUTTONS, EngMenu_Buttons, 0},

@@ -1,4 +1,4 @@
-// The Flash Editor (swmenu5 only, page FLASH_EDITOR_PAGE, no record): 256 bytes of a switcher flash
+// The Flash Editor (swmenu5 only, page FLASH_EDITOR_PAGE): 256 bytes of a switcher flash
 // memory as a 16 x 16 table of hexadecimal texts; single bytes are edited, then written (Execute)
 // or taken back to the values first read (Clear).
 #pragma once

@@ -1,4 +1,4 @@
-// The screen saver setup (page SCREEN_SAVER_SETUP_PAGE, no record): the saver's pattern, speed,
+// The screen saver setup (page SCREEN_SAVER_SETUP_PAGE): the saver's pattern, speed,
 // time, its ten texts and its picture folder, and a preview start. The settings stay in the panel.
 #pragma once
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The video test (page VIDEO_TEST_PAGE, no record): video_test.bmp of the USB storage over the whole
-// screen, the pointer hidden; a touch leaves to the Secret Menu List's display test selection.
+// The video test (page VIDEO_TEST_PAGE): video_test.bmp of the USB storage over the whole screen,
+// the pointer hidden; a touch goes back to the Engineering Menu.
 #pragma once
 #include <cstdint>
 

@@ -9,7 +9,9 @@
 #include "components/list.h"
 #include "core/build_config.h"
 #include "core/storage.h"
+#include "core/pages.h"
 #include "pages/maintenance/service/engineering_menu.h"
+#include "pages/setup_system/hidden_pages.h"
 #include "tests/pages/maintenance/unit_link_harness.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/screen.h"
@@ -121,6 +123,38 @@ TEST_F(EngineeringMenu, VersionFetchesJudgeTheDataLanAndRepeatEveryFifteenSecond
   ASSERT_TRUE(RunJobs());
   EXPECT_EQ(FileCommands("Transfer@Transfer").size(), 2u);
   EXPECT_EQ(FileCommands("FM Data Port Status@SWR1").size(), 2u);
+}
+
+// The service keys open the engineering pages that no other menu reaches; a touch anywhere on the
+// video test comes back here.
+TEST_F(EngineeringMenu, ItsServiceKeysOpenTheHiddenEngineeringPages) {
+  struct Key {
+    int32_t id;
+    const char* label;
+    uint32_t page;
+  };
+  std::vector<Key> keys = {{50, "Video\nTest", VIDEO_TEST_PAGE}, {51, "Screen Saver\nSetup", SCREEN_SAVER_SETUP_PAGE}};
+  if (!build::FourMe) keys.push_back({52, "Flash\nEditor", FLASH_EDITOR_PAGE});
+  for (const Key& k : keys) {
+    SCOPED_TRACE(k.label);
+    Show(ENGINEERING_MENU_PAGE);
+    ASSERT_NE(ButtonOf(k.id), nullptr);
+    EXPECT_EQ(LabelOf(k.id), k.label);
+    TouchButton(k.id);
+    Pass();
+    EXPECT_EQ(CurrentPageId, k.page);
+  }
+  Show(ENGINEERING_MENU_PAGE);
+  TouchButton(50);
+  Pass();
+  RequestedPageId = 0;
+  Touch(400, 300);
+  EXPECT_EQ(RequestedPageId, ENGINEERING_MENU_PAGE);
+  Pass();
+  if (build::FourMe) {
+    EXPECT_EQ(ButtonOf(52), nullptr);
+    EXPECT_EQ(FindPage(FLASH_EDITOR_PAGE), nullptr);
+  }
 }
 
 TEST_F(EngineeringMenu, RebootPanelAsksFirstAndThenHandsTheRebootOn) {

@@ -1,6 +1,6 @@
-// The Flash Editor, screen saver setup and video test pages, which have no page record, built from
-// test records: the flash byte table with Clear and Execute, the screen saver settings, and the
-// video test picture with the pointer hidden.
+// The Flash Editor, screen saver setup and video test pages on records of the test's own: the flash
+// byte table with Clear and Execute, the screen saver settings, and the video test picture with the
+// pointer hidden. The Engineering Menu's keys to the programs' records are tested with that page.
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>

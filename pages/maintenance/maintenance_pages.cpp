@@ -33,9 +33,10 @@ const PageRecord MaintenancePages[] = {
       {KIND_LIST, MaintBoardConfigLists, 0}, {KIND_PAGE_CODE, &MaintBoardConfigPagePair, 0}}},
     {MAINTENANCE_UNAVAILABLE_PAGE, {"Maintenance", "Main"},
      {{KIND_FRAME, FRAME_STD, 0}, {KIND_PAGE_CODE, &MaintenanceUnavailablePagePair, 0}}},
-    // The engineering pages that the Engineering Menu's keys open: the video test has no frame, its
-    // picture covers the screen.
-    {VIDEO_TEST_PAGE, {"Video Test"}, {{KIND_PAGE_CODE, &VideoTestPair, 0}}},
+    // The engineering pages that the Engineering Menu's keys open. The video test's picture covers
+    // its frame.
+    {VIDEO_TEST_PAGE, {"Video Test"},
+     {{KIND_FRAME, FRAME_SUB, ENGINEERING_MENU_PAGE}, {KIND_PAGE_CODE, &VideoTestPair, 0}}},
 #if SW_ME_COUNT == 5
     {FLASH_EDITOR_PAGE, {"Flash Editor"},
      {{KIND_FRAME, FRAME_SUB, ENGINEERING_MENU_PAGE}, {KIND_LIST, FlashEditorLists, 0},

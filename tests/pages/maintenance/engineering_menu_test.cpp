@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/list.h"
@@ -147,6 +148,9 @@ TEST_F(EngineeringMenu, ItsServiceKeysOpenTheHiddenEngineeringPages) {
   Show(ENGINEERING_MENU_PAGE);
   TouchButton(50);
   Pass();
+  // No picture on the USB storage: black over the frame's keys too.
+  for (const auto& at : {std::pair<int32_t, int32_t>{40, 30}, {750, 570}, {400, 300}})
+    EXPECT_EQ(Probe(at.first, at.second), 0u) << at.first << "," << at.second;
   RequestedPageId = 0;
   Touch(400, 300);
   EXPECT_EQ(RequestedPageId, ENGINEERING_MENU_PAGE);

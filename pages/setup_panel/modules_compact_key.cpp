@@ -200,16 +200,15 @@ void Subscribe(const CkPage& page, const char* word) {
     for (int32_t p = 0; p < CK_POSITIONS; ++p) Net_SendCommandF("%s %s@Module Assign@%02x", word, kBase, r * 16 + p);
 }
 
-// Set and Clear address a module that exists; while the page is locked nothing can be set.
+// The list row Set takes; while the page is locked nothing can be set. Set and Clear address the
+// selected cell whether or not a module is fitted there: the server keeps the assignment.
 void UpdateButtons(CkPageState& state) {
   state.list_row = List_GetCurrentRow(1);
   if (EngSetup_PageLocked()) {
     SwButtons_Inhibit({50, 51, 49});
     return;
   }
-  const int32_t missing = PnlCompactKey_CellExists(PnlCompactKey.selected) ? 0 : 1;
-  BT_SetInhibit(49, missing);
-  BT_SetInhibit(50, missing);
+  BT_SetInhibit(49, 0);
 }
 
 void OnMeReport(const CkPage& page, CkPageState& state, const char* path, const char* value) {
@@ -251,7 +250,6 @@ void OnValue(const CkPage& page, CkPageState& state, const char* path, const cha
     OnCellReport(page, rest, value);
   }
   state.redraw_cells = 1;
-  UpdateButtons(state);
 }
 
 void OnPress(const CkPage& page, CkPageState& state, int32_t x, int32_t y) {
@@ -264,7 +262,6 @@ void OnPress(const CkPage& page, CkPageState& state, int32_t x, int32_t y) {
     PnlCompactKey.selected = cell;
     if (&page == &kMainPage) PnlCompactKey.redraw_selection = 1;
     else state.redraw_cells = 1;
-    UpdateButtons(state);
     return;
   }
 }
@@ -278,10 +275,10 @@ void OnButton(const CkPage& page, const CkPageState& state, const char* path) {
   if (EngSetup_PageLocked()) return;
   const int32_t s = PnlCompactKey.selected;
   if (std::strstr(path, "@Set")) {
-    if (!PnlCompactKey_CellExists(s) || state.list_row < 0 || state.list_row >= page.listed) return;
+    if (state.list_row < 0 || state.list_row >= page.listed) return;
     PutPair(s, page.pairs[state.list_row]);
   } else if (std::strstr(path, "@Clear")) {
-    if (PnlCompactKey_CellExists(s)) PutPair(s, page.pairs[page.listed]);
+    PutPair(s, page.pairs[page.listed]);
   } else if (std::strstr(path, "@Default")) {
     Net_SendCommandF("put %s@Module Assign@%s#%s,%s", kBase, page.default_item, "Default", "Default");
   }

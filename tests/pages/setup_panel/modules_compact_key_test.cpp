@@ -89,27 +89,31 @@ TEST_F(CompactKeyTest, SetClearAndDefaultAddressTheSelectedModule) {
   // Position 2 of a row of two modules takes no touch.
   TouchCell(2, 2);
   EXPECT_EQ(PnlCompactKey.selected, 6);
-  // A report that drops the selected module greys Set and Clear.
+  // A report that drops the selected module leaves the selection there: Set and Clear still
+  // address it.
   Unit(1, "0000000000000000");
-  EXPECT_TRUE(Greyed(49));
-  EXPECT_TRUE(Greyed(50));
-  TouchCell(2, 1);
-  EXPECT_FALSE(Greyed(49));
+  Press(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCk + "Module Assign@12#Key3,Key4"});
+  Press(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCk + "Module Assign@12#No Assign,No Assign"});
 }
 
-TEST_F(CompactKeyTest, WithoutAModuleSetAndClearAreGreyAndSendNothing) {
-  for (uint32_t page : {kAssign, kExtPort}) {
-    Show(page);
+// With no module fitted the selection stays on the page's start cell, and Set and Clear address it.
+TEST_F(CompactKeyTest, WithoutAModuleSetAndClearAddressTheStartCell) {
+  struct Case {
+    uint32_t page;
+    const char* item;
+  };
+  for (const Case& c : {Case{kAssign, "30"}, Case{kExtPort, "60"}}) {
+    Show(c.page);
+    Knob(1, 2);
     Sent();
-    EXPECT_TRUE(Greyed(49)) << std::hex << page;
-    EXPECT_TRUE(Greyed(50));
-    // The page's own handler refuses them too.
-    const std::string local = page == kAssign ? "LOCAL@" + Cfg("Compact Key Trans@") : "LOCAL@" + kCk + "Extension Port@";
-    for (const char* what : {"Set", "Clear"}) {
-      const std::string path = local + what;
-      DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path.c_str()), reinterpret_cast<intptr_t>("*"), 0, 0);
-    }
-    EXPECT_TRUE(Puts().empty());
+    EXPECT_FALSE(Greyed(49)) << std::hex << c.page;
+    EXPECT_FALSE(Greyed(50));
+    Press(49);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCk + "Module Assign@" + c.item + "#PP Key3,PP Key4"});
+    Press(50);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCk + "Module Assign@" + c.item + "#No Assign,No Assign"});
   }
 }
 

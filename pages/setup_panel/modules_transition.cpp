@@ -929,6 +929,13 @@ void OnModuleButton(const TmPage& page, const TmPageState& state, const char* pa
   }
 }
 
+// A key item of the page, "<base>@Transtype@NN@k": rest is what follows "@Transtype@".
+bool IsTranstypeItem(const TmPage& page, const char* path, const char** rest) {
+  char prefix[NET_LINE_SIZE];
+  std::snprintf(prefix, sizeof prefix, "%s@Transtype@", page.base);
+  return listener::HasPrefix(path, prefix, rest);
+}
+
 void OnModuleValue(const TmPage& page, TmPageState& state, const char* path, const char* value) {
   TransModuleModel& t = PnlTransModule;
   const char* rest = nullptr;
@@ -942,9 +949,9 @@ void OnModuleValue(const TmPage& page, TmPageState& state, const char* path, con
     if (PnlTransModule_ReadWhole("KY Unit Config row", rest, 0, TM_ROWS - 1, &n)) PnlTransModule_SetRowKind(n, value);
     CheckMe(page);
     state.redraw_me = state.redraw_keys = 1;
-  } else if ((rest = std::strstr(path, "@Transtype@")) && std::strncmp(path, page.base, std::strlen(page.base)) == 0) {
+  } else if (IsTranstypeItem(page, path, &rest)) {
     const bool mp2 = Mp2();
-    if (!PnlTransModule_ReadTranstypeItem(rest + 11, &n, &k) || n >= (mp2 ? 2 * TM_SLOTS : TM_SLOTS) || k >= page.keys) return;
+    if (!PnlTransModule_ReadTranstypeItem(rest, &n, &k) || n >= (mp2 ? 2 * TM_SLOTS : TM_SLOTS) || k >= page.keys) return;
     const int32_t bank = mp2 ? (n >= TM_SLOTS ? TM_BANK_SUB : TM_BANK_MAIN) : t.current_bank;
     for (int32_t i = 0; i < kTmRows; ++i) {
       if (Equals(value, page.functions[i].name)) {

@@ -239,6 +239,34 @@ TEST_F(TransModuleTest, Module1WithoutModulesIgnoresKeysAndButtons) {
 
 // ---- Transition Module2 and Module3 ---------------------------------------------------------------
 
+// Both pages subscribe the keys of every item index (the Sub side's too) and the rows' module types,
+// and remove exactly those again.
+TEST_F(TransModuleTest, Module2And3SubscribeTheKeysOfEveryItemIndexAndRemoveThem) {
+  struct Case {
+    uint32_t page;
+    const std::string* base;
+    size_t keys;
+  };
+  for (const Case& c : {Case{kModule2, &kTm2, 11}, Case{kModule3, &kTm3, 8}}) {
+    Show(0x73210008);
+    Sent();
+    Show(c.page);
+    const std::vector<std::string> in = Containing(Sent(), "Engineering Setup@");
+    ASSERT_GE(in.size(), 8u) << std::hex << c.page;
+    EXPECT_EQ(in[0], "read " + Cfg("M/E Assign@1st Row"));
+    EXPECT_EQ(in[6], "read " + Cfg("M/E Assign@Ext3"));
+    EXPECT_EQ(in[7], "add " + *c.base + "Transtype@00@0");
+    EXPECT_EQ(in[7 + 12 * c.keys - 1], "add " + *c.base + "Transtype@11@" + std::to_string(c.keys - 1));
+    EXPECT_EQ(in[7 + 12 * c.keys], "add " + Cfg("Compact Key Module Assign@KY Unit Config@0"));
+    EXPECT_EQ(Starting(Containing(in, "Transtype@"), "add ").size(), 12 * c.keys);
+    Show(0x73210008);
+    const std::vector<std::string> out = Starting(Containing(Sent(), "Engineering Setup@"), "remove ");
+    EXPECT_EQ(Containing(out, "Transtype@").size(), 12 * c.keys);
+    EXPECT_EQ(Containing(out, "KY Unit Config@").size(), 7u);
+    EXPECT_EQ(out.size(), 12 * c.keys + 7);
+  }
+}
+
 TEST_F(TransModuleTest, Module2SetsTheSubSideAndFollowsTypeOneModules) {
   Mp2On();
   Show(kModule2);
@@ -285,6 +313,10 @@ TEST_F(TransModuleTest, Module3TakesEightKeysAndTypeTwoModules) {
   Report(kTm3 + "Transtype@00@7", "KEY8 AUTO TRANS");
   Touch(338, 319);  // key 7
   EXPECT_EQ(PnlTransModule.current_key, 7);
+  EXPECT_TRUE(ShowsKey(315, 296, 361, 342, IMG_PSELs_on, "KEY8\nAUTO\nTRNS", 0x00DDD4, 2, 2));
+  // Only the page's own key items count: a Transtype part further down another path does not.
+  Report(kTm3 + "Spare@Transtype@00@7", "KEY1 ON");
+  Tick();
   EXPECT_TRUE(ShowsKey(315, 296, 361, 342, IMG_PSELs_on, "KEY8\nAUTO\nTRNS", 0x00DDD4, 2, 2));
   Press(51);
   const std::vector<std::string> defaults = Puts();

@@ -396,6 +396,20 @@ void ReadStatuses() {
   Net_SendCommandF("read %s", g_sig.source);
 }
 
+// The Assign/Inhibit item of sub table t.
+void TableItem(int32_t t, char (&item)[ME_PATH_SIZE]) {
+  std::snprintf(item, ME_PATH_SIZE, XPT_BASE "@Table%d Button Assign@Assign/Inhibit", t);
+}
+
+// A value of the current table's Assign/Inhibit item. Only the first table is subscribed: after the
+// bank moves to another table its buttons are not the first table's.
+bool IsCurrentTableItem(const char* path) {
+  if (!TableMode()) return false;
+  char item[ME_PATH_SIZE];
+  TableItem(g_sig.table, item);
+  return Equals(path, item);
+}
+
 void TypeOnTableAssign(const char* value) {
   char buffer[64];
   char* f[2];
@@ -417,7 +431,7 @@ void TypeOnTableAssign(const char* value) {
     }
     if (g_sig.first_table) {
       g_sig.first_table = false;
-      std::snprintf(g_sig.table_item, ME_PATH_SIZE, XPT_BASE "@Table%d Button Assign@Assign/Inhibit", t);
+      TableItem(t, g_sig.table_item);
       Net_SendCommandF("%s %s", "add", g_sig.table_item);
     }
   }
@@ -465,7 +479,7 @@ void TypeOnValue(const char* path, const char* value) {
   }
   if (Equals(path, XPT_TABLE_ASSIGN)) {
     TypeOnTableAssign(value);
-  } else if (TableMode() && Equals(path, g_sig.table_item)) {
+  } else if (IsCurrentTableItem(path)) {
     const int32_t b = PnlXpt_ParseButtonValue(g_sig.table, value);
     if (b < 1) return;
     ShowButtonRow(b);

@@ -69,11 +69,58 @@ TEST_F(XptSignalSelect, SplitWithTargetSourceSendsTheKeySignalOfTheTouchedPair) 
   EXPECT_EQ(List_GetCurrentRow(1), 19);
 }
 
+// A change of target or of Video makes the target's status row current and sends its choice at
+// once; the column that is not being chosen is greyed.
+TEST_F(XptSignalSelect, TargetAndVideoSendTheChoiceOfTheNewTargetsStatusRow) {
+  AllPageDisplayOn = 1;
+  KeySignalSide = 0;
+  Handled().clear();
+  Show(kSignalSelect);
+  // Video is kept for the whole run: the page shows it at entry.
+  const bool video = Has(LocalPosts(), "LOCAL@FillSource@Video#true");
+  const std::string pair8 = video ? "8" : "8,KeySrc", other8 = video ? "8,KeySrc" : "8";
+  Report("M/E-1@Key3@Type@Key Source", "Split");
+  Report({{"M/E-1@Status@Xpt Assign@K3F", "5"}, {"M/E-1@Status@Xpt Assign@K3S", "8,KeySrc"}});
+  EXPECT_TRUE(Greyed(51));
+  Sent();
+  Handled().clear();
+
+  TouchButton(50);
+  EXPECT_EQ(KeySignalSide, 1);
+  EXPECT_EQ(List_GetCurrentRow(1), 7);
+  EXPECT_EQ(Attr(1, 30, 2) & 1, 1);
+  EXPECT_EQ(Attr(1, 30, 3) & 1, 0);
+  EXPECT_FALSE(Greyed(51));
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@FillSource@Assign#Source"));
+  EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3S#" + pair8,
+                                                  "read M/E-1@Status@Xpt Assign@K3S"}));
+  // Video over and back: each press sends the source row's choice.
+  for (const std::string& sent : {other8, pair8}) {
+    TouchButton(51);
+    EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3S#" + sent,
+                                                    "read M/E-1@Status@Xpt Assign@K3S"}));
+  }
+
+  TouchButton(49);
+  EXPECT_EQ(KeySignalSide, 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 4);
+  EXPECT_EQ(Attr(1, 30, 3) & 1, 1);
+  EXPECT_EQ(Attr(1, 30, 2) & 1, 0);
+  EXPECT_TRUE(Greyed(51));
+  EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3F#5",
+                                                  "read M/E-1@Status@Xpt Assign@K3F"}));
+  // The target in force does nothing.
+  TouchButton(49);
+  EXPECT_TRUE(XptLines().empty());
+}
+
 TEST_F(XptSignalSelect, SelfGreysTheSourceColumnAndSendsOnlyTheFill) {
   AllPageDisplayOn = 1;
   KeySignalSide = 1;
   Show(kSignalSelect);
   Report("M/E-1@Key3@Type@Key Source", "Self");
+  // The current row is kept for the whole run: start away from the rows touched below.
+  Knob(1, 1);
   EXPECT_EQ(Attr(1, 30, 3) & 1, 1);
   EXPECT_EQ(Attr(1, 30, 2) & 1, 0);
   EXPECT_TRUE(Greyed(49));
@@ -100,6 +147,12 @@ TEST_F(XptSignalSelect, TableModeSetsThePairOfTheChosenButton) {
                                                   "read M/E-1@Status@Xpt Assign@K3S"}));
   Report(Xpt("Table2 Button Assign@Assign/Inhibit"), "5,40,false");
   EXPECT_EQ(CellOf(1, 1, 4), "40");
+  // Once the bank has moved to table 3, the first table's values are not table 3's buttons.
+  Report(Xpt("Table Assign"), "M/E-1,Sub 3");
+  Report(Xpt("Table2 Button Assign@Assign/Inhibit"), "6,41,true");
+  EXPECT_EQ(PnlXpt.buttons[3][6].pair, 0);
+  EXPECT_EQ(PnlXpt.buttons[3][6].inhibit, 0);
+  Report(Xpt("Table Assign"), "M/E-1,Sub 2");
   // A status of pair 40 makes the button that selects it current.
   TouchTypeRow(4);
   Report({{"M/E-1@Status@Xpt Assign@K3F", "40"}, {"M/E-1@Status@Xpt Assign@K3S", "40"}});

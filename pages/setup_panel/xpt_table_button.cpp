@@ -280,7 +280,8 @@ const ListRecord XptTableButtonLists[] = {
 
 const ButtonRecord XptTableButtonButtons[] = {
     PnlButton(33, BT_JUMP, "Main,\nV/K Pair\nAssign", nullptr, "#73220005"),
-    PnlButton(34, BT_JUMP, build::FourMe ? "Src Name/\nSrc Color" : "Src Name/\nLCD Color", nullptr, "#73220006"),
+    // swmenu4 titles the page "Src Name/Src Color"; this jump keeps the name it has in swmenu5.
+    PnlButton(34, BT_JUMP, "Src Name/\nLCD Color", nullptr, "#73220006"),
     PnlButton(35, BT_MOMENTARY, "Set", kEditCaption, "LOCAL@Sub@Editing Xpt Assign@Overwrite#*"),
     PnlButton(36, BT_MOMENTARY, "Insert", kEditCaption, "LOCAL@Sub@Editing Xpt Assign@Insert#*"),
     PnlButton(37, BT_MOMENTARY, "Delete", kEditCaption, "LOCAL@Sub@Editing Xpt Assign@Delete#*"),

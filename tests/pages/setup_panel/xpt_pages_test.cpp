@@ -150,6 +150,9 @@ TEST_F(XptPages, MixerEntryBandsTheRowsOfItsRowWidthWhateverTheShiftStates) {
 
 TEST_F(XptPages, TableButtonAssignOpensItsSubTableAndFollowsTheButtonAndTheTableKnob) {
   Show(kTableButton);
+  // Both programs label the jump to the source names alike.
+  ASSERT_NE(ButtonOf(34), nullptr);
+  EXPECT_STREQ(ButtonOf(34)->label, "Src Name/\nLCD Color");
   const std::vector<std::string> entry = Sent();
   EXPECT_TRUE(Has(entry, "put " + Xpt("Button Enable#true")));
   EXPECT_TRUE(Has(entry, "add " + Xpt("Table1 Button Assign@Assign/Inhibit")));

@@ -116,6 +116,36 @@ TEST_F(KeyControlTest, ButtonAssignAddressesThePickedKeyerAndLabelsItsKeys) {
   EXPECT_EQ(Starting(Containing(Sent(), kKeys), "remove ").size(), 30u);
 }
 
+// Opened before any KY Unit Config report settled the module, Button Assign asks for them itself
+// and takes the first key control module that one reports.
+TEST_F(KeyControlTest, ButtonAssignSettlesAnUndecidedModuleOnTheFirstKeyControlModule) {
+  Show(kKeyControl);
+  ASSERT_EQ(PnlKeyControl.module, -1);
+  Sent();
+  Show(kButtonAssign);
+  std::vector<std::string> in = Containing(Sent(), "Engineering Setup@");
+  EXPECT_EQ(Starting(Containing(in, "KY Unit Config@"), "add ").size(), 7u);
+  EXPECT_TRUE(Containing(in, kKeys).empty());
+  for (int32_t id : {52, 53, 54}) EXPECT_TRUE(Greyed(id)) << id;
+
+  Unit(1, "1400000000000000");
+  EXPECT_EQ(PnlKeyControl.module, -1);
+  Unit(2, "1700000000000000");
+  EXPECT_EQ(PnlKeyControl.module, 1);
+  in = Containing(Sent(), kKeys);
+  ASSERT_EQ(in.size(), 30u);
+  EXPECT_EQ(in[0], "add " + kKeys + "Keyer1 Common@1");
+  for (int32_t id : {52, 53, 54}) EXPECT_FALSE(Greyed(id)) << id;
+  // The page is drawn again undimmed.
+  EXPECT_TRUE(ShowsTextOver(216, 506, "1st Module", 3, 0xFFFFFF, 0x100E18));
+  EXPECT_TRUE(ShowsKey(112, 93, 158, 139, IMG_PSELs_on, "", 0x00DDD4, 2, 2, 2, 1));
+
+  Show(0x73210008);
+  const std::vector<std::string> out = Starting(Containing(Sent(), "Engineering Setup@"), "remove ");
+  EXPECT_EQ(Containing(out, "KY Unit Config@").size(), 7u);
+  EXPECT_EQ(Containing(out, kKeys).size(), 30u);
+}
+
 TEST_F(KeyControlTest, WithoutMp2SubTransitionIsNotOfferedNorShown) {
   Model(256);
   Show(kKeyControl);

@@ -45,15 +45,15 @@ TEST_F(FrameScreen, BuiltPagesKeepTheirScreenPixelForPixel) {
     const char* every_item;  // pushed for every item the page subscribed, or null
     std::vector<std::string> values;  // pushed by the server once the page is up, after those
   } cases[] = {  // in this order: the Prev and Back keys of each page show the one before it
-      {"Home", 0x00110000, 0x45BA433404E15B68ull, 0xCA24AAC60CD31B53ull, nullptr, {}},
-      {"M/E key", 0x11110000, 0xD4D541608CA8A93Dull, 0x7FF2955C29135B63ull, nullptr,
+      {"Home", 0x00110000, 0x9921766DD312E9F6ull, 0x8A1E34BEC8C9B25Eull, nullptr, {}},
+      {"M/E key", 0x11110000, 0x87BB17BD1698C03Full, 0x6BAF21393FED2853ull, nullptr,
        {"M/E-1@Key1@Type@Key Type#Chroma", "M/E-1@Key1@Type@Key Invert#true",
         "M/E-1@Key1@Edge@Edge#Border", "M/E-1@Key1@Main Mask@Mask Type#Box",
         "M/E-1@Wipe@Main Pattern@Pattern#12"}},
-      {"status", 0x33110000, 0x00006CAEE1EBE435ull, 0xC6A20CF92B360A3Dull, "Cut",
+      {"status", 0x33110000, 0x67F6A5891238786Eull, 0xAAD6589D37D519EAull, "Cut",
        {"M/E-1@Key1@Processed Key@DME Status#10FFFFFF20FFFF50 129",
         "M/E-2@Misc@Transition@Transition Type#DME Wipe"}},
-      {"setup", 0x73110000, 0xDDDFB79C87F569B4ull, 0x7A2A97952B7DCF11ull, nullptr, {}},
+      {"setup", 0x73110000, 0x60F9A555CA5CC3AEull, 0xB75E236C112EAE07ull, nullptr, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.family);

@@ -32,12 +32,12 @@ RgbColor PixelOf(SDL_Surface* s, int x, int y) {
   return (static_cast<RgbColor>(r) << 16) | (g << 8) | b;
 }
 
-// True when the surface has the manifest's size, centre colour and border colour.
+// True when the surface has the manifest's size, its colour at the probe point and at the
+// top-left corner.
 bool MatchesManifest(SDL_Surface* s, const std::string& name) {
   const GraphicsManifestEntry* e = FindInManifest(name);
   if (!s || !e) return false;
-  return s->w == e->w && s->h == e->h && PixelOf(s, e->w / 2, e->h / 2) == e->probe &&
-         PixelOf(s, 0, 0) == e->border;
+  return s->w == e->w && s->h == e->h && PixelOf(s, e->px, e->py) == e->probe && PixelOf(s, 0, 0) == e->border;
 }
 
 int32_t LE32(const std::string& bytes, size_t at) {
@@ -111,9 +111,10 @@ TEST(GraphicsLoader, LoadsEveryImageInTheDisplayFormat) {
   EXPECT_EQ(Graphics_Pattern(4000), nullptr);
   EXPECT_EQ(Graphics_Pattern(-5), nullptr);
 
-  // Blitting an image leaves its centre colour on the screen, so a probe tells which was drawn.
+  // Blitting an image leaves its probe colour on the screen, so a probe tells which was drawn.
   Blit_Surface(100, 100, Graphics_Image(IMG_SB_up_on));
-  EXPECT_EQ(Probe(100 + 20, 100 + 20), FindInManifest("SB_up_on")->probe);
+  const GraphicsManifestEntry* up = FindInManifest("SB_up_on");
+  EXPECT_EQ(Probe(100 + up->px, 100 + up->py), up->probe);
   EXPECT_NE(FindInManifest("SB_up_on")->probe, FindInManifest("SB_up_off")->probe);
 }
 

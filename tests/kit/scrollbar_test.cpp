@@ -33,10 +33,12 @@ int32_t RecordSel(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
   return 0;
 }
 
-RgbColor ProbeOf(const char* name) {
+// Whether the screen shows the arrow picture with its top-left at (x0, y0): its probe colour at its
+// probe point.
+bool Shows(const char* name, int32_t x0, int32_t y0) {
   for (const GraphicsManifestEntry& e : GraphicsManifest)
-    if (std::strcmp(e.name, name) == 0) return e.probe;
-  return 0xFFFFFFFF;
+    if (std::strcmp(e.name, name) == 0) return Probe(x0 + e.px, y0 + e.py) == e.probe;
+  return false;
 }
 
 constexpr int32_t kX = 600, kY = 100, kH = 281;  // track y 140..340: span 200
@@ -92,8 +94,8 @@ TEST_F(ScrollBarTest, TrackAndWidenedThumbAreDrawnAtTheTick) {
   EXPECT_EQ(CountColour(kX, kTrackY0, kX + 45, t0 - 1, 0x003241), 46 * 92);
   EXPECT_EQ(CountColour(kX, t1 + 1, kX + 45, kTrackY1, 0x003241), 46 * (kTrackY1 - t1));
   EXPECT_EQ(CountColour(kX + 45, t0, kX + 45, t1, 0x003241), t1 - t0 + 1);
-  EXPECT_EQ(Probe(kX + 20, kY + 20), ProbeOf("SB_up_off"));
-  EXPECT_EQ(Probe(kX + 20, kY + kH - 20), ProbeOf("SB_dw_off"));
+  EXPECT_TRUE(Shows("SB_up_off", kX, kY));
+  EXPECT_TRUE(Shows("SB_dw_off", kX, kY + kH - 40));
   bool track_shown = false;
   for (const UpdateRect& r : updates.Rects()) track_shown |= r == UpdateRect{kX, kTrackY0, 46, 201};
   EXPECT_TRUE(track_shown);
@@ -141,7 +143,7 @@ TEST_F(ScrollBarTest, HeldArrowRepeatsAndStopsAtTheRelease) {
   g_now = 0;
   Press(kX + 5, kY + 5);
   Tick(10);
-  EXPECT_EQ(Probe(kX + 20, kY + 20), ProbeOf("SB_up_on"));
+  EXPECT_TRUE(Shows("SB_up_on", kX, kY));
   while (g_now < 420) Tick(10);
   Release(kX + 5, kY + 5);
   while (g_now < 600) Tick(10);
@@ -151,7 +153,7 @@ TEST_F(ScrollBarTest, HeldArrowRepeatsAndStopsAtTheRelease) {
     times.push_back(s.at_ms);
   }
   EXPECT_EQ(times, (std::vector<int32_t>{0, 300, 350, 400}));
-  EXPECT_EQ(Probe(kX + 20, kY + 20), ProbeOf("SB_up_off"));
+  EXPECT_TRUE(Shows("SB_up_off", kX, kY));
 }
 
 TEST_F(ScrollBarTest, TwoBarsShareOneTimer) {
@@ -182,12 +184,12 @@ TEST_F(ScrollBarTest, SkipFlagSuppressesOneArrowDrawing) {
   Press(kX + 5, kY + 5);
   Tick(10);
   EXPECT_EQ(sels_.size(), 1u);
-  EXPECT_EQ(Probe(kX + 20, kY + 20), ProbeOf("SB_up_off"));
+  EXPECT_TRUE(Shows("SB_up_off", kX, kY));
   Release(kX + 5, kY + 5);
   Tick(10);
   Press(kX + 5, kY + 5);  // the flag was used up: this press shows the held arrow
   Tick(10);
-  EXPECT_EQ(Probe(kX + 20, kY + 20), ProbeOf("SB_up_on"));
+  EXPECT_TRUE(Shows("SB_up_on", kX, kY));
 }
 
 TEST_F(ScrollBarTest, BarNumbersOutsideTheFourAreRefused) {

@@ -1,26 +1,29 @@
-// Writing the widget images, the pattern pictures and the manifest that tests read.
+// The pattern pictures' colours, the manifest header of what was written and the contact sheet.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "tools/assetgen/fonts.h"
+#include "tools/assetgen/paint.h"
+
 struct ManifestEntry {
-  std::string name;   // "BACK_off", "ptn/12", "ptn/1101e"
+  std::string name;    // "BACK_off", "ptn/12", "ptn/1101e"
   int32_t w, h;
-  uint32_t probe;     // 0xRRGGBB of the centre pixel
-  uint32_t border;    // 0xRRGGBB of the 1-px border
+  int32_t px, py;      // the probe point: a body pixel
+  uint32_t probe;      // 0xRRGGBB at the probe point, no other picture's
+  uint32_t border;     // 0xRRGGBB of the top-left pixel
 };
 
-// A w x h picture: a flat body, a 1-px border and optionally a number in the top-left corner.
-// Written as an uncompressed 24-bit BMP; false when the file cannot be written.
-bool WritePicture(const std::string& path, int32_t w, int32_t h, uint32_t body, uint32_t border,
-                  int32_t number);
-
-// Body and border colours: by state from the name, distinct per image index.
-uint32_t NamedBody(const std::string& name, int32_t index);
-uint32_t NamedBorder(const std::string& name);
 // Pattern n's body; variant 0 for the regular picture, 'e' or 'm' for the alternates.
 uint32_t PatternBody(int32_t n, char variant);
 uint32_t PatternBorder(char variant);
 
 bool WriteManifest(const std::string& path, const std::vector<ManifestEntry>& entries);
+
+// One picture of every given picture with its name under it, in rows.
+struct SheetItem {
+  std::string name;
+  const Canvas* picture;
+};
+bool WriteContactSheet(const std::string& path, const std::vector<SheetItem>& items, const FontFiles& fonts);

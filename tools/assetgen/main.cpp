@@ -1,5 +1,6 @@
 // The asset generator: writes font.dat, font_ofs.dat, every widget image and pattern picture under
-// graphics/, the fixed-width fixture fonts and the manifest header into one output folder.
+// graphics/, the fixed-width fixture fonts, the manifest header and the contact sheet of the widget
+// pictures (contact_sheet.bmp) into one output folder.
 // Usage: sw_assetgen <output folder> <TrueType face>
 #include <sys/stat.h>
 
@@ -11,6 +12,8 @@
 #include "tools/assetgen/fonts.h"
 #include "tools/assetgen/image_table.h"
 #include "tools/assetgen/images.h"
+#include "tools/assetgen/paint.h"
+#include "tools/assetgen/widgets.h"
 
 namespace {
 
@@ -58,29 +61,52 @@ int main(int argc, char** argv) {
   std::vector<std::string> names(std::begin(kLoaderNames), std::end(kLoaderNames));
   for (const std::string& extra : ExtraImageNames()) names.push_back(extra);
 
+  // The pattern pictures keep their own colour scheme; no widget picture takes one of them.
+  BodyColours bodies;
+  for (int32_t n = 0; n < PatternCount; ++n) bodies.Reserve(PatternBody(n, 0));
+  for (int32_t n : AlternatePatterns())
+    for (char variant : {'e', 'm'}) bodies.Reserve(PatternBody(n, variant));
+
   std::vector<ManifestEntry> manifest;
-  for (size_t i = 0; i < names.size(); ++i) {
-    const std::string& name = names[i];
+  std::vector<WidgetPicture> widgets;
+  widgets.reserve(names.size());
+  for (const std::string& name : names) {
     const ImageSize size = ImageSizeOf(name);
     if (size.w <= 0 || size.h <= 0) return Fail("no size for the image " + name);
-    const uint32_t body = NamedBody(name, static_cast<int32_t>(i));
-    const uint32_t border = NamedBorder(name);
-    if (!WritePicture(graphics + "/" + name + ".bmp", size.w, size.h, body, border, -1))
-      return Fail("cannot write " + name);
-    manifest.push_back({name, size.w, size.h, body, border});
+    WidgetPicture picture{Canvas(1, 1, 0), 0, 0};
+    if (!Widget_Draw(name, size.w, size.h, fonts, bodies, &picture))
+      return Fail("no body colour of its own is left for " + name);
+    if (!Paint_WriteBmp(graphics + "/" + name + ".bmp", picture.canvas)) return Fail("cannot write " + name);
+    manifest.push_back({name, size.w, size.h, picture.probe_x, picture.probe_y,
+                        picture.canvas.At(picture.probe_x, picture.probe_y), picture.canvas.At(0, 0)});
+    widgets.push_back(std::move(picture));
   }
 
+  // The contact sheet shows every widget picture and, of the patterns, a regular one and an
+  // alternate of each build.
+  const int32_t kSheetPattern = AlternatePatterns().front();
+  std::vector<WidgetPicture> sheet_patterns;
   auto write_pattern = [&](int32_t n, char variant) {
     const std::string name = "ptn/" + std::to_string(n) + (variant ? std::string(1, variant) : "");
-    const uint32_t body = PatternBody(n, variant), border = PatternBorder(variant);
-    manifest.push_back({name, PatternW, PatternH, body, border});
-    return WritePicture(graphics + "/" + name + ".bmp", PatternW, PatternH, body, border, n);
+    WidgetPicture p = Pattern_Draw(n, variant, PatternW, PatternH, PatternBody(n, variant), PatternBorder(variant), fonts);
+    manifest.push_back({name, PatternW, PatternH, p.probe_x, p.probe_y, p.canvas.At(p.probe_x, p.probe_y),
+                        p.canvas.At(0, 0)});
+    const bool ok = Paint_WriteBmp(graphics + "/" + name + ".bmp", p.canvas);
+    if (n == kSheetPattern) sheet_patterns.push_back(std::move(p));
+    return ok;
   };
   for (int32_t n = 0; n < PatternCount; ++n)
     if (!write_pattern(n, 0)) return Fail("cannot write pattern " + std::to_string(n));
   for (int32_t n : AlternatePatterns())
     if (!write_pattern(n, 'e') || !write_pattern(n, 'm'))
       return Fail("cannot write alternate pattern " + std::to_string(n));
+
+  std::vector<SheetItem> sheet;
+  for (size_t i = 0; i < names.size(); ++i) sheet.push_back({names[i], &widgets[i].canvas});
+  const char* const kSheetVariants[] = {"", "e", "m"};
+  for (size_t i = 0; i < sheet_patterns.size(); ++i)
+    sheet.push_back({"ptn/" + std::to_string(kSheetPattern) + kSheetVariants[i], &sheet_patterns[i].canvas});
+  if (!WriteContactSheet(out + "/contact_sheet.bmp", sheet, fonts)) return Fail("cannot write the contact sheet");
 
   if (!WriteManifest(out + "/graphics_manifest.h", manifest)) return Fail("cannot write the manifest");
   std::printf("assetgen: %zu pictures written to %s\n", manifest.size(), graphics.c_str());

@@ -101,7 +101,7 @@ TEST_F(KeyBoxesTest, TheTypeBoxByKeyType) {
     SDL_Surface* picture = nullptr;
     if (c.picture) {
       picture = Graphics_Pattern(std::atoi(c.picture + 4));
-      EXPECT_EQ(Probe(150, 118), PictureProbe(c.picture));
+      EXPECT_EQ(AtProbePoint(c.picture, 120, 95), PictureProbe(c.picture));
       EXPECT_EQ(Probe(120, 95), Picture(c.picture)->border);
     }
     EXPECT_TRUE(LooksLike(BoxOf(kType), [&](const STBox* s) {
@@ -175,7 +175,7 @@ TEST_F(KeyBoxesTest, TheEdgePictureFollowsTheEdgeTypeAndItsAngle) {
       lines.push_back(std::string("M/E-2@Key3@Edge@Edge@") + c.position_item + "@Position#" + c.angle);
     PushAll(lines);
     Tick();
-    EXPECT_EQ(Probe(350, 118), PictureProbe(c.picture));
+    EXPECT_EQ(AtProbePoint(c.picture, 320, 95), PictureProbe(c.picture));
     EXPECT_EQ(Probe(320, 95), Picture(c.picture)->border);
   }
 }
@@ -290,7 +290,7 @@ TEST_F(KeyBoxesTest, MaskBoxesWithAPatternAndTheirOffState) {
     ST_DrawDim(s, 0);
   }));
   // A Sub Mask of type "null" is drawn, then darkened below its title.
-  EXPECT_EQ(Probe(550, 118), Dimmed(PictureProbe("ptn/12")));
+  EXPECT_EQ(AtProbePoint("ptn/12", 520, 95), Dimmed(PictureProbe("ptn/12")));
   EXPECT_TRUE(LooksLike(BoxOf(kSubMask), [](const STBox* s) {
     ST_DrawFrame(s, 0, "Sub Mask");
     ST_DrawCenterImage(s, Graphics_Pattern(12), nullptr);
@@ -381,7 +381,7 @@ TEST_F(KeyBoxesTest, SwMenu4RefusesTheEdgeBoxOfAKeyWithoutProcessedKeyPages) {
   GiveKeyProcessedKeyPages(1);
   Push("M/E-2@Key3@Edge@Edge#Outline");
   Tick();
-  EXPECT_EQ(Probe(350, 118), PictureProbe("edge_outline"));
+  EXPECT_EQ(AtProbePoint("edge_outline", 320, 95), PictureProbe("edge_outline"));
   Press(350, 120);
   EXPECT_EQ(RequestedPageId, 0x12320000u);
   GiveKeyProcessedKeyPages(0);

@@ -79,7 +79,8 @@ TEST_F(KeyTransitionBoxesTest, TheOnTransitionBoxShowsTheTypeAndItsRate) {
     PushAll(c.values);
     Tick();
     if (c.picture) {
-      EXPECT_EQ(Probe(450, 208), PictureProbe("ptn/" + std::to_string(c.picture)));
+      const std::string picture = "ptn/" + std::to_string(c.picture);
+      EXPECT_EQ(AtProbePoint(picture, 420, 185), PictureProbe(picture));
     }
     EXPECT_TRUE(LooksLike(BoxOf(kOnTrans), [&](const STBox* s) {
       ST_DrawFrame(s, 0, "On Trans");

@@ -59,7 +59,7 @@ TEST_F(MeMiscBoxesTest, TheTransitionBoxShowsTypeRateClipOrNothing) {
   PushAll({type + "Wipe#true", type + "Wipe@Transition Rate#45", "M/E-2@Wipe@Main Pattern@Pattern#7021",
            display + "Timecode"});
   Tick();
-  EXPECT_EQ(Probe(150, 118), PictureProbe("ptn/1021"));
+  EXPECT_EQ(AtProbePoint("ptn/1021", 120, 95), PictureProbe("ptn/1021"));
   EXPECT_TRUE(DrawnAs(RectAt(100), [&] {
     ST_DrawFrame(&box, 1, "Transition");
     ST_DrawCenterImage(&box, Graphics_Pattern(1021), nullptr);

@@ -195,11 +195,19 @@ class StatusHarness : public page_test::ScreenServerTest {
       if (name == e.name) return &e;
     return nullptr;
   }
-  // The centre colour of a pattern picture or a named image, as the generator made it.
+  // The body colour of a pattern picture or a named image, as the generator made it (no other
+  // picture has it).
   static RgbColor PictureProbe(const std::string& name) {
     const GraphicsManifestEntry* e = Picture(name);
     EXPECT_NE(e, nullptr) << name;
     return e ? e->probe : 0xFFFFFFFF;
+  }
+  // The screen colour at the probe point of that picture placed with its top-left at (x0, y0),
+  // clear of its number or symbol.
+  static RgbColor AtProbePoint(const std::string& name, int32_t x0, int32_t y0) {
+    const GraphicsManifestEntry* e = Picture(name);
+    EXPECT_NE(e, nullptr) << name;
+    return e ? Probe(x0 + e->px, y0 + e->py) : 0xFFFFFFFF;
   }
 
   // Draws the expected look on a scratch box of the same size in a free part of the screen and

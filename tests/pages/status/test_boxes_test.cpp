@@ -63,10 +63,10 @@ TEST_F(StatusStylePageTest, EnteringLoadsThePicturesAndPostsTheSettings) {
   DispatchMessage(LMSG_KNOBVAR, 1, 200, 1, 0);
   Tick();
   EXPECT_EQ(StatusStyle.red, 200);
-  EXPECT_EQ(Probe(150, 208), PictureProbe("tst_image"));   // Image1 at 100,165
-  EXPECT_EQ(Probe(450, 118), PictureProbe("ptn/1"));       // Image2 at 400,75
-  EXPECT_EQ(Probe(550, 118), PictureProbe("ptn/1005"));
-  EXPECT_EQ(Probe(650, 118), PictureProbe("ptn/1101"));
+  EXPECT_EQ(AtProbePoint("tst_image", 120, 185), PictureProbe("tst_image"));  // Image1 at 100,165
+  EXPECT_EQ(AtProbePoint("ptn/1", 420, 95), PictureProbe("ptn/1"));  // Image2 at 400,75
+  EXPECT_EQ(AtProbePoint("ptn/1005", 520, 95), PictureProbe("ptn/1005"));
+  EXPECT_EQ(AtProbePoint("ptn/1101", 620, 95), PictureProbe("ptn/1101"));
   const STBox values = {1, 300, 75, 399, 164};
   StatusRowTable t = {};
   t.n = 4;

@@ -87,7 +87,7 @@ TEST_F(WipeBoxesTest, PatternBoxesShowThePictureAndItsNumber) {
   PushAll({"M/E-1@Wipe@Main Pattern@Pattern#12", "M/E-1@Wipe@Sub Pattern@Pattern#5",
            "M/E-1@Wipe@Pattern Mix@Pattern Mix#null"});
   Tick();
-  EXPECT_EQ(Probe(150, 118), PictureProbe("ptn/12"));
+  EXPECT_EQ(AtProbePoint("ptn/12", 120, 95), PictureProbe("ptn/12"));
   EXPECT_TRUE(LooksLike(BoxOf(kMainPattern), [](const STBox* s) {
     ST_DrawFrame(s, 0, "Main Pattern");
     ST_DrawCenterImage(s, Graphics_Pattern(12), nullptr);
@@ -137,7 +137,7 @@ TEST_F(WipeBoxesTest, TheEdgeBoxDarkensOnlyItsSplitLabelWhileSplitIsOff) {
   Show(pages_.me1_wipe_edge);
   PushAll({"M/E-1@Wipe@Edge/Direction@Edge#Soft Border", "M/E-1@Wipe@Edge/Direction@Split#false"});
   Tick();
-  EXPECT_EQ(Probe(350, 208), PictureProbe("edge_soft_border_02"));
+  EXPECT_EQ(AtProbePoint("edge_soft_border_02", 320, 185), PictureProbe("edge_soft_border_02"));
   EXPECT_TRUE(LooksLike(BoxOf(kEdge), [](const STBox* s) {
     ST_DrawFrame(s, 1, "Edge");
     ST_DrawCenterImage(s, Graphics_Image(IMG_edge_soft_border_02), nullptr);
@@ -154,7 +154,7 @@ TEST_F(WipeBoxesTest, TheEdgeBoxDarkensOnlyItsSplitLabelWhileSplitIsOff) {
     SCOPED_TRACE(c.edge);
     PushAll({std::string("M/E-1@Wipe@Edge/Direction@Edge#") + c.edge, "M/E-1@Wipe@Edge/Direction@Split#true"});
     Tick();
-    EXPECT_EQ(Probe(350, 208), PictureProbe(c.picture));
+    EXPECT_EQ(AtProbePoint(c.picture, 320, 185), PictureProbe(c.picture));
     EXPECT_TRUE(LooksLike(BoxOf(kEdge), [&](const STBox* s) {
       ST_DrawFrame(s, 1, "Edge");
       ST_DrawCenterImage(s, Graphics_Image(c.id), nullptr);

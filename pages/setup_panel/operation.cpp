@@ -110,15 +110,33 @@ constexpr int32_t kTallyRow = 0;
 constexpr const char* kSourceDestName = PNL_OPERATION "@Source/Dest Name";
 constexpr const char* kSBusTypeNo = "S-Bus Type+No.";
 
+#define PNL_TRANS_RATE_ROW {"Trans Rate Display", PNL_OPERATION "@Trans Rate Display", PNL_CUT, 11, 0}
+#define PNL_SOURCE_DEST_ROW {"Source/Dest Name", nullptr, PNL_OWN, 17, 0}
+#define PNL_NAME_DISPLAY_ROW {"Name Display Mode", PNL_OPERATION "@Name Display Mode", PNL_CUT, 15, 0}
+#if SW_ME_COUNT == 5
 const PnlSettingRow kOperationRows[] = {
     {"Button Tally", nullptr, PNL_OWN, 11, 0},
     {"Key Row Mode", PNL_KEY_ROW_MODE, PNL_CUT, 15, 0},
-    {"Trans Rate Display", PNL_OPERATION "@Trans Rate Display", PNL_CUT, 11, 0},
-    {"Source/Dest Name", nullptr, PNL_OWN, 17, 0},
-    {"Name Display Mode", PNL_OPERATION "@Name Display Mode", PNL_CUT, 15, 0},
+    PNL_TRANS_RATE_ROW,
+    PNL_SOURCE_DEST_ROW,
+    PNL_NAME_DISPLAY_ROW,
     {"Main Split Fader", PNL_OPERATION "@Main Split Fader", PNL_CUT, 7, 0},
 };
-constexpr int32_t kOperationRowCount = build::FourMe ? 4 : 6;
+constexpr int32_t kSourceDestRow = 3;
+#else
+// swmenu4's panel has no key row mode or main split fader to show: four rows.
+const PnlSettingRow kOperationRows[] = {
+    {"Button Tally", nullptr, PNL_OWN, 11, 0},
+    PNL_TRANS_RATE_ROW,
+    PNL_SOURCE_DEST_ROW,
+    PNL_NAME_DISPLAY_ROW,
+};
+constexpr int32_t kSourceDestRow = 2;
+#endif
+#undef PNL_TRANS_RATE_ROW
+#undef PNL_SOURCE_DEST_ROW
+#undef PNL_NAME_DISPLAY_ROW
+constexpr int32_t kOperationRowCount = sizeof kOperationRows / sizeof kOperationRows[0];
 const char* const kOperationAdds[] = {PNL_BUTTON_TALLY, PNL_TALLY_TYPE, PNL_KEY_ROW_MODE, nullptr};
 const int32_t kOperationLocked[] = {19, 20, 21, 33, 34, 35, 36, 37, 38, 52, 53, 0};
 char g_operation_texts[PNL_SETTING_ROWS][PNL_SETTING_SIZE];
@@ -154,7 +172,7 @@ int32_t OperationProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t)
   if (sw::Equals(path, kSourceDestName)) {
     char cut[18];
     SafeStrCopy(cut, sw::Equals(value, kSBusTypeNo) ? "S-Bus Type+Num" : value, sizeof cut);
-    PnlSettings_Show(kOperation, 3, cut);
+    PnlSettings_Show(kOperation, kSourceDestRow, cut);
     return 0;
   }
   PnlSettings_OnValue(kOperation, path, value);

@@ -24,9 +24,15 @@ TEST_F(PanelOperation, EntrySubscribesTallyAndKeyRowAndRowZeroShowsTheTally) {
   const std::vector<std::string> sent = Sent();
   for (const char* item : {"Button Tally", "Button Tally@Tally Type", "Key Row Operation@Key Row Mode"})
     EXPECT_TRUE(Has(sent, "add " + Op(item))) << item;
-  EXPECT_EQ(List_GetRowCount(1), build::FourMe ? 4 : 6);
-  EXPECT_EQ(CellOf(1, 0, 0), "Button Tally");
-  EXPECT_EQ(CellOf(1, 0, 3), "Source/Dest Name");
+  // swmenu4 shows neither the key row mode nor the main split fader.
+  const std::vector<std::string> captions =
+      build::FourMe ? std::vector<std::string>{"Button Tally", "Trans Rate Display", "Source/Dest Name",
+                                               "Name Display Mode"}
+                    : std::vector<std::string>{"Button Tally",      "Key Row Mode",      "Trans Rate Display",
+                                               "Source/Dest Name", "Name Display Mode", "Main Split Fader"};
+  ASSERT_EQ(List_GetRowCount(1), static_cast<int32_t>(captions.size()));
+  for (size_t r = 0; r < captions.size(); ++r) EXPECT_EQ(CellOf(1, 0, static_cast<int32_t>(r)), captions[r]) << r;
+  const int32_t source_dest = build::FourMe ? 2 : 3;
 
   Report({{Op("Button Tally"), "System"}, {Op("Button Tally@Tally Type"), "R3"}});
   EXPECT_EQ(CellOf(1, 1, 0), "System R3");
@@ -39,15 +45,34 @@ TEST_F(PanelOperation, EntrySubscribesTallyAndKeyRowAndRowZeroShowsTheTally) {
   EXPECT_EQ(CellOf(1, 1, 0), "System R5");
 
   Report(Op("Source/Dest Name"), "S-Bus Type+No.");
-  EXPECT_EQ(CellOf(1, 1, 3), "S-Bus Type+Num");
+  EXPECT_EQ(CellOf(1, 1, source_dest), "S-Bus Type+Num");
   for (int32_t id : {36, 38}) EXPECT_TRUE(Greyed(id)) << id;
   if (!build::FourMe) EXPECT_TRUE(Greyed(37));
   EXPECT_FALSE(Greyed(35));
   Report(Op("Source/Dest Name"), "Sw'er Local");
-  EXPECT_EQ(CellOf(1, 1, 3), "Sw'er Local");
+  EXPECT_EQ(CellOf(1, 1, source_dest), "Sw'er Local");
   EXPECT_FALSE(Greyed(36));
-  Report(Op("Key Row Operation@Key Row Mode"), "Key Deleg/AUX and more");
-  EXPECT_EQ(CellOf(1, 1, 1), "Key Deleg/AUX a");
+}
+
+TEST_F(PanelOperation, TopPageRowsShowTheirItemsCut) {
+  struct Case {
+    std::string item, value;
+    int32_t row;  // -1: a row this program does not show
+    std::string shown;
+  };
+  const bool four = build::FourMe;
+  const std::vector<Case> cases = {
+      {"Key Row Operation@Key Row Mode", "Key Deleg/AUX and more", four ? -1 : 1, "Key Deleg/AUX a"},
+      {"Trans Rate Display", "Timecode and more", four ? 1 : 2, "Timecode an"},
+      {"Name Display Mode", "4 Character and more", four ? 3 : 4, "4 Character and"},
+      {"Main Split Fader", "Right and more", four ? -1 : 5, "Right a"},
+  };
+  Show(kOperation);
+  for (const Case& c : cases) {
+    Report(Op(c.item), c.value);
+    for (int32_t r = 0; r < List_GetRowCount(1); ++r)
+      EXPECT_EQ(CellOf(1, 1, r) == c.shown, r == c.row) << c.item << " row " << r;
+  }
 }
 
 TEST_F(PanelOperation, FourMeTopPageJumpsToItsKeyAuxFunctionPage) {

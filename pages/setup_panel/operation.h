@@ -46,12 +46,13 @@ struct PnlSettingsPage {
   char (*texts)[PNL_SETTING_SIZE];
 };
 
-// The settings list: list 1 at (100, 76), "Item" and "Setting", the scroll bar over the visible
-// rows; single and page_marks are the list's two selection-mode words.
+// The settings list: list 1 at (100, 76), "Item" and "Setting", the scroll bar from y 76 to 254
+// (shown only where page_marks is 0); single and page_marks are the list's two selection-mode words.
+constexpr int32_t PNL_SETTINGS_BAR_TOP = 76, PNL_SETTINGS_BAR_BOTTOM = 254;
 constexpr ListRecord PnlSettingsList(int32_t item_width, int32_t setting_width, int32_t visible = 7,
                                      int32_t page_marks = 1) {
   return {1, 2, visible, 100, 76, {"Item", "Setting"}, {item_width, setting_width}, {1, 1, LIST_SEPARATOR_NONE},
-          0, 1, page_marks, 76, 76 + 22 * (visible + 1) - 2, 0};
+          0, 1, page_marks, PNL_SETTINGS_BAR_TOP, PNL_SETTINGS_BAR_BOTTOM, 0};
 }
 
 // Entry (on 1): the extra "add" lines, the captions of the rows and, while the page is

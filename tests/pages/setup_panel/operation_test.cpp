@@ -7,6 +7,7 @@
 #include "core/build_config.h"
 #include "core/devices.h"
 #include "core/page_tables.h"
+#include "kit/scrollbar.h"
 #include "tests/pages/setup_panel/operation_harness.h"
 
 namespace {
@@ -298,6 +299,12 @@ TEST_F(PanelOperation, SearchDialMirrorsTheJogSensitivity) {
   }
   Show(kSearchDial);
   EXPECT_TRUE(Has(Sent(), "add " + Op("Sensitivity@Search Dial@SHTL/VAR Dial Range")));
+  // The one settings list that marks a row by touch has its scroll bar, from y 76 to 254.
+  const ScrollBarRecord bar = ScrollBar_Get(0);
+  EXPECT_EQ(bar.used, 1);
+  EXPECT_EQ(bar.x, 100 + 290 + 309 + 2);
+  EXPECT_EQ(bar.y, 76);
+  EXPECT_EQ(bar.y + bar.height, 254);
   Report(Op("Sensitivity@Search Dial@Jog Dial Sensitivity@Push"), "4");
   EXPECT_TRUE(On(36));
   EXPECT_FALSE(On(20));

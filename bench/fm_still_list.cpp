@@ -21,6 +21,7 @@
 #include "core/page_record.h"
 #include "core/pages.h"
 #include "core/paths.h"
+#include "core/text.h"
 #include "framememory/fm_model.h"
 #include "framememory/fm_stills.h"
 #include "framememory/framememory.h"

@@ -14,6 +14,7 @@
 #include "components/panes.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
+#include "core/dispatch_state.h"
 #include "core/log.h"
 #include "core/net.h"
 #include "core/pages.h"

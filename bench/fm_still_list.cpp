@@ -4,13 +4,15 @@
 // shows the stills (view:1 the outputs and the 2 x 4 grid of the Recall Thumbnail page, view:2 the
 // group view) or none (view:0: what the register model alone costs). Half the registers hold still
 // pairs (M/S) whose names come out of name order, the other half clips of 16 frames a channel.
-// Reported: the listing's time ("per_file_us" the time per file), the slowest single pass, the
-// passes and the entries the panel lists. The log file is off; the commands the listing queues are
-// sent to a loopback server between passes, outside the timing. Nothing here fails on a time.
+// Reported: the listing's processor time ("per_file_us" per file), the slowest single pass (its
+// processor time, and its wall time, which a busy machine stretches), the passes and the entries
+// the panel lists. The log file is off; the commands the listing queues are sent to a loopback
+// server between passes, outside the timing. Nothing here fails on a time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -43,6 +45,13 @@ constexpr int32_t kBlock = 64;      // registers: 16 still pairs, then one clip 
 constexpr int32_t kStillPrime = 999983;
 
 using Clock = std::chrono::steady_clock;
+
+// This thread's processor time: the pass's own work, without the time the machine gave others.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 const KnobRecord kGroupKnobs[] = {{1, "Group", 16, 1, 1, "LOCAL", 1},
                                   {3, "Frame", 16, 0, 0, "LOCAL", 1},
@@ -105,7 +114,7 @@ void BM_FmListing(benchmark::State& state) {
   for (int32_t r = 0; r < files; ++r) values.push_back(SenseValue(r));
   const char* path = "16@Frame Mem@Status@File Name Sense";
   char path_copy[64];
-  double slowest_ms = 0, total_s = 0;
+  double slowest_ms = 0, slowest_wall_ms = 0, total_s = 0;
   int64_t passes = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -117,14 +126,16 @@ void BM_FmListing(benchmark::State& state) {
     state.ResumeTiming();
     for (int32_t next = 0; next < files;) {
       const Clock::time_point start = Clock::now();
+      const double cpu_start = ThreadCpuSeconds();
       for (int32_t n = 0; n < kLinesPerPass && next < files; ++n, ++next) {
         SafeStrCopy(path_copy, path, sizeof path_copy);
         DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(path_copy),
                         reinterpret_cast<intptr_t>(values[static_cast<size_t>(next)].c_str()), Path_Checksum(path_copy), 0);
       }
       DispatchMessage(MSG_TICK, kPassMs, 0, 0, 0);
-      const double s = std::chrono::duration<double>(Clock::now() - start).count();
+      const double s = ThreadCpuSeconds() - cpu_start;
       slowest_ms = std::max(slowest_ms, s * 1000.0);
+      slowest_wall_ms = std::max(slowest_wall_ms, std::chrono::duration<double>(Clock::now() - start).count() * 1000.0);
       total_s += s;
       ++passes;
       state.PauseTiming();
@@ -134,6 +145,7 @@ void BM_FmListing(benchmark::State& state) {
   }
   state.counters["per_file_us"] = total_s * 1e6 / static_cast<double>(state.iterations()) / files;
   state.counters["slowest_pass_ms"] = slowest_ms;
+  state.counters["slowest_wall_ms"] = slowest_wall_ms;
   state.counters["passes"] = static_cast<double>(passes) / static_cast<double>(state.iterations());
   state.counters["entries"] = view == 0 ? FMCtrl_StillCount() : FMStill_GetEntryCount();
   CreatePage(kNoStillsPage);

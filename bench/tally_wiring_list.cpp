@@ -1,13 +1,15 @@
 // What the Router/Tally Wiring list costs as the server fills it: "KILL", then one list value per
 // wiring row (rows keyed by source number and level), taken as the main loop takes them (at most
 // 129 value lines a pass through the dispatcher, then the pass's tick), with the program's own
-// Wiring page on screen. Reported: the listing's time ("per_row_us" the time per row), the slowest
-// single pass and the rows the table holds. The log file is off; the commands the page queues are
-// sent to a loopback server outside the timing. Nothing here fails on a time.
+// Wiring page on screen. Reported: the listing's processor time ("per_row_us" per row), the slowest
+// single pass (processor and wall time) and the rows the table holds. The log file is off; the
+// commands the page queues are sent to a loopback server outside the timing. Nothing here fails on
+// a time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,13 @@ constexpr uint32_t kWiringPage = 0x73630000;
 constexpr const char* kItem = "Engineering Setup@Router/Tally@Wiring@List";
 
 using Clock = std::chrono::steady_clock;
+
+// This thread's processor time: the pass's own work, without the time the machine gave others.
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 struct Bench {
   TempRoot root;
@@ -80,7 +89,7 @@ void BM_WiringListing(benchmark::State& state) {
     values.push_back(std::to_string(source) + ",SRC" + std::to_string(source) + "," + std::to_string(n % 2 + 1) + "," +
                      std::to_string(n + 1) + ",DST" + std::to_string(n + 1) + ",1");
   }
-  double slowest_ms = 0, total_s = 0;
+  double slowest_ms = 0, slowest_wall_ms = 0, total_s = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Dispatch("KILL");
@@ -89,10 +98,12 @@ void BM_WiringListing(benchmark::State& state) {
     state.ResumeTiming();
     for (int32_t next = 0; next < rows;) {
       const Clock::time_point start = Clock::now();
+      const double cpu_start = ThreadCpuSeconds();
       for (int32_t n = 0; n < kLinesPerPass && next < rows; ++n, ++next) Dispatch(values[static_cast<size_t>(next)]);
       DispatchMessage(MSG_TICK, kPassMs, 0, 0, 0);
-      const double s = std::chrono::duration<double>(Clock::now() - start).count();
+      const double s = ThreadCpuSeconds() - cpu_start;
       slowest_ms = std::max(slowest_ms, s * 1000.0);
+      slowest_wall_ms = std::max(slowest_wall_ms, std::chrono::duration<double>(Clock::now() - start).count() * 1000.0);
       total_s += s;
       state.PauseTiming();
       Drain(b);
@@ -101,6 +112,7 @@ void BM_WiringListing(benchmark::State& state) {
   }
   state.counters["per_row_us"] = total_s * 1e6 / static_cast<double>(state.iterations()) / rows;
   state.counters["slowest_pass_ms"] = slowest_ms;
+  state.counters["slowest_wall_ms"] = slowest_wall_ms;
   state.counters["rows"] = WiringTable.count;
 }
 BENCHMARK(BM_WiringListing)->ArgName("rows")->Arg(100)->Iterations(20)->Unit(benchmark::kMillisecond);

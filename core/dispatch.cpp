@@ -14,6 +14,7 @@
 #include "components/timeline.h"
 #include "core/build_config.h"
 #include "core/command_blocks.h"
+#include "core/deferred.h"
 #include "core/devices.h"
 #include "core/dispatch_state.h"
 #include "core/listeners.h"
@@ -876,6 +877,8 @@ void TextPools_Free() {
 }
 
 int32_t DispatchMessage(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  // What the pass's lines marked for rebuilding is rebuilt before anyone draws at this tick.
+  if (code == MSG_TICK) Deferred_RunMarked();
   if (code & 0xF0000000u) {
     uint32_t n = code & 0xFF;
     if (n >= 1 && n <= static_cast<uint32_t>(LMSG_NAMED_COUNT))

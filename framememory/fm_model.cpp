@@ -64,6 +64,16 @@ int32_t g_image_counter = 1;
 FmModelHook g_regmax_hooks[FM_MODEL_HOOKS] = {};
 FmModelHook g_count_hooks[FM_MODEL_HOOKS] = {};
 
+// Where each register is filed, one byte a register and bank: kInStill while a side of a still
+// entry holds it, kInClip while a clip's frames do. A filed register keeps its name (a new name is
+// taken only after it has left both lists), so both lists are searched by the name it has; a file
+// name that arrives costs a search of each list, not a walk of them.
+constexpr uint8_t kInStill = 1, kInClip = 2;
+uint8_t* g_filed[FM_BANKS] = {nullptr, nullptr};
+// Bank 1's file stamps and their counter (FMCtrl_FileStamps).
+uint32_t* g_stamps = nullptr;
+uint32_t g_generation = 0;
+
 // ---- Growing arrays (MemRealloc in steps; an emptied array is freed) ------------------------------
 
 template <class T>
@@ -111,6 +121,24 @@ const char* NameOf(int32_t id) {
 // A name without its first letter ("" stays "").
 const char* Rest(const char* name) { return name[0] ? name + 1 : name; }
 
+uint8_t* FiledOf(int32_t id) {
+  if (IsBank1(id) && g_filed[0]) return &g_filed[0][id];
+  if (IsBank2(id) && g_filed[1]) return &g_filed[1][id - FM_BANK2_BASE];
+  return nullptr;
+}
+bool IsFiled(int32_t id, uint8_t where) {
+  const uint8_t* f = FiledOf(id);
+  return f && (*f & where) != 0;
+}
+void SetFiled(int32_t id, uint8_t where, bool on) {
+  if (uint8_t* f = FiledOf(id)) *f = static_cast<uint8_t>(on ? *f | where : *f & ~where);
+}
+
+// A bank-1 register's used flag or name changed.
+void Stamp(int32_t id) {
+  if (IsBank1(id) && g_stamps) g_stamps[id] = ++g_generation;
+}
+
 void PostChange(int32_t id, int32_t what) {
   DispatchMessage(LMSG_FMCTRLCHANGE, id, what, BankOf(id), 0);
 }
@@ -152,28 +180,51 @@ int32_t FirstFrame(const FmClipEntry* c) {
   return c->main_count > 0 ? c->main_frames[0] : c->sub_count > 0 ? c->sub_frames[0] : -1;
 }
 
-// Puts the frame before the first one whose digits compare greater; the channel's current frame
-// becomes the middle. A frame already there is not entered twice.
-bool InsertFrame(int32_t** frames, int32_t* count, int32_t* current, int32_t id) {
-  int32_t at = 0;
-  for (; at < *count; ++at) {
-    if ((*frames)[at] == id) return true;
+// The first frame of the channel whose digits compare greater than those of id.
+int32_t FrameAfter(const int32_t* frames, int32_t count, int32_t id) {
+  const char* digits = FrameDigits(id);
+  int32_t lo = 0, hi = count;
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (std::strcmp(FrameDigits(frames[mid]), digits) > 0) hi = mid;
+    else lo = mid + 1;
   }
-  for (at = 0; at < *count; ++at)
-    if (std::strcmp(FrameDigits((*frames)[at]), FrameDigits(id)) > 0) break;
-  if (!InsertAt(frames, count, at, id)) return false;
+  return lo;
+}
+
+// Where id stands in the channel, -1 when it is not there: among the frames of its digits, or
+// anywhere when a name was changed under it.
+int32_t FrameIndex(const int32_t* frames, int32_t count, int32_t id) {
+  const char* digits = FrameDigits(id);
+  int32_t lo = 0, hi = count;
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (std::strcmp(FrameDigits(frames[mid]), digits) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  for (int32_t k = lo; k < count && std::strcmp(FrameDigits(frames[k]), digits) == 0; ++k)
+    if (frames[k] == id) return k;
+  for (int32_t k = 0; k < count; ++k)
+    if (frames[k] == id) return k;
+  return -1;
+}
+
+// Puts the frame before the first one whose digits compare greater; the channel's current frame
+// becomes the middle. A frame already in a clip (it can only be its own clip's) is not entered twice.
+bool InsertFrame(int32_t** frames, int32_t* count, int32_t* current, int32_t id) {
+  if (IsFiled(id, kInClip)) return true;
+  if (!InsertAt(frames, count, FrameAfter(*frames, *count, id), id)) return false;
+  SetFiled(id, kInClip, true);
   *current = *count / 2;
   return true;
 }
 
 bool RemoveFrame(int32_t** frames, int32_t* count, int32_t* current, int32_t id) {
-  for (int32_t k = 0; k < *count; ++k) {
-    if ((*frames)[k] != id) continue;
-    EraseAt(frames, count, k);
-    *current = *count / 2;
-    return true;
-  }
-  return false;
+  const int32_t k = FrameIndex(*frames, *count, id);
+  if (k < 0) return false;
+  EraseAt(frames, count, k);
+  *current = *count / 2;
+  return true;
 }
 
 void FreeClip(FmClipEntry* c) {
@@ -182,15 +233,33 @@ void FreeClip(FmClipEntry* c) {
   MemFree(c);
 }
 
+// The first clip whose name is not below clip (the clips stand in name order).
+int32_t ClipBound(const char* clip) {
+  char name[FM_NAME_SIZE];
+  int32_t lo = 0, hi = g_clip_count;
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    ClipNameInto(g_clips[mid], name, sizeof name);
+    if (std::strcmp(name, clip) < 0) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+int32_t ClipIndex(const char* clip) {
+  const int32_t at = ClipBound(clip);
+  char name[FM_NAME_SIZE];
+  if (at >= g_clip_count) return -1;
+  ClipNameInto(g_clips[at], name, sizeof name);
+  return std::strcmp(name, clip) == 0 ? at : -1;
+}
+
 void AddClipFrames(int32_t id, int32_t earlier_main, int32_t earlier_sub) {
   char clip[FM_NAME_SIZE];
   if (!ClipNameOf(NameOf(id), clip, sizeof clip)) return;
-  int32_t at = 0;
-  char name[FM_NAME_SIZE];
-  for (; at < g_clip_count; ++at) {
-    ClipNameInto(g_clips[at], name, sizeof name);
-    if (std::strcmp(name, clip) >= 0) break;
-  }
+  const int32_t at = ClipBound(clip);
+  char name[FM_NAME_SIZE] = "";
+  if (at < g_clip_count) ClipNameInto(g_clips[at], name, sizeof name);
   FmClipEntry* c = nullptr;
   bool created = false;
   if (at < g_clip_count && std::strcmp(name, clip) == 0) {
@@ -228,45 +297,83 @@ const char* EntryName(const FmStillEntry* e) {
   return Rest(e->main >= 0 ? NameOf(e->main) : e->sub >= 0 ? NameOf(e->sub) : "");
 }
 
+// The first still entry whose name is not below key (strict: above it); the entries stand in
+// byte-wise order of their names.
+int32_t StillBound(const char* key, bool strict) {
+  int32_t lo = 0, hi = g_still_count;
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    const int c = std::strcmp(EntryName(g_stills[mid]), key);
+    if (c < 0 || (strict && c == 0)) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+int32_t StillIndex(const char* name) {
+  const int32_t at = StillBound(name, false);
+  return at < g_still_count && std::strcmp(EntryName(g_stills[at]), name) == 0 ? at : -1;
+}
+
+// The entry one of whose sides is id: at the register's name, or anywhere when a name was changed
+// under it; -1 none.
+int32_t StillOf(int32_t id) {
+  const int32_t at = StillIndex(Rest(NameOf(id)));
+  if (at >= 0 && (g_stills[at]->main == id || g_stills[at]->sub == id)) return at;
+  for (int32_t i = 0; i < g_still_count; ++i)
+    if (g_stills[i]->main == id || g_stills[i]->sub == id) return i;
+  return -1;
+}
+
+// The frames of one clip that a walk of the still list from its start meets before it reaches a
+// side of another clip at or after the place of a new name (gt: the first entry whose name is
+// greater), per channel, with the last id of each. The clip's frames all stand between
+// <clip>0000 and <clip>9999; counting ends once a channel has two, which is all the caller asks.
+struct ClipSides {
+  int32_t mains, subs, last_main, last_sub;
+};
+ClipSides CountClipSides(const char* clip, int32_t gt) {
+  ClipSides n = {0, 0, -1, -1};
+  char low[FM_NAME_SIZE + 4], high[FM_NAME_SIZE + 4];
+  std::snprintf(low, sizeof low, "%s0000", clip);
+  std::snprintf(high, sizeof high, "%s9999", clip);
+  const int32_t to = StillBound(high, true);
+  for (int32_t i = StillBound(low, false); i < to && n.mains < 2 && n.subs < 2; ++i) {
+    const FmStillEntry* e = g_stills[i];
+    bool other_clip = false;
+    for (int32_t side = 0; side < 2; ++side) {
+      const int32_t reg = side == 0 ? e->main : e->sub;
+      char other[FM_NAME_SIZE];
+      if (reg < 0 || !ClipNameOf(NameOf(reg), other, sizeof other)) continue;
+      if (std::strcmp(other, clip) != 0) {
+        other_clip = true;
+      } else if (side == 0) {
+        ++n.mains;
+        n.last_main = reg;
+      } else {
+        ++n.subs;
+        n.last_sub = reg;
+      }
+    }
+    if (other_clip && i >= gt) break;
+  }
+  return n;
+}
+
 void AddToStillList(int32_t id) {
   const char* name = NameOf(id);
   const char* rest = Rest(name);
   const bool main = name[0] == 'M';
   char clip[FM_NAME_SIZE];
   const bool clip_frame = ClipNameOf(name, clip, sizeof clip);
-  int32_t found = -1, insert = -1;
-  int32_t mains = 0, subs = 0, last_main = -1, last_sub = -1;
-  for (int32_t i = 0; i < g_still_count; ++i) {
-    const FmStillEntry* e = g_stills[i];
-    const int cmp = std::strcmp(EntryName(e), rest);
-    if (!clip_frame) {
-      if (cmp == 0) found = i;
-      else if (cmp > 0) insert = i;
-      if (cmp >= 0) break;
-      continue;
-    }
-    // A clip frame: the frames of its clip are counted per channel on the way.
-    bool stop = false;
-    for (int32_t side = 0; side < 2; ++side) {
-      const int32_t reg = side == 0 ? e->main : e->sub;
-      if (reg < 0) continue;
-      char other[FM_NAME_SIZE];
-      if (!ClipNameOf(NameOf(reg), other, sizeof other)) continue;
-      if (std::strcmp(other, clip) == 0) {
-        if (side == 0) ++mains, last_main = reg;
-        else ++subs, last_sub = reg;
-      } else if (insert >= 0 || std::strcmp(Rest(NameOf(reg)), rest) > 0) {
-        if (insert < 0) insert = i;
-        stop = true;
-      }
-    }
-    if (cmp == 0 && found < 0) found = i;
-    if (cmp > 0 && insert < 0) insert = i;
-    if (stop) break;
-  }
-  if (found >= 0) {
-    if (main) g_stills[found]->main = id;
-    else g_stills[found]->sub = id;
+  const int32_t at = StillBound(rest, false);
+  const bool found = at < g_still_count && std::strcmp(EntryName(g_stills[at]), rest) == 0;
+  // Counted before the entry takes the new side, as the walk meets the sides it holds.
+  const ClipSides sides = clip_frame ? CountClipSides(clip, found ? at + 1 : at) : ClipSides{0, 0, -1, -1};
+  if (found) {
+    int32_t& side = main ? g_stills[at]->main : g_stills[at]->sub;
+    if (side >= 0 && side != id) SetFiled(side, kInStill, false);  // a register of the same name
+    side = id;
   } else {
     auto* e = static_cast<FmStillEntry*>(MemAlloc(sizeof(FmStillEntry)));
     if (!e) {
@@ -276,40 +383,59 @@ void AddToStillList(int32_t id) {
     e->main = main ? id : -1;
     e->sub = main ? -1 : id;
     e->folder = Reg(id)->folder;
-    if (!InsertAt(&g_stills, &g_still_count, insert >= 0 ? insert : g_still_count, e)) {
+    if (!InsertAt(&g_stills, &g_still_count, at, e)) {
       MemFree(e);
       return;
     }
   }
+  SetFiled(id, kInStill, true);
   if (!clip_frame) return;
   // A clip comes into being when a second frame of one clip name arrives in a channel.
-  if (mains >= 2 || subs >= 2) AddClipFrames(id, -1, -1);
-  else if ((main && mains == 1) || (!main && subs == 1)) AddClipFrames(id, last_main, last_sub);
+  if (sides.mains >= 2 || sides.subs >= 2) AddClipFrames(id, -1, -1);
+  else if ((main && sides.mains == 1) || (!main && sides.subs == 1)) AddClipFrames(id, sides.last_main, sides.last_sub);
+}
+
+// The clip one of whose frames is id: the clip of its name, or any when a name was changed under
+// it; -1 none.
+int32_t ClipOfRegister(int32_t id) {
+  char clip[FM_NAME_SIZE];
+  const int32_t at = ClipNameOf(NameOf(id), clip, sizeof clip) ? ClipIndex(clip) : -1;
+  const auto holds = [id](const FmClipEntry* c) {
+    return FrameIndex(c->main_frames, c->main_count, id) >= 0 || FrameIndex(c->sub_frames, c->sub_count, id) >= 0;
+  };
+  if (at >= 0 && holds(g_clips[at])) return at;
+  for (int32_t i = 0; i < g_clip_count; ++i)
+    if (holds(g_clips[i])) return i;
+  return -1;
 }
 
 void RemoveFromLists(int32_t id) {
-  for (int32_t i = 0; i < g_still_count; ++i) {
-    FmStillEntry* e = g_stills[i];
-    if (e->main != id && e->sub != id) continue;
-    if (e->main == id) e->main = -1;
-    else e->sub = -1;
-    if (e->main < 0 && e->sub < 0) {
-      MemFree(e);
-      EraseAt(&g_stills, &g_still_count, i);
+  if (IsFiled(id, kInStill)) {
+    SetFiled(id, kInStill, false);
+    const int32_t i = StillOf(id);
+    if (i >= 0) {
+      FmStillEntry* e = g_stills[i];
+      if (e->main == id) e->main = -1;
+      else e->sub = -1;
+      if (e->main < 0 && e->sub < 0) {
+        MemFree(e);
+        EraseAt(&g_stills, &g_still_count, i);
+      }
     }
-    break;
   }
-  for (int32_t i = 0; i < g_clip_count; ++i) {
-    FmClipEntry* c = g_clips[i];
-    if (!RemoveFrame(&c->main_frames, &c->main_count, &c->main_current, id) &&
-        !RemoveFrame(&c->sub_frames, &c->sub_count, &c->sub_current, id))
-      continue;
-    // A lone remaining frame stays in the still list as an ordinary still.
-    if (c->main_count <= 1 && c->sub_count <= 1) {
-      FreeClip(c);
-      EraseAt(&g_clips, &g_clip_count, i);
-    }
-    break;
+  if (!IsFiled(id, kInClip)) return;
+  SetFiled(id, kInClip, false);
+  const int32_t i = ClipOfRegister(id);
+  if (i < 0) return;
+  FmClipEntry* c = g_clips[i];
+  if (!RemoveFrame(&c->main_frames, &c->main_count, &c->main_current, id))
+    RemoveFrame(&c->sub_frames, &c->sub_count, &c->sub_current, id);
+  // A lone remaining frame stays in the still list as an ordinary still.
+  if (c->main_count <= 1 && c->sub_count <= 1) {
+    for (int32_t k = 0; k < c->main_count; ++k) SetFiled(c->main_frames[k], kInClip, false);
+    for (int32_t k = 0; k < c->sub_count; ++k) SetFiled(c->sub_frames[k], kInClip, false);
+    FreeClip(c);
+    EraseAt(&g_clips, &g_clip_count, i);
   }
 }
 
@@ -318,18 +444,19 @@ void ListsChanged() {}
 void SetRegFolderInLists(int32_t id) {
   const FmRegister* r = Reg(id);
   if (!r) return;
-  for (int32_t i = 0; i < g_still_count; ++i) {
-    if (g_stills[i]->main == id || g_stills[i]->sub == id) {
-      g_stills[i]->folder = r->folder;
-      break;
-    }
+  if (IsFiled(id, kInStill)) {
+    const int32_t i = StillOf(id);
+    if (i >= 0) g_stills[i]->folder = r->folder;
   }
-  for (int32_t i = 0; i < g_clip_count; ++i) {
-    if (FirstFrame(g_clips[i]) == id) {
-      g_clips[i]->folder = r->folder;
-      break;
-    }
+  if (IsFiled(id, kInClip)) {
+    const int32_t i = ClipOfRegister(id);
+    if (i >= 0 && FirstFrame(g_clips[i]) == id) g_clips[i]->folder = r->folder;
   }
+}
+
+void ClearFiled() {
+  for (int32_t bank = 0; bank < FM_BANKS; ++bank)
+    if (g_filed[bank]) std::memset(g_filed[bank], 0, static_cast<size_t>(SYS_FmemRegMax));
 }
 
 void FreeLists() {
@@ -341,6 +468,7 @@ void FreeLists() {
   MemFree(g_clips);
   g_clips = nullptr;
   g_clip_count = 0;
+  ClearFiled();
 }
 
 // The register becomes empty: out of both lists, no thumbnail, the default folder.
@@ -348,6 +476,7 @@ void EmptyRegister(int32_t id, bool delete_thumbnail) {
   FmRegister* r = Reg(id);
   r->used = 0;
   r->folder = 0;
+  Stamp(id);
   if (delete_thumbnail) DeleteThumbnailOf(id);
   FMCtrl_UpdateLists(id);
   PostChange(id, FM_CHANGE_FILE);
@@ -432,7 +561,11 @@ int32_t FMCtrl_Free() {
     FreeTable(bank, 0, SYS_FmemRegMax);
     MemFree(FmRegisterTable[bank]);
     FmRegisterTable[bank] = nullptr;
+    MemFree(g_filed[bank]);
+    g_filed[bank] = nullptr;
   }
+  MemFree(g_stamps);
+  g_stamps = nullptr;
   SYS_FmemRegMax = 0;
   FMCtrl_FreeThumbnailSurfaces();
   return 0;
@@ -482,16 +615,35 @@ int32_t FMCtrl_SetRegMax(int32_t n) {
   if (n != SYS_FmemRegMax) {
     const int32_t old = SYS_FmemRegMax;
     FmRegister* tables[FM_BANKS] = {nullptr, nullptr};
+    uint8_t* filed[FM_BANKS] = {nullptr, nullptr};
+    uint32_t* stamps = nullptr;
     if (n >= 1) {
+      const size_t count = static_cast<size_t>(n);
       for (int32_t bank = 0; bank < FM_BANKS; ++bank) {
-        tables[bank] = static_cast<FmRegister*>(MemAlloc(sizeof(FmRegister) * static_cast<size_t>(n)));
-        if (!tables[bank]) {
-          std::printf("alloc error\n");
-          MemFree(tables[0]);
-          return -1;
+        tables[bank] = static_cast<FmRegister*>(MemAlloc(sizeof(FmRegister) * count));
+        filed[bank] = static_cast<uint8_t*>(MemCalloc(count, 1));
+      }
+      stamps = static_cast<uint32_t*>(MemCalloc(count, sizeof(uint32_t)));
+      if (!tables[0] || !tables[1] || !filed[0] || !filed[1] || !stamps) {
+        std::printf("alloc error\n");
+        for (int32_t bank = 0; bank < FM_BANKS; ++bank) {
+          MemFree(tables[bank]);
+          MemFree(filed[bank]);
         }
+        MemFree(stamps);
+        return -1;
       }
     }
+    // The lists are empty here, so nothing is filed; every register of the new count counts as
+    // changed, as a reader's copy may be of another table of the same size.
+    for (int32_t bank = 0; bank < FM_BANKS; ++bank) {
+      MemFree(g_filed[bank]);
+      g_filed[bank] = filed[bank];
+    }
+    MemFree(g_stamps);
+    g_stamps = stamps;
+    ++g_generation;
+    for (int32_t r = 0; r < n; ++r) g_stamps[r] = g_generation;
     // The records below both sizes are kept; surfaces of records that go are freed with them.
     const int32_t kept = old < n ? old : n;
     for (int32_t bank = 0; bank < FM_BANKS; ++bank) {
@@ -555,8 +707,11 @@ int32_t FMCtrl_FileNameSenseMsg(const char* value) {
     if (r->used) EmptyRegister(id, false);
     return 0;
   }
+  // Out of both lists under the old name, then filed under the new one.
+  RemoveFromLists(id);
   r->used = 1;
   Str_CopyBounded(r->name, f[2], sizeof r->name, FM_NAME_MAX);
+  Stamp(id);
   FMCtrl_UpdateLists(id);
   if (status == kStatusNamed) {
     if (ThumbGetting > 0 || ThumbGetting2 > 0) r->pending = 1;
@@ -664,6 +819,9 @@ int32_t FMCtrl_UpdateLists(int32_t id) {
   return 0;
 }
 
+uint32_t FMCtrl_FileGeneration() { return g_generation; }
+const uint32_t* FMCtrl_FileStamps() { return g_stamps; }
+
 // ---- Registers -----------------------------------------------------------------------------------
 
 int32_t FMCtrl_IsUsed(int32_t n) { return IsBank1(n) && FmRegisterTable[0] ? FmRegisterTable[0][n].used : 0; }
@@ -769,15 +927,7 @@ const char* FMCtrl_GetClipName(int32_t clip) {
   return name;
 }
 
-int32_t FMCtrl_FindClip(const char* name) {
-  if (!name) return -1;
-  char own[FM_NAME_SIZE];
-  for (int32_t i = 0; i < g_clip_count; ++i) {
-    ClipNameInto(g_clips[i], own, sizeof own);
-    if (std::strcmp(own, name) == 0) return i;
-  }
-  return -1;
-}
+int32_t FMCtrl_FindClip(const char* name) { return name ? ClipIndex(name) : -1; }
 
 int32_t FMCtrl_FindClipByFile(const char* name) {
   if (!name || !name[0]) return -1;
@@ -874,18 +1024,11 @@ int32_t FMCtrl_StillIsExt(int32_t entry) {
   return IsBank2(e->main) || (!IsBank2(e->main) && IsBank2(e->sub)) ? 1 : 0;
 }
 
-int32_t FMCtrl_FindStill(const char* name) {
-  if (!name || !name[0]) return -1;
-  for (int32_t i = 0; i < g_still_count; ++i)
-    if (std::strcmp(EntryName(g_stills[i]), name + 1) == 0) return i;
-  return -1;
-}
+int32_t FMCtrl_FindStill(const char* name) { return name && name[0] ? StillIndex(name + 1) : -1; }
 
 const FmFolder* FMCtrl_GetStillFolder(const char* name) {
-  if (!name) return nullptr;
-  for (int32_t i = 0; i < g_still_count; ++i)
-    if (std::strcmp(EntryName(g_stills[i]), name) == 0) return FMCtrl_GetFolderByNumber(g_stills[i]->folder);
-  return nullptr;
+  const int32_t i = name ? StillIndex(name) : -1;
+  return i >= 0 ? FMCtrl_GetFolderByNumber(g_stills[i]->folder) : nullptr;
 }
 
 int32_t FMCtrl_GetStillAncillary(int32_t entry) {

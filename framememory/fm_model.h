@@ -139,6 +139,12 @@ int32_t FMCtrl_FindStill(const char* name);       // a file name beginning with 
 const FmFolder* FMCtrl_GetStillFolder(const char* name);  // still name without its letter
 int32_t FMCtrl_GetStillAncillary(int32_t entry);
 int32_t FMCtrl_UpdateLists(int32_t id);
+// What changed in bank 1 since a reader last looked: a counter that rises at every change of a
+// register's used flag or name and at every change of the register count, and for each register
+// the counter's value at its last change (a change of the count stamps them all). SYS_FmemRegMax
+// stamps, null without tables.
+uint32_t FMCtrl_FileGeneration();
+const uint32_t* FMCtrl_FileStamps();
 
 // Folders (slots 0..11; slot 0 is "Default.").
 int32_t FMCtrl_FolderCount();

@@ -9,10 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <set>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "components/button_ops.h"
 #include "components/knobs.h"
+#include "core/deferred.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
 #include "core/log.h"
@@ -80,6 +84,12 @@ Panel g = {};
 FmPanelEntry g_entries[FM_PANEL_ENTRIES];
 std::vector<Group> g_groups;  // groups + the trailing record
 
+// A run of register-model changes rebuilds the list once, at the pass's tick; whatever reads or
+// moves the list first takes the rebuild then.
+void RebuildMarked() { FMStill_BuildList(); }
+DeferredWork g_rebuild = {RebuildMarked, 0, 0};
+void Fresh() { Deferred_Flush(&g_rebuild); }
+
 bool W(int32_t w) { return g.words[w] != 0; }
 bool CellView() { return W(W_GRID8) || W(W_GRID12) || W(W_MARKED12); }
 int32_t VisibleRows() { return W(W_GRID8) ? 2 : 3; }
@@ -107,21 +117,251 @@ void Items(const char* word, bool with_select) {
 }
 
 // ---- The list ------------------------------------------------------------------------------------
+// The list is what a build from the whole bank gives (one entry per file of bank 1, a placeholder
+// in the place of a missing partner, the files taken in register order while they fit, then sorted
+// by the name without its first letter, main before sub, equal entries in register order), but it
+// is kept up to date a changed register at a time: the bank's names are counted, the entries are
+// held in list order, and a count of entries per register finds the first register that no longer
+// fits. A change costs a few searches, however many files the bank holds; the entries are written
+// into the list once a pass, when something changed.
 
-bool Add(int32_t reg, const char* name) {
-  if (g.count >= FM_PANEL_ENTRIES) return false;
-  FmPanelEntry& e = g_entries[g.count++];
-  e.reg = reg;
-  CopyName(e.name, name);
-  e.redraw = 1;
-  return true;
+struct EntryKey {
+  char rest[FM_PANEL_NAME_SIZE];  // the name without its first letter
+  unsigned char letter;
+  int32_t owner;  // the register the entry is made for
+  int32_t reg;    // the owner, or -1 for a placeholder
+};
+bool operator<(const EntryKey& x, const EntryKey& y) {
+  const int c = std::strcmp(x.rest, y.rest);
+  if (c != 0) return c < 0;
+  if (x.letter != y.letter) return x.letter < y.letter;
+  return x.owner < y.owner;
+}
+bool operator==(const EntryKey& x, const EntryKey& y) {
+  return std::strcmp(x.rest, y.rest) == 0 && x.letter == y.letter && x.owner == y.owner && x.reg == y.reg;
 }
 
-// Pairs in name order, main before sub: by the name without its first letter, then by the letter.
-bool EntryBefore(const FmPanelEntry& x, const FmPanelEntry& y) {
-  const int c = std::strcmp(x.name[0] ? x.name + 1 : "", y.name[0] ? y.name + 1 : "");
-  if (c != 0) return c < 0;
-  return static_cast<unsigned char>(x.name[0]) < static_cast<unsigned char>(y.name[0]);
+// What the list holds of one bank-1 register.
+struct Known {
+  char name[FM_NAME_SIZE];  // its file, "" when it holds none
+  int32_t count;            // its entries, 0..2
+  bool listed;              // its entries are in g_listed
+  EntryKey keys[2];
+};
+
+// Entries per register in register order, summed by a binary indexed tree.
+struct EntryCounts {
+  std::vector<int32_t> tree;
+  void Reset(int32_t n) { tree.assign(static_cast<size_t>(n) + 1, 0); }
+  void Add(int32_t r, int32_t delta) {
+    for (size_t i = static_cast<size_t>(r) + 1; i < tree.size(); i += i & (~i + 1)) tree[i] += delta;
+  }
+  // The first register r whose entries with those of every register before it pass limit
+  // (the register count when all fit).
+  int32_t FirstBeyond(int32_t limit) const {
+    size_t at = 0, step = 1;
+    while (step * 2 < tree.size()) step *= 2;
+    int32_t sum = 0;
+    for (; step > 0; step /= 2)
+      if (at + step < tree.size() && sum + tree[at + step] <= limit) {
+        at += step;
+        sum += tree[at];
+      }
+    return static_cast<int32_t>(at);
+  }
+};
+
+struct ListModel {
+  bool built = false;
+  int32_t size = 0;        // SYS_FmemRegMax the copy was made for
+  bool pairs_only = false;  // word 3 with pair mode on
+  uint32_t generation = 0;  // the register model's file generation last taken
+  std::vector<Known> known;
+  std::unordered_map<std::string, int32_t> names;                 // bank-1 files by name
+  std::unordered_map<std::string, std::vector<int32_t>> by_rest;  // registers by name without its letter
+  std::set<EntryKey> listed;                                      // the entries, in list order
+  EntryCounts counts;
+  int32_t fit_end = 0;  // the registers below it have their entries listed
+  bool changed = true;  // listed changed since the entries were last written
+};
+ListModel g_list;
+
+const char* RestOf(const char* name) { return name[0] ? name + 1 : name; }
+
+bool NameExists(const char* name) {
+  const auto it = g_list.names.find(name);
+  return it != g_list.names.end() && it->second > 0;
+}
+
+// The entries of register r as a build makes them: the file alone when both partners exist in
+// bank 1, else the pair with a placeholder in the partner's place (none under pairs only).
+int32_t MakeKeys(int32_t r, const char* name, EntryKey keys[2]) {
+  if (!name[0]) return 0;
+  char main_name[FM_PANEL_NAME_SIZE], sub_name[FM_PANEL_NAME_SIZE];
+  std::snprintf(main_name, sizeof main_name, "M%s", name + 1);
+  std::snprintf(sub_name, sizeof sub_name, "S%s", name + 1);
+  auto key = [r](const char* n, int32_t reg) {
+    EntryKey k = {};
+    SafeStrCopy(k.rest, RestOf(n), sizeof k.rest);
+    k.letter = static_cast<unsigned char>(n[0]);
+    k.owner = r;
+    k.reg = reg;
+    return k;
+  };
+  if (NameExists(main_name) && NameExists(sub_name)) {
+    keys[0] = key(name, r);
+    return 1;
+  }
+  if (g_list.pairs_only) return 0;
+  keys[0] = name[0] == 'M' ? key(name, r) : key(main_name, -1);
+  keys[1] = name[0] == 'M' ? key(sub_name, -1) : key(name, r);
+  return 2;
+}
+
+void Unlist(Known& k) {
+  if (!k.listed) return;
+  for (int32_t i = 0; i < k.count; ++i) g_list.listed.erase(k.keys[i]);
+  k.listed = false;
+  g_list.changed = true;
+}
+
+// Makes register r's entries again; those that change leave the list until Place puts them back.
+void Remake(int32_t r, std::vector<int32_t>* remade) {
+  Known& k = g_list.known[static_cast<size_t>(r)];
+  EntryKey keys[2] = {};
+  const int32_t count = MakeKeys(r, k.name, keys);
+  bool same = count == k.count;
+  for (int32_t i = 0; same && i < count; ++i) same = keys[i] == k.keys[i];
+  if (same) return;
+  Unlist(k);
+  g_list.counts.Add(r, count - k.count);
+  k.count = count;
+  k.keys[0] = keys[0];
+  k.keys[1] = keys[1];
+  remade->push_back(r);
+}
+
+void Place(int32_t r) {
+  Known& k = g_list.known[static_cast<size_t>(r)];
+  const bool fits = r < g_list.fit_end && k.count > 0;
+  if (fits == k.listed) return;
+  if (!fits) {
+    Unlist(k);
+    return;
+  }
+  for (int32_t i = 0; i < k.count; ++i) g_list.listed.insert(k.keys[i]);
+  k.listed = true;
+  g_list.changed = true;
+}
+
+void Count(const char* name, int32_t r, int32_t delta) {
+  if (!name[0]) return;
+  if ((g_list.names[name] += delta) <= 0) g_list.names.erase(name);
+  std::vector<int32_t>& regs = g_list.by_rest[RestOf(name)];
+  if (delta > 0) {
+    regs.push_back(r);
+  } else {
+    regs.erase(std::remove(regs.begin(), regs.end(), r), regs.end());
+    if (regs.empty()) g_list.by_rest.erase(RestOf(name));
+  }
+}
+
+// A new first register that does not fit: the registers between the old and the new one move in
+// or out of the list, and so do those whose entries were made again.
+void Refit(const std::vector<int32_t>& remade) {
+  const int32_t end = g_list.counts.FirstBeyond(FM_PANEL_ENTRIES);
+  const int32_t from = std::min(end, g_list.fit_end), to = std::max(end, g_list.fit_end);
+  g_list.fit_end = end;
+  for (int32_t r = from; r < to && r < g_list.size; ++r) Place(r);
+  for (int32_t r : remade) Place(r);
+}
+
+// Every register from the bank, as at the first build, after a change of the register count and
+// when pairs only comes on or goes off.
+void Resync() {
+  ListModel& m = g_list;
+  m.built = true;
+  m.size = SYS_FmemRegMax > 0 ? SYS_FmemRegMax : 0;
+  m.pairs_only = W(W_PAIRS_ONLY) && g.pair_mode;
+  m.generation = FMCtrl_FileGeneration();
+  m.known.assign(static_cast<size_t>(m.size), Known{});
+  m.names.clear();
+  m.by_rest.clear();
+  m.listed.clear();
+  m.counts.Reset(m.size);
+  m.fit_end = 0;
+  m.changed = true;
+  for (int32_t r = 0; r < m.size; ++r) {
+    const char* name = FMCtrl_IsUsed(r) ? FMCtrl_GetName(r) : nullptr;
+    SafeStrCopy(m.known[static_cast<size_t>(r)].name, name ? name : "", FM_NAME_SIZE);
+    Count(m.known[static_cast<size_t>(r)].name, r, 1);
+  }
+  std::vector<int32_t> remade;
+  for (int32_t r = 0; r < m.size; ++r) Remake(r, &remade);
+  Refit(remade);
+}
+
+// The registers whose file changed since the last look, and the registers that share a name
+// (without its first letter) with their old or new file, since a partner came or went for them.
+void FollowChanges() {
+  ListModel& m = g_list;
+  const uint32_t generation = FMCtrl_FileGeneration();
+  const uint32_t* stamps = FMCtrl_FileStamps();
+  if (generation == m.generation) return;
+  std::vector<int32_t> changed;
+  std::vector<std::string> rests;
+  for (int32_t r = 0; stamps && r < m.size; ++r) {
+    if (stamps[r] <= m.generation) continue;
+    Known& k = m.known[static_cast<size_t>(r)];
+    const char* now = FMCtrl_IsUsed(r) ? FMCtrl_GetName(r) : "";
+    char name[FM_NAME_SIZE];
+    SafeStrCopy(name, now ? now : "", sizeof name);
+    if (std::strcmp(name, k.name) == 0) continue;
+    if (k.name[0]) rests.emplace_back(RestOf(k.name));
+    if (name[0]) rests.emplace_back(RestOf(name));
+    Count(k.name, r, -1);
+    SafeStrCopy(k.name, name, sizeof k.name);
+    Count(k.name, r, 1);
+    changed.push_back(r);
+  }
+  m.generation = generation;
+  std::vector<int32_t> remade;
+  for (int32_t r : changed) Remake(r, &remade);
+  for (const std::string& rest : rests) {
+    const auto it = m.by_rest.find(rest);
+    if (it == m.by_rest.end()) continue;
+    const std::vector<int32_t> regs = it->second;
+    for (int32_t r : regs) Remake(r, &remade);
+  }
+  Refit(remade);
+}
+
+// The register that holds a file (the first bank-1 register of that name, -1 none): from the
+// list's copy of the bank while it is current, so that a redrawn output box does not walk the bank.
+int32_t FileRegister(const char* name) {
+  const ListModel& m = g_list;
+  if (!name[0] || !m.built || m.size != SYS_FmemRegMax || m.generation != FMCtrl_FileGeneration())
+    return FMCtrl_FindName(name);
+  const auto it = m.by_rest.find(RestOf(name));
+  int32_t first = -1;
+  if (it == m.by_rest.end()) return first;
+  for (int32_t r : it->second)
+    if ((first < 0 || r < first) && std::strcmp(m.known[static_cast<size_t>(r)].name, name) == 0) first = r;
+  return first;
+}
+
+// The entries in list order into the panel's table: an entry keeps its index's mark and press.
+void WriteEntries() {
+  if (!g_list.changed) return;
+  g_list.changed = false;
+  g.count = 0;
+  for (const EntryKey& k : g_list.listed) {
+    FmPanelEntry& e = g_entries[g.count++];
+    e.reg = k.reg;
+    e.name[0] = static_cast<char>(k.letter);
+    SafeStrCopy(e.name + 1, k.rest, sizeof e.name - 1);
+    e.redraw = 1;
+  }
 }
 
 void SetBarAndKnob() {
@@ -282,8 +522,8 @@ void DrawOutputBox(int32_t i) {
   Draw_Text(x + 152, y + 28, p.fg, 5, kWhite);
   Draw_Text(x + 152, y + 46, p.bg, 5, kWhite);
   Blit_Surface(x, y, Graphics_Image(pressed ? IMG_FMs_on : IMG_FMs_off));
-  const int32_t reg = FMCtrl_FindName(s.name);
-  SDL_Surface* thumb = std::strcmp(s.mode, "Fil") == 0 && reg >= 0 ? FMCtrl_GetThumbnail(reg, 0) : nullptr;
+  const int32_t reg = std::strcmp(s.mode, "Fil") == 0 ? FileRegister(s.name) : -1;
+  SDL_Surface* thumb = reg >= 0 ? FMCtrl_GetThumbnail(reg, 0) : nullptr;
   if (thumb) Blit_Surface(x + 63 - thumb->w / 2, y + 7, thumb);
   else Fill_Rect(x + 7, y + 7, x + 118, y + 69, 0);
   uint32_t line = 0;
@@ -616,6 +856,7 @@ void OnRecord(int32_t p, const char* value) {
 }
 
 void OnPair(const char* value) {
+  Fresh();
   const int32_t before = g.pair_mode;
   g.pair_mode = std::strcmp(value, "true") == 0 ? 1 : 0;
   const bool changed = g.pair_mode != before;
@@ -742,40 +983,16 @@ void OnScroll(int32_t kind, int32_t step) {
 // ---- The component -------------------------------------------------------------------------------
 
 int32_t FMStill_BuildList() {
-  g.count = 0;
-  bool full = false;
+  Deferred_Cancel(&g_rebuild);
   const bool pairs_only = W(W_PAIRS_ONLY) && g.pair_mode;
-  // The bank's names sorted once: each partner lookup is a binary search, not a walk of the bank.
-  std::vector<const char*> names;
-  names.reserve(static_cast<size_t>(SYS_FmemRegMax > 0 ? SYS_FmemRegMax : 0));
-  for (int32_t r = 0; r < SYS_FmemRegMax; ++r)
-    if (FMCtrl_IsUsed(r) && FMCtrl_GetName(r)) names.push_back(FMCtrl_GetName(r));
-  const auto less = [](const char* x, const char* y) { return std::strcmp(x, y) < 0; };
-  std::sort(names.begin(), names.end(), less);
-  const auto exists = [&](const char* name) { return std::binary_search(names.begin(), names.end(), name, less); };
-  for (int32_t r = 0; r < SYS_FmemRegMax && !full; ++r) {
-    if (!FMCtrl_IsUsed(r)) continue;
-    const char* name = FMCtrl_GetName(r);
-    if (!name || !name[0]) continue;
-    char main_name[FM_PANEL_NAME_SIZE], sub_name[FM_PANEL_NAME_SIZE];
-    std::snprintf(main_name, sizeof main_name, "M%s", name + 1);
-    std::snprintf(sub_name, sizeof sub_name, "S%s", name + 1);
-    if (exists(main_name) && exists(sub_name)) {
-      full = !Add(r, name);
-    } else if (!pairs_only) {
-      if (g.count + 2 > FM_PANEL_ENTRIES) {
-        full = true;
-      } else if (name[0] == 'M') {
-        Add(r, name);
-        Add(-1, sub_name);
-      } else {
-        Add(-1, main_name);
-        Add(r, name);
-      }
-    }
-  }
-  if (full) Log(2, kLogCategory, "FMStill: more than %d entries, the rest are not shown", FM_PANEL_ENTRIES);
-  std::stable_sort(g_entries, g_entries + g.count, EntryBefore);
+  if (!g_list.built || g_list.size != (SYS_FmemRegMax > 0 ? SYS_FmemRegMax : 0) || g_list.pairs_only != pairs_only ||
+      FMCtrl_FileGeneration() < g_list.generation)
+    Resync();
+  else
+    FollowChanges();
+  WriteEntries();
+  if (g_list.fit_end < g_list.size)
+    Log(2, kLogCategory, "FMStill: more than %d entries, the rest are not shown", FM_PANEL_ENTRIES);
   if (CellView()) SetBarAndKnob();
   if (W(W_GROUPS)) BuildGroups();
   RedrawAll();
@@ -785,6 +1002,7 @@ int32_t FMStill_BuildList() {
 int32_t FMStill_Create(const void* descriptor, uint32_t) {
   g.bar_created = 0;
   if (!descriptor) {
+    Deferred_Cancel(&g_rebuild);
     if (!g.subscribed) return 1;
     g.subscribed = 0;
     Items("remove", true);
@@ -805,6 +1023,7 @@ int32_t FMStill_Create(const void* descriptor, uint32_t) {
     g.bar_created = 1;
   }
   g.first = g.count = g.current_group = 0;
+  g_list.changed = true;  // the entries are written again into the emptied table
   FMStill_BuildList();
   for (FmPanelEntry& e : g_entries) {
     e.mark = 0;
@@ -822,6 +1041,8 @@ int32_t FMStill_Create(const void* descriptor, uint32_t) {
 }
 
 int32_t FMStill_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
+  // A value changes the list only through the pair item, which takes a marked rebuild itself.
+  if (Deferred_Take(&g_rebuild, code, code == LMSG_FMCTRLCHANGE)) return 0;
   switch (code) {
     case MSG_TICK: OnTick(static_cast<int32_t>(a)); break;
     case MSG_PRESS: OnPress(static_cast<int32_t>(a), static_cast<int32_t>(b)); break;
@@ -836,7 +1057,6 @@ int32_t FMStill_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr
       if (a == 1) OnKnob(static_cast<int32_t>(b));
       break;
     case LMSG_SBSEL: OnScroll(static_cast<int32_t>(a), static_cast<int32_t>(c)); break;
-    case LMSG_FMCTRLCHANGE: FMStill_BuildList(); break;
     default: break;
   }
   return 0;
@@ -866,21 +1086,36 @@ const char* FMStill_GetOutputFile(int32_t n) {
   if (n < 0 || n >= FM_OUTPUTS || std::strcmp(FmStillOutputs[n].mode, "Fil") != 0) return nullptr;
   return FmStillOutputs[n].name;
 }
-int32_t FMStill_GetEntryCount() { return g.count; }
+int32_t FMStill_GetEntryCount() {
+  Fresh();
+  return g.count;
+}
 int32_t FMStill_CountFiles() {
+  Fresh();
   int32_t n = 0;
   for (int32_t i = 0; i < g.count; ++i) n += g_entries[i].reg >= 0 ? 1 : 0;
   return n;
 }
-const char* FMStill_GetEntryName(int32_t i) { return InList(i) && g_entries[i].reg >= 0 ? g_entries[i].name : nullptr; }
-int32_t FMStill_GetEntryReg(int32_t i) { return InList(i) ? g_entries[i].reg : -999; }
+const char* FMStill_GetEntryName(int32_t i) {
+  Fresh();
+  return InList(i) && g_entries[i].reg >= 0 ? g_entries[i].name : nullptr;
+}
+int32_t FMStill_GetEntryReg(int32_t i) {
+  Fresh();
+  return InList(i) ? g_entries[i].reg : -999;
+}
 int32_t FMStill_GetNthFileReg(int32_t n) {
+  Fresh();
   for (int32_t i = 0; i < g.count; ++i)
     if (g_entries[i].reg >= 0 && n-- == 0) return g_entries[i].reg;
   return -999;
 }
-int32_t FMStill_IsEntryMarked(int32_t i) { return InList(i) && g_entries[i].reg >= 0 && g_entries[i].mark ? 1 : 0; }
+int32_t FMStill_IsEntryMarked(int32_t i) {
+  Fresh();
+  return InList(i) && g_entries[i].reg >= 0 && g_entries[i].mark ? 1 : 0;
+}
 int32_t FMStill_SetEntryMarked(int32_t i, int32_t on) {
+  Fresh();
   if (i >= g.count) return -1;
   if (i >= 0) {
     g_entries[i].mark = on ? 1 : 0;
@@ -905,11 +1140,13 @@ int32_t FMStill_ClearOutputs() {
 }
 
 int32_t FMStill_FindMarkedGroup() {
+  Fresh();
   for (int32_t gi = 0; gi < g.groups; ++gi)
     if (g_groups[gi].main_mark || g_groups[gi].sub_mark) return gi;
   return -1;
 }
 int32_t FMStill_SetGroupMarked(int32_t gi, int32_t which, int32_t on) {
+  Fresh();
   if (!InGroups(gi)) return -1;
   Group& grp = g_groups[gi];
   grp.redraw = 1;
@@ -921,14 +1158,22 @@ int32_t FMStill_SetGroupMarked(int32_t gi, int32_t which, int32_t on) {
   if (which == 1 || which == 2) grp.sub_mark = 1;
   return 0;
 }
-int32_t FMStill_GetGroupSize(int32_t gi) { return InGroups(gi) ? static_cast<int32_t>(g_groups[gi].frames.size()) : 0; }
-int32_t FMStill_GetGroupCount() { return g.groups; }
+int32_t FMStill_GetGroupSize(int32_t gi) {
+  Fresh();
+  return InGroups(gi) ? static_cast<int32_t>(g_groups[gi].frames.size()) : 0;
+}
+int32_t FMStill_GetGroupCount() {
+  Fresh();
+  return g.groups;
+}
 int32_t FMStill_GetGroupFrame(int32_t gi, int32_t frame) {
+  Fresh();
   if (!InGroups(gi) || frame < 0 || frame >= static_cast<int32_t>(g_groups[gi].frames.size())) return -1;
   return g_groups[gi].frames[frame].number;
 }
 
 int32_t FMStill_StepGroupCursor(const char* text) {
+  Fresh();
   if (g.groups == 0 || !text || !InGroups(g.selected_group)) return -1;
   Group& grp = g_groups[g.selected_group];
   const int32_t next = static_cast<int32_t>(grp.cursor) + (std::atoi(text) >= 0 ? 1 : -1);
@@ -940,6 +1185,7 @@ int32_t FMStill_StepGroupCursor(const char* text) {
 }
 
 int32_t FMStill_SeekGroupCursor(int32_t n) {
+  Fresh();
   if (g.groups == 0 || !InGroups(g.selected_group)) return -1;
   Group& grp = g_groups[g.selected_group];
   for (size_t k = 0; k < grp.frames.size(); ++k)
@@ -952,8 +1198,14 @@ int32_t FMStill_SeekGroupCursor(int32_t n) {
   return 0;
 }
 
-int32_t FMStill_GetFirstEntry() { return g.first; }
-int32_t FMStill_GetCurrentGroup() { return g.current_group; }
+int32_t FMStill_GetFirstEntry() {
+  Fresh();
+  return g.first;
+}
+int32_t FMStill_GetCurrentGroup() {
+  Fresh();
+  return g.current_group;
+}
 
 const char* FMStill_OutputCaption(int32_t n, char* out, int32_t size) {
   if (!out || size <= 0) return "";

@@ -7,6 +7,7 @@
 #include "components/knobs.h"
 #include "components/list.h"
 #include "components/panes.h"
+#include "core/deferred.h"
 #include "core/dispatch.h"
 #include "core/net.h"
 #include "core/paths.h"
@@ -100,6 +101,15 @@ void BuildList() {
   g.rows = FmPairList_Build();
   g.row = FmPairList_ShowRow(g.row, g.rows);
 }
+
+// A run of register-model changes rebuilds a list form once, at the pass's tick, or before the
+// next message that works on it.
+void RebuildDeleteList() {
+  BuildList();
+  Refresh(true);
+}
+DeferredWork g_delete_list = {RebuildDeleteList, 0, 0};
+DeferredWork g_rename_list = {BuildList, 0, 0};
 
 void Toggle(int32_t i) {
   if (FMStill_GetEntryReg(i) < 0) return;
@@ -220,6 +230,7 @@ int32_t FmDeleteThumb_Proc(uint32_t code, intptr_t a, intptr_t, intptr_t, intptr
 // ---- Delete List ---------------------------------------------------------------------------------
 
 int32_t FmDeleteList_Create(int32_t on) {
+  Deferred_Cancel(&g_delete_list);
   if (!on) return 1;
   g.thumb_page = 0;
   BuildList();
@@ -229,6 +240,7 @@ int32_t FmDeleteList_Create(int32_t on) {
 }
 
 int32_t FmDeleteList_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  if (Deferred_Take(&g_delete_list, code, code == LMSG_FMCTRLCHANGE)) return 0;
   if (MoveRow(code, a, b)) {
     Refresh(false);
     return 0;
@@ -239,9 +251,6 @@ int32_t FmDeleteList_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intpt
     else if (Is(a, "LOCAL@Frame Mem@File@Delete List@Select All")) FmStill_ToggleAll();
     else if (Is(a, "LOCAL@Frame Mem@File@Delete List@Delete")) AskDelete();
     else return 0;
-    Refresh(true);
-  } else if (code == LMSG_FMCTRLCHANGE) {
-    BuildList();
     Refresh(true);
   }
   return 0;
@@ -275,17 +284,17 @@ int32_t FmRenameThumb_Proc(uint32_t code, intptr_t a, intptr_t, intptr_t, intptr
 // ---- Rename List ---------------------------------------------------------------------------------
 
 int32_t FmRenameList_Create(int32_t on) {
+  Deferred_Cancel(&g_rename_list);
   if (!on) return 1;
   BuildList();
   return 0;
 }
 
 int32_t FmRenameList_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  if (Deferred_Take(&g_rename_list, code, code == LMSG_FMCTRLCHANGE)) return 0;
   if (MoveRow(code, a, b)) return 0;
   if (code == LMSG_BTNSEL && Is(a, "LOCAL@Frame Mem@File@Rename List@Rename")) {
     if (g.row < g.rows) AskRename(g.row);
-  } else if (code == LMSG_FMCTRLCHANGE) {
-    BuildList();
   }
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "components/panes.h"
 #include "components/tabs.h"
 #include "core/build_config.h"
+#include "core/deferred.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/log.h"
@@ -256,6 +257,13 @@ void FollowOutput() {
   UpdateInvertButtons();
 }
 
+// A run of register-model changes redoes what each page derives from the panel's list once, at the
+// pass's tick, or before the next message the page handles (a value line of a listing excepted).
+DeferredWork g_recall_marks = {MarkRecalled, 0, 0};
+DeferredWork g_recall_list = {BuildRecallList, 0, 0};
+DeferredWork g_invert_follow = {FollowOutput, 0, 0};
+
+
 }  // namespace
 
 // ---- Helpers of the thumbnail edition ------------------------------------------------------------
@@ -322,6 +330,7 @@ int32_t FmRecall_RecallThumbnail(const char* name) {
 }
 
 int32_t FmRecall_Create(int32_t on) {
+  Deferred_Cancel(&g_recall_marks);
   if (!on) return 1;
   SetInvertTab();
   g.selected = FMStill_GetSelected();
@@ -330,6 +339,7 @@ int32_t FmRecall_Create(int32_t on) {
 }
 
 int32_t FmRecall_Proc(uint32_t code, intptr_t a, intptr_t, intptr_t c, intptr_t) {
+  if (Deferred_Take(&g_recall_marks, code, code == LMSG_FMCTRLCHANGE)) return 0;
   switch (code) {
     case LMSG_FMSELCHANGE:
       g.selected = static_cast<int32_t>(a) & 7;
@@ -337,8 +347,7 @@ int32_t FmRecall_Proc(uint32_t code, intptr_t a, intptr_t, intptr_t c, intptr_t)
       break;
     case LMSG_FMREGSEL: FmRecall_RecallThumbnail(reinterpret_cast<const char*>(c)); break;
     case LMSG_FMOUTCHANGE:
-    case LMSG_FMPAIRCHANGE:
-    case LMSG_FMCTRLCHANGE: MarkRecalled(); break;
+    case LMSG_FMPAIRCHANGE: MarkRecalled(); break;
     default: break;
   }
   return 0;
@@ -347,6 +356,7 @@ int32_t FmRecall_Proc(uint32_t code, intptr_t a, intptr_t, intptr_t c, intptr_t)
 // ---- Recall List ---------------------------------------------------------------------------------
 
 int32_t FmRecallList_Create(int32_t on) {
+  Deferred_Cancel(&g_recall_list);
   if (!on) return 1;
   SetInvertTab();
   g.selected = FMStill_GetSelected();
@@ -355,6 +365,7 @@ int32_t FmRecallList_Create(int32_t on) {
 }
 
 int32_t FmRecallList_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  if (Deferred_Take(&g_recall_list, code, code == LMSG_FMCTRLCHANGE)) return 0;
   switch (code) {
     case LMSG_LISTSEL:
       if (a == kList && b >= 0 && b < g.rows) {
@@ -368,8 +379,7 @@ int32_t FmRecallList_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intpt
     case LMSG_BTNSEL:
       if (Is(a, "LOCAL@Frame Mem@Recall@Recall List@Recall")) RecallFromList();
       break;
-    case LMSG_FMPAIRCHANGE:
-    case LMSG_FMCTRLCHANGE: BuildRecallList(); break;
+    case LMSG_FMPAIRCHANGE: BuildRecallList(); break;
     case LMSG_FMSELCHANGE: g.selected = static_cast<int32_t>(a) & 7; break;
     default: break;
   }
@@ -379,6 +389,7 @@ int32_t FmRecallList_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intpt
 // ---- Field Invert --------------------------------------------------------------------------------
 
 int32_t FmRecallThumb_Create(int32_t on) {
+  Deferred_Cancel(&g_invert_follow);
   if (!on) {
     Net_SendCommand("remove Frame Mem@Recall@Field Invert");
     return 1;
@@ -393,8 +404,10 @@ int32_t FmRecallThumb_Create(int32_t on) {
 }
 
 int32_t FmRecallThumb_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
+  if (Deferred_Take(&g_invert_follow, code, code == LMSG_FMCTRLCHANGE)) return 0;
   switch (code) {
     case MSG_ITEM:
+      if (Is(a, "Frame Mem@Recall@Field Invert")) Deferred_Flush(&g_invert_follow);
       if (Is(a, "Frame Mem@Recall@Recall Thumbnail@Pair")) {
         if (b && reinterpret_cast<const char*>(b)[0] == 't')
           Net_SendCommand("put Frame Mem@Recall@Recall Thumbnail@Pair#false");
@@ -430,8 +443,7 @@ int32_t FmRecallThumb_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, in
       FmPanel_MarkedEntry.name[0] = '\0';
       FollowOutput();
       break;
-    case LMSG_FMOUTCHANGE:
-    case LMSG_FMCTRLCHANGE: FollowOutput(); break;
+    case LMSG_FMOUTCHANGE: FollowOutput(); break;
     case MSG_PANETICK: OnInvertTick(static_cast<int32_t>(a)); break;
     default: break;
   }

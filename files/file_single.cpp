@@ -15,6 +15,7 @@
 #include "components/region.h"
 #include "components/reglist.h"
 #include "core/build_config.h"
+#include "core/deferred.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/listeners.h"
@@ -1224,6 +1225,23 @@ void OnFmChange(const FileCategoryPage& page, int32_t first, int32_t last) {
   if (last == FILE_PANE_C) FileSingle_Redraw[FILE_REDRAW_DETAIL] = 1;
 }
 
+// A run of register-model changes rebuilds the Register panes once, at the pass's tick.
+struct FmChangeTarget {
+  const FileCategoryPage* page;
+  int32_t first, last;
+};
+FmChangeTarget g_fm_target = {nullptr, FILE_PANE_A, FILE_PANE_B};
+void RebuildFmPanes() {
+  if (g_fm_target.page) OnFmChange(*g_fm_target.page, g_fm_target.first, g_fm_target.last);
+}
+DeferredWork g_fm_rebuild = {RebuildFmPanes, 0, 0};
+
+// The page's handler takes the change with the tick (see Deferred_Take); true when it is done.
+bool TakeFmChange(const FileCategoryPage& page, uint32_t code, int32_t first, int32_t last) {
+  if (code == LMSG_FMCTRLCHANGE) g_fm_target = {&page, first, last};
+  return Deferred_Take(&g_fm_rebuild, code, code == LMSG_FMCTRLCHANGE);
+}
+
 int32_t OnValue(const FileCategoryPage& page, intptr_t a, intptr_t b, int32_t page_b) {
   const char* path = reinterpret_cast<const char*>(a);
   const char* value = reinterpret_cast<const char*>(b);
@@ -1263,6 +1281,7 @@ int32_t RouteFind(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d,
 }  // namespace
 
 int32_t FileSingle_PageInit(const FileCategoryPage& page, int32_t on) {
+  Deferred_Cancel(&g_fm_rebuild);
   if (!on) {
     FileSingle_ClearPane(FILE_PANE_A);
     FileSingle_ClearPane(FILE_PANE_B);
@@ -1301,6 +1320,7 @@ int32_t FileSingle_PageInit(const FileCategoryPage& page, int32_t on) {
 }
 
 int32_t FileSingle_PageProc(const FileCategoryPage& page, uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (TakeFmChange(page, code, FILE_PANE_A, FILE_PANE_B)) return 0;
   switch (code) {
     case MSG_TICK:
       if (FileSingle_Redraw[FILE_REDRAW_RANGE_A]) FileSingle_DrawRange(FILE_PANE_A);
@@ -1360,9 +1380,6 @@ int32_t FileSingle_PageProc(const FileCategoryPage& page, uint32_t code, intptr_
     case LMSG_REGISTER:
       OnRegister(page, a, b, c, FILE_PANE_A, FILE_PANE_B);
       break;
-    case LMSG_FMCTRLCHANGE:
-      OnFmChange(page, FILE_PANE_A, FILE_PANE_B);
-      break;
     default:
       RouteFind(code, a, b, c, d, FILE_PANE_A, FILE_PANE_B);
       break;
@@ -1371,6 +1388,7 @@ int32_t FileSingle_PageProc(const FileCategoryPage& page, uint32_t code, intptr_
 }
 
 int32_t FileSingleB_PageInit(const FileCategoryPage& page, int32_t on) {
+  Deferred_Cancel(&g_fm_rebuild);
   if (!on) {
     FileSingle_ClearPane(FILE_PANE_C);
     g_shown = false;
@@ -1390,6 +1408,7 @@ int32_t FileSingleB_PageInit(const FileCategoryPage& page, int32_t on) {
 }
 
 int32_t FileSingleB_PageProc(const FileCategoryPage& page, uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (TakeFmChange(page, code, FILE_PANE_C, FILE_PANE_C)) return 0;
   switch (code) {
     case MSG_TICK:
       if (FileSingle_Redraw[FILE_REDRAW_RANGE_C]) FileSingle_DrawRange(FILE_PANE_C);
@@ -1449,9 +1468,6 @@ int32_t FileSingleB_PageProc(const FileCategoryPage& page, uint32_t code, intptr
       break;
     case LMSG_REGISTER:
       OnRegister(page, a, b, c, FILE_PANE_C, FILE_PANE_C);
-      break;
-    case LMSG_FMCTRLCHANGE:
-      OnFmChange(page, FILE_PANE_C, FILE_PANE_C);
       break;
     default:
       RouteFind(code, a, b, c, d, FILE_PANE_C, FILE_PANE_C);

@@ -12,6 +12,7 @@
 #include "components/panes.h"
 #include "components/region.h"
 #include "core/build_config.h"
+#include "core/deferred.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/listeners.h"
@@ -311,7 +312,14 @@ int32_t XPort_BuildStillList(int32_t pane) {
   return 0;
 }
 
+namespace {
+// A run of register-model changes lists the registers again once, at the pass's tick.
+void RebuildStillList() { XPort_BuildStillList(FILE_PANE_A); }
+DeferredWork g_still_list = {RebuildStillList, 0, 0};
+}  // namespace
+
 int32_t XPort_Init(int32_t on) {
+  Deferred_Cancel(&g_still_list);
   if (!on) {
     FreeFiles();
     FileSingle_ShowPanes(0);
@@ -338,6 +346,7 @@ int32_t XPort_Init(int32_t on) {
 }
 
 int32_t XPort_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (Deferred_Take(&g_still_list, code, code == LMSG_FMCTRLCHANGE)) return 0;
   switch (code) {
     case LMSG_LISTSEL:
       if (a == 1 && b >= 0 && b < Registers()) {
@@ -359,9 +368,6 @@ int32_t XPort_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d
       break;
     case LMSG_BTNSEL:
       if (a) OnButton(reinterpret_cast<const char*>(a));
-      break;
-    case LMSG_FMCTRLCHANGE:
-      XPort_BuildStillList(FILE_PANE_A);
       break;
     case LMSG_PANEQUIT:
       if (a) OnPaneQuit(a, b);

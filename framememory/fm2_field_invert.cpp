@@ -9,6 +9,7 @@
 #include "components/knobs.h"
 #include "components/list.h"
 #include "components/panes.h"
+#include "core/deferred.h"
 #include "core/dispatch.h"
 #include "core/log.h"
 #include "core/net.h"
@@ -241,7 +242,21 @@ int32_t Fm2FieldInvert_UpdatePageKnob() {
   return 0;
 }
 
+namespace {
+
+// A run of file changes refills the view once, at the pass's tick.
+void RefillAll() {
+  Refill();
+  ShowInfo();
+  UpdatePageKnob();
+  Fm2FieldInvert_Refresh();
+}
+DeferredWork g_refill = {RefillAll, 0, 0};
+
+}  // namespace
+
 int32_t Fm2FieldInvert_Create(int32_t on) {
+  Deferred_Cancel(&g_refill);
   if (!on) {
     Net_SendCommand("remove Frame Mem@Recall@Field Invert");
     Fm2_FreeAll();
@@ -266,6 +281,7 @@ int32_t Fm2FieldInvert_Create(int32_t on) {
 }
 
 int32_t Fm2FieldInvert_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
+  if (Deferred_Take(&g_refill, code, code == LMSG_FMCTRLCHANGE && b == FM_CHANGE_FILE)) return 0;
   switch (code) {
     case MSG_ITEM: {
       const char* path = reinterpret_cast<const char*>(a);
@@ -274,6 +290,7 @@ int32_t Fm2FieldInvert_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, i
       if (std::strcmp(path, "Frame Mem@Recall@Recall Thumbnail@Pair") == 0) {
         if (value && value[0] == 't') Net_SendCommand("put Frame Mem@Recall@Recall Thumbnail@Pair#false");
       } else if (std::strcmp(path, "Frame Mem@Recall@Field Invert") == 0) {
+        Deferred_Flush(&g_refill);
         Fm2FieldInvert_OnStatus(value);
       }
       break;
@@ -320,14 +337,6 @@ int32_t Fm2FieldInvert_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, i
       ShowInfo();
       break;
     }
-    case LMSG_FMCTRLCHANGE:
-      if (b == FM_CHANGE_FILE) {
-        Refill();
-        ShowInfo();
-        UpdatePageKnob();
-        Fm2FieldInvert_Refresh();
-      }
-      break;
     case LMSG_PANEQUIT:
       if (a != 0 && a == g.progress_pane) g.progress_pane = 0;
       break;

@@ -13,6 +13,7 @@
 #include "components/list.h"
 #include "components/panes.h"
 #include "core/command_blocks.h"
+#include "core/deferred.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/dispatch_state.h"
@@ -157,7 +158,13 @@ void DrawDivider() {
 
 // ---- Page entry and exit -------------------------------------------------------------------------
 
+// A run of file changes rebuilds the page's lists once, at the pass's tick.
+Page g_rebuild_page = kAncillary;
+void RebuildChanged() { Rebuild(g_rebuild_page); }
+DeferredWork g_rebuild = {RebuildChanged, 0, 0};
+
 int32_t Enter(Page page) {
+  Deferred_Cancel(&g_rebuild);
   Fm2_TakeCurrentFm();
   Fm2Page.view = Fm2_NewView(page == kMove ? kUpperPlace : kMainPlace);
   Fm2Page.folder = Fm2_ValidFolder(Fm2Page.folder);
@@ -212,6 +219,7 @@ int32_t Enter(Page page) {
 }
 
 int32_t Exit(Page page) {
+  Deferred_Cancel(&g_rebuild);
   Fm2_FreeAll();
   Fm2File.lower = nullptr;
   Fm2File.lower_bar = nullptr;
@@ -459,6 +467,8 @@ void OnPaneQuit(Page page, intptr_t a, intptr_t b) {
 }
 
 int32_t Proc(Page page, uint32_t code, intptr_t a, intptr_t b, intptr_t c) {
+  g_rebuild_page = page;
+  if (Deferred_Take(&g_rebuild, code, code == LMSG_FMCTRLCHANGE && b == FM_CHANGE_FILE)) return 0;
   switch (code) {
     case MSG_TICK:
       if (HasFind(page) && Fm2Page.find_reopen) {
@@ -467,7 +477,10 @@ int32_t Proc(Page page, uint32_t code, intptr_t a, intptr_t b, intptr_t c) {
       }
       break;
     case MSG_ITEM:
-      if (page == kAutoExtract && a) OnAutoExtractItem(reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b));
+      if (page == kAutoExtract && a) {
+        Deferred_Flush(&g_rebuild);
+        OnAutoExtractItem(reinterpret_cast<const char*>(a), reinterpret_cast<const char*>(b));
+      }
       break;
     case LMSG_BTNSEL:
       if (a) OnButton(page, reinterpret_cast<const char*>(a));
@@ -486,10 +499,15 @@ int32_t Proc(Page page, uint32_t code, intptr_t a, intptr_t b, intptr_t c) {
       break;
     case LMSG_PANEQUIT: OnPaneQuit(page, a, b); break;
     case LMSG_FMCTRLCHANGE:
-      if (b == FM_CHANGE_ANCILLARY) Fm2_ShowEntryInfo();
-      else if (b == FM_CHANGE_FILE) Rebuild(page);
+      if (b == FM_CHANGE_ANCILLARY) {
+        Deferred_Flush(&g_rebuild);
+        Fm2_ShowEntryInfo();
+      }
       break;
-    case LMSG_FMFOLDERCHANGE: OnFolder(page, a); break;
+    case LMSG_FMFOLDERCHANGE:
+      Deferred_Flush(&g_rebuild);
+      OnFolder(page, a);
+      break;
     default: break;
   }
   (void)c;

@@ -14,6 +14,7 @@
 #include "components/knobs.h"
 #include "components/list.h"
 #include "components/panes.h"
+#include "core/deferred.h"
 #include "core/dispatch.h"
 #include "core/net.h"
 #include "core/paths.h"
@@ -261,9 +262,14 @@ void OnButton(const char* path) {
   }
 }
 
+// A run of file and folder changes counts the folders' files once, at the pass's tick.
+void Refill() { Fill(Fm2FolderPage.first); }
+DeferredWork g_refill = {Refill, 0, 0};
+
 }  // namespace
 
 int32_t Fm2Folder_Create(int32_t on) {
+  Deferred_Cancel(&g_refill);
   if (!on) return 1;
   if (!FMCtrl_IsExtendedCapacity()) List_SetColumnTitle(kList, 5, "");
   Fm2FolderPage.deletePane = 0;
@@ -272,6 +278,8 @@ int32_t Fm2Folder_Create(int32_t on) {
 }
 
 int32_t Fm2Folder_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  const bool change = (code == LMSG_FMCTRLCHANGE && b == FM_CHANGE_FILE) || code == LMSG_FMFOLDERCHANGE;
+  if (Deferred_Take(&g_refill, code, change)) return 0;
   const int32_t n = FMCtrl_FolderCount();
   switch (code) {
     case LMSG_LISTSEL:
@@ -292,10 +300,6 @@ int32_t Fm2Folder_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t
       Fm2FolderPage.count = List_IsAll(kList) == 1 ? std::max(n, 1) : 1;
       Select(0);
       break;
-    case LMSG_FMCTRLCHANGE:
-      if (b == 0) Fill(Fm2FolderPage.first);
-      break;
-    case LMSG_FMFOLDERCHANGE: Fill(Fm2FolderPage.first); break;
     case LMSG_PANEQUIT:
       if (a != 0 && a == Fm2FolderPage.deletePane) {
         Fm2FolderPage.deletePane = 0;

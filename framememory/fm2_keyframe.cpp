@@ -6,6 +6,7 @@
 
 #include "components/knobs.h"
 #include "components/panes.h"
+#include "core/deferred.h"
 #include "core/dispatch.h"
 #include "core/net.h"
 #include "core/numbers.h"
@@ -86,6 +87,13 @@ void Rebuild() {
   g.touched = -1;
 }
 
+// A run of file changes builds the groups once, at the pass's tick.
+void RebuildChanged() {
+  Rebuild();
+  FmFolderTabs_SetFolder(Fm2Page.bar, Fm2Page.folder);
+}
+DeferredWork g_rebuild = {RebuildChanged, 0, 0};
+
 }  // namespace
 
 const ButtonRecord Fm2CreateKeyFrameButtons[] = {
@@ -104,6 +112,7 @@ const KnobRecord Fm2CreateKeyFrameKnobs[] = {
 const PageProcPair Fm2CreateKeyFramePair = {Fm2CreateKeyFrame_Proc, Fm2CreateKeyFrame_Create};
 
 int32_t Fm2CreateKeyFrame_Create(int32_t on) {
+  Deferred_Cancel(&g_rebuild);
   if (!on) {
     for (int32_t n = 1; n <= kFms; ++n) {
       Net_SendCommandF("remove Engineering Setup@Switcher@Config@User1-8 Config@User%d", n);
@@ -210,18 +219,22 @@ int32_t Fm2CreateKeyFrame_OnClipData(int32_t n, const char* value) {
 }
 
 int32_t Fm2CreateKeyFrame_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
+  if (Deferred_Take(&g_rebuild, code, code == LMSG_FMCTRLCHANGE && b == FM_CHANGE_FILE)) return 0;
   switch (code) {
     case MSG_ITEM: {
       const char* path = reinterpret_cast<const char*>(a);
       const char* value = reinterpret_cast<const char*>(b);
       int32_t n = -1;
       if (!path) break;
-      if (Fm2_Numbered(path, "Frame Mem@Animation@Create Key Frame@Clip Data@FM", &n))
+      if (Fm2_Numbered(path, "Frame Mem@Animation@Create Key Frame@Clip Data@FM", &n)) {
+        Deferred_Flush(&g_rebuild);
         Fm2CreateKeyFrame_OnClipData(n, value);
-      else if (Fm2_Numbered(path, "Engineering Setup@Switcher@Config@User1-8 Config@User", &n))
+      } else if (Fm2_Numbered(path, "Engineering Setup@Switcher@Config@User1-8 Config@User", &n)) {
         Fm2CreateKeyFrame_OnUserConfig(n, value);
-      else if (std::strstr(path, "Panel@Common@Knob2"))
+      } else if (std::strstr(path, "Panel@Common@Knob2")) {
+        Deferred_Flush(&g_rebuild);
         FmGroup_StepFrame(value);
+      }
       break;
     }
     case LMSG_BTNSEL: {
@@ -248,12 +261,6 @@ int32_t Fm2CreateKeyFrame_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c
       g.touched = s;
       break;
     }
-    case LMSG_FMCTRLCHANGE:
-      if (b == FM_CHANGE_FILE) {
-        Rebuild();
-        FmFolderTabs_SetFolder(Fm2Page.bar, Fm2Page.folder);
-      }
-      break;
     case LMSG_PANEQUIT:
       if (a != 0 && a == g.confirm_pane) {
         g.confirm_pane = 0;

@@ -5,6 +5,7 @@
 
 #include "components/button_ops.h"
 #include "components/panes.h"
+#include "core/deferred.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/net.h"
@@ -51,6 +52,15 @@ void Reload(int32_t clip_page, bool sub_display) {
   Fm2_SelectFirst();
 }
 
+// A run of file changes reloads the page's list once, at the pass's tick.
+int32_t g_reload_clip_page = 0;
+void ReloadChanged() {
+  Fm2Page.folder = Fm2_ValidFolder(Fm2Page.folder);
+  FmFolderTabs_SetFolder(Fm2Page.bar, Fm2Page.folder);
+  Reload(g_reload_clip_page, true);
+}
+DeferredWork g_reload = {ReloadChanged, 0, 0};
+
 // Whether the clip page is locked to single mode at entry: the page requested from an M/E page
 // whose MP2 mode keeps the pair apart.
 bool LockedToSingle() {
@@ -62,6 +72,7 @@ bool LockedToSingle() {
 }
 
 int32_t Enter(int32_t clip_page) {
+  Deferred_Cancel(&g_reload);
   if (clip_page && LockedToSingle()) {
     FMClip_SetPairDisabled(1);
     BT_SetInhibit(11, 1);
@@ -87,6 +98,7 @@ int32_t Enter(int32_t clip_page) {
 }
 
 int32_t Exit(int32_t clip_page) {
+  Deferred_Cancel(&g_reload);
   if (clip_page) FMClip_SetPairDisabled(0);
   Fm2_FreeAll();
   Net_SendCommandF("remove %s", kDirectRecallItem);
@@ -96,6 +108,8 @@ int32_t Exit(int32_t clip_page) {
 }
 
 int32_t Proc(int32_t clip_page, uint32_t code, intptr_t a, intptr_t b, intptr_t c) {
+  g_reload_clip_page = clip_page;
+  if (Deferred_Take(&g_reload, code, code == LMSG_FMCTRLCHANGE && b == FM_CHANGE_FILE)) return 0;
   FmList* l = Fm2Page.view ? Fm2Page.view->list : nullptr;
   switch (code) {
     case MSG_TICK:
@@ -158,11 +172,8 @@ int32_t Proc(int32_t clip_page, uint32_t code, intptr_t a, intptr_t b, intptr_t 
       if (Fm2Page.direct_recall) Recall(clip_page);
       break;
     case LMSG_FMCTRLCHANGE:
-      if (b == FM_CHANGE_FILE) {
-        Fm2Page.folder = Fm2_ValidFolder(Fm2Page.folder);
-        FmFolderTabs_SetFolder(Fm2Page.bar, Fm2Page.folder);
-        Reload(clip_page, true);
-      } else if (b == FM_CHANGE_ANCILLARY && clip_page) {
+      if (b == FM_CHANGE_ANCILLARY && clip_page) {
+        Deferred_Flush(&g_reload);
         Fm2_ShowEntryInfo();
       }
       break;
@@ -183,6 +194,7 @@ int32_t Proc(int32_t clip_page, uint32_t code, intptr_t a, intptr_t b, intptr_t 
       if (Fm2Page.bar) Fm2Page.bar->redraw = 1;
       break;
     case LMSG_FMFOLDERCHANGE:
+      Deferred_Flush(&g_reload);
       if (Fm2_OnFolderMessage(a) == 1) Reload(clip_page, true);
       break;
     default: break;

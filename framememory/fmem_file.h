@@ -153,6 +153,8 @@ FmemDirList* FmemFile_FolderList(int32_t pane, int32_t device);
 // the file pages call it from their handlers with the panes they show (bit n: pane n). 1 when the
 // message belonged to a pane's find.
 int32_t FmemFile_RouteMessage(int32_t panes, uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
+// The Register panes among panes (bit n: pane n) read from the register model again.
+int32_t FmemFile_RefreshRegisterPanes(int32_t panes);
 // The page-A button labels (the file page A).
 int32_t FmemFile_SetButtonLabels();
 // The switcher slots of region map row 0 that take part in a copy or an edit (an available region

@@ -13,6 +13,7 @@
 #include "components/panes.h"
 #include "components/region.h"
 #include "core/build_config.h"
+#include "core/deferred.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
@@ -469,7 +470,17 @@ int32_t FmemFile_RoutePageMessage(int32_t panes, uint32_t code, intptr_t a, intp
 
 // ---- Page A --------------------------------------------------------------------------------------
 
+namespace {
+// A run of register-model changes reads the Register panes once, at the pass's tick.
+void RefreshChangedAB() {
+  FmemFile_RefreshRegisterPanes(0x3);
+  MarkRanges();
+}
+DeferredWork g_refresh_ab = {RefreshChangedAB, 0, 0};
+}  // namespace
+
 int32_t FmemFile_Init(int32_t on) {
+  Deferred_Cancel(&g_refresh_ab);
   if (!on) {
     FmemFile_FreePane(FMEM_PANE_A);
     FmemFile_FreePane(FMEM_PANE_B);
@@ -576,6 +587,7 @@ int32_t FmemFile_DetailA() { return Detail(FMEM_PANE_A); }
 int32_t FmemFile_DetailB() { return Detail(FMEM_PANE_B); }
 
 int32_t FmemFile_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (Deferred_Take(&g_refresh_ab, code, code == LMSG_FMCTRLCHANGE && b != FM_CHANGE_THUMBNAIL)) return 0;
   if (FindOrKindMessage(code, a, b, FmemFile_SelectKind)) return 0;
   switch (code) {
     case MSG_TICK:
@@ -626,10 +638,8 @@ int32_t FmemFile_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_
       FmemFile_SetButtonLabels();
       MarkRanges();
       break;
-    case LMSG_FMCTRLCHANGE:
-      if (FmemFile_RoutePageMessage(0x3, code, a, b, c, d) == 0 && b != 1) MarkRanges();
-      break;
     case LMSG_FMFOLDERCHANGE:
+      Deferred_Flush(&g_refresh_ab);
       if (!OnRegister(FMEM_PANE_A) && !OnRegister(FMEM_PANE_B)) break;
       FmemFile_RoutePageMessage(0x3, code, a, b, c, d);
       FmemFile_SetButtonLabels();
@@ -651,7 +661,17 @@ constexpr int32_t kAncColumnC = build::FourMe ? 3 : 4;
 constexpr int32_t kUnitColumnC = build::FourMe ? 5 : 6;
 }  // namespace
 
+namespace {
+void MarkC();
+void RefreshChangedC() {
+  FmemFile_RefreshRegisterPanes(0x4);
+  MarkC();
+}
+DeferredWork g_refresh_c = {RefreshChangedC, 0, 0};
+}  // namespace
+
 int32_t FmemFileB_Init(int32_t on) {
+  Deferred_Cancel(&g_refresh_c);
   if (!on) {
     FmemFile_FreePane(FMEM_PANE_C);
     FmemFile_FindReopen = 0;
@@ -1141,6 +1161,7 @@ int32_t FmemFileB_OnDeleteDone(int32_t line, intptr_t arg) { return EditDone(lin
 int32_t FmemFileB_OnConvertDone(int32_t line, intptr_t arg) { return EditDone(line, arg); }
 
 int32_t FmemFileB_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (Deferred_Take(&g_refresh_c, code, code == LMSG_FMCTRLCHANGE && b != FM_CHANGE_THUMBNAIL)) return 0;
   if (FindOrKindMessage(code, a, b, FmemFileB_SelectKind)) return 0;
   switch (code) {
     case MSG_TICK:
@@ -1183,10 +1204,8 @@ int32_t FmemFileB_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr
       FmemFile_LoadPane(FMEM_PANE_C);
       FmemFileB_SetButtonLabels();
       break;
-    case LMSG_FMCTRLCHANGE:
-      if (FmemFile_RoutePageMessage(0x4, code, a, b, c, d) == 0 && b != 1) MarkC();
-      break;
     case LMSG_FMFOLDERCHANGE:
+      Deferred_Flush(&g_refresh_c);
       if (!OnRegister(FMEM_PANE_C)) break;
       FmemFile_RoutePageMessage(0x4, code, a, b, c, d);
       FmemFileB_SetButtonLabels();

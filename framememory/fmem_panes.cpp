@@ -491,12 +491,14 @@ int32_t FmemFile_StartFind(int32_t pane) {
   return FmemFile_OpenFindPopup(pane);
 }
 
+int32_t FmemFile_RefreshRegisterPanes(int32_t panes) {
+  for (int32_t pane = 0; pane < FMEM_PANES; ++pane)
+    if ((panes >> pane & 1) && FilePaneState[pane].device == FMEM_DEVICE_REGISTER) FmemFile_RefreshList(pane);
+  return 0;
+}
+
 int32_t FmemFile_RouteMessage(int32_t panes, uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
-  if (code == LMSG_FMCTRLCHANGE || code == LMSG_FMFOLDERCHANGE) {
-    for (int32_t pane = 0; pane < FMEM_PANES; ++pane)
-      if ((panes >> pane & 1) && FilePaneState[pane].device == FMEM_DEVICE_REGISTER) FmemFile_RefreshList(pane);
-    return 0;
-  }
+  if (code == LMSG_FMCTRLCHANGE || code == LMSG_FMFOLDERCHANGE) return FmemFile_RefreshRegisterPanes(panes);
   if ((code != LMSG_FILESTATUS && code != LMSG_FILEJOBEND) || a != FILE_OP_FIND || b == 0) return 0;
   for (int32_t pane = 0; pane < FMEM_PANES; ++pane) {
     if (!(panes >> pane & 1) || FmemPanes[pane].find_job != b) continue;

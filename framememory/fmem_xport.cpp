@@ -16,6 +16,7 @@
 #include "components/panes.h"
 #include "components/region.h"
 #include "core/build_config.h"
+#include "core/deferred.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/listeners.h"
@@ -192,7 +193,14 @@ void SourceName(const char* source, char* out, size_t size) {
 
 // ---- Entry ---------------------------------------------------------------------------------------
 
+namespace {
+// A run of register-model changes reads pane A once, at the pass's tick.
+void RefreshChanged() { FmemFile_RefreshList(FMEM_PANE_A); }
+DeferredWork g_refresh = {RefreshChanged, 0, 0};
+}  // namespace
+
 int32_t FmemXPort_Init(int32_t on) {
+  Deferred_Cancel(&g_refresh);
   if (!on) {
     FmemFile_FreePane(FMEM_PANE_A);
     FmemXPort_FreeImageList();
@@ -644,6 +652,7 @@ int32_t FmemXPort_OnImportDone(int32_t, intptr_t) {
 // ---- Handler -------------------------------------------------------------------------------------
 
 int32_t FileXPort_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (Deferred_Take(&g_refresh, code, code == LMSG_FMCTRLCHANGE)) return 0;
   switch (code) {
     case MSG_TICK:
       for (int32_t i = 0; i < FMEM_KIND_BUTTONS; ++i)
@@ -676,9 +685,6 @@ int32_t FileXPort_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr
       break;
     case LMSG_LISTFLASH:
       if (a == 1) FmemXPort_OnAllKey();
-      break;
-    case LMSG_FMCTRLCHANGE:
-      FmemFile_RefreshList(FMEM_PANE_A);
       break;
     case LMSG_PANEQUIT: {
       if (a == 0) break;
@@ -720,6 +726,7 @@ int32_t FileXPort_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr
       FmemFile_RouteMessage(0x1, code, a, b, c, d);
       break;
     case LMSG_FMFOLDERCHANGE:
+      Deferred_Cancel(&g_refresh);
       FmemFile_RefreshList(FMEM_PANE_A);
       FmemXPort_SetButtonLabels();
       FmemFile_SetExtColumn();

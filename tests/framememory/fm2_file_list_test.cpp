@@ -228,8 +228,10 @@ TEST_F(Fm2FileList, NothingMarkedAsksNothingAndTheNeighbourIsCurrentAfterTheRebu
   Knob(2, 2);  // s1 and s2
   TouchButton(54);
   TouchBoxKey(kYesKey);
-  // The list comes back from the model's report with s3, the entry after them, current.
+  // The list comes back from the model's report with s3, the entry after them, current, once the
+  // pass's tick has taken the report.
   DispatchMessage(LMSG_FMCTRLCHANGE, 0, FM_CHANGE_FILE, 0, 0);
+  Tick();
   EXPECT_EQ(CurrentName(), "s3");
   EXPECT_EQ(Marked(), std::vector<int32_t>{3});
   EXPECT_EQ(KnobValue(2), 1);

@@ -137,8 +137,10 @@ TEST_F(FmemFilePageA, FileEditCopiesPaneAIntoPaneCAndAThumbnailAloneChangesNothi
   ASSERT_NO_FATAL_FAILURE(Open(kPageA));
   FmemPanes[0].current_row = 2;
   DispatchMessage(LMSG_FMCTRLCHANGE, 0, 1, 0, 0);
+  Tick();
   EXPECT_EQ(FmemPanes[0].current_row, 2);
   DispatchMessage(LMSG_FMCTRLCHANGE, 0, 0, 0, 0);
+  Tick();  // the pass's tick takes the change
   EXPECT_EQ(FmemPanes[0].current_row, 0) << "rebuilt";
 
   FmemPanes[0].current_row = 1;

@@ -226,6 +226,7 @@ TEST_F(FileRegisterPages, FrameMemoryRowsFollowTheModel) {
   EXPECT_EQ(Cells(FILE_PANE_A, 0), 2);
   FMCtrl_FileNameSenseMsg("2,81,Mdef");
   DispatchMessage(LMSG_FMCTRLCHANGE, 0, 0, 0, 0);
+  Tick();  // the pass's tick takes the change
   EXPECT_EQ(Cells(FILE_PANE_A, 1), 2);
   FileLoadLockMask[4] = 1;
   EXPECT_EQ(BT_GetInhibit(6), 0);

@@ -43,6 +43,8 @@ struct FmItem {
 
 FmItem* g_files = nullptr;
 int32_t g_file_count = 0;
+int32_t g_file_capacity = 0;
+constexpr int32_t kFileGrowStep = 256;
 int32_t g_folder_index = 0;
 int32_t g_search_job = 0;
 int32_t g_listing = 0;
@@ -197,6 +199,7 @@ int32_t FileAllFm_FreeFiles() {
   MemFree(g_files);
   g_files = nullptr;
   g_file_count = 0;
+  g_file_capacity = 0;
   return 0;
 }
 
@@ -239,8 +242,10 @@ FmItem* NewSecond(const FmemParsedPath& f) {
 void Merge(const FmemParsedPath& f) {
   const bool first_unit = (f.unit & FILE_UNIT_INDEX) == 0;
   const std::string_view name = AfterLetter(f.name);
-  int32_t i = 0;
-  while (i < g_file_count && AfterLetter(g_files[i].name) != name) ++i;
+  // The items stand in order of the name without its first letter (equal names as they came), so a
+  // found file costs a search of them, not a walk.
+  const auto below = [](const FmItem& e, std::string_view n) { return AfterLetter(e.name) < n; };
+  int32_t i = static_cast<int32_t>(std::lower_bound(g_files, g_files + g_file_count, name, below) - g_files);
   for (; i < g_file_count && AfterLetter(g_files[i].name) == name; ++i) {
     FmItem& e = g_files[i];
     if (first_unit) {
@@ -259,12 +264,15 @@ void Merge(const FmemParsedPath& f) {
       if (Pair(*e.second, f)) return;
     }
   }
-  void* block = MemRealloc(g_files, sizeof(FmItem) * static_cast<size_t>(g_file_count + 1));
-  if (!block) {
-    Log(kLogWarn, kLogFile, "all load: no memory for frame-memory file %d", g_file_count + 1);
-    return;
+  if (g_file_count >= g_file_capacity) {
+    void* block = MemRealloc(g_files, sizeof(FmItem) * static_cast<size_t>(g_file_capacity + kFileGrowStep));
+    if (!block) {
+      Log(kLogWarn, kLogFile, "all load: no memory for frame-memory file %d", g_file_count + 1);
+      return;
+    }
+    g_files = static_cast<FmItem*>(block);
+    g_file_capacity += kFileGrowStep;
   }
-  g_files = static_cast<FmItem*>(block);
   FmItem added{};
   if (first_unit) {
     FillItem(added, f);
@@ -275,12 +283,8 @@ void Merge(const FmemParsedPath& f) {
     SafeStrCopy(added.name, f.name, sizeof added.name);
     added.second = NewSecond(f);
   }
-  int32_t at = g_file_count;
-  for (int32_t k = 0; k < g_file_count; ++k)
-    if (AfterLetter(g_files[k].name) > name) {
-      at = k;
-      break;
-    }
+  const auto above = [](std::string_view n, const FmItem& e) { return n < AfterLetter(e.name); };
+  const int32_t at = static_cast<int32_t>(std::upper_bound(g_files, g_files + g_file_count, name, above) - g_files);
   std::memmove(&g_files[at + 1], &g_files[at], sizeof(FmItem) * static_cast<size_t>(g_file_count - at));
   g_files[at] = added;
   ++g_file_count;

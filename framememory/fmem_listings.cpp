@@ -1,5 +1,6 @@
 // The directory and folder lists of the file stores, and the files a pane's find reports: merged
 // into one record per register name and grouped into the Still, Clip, Ext Clip and All views.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -344,8 +345,10 @@ int32_t FmemFile_OnFoundFile(const char* path, const char* info, int32_t pane) {
   FmemPane& p = FmemPanes[pane];
   const bool first_unit = (f.unit & 0xFF) == 0;
   const std::string_view name = NameAfterLetter(f.name);
-  int32_t i = 0;
-  while (i < p.file_count && NameAfterLetter(p.files[i].name) != name) ++i;
+  // The records stand in order of the name without its first letter (equal names as they came), so
+  // a found file costs a search of them, not a walk: a listing can find thousands.
+  const auto below = [](const FmemFoundFile& r, std::string_view n) { return NameAfterLetter(r.name) < n; };
+  int32_t i = static_cast<int32_t>(std::lower_bound(p.files, p.files + p.file_count, name, below) - p.files);
   for (; i < p.file_count && NameAfterLetter(p.files[i].name) == name; ++i) {
     FmemFoundFile& r = p.files[i];
     if (first_unit) {
@@ -380,12 +383,8 @@ int32_t FmemFile_OnFoundFile(const char* path, const char* info, int32_t pane) {
     FillRecord(*added.second, f, info);
     added.second->second = nullptr;
   }
-  int32_t at = p.file_count;
-  for (int32_t k = 0; k < p.file_count; ++k)
-    if (NameAfterLetter(p.files[k].name) > name) {
-      at = k;
-      break;
-    }
+  const auto above = [](std::string_view n, const FmemFoundFile& r) { return n < NameAfterLetter(r.name); };
+  const int32_t at = static_cast<int32_t>(std::upper_bound(p.files, p.files + p.file_count, name, above) - p.files);
   std::memmove(&p.files[at + 1], &p.files[at], sizeof(FmemFoundFile) * static_cast<size_t>(p.file_count - at));
   p.files[at] = added;
   ++p.file_count;

@@ -11,6 +11,7 @@
 #include "components/list.h"
 #include "components/panes.h"
 #include "components/reglist.h"
+#include "core/deferred.h"
 #include "core/dispatch.h"
 #include "core/net.h"
 #include "core/numbers.h"
@@ -193,7 +194,16 @@ void AfterChange() {
   g_redraw = 1;
 }
 
+// A run of list values fills the list, the knob and the block keys once, at the pass's tick; the
+// current entry follows every change at once.
+DeferredWork g_after_change = {AfterChange, 0, 0};
+void Changed() {
+  g_current = std::clamp(g_current, 0, std::max(0, Count() - 1));
+  Deferred_Mark(&g_after_change);
+}
+
 void ClearAll() {
+  Deferred_Cancel(&g_after_change);
   g_order.clear();
   for (Entry& e : g_slots) e = Entry{};
   g_current = 0;
@@ -242,15 +252,15 @@ void OnListValue(const char* value) {
   SafeStrCopy(e.button_name, name, sizeof e.button_name);
 
   // Where the entry stands (or would stand) in the sorted order.
-  int32_t at = 0;
-  while (at < Count() && Compare(g_slots[static_cast<size_t>(g_order[static_cast<size_t>(at)])], e) < 0) ++at;
+  const auto before = [](int32_t slot, const Entry& x) { return Compare(g_slots[static_cast<size_t>(slot)], x) < 0; };
+  const int32_t at = static_cast<int32_t>(std::lower_bound(g_order.begin(), g_order.end(), e, before) - g_order.begin());
   const bool found = at < Count() && Compare(g_slots[static_cast<size_t>(g_order[static_cast<size_t>(at)])], e) == 0;
   if (macro == 0) {
     if (!found) return;
     g_slots[static_cast<size_t>(g_order[static_cast<size_t>(at)])] = Entry{};
     g_order.erase(g_order.begin() + at);
     if (at < g_current) --g_current;
-    AfterChange();
+    Changed();
     return;
   }
   SetMacroName(e);
@@ -269,7 +279,7 @@ void OnListValue(const char* value) {
   }
   g_slots[static_cast<size_t>(slot)] = e;
   std::snprintf(&g_macro_numbers[static_cast<size_t>(slot) * 4], 4, "%d", macro);
-  AfterChange();
+  Changed();
 }
 
 void RefreshNames() {
@@ -282,6 +292,8 @@ void RefreshNames() {
   }
   List_Refresh(1);
 }
+// The macro register list arrives a register a line: the names are taken once, at the tick.
+DeferredWork g_refresh_names = {RefreshNames, 0, 0};
 
 void DrawHeader() {
   const Entry* e = Count() > 0 ? &g_slots[static_cast<size_t>(g_order[static_cast<size_t>(g_current)])] : nullptr;
@@ -359,6 +371,8 @@ void OnPaneQuit(intptr_t pane, intptr_t answer) {
 }  // namespace
 
 int32_t MacroAttachment_Create(int32_t on) {
+  Deferred_Cancel(&g_after_change);
+  Deferred_Cancel(&g_refresh_names);
   if (!on) {
     g_slots.clear();
     g_slots.shrink_to_fit();
@@ -390,6 +404,8 @@ int32_t MacroAttachment_Create(int32_t on) {
 }
 
 int32_t MacroAttachment_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
+  Deferred_Take(&g_after_change, code, false);
+  Deferred_Take(&g_refresh_names, code, false);
   switch (code) {
     case MSG_TICK:
       if (g_redraw) {
@@ -413,7 +429,7 @@ int32_t MacroAttachment_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, 
       break;
     }
     case LMSG_REGISTER:
-      if (a == REGLIST_KIND_MACRO) RefreshNames();
+      if (a == REGLIST_KIND_MACRO) Deferred_Mark(&g_refresh_names);
       break;
     case LMSG_LISTSEL:
       if (a == 1 && b >= 0 && b < Count()) Select(static_cast<int32_t>(b));

@@ -68,7 +68,11 @@ class Attachment : public PanelMacroPages {
     EXPECT_TRUE(Has(Sent(), "add Macro@Attachment@List"));
     EXPECT_TRUE(Has(page_test::Handled(), "LOCAL@Macro@Attach@Attach@Xpt Attachment Mode#Button Mode"));
   }
-  void List(const std::string& value) { Push("Macro@Attachment@List#" + value); }
+  // A list value in a pass of the main loop: the page fills its list at the pass's tick.
+  void List(const std::string& value) {
+    Push("Macro@Attachment@List#" + value);
+    Tick();
+  }
   // Module and button columns of list 1.
   static std::vector<std::string> Entries() { return Rows(1, 2); }
 };

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
 
 #include "components/knobs.h"
 #include "components/list.h"
@@ -57,12 +59,36 @@ uint32_t NumberField(const char* what, const char* text) {
   return n;
 }
 
+// Where each key's row is, so that a list value finds its row without a walk of the table (a
+// wiring list of thousands of rows arrives a row a line). It is kept as rows are added and made
+// again from the rows whenever the table's count is not the one it was kept for (KILL, a table
+// emptied elsewhere) or the rows moved (the wiring sort).
+struct RowIndex {
+  std::unordered_map<std::string, int32_t> slots;
+  int32_t count = -1;
+};
+template <typename Row, int32_t N>
+RowIndex& IndexOf(TallyTable<Row, N>&) {
+  static RowIndex index;
+  return index;
+}
+
+// The key texts of the index: what same_key compares, of a row and of a key read from a value.
+template <typename K>
+std::string WiringKeyText(uint32_t number, const K& level) {
+  return std::to_string(number) + "/" + level;
+}
+std::string KeyText(const WiringRow& r) { return WiringKeyText(r.source_number, r.source_level); }
+std::string KeyText(const TallyEnableRow& r) { return r.no; }
+std::string KeyText(const TallyCopyRow& r) { return r.no; }
+
 // The steps every keyed table shares: "KILL", the field count, the slot of the key (or the first
 // free row), the write, the cells, knob 1's range and the current row. The key is read from the
-// fields once (make_key) and compared with each row (same_key).
-template <typename Row, int32_t N, typename MakeKey, typename SameKey, typename Write, typename Point>
-int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, MakeKey make_key, SameKey same_key,
-                 Write write, Point point) {
+// fields once (make_key), looked up by its text (key_text) and compared with its row (same_key).
+template <typename Row, int32_t N, typename MakeKey, typename KeyTextOf, typename SameKey, typename Write,
+          typename Point>
+int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, MakeKey make_key, KeyTextOf key_text,
+                 SameKey same_key, Write write, Point point) {
   if (value && std::strcmp(value, kKill) == 0) {
     List_Clear(1);
     table.count = 0;
@@ -73,10 +99,28 @@ int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, M
   char* f[listener::kMaxFields];
   if (!value || !listener::SplitExactly(value, buffer, f, fields)) return -1;
   const auto key = make_key(f);
-  int32_t slot = 0;
-  while (slot < table.count && !same_key(table.rows[slot], key)) ++slot;
+  RowIndex& index = IndexOf(table);
+  if (index.count != table.count) {
+    index.slots.clear();
+    for (int32_t i = 0; i < table.count; ++i) index.slots.emplace(KeyText(table.rows[i]), i);  // the first row keeps a key
+    index.count = table.count;
+  }
+  const std::string text = key_text(key);
+  const auto found = index.slots.find(text);
+  int32_t slot = found != index.slots.end() ? found->second : table.count;
+  if (slot < table.count && !same_key(table.rows[slot], key)) {
+    slot = 0;  // a row changed under the index: the table itself answers
+    while (slot < table.count && !same_key(table.rows[slot], key)) ++slot;
+    index.count = -1;
+  }
   if (slot >= N) return -2;
-  if (slot >= table.count) table.count = slot + 1;
+  if (slot >= table.count) {
+    table.count = slot + 1;
+    if (index.count >= 0) {
+      index.slots.emplace(text, slot);
+      index.count = table.count;
+    }
+  }
   write(table.rows[slot], slot, f);
   point(table.rows[slot], slot);
   NB_WidenRange(1, 1, slot + 1);
@@ -119,6 +163,7 @@ EntryKey MakeEntryKey(char** f) {
   Put(k.no, f[0]);
   return k;
 }
+std::string EntryKeyText(const EntryKey& k) { return k.no; }
 static_assert(sizeof EntryKey::no == sizeof TallyEnableRow::no && sizeof EntryKey::no == sizeof TallyCopyRow::no,
               "entry numbers are cut alike");
 
@@ -143,6 +188,7 @@ int32_t Wiring_OnListValue(const char* value) {
         Put(k.level, f[2]);
         return k;
       },
+      [](const WiringKey& k) { return WiringKeyText(k.number, k.level); },
       [](const WiringRow& r, const WiringKey& k) {
         return r.source_number == k.number && std::strcmp(r.source_level, k.level) == 0;
       },
@@ -160,7 +206,7 @@ int32_t Wiring_OnListValue(const char* value) {
 
 int32_t TallyEnable_OnListValue(const char* value) {
   return StoreRow(
-      TallyEnableTable, value, 8, MakeEntryKey,
+      TallyEnableTable, value, 8, MakeEntryKey, EntryKeyText,
       [](const TallyEnableRow& r, const EntryKey& k) { return std::strcmp(r.no, k.no) == 0; },
       [](TallyEnableRow& r, int32_t, char** f) {
         Put(r.no, f[0]);
@@ -178,7 +224,7 @@ int32_t TallyEnable_OnListValue(const char* value) {
 
 int32_t TallyCopy_OnListValue(const char* value) {
   return StoreRow(
-      TallyCopyTable, value, 5, MakeEntryKey,
+      TallyCopyTable, value, 5, MakeEntryKey, EntryKeyText,
       [](const TallyCopyRow& r, const EntryKey& k) { return std::strcmp(r.no, k.no) == 0; },
       [](TallyCopyRow& r, int32_t, char** f) {
         Put(r.no, f[0]);
@@ -252,6 +298,7 @@ void Wiring_Sort() {
       place[j] = j;
     }
   }
+  IndexOf(WiringTable).count = -1;  // the rows moved
   List_Refresh(1);
 }
 

@@ -2,6 +2,7 @@
 // folder number, the default folder emptied instead of deleted, and its key rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,56 @@ TEST_F(Fm2Folder, TheDefaultFolderIsEmptiedAndKept) {
   // The sender waits 101 ms after the clip and 1 ms after each still file.
   EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{101, 1, 1}));
   EXPECT_FALSE(Has(All(), "put Frame Mem@Folder@Delete#0"));
+}
+
+TEST_F(Fm2Folder, ALongListingIsCountedAtTheTickOfItsPassAndAgainAsFilesLeaveAndMove) {
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(2000);
+  FMCtrl_FolderNameSenseMsg("1,A,2,B");
+  Show(kFolderPage);
+  const auto counts = [] {
+    std::vector<std::string> out;
+    for (int32_t row = 0; row < 3; ++row)
+      for (int32_t column : {3, 4}) {
+        const char* cell = List_GetCell(1, column, row);
+        out.push_back(cell ? cell : "");
+      }
+    return out;
+  };
+  const auto from_model = [] {
+    std::vector<std::string> out;
+    for (int32_t slot = 0; slot < 3; ++slot)
+      for (int32_t n : {FMCtrl_FolderStillCount(slot), FMCtrl_FolderClipCount(slot)})
+        out.push_back(n ? std::to_string(n) : "");
+    return out;
+  };
+  // 1800 files in one pass, stills and three-frame clips: counted once, at the tick.
+  std::vector<std::string> lines;
+  for (int32_t n = 1; n <= 1800; ++n) {
+    const std::string name = n % 4 == 0 ? "Mk" + std::to_string(n / 12) + "000" + std::to_string(n / 4 % 3 + 1)
+                                        : std::string(n % 2 ? "M" : "S") + "s" + std::to_string(n / 2);
+    lines.push_back("16@Frame Mem@Status@File Name Sense#" + std::to_string(n) + ",81," + name);
+  }
+  Push(lines);
+  EXPECT_EQ(counts(), std::vector<std::string>(6, ""));
+  Tick();
+  EXPECT_EQ(counts(), from_model());
+  EXPECT_NE(counts()[0], "");
+  // A pass at a time: files move into the folders and some leave.
+  lines.clear();
+  for (int32_t block = 0; block < 8; ++block) {
+    std::string folders;
+    for (int32_t i = 0; i < 128; ++i) folders += block % 2 ? "01" : "02";  // folder 1 or 2 a register
+    lines.push_back("16@Frame Mem@Status@Folder Status@" + std::to_string(block) + "#" + folders);
+  }
+  for (int32_t n = 5; n <= 1800; n += 9) lines.push_back("16@Frame Mem@Status@File Name Sense#" + std::to_string(n) + ",0,");
+  for (size_t from = 0; from < lines.size(); from += 129) {
+    Push(std::vector<std::string>(lines.begin() + from, lines.begin() + std::min(lines.size(), from + 129)));
+    Tick();
+    EXPECT_EQ(counts(), from_model()) << "after line " << from;
+  }
+  EXPECT_NE(counts()[2], "");  // folder A has stills
+  EXPECT_NE(counts()[5], "");  // folder B has clips
 }
 
 TEST_F(Fm2Folder, TwelveFoldersInhibitNewAndASelectionMovesBack) {

@@ -2,7 +2,10 @@
 // file-name status, the still and clip lists, folders, moves and the automatic image numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framememory/fm_model.h"
@@ -226,6 +229,154 @@ TEST_F(FmModel, NewImageNumbersSkipTakenNamesAndEndWhenAllAreTaken) {
   EXPECT_EQ(FMCtrl_NewImageNumber(), 1);  // the counter wrapped from 999 to 1
   EXPECT_EQ(FMCtrl_FindFreeReg(0), 0);
   EXPECT_EQ(FMCtrl_FindFreeReg(1), 999);
+}
+
+// ---- Long listings -------------------------------------------------------------------------------
+
+// The still and clip lists as the model shows them: "<name>:<main>/<sub>" per still entry and
+// "<clip>:<main frames>|<sub frames>" per clip, in list order.
+std::vector<std::string> ModelStills() {
+  std::vector<std::string> out;
+  for (int32_t i = 0; i < FMCtrl_StillCount(); ++i)
+    out.push_back(std::string(FMCtrl_GetStillName(i)) + ":" + std::to_string(FMCtrl_GetStillReg(i, 0)) + "/" +
+                  std::to_string(FMCtrl_GetStillReg(i, 1)));
+  return out;
+}
+std::vector<std::string> ModelClips() {
+  std::vector<std::string> out;
+  for (int32_t c = 0; c < FMCtrl_ClipCount(); ++c) {
+    std::string text = std::string(FMCtrl_GetClipName(c)) + ":";
+    for (int32_t channel = 0; channel < 2; ++channel) {
+      for (int32_t k = 0; k < FMCtrl_GetClipFrameCount(c, channel); ++k)
+        text += std::to_string(FMCtrl_GetClipFrameReg(c, channel, k)) + " ";
+      if (channel == 0) text += "|";
+    }
+    out.push_back(text);
+  }
+  return out;
+}
+
+// The same lists made from scratch from the registers as they stand, for names that are unique and
+// clips none of whose names begins another's: an entry a name without its first letter, in
+// byte-wise order; a clip for every clip name with two frames in a channel, frames in digit order.
+std::pair<std::vector<std::string>, std::vector<std::string>> ListsFromScratch() {
+  std::map<std::string, std::pair<int32_t, int32_t>> stills;
+  std::map<std::string, std::pair<std::map<std::string, int32_t>, std::map<std::string, int32_t>>> clips;
+  for (int32_t n = 0; n < SYS_FmemRegMax; ++n)
+    for (int32_t id : {n, FM_BANK2_BASE + n}) {
+      if (!FMCtrl_IsUsedAny(id)) continue;
+      const std::string name = FMCtrl_GetNameAny(id);
+      auto& entry = stills.emplace(name.substr(1), std::make_pair(-1, -1)).first->second;
+      (name[0] == 'M' ? entry.first : entry.second) = id;
+      char clip[FM_NAME_SIZE], digits[8];
+      if (FMCtrl_SplitClipFileName(name.c_str(), clip, digits, sizeof clip, sizeof digits) == 0)
+        (name[0] == 'M' ? clips[clip].first : clips[clip].second)[digits] = id;
+    }
+  std::vector<std::string> still_texts, clip_texts;
+  for (const auto& [rest, sides] : stills)
+    still_texts.push_back(rest + ":" + std::to_string(sides.first) + "/" + std::to_string(sides.second));
+  for (const auto& [clip, channels] : clips) {
+    if (channels.first.size() < 2 && channels.second.size() < 2) continue;
+    std::string text = clip + ":";
+    for (const auto& [digits, id] : channels.first) text += std::to_string(id) + " ";
+    text += "|";
+    for (const auto& [digits, id] : channels.second) text += std::to_string(id) + " ";
+    clip_texts.push_back(text);
+  }
+  return {still_texts, clip_texts};
+}
+
+// Register n (from 1) of a long listing: still pairs (M, then S) out of name order, and clips of
+// eight frames a channel; other letters after the first give other names.
+std::string ListingName(int32_t n, char still = 's', char clip = 'c') {
+  char name[16];
+  const int32_t r = n - 1;
+  if (r % 32 < 16) std::snprintf(name, sizeof name, "%c%c%05dx", r % 2 ? 'S' : 'M', still, (r / 2 * 7919) % 99991);
+  else std::snprintf(name, sizeof name, "%c%c%03d%04d", r % 2 ? 'S' : 'M', clip, r / 32, (r % 16) / 2 + 1);
+  return name;
+}
+
+TEST_F(FmModel, ALongListingInAnyOrderLeavesTheListsAFilingFromScratchWouldMake) {
+  Max(4000);
+  const auto expect_from_scratch = [] {
+    const auto scratch = ListsFromScratch();
+    EXPECT_EQ(ModelStills(), scratch.first);
+    EXPECT_EQ(ModelClips(), scratch.second);
+  };
+  // 3000 registers, their lines in an order of their own: frames of one clip come out of order too.
+  std::vector<std::string> lines;
+  for (int32_t k = 0; k < 3000; ++k) {
+    const int32_t n = static_cast<int32_t>(static_cast<int64_t>(k) * 1237 % 3000) + 1;
+    lines.push_back(Sense(n, "81", ListingName(n).c_str()));
+  }
+  Push(lines);
+  EXPECT_EQ(FMCtrl_StillCount(), 1500);  // 752 still pairs, 748 frames with main and sub
+  EXPECT_EQ(FMCtrl_ClipCount(), 94);
+  expect_from_scratch();
+
+  // Registers leave: a Register Status block that keeps one register, files reported empty here
+  // and there, and all frames but one a channel of one clip, which dissolves.
+  Push(Status("Register Status@3#00000000000000000000000000000001"));  // keeps number 385, empties 386..512
+  lines.clear();
+  for (int32_t n = 1000; n <= 1400; n += 3) lines.push_back(Sense(n, "0", ""));
+  for (int32_t n = 2033; n <= 2046; ++n) lines.push_back(Sense(n, "0", ""));
+  Push(lines);
+  EXPECT_EQ(FMCtrl_FindClip("c063"), -1);
+  expect_from_scratch();
+
+  // Files change their names: stills become other stills and clip frames, frames become stills.
+  lines.clear();
+  for (int32_t n = 1; n <= 600; n += 7) lines.push_back(Sense(n, "81", ListingName(n + 3000, 't', 'd').c_str()));
+  for (int32_t n = 2049; n <= 2064; ++n) lines.push_back(Sense(n, "81", ListingName(n, 'u').c_str()));
+  for (int32_t n = 2097; n <= 2104; ++n) lines.push_back(Sense(n, "81", ListingName(n - 16, 'v').c_str()));
+  Push(lines);
+  expect_from_scratch();
+
+  // Bank 2 joins: its sub files pair with mains of bank 1.
+  Push("Frame Mem@Status@Extended Capacity#1");
+  lines.clear();
+  for (int32_t k = 0; k < 100; ++k) {
+    const std::string rest = "w" + std::to_string(10000 + k) + "x";
+    lines.push_back(Sense(3001 + k, "81", ("M" + rest).c_str()));
+    if (k % 2 == 0) lines.push_back(Sense(FM_BANK2_BASE + 1 + k, "81", ("S" + rest).c_str()));
+  }
+  Push(lines);
+  EXPECT_EQ(FMCtrl_StillHasPair(FMCtrl_FindStill("Mw10000x")), 1);
+  EXPECT_EQ(FMCtrl_StillIsExt(FMCtrl_FindStill("Mw10000x")), 1);
+  expect_from_scratch();
+
+  // Folders follow each register into its entry and into the clip it begins.
+  Push(Status("Folder Status@0#") + std::string(256, '3'));
+  EXPECT_EQ(FMCtrl_GetStill(FMCtrl_FindStill(FMCtrl_GetName(16)))->folder, 0x33);
+  EXPECT_EQ(FMCtrl_GetClip(FMCtrl_FindClip("c000"))->folder, 0x33);
+}
+
+TEST_F(FmModel, ARegisterOfANameAlreadyFiledTakesItsSideAndLeavesTheEarlierOneOut) {
+  Max(50);
+  Push({Sense(1, "81", "Mdup"), Sense(5, "81", "Mdup"), Sense(9, "81", "Sdup")});
+  ASSERT_EQ(FMCtrl_StillCount(), 1);
+  EXPECT_EQ(ModelStills(), std::vector<std::string>{"dup:4/8"});
+  // The earlier register of the name is no side of any entry: its removal changes nothing.
+  Push(Sense(1, "0", ""));
+  EXPECT_EQ(ModelStills(), std::vector<std::string>{"dup:4/8"});
+  Push(Sense(5, "0", ""));
+  EXPECT_EQ(ModelStills(), std::vector<std::string>{"dup:-1/8"});
+  // A second register of a frame's name goes into the clip beside the first.
+  Push({Sense(20, "81", "Mcl0001"), Sense(21, "81", "Mcl0002"), Sense(22, "81", "Mcl0002")});
+  EXPECT_EQ(ModelClips(), std::vector<std::string>{"cl:19 20 21 |"});
+}
+
+TEST_F(FmModel, AClipFrameCountsTheFramesOfItsClipTheWalkMeetsBeforeAnotherClipBeyondItsPlace) {
+  // "ab0" + 0010 sorts between "ab" + 0001 and "ab" + 0003: a frame of clip ab that sorts before
+  // it meets it beyond its own place and counts no further.
+  Max(50);
+  Push({Sense(1, "81", "Mab00010"), Sense(2, "81", "Mab0003"), Sense(3, "81", "Mab0001")});
+  EXPECT_EQ(FMCtrl_ClipCount(), 0);
+  EXPECT_EQ(FMCtrl_StillCount(), 3);
+  // In the other order the second frame meets the first before that other clip's frame.
+  Push({Sense(2, "0", ""), Sense(2, "81", "Mab0003")});
+  ASSERT_EQ(FMCtrl_ClipCount(), 1);
+  EXPECT_EQ(ModelClips(), std::vector<std::string>{"ab:2 1 |"});
 }
 
 TEST(FmClipNames, SplitClipFileName) {

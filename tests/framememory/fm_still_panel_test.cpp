@@ -2,6 +2,8 @@
 // the outputs and processors from their values, touches, the wheel and the group view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -314,6 +316,117 @@ TEST_F(StillPanel, EntriesBeyondTheListSizeAreLeftOutAndLogged) {
   EXPECT_EQ(FMStill_GetEntryCount(), FM_PANEL_ENTRIES);
   EXPECT_NE(log.find("more than 2048 entries"), std::string::npos);
   EXPECT_EQ(FMStill_GetEntryName(FM_PANEL_ENTRIES), nullptr);
+}
+
+// ---- Long listings -------------------------------------------------------------------------------
+
+// The list as one build from the whole bank makes it: for each bank-1 file in register order the
+// file alone when both of its partner names exist in the bank, else the file and a placeholder for
+// the partner (nothing under pairs only), while the entries fit; then in order of the name without
+// its first letter, main before sub, equal entries in register order. "<name>@<register>" each.
+std::vector<std::string> ListFromScratch(bool pairs_only) {
+  std::map<std::string, int32_t> names;
+  for (int32_t r = 0; r < SYS_FmemRegMax; ++r)
+    if (FMCtrl_IsUsed(r)) ++names[FMCtrl_GetName(r)];
+  struct Entry {
+    std::string name;
+    int32_t reg;
+  };
+  std::vector<Entry> entries;
+  for (int32_t r = 0; r < SYS_FmemRegMax; ++r) {
+    const std::string name = FMCtrl_IsUsed(r) ? FMCtrl_GetName(r) : "";
+    if (name.empty()) continue;
+    const std::string main = "M" + name.substr(1), sub = "S" + name.substr(1);
+    if (names.count(main) && names.count(sub)) {
+      if (entries.size() + 1 > static_cast<size_t>(FM_PANEL_ENTRIES)) break;
+      entries.push_back({name, r});
+    } else if (!pairs_only) {
+      if (entries.size() + 2 > static_cast<size_t>(FM_PANEL_ENTRIES)) break;
+      if (name[0] == 'M') entries.insert(entries.end(), {{name, r}, {sub, -1}});
+      else entries.insert(entries.end(), {{main, -1}, {name, r}});
+    }
+  }
+  std::stable_sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+    const int c = x.name.compare(1, std::string::npos, y.name, 1, std::string::npos);
+    return c != 0 ? c < 0 : static_cast<unsigned char>(x.name[0]) < static_cast<unsigned char>(y.name[0]);
+  });
+  std::vector<std::string> out;
+  for (const Entry& e : entries) out.push_back((e.reg >= 0 ? e.name : "-") + "@" + std::to_string(e.reg));
+  return out;
+}
+
+// The panel's list, the same way (a placeholder shows no name).
+std::vector<std::string> PanelList() {
+  std::vector<std::string> out;
+  for (int32_t i = 0; i < FMStill_GetEntryCount(); ++i) {
+    const char* name = FMStill_GetEntryName(i);
+    out.push_back(std::string(name ? name : "-") + "@" + std::to_string(FMStill_GetEntryReg(i)));
+  }
+  return out;
+}
+
+std::string SenseLine(int32_t number, const char* status, const std::string& name) {
+  return "16@Frame Mem@Status@File Name Sense#" + std::to_string(number) + "," + status + "," + name;
+}
+
+// A file name of register n (from 1): main and sub of one name on neighbouring registers, the
+// names out of register order; some names have only one side.
+std::string PanelListingName(int32_t n, char letter = 'p') {
+  char name[16];
+  const int32_t r = n - 1;
+  const char side = r % 5 == 4 ? 'M' : r % 2 ? 'S' : 'M';
+  std::snprintf(name, sizeof name, "%c%c%05d", side, letter, (r / 2 * 7919) % 99991);
+  return name;
+}
+
+TEST_F(StillPanel, ALongListingIsRebuiltAtTheTickOfItsPassAndMatchesABuildFromTheWholeBank) {
+  Show(fm_test::kTestPanelPage);
+  Push("16@Frame Mem@Status@Max Register#3000");
+  Tick();
+  EXPECT_EQ(FMStill_GetEntryCount(), 0);
+  // 1500 files in one pass: the list and its knob change only when the pass's tick comes.
+  std::vector<std::string> lines;
+  for (int32_t n = 1; n <= 1500; ++n) lines.push_back(SenseLine(n, "81", PanelListingName(n)));
+  Push(lines);
+  EXPECT_EQ(KnobWithId(1)->maximum, 1);
+  Tick();
+  EXPECT_GT(KnobWithId(1)->maximum, 1);
+  EXPECT_EQ(PanelList(), ListFromScratch(false));
+
+  // Then a pass at a time, at most 129 lines each: more files than the list holds, files emptied,
+  // renamed and given twice, partners that come and go.
+  lines.clear();
+  for (int32_t n = 1501; n <= 2600; ++n) lines.push_back(SenseLine(n, "81", PanelListingName(n)));
+  for (int32_t n = 3; n <= 1500; n += 11) lines.push_back(SenseLine(n, "0", ""));
+  for (int32_t n = 2; n <= 1500; n += 13) lines.push_back(SenseLine(n, "81", PanelListingName(n + 1)));
+  for (int32_t n = 7; n <= 600; n += 17) lines.push_back(SenseLine(n, "81", PanelListingName(n, 'q')));
+  for (int32_t n = 2601; n <= 2700; ++n) lines.push_back(SenseLine(n, "81", PanelListingName(n - 2600)));
+  for (int32_t n = 1; n <= 1100; n += 3) lines.push_back(SenseLine(n, "0", ""));
+  for (size_t from = 0; from < lines.size(); from += 129) {
+    Push(std::vector<std::string>(lines.begin() + from, lines.begin() + std::min(lines.size(), from + 129)));
+    Tick();
+    ASSERT_EQ(PanelList(), ListFromScratch(false)) << "after line " << from;
+  }
+  EXPECT_EQ(FMStill_GetEntryCount(), static_cast<int32_t>(ListFromScratch(false).size()));
+}
+
+TEST_F(StillPanel, PairsOnlyFollowsPartnersThatComeAndGoAcrossPasses) {
+  Show(fm_test::kTestPairsPage);
+  Pair(true);
+  std::vector<std::string> lines;
+  for (int32_t n = 1; n <= 900; ++n) lines.push_back(SenseLine(n, "81", PanelListingName(n)));
+  Push(lines);
+  Tick();
+  EXPECT_EQ(PanelList(), ListFromScratch(true));
+  for (int32_t step = 0; step < 5; ++step) {
+    lines.clear();
+    for (int32_t n = 2 + step; n <= 900; n += 9) lines.push_back(SenseLine(n, step % 2 ? "81" : "0", PanelListingName(n)));
+    Push(lines);
+    Tick();
+    ASSERT_EQ(PanelList(), ListFromScratch(true)) << "step " << step;
+  }
+  Pair(false);  // the list is made again with its placeholders
+  EXPECT_EQ(PanelList(), ListFromScratch(false));
 }
 
 }  // namespace

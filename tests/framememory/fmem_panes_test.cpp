@@ -3,8 +3,11 @@
 // paths, and the selected block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/build_config.h"
@@ -129,6 +132,45 @@ TEST_F(FmemPaneTest, FoundFilesMergeIntoRecordsAndViews) {
   EXPECT_EQ(FmemFile_ParseFoundPath(other, &parsed), -6);
   char zero[] = "/x/FRAMEMEM/SWR000D001/MX.FMEM_000.SFM";
   EXPECT_EQ(FmemFile_ParseFoundPath(zero, &parsed), -8);
+}
+
+TEST_F(FmemPaneTest, ALongFindMergesEveryFileIntoRecordsInNameOrder) {
+  // 300 names out of name order: a main and, for two names in three, a sub; every 50th name has a
+  // second main file of its own. The file service lists them in whatever order the folder gives.
+  const std::string unit = std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D001/";
+  Put(unit);
+  std::map<std::string, std::pair<int32_t, int32_t>> want;  // name: main files, sub files
+  char file[64];
+  for (int32_t k = 0; k < 300; ++k) {
+    const std::string name = "N" + std::to_string(1000 + k * 7919 % 9000);
+    std::snprintf(file, sizeof file, "M%s.FMEM_%03d.SFM", name.c_str(), 2 * k + 1);
+    Put(unit + file);
+    ++want[name].first;
+    if (k % 3 != 0) {
+      std::snprintf(file, sizeof file, "S%s.FMEM_%03d.SFM", name.c_str(), 2 * k + 2);
+      Put(unit + file);
+      ++want[name].second;
+    }
+    if (k % 50 == 0) {
+      std::snprintf(file, sizeof file, "M%s.FMEM_%03d.SFM", name.c_str(), 700 + k / 50);
+      Put(unit + file);
+      ++want[name].first;
+    }
+  }
+  ASSERT_TRUE(Load(FMEM_PANE_B));
+  const FmemPane& p = FmemPanes[1];
+  std::map<std::string, std::pair<int32_t, int32_t>> got;
+  std::vector<std::string> order;
+  for (int32_t i = 0; i < p.file_count; ++i) {
+    const FmemFoundFile& r = p.files[i];
+    order.push_back(r.name + 1);
+    got[r.name + 1].first += r.main >= 0;
+    got[r.name + 1].second += r.sub >= 0;
+    EXPECT_EQ(r.pair, r.main >= 0 && r.sub >= 0 ? 1 : 0) << r.name;
+  }
+  EXPECT_EQ(p.file_count, 306);
+  EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+  EXPECT_EQ(got, want);
 }
 
 TEST_F(FmemPaneTest, FoundRowsOfASecondSwitcherSitInItsColumn) {

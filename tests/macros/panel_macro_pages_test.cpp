@@ -3,6 +3,8 @@
 // the On Line Edit event store, highlights, button rules, header and protocol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,48 @@ class Attachment : public PanelMacroPages {
   // Module and button columns of list 1.
   static std::vector<std::string> Entries() { return Rows(1, 2); }
 };
+
+TEST_F(Attachment, ALongListStandsInKeyOrderAcrossPassesWithReplacementsAndRemovals) {
+  // One key a pair number (button mode compares it too), 400 of them out of order in one pass.
+  std::map<int32_t, int32_t> want;  // pair number: macro
+  const auto line = [](int32_t pair, int32_t macro) {
+    return "Macro@Attachment@List#0,1,0," + std::to_string(macro) + ",Pre," + std::to_string(pair) + ",0,0";
+  };
+  std::vector<std::string> lines;
+  for (int32_t k = 0; k < 400; ++k) {
+    const int32_t pair = k * 263 % 400;
+    lines.push_back(line(pair, pair % 250 + 1));
+    want[pair] = pair % 250 + 1;
+  }
+  Push(lines);
+  Tick();
+  const auto expect_rows = [&want] {
+    ASSERT_EQ(Entries().size(), want.size());
+    int32_t row = 0;
+    for (const auto& [pair, macro] : want) ASSERT_EQ(Cell(1, 3, row++), std::to_string(macro)) << "pair " << pair;
+  };
+  expect_rows();
+  // Then a pass at a time: every fourth key given another macro, every fifth removed, new ones.
+  lines.clear();
+  for (int32_t pair = 0; pair < 400; pair += 4) {
+    lines.push_back(line(pair, 250 - pair % 100));
+    want[pair] = 250 - pair % 100;
+  }
+  for (int32_t pair = 0; pair < 400; pair += 5) {
+    lines.push_back(line(pair, 0));
+    want.erase(pair);
+  }
+  for (int32_t pair = 400; pair < 450; ++pair) {
+    lines.push_back(line(pair, 7));
+    want[pair] = 7;
+  }
+  for (size_t from = 0; from < lines.size(); from += 129) {
+    Push(std::vector<std::string>(lines.begin() + from, lines.begin() + std::min(lines.size(), from + 129)));
+    Tick();
+  }
+  expect_rows();
+  EXPECT_EQ(page_test::KnobWithId(1)->maximum, static_cast<int32_t>(want.size()));
+}
 
 TEST_F(Attachment, EntriesStandInSortOrderAreReplacedAndRemoved) {
   List("5,258,4,12,Post,7,0,0");   // M/E-1 XPT

@@ -1,5 +1,6 @@
 // The Wiring, Tally Enable, Tally Copy and Parallel Tally list pages and their editors through the
 // page engine and the scripted server, in both programs.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,50 @@ TEST_F(TallyLists, SortOrdersByDestinationLevelThenNumberInPlace) {
     EXPECT_EQ(Cell(1, 3, row), sources[row]) << row;
     EXPECT_EQ(Cell(1, 0, row), numbers[row]) << row;  // the "Wiring #" texts move with their rows
   }
+}
+
+TEST_F(TallyLists, ALongWiringListKeepsItsRowsByKeyAcrossPassesKillAndSort) {
+  Show(kWiring);
+  // 3000 rows out of source order on two levels, in one pass, then each source's first level again
+  // with other destinations over several passes: those rows change in place, none is added.
+  const auto row = [](int32_t k, int32_t destination) {
+    const int32_t source = static_cast<int32_t>(static_cast<int64_t>(k / 2) * 389 % 4096) + 1;
+    return std::to_string(source) + ",S" + std::to_string(source) + "," + std::to_string(k % 2 + 1) + "," +
+           std::to_string(destination) + ",D" + std::to_string(destination) + ",1";
+  };
+  std::vector<std::string> values;
+  for (int32_t k = 0; k < 3000; ++k) values.push_back(row(k, k + 1));
+  PushRows("Wiring@List", values);
+  ASSERT_EQ(WiringTable.count, 3000);
+  values.clear();
+  for (int32_t k = 0; k < 3000; k += 2) values.push_back(row(k, 9000 + k));
+  for (size_t from = 0; from < values.size(); from += 129) {
+    PushRows("Wiring@List", std::vector<std::string>(values.begin() + from,
+                                                     values.begin() + std::min(values.size(), from + 129)));
+    Pass();
+  }
+  ASSERT_EQ(WiringTable.count, 3000);
+  for (int32_t k : {0, 1, 2, 1501, 2998, 2999}) {
+    SCOPED_TRACE(k);
+    const WiringRow& r = WiringTable.rows[k];
+    EXPECT_EQ(r.destination_number, static_cast<uint32_t>(k % 2 ? k + 1 : 9000 + k));
+    EXPECT_EQ(Cell(1, 0, k), std::to_string(k + 1));
+  }
+
+  // After the sort a known key is still found in its new row, and a new one comes last.
+  TouchButton(52);
+  const uint32_t first_source = WiringTable.rows[0].source_number;
+  const std::string level = WiringTable.rows[0].source_level;
+  PushRows("Wiring@List", {std::to_string(first_source) + ",MOVED," + level + ",7,D7,1", "5000,NEW,1,1,D1,1"});
+  EXPECT_EQ(WiringTable.count, 3001);
+  EXPECT_EQ(Cell(1, 3, 0), "MOVED");
+  EXPECT_EQ(Cell(1, 3, 3000), "NEW");
+
+  // KILL empties the table; the same keys then fill it from its first row again.
+  PushRows("Wiring@List", {"KILL", row(4, 1), row(4, 2), row(5, 3)});
+  EXPECT_EQ(WiringTable.count, 2);
+  EXPECT_EQ(Cell(1, 1, 0), "D2");
+  EXPECT_EQ(Cell(1, 1, 1), "D3");
 }
 
 TEST_F(TallyLists, DeleteSendsTheCurrentRowAndNothingOnAnEmptyTable) {

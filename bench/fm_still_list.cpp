@@ -168,8 +168,9 @@ BENCHMARK(BM_FmListing)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// One rebuild of a full list: 2048 entries (1024 main and sub pairs, stored out of name order),
-// as a register-model change asks for it.
+// A register-model change notice with a full list (2048 entries: 1024 main and sub pairs, stored
+// out of name order), the list read at once: each notice used to sort the whole list again; the
+// list now takes what changed since it last looked (here nothing).
 void BM_StillListRebuild(benchmark::State& state) {
   Bench& b = Setup();
   constexpr int32_t kPairs = 1024;

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <unordered_map>
 
 #include "components/knobs.h"
@@ -64,7 +63,7 @@ uint32_t NumberField(const char* what, const char* text) {
 // again from the rows whenever the table's count is not the one it was kept for (KILL, a table
 // emptied elsewhere) or the rows moved (the wiring sort).
 struct RowIndex {
-  std::unordered_map<std::string, int32_t> slots;
+  std::unordered_map<uint64_t, int32_t> slots;
   int32_t count = -1;
 };
 template <typename Row, int32_t N>
@@ -73,21 +72,31 @@ RowIndex& IndexOf(TallyTable<Row, N>&) {
   return index;
 }
 
-// The key texts of the index: what same_key compares, of a row and of a key read from a value.
-template <typename K>
-std::string WiringKeyText(uint32_t number, const K& level) {
-  return std::to_string(number) + "/" + level;
+// The keys of the index, each packed into one word, of a row and of a key read from a value: what
+// same_key compares. A text of at most `chars` characters takes a byte each (its first byte is not
+// 0, so texts of other lengths give other words); a wiring row adds its source number above its
+// level text (at most three characters).
+uint64_t PackText(const char* text, size_t chars) {
+  uint64_t word = 0;
+  for (size_t i = 0; i < chars && text[i]; ++i) word = word << 8 | static_cast<uint8_t>(text[i]);
+  return word;
 }
-std::string KeyText(const WiringRow& r) { return WiringKeyText(r.source_number, r.source_level); }
-std::string KeyText(const TallyEnableRow& r) { return r.no; }
-std::string KeyText(const TallyCopyRow& r) { return r.no; }
+constexpr size_t kLevelChars = sizeof WiringRow::source_level - 1;
+constexpr size_t kEntryChars = sizeof TallyEnableRow::no - 1;
+static_assert(kLevelChars <= 3 && kEntryChars <= 7, "a key fits a word");
+uint64_t WiringKeyWord(uint32_t number, const char* level) {
+  return static_cast<uint64_t>(number) << (8 * kLevelChars) | PackText(level, kLevelChars);
+}
+uint64_t KeyWord(const WiringRow& r) { return WiringKeyWord(r.source_number, r.source_level); }
+uint64_t KeyWord(const TallyEnableRow& r) { return PackText(r.no, kEntryChars); }
+uint64_t KeyWord(const TallyCopyRow& r) { return PackText(r.no, kEntryChars); }
 
 // The steps every keyed table shares: "KILL", the field count, the slot of the key (or the first
 // free row), the write, the cells, knob 1's range and the current row. The key is read from the
-// fields once (make_key), looked up by its text (key_text) and compared with its row (same_key).
-template <typename Row, int32_t N, typename MakeKey, typename KeyTextOf, typename SameKey, typename Write,
+// fields once (make_key), looked up by its word (key_word) and compared with its row (same_key).
+template <typename Row, int32_t N, typename MakeKey, typename KeyWordOf, typename SameKey, typename Write,
           typename Point>
-int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, MakeKey make_key, KeyTextOf key_text,
+int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, MakeKey make_key, KeyWordOf key_word,
                  SameKey same_key, Write write, Point point) {
   if (value && std::strcmp(value, kKill) == 0) {
     List_Clear(1);
@@ -102,11 +111,13 @@ int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, M
   RowIndex& index = IndexOf(table);
   if (index.count != table.count) {
     index.slots.clear();
-    for (int32_t i = 0; i < table.count; ++i) index.slots.emplace(KeyText(table.rows[i]), i);  // the first row keeps a key
+    index.slots.reserve(static_cast<size_t>(N));
+    // A key that stands twice keeps its first row, as the walk of the rows found it.
+    for (int32_t i = 0; i < table.count; ++i) index.slots.emplace(KeyWord(table.rows[i]), i);
     index.count = table.count;
   }
-  const std::string text = key_text(key);
-  const auto found = index.slots.find(text);
+  const uint64_t word = key_word(key);
+  const auto found = index.slots.find(word);
   int32_t slot = found != index.slots.end() ? found->second : table.count;
   if (slot < table.count && !same_key(table.rows[slot], key)) {
     slot = 0;  // a row changed under the index: the table itself answers
@@ -117,7 +128,7 @@ int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, M
   if (slot >= table.count) {
     table.count = slot + 1;
     if (index.count >= 0) {
-      index.slots.emplace(text, slot);
+      index.slots.emplace(word, slot);
       index.count = table.count;
     }
   }
@@ -163,7 +174,7 @@ EntryKey MakeEntryKey(char** f) {
   Put(k.no, f[0]);
   return k;
 }
-std::string EntryKeyText(const EntryKey& k) { return k.no; }
+uint64_t EntryKeyWord(const EntryKey& k) { return PackText(k.no, kEntryChars); }
 static_assert(sizeof EntryKey::no == sizeof TallyEnableRow::no && sizeof EntryKey::no == sizeof TallyCopyRow::no,
               "entry numbers are cut alike");
 
@@ -188,7 +199,7 @@ int32_t Wiring_OnListValue(const char* value) {
         Put(k.level, f[2]);
         return k;
       },
-      [](const WiringKey& k) { return WiringKeyText(k.number, k.level); },
+      [](const WiringKey& k) { return WiringKeyWord(k.number, k.level); },
       [](const WiringRow& r, const WiringKey& k) {
         return r.source_number == k.number && std::strcmp(r.source_level, k.level) == 0;
       },
@@ -206,7 +217,7 @@ int32_t Wiring_OnListValue(const char* value) {
 
 int32_t TallyEnable_OnListValue(const char* value) {
   return StoreRow(
-      TallyEnableTable, value, 8, MakeEntryKey, EntryKeyText,
+      TallyEnableTable, value, 8, MakeEntryKey, EntryKeyWord,
       [](const TallyEnableRow& r, const EntryKey& k) { return std::strcmp(r.no, k.no) == 0; },
       [](TallyEnableRow& r, int32_t, char** f) {
         Put(r.no, f[0]);
@@ -224,7 +235,7 @@ int32_t TallyEnable_OnListValue(const char* value) {
 
 int32_t TallyCopy_OnListValue(const char* value) {
   return StoreRow(
-      TallyCopyTable, value, 5, MakeEntryKey, EntryKeyText,
+      TallyCopyTable, value, 5, MakeEntryKey, EntryKeyWord,
       [](const TallyCopyRow& r, const EntryKey& k) { return std::strcmp(r.no, k.no) == 0; },
       [](TallyCopyRow& r, int32_t, char** f) {
         Put(r.no, f[0]);

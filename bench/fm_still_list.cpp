@@ -10,16 +10,13 @@
 // server between passes, outside the timing. Nothing here fails on a time.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/listing_support.h"
+
 #include "core/dispatch.h"
-#include "core/log.h"
-#include "core/net.h"
 #include "core/page_record.h"
 #include "core/pages.h"
 #include "core/paths.h"
@@ -27,10 +24,6 @@
 #include "framememory/fm_model.h"
 #include "framememory/fm_stills.h"
 #include "framememory/framememory.h"
-#include "tests/support/fixtures.h"
-#include "tests/support/screen.h"
-#include "tests/support/scripted_peers.h"
-#include "tests/support/server_link.h"
 
 namespace {
 
@@ -43,15 +36,6 @@ constexpr uint32_t kGridWords[FM_STILL_WORDS] = {1, 1, 0, 0, 0, 0};
 constexpr uint32_t kGroupWords[FM_STILL_WORDS] = {0, 0, 0, 0, 1, 0};
 constexpr int32_t kBlock = 64;      // registers: 16 still pairs, then one clip of 16 frames a channel
 constexpr int32_t kStillPrime = 999983;
-
-using Clock = std::chrono::steady_clock;
-
-// This thread's processor time: the pass's own work, without the time the machine gave others.
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
 
 const KnobRecord kGroupKnobs[] = {{1, "Group", 16, 1, 1, "LOCAL", 1},
                                   {3, "Frame", 16, 0, 0, "LOCAL", 1},
@@ -68,27 +52,14 @@ const PageRecord* BenchPages() {
   return pages;
 }
 
-struct Bench {
-  TempRoot root;
-  TestScreen screen{true};
-  ScriptedMenuServer server;
-};
-Bench* g_bench = nullptr;
+listing_bench::Loopback* g_bench = nullptr;
 
-Bench& Setup() {
+listing_bench::Loopback& Setup() {
   if (g_bench) return *g_bench;
-  auto* b = g_bench = new Bench();
-  b->screen.LoadGraphics();
-  ConnectChannels(b->server, false);
-  LogInit(nullptr, 0);
+  g_bench = new listing_bench::Loopback();
   Page_InstallTable(BenchPages());
   Page_InstallKinds(nullptr);
-  return *b;
-}
-
-void Drain(Bench& b) {
-  for (int i = 0; i < 10000 && Net_TextQueueCount() > 0; ++i) send_client_command();
-  b.server.ClearLines();
+  return *g_bench;
 }
 
 // The value of register r's File Name Sense line (r from 0; the wire numbers from 1).
@@ -106,7 +77,7 @@ std::string SenseValue(int32_t r) {
 }
 
 void BM_FmListing(benchmark::State& state) {
-  Bench& b = Setup();
+  listing_bench::Loopback& b = Setup();
   const int32_t files = static_cast<int32_t>(state.range(0));
   const int64_t view = state.range(1);
   const uint32_t page = view == 1 ? kGridPage : view == 2 ? kGroupPage : kNoStillsPage;
@@ -114,43 +85,35 @@ void BM_FmListing(benchmark::State& state) {
   for (int32_t r = 0; r < files; ++r) values.push_back(SenseValue(r));
   const char* path = "16@Frame Mem@Status@File Name Sense";
   char path_copy[64];
-  double slowest_ms = 0, slowest_wall_ms = 0, total_s = 0;
-  int64_t passes = 0;
+  listing_bench::PassTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     FMCtrl_SetRegMax(0);
     CreatePage(page);
     FMCtrl_SetRegMax(files);
     DispatchMessage(MSG_TICK, kPassMs, 0, 0, 0);
-    Drain(b);
+    b.Drain();
     state.ResumeTiming();
     for (int32_t next = 0; next < files;) {
-      const Clock::time_point start = Clock::now();
-      const double cpu_start = ThreadCpuSeconds();
-      for (int32_t n = 0; n < kLinesPerPass && next < files; ++n, ++next) {
-        SafeStrCopy(path_copy, path, sizeof path_copy);
-        DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(path_copy),
-                        reinterpret_cast<intptr_t>(values[static_cast<size_t>(next)].c_str()), Path_Checksum(path_copy), 0);
-      }
-      DispatchMessage(MSG_TICK, kPassMs, 0, 0, 0);
-      const double s = ThreadCpuSeconds() - cpu_start;
-      slowest_ms = std::max(slowest_ms, s * 1000.0);
-      slowest_wall_ms = std::max(slowest_wall_ms, std::chrono::duration<double>(Clock::now() - start).count() * 1000.0);
-      total_s += s;
-      ++passes;
+      times.Time([&] {
+        for (int32_t n = 0; n < kLinesPerPass && next < files; ++n, ++next) {
+          SafeStrCopy(path_copy, path, sizeof path_copy);
+          DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(path_copy),
+                          reinterpret_cast<intptr_t>(values[static_cast<size_t>(next)].c_str()), Path_Checksum(path_copy),
+                          0);
+        }
+        DispatchMessage(MSG_TICK, kPassMs, 0, 0, 0);
+      });
       state.PauseTiming();
-      Drain(b);
+      b.Drain();
       state.ResumeTiming();
     }
   }
-  state.counters["per_file_us"] = total_s * 1e6 / static_cast<double>(state.iterations()) / files;
-  state.counters["slowest_pass_ms"] = slowest_ms;
-  state.counters["slowest_wall_ms"] = slowest_wall_ms;
-  state.counters["passes"] = static_cast<double>(passes) / static_cast<double>(state.iterations());
+  times.Report(state, "per_file_us", files);
   state.counters["entries"] = view == 0 ? FMCtrl_StillCount() : FMStill_GetEntryCount();
   CreatePage(kNoStillsPage);
   FMCtrl_SetRegMax(0);
-  Drain(b);
+  b.Drain();
 }
 BENCHMARK(BM_FmListing)
     ->ArgNames({"files", "view"})
@@ -172,7 +135,7 @@ BENCHMARK(BM_FmListing)
 // out of name order), the list read at once: each notice used to sort the whole list again; the
 // list now takes what changed since it last looked (here nothing).
 void BM_StillListRebuild(benchmark::State& state) {
-  Bench& b = Setup();
+  listing_bench::Loopback& b = Setup();
   constexpr int32_t kPairs = 1024;
   FMCtrl_SetRegMax(0);
   CreatePage(kGridPage);
@@ -190,17 +153,12 @@ void BM_StillListRebuild(benchmark::State& state) {
   state.counters["entries"] = FMStill_GetEntryCount();
   CreatePage(kNoStillsPage);
   FMCtrl_SetRegMax(0);
-  Drain(b);
+  b.Drain();
 }
 BENCHMARK(BM_StillListRebuild)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete g_bench;
-  return 0;
+  return listing_bench::Main(argc, argv, [] { delete g_bench; });
 }

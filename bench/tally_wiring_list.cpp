@@ -7,26 +7,17 @@
 // a time.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
 #include <string>
 #include <vector>
 
-#include "components/panes.h"
+#include "bench/listing_support.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/dispatch_state.h"
-#include "core/log.h"
-#include "core/net.h"
 #include "core/pages.h"
 #include "core/paths.h"
 #include "core/text.h"
 #include "pages/setup_dme_router/router_tally/router_tally.h"
-#include "tests/support/fixtures.h"
-#include "tests/support/screen.h"
-#include "tests/support/scripted_peers.h"
-#include "tests/support/server_link.h"
 
 namespace {
 
@@ -35,19 +26,8 @@ constexpr intptr_t kPassMs = 10;
 constexpr uint32_t kWiringPage = 0x73630000;
 constexpr const char* kItem = "Engineering Setup@Router/Tally@Wiring@List";
 
-using Clock = std::chrono::steady_clock;
-
-// This thread's processor time: the pass's own work, without the time the machine gave others.
-double ThreadCpuSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
 struct Bench {
-  TempRoot root;
-  TestScreen screen{true};
-  ScriptedMenuServer server;
+  listing_bench::Loopback loopback;
   DeviceRecord swr{};
 };
 Bench* g_bench = nullptr;
@@ -55,21 +35,13 @@ Bench* g_bench = nullptr;
 Bench& Setup() {
   if (g_bench) return *g_bench;
   auto* b = g_bench = new Bench();
-  b->screen.LoadGraphics();
   TextPools_Create();
-  ConnectChannels(b->server, false);
-  LogInit(nullptr, 0);
   ActiveSwr[0] = &b->swr;
   ActiveSwrCount = 0;
   Page_InstallTable(nullptr);
   Page_InstallKinds(nullptr);
   CreatePage(kWiringPage);
   return *b;
-}
-
-void Drain(Bench& b) {
-  for (int i = 0; i < 10000 && Net_TextQueueCount() > 0; ++i) send_client_command();
-  b.server.ClearLines();
 }
 
 void Dispatch(const std::string& value) {
@@ -89,30 +61,24 @@ void BM_WiringListing(benchmark::State& state) {
     values.push_back(std::to_string(source) + ",SRC" + std::to_string(source) + "," + std::to_string(n % 2 + 1) + "," +
                      std::to_string(n + 1) + ",DST" + std::to_string(n + 1) + ",1");
   }
-  double slowest_ms = 0, slowest_wall_ms = 0, total_s = 0;
+  listing_bench::PassTimes times;
   for (auto _ : state) {
     state.PauseTiming();
     Dispatch("KILL");
     DispatchMessage(MSG_TICK, kPassMs, 0, 0, 0);
-    Drain(b);
+    b.loopback.Drain();
     state.ResumeTiming();
     for (int32_t next = 0; next < rows;) {
-      const Clock::time_point start = Clock::now();
-      const double cpu_start = ThreadCpuSeconds();
-      for (int32_t n = 0; n < kLinesPerPass && next < rows; ++n, ++next) Dispatch(values[static_cast<size_t>(next)]);
-      DispatchMessage(MSG_TICK, kPassMs, 0, 0, 0);
-      const double s = ThreadCpuSeconds() - cpu_start;
-      slowest_ms = std::max(slowest_ms, s * 1000.0);
-      slowest_wall_ms = std::max(slowest_wall_ms, std::chrono::duration<double>(Clock::now() - start).count() * 1000.0);
-      total_s += s;
+      times.Time([&] {
+        for (int32_t n = 0; n < kLinesPerPass && next < rows; ++n, ++next) Dispatch(values[static_cast<size_t>(next)]);
+        DispatchMessage(MSG_TICK, kPassMs, 0, 0, 0);
+      });
       state.PauseTiming();
-      Drain(b);
+      b.loopback.Drain();
       state.ResumeTiming();
     }
   }
-  state.counters["per_row_us"] = total_s * 1e6 / static_cast<double>(state.iterations()) / rows;
-  state.counters["slowest_pass_ms"] = slowest_ms;
-  state.counters["slowest_wall_ms"] = slowest_wall_ms;
+  times.Report(state, "per_row_us", rows);
   state.counters["rows"] = WiringTable.count;
 }
 BENCHMARK(BM_WiringListing)->ArgName("rows")->Arg(100)->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -122,10 +88,5 @@ BENCHMARK(BM_WiringListing)->ArgName("rows")->Arg(WIRING_ROWS)->Iterations(2)->U
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete g_bench;
-  return 0;
+  return listing_bench::Main(argc, argv, [] { delete g_bench; });
 }

@@ -26,7 +26,8 @@ void Deferred_Mark(DeferredWork* work) {
   if (work->queued) return;
   if (g_count >= DEFERRED_WORK_MAX) {
     // A full table costs the coalescing, never the result.
-    if (!g_full_logged) Log(5, kLogCategory, "Deferred work: more than %d pieces marked, one runs at once", DEFERRED_WORK_MAX);
+    if (!g_full_logged)
+      Log(5, kLogCategory, "Deferred work: more than %d pieces marked, one runs at once", DEFERRED_WORK_MAX);
     g_full_logged = true;
     Run(work);
     return;

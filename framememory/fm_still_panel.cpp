@@ -145,7 +145,7 @@ bool operator==(const EntryKey& x, const EntryKey& y) {
 struct Known {
   char name[FM_NAME_SIZE];  // its file, "" when it holds none
   int32_t count;            // its entries, 0..2
-  bool listed;              // its entries are in g_listed
+  bool listed;              // its entries are in the list
   EntryKey keys[2];
 };
 

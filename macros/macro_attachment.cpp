@@ -253,7 +253,8 @@ void OnListValue(const char* value) {
 
   // Where the entry stands (or would stand) in the sorted order.
   const auto before = [](int32_t slot, const Entry& x) { return Compare(g_slots[static_cast<size_t>(slot)], x) < 0; };
-  const int32_t at = static_cast<int32_t>(std::lower_bound(g_order.begin(), g_order.end(), e, before) - g_order.begin());
+  const auto place = std::lower_bound(g_order.begin(), g_order.end(), e, before);
+  const int32_t at = static_cast<int32_t>(place - g_order.begin());
   const bool found = at < Count() && Compare(g_slots[static_cast<size_t>(g_order[static_cast<size_t>(at)])], e) == 0;
   if (macro == 0) {
     if (!found) return;

@@ -163,7 +163,8 @@ TEST_F(Fm2Folder, ALongListingIsCountedAtTheTickOfItsPassAndAgainAsFilesLeaveAnd
     for (int32_t i = 0; i < 128; ++i) folders += block % 2 ? "01" : "02";  // folder 1 or 2 a register
     lines.push_back("16@Frame Mem@Status@Folder Status@" + std::to_string(block) + "#" + folders);
   }
-  for (int32_t n = 5; n <= 1800; n += 9) lines.push_back("16@Frame Mem@Status@File Name Sense#" + std::to_string(n) + ",0,");
+  for (int32_t n = 5; n <= 1800; n += 9)
+    lines.push_back("16@Frame Mem@Status@File Name Sense#" + std::to_string(n) + ",0,");
   for (size_t from = 0; from < lines.size(); from += 129) {
     Push(std::vector<std::string>(lines.begin() + from, lines.begin() + std::min(lines.size(), from + 129)));
     Tick();

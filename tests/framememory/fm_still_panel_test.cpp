@@ -420,7 +420,8 @@ TEST_F(StillPanel, PairsOnlyFollowsPartnersThatComeAndGoAcrossPasses) {
   EXPECT_EQ(PanelList(), ListFromScratch(true));
   for (int32_t step = 0; step < 5; ++step) {
     lines.clear();
-    for (int32_t n = 2 + step; n <= 900; n += 9) lines.push_back(SenseLine(n, step % 2 ? "81" : "0", PanelListingName(n)));
+    for (int32_t n = 2 + step; n <= 900; n += 9)
+      lines.push_back(SenseLine(n, step % 2 ? "81" : "0", PanelListingName(n)));
     Push(lines);
     Tick();
     ASSERT_EQ(PanelList(), ListFromScratch(true)) << "step " << step;

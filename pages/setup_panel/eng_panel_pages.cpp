@@ -195,6 +195,7 @@ const PageRecord EngPanelPages[] = {
     {0x73210027, {PNL_CONFIG_TITLE, "Operation Inhibit", "JS/TB Module"},
      {SubFrame(kOperationInhibitPage), Side(), ConfigTabs(), Lists(JsTbModuleLists), Buttons(JsTbModuleButtons),
       Knobs(JsTbModuleKnobs), Code(JsTbModulePair)}},
+    // The Config page opens it, so its Parent key goes back there (not to DSK Fader Assign).
     {0x73210031, {PNL_CONFIG_TITLE, "JS/TB User Setting"},
      {SubFrame(), Side(), ConfigTabs(), Buttons(JsTbUserSettingButtons), Code(JsTbUserSettingPair)}},
 #else

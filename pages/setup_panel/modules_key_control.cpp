@@ -233,6 +233,8 @@ int32_t EsPnlConfigKeyControlModule_Proc(uint32_t code, intptr_t a, intptr_t b, 
       for (int32_t s = 0; s < KC_SLOTS; ++s) {
         if (!SlotExists(s) || !In(SlotBox(s), static_cast<int32_t>(a), static_cast<int32_t>(b))) continue;
         if (s != k.selected) {
+          // The slot drawn selected is the one to draw off: after a KY Unit Config report moved the
+          // selection, the slot remembered as drawn is not the one lit.
           k.last_drawn = k.selected;
           k.selected = s;
           k.redraw_selection = 1;

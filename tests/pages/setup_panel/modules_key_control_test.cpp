@@ -68,6 +68,9 @@ TEST_F(KeyControlTest, ModulesAreNumberedInRowOrderAndTheFirstIsPicked) {
   TouchSlot(4, 0);
   Tick();
   EXPECT_EQ(k.module, 3);
+  // The slot lit before goes dark, though the reports had moved the selection onto it.
+  EXPECT_TRUE(ShowsKey(191, 182, 237, 228, IMG_PSELs_off, "1st", 0xFFFFFF, 1, 1, 1, 1));
+  EXPECT_TRUE(ShowsKey(494, 132, 540, 178, IMG_PSELs_on, "3rd", 0x00DDD4, 3, 3, 1, 1));
   // A fifth module has no number: touching it drops the pick.
   Unit(0, "1616000000000000");
   Tick();

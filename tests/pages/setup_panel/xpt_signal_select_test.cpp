@@ -85,30 +85,33 @@ TEST_F(XptSignalSelect, TargetAndVideoSendTheChoiceOfTheNewTargetsStatusRow) {
   Sent();
   Handled().clear();
 
+  // The choice of a status item, and the page's look for a target: its status row current, the
+  // other side's column grey, Video usable only for the source.
+  const auto sends = [](const std::string& status, const std::string& value) {
+    return std::vector<std::string>{"put M/E-1@Status@Xpt Assign@" + status + "#" + value,
+                                    "read M/E-1@Status@Xpt Assign@" + status};
+  };
+  const auto shows = [this](int32_t target, int32_t row, int32_t grey_column) {
+    EXPECT_EQ(KeySignalSide, target);
+    EXPECT_EQ(List_GetCurrentRow(1), row);
+    EXPECT_EQ(Attr(1, 30, grey_column) & 1, 1);
+    EXPECT_EQ(Attr(1, 30, 5 - grey_column) & 1, 0);
+    EXPECT_EQ(Greyed(51), target == 0);
+  };
+
   TouchButton(50);
-  EXPECT_EQ(KeySignalSide, 1);
-  EXPECT_EQ(List_GetCurrentRow(1), 7);
-  EXPECT_EQ(Attr(1, 30, 2) & 1, 1);
-  EXPECT_EQ(Attr(1, 30, 3) & 1, 0);
-  EXPECT_FALSE(Greyed(51));
+  shows(1, 7, 2);
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@FillSource@Assign#Source"));
-  EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3S#" + pair8,
-                                                  "read M/E-1@Status@Xpt Assign@K3S"}));
+  EXPECT_EQ(XptLines(), sends("K3S", pair8));
   // Video over and back: each press sends the source row's choice.
   for (const std::string& sent : {other8, pair8}) {
     TouchButton(51);
-    EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3S#" + sent,
-                                                    "read M/E-1@Status@Xpt Assign@K3S"}));
+    EXPECT_EQ(XptLines(), sends("K3S", sent));
   }
 
   TouchButton(49);
-  EXPECT_EQ(KeySignalSide, 0);
-  EXPECT_EQ(List_GetCurrentRow(1), 4);
-  EXPECT_EQ(Attr(1, 30, 3) & 1, 1);
-  EXPECT_EQ(Attr(1, 30, 2) & 1, 0);
-  EXPECT_TRUE(Greyed(51));
-  EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3F#5",
-                                                  "read M/E-1@Status@Xpt Assign@K3F"}));
+  shows(0, 4, 3);
+  EXPECT_EQ(XptLines(), sends("K3F", "5"));
   // The target in force does nothing.
   TouchButton(49);
   EXPECT_TRUE(XptLines().empty());

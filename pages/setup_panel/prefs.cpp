@@ -240,6 +240,16 @@ int32_t FindSource(uint32_t reentry, const char* code) {
 
 }  // namespace
 
+void PnlPrefs_ResetOutputRows() {
+  if (PrefsFamily.row_256 < 0) PnlPrefs_InitUtilityCommands();
+  if (PrefsFamily.row_256 < 0) return;
+  for (int32_t o = 0; o < PREFS_OUTPUTS; ++o) {
+    UtilityCommandTable[PrefsFamily.row_256 + o].text[0] = '\0';
+    UtilityCommandNameTable[PrefsFamily.row_256 + o].text[0] = '\0';
+    g_output_taken_out[o] = false;
+  }
+}
+
 bool PnlPrefs_3dMode() { return ThreeDMode == 1 || (PnlFormat == 6 && Swr_SingleAt1080p()); }
 
 int32_t PnlPrefs_CommandRowOf(uint32_t code) {

@@ -166,6 +166,9 @@ int32_t PnlPrefs_ParseOutputAssign(const char* value, uint32_t* reentry, int32_t
 // three fields; -2 the list is full.
 int32_t PnlPrefs_ParseOutputSource(const char* value, uint32_t* reentry, int32_t* source, char* code,
                                    size_t code_size);
+// The output rows without a source name, none of them taken out of the list (the run's start, and
+// tests).
+void PnlPrefs_ResetOutputRows();
 // Action Set greyed while the choice row is a 3D-fixed output (not while locked). 0.
 int32_t PnlPrefs_UpdateActionSetInhibit();
 // 3D mode as these pages test it (or a single-link 1080p panel).

@@ -41,10 +41,7 @@ class PrefsPages : public PanelPageTest {
     PrefsFamily.gpi_mode = PREFS_GPI_OFF;
     OutputSourceCache[0].count = OutputSourceCache[1].count = 0;
     for (OutputAssignEntry& e : OutputAssignCache) e = OutputAssignEntry{};
-    for (int32_t o = 0; o < PREFS_OUTPUTS; ++o) {
-      const int32_t r = PnlPrefs_CommandRowOf(PREFS_FIRST_OUTPUT_CODE + static_cast<uint32_t>(o));
-      UtilityCommandTable[r].text[0] = UtilityCommandNameTable[r].text[0] = '\0';
-    }
+    PnlPrefs_ResetOutputRows();
     for (PanelSelectEntry& e : PanelSelectTarget) e = PanelSelectEntry{};
     RegNameDisplayOn = 0;
     GL_UtilCommand = 0;

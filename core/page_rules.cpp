@@ -616,7 +616,7 @@ bool C_ZeroThirdLevel(uint32_t id) {
          Digit2(id) <= 4;
 }
 bool C_F31Mp2Key(uint32_t id) { return F31() && SwrAny(512 | kBig) && PageId_KeyCategory(id) == 2; }
-bool C_KeyBus(uint32_t) { return KeyRowModeKeyBus != 0; }
+bool C_KeyBus(uint32_t) { return KeyRowMode_IsKeyBus != 0; }
 bool C_AnyMeConfig4(uint32_t) {
   for (int32_t bank = 1; bank <= build::MeCount; ++bank)
     if (Me_ConfigMode(bank) == ME_CONFIG_DSK) return true;

@@ -3,4 +3,4 @@
 #include <cstdint>
 
 // 1 while the key row mode is "Key Bus", 0 for "Key Deleg/AUX".
-extern int32_t KeyRowModeKeyBus;
+extern int32_t KeyRowMode_IsKeyBus;

@@ -19,7 +19,7 @@
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_system/eng_setup.h"
 
-int32_t KeyRowModeKeyBus = 0;
+int32_t KeyRowMode_IsKeyBus = 0;
 
 #define PNL_DELEG_ASSIGN PNL_OPERATION "@Key Row Operation@Key Deleg/AUX Assign"
 
@@ -35,12 +35,12 @@ void OnKeyRowMode(const char* value) {
     Local_PostF("%s#true", kKeyBusLocal);
     Local_PostF("%s#false", kDelegLocal);
     BT_SetInhibit(19, 1);
-    KeyRowModeKeyBus = 1;
+    KeyRowMode_IsKeyBus = 1;
   } else if (sw::Equals(value, "Key Deleg/AUX")) {
     Local_PostF("%s#true", kDelegLocal);
     Local_PostF("%s#false", kKeyBusLocal);
     BT_SetInhibit(19, 0);
-    KeyRowModeKeyBus = 0;
+    KeyRowMode_IsKeyBus = 0;
   }
 }
 

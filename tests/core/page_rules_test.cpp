@@ -177,7 +177,7 @@ const RuleCase kCases[] = {
     {"GlobalEffect16WithoutOptions", None, 0x42160000, 0},
     {"KeyTopZeroThirdLevel", None, 0x11100000, 0},
     {"Mp2KeyPageFunction31On512", [] { OneSwitcher(512); }, 0x15110000, 0},
-    {"KeyBusMode", [] { KeyRowModeKeyBus = 1; }, 0x73260013, 0},
+    {"KeyBusMode", [] { KeyRowMode_IsKeyBus = 1; }, 0x73260013, 0},
     {"KeyFrameDskConfig", [] { MeConfigMode[1] = 4; }, 0x61130016, 0},
     {"System7316_11NotBig", None, 0x73160011, 0},
     {"System7316_11OnModel1024", [] { SwrModelType = 1024; }, 0x73160011, 0x73160011, 5},

@@ -146,7 +146,7 @@ inline void ResetPageModel() {
   MeSplitConfig.mode = 1;
   CcrConfigFlag = 1;
   AllPageDisplayOn = 0;
-  KeyRowModeKeyBus = 0;
+  KeyRowMode_IsKeyBus = 0;
   FmHdd_PanelReleased = 0;
   MenuMacroEditorOn = 0;
   MenuMacroEditFlag = 0;

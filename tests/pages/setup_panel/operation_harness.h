@@ -24,7 +24,7 @@ class OperationPanelTest : public panel_test::PanelPageTest {
   void SetUp() override {
     PanelPageTest::SetUp();
     ButtonTally = ButtonTallyState{"", "R1"};
-    KeyRowModeKeyBus = 0;
+    KeyRowMode_IsKeyBus = 0;
     XptButtonCount = 24;
     ScreenSaverTime = 1200;
     TouchBuzzSetting = 1;

@@ -40,7 +40,7 @@ TEST_F(PanelKeyRow, KeyBusModeClosesTheAssignPage) {
   EXPECT_TRUE(Greyed(19));
   EXPECT_TRUE(On(17));
   EXPECT_FALSE(On(18));
-  EXPECT_EQ(KeyRowModeKeyBus, 1);
+  EXPECT_EQ(KeyRowMode_IsKeyBus, 1);
   EXPECT_EQ(FindPage(kKeyAuxAssign), nullptr);
   RequestedPageId = 0;
   EXPECT_FALSE(EnterPageNumber("7326.13"));
@@ -50,14 +50,14 @@ TEST_F(PanelKeyRow, KeyBusModeClosesTheAssignPage) {
   EXPECT_FALSE(Greyed(19));
   EXPECT_TRUE(On(18));
   EXPECT_FALSE(On(17));
-  EXPECT_EQ(KeyRowModeKeyBus, 0);
+  EXPECT_EQ(KeyRowMode_IsKeyBus, 0);
   EXPECT_NE(FindPage(kKeyAuxAssign), nullptr);
   EXPECT_TRUE(EnterPageNumber("7326.13"));
   EXPECT_EQ(RequestedPageId, kKeyAuxAssign);
 
   // Another value changes nothing; the buttons light only from the server.
   Report(Op("Key Row Operation@Key Row Mode"), "Key");
-  EXPECT_EQ(KeyRowModeKeyBus, 0);
+  EXPECT_EQ(KeyRowMode_IsKeyBus, 0);
   Sent();
   TouchButton(17);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Key Row Operation@Key Row Mode#Key Bus")});

@@ -49,8 +49,8 @@ void Follow(char (&edit)[N], char (&reported)[N], const char* value) {
   Copy(reported, value);
 }
 
-// A value of comma-separated fields, split on its own copy; the count found (one more than the
-// most asked for means "too many").
+// A value of comma-separated fields, split on its own copy into at most `most` fields (the last
+// keeps the rest of the value, further commas included); the count found.
 struct Fields {
   char text[1024];
   char* part[8];
@@ -58,7 +58,7 @@ struct Fields {
 };
 int32_t Split(const char* value, Fields* f, int32_t most) {
   Copy(f->text, value);
-  f->count = Split_Commas(f->text, f->part, most + 1);
+  f->count = Split_Commas(f->text, f->part, most);
   return f->count;
 }
 
@@ -272,11 +272,16 @@ int32_t SystemConfig_ParseSBusRemote(const char* value) {
 int32_t SystemConfig_ParseFmDataPort(const char* path, const char* value) {
   const char* at = path ? std::strstr(path, kFmDataPortPrefix) : nullptr;
   if (!at) return -1;
+  // Exactly two numbers: a third field is not this item's value.
   Fields f;
-  if (Split(value, &f, 2) != 2) return -1;
+  if (Split(value, &f, 3) != 2) return -1;
   int32_t port = 0;
   if (!Num_Read("FM Data Port Disable port", f.part[0], INT32_MIN, INT32_MAX, &port)) return -1;
-  const int32_t row = UnitAssign_ReportedSwitcher(at + std::strlen(kFmDataPortPrefix));
+  // The path part after the item names the switcher.
+  char name[UNIT_ASSIGN_TEXT];
+  SafeStrCopy(name, at + std::strlen(kFmDataPortPrefix), sizeof name);
+  if (char* end = std::strchr(name, '@')) *end = '\0';
+  const int32_t row = UnitAssign_ReportedSwitcher(name);
   if (row < 0) return UnitAssign.swr_count >= UNIT_ASSIGN_SWITCHERS ? -2 : -1;
   Copy(UnitAssign.swr_reported[row].fm, port == 0 ? kNone : kEnable);
   SwitcherAssign_MarkChanges();

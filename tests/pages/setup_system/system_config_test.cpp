@@ -97,10 +97,46 @@ TEST_F(SystemConfig, SwitcherRowsShowTheirDmesByLayout) {
     SwitcherAssignValue(c.value);
     EXPECT_EQ(Row(2, 0, static_cast<int32_t>(c.row.size())), c.row);
   }
-  SwitcherAssignValue("1,1");
-  SwitcherAssignValue("0,1,2");
-  SwitcherAssignValue("1,1,2,3,4,5");
-  EXPECT_EQ(UnitAssign.swr_count, 1);
+}
+
+// The values are cut into at most their fields, the last keeping the rest of the value; a value
+// of another count, or of no switcher, is dropped.
+TEST_F(SystemConfig, TheServersValuesAreCutIntoTheirFields) {
+  ShowWith(256);
+  struct Case {
+    const char* value;
+    bool taken;
+    std::vector<std::string> dmes;  // SWR1's reported DMEs when taken
+  };
+  const Case switchers[] = {
+      {"1,1", false, {}},
+      {"1,1,2,3", false, {}},
+      {"0,1,2", false, {}},
+      {"1,1,2,3,4,5", true, {"DME1", "DME2", "DME3", "DME4"}},  // the last field "4,5" reads as 4
+  };
+  for (const Case& c : switchers) {
+    SCOPED_TRACE(c.value);
+    UnitAssign_Reset();
+    SwitcherAssignValue(c.value);
+    ASSERT_EQ(UnitAssign.swr_count, c.taken ? 1 : 0);
+    if (!c.taken) continue;
+    const UnitSwitcherRow& r = UnitAssign.swr_reported[0];
+    EXPECT_EQ((std::vector<std::string>{r.dme[0], r.dme[1], r.dme[2], r.dme[3]}), c.dmes);
+  }
+
+  UnitAssign_Reset();
+  PanelAssignValue("1,2,0,false,true");
+  EXPECT_EQ(UnitAssign.panel_count, 0);
+  PanelAssignValue("1,2,0,false,true,false,spare");
+  ASSERT_EQ(UnitAssign.panel_count, 1);
+  EXPECT_EQ(Row(1, 0, 4), (std::vector<std::string>{"PNL1", "SWR2", "--", "Tally"}));
+
+  // The FM Data Port value names its switcher by the path part after the item.
+  SwitcherAssignValue("1,1,2");
+  Report(std::string(kFmDataPortPath) + "SWR1", "1,1,1");
+  EXPECT_STREQ(UnitAssign.swr_reported[0].fm, "--");
+  Report(std::string(kFmDataPortPath) + "SWR1@Spare", "1,1");
+  EXPECT_STREQ(UnitAssign.swr_reported[0].fm, "Enable");
 }
 
 TEST_F(SystemConfig, ClearDropsEveryEditAndTheExtraRow) {

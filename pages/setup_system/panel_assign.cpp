@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "components/button_ops.h"
+#include "components/button_procs.h"
 #include "components/list.h"
 #include "components/panes.h"
 #include "core/command_blocks.h"
@@ -18,6 +19,16 @@
 #include "pages/setup_system/system_config.h"
 #include "pages/setup_system/unit_assign.h"
 
+namespace {
+// The S-Bus keys keep their "Undecided" mark while greyed: a mode chosen on the tally master stays
+// visible when another panel row is current.
+constexpr ButtonRecord SBusButton(int32_t id, const char* label, int32_t x0, const char* item) {
+  ButtonRecord r = EngSetup_Button(id, label, "S-Bus Remote Sw'er Status", BT_SELECT, x0, 448, item);
+  r.procs = {BT_DefaultPress, BT_DrawToggleUndecided, BT_DefaultUpdate};
+  return r;
+}
+}  // namespace
+
 const ButtonRecord PanelAssignButtons[] = {
     EngSetup_Button(33, "SWR1", "1st Switcher", BT_SELECT, 112, 360,
         "LOCAL@Engineering Setup@System@System Config@Panel Assign@1st Switcher#SWR1"),
@@ -29,10 +40,8 @@ const ButtonRecord PanelAssignButtons[] = {
         "LOCAL@Engineering Setup@System@System Config@Panel Assign@2nd Switcher#SWR1"),
     EngSetup_Button(50, "SWR2", "2nd Switcher", BT_SELECT, 210, 448,
         "LOCAL@Engineering Setup@System@System Config@Panel Assign@2nd Switcher#SWR2"),
-    EngSetup_Button(51, "Mode1", "S-Bus Remote Sw'er Status", BT_SELECT, 308, 448,
-        "LOCAL@Engineering Setup@System@System Config@Panel Assign@SBusRemote#Mode1"),
-    EngSetup_Button(52, "Mode2", "S-Bus Remote Sw'er Status", BT_SELECT, 406, 448,
-        "LOCAL@Engineering Setup@System@System Config@Panel Assign@SBusRemote#Mode2"),
+    SBusButton(51, "Mode1", 308, "LOCAL@Engineering Setup@System@System Config@Panel Assign@SBusRemote#Mode1"),
+    SBusButton(52, "Mode2", 406, "LOCAL@Engineering Setup@System@System Config@Panel Assign@SBusRemote#Mode2"),
     {},
 };
 

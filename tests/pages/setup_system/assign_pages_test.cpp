@@ -11,6 +11,7 @@
 #include "pages/setup_system/system_config.h"
 #include "pages/setup_system/unit_assign.h"
 #include "tests/pages/setup_system/setup_harness.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -64,6 +65,22 @@ TEST_F(AssignPages, TallyMasterMovesToTheCurrentRowIsClearedOnItAndRefusedOnPnl4
   EXPECT_STREQ(Popup_Text(GetTopPopup()), "PNL4 cannot be set to Tally Master.");
   EXPECT_EQ(Cell(1, 3, 1), "Tally");
   EXPECT_EQ(Cell(1, 3, 2), "");
+}
+
+TEST_F(AssignPages, TheSBusKeysShowAPendingModeAlsoWhileGreyed) {
+  ShowPage(kPanelAssign, 256);
+  PanelAssignValue("1,0,0,false,true,false");
+  PanelAssignValue("2,0,0,false,false,false");
+  Report(kSBusRemotePath, "Mode2");
+  ASSERT_EQ(UnitAssign.current_panel, 0);
+  TouchButton(51);  // the tally master sets Mode1 for every panel
+  TouchListRow(kListX, kList1Y, 1);
+  ASSERT_EQ(BT_GetInhibit(51), 1);
+  Tick(10);
+  // The yellow "Undecided" under the greyed Mode1 key; Mode2 has none.
+  constexpr RgbColor kUndecided = 0xFFFF00;
+  EXPECT_GT(CountColour(309, 494, 391, 512, kUndecided), 0);
+  EXPECT_EQ(CountColour(407, 494, 489, 512, kUndecided), 0);
 }
 
 TEST_F(AssignPages, TheFirstSwitcherButtonOfTheSecondSwitcherExchangesThem) {

@@ -30,7 +30,7 @@ const ListRecord NetworkConfigLists[] = {
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord NetworkConfigButtons[] = {
-    EngSetup_Button(33, "Group ID", nullptr, BT_MOMENTARY, 112, 360, "LOCAL@Engineering Setup@System@Network Config@Group ID#*"),
+    EngSetup_Button(33, "Group ID", nullptr, BT_JUMP_10KEY, 112, 360, "LOCAL@Engineering Setup@System@Network Config@Group ID#*"),
     EngSetup_Button(34, "Auto\nConfig", nullptr, BT_MOMENTARY, 210, 360, "LOCAL@Engineering Setup@System@Network Config@Auto Config#*"),
     EngSetup_Button(38, "Define", nullptr, BT_MOMENTARY, 602, 360, "LOCAL@Engineering Setup@System@Network Config@Define#*"),
     {},
@@ -168,8 +168,9 @@ int32_t NetworkConfig_ParseListValue(const char* value) {
   }
   char text[NET_LINE_SIZE];
   SafeStrCopy(text, value, sizeof text);
-  char* f[kDeviceFields + 1] = {};
-  if (Split_Commas(text, f, kDeviceFields + 1) != kDeviceFields) return -1;
+  // Five fields; a further comma stays in the last one.
+  char* f[kDeviceFields] = {};
+  if (Split_Commas(text, f, kDeviceFields) != kDeviceFields) return -1;
   int32_t row = 0;
   while (row < NETWORK_DEVICES && NetworkDevices[row].device_id[0] != '\0' && !Same(NetworkDevices[row].device_id, f[0]))
     ++row;

@@ -53,7 +53,7 @@ TEST_F(FrameScreen, BuiltPagesKeepTheirScreenPixelForPixel) {
       {"status", 0x33110000, 0x67F6A5891238786Eull, 0xAAD6589D37D519EAull, "Cut",
        {"M/E-1@Key1@Processed Key@DME Status#10FFFFFF20FFFF50 129",
         "M/E-2@Misc@Transition@Transition Type#DME Wipe"}},
-      {"setup", 0x73110000, 0x60F9A555CA5CC3AEull, 0xB75E236C112EAE07ull, nullptr, {}},
+      {"setup", 0x73110000, 0x60F9A555CA5CC3AEull, 0x59EC818235E1C4EAull, nullptr, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.family);

@@ -15,6 +15,7 @@
 #include "tests/pages/setup_system/setup_harness.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/log_echo.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -66,6 +67,11 @@ TEST_F(NetworkConfig, EntrySubscribesTheTableAnewAndTheServersRowsFillIt) {
   Device("SWR001D001,SWR1-A,192.168.10.22,192.168.20.22,192.168.30.22");
   Device("DME001D001,DME1,only four,fields");
   EXPECT_EQ(List_GetRowCount(1), 2);
+  // Five fields: a further comma stays in the last one.
+  Device("DME001D002,DME2,192.168.10.31,192.168.20.31,10.0.0.1,x");
+  ASSERT_EQ(List_GetRowCount(1), 3);
+  EXPECT_STREQ(NetworkDevices[2].periph_lan, "10.0.0.1,x");
+  EXPECT_EQ(Cell(1, name, 2), "DME2");
   EXPECT_EQ(Cell(1, name, 1), "SWR1-A");
   if (!build::FourMe) EXPECT_EQ(Row(1, 1, 5), (std::vector<std::string>{"SWR001D001", "SWR1-A", "192.168.10.22",
                                                                          "192.168.20.22", "192.168.30.22"}));
@@ -207,6 +213,9 @@ class NetworkConfigGroupId : public NetworkConfig {
 
 TEST_F(NetworkConfigGroupId, ANewGroupIdIsShownAndTheSystemRestarts) {
   Show(kNetworkConfig);
+  // The key that opens a keypad.
+  Tick(10);
+  EXPECT_TRUE(ShowsImage(112, 360, IMG_JMP_10_p0));
   TouchButton(33);
   ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
   EXPECT_STREQ(BoxCurrent.title, "Group ID");

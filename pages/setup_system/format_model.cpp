@@ -19,6 +19,7 @@
 #include "core/predicates.h"
 #include "core/text.h"
 #include "kit/boxes.h"
+#include "pages/setup_system/aspect_model.h"
 #include "pages/setup_system/format_pages.h"
 
 FormatRow FormatEdited[FORMAT_ROWS];
@@ -418,7 +419,10 @@ int32_t Format_TakeAspect(const char* value, int32_t aspects, int32_t compared, 
   return 0;
 }
 
-int32_t Format_ParseSwitcherAspect(const char* value) { return Format_TakeAspect(value, 7, 7, true); }
+// One aspect a bank: M/E-1 .. M/E-5, P/P and User; swmenu4 has no M/E-5.
+int32_t Format_ParseSwitcherAspect(const char* value) {
+  return Format_TakeAspect(value, ASPECT_BANKS, ASPECT_BANKS, true);
+}
 
 // With a switcher the DME's second pair of channels follows the switcher.
 int32_t Format_ParseDmeAspect(const char* value) {

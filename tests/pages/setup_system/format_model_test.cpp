@@ -108,11 +108,20 @@ TEST_F(FormatModel, AspectsOfTheUnits) {
   EXPECT_EQ(Cell(1, 2, 3), "Independ");
   Report(kDmeAspect, "DME1,4:3,4:3,16:9,16:9");
   EXPECT_EQ(Cell(1, 2, 3), "4:3") << "with a switcher the DME's first two channels count";
-  Report(kSwitcherAspect, "SWR2,16:9,16:9,16:9,16:9,16:9,16:9,16:9");
+  // One aspect a bank: seven (M/E-1 .. M/E-5, P/P, User), six in swmenu4, which has no M/E-5.
+  const auto banks = [](int32_t count, const std::string& last) {
+    std::string v = "SWR2";
+    for (int32_t b = 1; b < count; ++b) v += ",16:9";
+    return v + "," + last;
+  };
+  const int32_t kBanks = build::FourMe ? 6 : 7;
+  Report(kSwitcherAspect, banks(kBanks, "16:9"));
   EXPECT_EQ(Cell(1, 2, 2), "16:9");
-  Report(kSwitcherAspect, "SWR2,16:9,16:9,16:9,16:9,16:9,16:9,4:3");
+  Report(kSwitcherAspect, banks(kBanks, "4:3"));
   EXPECT_EQ(Cell(1, 2, 2), "Independ");
-  Report(kSwitcherAspect, "SWR2,4:3,4:3,4:3,4:3,4:3,4:3");  // six aspects: another form's value
+  Report(kSwitcherAspect, banks(kBanks - 1, "16:9"));  // a bank short: another form's value
+  EXPECT_EQ(Cell(1, 2, 2), "Independ");
+  Report(kSwitcherAspect, banks(kBanks + 1, "16:9"));
   EXPECT_EQ(Cell(1, 2, 2), "Independ");
 
   SetUnits(Units{{}, {1}, 0});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/dispatch.h"
 #include "core/pages.h"
 #include "core/setup_index.h"
 #include "pages/setup_system/format_model.h"
@@ -85,6 +86,29 @@ TEST_F(FormatPage, OneSignalFormatSetsEveryUnitButTheKfxUnits) {
   EXPECT_EQ(PopupKeyState(13), 1u);
   EXPECT_EQ(PopupKeyState(14), 1u);
   TouchPaneKey(PANE_KEY_OK);
+}
+
+// The Device knob selects a unit as a touch of its row does: list 1 follows and the reference keys
+// show that unit's reference; a turn beyond the rows changes nothing.
+TEST_F(FormatPage, TheDeviceKnobSelectsTheUnitWhoseReferenceTheKeysShow) {
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080i", "Tri Sync");
+  Reference("DME1", "BB");
+  const int32_t dme1 = Format_RowOf("DME1");
+  ASSERT_GE(dme1, 1);
+  DispatchMessage(LMSG_KNOBVAR, 1, dme1 + 1, 1, 0);
+  EXPECT_EQ(FormatSelectedRow, dme1);
+  EXPECT_EQ(List_GetCurrentRow(1), dme1);
+  EXPECT_EQ(BT_IsOn(51), 1) << "BB";
+  EXPECT_EQ(BT_IsOn(50), 0);
+  DispatchMessage(LMSG_KNOBVAR, 1, 1, 1, 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_EQ(Inhibit(50), 1) << "a panel has no reference of its own";
+  EXPECT_EQ(Inhibit(51), 1);
+  for (int32_t turn : {0, FormatRowCount + 1}) {
+    DispatchMessage(LMSG_KNOBVAR, 1, turn, 1, 0);
+    EXPECT_EQ(FormatSelectedRow, 0) << turn;
+  }
 }
 
 TEST_F(FormatPage, TheOneThousandEightyPKeysResetTheConvertersAndLeadToTheFourKForm) {

@@ -105,7 +105,8 @@ int32_t EsPnlConfigOpInhibitJsTbModule_Proc(uint32_t code, intptr_t a, intptr_t 
     case LMSG_BTNSEL:
       if (!std::strstr(sw::Text(a), "Operation Inhibit@JoyTrack@Inhibit")) break;
       if (EngSetup_PageLocked() || RowGone(g_row)) break;
-      Net_SendCommandF("put %s%s#%s", kBase, kChannelNames[g_row], std::strcmp(g_text[g_row], "On") == 0 ? "false" : "true");
+      // The lamp shows what the server reported for the row; a touch asks for the other state.
+      Net_SendCommandF("put %s%s#%s", kBase, kChannelNames[g_row], BT_IsOn(kInhibitButton) ? "false" : "true");
       break;
     case LMSG_LISTSEL:
       if (a == 1) SelectRow(static_cast<int32_t>(b));

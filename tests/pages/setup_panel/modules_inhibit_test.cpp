@@ -252,6 +252,12 @@ TEST_F(ModulePagesTest, JsTbModuleInhibitsAChannel) {
   Report(kDmeCh + "DME5", "false");
   EXPECT_EQ(CellOf(1, 1, dme5), " ");
   EXPECT_FALSE(On(33));
+  // The row reads any 't' value as inhibited, but a touch goes by the lamp, which only "true" lights.
+  Report(kDmeCh + "DME5", "t");
+  EXPECT_EQ(CellOf(1, 1, dme5), "On");
+  EXPECT_FALSE(On(33));
+  TouchButton(33);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kDmeCh + "DME5#true"});
   // Channel numbers outside the list change nothing.
   Report({{kDmeCh + "DME9", "true"}, {kDmeCh + "DME0", "true"}});
   Knob(1, 1);

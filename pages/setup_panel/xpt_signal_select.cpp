@@ -604,7 +604,8 @@ int32_t KeyTypeSignalSelectPage_Init(int32_t on) {
       Net_SendCommand("remove " XPT_TABLE_ASSIGN);
       Net_SendCommand("remove " XPT_SIDE_FLAGS);
       RemoveKeyItems();
-      if (TableMode() && g_sig.table_item[0]) Net_SendCommandF("%s %s", "remove", g_sig.table_item);
+      // The table item this visit added goes, also when the bank has gone back to the Main table.
+      if (g_sig.table_item[0]) Net_SendCommandF("%s %s", "remove", g_sig.table_item);
       if (g_sig.inhibit_added) Net_SendCommand("remove " XPT_INHIBIT);
     }
     return 1;

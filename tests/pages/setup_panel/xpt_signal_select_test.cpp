@@ -168,6 +168,17 @@ TEST_F(XptSignalSelect, TableModeSetsThePairOfTheChosenButton) {
   EXPECT_TRUE(Has(Sent(), "remove " + Xpt("Table2 Button Assign@Assign/Inhibit")));
 }
 
+TEST_F(XptSignalSelect, TheTableItemIsRemovedOnExitAlsoAfterTheBankWentBackToMain) {
+  Show(kTypeSignal);
+  Report(Xpt("Table Assign"), "M/E-1,Sub 2");
+  Report(Xpt("Table Assign"), "M/E-1,Main");
+  Sent();
+  Show(0x73220000);
+  const std::vector<std::string> sent = Sent();
+  EXPECT_EQ(Containing(sent, "remove " + Xpt("Table2 Button Assign@Assign/Inhibit")).size(), 1u);
+  EXPECT_EQ(Containing(sent, "remove " + Xpt("Inhibit")).size(), 1u);
+}
+
 TEST_F(XptSignalSelect, MainModeSendsTheChosenRowWhateverTheStatusMoves) {
   Show(kTypeSignal);
   Sent();

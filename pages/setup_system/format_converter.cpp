@@ -242,7 +242,7 @@ void SendFcRequests(const char* word) {
   Format_SubscribeSwitchers(word, FORMAT_FC_PATH, false);
   if (build::FourMe) return;
   Format_SubscribeSwitchers(word, FORMAT_UPCONV_PATH, false);
-  Format_SubscribeSwitchers(word, FORMAT_FC_PATH, true);
+  Format_SubscribeFrameSyncs(word, FORMAT_FC_PATH);
 }
 
 #if SW_ME_COUNT == 5

@@ -475,7 +475,10 @@ void Format_ReadReferences() {
 void Format_SubscribeSwitchers(const char* word, const char* head, bool frame_syncs) {
   Net_SendCommandF("%s %sSWR1", word, head);
   Net_SendCommandF("%s %sSWR2", word, head);
-  if (!frame_syncs) return;
+  if (frame_syncs) Format_SubscribeFrameSyncs(word, head);
+}
+
+void Format_SubscribeFrameSyncs(const char* word, const char* head) {
   for (const char* swr : {"SWR1", "SWR2"})
     for (int32_t ch = 0; ch < FORMAT_FS_CHANNELS; ++ch)
       Net_SendCommandF("%s %sFrame Synchronizer@%d@%s", word, head, ch, swr);

@@ -90,7 +90,7 @@ int32_t Format_ParseUpConverter(const char* unit, const char* value);   // 12 nu
 // The row is the first whose name begins with the unit's first four characters; -2 also for a
 // channel outside 0..15.
 int32_t Format_ParseFrameSync(const char* unit, int32_t channel, const char* value);
-int32_t Format_ParseSwitcherAspect(const char* value);  // unit and seven aspects
+int32_t Format_ParseSwitcherAspect(const char* value);  // unit and one aspect a bank (six in swmenu4)
 int32_t Format_ParseDmeAspect(const char* value);       // unit and four channel aspects
 // An aspect value of the unit name and `aspects` aspect texts: the row's aspect is the first text
 // when the first `compared` all equal it, else "Independ"; under the field rule when pending,
@@ -115,6 +115,8 @@ void Format_ReadReferences();
 // "add" or "remove" of "<head>SWR1" and "<head>SWR2", and of "<head>Frame Synchronizer@<n>@SWR1"
 // then "...@SWR2" for the 16 channels when frame_syncs is set.
 void Format_SubscribeSwitchers(const char* word, const char* head, bool frame_syncs);
+// Only the 32 frame-synchronizer lines: "<head>Frame Synchronizer@<n>@SWR1", then "...@SWR2".
+void Format_SubscribeFrameSyncs(const char* word, const char* head);
 // A Video Format (this panel, the switchers, DMEs and, when asked, KFX units) or Reference value
 // taken into the rows: true when the path is one of them (the page marks again).
 bool Format_TakeUnitValue(const char* path, const char* value, bool kfx);

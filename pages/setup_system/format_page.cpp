@@ -241,7 +241,7 @@ void SendRequests(const char* word) {
   Format_SubscribeSwitchers(word, FORMAT_FC_PATH, false);
   if (build::FourMe) return;
   Format_SubscribeSwitchers(word, FORMAT_UPCONV_PATH, false);
-  Format_SubscribeSwitchers(word, FORMAT_FC_PATH, true);
+  Format_SubscribeFrameSyncs(word, FORMAT_FC_PATH);
 }
 
 // Greyed on a locked page.

@@ -88,6 +88,54 @@ TEST_F(FormatPage, OneSignalFormatSetsEveryUnitButTheKfxUnits) {
   TouchPaneKey(PANE_KEY_OK);
 }
 
+// Entry reads the units and subscribes each converter item once; leaving removes them again.
+TEST_F(FormatPage, TheFormatPagesSubscribeEachConverterItemOnce) {
+  BoardFc[0] = 1;
+  const std::string head = "Engineering Setup@System@Format@";
+  const auto reads = [&head](const std::string& item, std::vector<std::string> units) {
+    std::vector<std::string> lines;
+    for (const std::string& u : units) lines.push_back("read " + head + item + "@" + u);
+    return lines;
+  };
+  const std::vector<std::string> units = {"PNL1", "SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"};
+  const std::vector<std::string> kfx = {"KFX1", "KFX2", "KFX3", "KFX4"};
+  const auto converters = [&head](const std::string& word) {
+    std::vector<std::string> lines = {word + " " + head + "FC Format@SWR1", word + " " + head + "FC Format@SWR2"};
+    if (build::FourMe) return lines;
+    lines.push_back(word + " " + head + "4K Up Converter@SWR1");
+    lines.push_back(word + " " + head + "4K Up Converter@SWR2");
+    for (const char* swr : {"SWR1", "SWR2"})
+      for (int32_t ch = 0; ch < 16; ++ch)
+        lines.push_back(word + " " + head + "FC Format@Frame Synchronizer@" + std::to_string(ch) + "@" + swr);
+    return lines;
+  };
+  const std::vector<std::string> four_k =
+      build::FourMe ? std::vector<std::string>{} : std::vector<std::string>{"read " + head + "4K Mode"};
+  const std::vector<std::string> aspects = {"read " + head + "Switcher Aspect", "read " + head + "DME Aspect"};
+  struct Case {
+    uint32_t page;
+    std::vector<std::string> entry;
+  } cases[] = {
+      {kFormatPage, Join({reads("Video Format", units), reads("Video Format", kfx), four_k,
+                          reads("Reference", {"SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"}), aspects,
+                          converters("add")})},
+      {kConverterPage, Join({reads("Video Format", units),
+                             reads("Reference", {"SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"}),
+                             converters("add")})},
+  };
+  constexpr uint32_t kStartUp = 0x73140000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    ASSERT_EQ(CreatePage(kStartUp), 0);  // whatever page an earlier test left is torn down first
+    Sent();
+    Show(c.page);
+    ASSERT_EQ(Page_CurrentRecord()->id, c.page);
+    EXPECT_EQ(Containing(Sent(), head), c.entry);
+    ASSERT_EQ(CreatePage(kStartUp), 0);
+    EXPECT_EQ(Containing(Sent(), head), converters("remove"));
+  }
+}
+
 // The Device knob selects a unit as a touch of its row does: list 1 follows and the reference keys
 // show that unit's reference; a turn beyond the rows changes nothing.
 TEST_F(FormatPage, TheDeviceKnobSelectsTheUnitWhoseReferenceTheKeysShow) {

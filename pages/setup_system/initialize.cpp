@@ -226,7 +226,8 @@ int32_t SystemInitializePage_Init(int32_t on) {
     for (int32_t c = 0; c < START_UP_COLUMNS; ++c) List_SetCell(1, c + 1, row, r.value[c]);
     List_SetCell(1, kMarkColumn, row, r.mark);
   }
-  NB_SetRange(kKnob, 1, Initialize.count > 0 ? Initialize.count : 1);
+  // Without rows the range is 1..0 and the page takes no value of the knob.
+  NB_SetRange(kKnob, 1, Initialize.count);
   if (Initialize.current < 0 || Initialize.current >= Initialize.count) Initialize.current = 0;
   NB_SetVar(kKnob, Initialize.current + 1);
   List_SetCurrentRow(1, Initialize.current);

@@ -279,9 +279,9 @@ void LockBlock_Reset(LockBlock& b) {
   if (b.current < 0 || b.current >= b.rows) b.current = 0;
   if (b.block < 1) b.block = 1;
   LowerCurrent(b);
-  const double most = b.rows > 0 ? b.rows : 1;
-  NB_SetRange(kKnobRow, 1, most);
-  NB_SetRange(kKnobBlock, 1, most);
+  // An area without lockable pages gives 1..0: the page takes no value of the knobs then.
+  NB_SetRange(kKnobRow, 1, b.rows);
+  NB_SetRange(kKnobBlock, 1, b.rows);
   List_SetCurrentRow(1, b.current);
   NB_SetVar(kKnobRow, b.current + 1);
   NB_SetVar(kKnobBlock, b.block);

@@ -366,7 +366,8 @@ int32_t SystemStartUpPage_Init(int32_t on) {
   StartUp.current = StartUp.count <= 0 ? -1 : (StartUp.current < 0 || StartUp.current >= StartUp.count ? 0 : StartUp.current);
   if (StartUp.current >= 0) List_SetCurrentRow(1, StartUp.current);
   SystemStartUpPage_ShowRowButtons();
-  NB_SetRange(kKnob, 1, StartUp.count > 0 ? StartUp.count : 1);
+  // Without rows the range is 1..0 and the page takes no value of the knob.
+  NB_SetRange(kKnob, 1, StartUp.count);
   NB_SetVar(kKnob, StartUp.current + 1);
   if (EngSetup_PageLocked())
     for (int32_t id : kEditButtons) BT_SetInhibit(id, 1);

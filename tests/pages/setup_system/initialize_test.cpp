@@ -152,6 +152,24 @@ TEST_F(InitializePage, ResetMarksAskForARebootAndNoMarkAsksNothing) {
   EXPECT_EQ(Cell(1, 4, kDme3), "Reset") << "No keeps the marks";
 }
 
+TEST_F(InitializePage, WithoutUnitsTheKnobRunsOneToZeroAndNothingIsMarkedOrAsked) {
+  ActiveUnitCount = 0;
+  Show(kInitializePage);
+  ASSERT_EQ(Initialize.count, 0);
+  const KnobObject* knob = page_test::KnobWithId(1);
+  ASSERT_NE(knob, nullptr);
+  EXPECT_EQ(knob->minimum, 1);
+  EXPECT_EQ(knob->maximum, 0);
+  for (int32_t v : {0, 1, 2}) DispatchMessage(LMSG_KNOBVAR, 1, v, 1, 0);
+  EXPECT_EQ(Initialize.current, 0);
+  Sent();
+  TouchButton(33);
+  Settle();
+  TouchButton(54);
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+}
+
 TEST_F(InitializePage, ALockedPageGreysItsButtonsAndTheKnobStillMoves) {
   ScopedSetupLock lock(kInitializePage);
   Show(kInitializePage);

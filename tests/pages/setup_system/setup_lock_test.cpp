@@ -173,6 +173,20 @@ TEST_F(SetupLockPage, KnobsAndTouchesMoveTheBlockWithinTheRows) {
   DispatchMessage(LMSG_KNOBVAR, 3, 5, 1, 0);  // beyond the rows: ignored
   EXPECT_EQ(List_IsRowSelected(1, 1), 1);
   EXPECT_EQ(List_IsRowSelected(1, 2), 0);
+
+  // An area without lockable pages: both knobs run 1..0, and neither they nor a touch of Lock
+  // Item Select mark anything.
+  TouchButton(kBtnDcuArea);
+  ASSERT_EQ(List_GetRowCount(1), 0);
+  for (int32_t knob : {1, 3}) {
+    EXPECT_EQ(KnobWithId(knob)->minimum, 1) << knob;
+    EXPECT_EQ(KnobWithId(knob)->maximum, 0) << knob;
+    for (int32_t v : {0, 1}) DispatchMessage(LMSG_KNOBVAR, knob, v, 1, 0);
+  }
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  Settle();
+  TouchButton(kBtnSelect);
+  EXPECT_EQ(LockItem_CountLocked(), 0);
 }
 
 TEST_F(SetupLockPage, AnOlderPlainPasswordUnlocksAndIsStoredProtectedAtOnce) {

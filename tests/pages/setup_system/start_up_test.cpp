@@ -211,6 +211,13 @@ TEST_F(StartUpPage, WithoutRowsTheDefinesSendNothingAndOpenNoBox) {
   ActiveUnitCount = 0;
   Show(kStartUpPage);
   EXPECT_EQ(StartUp.current, -1);
+  // The knob runs 1..0 and selects no row.
+  const KnobObject* knob = page_test::KnobWithId(1);
+  ASSERT_NE(knob, nullptr);
+  EXPECT_EQ(knob->minimum, 1);
+  EXPECT_EQ(knob->maximum, 0);
+  for (int32_t v : {0, 1, 2}) DispatchMessage(LMSG_KNOBVAR, 1, v, 1, 0);
+  EXPECT_EQ(StartUp.current, -1);
   Sent();
   for (int32_t id : {37, 38}) {
     TouchButton(id);

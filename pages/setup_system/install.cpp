@@ -139,9 +139,10 @@ int32_t Version_ReadFile(int32_t handle, intptr_t, const char* status) {
     if (r.handle != handle) continue;
     r.handle = 0;
     if (status && Begins(status, "OK")) {
+      // "--" until a first line is read: also for a copied file that is empty.
       char text[kLineSize] = "--";
       const std::string path = std::string(kVersionFolder) + r.name;
-      if (!Install_ReadFirstLine(path.c_str(), text, sizeof text)) Copy(text, "--");
+      Install_ReadFirstLine(path.c_str(), text, sizeof text);
       Log(3, kLogCategory, "Version Information: %s = %s", r.name, text);
       if (!SYS_DetailInfoFullDisp) Version_CutBuildTag(text);
       Copy(r.version, text);
@@ -217,7 +218,8 @@ const char* KfxUnitOf(const char* path) {
   return path + std::strlen(kKfxVersionItem);
 }
 
-// "<line number>,<text>": false unless there is a comma and the number reads within lo..hi.
+// "<line number>,<text>": false unless there is a comma and the number reads within lo..hi. As
+// every comma-separated value, one blank after the comma is not part of the text.
 bool SplitKfxValue(const char* value, int64_t lo, int64_t hi, int32_t* number, const char** text) {
   if (!value) return false;
   const char* comma = std::strchr(value, ',');
@@ -227,7 +229,7 @@ bool SplitKfxValue(const char* value, int64_t lo, int64_t hi, int32_t* number, c
   std::memcpy(head, value, n);
   head[n] = '\0';
   if (!Num_Read("KFX Version line", head, lo, hi, number)) return false;
-  *text = comma + 1;
+  *text = comma[1] == ' ' ? comma + 2 : comma + 1;
   return true;
 }
 
@@ -352,12 +354,15 @@ void InstallOld_AskExecute() {
 
 bool Install_ReadFirstLine(const char* path, char* line, size_t size) {
   if (!line || size == 0) return false;
-  line[0] = '\0';
   std::FILE* file = FileOpen(path, "r");
   if (!file) return false;
-  if (!std::fgets(line, static_cast<int>(size), file)) line[0] = '\0';
+  char first[kLineSize];
+  const size_t most = std::min(size, sizeof first);
+  if (std::fgets(first, static_cast<int>(most), file)) {
+    CutLineEnd(first);
+    SafeStrCopy(line, first, size);
+  }
   FileClose(file);
-  CutLineEnd(line);
   return true;
 }
 

@@ -80,7 +80,8 @@ bool Install_SearchPathIsAcceptable(const char* path);
 // the folder is refused (logged).
 int32_t Install_FindFiles(const char* folder, const char* name, char (*paths)[256], int32_t max);
 // The first line of a local device file (at most size - 1 characters) without its line end (tabs
-// and bytes from 0x80 stay in it); false when the file does not open.
+// and bytes from 0x80 stay in it); line keeps what it held when the file holds no line. false when
+// the file does not open.
 bool Install_ReadFirstLine(const char* path, char* line, size_t size);
 // Splits a detail line "<name>: <version>" into the name without blanks and control characters and
 // the version after the colon and the blanks that follow it, the build tag cut unless cut_tag is

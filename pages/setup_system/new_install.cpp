@@ -260,7 +260,7 @@ int32_t NewInstall_OnVersionFile(int32_t handle, intptr_t, const char* status) {
   NewInstallUnitRow& r = NewInstallUnits[row];
   char text[kLineSize] = "--";
   if (status && Begins(status, "OK")) {
-    char line[kLineSize];
+    char line[kLineSize] = "";
     const std::string path = std::string("/var/tmp/version/") + r.device;
     if (Install_ReadFirstLine(path.c_str(), line, sizeof line)) {
       if (!SYS_DetailInfoFullDisp) Version_CutBuildTag(line);

@@ -141,6 +141,9 @@ TEST_F(Install, KfxVersionsFillTheirRowAndTheDetailRows) {
   const int32_t kfx = RowOf("KFX1");
   Report(kKfxItem, "0,V2.10");
   EXPECT_EQ(Cell(1, 1, kfx), "V2.10");
+  Report(kKfxItem, "0, V2.11");  // the blank after the comma is the value's, not the version's
+  EXPECT_EQ(Cell(1, 1, kfx), "V2.11");
+  Report(kKfxItem, "0,V2.10");
   Report(kKfxItem, "2,ignored on this page");
   Report(kKfxItem, "no number,V9");
   EXPECT_EQ(Cell(1, 1, kfx), "V2.10");
@@ -221,6 +224,18 @@ TEST_F(Install, DetailLinesSplitAtTheFirstColon) {
   ASSERT_TRUE(Install_SplitDetailLine("FPGA:V1.02#b3", false, name, sizeof name, version, sizeof version));
   EXPECT_STREQ(version, "V1.02#b3");
   EXPECT_FALSE(Install_SplitDetailLine("  : V1", true, name, sizeof name, version, sizeof version));
+}
+
+// A copied version file without a line leaves the version "--"; a blank first line is an empty
+// version.
+TEST_F(Install, AnEmptyVersionFileShowsTwoDashes) {
+  Units();
+  UnitFile("SWR001D001", "VERSION.DAT", "");
+  UnitFile("PNL001D001", "VERSION.SCU", "\nV3.00\n");
+  Show(kInstallPage);
+  ASSERT_TRUE(RunJobs());
+  EXPECT_EQ(Cell(1, 1, RowOf("SWR1")), "--");
+  EXPECT_EQ(Cell(1, 1, RowOf("PNL1")), "");
 }
 
 // Only the line end ends a version line: tabs and bytes from 0x80 are text like any other.

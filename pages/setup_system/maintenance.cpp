@@ -14,6 +14,7 @@
 
 #include "components/button_ops.h"
 #include "components/panes.h"
+#include "core/build_config.h"
 #include "core/dispatch.h"
 #include "core/engmenu.h"
 #include "core/listeners.h"
@@ -82,6 +83,20 @@ constexpr const char* kHardDisk = "/dev/hda";
 constexpr const char* kUsbRoot = "/mnt/usb";
 constexpr RgbColor kNoteColour = 0xFFC864;
 constexpr int32_t kNoteFont = 6;
+
+// The memory-card format of each build: swmenu4 runs its own script and has texts of its own,
+// "Fomrat" included.
+struct CardFormat {
+  const char* title;
+  const char* failure_title;
+  const char* failure;
+};
+constexpr CardFormat kCardFormat = build::FourMe
+                                       ? CardFormat{"Format", "Disk Fomrat", "Failure.\n\nMake sure of the removable disk."}
+                                       : CardFormat{"Disk Format", "Disk Format", "Failure.\n\nMake sure of the memory card."};
+constexpr const char* kFourMeFormatScript = "./script/usb_format.sh";
+// swmenu4 names its first disk after its local disk, which it always measures.
+constexpr const char* kFirstDiskName = build::FourMe ? "Local Disk" : "HDD";
 
 const KnobRecord kTimeDateKnobs[] = {
     {kHourKnob, "Hour", 16, 0, 23, "Panel@Common@Knob0", 1},
@@ -209,7 +224,8 @@ void ShowUsbRecords() {
 
 void MeasureDisk(int32_t row, const char* path) {
   DiskUsage usage;
-  const bool known = !(row == 0 && File_Exists(kDataDiskError)) && Disk_Usage(path, &usage);
+  const bool flagged = row == 0 && !build::FourMe && File_Exists(kDataDiskError);
+  const bool known = !flagged && Disk_Usage(path, &usage);
   const uint64_t values[3] = {usage.size_bytes, usage.used_bytes, usage.available_bytes};
   for (int32_t i = 0; i < 3; ++i) {
     if (known) std::snprintf(g_page.disk[row][i], sizeof g_page.disk[row][i], "%d", Disk_Megabytes(values[i]));
@@ -279,7 +295,11 @@ void StartRefresh() {
 }
 
 int32_t RefreshAfterFormat(intptr_t) {
+#if SW_ME_COUNT == 4
+  Usb_Refresh();
+#else
   StartRefresh();
+#endif
   return 0;
 }
 
@@ -305,17 +325,18 @@ int32_t FormatConfirmed(intptr_t) {
   const char* name = row >= 0 && row < MAINTENANCE_USB_RECORDS ? MaintenanceUsb[row].device : "";
   if (!Maintenance_DeviceOfPartition(name, device, sizeof device)) {
     Log(5, kLogCategory, "Disk Format: row %d has no device of the USB refresh ([%.23s]), refused", row + 1, name);
-    Box_Open(BOX_MESSAGE, "Disk Format", kFatalIcon, BoxArg("Failure.\n\nMake sure of the memory card."), 0, 0);
+    Box_Open(BOX_MESSAGE, kCardFormat.failure_title, kFatalIcon, BoxArg(kCardFormat.failure), 0, 0);
     return 0;
   }
-  Box_Open(BOX_MESSAGE, "Disk Format", kInfoIcon, BoxArg("Formatting..."), 0, 0);
-  std::snprintf(g_page.format_command, sizeof g_page.format_command, "%s %s", GL_FormatCommand, device);
+  Box_Open(BOX_MESSAGE, kCardFormat.title, kInfoIcon, BoxArg("Formatting..."), 0, 0);
+  std::snprintf(g_page.format_command, sizeof g_page.format_command, "%s %s",
+                build::FourMe ? kFourMeFormatScript : GL_FormatCommand, device);
   Log(5, kLogCategory, "Execute Command: [%s]", g_page.format_command);
   const int32_t result = RunShellCommand(g_page.format_command);
   Log(5, kLogCategory, "Returned Value: [%d]", result);
   Box_Close();
-  if (result != 0) Box_Open(BOX_MESSAGE, "Disk Format", kFatalIcon, BoxArg("Failure.\n\nMake sure of the memory card."), 0, 0);
-  else Box_Open(BOX_MESSAGE, "Disk Format", kInfoIcon, BoxArg("Success!!"), BoxArg(RefreshAfterFormat), 0);
+  if (result != 0) Box_Open(BOX_MESSAGE, kCardFormat.failure_title, kFatalIcon, BoxArg(kCardFormat.failure), 0, 0);
+  else Box_Open(BOX_MESSAGE, kCardFormat.title, kInfoIcon, BoxArg("Success!!"), BoxArg(RefreshAfterFormat), 0);
   return 0;
 }
 
@@ -358,7 +379,7 @@ void OnButton(const char* path) {
     Primary();
   } else if (Same(path, kFormatItem)) {
     g_page.format_row = List_GetCurrentRow(2);
-    Box_Open(BOX_QUESTION, "Disk Format", kAlertIcon,
+    Box_Open(BOX_QUESTION, kCardFormat.title, kAlertIcon,
              BoxArg("This operation will cause all data to be\nerased in the memory card.\n\nContinue?"),
              BoxArg(FormatConfirmed), 0);
   } else if (Same(path, kSetTimeItem)) {
@@ -419,6 +440,8 @@ void OnKnob(intptr_t knob, intptr_t v) {
 }  // namespace
 
 bool Maintenance_DeviceOfPartition(const char* name, char* device, size_t size) {
+  // swmenu4's one-go refresh names the devices by their paths.
+  if (name && std::strncmp(name, "/dev/", 5) == 0) name += 5;
   if (!name || std::strncmp(name, "sd", 2) != 0 || size < 8) return false;
   size_t n = 2;
   while (name[n] >= 'a' && name[n] <= 'z') ++n;
@@ -468,7 +491,7 @@ int32_t SystemMaintenancePage_Init(int32_t on) {
   Draw_Rect(110, 297, 375, 337, kNoteColour);
   Draw_Text(120, 302, "For displaying device information,\n   press [Refresh] button.", kNoteFont, kNoteColour);
 
-  List_SetCell(3, 0, 0, "HDD");
+  List_SetCell(3, 0, 0, kFirstDiskName);
   MeasureDisk(0, "/mnt/data");
   if (NfsMounted) {
     List_SetCell(3, 0, 1, "Network");

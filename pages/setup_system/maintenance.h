@@ -32,6 +32,6 @@ int32_t SystemMaintenancePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr
 int32_t Maintenance_RefreshUsbList();
 // The format OK step of the HDD re-initialization: the reboot put, the drain, the reboot.
 int32_t HddFormat_Restart(intptr_t unused = 0);
-// "/dev/sd<letters>" of a device the USB refresh named ("sdd1" gives "/dev/sdd"); false for a name
-// that is not "sd", letters and an optional partition number.
+// "/dev/sd<letters>" of a device the USB refresh named ("sdd1" or "/dev/sdd1" gives "/dev/sdd");
+// false for a name that is not "sd", letters and an optional partition number.
 bool Maintenance_DeviceOfPartition(const char* name, char* device, size_t size);

@@ -105,6 +105,41 @@ TEST_F(Install4, LocalDiskFormatRunsTheScriptAndRestartsOnSuccess) {
   EXPECT_EQ(shell.Commands().size(), commands);
 }
 
+// The memory card of a USB row: this build's script on the device of the row, its titles, and
+// its one-go refresh after a success.
+TEST_F(Install4, MemoryCardFormatRunsTheUsbScriptOnTheRowsDevice) {
+  constexpr int32_t kBtnFormat = 35;
+  ShellRecorder shell;
+  Show(SYSTEM_MAINTENANCE_PAGE);
+  MaintenanceUsb[2] = MaintenanceUsbRecord{"/dev/sdc1", "100", "20", "80", "/mnt/usb/usb3"};
+  Maintenance_RefreshUsbList();
+  DispatchMessage(LMSG_KNOBVAR, 5, 3, 1, 0);
+  ASSERT_EQ(List_GetCurrentRow(2), 2);
+  struct Case {
+    int32_t result;
+    const char* title;
+    const char* text;
+  };
+  for (const Case& c : {Case{1, "Disk Fomrat", "Failure.\n\nMake sure of the removable disk."},
+                        Case{0, "Format", "Success!!"}}) {
+    SCOPED_TRACE(c.result);
+    shell.SetResult(c.result);
+    Settle();
+    TouchButton(kBtnFormat);
+    ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+    EXPECT_STREQ(BoxCurrent.title, "Format");
+    TouchBoxKey(kBoxYes);
+    EXPECT_EQ(shell.Commands().back(), "./script/usb_format.sh /dev/sdc");
+    ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+    EXPECT_STREQ(BoxCurrent.title, c.title);
+    EXPECT_EQ(std::string(BoxCurrent.text), c.text);
+    if (c.result != 0) Box_Close();
+  }
+  TouchBoxKey(kBoxOk);  // the refresh: nothing is plugged in now
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(List_GetRowCount(2), 0);
+}
+
 TEST_F(Install4, UsbRefreshListsTheStorageInOneGo) {
   Show(SYSTEM_MAINTENANCE_PAGE);
   MaintenanceUsb[3] = MaintenanceUsbRecord{"sdd1", "1", "1", "1", "/mnt/usb/usb4"};

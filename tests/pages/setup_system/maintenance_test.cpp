@@ -113,17 +113,21 @@ TEST_F(Maintenance, ARefreshThatNeverAnswersTimesOut) {
   server_.WithFileService([](FileService& f) { f.Release(); });
 }
 
+// swmenu4's first row is its local disk, measured whatever the data-disk error flag says.
 TEST_F(Maintenance, TheDiskRows) {
+  const std::string first = build::FourMe ? "Local Disk" : "HDD";
   Show(SYSTEM_MAINTENANCE_PAGE);
   DiskUsage usage;
   ASSERT_TRUE(Disk_Usage("/mnt/data", &usage));
-  EXPECT_EQ(Cell(3, 0, 0), "HDD");
-  EXPECT_EQ(Cell(3, 1, 0), std::to_string(Disk_Megabytes(usage.size_bytes)));
+  const std::string size = std::to_string(Disk_Megabytes(usage.size_bytes));
+  EXPECT_EQ(Cell(3, 0, 0), first);
+  EXPECT_EQ(Cell(3, 1, 0), size);
   EXPECT_EQ(List_GetRowCount(3), 1);  // no file server mounted
   NfsMounted = 1;
   DeviceFile("/var/log/.datadiskerror", "");
   Show(SYSTEM_MAINTENANCE_PAGE);
-  EXPECT_EQ(Row(3, 0, 4), (std::vector<std::string>{"HDD", "--", "--", "--"}));
+  if (build::FourMe) EXPECT_EQ(Cell(3, 1, 0), size);
+  else EXPECT_EQ(Row(3, 0, 4), (std::vector<std::string>{"HDD", "--", "--", "--"}));
   EXPECT_EQ(Cell(3, 0, 1), "Network");
   EXPECT_EQ(Cell(3, 1, 1), "--");  // nothing at /var/nfs
   NfsMounted = 0;
@@ -159,6 +163,9 @@ TEST_F(Maintenance, FormatTakesTheDeviceTheRefreshNamed) {
     EXPECT_FALSE(Maintenance_DeviceOfPartition(bad, device, sizeof device)) << bad;
   ASSERT_TRUE(Maintenance_DeviceOfPartition("sdab12", device, sizeof device));
   EXPECT_STREQ(device, "/dev/sdab");
+  ASSERT_TRUE(Maintenance_DeviceOfPartition("/dev/sdc1", device, sizeof device));
+  EXPECT_STREQ(device, "/dev/sdc");
+  EXPECT_FALSE(Maintenance_DeviceOfPartition("/dev/hda1", device, sizeof device));
 }
 
 TEST_F(Maintenance, HddFormatNeedsAnErrorFlagAndAReadableDiskThenRestarts) {

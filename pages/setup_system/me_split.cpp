@@ -250,10 +250,12 @@ int32_t SystemMeSplitPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, 
         g_page.preview_received = false;
         DrawFromEdits();
       }
+      // A page jump, usable under the setup lock too: only a split of three or four M/Es keeps
+      // the logical assignment from being changed.
       const auto three_or_four = [](int32_t v) { return v == 3 || v == 4; };
       const bool grey = three_or_four(MeSplitConfig.mode) || three_or_four(Current(1).split) ||
                         three_or_four(Current(2).split);
-      BT_SetInhibit(kBtnLogicalMe, grey || EngSetup_PageLocked() ? 1 : 0);
+      BT_SetInhibit(kBtnLogicalMe, grey ? 1 : 0);
       break;
     }
     case LMSG_BTNSEL:

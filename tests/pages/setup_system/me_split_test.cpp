@@ -14,6 +14,7 @@
 #include "pages/setup_system/format_model.h"
 #include "pages/setup_system/me_split.h"
 #include "tests/pages/setup_system/install_harness.h"
+#include "tests/support/setup_lock.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr uint32_t kMeSplit = 0x73160011;
 const std::string kItem = "Engineering Setup@System@Install@Unit Config@M/E Split";
 const std::string kSet = "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split Set";
 const std::string kExecute = "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Execute";
+const std::string kClear = "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Clear";
+constexpr int32_t kBtnClear = 52, kBtnExecute = 53, kBtnLogicalMe = 54;
 
 class MeSplitPage : public InstallPageTest {
  protected:
@@ -92,6 +95,43 @@ TEST_F(MeSplitPage, ExecuteAppliesOnlyAChangeAndDrains) {
   EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(100, 9));
   EXPECT_TRUE(Has(Sent(), "put " + kItem + "#normal,2,1,1,0,0"));
   EXPECT_NE(InitPopupId, 0);
+}
+
+TEST_F(MeSplitPage, ClearPreviewsTheSwitchersSplitAndKeepsTheMasksUntilTheAnswer) {
+  Show(kMeSplit);
+  Report(kItem, "pre,1,1,1,0,0,110000,001000,000100,000000,000000");
+  Tick();
+  Press(kSet, "12");
+  Sent();
+  Press(kClear, "*");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put " + kItem + "#pre,1,1,1,0,0"}));
+  EXPECT_EQ(MeSplitEdits[1].value, 1);
+  EXPECT_STREQ(MeSplitEdits[0].mask, "110000");
+  EXPECT_EQ(Cell(1, 1, 1), "") << "the grid waits for the answer";
+  Press(kExecute, "*");
+  EXPECT_EQ(GetTopPopup(), 0) << "nothing left to apply";
+}
+
+// Locked, no press takes effect; Logical M/E Assign is a page jump and follows only the split.
+TEST_F(MeSplitPage, UnderTheLockNoPressCountsAndLogicalMeAssignStaysUsable) {
+  ScopedSetupLock lock(kMeSplit);
+  Show(kMeSplit);
+  Sent();
+  for (int32_t id : {1, 5, 17, 37, kBtnClear, kBtnExecute}) EXPECT_EQ(BT_GetInhibit(id), BT_GREYED) << id;
+  Tick();
+  EXPECT_EQ(BT_GetInhibit(kBtnLogicalMe), BT_RELEASED);
+  Press(kSet, "2");
+  Press(kClear, "*");
+  Press(kExecute, "*");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(GetTopPopup(), 0);
+  Report(kItem, "pre,1,1,1,0,0,110000,001000,000100,000000,000000");
+  Tick();
+  for (int32_t id : {1, 17, 33, kBtnClear, kBtnExecute}) EXPECT_EQ(BT_GetInhibit(id), BT_GREYED) << id;
+  EXPECT_EQ(BT_GetInhibit(kBtnLogicalMe), BT_RELEASED);
+  MeSplitConfig.row[2].split = 3;
+  Tick();
+  EXPECT_EQ(BT_GetInhibit(kBtnLogicalMe), BT_GREYED);
 }
 
 TEST_F(MeSplitPage, EditsStayUntilTheLogicalAssignOrTheSignalFormatChanges) {

@@ -96,6 +96,52 @@ TEST_F(FormatOlderForms, TheFirstFormSendsEachSwitchersFormatInItsOwnLine) {
   EXPECT_TRUE(Containing(puts, "KFX").empty());
 }
 
+// 720P/50 takes every switcher and DME to "BB" and leaves the panel's reference and the KFX units'
+// format; a reference changed alone is put for every switcher and DME and read back a second later,
+// without the start-up pane.
+TEST_F(FormatOlderForms, TheFirstFormsReferencesGoAloneAndComeBack) {
+  Show(kFirstForm);
+  SystemAt("29.97/59.94,1080i", "Tri Sync");
+  VideoFormat("KFX1", "24,1080PsF");
+  ASSERT_EQ(RowNames(), (std::vector<std::string>{"PNL1", "SWR1", "SWR2", "DME1", "DME3", "KFX1"}));
+  SelectUnit(1);
+  ChooseSignalFormat(3);  // 720P/50
+  for (const char* unit : {"SWR1", "SWR2", "DME1", "DME3"}) {
+    EXPECT_STREQ(Edited(unit).reference, "BB") << unit;
+    EXPECT_EQ(Mark(1, 3, Format_RowOf(unit)), 3) << unit;
+  }
+  EXPECT_STREQ(Edited("PNL1").reference, Reported("PNL1").reference);
+  EXPECT_STREQ(Edited("KFX1").signal, "1080PsF/24");
+  EXPECT_EQ(Mark(1, 1, 5), 0);
+  EXPECT_EQ(Inhibit(49), 1) << "720P/50 takes BB only";
+
+  TouchButton(53);  // Clear
+  EXPECT_EQ(FormatExecMode, FORMAT_EXEC_NONE);
+  EXPECT_EQ(Inhibit(54), 1);
+  TouchButton(50);  // SWR1 to BB
+  EXPECT_EQ(FormatExecMode, FORMAT_EXEC_REFERENCE);
+  TouchButton(54);
+  EXPECT_EQ(BoxText(), FormatReferenceQuestion);
+  Sent();
+  clock_.ClearDelays();
+  std::vector<std::string> before_wait;
+  clock_.OnDelay([&](uint32_t) { before_wait = Sent(); });
+  TouchBoxKey(kYes);
+  clock_.OnDelay(nullptr);
+  EXPECT_EQ(GetTopPopup(), 0) << "no start-up pane";
+  EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{1000}));
+  EXPECT_EQ(Containing(before_wait, "@Format@"),
+            (std::vector<std::string>{"put Engineering Setup@System@Format@Reference@SWR1#BB",
+                                      "put Engineering Setup@System@Format@Reference@SWR2#Tri Sync",
+                                      "put Engineering Setup@System@Format@Reference@DME1#Tri Sync",
+                                      "put Engineering Setup@System@Format@Reference@DME3#Tri Sync"}));
+  EXPECT_EQ(Containing(Sent(), "@Format@"),
+            (std::vector<std::string>{"read Engineering Setup@System@Format@Reference@SWR1",
+                                      "read Engineering Setup@System@Format@Reference@SWR2",
+                                      "read Engineering Setup@System@Format@Reference@DME1",
+                                      "read Engineering Setup@System@Format@Reference@DME3"}));
+}
+
 TEST_F(FormatOlderForms, AUnitsConverterFormatsStayWithItThroughTheFirstForm) {
   Show(kFormatPage);
   FcFormat("SWR2", "4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,0,1,0");

@@ -97,6 +97,30 @@ TEST_F(UnitConfig, ExecuteWritesTheShownWordToBothSwitchersAndDrains) {
   DualProcMode = 0;
 }
 
+// A DME I/F Type chosen before the switcher's word arrives stays chosen when it arrives: marked
+// while it differs from the word, settled once the word holds it.
+TEST_F(UnitConfig, AChoiceMadeBeforeTheWordArrivesStaysChosen) {
+  if (build::FourMe) GTEST_SKIP() << "this build's form has no DME I/F Type";
+  Units(1024, 0);
+  SwrRecords[0].format = FORMAT_1080P;  // the DME interface is chosen at 1080p only
+  DeviceStructure();
+  Install_SelectUnit("SWR1");
+  Show(kUnitConfigRequest);
+  ASSERT_EQ(Inhibit(34), BT_RELEASED);
+  TouchButton(34);  // "Dual Link Mode"
+  Report("16@" + kWord, "0");
+  EXPECT_EQ(Cell(1, 1, 0), "Dual Link Mode");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 0), 3);
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_RELEASED);
+  Report("16@" + kWord, "8");
+  EXPECT_EQ(Cell(1, 1, 0), "Dual Link Mode");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 0), 0);
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
+  Report("16@" + kWord, "0");  // nothing pending any more: the form follows the word
+  EXPECT_EQ(Cell(1, 1, 0), "3G Mode");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 0), 0);
+}
+
 TEST_F(UnitConfig, ModelOneOffersNeitherDmeInterfaceNorFmAncillary) {
   if (build::FourMe) GTEST_SKIP() << "this build's form has no DME columns";
   SwitcherForm(1);

@@ -209,8 +209,9 @@ void RefreshExecute() {
   if (g_form.ccr_form) {
     const bool differs = (Offered(S_FM_ANCILLARY) && g_form.s[S_FM_ANCILLARY].edited != g_form.s[S_FM_ANCILLARY].current) ||
                          (Offered(S_CCR) && g_form.s[S_CCR].edited != g_form.s[S_CCR].current);
-    BT_SetInhibit(kBtnClear, differs ? 0 : 1);
-    BT_SetInhibit(kBtnExecute, differs ? 0 : 1);
+    const int32_t grey = differs && !EngSetup_PageLocked() ? 0 : 1;
+    BT_SetInhibit(kBtnClear, grey);
+    BT_SetInhibit(kBtnExecute, grey);
     return;
   }
   UnitConfigDme_RefreshExecute();
@@ -248,13 +249,13 @@ void OnWordValue(const char* text) {
     ShowSetting(i, ReportAttr(i));
     GreyClearExecute();
   }
-  // A choice the operator made before the report stays chosen.
+  // A choice the operator made before the report stays chosen, where the form offers it.
   if (Swr_HasFunction31()) {
     g_form.pending_fm_ancillary = false;
-    if (g_form.pending_dme_if) Choose(S_DME_IF, dme_choice);
+    if (g_form.pending_dme_if && Offered(S_DME_IF)) Choose(S_DME_IF, dme_choice);
   } else {
     g_form.pending_dme_if = false;
-    if (g_form.pending_fm_ancillary) Choose(S_FM_ANCILLARY, fm_choice);
+    if (g_form.pending_fm_ancillary && Offered(S_FM_ANCILLARY)) Choose(S_FM_ANCILLARY, fm_choice);
   }
 }
 
@@ -304,7 +305,8 @@ bool OnFormMessage(uint32_t code, intptr_t a, intptr_t b) {
     }
     return true;
   }
-  if (code != LMSG_BTNSEL || !a) return false;
+  // A locked form takes no press: nothing it collected could be executed.
+  if (code != LMSG_BTNSEL || !a || EngSetup_PageLocked()) return false;
   const char* path = reinterpret_cast<const char*>(a);
   const char* value = b ? reinterpret_cast<const char*>(b) : "";
   if (Same(path, "LOCAL@Unit Config@Clear")) {
@@ -328,10 +330,12 @@ bool OnFormMessage(uint32_t code, intptr_t a, intptr_t b) {
 // What both switcher forms do first on entry: the unit, the lock, the subscription; false when the
 // selected row names no active switcher.
 bool EnterForm(const int32_t* locked_buttons, size_t count) {
+  const char* name = UnitConfig_SelectedRow();
+  // A choice not executed stays with its switcher: the form of another one starts without it.
+  if (!Same(name, g_form.unit)) g_form.pending_dme_if = g_form.pending_fm_ancillary = false;
   g_form.n = -1;
   g_form.unit[0] = '\0';
   g_form.confirm_pane = 0;
-  const char* name = UnitConfig_SelectedRow();
   if (Same(name, "SWR1") || Same(name, "SWR2")) {
     SafeStrCopy(g_form.unit, name, sizeof g_form.unit);
     List_SetCell(1, 0, 0, g_form.unit);
@@ -444,15 +448,18 @@ int32_t UnitConfigDme_RefreshExecute() {
 #else
   const bool differs_fc = differs;
 #endif
-  BT_SetInhibit(kBtnClear, differs_fc ? 0 : 1);
-  BT_SetInhibit(kBtnExecute, differs_fc ? 0 : 1);
+  // Under the lock a choice kept from an earlier visit does not bring Execute back.
+  const int32_t grey = differs_fc && !EngSetup_PageLocked() ? 0 : 1;
+  BT_SetInhibit(kBtnClear, grey);
+  BT_SetInhibit(kBtnExecute, grey);
   return 0;
 }
 
 int32_t SystemUnitConfigDmePage_Init(int32_t on) {
   if (!on) return 0;  // the word stays subscribed
   g_form.ccr_form = false;
-  static const int32_t kLocked[] = {33, 34, 35, 36, 37, kBtnClear, kBtnExecute};
+  // Max Number of DME (51, 52) is a setting too; the M/E Split page jump stays usable.
+  static const int32_t kLocked[] = {33, 34, 35, 36, 37, 51, 52, kBtnClear, kBtnExecute};
   if (!EnterForm(kLocked, sizeof kLocked / sizeof kLocked[0])) return 0;
   const int32_t n = g_form.n;
 #if SW_ME_COUNT == 4
@@ -501,7 +508,7 @@ int32_t SystemUnitConfigDmePage_Proc(uint32_t code, intptr_t a, intptr_t b, intp
   }
 #if SW_ME_COUNT == 4
   if (code == LMSG_BTNSEL && a && Same(reinterpret_cast<const char*>(a), "LOCAL@Unit Config@FC Config")) {
-    SystemUnitConfigPage_SelectFcConfig(b ? reinterpret_cast<const char*>(b) : "");
+    if (!EngSetup_PageLocked()) SystemUnitConfigPage_SelectFcConfig(b ? reinterpret_cast<const char*>(b) : "");
     return 0;
   }
 #endif
@@ -556,7 +563,8 @@ int32_t SystemUnitConfigPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_
   // FM Data is not collected: it is put at once.
   if (code == LMSG_BTNSEL && path && Same(path, g_form.s[S_FM_DATA].item)) {
     uint32_t v = 0;
-    if (g_form.n < 0 || !ReadChoice(g_form.s[S_FM_DATA], reinterpret_cast<const char*>(b), &v)) return 0;
+    if (g_form.n < 0 || EngSetup_PageLocked() || !ReadChoice(g_form.s[S_FM_DATA], reinterpret_cast<const char*>(b), &v))
+      return 0;
     OpenMessagePopup("FM Data", kInfoIcon, kNonVolatileNote);
     Net_SendCommandF("put %d@%s#%u", UnitConfig_Prefix(g_form.n), kFmDataItem, v);
     return 0;

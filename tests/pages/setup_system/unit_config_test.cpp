@@ -15,6 +15,7 @@
 #include "pages/setup_system/install.h"
 #include "pages/setup_system/unit_config.h"
 #include "tests/pages/setup_system/install_harness.h"
+#include "tests/support/setup_lock.h"
 
 namespace {
 
@@ -119,6 +120,45 @@ TEST_F(UnitConfig, AChoiceMadeBeforeTheWordArrivesStaysChosen) {
   Report("16@" + kWord, "0");  // nothing pending any more: the form follows the word
   EXPECT_EQ(Cell(1, 1, 0), "3G Mode");
   EXPECT_EQ(List_GetCellAttr(1, 1, 0), 0);
+}
+
+// Locked, the form greys every setting, Max Number of DME included, and takes no press; a choice
+// kept from a visit before the lock does not bring Clear and Execute back. M/E Split, a page jump,
+// stays usable.
+TEST_F(UnitConfig, ALockedFormChangesNothingAndExecutesNothing) {
+  if (build::FourMe) GTEST_SKIP() << "this build's form has no DME I/F Type or Max Number of DME";
+  Units(1024, 0);
+  SwrRecords[0].format = FORMAT_1080P;
+  DeviceStructure();
+  Install_SelectUnit("SWR1");
+  Show(kUnitConfigRequest);
+  TouchButton(34);  // "Dual Link Mode", not executed
+  ScopedSetupLock lock(0x73160008);
+  Show(kUnitConfigRequest);
+  for (int32_t id : {33, 34, 35, 36, 37, 51, 52, kBtnClear, kBtnExecute}) EXPECT_EQ(Inhibit(id), BT_GREYED) << id;
+  EXPECT_EQ(Inhibit(49), BT_RELEASED);
+  Report("16@" + kWord, "0");
+  EXPECT_EQ(Inhibit(kBtnClear), BT_GREYED);
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Unit Config@Max Number of DME"),
+                  reinterpret_cast<intptr_t>("1"), 0, 0);
+  EXPECT_EQ(Cell(1, 4, 0), "4 units");
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
+}
+
+// A DME I/F Type left chosen on a model that has it is not shown on a form without the setting.
+TEST_F(UnitConfig, AKeptChoiceShowsOnlyWhereTheFormOffersIt) {
+  if (build::FourMe) GTEST_SKIP() << "this build's form has no DME I/F Type";
+  Units(1024, 0);
+  SwrRecords[0].format = FORMAT_1080P;
+  DeviceStructure();
+  Install_SelectUnit("SWR1");
+  Show(kUnitConfigRequest);
+  TouchButton(34);  // "Dual Link Mode", not executed
+  SwitcherForm(1);
+  Report("16@" + kWord, "0");
+  EXPECT_EQ(Cell(1, 1, 0), "");
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
 }
 
 TEST_F(UnitConfig, ModelOneOffersNeitherDmeInterfaceNorFmAncillary) {

@@ -26,6 +26,48 @@ class FormatOlderForms : public FormatPageTest {
   }
 };
 
+// Both forms read every unit's format and reference and the aspects on entry, in that order; the
+// first subscribes nothing, the second its FC items (and swmenu5's 4K Up Converter items) while
+// it is shown.
+TEST_F(FormatOlderForms, EntryReadsTheUnitsAndTheSecondFormSubscribesItsFcItemsWhileShown) {
+  std::vector<std::string> reads;
+  for (const char* u : {"PNL1", "SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4", "KFX1", "KFX2", "KFX3", "KFX4"})
+    reads.push_back(std::string("read Engineering Setup@System@Format@Video Format@") + u);
+  for (const char* u : {"SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"})
+    reads.push_back(std::string("read Engineering Setup@System@Format@Reference@") + u);
+  reads.push_back("read Engineering Setup@System@Format@Switcher Aspect");
+  reads.push_back("read Engineering Setup@System@Format@DME Aspect");
+  std::vector<std::string> fc_items = {"Engineering Setup@System@Format@FC Format@SWR1",
+                                       "Engineering Setup@System@Format@FC Format@SWR2"};
+  if (!build::FourMe) {
+    fc_items.push_back("Engineering Setup@System@Format@4K Up Converter@SWR1");
+    fc_items.push_back("Engineering Setup@System@Format@4K Up Converter@SWR2");
+  }
+  const auto with = [](const char* word, const std::vector<std::string>& items) {
+    std::vector<std::string> out;
+    for (const std::string& i : items) out.push_back(word + (" " + i));
+    return out;
+  };
+  const auto format_lines = [](const std::vector<std::string>& sent) {
+    std::vector<std::string> out;
+    for (const std::string& l : sent)
+      if (l.find("Engineering Setup@System@Format@") != std::string::npos) out.push_back(l);
+    return out;
+  };
+
+  Sent();
+  Show(kFirstForm);
+  EXPECT_EQ(format_lines(Sent()), reads);
+  Show(kSecondForm);
+  std::vector<std::string> second = reads;
+  for (const std::string& l : with("add", fc_items)) second.push_back(l);
+  EXPECT_EQ(format_lines(Sent()), second) << "leaving the first form sends nothing";
+  Show(kFirstForm);
+  std::vector<std::string> back = with("remove", fc_items);
+  back.insert(back.end(), reads.begin(), reads.end());
+  EXPECT_EQ(format_lines(Sent()), back);
+}
+
 TEST_F(FormatOlderForms, TheFirstFormsReferencesFollowTheFrameRateAndFormat) {
   Show(kFirstForm);
   ASSERT_EQ(CurrentPageId, kFirstForm);

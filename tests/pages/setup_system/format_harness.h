@@ -206,6 +206,29 @@ class FormatPageTest : public OperationPageTest {
   // The lines sent, without the reads and subscriptions of the page (those that begin with
   // "put").
   std::vector<std::string> Puts() { return Starting(Sent(), "put "); }
+
+  // Yes of the open reference-only question: every switcher's and DME's reference is put before
+  // the one-second wait and read after it, and no start-up pane opens. SWR1 is expected at
+  // swr1_reference, the others at "Tri Sync".
+  void ExpectReferencesSentThenReadBack(const char* swr1_reference) {
+    ASSERT_EQ(BoxText(), FormatReferenceQuestion);
+    Sent();
+    clock_.ClearDelays();
+    std::vector<std::string> before_wait;
+    clock_.OnDelay([&](uint32_t) { before_wait = Sent(); });
+    TouchBoxKey(kYes);
+    clock_.OnDelay(nullptr);
+    EXPECT_EQ(GetTopPopup(), 0) << "no start-up pane";
+    EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{1000}));
+    const std::string head = "Engineering Setup@System@Format@Reference@";
+    std::vector<std::string> puts, reads;
+    for (const char* unit : {"SWR1", "SWR2", "DME1", "DME3"}) {
+      puts.push_back("put " + head + unit + "#" + (std::string(unit) == "SWR1" ? swr1_reference : "Tri Sync"));
+      reads.push_back("read " + head + unit);
+    }
+    EXPECT_EQ(Containing(before_wait, head), puts);
+    EXPECT_EQ(Containing(Sent(), head), reads);
+  }
 };
 
 }  // namespace format_test

@@ -254,26 +254,7 @@ TEST_F(FormatPage, OnlyReferencesChangedSendTheReferencesAndReadThemBack) {
   SelectUnit(1);
   TouchButton(51);
   TouchButton(54);
-  EXPECT_EQ(BoxText(), FormatReferenceQuestion);
-  Sent();
-  clock_.ClearDelays();
-  // The puts have gone out when the wait begins.
-  std::vector<std::string> before_wait;
-  clock_.OnDelay([&](uint32_t) { before_wait = Sent(); });
-  TouchBoxKey(kYes);
-  clock_.OnDelay(nullptr);
-  EXPECT_EQ(GetTopPopup(), 0) << "no start-up pane";
-  EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{1000}));
-  EXPECT_EQ(Containing(before_wait, "Engineering Setup@System@Format@Reference@"),
-            (std::vector<std::string>{"put Engineering Setup@System@Format@Reference@SWR1#BB",
-                                      "put Engineering Setup@System@Format@Reference@SWR2#Tri Sync",
-                                      "put Engineering Setup@System@Format@Reference@DME1#Tri Sync",
-                                      "put Engineering Setup@System@Format@Reference@DME3#Tri Sync"}));
-  EXPECT_EQ(Containing(Sent(), "Engineering Setup@System@Format@Reference@"),
-            (std::vector<std::string>{"read Engineering Setup@System@Format@Reference@SWR1",
-                                      "read Engineering Setup@System@Format@Reference@SWR2",
-                                      "read Engineering Setup@System@Format@Reference@DME1",
-                                      "read Engineering Setup@System@Format@Reference@DME3"}));
+  ExpectReferencesSentThenReadBack("BB");
 }
 
 TEST_F(FormatPage, AFourKValueLeavesTheMarksOfTheFcGroupsTheListShows) {

@@ -31,6 +31,14 @@ class UnitConfig : public InstallPageTest {
     Install_SelectUnit(unit);
     Show(kUnitConfigRequest);
   }
+  // SWR1 of model 1024 at 1080p, where its DME interface is chosen, on the switcher form.
+  void SwitcherFormAt1080p() {
+    Units(1024, 0);
+    SwrRecords[0].format = FORMAT_1080P;
+    DeviceStructure();
+    Install_SelectUnit("SWR1");
+    Show(kUnitConfigRequest);
+  }
   static int32_t Inhibit(int32_t id) { return BT_GetInhibit(id); }
 };
 
@@ -102,11 +110,7 @@ TEST_F(UnitConfig, ExecuteWritesTheShownWordToBothSwitchersAndDrains) {
 // while it differs from the word, settled once the word holds it.
 TEST_F(UnitConfig, AChoiceMadeBeforeTheWordArrivesStaysChosen) {
   if (build::FourMe) GTEST_SKIP() << "this build's form has no DME I/F Type";
-  Units(1024, 0);
-  SwrRecords[0].format = FORMAT_1080P;  // the DME interface is chosen at 1080p only
-  DeviceStructure();
-  Install_SelectUnit("SWR1");
-  Show(kUnitConfigRequest);
+  SwitcherFormAt1080p();
   ASSERT_EQ(Inhibit(34), BT_RELEASED);
   TouchButton(34);  // "Dual Link Mode"
   Report("16@" + kWord, "0");
@@ -127,11 +131,7 @@ TEST_F(UnitConfig, AChoiceMadeBeforeTheWordArrivesStaysChosen) {
 // stays usable.
 TEST_F(UnitConfig, ALockedFormChangesNothingAndExecutesNothing) {
   if (build::FourMe) GTEST_SKIP() << "this build's form has no DME I/F Type or Max Number of DME";
-  Units(1024, 0);
-  SwrRecords[0].format = FORMAT_1080P;
-  DeviceStructure();
-  Install_SelectUnit("SWR1");
-  Show(kUnitConfigRequest);
+  SwitcherFormAt1080p();
   TouchButton(34);  // "Dual Link Mode", not executed
   ScopedSetupLock lock(0x73160008);
   Show(kUnitConfigRequest);
@@ -149,11 +149,7 @@ TEST_F(UnitConfig, ALockedFormChangesNothingAndExecutesNothing) {
 // A DME I/F Type left chosen on a model that has it is not shown on a form without the setting.
 TEST_F(UnitConfig, AKeptChoiceShowsOnlyWhereTheFormOffersIt) {
   if (build::FourMe) GTEST_SKIP() << "this build's form has no DME I/F Type";
-  Units(1024, 0);
-  SwrRecords[0].format = FORMAT_1080P;
-  DeviceStructure();
-  Install_SelectUnit("SWR1");
-  Show(kUnitConfigRequest);
+  SwitcherFormAt1080p();
   TouchButton(34);  // "Dual Link Mode", not executed
   SwitcherForm(1);
   Report("16@" + kWord, "0");

@@ -55,7 +55,7 @@ constexpr ButtonRecord FcKey(int32_t id, int32_t type, const char* label, const 
 #define FC_KEY_EDGE_CROP FcKey(33, BT_SELECT, "Edge Crop", "Aspect", FC_LOCAL "Aspect Type#Edge Crop")
 #define FC_KEYS_EC_POSITION                                                                                    \
   FcKey(49, BT_TOGGLE, "Position", "Edge Crop Position", FC_LOCAL "EC Pos Mode#*", KNOB_SELECT_ONLY),        \
-      FcKey(50, BT_MOMENTARY, "Center", nullptr, FC_LOCAL "EC Pos Center#*")
+      FcKey(50, BT_MOMENTARY, "Center", "Edge Crop Position", FC_LOCAL "EC Pos Center#*")
 #define FC_KEY_ENHANCER FcKey(53, BT_TOGGLE, "Enhancer", nullptr, FC_LOCAL "Enhancer Mode#*", KNOB_SELECT_ONLY)
 #define FC_KEY_COPY FcKey(54, BT_JUMP, "Copy", nullptr, "#31210000")
 
@@ -66,10 +66,10 @@ constexpr ButtonRecord kCopyButtons[] = {FC_KEY_COPY, SW_BUTTONS_END};
 const ButtonRecord SwitcherFcAdjustDownButtons[] = {
     FC_KEY_DEFAULT,
     FC_KEY_EDGE_CROP,
-    FcKey(34, BT_SELECT, "Letter Box\n13:9", nullptr, FC_LOCAL "Aspect Type#LB 13:9"),
-    FcKey(35, BT_SELECT, "Letter Box\n14:9", nullptr, FC_LOCAL "Aspect Type#LB 14:9"),
-    FcKey(36, BT_SELECT, "Letter Box\n16:9", nullptr, FC_LOCAL "Aspect Type#LB 16:9"),
-    FcKey(37, BT_SELECT, "Squeeze", nullptr, FC_LOCAL "Aspect Type#Squeeze"),
+    FcKey(34, BT_SELECT, "Letter Box\n13:9", "Aspect", FC_LOCAL "Aspect Type#LB 13:9"),
+    FcKey(35, BT_SELECT, "Letter Box\n14:9", "Aspect", FC_LOCAL "Aspect Type#LB 14:9"),
+    FcKey(36, BT_SELECT, "Letter Box\n16:9", "Aspect", FC_LOCAL "Aspect Type#LB 16:9"),
+    FcKey(37, BT_SELECT, "Squeeze", "Aspect", FC_LOCAL "Aspect Type#Squeeze"),
     FC_KEYS_EC_POSITION,
     FC_KEY_ENHANCER,
     FC_KEY_COPY,
@@ -79,14 +79,14 @@ const ListRecord SwitcherInputFcAdjustLists[] = {kConvertList, kListEnd};
 const ButtonRecord SwitcherFcAdjustButtons[] = {
     FC_KEY_DEFAULT,
     FcKey(19, BT_SELECT, "Frame", "Conversion", FC_LOCAL "Convert Mode#Frame"),
-    FcKey(20, BT_SELECT, "Field", nullptr, FC_LOCAL "Convert Mode#Field"),
-    FcKey(21, BT_SELECT, "Adaptive", nullptr, FC_LOCAL "Convert Mode#Adaptive", KNOB_SELECT_ONLY),
+    FcKey(20, BT_SELECT, "Field", "Conversion", FC_LOCAL "Convert Mode#Field"),
+    FcKey(21, BT_SELECT, "Adaptive", "Conversion", FC_LOCAL "Convert Mode#Adaptive", KNOB_SELECT_ONLY),
     FC_KEY_EDGE_CROP,
-    FcKey(34, BT_SELECT, "Letter Box", nullptr, FC_LOCAL "Aspect Type#LB 16:9"),
-    FcKey(35, BT_SELECT, "Squeeze", nullptr, FC_LOCAL "Aspect Type#Squeeze"),
+    FcKey(34, BT_SELECT, "Letter Box", "Aspect", FC_LOCAL "Aspect Type#LB 16:9"),
+    FcKey(35, BT_SELECT, "Squeeze", "Aspect", FC_LOCAL "Aspect Type#Squeeze"),
     FC_KEYS_EC_POSITION,
     FcKey(51, BT_TOGGLE, "Position", "Letter Box Position", FC_LOCAL "LB Pos Mode#*", KNOB_SELECT_ONLY),
-    FcKey(52, BT_MOMENTARY, "Center", nullptr, FC_LOCAL "LB Pos Center#*"),
+    FcKey(52, BT_MOMENTARY, "Center", "Letter Box Position", FC_LOCAL "LB Pos Center#*"),
     FC_KEY_ENHANCER,
     FC_KEY_COPY,
     SW_BUTTONS_END,

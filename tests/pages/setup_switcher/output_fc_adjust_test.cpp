@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "components/button_ops.h"
 #include "core/build_config.h"
 #include "core/graphics.h"
 #include "core/listener_support.h"
@@ -163,6 +164,32 @@ TEST_F(OutFcAdjust, PositionAspectEnhancerAndDefaultKeys) {
   Sent();
   Press(18);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAdjust + "Default#17"});
+}
+
+// Every key of a group carries its caption, so that the group's frame spans all of its keys.
+std::vector<std::string> CaptionsOf(const std::vector<int32_t>& ids) {
+  std::vector<std::string> out;
+  for (int32_t id : ids) {
+    const char* caption = BT_GetCaption(id);
+    out.push_back(caption ? caption : "");
+  }
+  return out;
+}
+
+TEST_F(OutFcAdjust, GroupFramesSpanEveryKeyOfTheirGroup) {
+  EnterUp();
+  EXPECT_EQ(CaptionsOf({18, 19, 20, 21, 33, 34, 35, 49, 50, 51, 52, 53, 54}),
+            (std::vector<std::string>{"", "Conversion", "Conversion", "Conversion", "Aspect", "Aspect", "Aspect",
+                                      "Edge Crop Position", "Edge Crop Position", "Letter Box Position",
+                                      "Letter Box Position", "", ""}));
+}
+
+TEST_F(OutFcAdjust, TheDownConversionGroupFramesSpanEveryKeyOfTheirGroup) {
+  Enter(FcFormatValue(k1080i, k480i, k480i));
+  EXPECT_EQ(LabelOf(36), "Letter Box\n16:9");
+  EXPECT_EQ(CaptionsOf({18, 33, 34, 35, 36, 37, 49, 50, 53, 54}),
+            (std::vector<std::string>{"", "Aspect", "Aspect", "Aspect", "Aspect", "Aspect", "Edge Crop Position",
+                                      "Edge Crop Position", "", ""}));
 }
 
 TEST_F(OutFcAdjust, AdaptiveShowsTheMotionKnobAndTheConvertKindSurvivesVisits) {

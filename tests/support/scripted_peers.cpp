@@ -104,6 +104,8 @@ struct Channel {
   int connections = 0;
   bool silent = false;     // connection attempts neither complete nor fail (see SetSilent)
   int filler_fd = -1;      // the connection that keeps the listener's queue full while silent
+  bool holding = false;    // connections are left waiting in the listener's queue (SetHolding)
+  bool close_at_once = false;  // each accepted connection is closed straight away
   std::string out;         // bytes waiting for the socket (or for the next connection)
   std::thread thread;
   std::function<void(const char*, size_t)> on_receive;  // called with the lock held
@@ -194,6 +196,36 @@ class Core {
     Wake(ch);
   }
 
+  // Holding: the listener takes no connection out of its queue, where the kernel has completed them.
+  void SetHolding(Channel& ch, bool on) {
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      ch.holding = on;
+      Trace(ch.name + (on ? ": holding connections" : ": accepting again"));
+    }
+    Wake(ch);
+  }
+
+  // Takes the connections waiting in the listener's queue and resets each: they were never accepted.
+  int ResetHeld(Channel& ch) {
+    std::lock_guard<std::mutex> lock(mu);
+    int n = 0;
+    for (pollfd p = {ch.listen_fd, POLLIN, 0}; poll(&p, 1, 0) > 0; ++n) {
+      const int fd = accept4(ch.listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd < 0) break;
+      linger reset = {1, 0};
+      setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+      close(fd);
+    }
+    Trace(ch.name + ": " + std::to_string(n) + " waiting connections reset");
+    return n;
+  }
+
+  void SetCloseAtOnce(Channel& ch, bool on) {
+    std::lock_guard<std::mutex> lock(mu);
+    ch.close_at_once = on;
+  }
+
   template <class Pred>
   bool WaitFor(int timeout_ms, Pred pred) const {
     std::unique_lock<std::mutex> lock(mu);
@@ -266,7 +298,7 @@ class Core {
           ch.conn_fd = -1;
         }
         conn = ch.conn_fd;
-        listen_fd = ch.silent ? -1 : ch.listen_fd;  // poll skips a negative descriptor
+        listen_fd = ch.silent || ch.holding ? -1 : ch.listen_fd;  // poll skips a negative descriptor
         want_out = !ch.out.empty();
       }
       pollfd fds[3] = {{ch.wake_fd, POLLIN, 0}, {listen_fd, POLLIN, 0}, {conn, 0, 0}};
@@ -291,9 +323,16 @@ class Core {
           CloseLocked(ch, "by the peer");
         if (fds[2].revents & POLLOUT) Flush(ch);
       }
-      if ((fds[1].revents & POLLIN) && !ch.silent) {
+      if ((fds[1].revents & POLLIN) && !ch.silent && !ch.holding) {
         int fd = accept4(ch.listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
+        if (ch.close_at_once) {
+          close(fd);
+          ch.connections++;
+          Trace(ch.name + ": connection " + std::to_string(ch.connections) + " closed at once");
+          cv.notify_all();
+          continue;
+        }
         if (ch.conn_fd >= 0) {
           // The program opened a new connection without our seeing the old one end: keep what
           // the old one still holds, then take the new one.
@@ -536,6 +575,20 @@ std::string ScriptedMenuServer::Frame(uint8_t command, uint32_t argument, const 
 void ScriptedMenuServer::SetSilent(bool on) {
   impl_->core.SetSilent(impl_->binary, on);
   impl_->core.SetSilent(impl_->text, on);
+}
+
+void ScriptedMenuServer::SetHolding(bool on) {
+  impl_->core.SetHolding(impl_->binary, on);
+  impl_->core.SetHolding(impl_->text, on);
+}
+
+int ScriptedMenuServer::ResetHeld() {
+  return impl_->core.ResetHeld(impl_->binary) + impl_->core.ResetHeld(impl_->text);
+}
+
+void ScriptedMenuServer::SetCloseAtOnce(bool on) {
+  impl_->core.SetCloseAtOnce(impl_->binary, on);
+  impl_->core.SetCloseAtOnce(impl_->text, on);
 }
 
 void ScriptedMenuServer::CloseText() { impl_->core.CloseConnection(impl_->text, "by the server"); }

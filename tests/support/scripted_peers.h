@@ -64,6 +64,13 @@ class ScriptedMenuServer {
   // Silent: neither channel answers a connection attempt any more (no accept, no refusal), as a
   // host that has gone from the network; open connections stay. Off: both accept again.
   void SetSilent(bool on);
+  // Holding: connection attempts complete (the kernel answers them) but wait in the listener's queue,
+  // never accepted; ResetHeld takes the waiting ones and resets them, and returns how many there
+  // were. Off: both accept again, the waiting connections first.
+  void SetHolding(bool on);
+  int ResetHeld();
+  // Each connection is accepted and closed straight away (it counts as a connection).
+  void SetCloseAtOnce(bool on);
   int TextConnections() const;    // connections accepted so far
   int BinaryConnections() const;
   bool WaitForTextConnections(int count, int timeout_ms = 2000) const;

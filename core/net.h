@@ -15,7 +15,8 @@ extern char NetPortText[NET_PORT_TEXT_SIZE];
 struct NetQueueNode {
   NetQueueNode* prev;
   NetQueueNode* next;
-  int16_t length;  // bytes still to send
+  int16_t length;  // bytes of the command line or frame
+  int16_t sent;    // how many of them the current connection has taken (a partial send)
   char* data;
   int16_t secret;  // 1: logged with its value hidden
   int16_t kept;    // 1: a block of the queues' own store, taken back there when sent
@@ -32,6 +33,9 @@ struct NetQueue {
 NetQueueNode* NetQueue_Append(NetQueue* queue, size_t data_size);
 // Takes the node out of the queue and frees it with its data.
 void NetQueue_Unlink(NetQueue* queue, NetQueueNode* node);
+// After a connection ended: a command or frame it took only part of goes again whole on the next
+// one, since the server drops what a connection left unfinished.
+void NetQueue_Rewind(NetQueue* queue);
 
 // A socket that is "none" is -1 throughout.
 constexpr int32_t NET_NO_SOCKET = -1;
@@ -44,17 +48,21 @@ int32_t Net_Init();
 int32_t create_inet_connection(const char* host, int32_t port);
 
 // A connection being made to the server over several passes, so that a server that answers no
-// connection attempt never holds up a pass: each step waits at most NET_CONNECT_STEP_MS for it (a
-// pass takes at most four steps, the receive and the send of each channel: 100 ms in all), and an
-// attempt not connected NET_CONNECT_GIVE_UP_MS after it began is given up as failed; the next step
-// starts a new one.
-constexpr int32_t NET_CONNECT_STEP_MS = 25;
+// connection attempt never holds up a pass: the step that starts an attempt waits at most
+// NET_CONNECT_STEP_MS for it (a server that answers at all has answered by then), later steps only
+// look, and an attempt not connected NET_CONNECT_GIVE_UP_MS after it began is given up as failed;
+// the next step starts a new one. A pass thus waits at most one step per channel, and only in the
+// pass that starts an attempt.
+constexpr int32_t NET_CONNECT_STEP_MS = 20;
 constexpr uint32_t NET_CONNECT_GIVE_UP_MS = 2000;
 struct NetConnectAttempt {
   int32_t socket;   // being connected, NET_NO_SOCKET when no attempt is under way
   uint32_t started; // Clock_Ticks() when it began
 };
-// One step: the connected socket (blocking again), or NET_NO_SOCKET while there is none yet.
+// Lets an attempt under way go without a word (the channel is opened anew).
+void Net_DropAttempt(NetConnectAttempt* attempt);
+// One step: the connected socket, or NET_NO_SOCKET while there is none yet. The socket stays
+// non-blocking: a server that takes no more bytes leaves them queued instead of stopping the pass.
 int32_t Net_ConnectStep(NetConnectAttempt* attempt, const char* host, int32_t port);
 // The command line's port P (the binary channel; the text channel takes P + 1), or -1 with a log
 // line when the text is no port.
@@ -110,3 +118,10 @@ void Net_CloseSocket(int32_t* socket, NetSocketSet* set);
 // What a channel's socket holds now, without waiting: the bytes read, 0 when nothing is there, -1
 // without a socket. A failed read or the server's close is logged and closes the socket (-1, 0).
 int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, char* buffer, int32_t size);
+// Sends what is left of the node (one send call) on a channel's socket: 1 when all of it has gone,
+// 0 when part of it has, -1 after a send error; the node then waits at the head of its queue, the
+// rest to go first. A server that takes nothing more for now counts as a send error, logged once
+// until a send goes through again (*stalled). log_sent logs what was handed over; with_errno adds
+// the system's error number to the error line.
+int32_t Net_SendNode(int32_t socket, NetQueueNode* node, int32_t* stalled, bool with_errno,
+                     void (*log_sent)(const NetQueueNode* node));

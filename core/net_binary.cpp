@@ -23,6 +23,8 @@ constexpr int32_t kFrameBufferSize = kWrongLength + 2;
 int32_t g_bin_socket = NET_NO_SOCKET;
 NetSocketSet g_bin_set = {{}, 0, -1};
 NetConnectAttempt g_bin_attempt = {NET_NO_SOCKET, 0};
+int32_t g_bin_stalled = 0;  // the server took nothing at the last send (logged once)
+int32_t g_bin_fresh = 0;    // a connection came up since the last send pass (as the text channel)
 
 NetQueue g_queue = {nullptr, nullptr, 0};
 
@@ -34,6 +36,7 @@ uint8_t g_frame[kFrameBufferSize];
 void Reconnect() {
   g_bin_socket = Net_ConnectStep(&g_bin_attempt, NetServerHost, Net_ServerPort());
   NetSocketSet_Add(&g_bin_set, g_bin_socket);
+  g_bin_fresh = g_bin_socket >= 0 ? 1 : 0;
 }
 
 // ">" and " %02X" per byte, with " /" after the command byte and after the argument.
@@ -50,12 +53,45 @@ void LogFrame(const uint8_t* bytes, int32_t length) {
   Log(1, kLogCategory, "%s", text);
 }
 
+// What a send handed over (the rest of a frame after a partial send).
+void LogSent(const NetQueueNode* node) {
+  LogFrame(reinterpret_cast<const uint8_t*>(node->data + node->sent), node->length - node->sent);
+}
+
 void DropHeld() { g_held = 0; }
+
+// The bytes of the whole frames at the start of the held bytes.
+int32_t HeldWholeFrames() {
+  int32_t at = 0;
+  while (g_held - at >= 2) {
+    const int32_t length = g_receive[at] | (g_receive[at + 1] << 8);
+    if (g_held - at < length + 2) break;
+    at += length + 2;
+  }
+  return at;
+}
+
+// The connection is gone. Whole frames it brought are still handed on; the start of a frame it did
+// not finish is dropped, since the next connection begins with a frame of its own.
+void BinaryConnectionEnded() {
+  g_bin_stalled = 0;
+  NetQueue_Rewind(&g_queue);
+  const int32_t whole = HeldWholeFrames();
+  if (whole == g_held) return;
+  Log(5, kLogCategory, "net_read_bin: the connection ended inside a frame; %d bytes dropped",
+      static_cast<int>(g_held - whole));
+  g_held = whole;
+}
 
 }  // namespace
 
 int32_t Net_InitBinary() {
+  Net_CloseSocket(&g_bin_socket, &g_bin_set);
+  Net_DropAttempt(&g_bin_attempt);
+  g_bin_stalled = 0;
+  NetQueue_Rewind(&g_queue);
   Reconnect();
+  g_bin_fresh = 0;
   g_held = 0;
   return 0;
 }
@@ -90,27 +126,19 @@ int32_t Net_SendBinCommand(uint8_t command, uint32_t argument, const void* data,
 }
 
 int32_t send_client_bincommand() {
+  const int32_t fresh = g_bin_fresh;
+  g_bin_fresh = 0;
+  if (g_queue.head && fresh && g_bin_socket >= 0) return 0;
   while (g_queue.head) {
     if (g_bin_socket < 0) {
       Reconnect();
+      g_bin_fresh = 0;
       return 0;
     }
     NetQueueNode* node = g_queue.head;
-    ssize_t sent = send(g_bin_socket, node->data, static_cast<size_t>(node->length), MSG_NOSIGNAL);
-    LogFrame(reinterpret_cast<const uint8_t*>(node->data), node->length);
-    if (sent <= 0) {
-      Log(1, kLogCategory, "send_client_command: ERROR on send() returns [%d].",
-          static_cast<int>(sent));
-      return -1;
-    }
-    if (sent < node->length) {
-      Log(1, kLogCategory, "send_client_command: nsend [%d] != length [%d] on send().",
-          static_cast<int>(sent), node->length);
-      int32_t rest = node->length - static_cast<int32_t>(sent);
-      std::memmove(node->data, node->data + sent, static_cast<size_t>(rest));
-      node->length = static_cast<int16_t>(rest);
-      return 0;
-    }
+    // The binary channel logs a send error without the error number in both builds.
+    const int32_t result = Net_SendNode(g_bin_socket, node, &g_bin_stalled, false, LogSent);
+    if (result <= 0) return result;
     NetQueue_Unlink(&g_queue, node);
   }
   return 0;
@@ -118,7 +146,10 @@ int32_t send_client_bincommand() {
 
 int32_t net_read_bin(char* buffer, int32_t size) {
   if (g_bin_socket < 0) Reconnect();
-  return Net_ReadSocket(&g_bin_socket, &g_bin_set, buffer, size);
+  const bool connected = g_bin_socket >= 0;
+  const int32_t got = Net_ReadSocket(&g_bin_socket, &g_bin_set, buffer, size);
+  if (connected && g_bin_socket < 0) BinaryConnectionEnded();
+  return got;
 }
 
 const uint8_t* Net_ReceiveBinCommand() {

@@ -52,6 +52,10 @@ constexpr uint32_t kFrameMemoryOldFamily = 0x21;  // its own lines are logged on
 int32_t g_text_socket = NET_NO_SOCKET;
 NetSocketSet g_text_set = {{}, 0, -1};
 NetConnectAttempt g_text_attempt = {NET_NO_SOCKET, 0};
+int32_t g_text_stalled = 0;  // the server took nothing at the last send (logged once)
+// A connection came up since the last send pass: nothing goes out in the pass of a reconnect, so a
+// server that closes a connection at once has a pass to say so before lines go into it.
+int32_t g_text_fresh = 0;
 
 NetQueue g_queue = {nullptr, nullptr, 0};
 
@@ -65,12 +69,27 @@ void Reconnect() {
   const int32_t port = Net_ServerPort();
   g_text_socket = Net_ConnectStep(&g_text_attempt, NetServerHost, port < 0 ? port : port + 1);
   NetSocketSet_Add(&g_text_set, g_text_socket);
+  g_text_fresh = g_text_socket >= 0 ? 1 : 0;
 }
 
 void ConnectFailed(int* fd) {
   Log(5, kLogCategory, "ERROR: Failed to connect server");
   if (*fd >= 0) close(*fd);
   *fd = NET_NO_SOCKET;
+}
+
+// The connection is gone. The start of a line it did not finish is dropped: the next connection
+// begins with a line of its own, which would otherwise be read as the rest of this one.
+void TextConnectionEnded() {
+  g_text_stalled = 0;
+  NetQueue_Rewind(&g_queue);
+  int32_t whole = g_held;
+  while (whole > 0 && g_receive[whole - 1] != '\r' && g_receive[whole - 1] != '\n') --whole;
+  if (whole == g_held) return;
+  Log(5, kLogCategory, "net_read: the connection ended inside a line; [%.*s] dropped",
+      static_cast<int>(g_held - whole), g_receive + whole);
+  g_held = whole;
+  g_receive[g_held] = '\0';
 }
 
 // The line as the log and the macro recorder may see it: the value of a secret is hidden.
@@ -126,13 +145,15 @@ int32_t Queue(const char* text, int16_t secret) {
   return 0;
 }
 
+// What a send handed over (the rest of a line after a partial send).
 void LogSent(const NetQueueNode* node) {
+  const char* data = node->data + node->sent;
   if (node->secret) {
     char shown[NET_LINE_SIZE];
-    MaskSecret(node->data, shown, sizeof shown);
+    MaskSecret(data, shown, sizeof shown);
     Log(1, kLogCategory, "%s", shown);
   } else {
-    Log(1, kLogCategory, "%s", node->data);
+    Log(1, kLogCategory, "%s", data);
   }
 }
 
@@ -200,6 +221,14 @@ void NetQueue_Unlink(NetQueue* queue, NetQueueNode* node) {
   --queue->count;
 }
 
+void NetQueue_Rewind(NetQueue* queue) {
+  NetQueueNode* node = queue->head;
+  if (!node || node->sent == 0) return;
+  Log(1, kLogCategory, "send_client_command: %d of %d bytes went on a connection that ended; all go again",
+      node->sent, node->length);
+  node->sent = 0;
+}
+
 void NetSocketSet_Add(NetSocketSet* set, int32_t socket) {
   if (!set || socket < 0) return;
   for (int32_t i = 0; i < set->count; ++i)
@@ -243,12 +272,40 @@ int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, char* buffer, int32_t
   if (*socket < 0) return -1;
   if (!NetSocketSet_Readable(set, *socket)) return 0;
   ssize_t got = recv(*socket, buffer, static_cast<size_t>(size), 0);
+  // A readiness that a signal or the kernel took back again is no end of the connection.
+  if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return 0;
   if (got <= 0) {
     Log(5, kLogCategory, "ERROR: net_read() -> %d", static_cast<int>(got));
     Net_CloseSocket(socket, set);
     return got == 0 ? 0 : -1;
   }
   return static_cast<int32_t>(got);
+}
+
+int32_t Net_SendNode(int32_t socket, NetQueueNode* node, int32_t* stalled, bool with_errno,
+                     void (*log_sent)(const NetQueueNode* node)) {
+  const int32_t rest = node->length - node->sent;
+  const ssize_t sent = send(socket, node->data + node->sent, static_cast<size_t>(rest), MSG_NOSIGNAL);
+  const int send_error = errno;
+  const bool full = sent < 0 && (send_error == EAGAIN || send_error == EWOULDBLOCK || send_error == EINTR);
+  if (full && *stalled) return -1;  // said once already: the server still takes nothing
+  *stalled = full ? 1 : 0;
+  log_sent(node);
+  if (sent <= 0) {
+    if (with_errno)
+      Log(1, kLogCategory, "send_client_command: ERROR on send() returns [%d] err=%d.",
+          static_cast<int>(sent), send_error);
+    else
+      Log(1, kLogCategory, "send_client_command: ERROR on send() returns [%d].", static_cast<int>(sent));
+    return -1;
+  }
+  if (sent < rest) {
+    Log(1, kLogCategory, "send_client_command: nsend [%d] != length [%d] on send().",
+        static_cast<int>(sent), static_cast<int>(rest));
+    node->sent = static_cast<int16_t>(node->sent + sent);
+    return 0;
+  }
+  return 1;
 }
 
 int32_t Net_Startup() { return 0; }  // BSD sockets need no library start-up
@@ -297,14 +354,21 @@ int32_t create_inet_connection(const char* host, int32_t port) {
   return fd;
 }
 
+void Net_DropAttempt(NetConnectAttempt* attempt) {
+  if (attempt->socket >= 0) close(attempt->socket);
+  attempt->socket = NET_NO_SOCKET;
+}
+
 int32_t Net_ConnectStep(NetConnectAttempt* attempt, const char* host, int32_t port) {
+  int32_t wait_ms = 0;
   if (attempt->socket < 0) {
     attempt->socket = create_inet_connection(host, port);
     attempt->started = Clock_Ticks();
     if (attempt->socket < 0) return NET_NO_SOCKET;
+    wait_ms = NET_CONNECT_STEP_MS;
   }
   pollfd p = {attempt->socket, POLLOUT, 0};
-  const int ready = poll(&p, 1, NET_CONNECT_STEP_MS);
+  const int ready = poll(&p, 1, wait_ms);
   // A signal (the log's change watch raises one) cuts the wait short: the next step waits again.
   if (ready == 0 || (ready < 0 && errno == EINTR)) {
     if (Clock_Ticks() - attempt->started >= NET_CONNECT_GIVE_UP_MS) ConnectFailed(&attempt->socket);
@@ -316,9 +380,6 @@ int32_t Net_ConnectStep(NetConnectAttempt* attempt, const char* host, int32_t po
     ConnectFailed(&attempt->socket);
     return NET_NO_SOCKET;
   }
-  // Connected: the channels send and receive as they always did, on a blocking socket.
-  const int flags = fcntl(attempt->socket, F_GETFL, 0);
-  if (flags >= 0) fcntl(attempt->socket, F_SETFL, flags & ~O_NONBLOCK);
   const int32_t fd = attempt->socket;
   attempt->socket = NET_NO_SOCKET;
   return fd;
@@ -326,7 +387,13 @@ int32_t Net_ConnectStep(NetConnectAttempt* attempt, const char* host, int32_t po
 
 int32_t Net_Init() {
   Net_Startup();
+  // Opened anew: whatever an earlier start left is let go first.
+  Net_CloseSocket(&g_text_socket, &g_text_set);
+  Net_DropAttempt(&g_text_attempt);
+  g_text_stalled = 0;
+  NetQueue_Rewind(&g_queue);
   Reconnect();
+  g_text_fresh = 0;  // the connection of the start is no reconnect
   g_held = 0;
   g_receive[0] = '\0';
   return Net_InitBinary();
@@ -350,11 +417,15 @@ int32_t Net_SendCommandF(const char* format, ...) {
 }
 
 int32_t send_client_command() {
+  const int32_t fresh = g_text_fresh;
+  g_text_fresh = 0;
   if (!g_queue.head) return 0;
   if (g_text_socket < 0) {
     Reconnect();
+    g_text_fresh = 0;
     return 0;  // nothing goes out in the pass of a reconnect
   }
+  if (fresh) return 0;
   for (int32_t taken = 0; g_queue.head && taken < NET_SEND_LINES_PER_PASS; ++taken) {
     NetQueueNode* node = g_queue.head;
     if (std::strncmp(node->data, kWaitPrefix, kWaitPrefixLength) == 0) {
@@ -365,26 +436,8 @@ int32_t send_client_command() {
       uint32_t wait = 0;
       if (Num_Read("MD2WAIT pause (ms)", number, 0, kWaitLimitMs, &wait) && wait > 0) Clock_Delay(wait);
     } else {
-      ssize_t sent = send(g_text_socket, node->data, node->length, MSG_NOSIGNAL);
-      int send_error = errno;
-      LogSent(node);
-      if (sent <= 0) {
-        if (build::FourMe)
-          Log(1, kLogCategory, "send_client_command: ERROR on send() returns [%d] err=%d.",
-              static_cast<int>(sent), send_error);
-        else
-          Log(1, kLogCategory, "send_client_command: ERROR on send() returns [%d].",
-              static_cast<int>(sent));
-        return -1;
-      }
-      if (sent < node->length) {
-        Log(1, kLogCategory, "send_client_command: nsend [%d] != length [%d] on send().",
-            static_cast<int>(sent), node->length);
-        int32_t rest = node->length - static_cast<int32_t>(sent);
-        std::memmove(node->data, node->data + sent, static_cast<size_t>(rest) + 1);
-        node->length = static_cast<int16_t>(rest);
-        return 0;
-      }
+      const int32_t result = Net_SendNode(g_text_socket, node, &g_text_stalled, build::FourMe, LogSent);
+      if (result <= 0) return result;
     }
     NetQueue_Unlink(&g_queue, node);
   }
@@ -393,8 +446,12 @@ int32_t send_client_command() {
 
 int32_t net_read(char* buffer, int32_t size) {
   if (g_text_socket < 0) Reconnect();
+  const bool connected = g_text_socket >= 0;
   const int32_t got = Net_ReadSocket(&g_text_socket, &g_text_set, buffer, size);
-  if (g_text_socket < 0) ThumbHold = 0;  // the connection is lost: no transfer holds thumbnails back
+  if (g_text_socket < 0) {
+    ThumbHold = 0;  // the connection is lost: no transfer holds thumbnails back
+    if (connected) TextConnectionEnded();
+  }
   return got;
 }
 

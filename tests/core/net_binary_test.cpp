@@ -128,4 +128,26 @@ TEST_F(BinaryChannel, BadLengthsDropWhatIsHeld) {
   }
 }
 
+TEST_F(BinaryChannel, AFrameCutByTheConnectionsEndIsDroppedAndTheNextConnectionsFramesComeWhole) {
+  const std::string frame = ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe1, 5));
+  std::string log = LogEcho([&] {
+    server_.SendBinary(frame.substr(0, 10));
+    PauseMs(30);
+    NetPoll();
+    server_.CloseBinary();
+    ASSERT_TRUE(PollUntil([] {
+      NetPoll();
+      return Net_BinarySocket() < 0;
+    }));
+  });
+  EXPECT_NE(log.find("net_read_bin: the connection ended inside a frame; 10 bytes dropped"), std::string::npos);
+  ASSERT_TRUE(PollUntil([&] {
+    NetPoll();
+    return Net_BinarySocket() >= 0 && server_.BinaryConnections() == 2;
+  }));
+  server_.SendBinary(ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe2, 6)));
+  EXPECT_TRUE(PollForKeyFrame(kMe2, 6));
+  EXPECT_EQ(KeyFrameOf(kMe1), 0u);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app.h"
 #include "core/net.h"
 #include "macros/menu_macro.h"
 #include "tests/core/link_support.h"
@@ -107,6 +108,7 @@ TEST_F(TextChannel, APauseBeyondTenSecondsOrNotANumberIsRefusedAndLogged) {
 
 TEST_F(TextChannel, RecorderSeesEveryLineWithItsLineEndAndSecretsMasked) {
   MenuMacroUnrestrict = 1;  // the recorder keeps system setup lines too
+  ++TouchCount;             // a touch of its own: the lines of earlier tests are another action
   std::string log = LogEcho([&] {
     Net_SendCommand("put A#1");
     Net_SendCommandSecret("put Engineering Setup@System@Password#hunter2");
@@ -184,6 +186,21 @@ TEST_F(TextChannel, ServerCloseReconnectsAndQueuedLinesFollow) {
   EXPECT_EQ(Net_TextQueueCount(), 1);
   send_client_command();
   EXPECT_TRUE(server_.WaitForLine("add After@Reconnect"));
+}
+
+TEST_F(TextChannel, ALineCutByTheConnectionsEndIsDroppedAndTheNextConnectionsFirstLineComesWhole) {
+  std::string log = LogEcho([&] {
+    server_.SendText("whole#1\nInfo@IP Add");
+    EXPECT_EQ(Items(1), std::vector<std::string>{"listeners item whole#1"});
+    server_.CloseText();
+    PollUntil([] {
+      NetPoll();
+      return Net_TextSocket() < 0;
+    });
+  });
+  EXPECT_NE(log.find("net_read: the connection ended inside a line; [Info@IP Add] dropped"), std::string::npos);
+  server_.SendText("next#2\n");  // goes to the next connection
+  EXPECT_EQ(Items(1), std::vector<std::string>{"listeners item next#2"});
 }
 
 TEST(TextChannelWithoutServer, ConnectFailureIsLoggedAndTheLoopGoesOn) {

@@ -166,6 +166,9 @@ struct KindOverride {
 };
 const KindOverride kFourMeKinds[] = {
     {0, {"SETUP", 4, 4, {E, E, E, E, E, E, E, E, 512, 516, E, E, 513, 514, 515, E}}},
+    // Without MP2 the snapshot pane offers M/E-1, M/E-2 and P/P, and the DME channels of two units.
+    {14, {"SNAPSHOT", 8, 3, {257, 258, 256, E, E, E, 352, E, USR_ROW, DME_ROW_HALF}}},
+    {15, {"SNAPSHOT", 8, 3, {257, 258, 256, E, E, E, 352, E, USR_ROW, DME_ROW_HALF}}},
     {17, {"WSNAP", 3, 1, {257, 258, 256}}},
     {18, {"DSNAP", 3, 1, {257, 258, 256}}},
     {19, {"KSNAP", 8, 3, {17, 18, 19, 20, E, E, E, E, 33, 34, 35, 36, E, E, E, E, 1, 2, 3, 4, 5, 6, 7, 8}}},

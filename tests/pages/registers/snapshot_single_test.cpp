@@ -67,6 +67,46 @@ TEST_F(SnapshotLists, SelectionsInTheRealPaneGiveTheRegionMask) {
   }
 }
 
+TEST_F(SnapshotLists, ThePaneWithoutMp2OffersTheBanksOfTheBuild) {
+  const std::vector<std::string> users = {"USR1", "USR2", "USR3", "USR4", "USR5", "USR6", "USR7", "USR8"};
+  const std::vector<std::string> dme_all = {"DME\n1ch", "DME\n2ch", "DME\n3ch", "DME\n4ch",
+                                            "DME\n5ch", "DME\n6ch", "DME\n7ch", "DME\n8ch"};
+  const std::vector<std::string> dme_half = {"DME\n1ch", "DME\n2ch", "DME\n5ch", "DME\n6ch", "DME\n7ch", "DME\n8ch"};
+  auto join = [](std::vector<std::string> a, const std::vector<std::string>& b, const std::vector<std::string>& c) {
+    a.insert(a.end(), b.begin(), b.end());
+    a.insert(a.end(), c.begin(), c.end());
+    return a;
+  };
+  struct Case {
+    int32_t dme_model;
+    int32_t kind;
+    std::vector<std::string> keys;  // the region keys in pane order
+  };
+  const std::vector<Case> cases = build::FourMe
+                           ? std::vector<Case>{{0, 14, join({"ME1", "ME2", "PP", "RTR"}, users, dme_half)},
+                                               {5, 15, join({"ME1", "ME2", "PP", "RTR"}, users, dme_half)}}
+                           : std::vector<Case>{
+                                 {0, 14, join({"ME1", "ME2", "ME3", "ME4", "ME5", "PP", "RTR"}, users, dme_all)},
+                                 {5, 15, join({"ME1", "ME2", "ME3", "ME4", "PP", "RTR"}, users, dme_half)}};
+  for (const Case& c : cases) {
+    ResetSidesAndSplit();
+    GL_DmeModel[0] = c.dme_model;
+    // Every page of the family opens the same pane.
+    for (uint32_t page : {kAttribute, kLock, kDelete, kRename}) {
+      Open(page);
+      ASSERT_EQ(Snapshot_PaneKind(), c.kind);
+      TouchButton(1);
+      const PaneRecord* pane = TopPane();
+      ASSERT_NE(pane, nullptr) << std::hex << page;
+      std::vector<std::string> keys;
+      for (const PaneButtonRecord* k = pane->keys; k && k->id >= 0; ++k)
+        if (k->id >= 0x100 && k->id < 0x200 && k->disabled != 2) keys.push_back(k->label ? k->label : "");
+      EXPECT_EQ(keys, c.keys) << std::hex << page << " kind " << std::dec << c.kind;
+      ClosePopup(static_cast<int32_t>(pane->id));
+    }
+  }
+}
+
 TEST_F(SnapshotLists, LockFollowsTheFirstRegisterAndTheRangeStaysWithin99) {
   Open(kLock);
   ChooseRegions({Code("M/E-1")});

@@ -75,21 +75,21 @@ TEST_F(SnapshotPair, TheOtherRegionStaysOnlyWhenItIsOfTheSameKind) {
   EXPECT_EQ(LabelOf(1), "RTR");
   PickRegion(1, Code("P/P"));
   EXPECT_EQ(LabelOf(2), "P/P");
-  PickRegion(2, Code("M/E-3"));
+  PickRegion(2, Code("M/E-2"));
   EXPECT_EQ(LabelOf(1), "P/P") << "banks pair with banks";
-  // With a switcher the DME channels pair in twos.
+  // With a switcher the DME channels pair in twos (the four-M/E pane has no DME 3ch and 4ch).
   PickRegion(1, Code("DME1"));
-  PickRegion(2, Code("DME3"));
-  EXPECT_EQ(LabelOf(1), "DME 3ch");
-  PickRegion(1, Code("DME4"));
-  EXPECT_EQ(LabelOf(2), "DME 3ch");
-  PickRegion(1, Code("DME5"));
+  PickRegion(2, Code("DME5"));
+  EXPECT_EQ(LabelOf(1), "DME 5ch");
+  PickRegion(1, Code("DME6"));
   EXPECT_EQ(LabelOf(2), "DME 5ch");
+  PickRegion(1, Code("DME7"));
+  EXPECT_EQ(LabelOf(2), "DME 7ch");
   // A touch beside the keys chooses nothing: the lists are loaded again all the same.
   TouchButton(1);
   Touch(20, 20);
   Settle();
-  EXPECT_EQ(LabelOf(1), "DME 5ch");
+  EXPECT_EQ(LabelOf(1), "DME 7ch");
 }
 
 TEST_F(SnapshotPair, WithoutASwitcherTheDmeChannelsPairInFours) {
@@ -97,7 +97,7 @@ TEST_F(SnapshotPair, WithoutASwitcherTheDmeChannelsPairInFours) {
   Open(kCopy);
   EXPECT_EQ(LabelOf(1), "DME 1ch") << "no switcher: both regions become DME1";
   EXPECT_EQ(LabelOf(2), "DME 1ch");
-  PickRegion(2, Code("DME3"));
+  PickRegion(2, Code(build::FourMe ? "DME2" : "DME3"));  // the four-M/E pane has no DME 3ch
   EXPECT_EQ(LabelOf(1), "DME 1ch") << "DME1-DME4 is one group";
   PickRegion(2, Code("DME5"));
   EXPECT_EQ(LabelOf(1), "DME 5ch");

@@ -401,6 +401,7 @@ int32_t InitSystem() {
   App_AtExit(DrawQuitHandler);
 
   DeviceRecords_Init();
+  Device_SetSwitcherModelKnown(0);
   if constexpr (!build::FourMe) ReadVersionFile();
   PrepareBuildTexts();
   TextPools_Create();

@@ -414,7 +414,10 @@ int32_t ModelCode_Apply(const char* unit, const char* value) {
   // The first five characters of the value are not part of the model name.
   constexpr size_t kModelNameAt = 5;
   const char* model_name = std::strlen(value) > kModelNameAt ? value + kModelNameAt : "";
-  if (build::FourMe && HasPrefix(unit, "SWR")) SwrModelFlags[0] = SwrModelFlags[1] = 0;
+  if (HasPrefix(unit, "SWR")) {
+    Device_SetSwitcherModelKnown(1);
+    if (build::FourMe) SwrModelFlags[0] = SwrModelFlags[1] = 0;
+  }
   const ModelName* match = MatchModel(list, model_name);
   record->model_type = match != nullptr ? match->model : 0;
   if (match != nullptr && match->flag >= 0) SwrModelFlags[match->flag] = 1;

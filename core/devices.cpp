@@ -46,7 +46,7 @@ int32_t DmeSlotIndex[DME_POSITIONS] = {-1, -1, -1, -1};
 int32_t DmeMode[DME_POSITIONS];
 int32_t PnlModelType;
 int32_t PnlFormat;
-int32_t SwrModelType;
+int32_t SwrModelType = build::FourMe ? 2048 : 0;  // no switcher model known yet
 int32_t SwrFormat;
 double SwrFrameRate;
 int32_t SwrIsHd;
@@ -68,6 +68,9 @@ constexpr int32_t kCategory = 11;
 constexpr int32_t kCompactModel = 1024;
 constexpr int32_t kWideModel = build::FourMe ? 2048 : 1024;
 constexpr int32_t kAltPatternModel = build::FourMe ? 2048 : 256;
+// The four-M/E program takes its switcher for a compact one until a switcher model is known, so the
+// board answers and the bank rows of the compact switchers hold from the start.
+constexpr int32_t kStartModelType = build::FourMe ? 2048 : 0;
 
 // Engineering Setup pages whose availability follows the configuration.
 constexpr uint32_t kPageEditorIf = 0x73370008;
@@ -126,8 +129,11 @@ int32_t Append(DeviceRecord** list, int32_t* count, int32_t capacity, ActiveList
 
 int32_t ClampRow(int32_t n) { return (n >= 0 && n < ASSIGN_ROWS) ? n : 0; }
 
+int32_t g_switcher_model_known = 0;
+
 void CopyMainSwitcher(const DeviceRecord* swr) {
-  SwrModelType = swr->model_type;
+  if (swr->model_type != 0) g_switcher_model_known = 1;
+  SwrModelType = g_switcher_model_known ? swr->model_type : kStartModelType;
   SwrIsHd = swr->format >= FORMAT_720P;
   for (int32_t i = 0; i < DEVICE_ASPECTS; i++) SwrAspect[i] = swr->aspect[i];
   SwrFormat = swr->format;
@@ -136,7 +142,7 @@ void CopyMainSwitcher(const DeviceRecord* swr) {
 }
 
 void ClearMainSwitcher() {
-  SwrModelType = 0;
+  SwrModelType = g_switcher_model_known ? 0 : kStartModelType;
   SwrIsHd = 0;
   for (int32_t i = 0; i < DEVICE_ASPECTS; i++) SwrAspect[i] = 0;
   SwrFormat = 0;
@@ -509,7 +515,8 @@ int32_t DeviceStructure() {
     }
   }
 
-  if (SwrModelType == kAltPatternModel && !g_alt_patterns_loaded) {
+  // The pattern set changes for good, so a switcher only taken for a compact one does not load it.
+  if (SwrModelType == kAltPatternModel && g_switcher_model_known && !g_alt_patterns_loaded) {
     g_alt_patterns_loaded = 1;
     Graphics_LoadAltPatterns();
   }
@@ -599,6 +606,13 @@ int32_t Device_SetModelTypes(int32_t pnl, int32_t swr, int32_t dme, int32_t setu
   DmeModelType = dme;
   SetupTargetModelType = setup_target;
   return 0;
+}
+
+int32_t Device_SetSwitcherModelKnown(int32_t known) {
+  const int32_t previous = g_switcher_model_known;
+  g_switcher_model_known = known ? 1 : 0;
+  if (!known) SwrModelType = kStartModelType;
+  return previous;
 }
 
 int32_t Device_SetRecordModelType(const char* name, int32_t model_type) {

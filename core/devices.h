@@ -104,7 +104,7 @@ extern int32_t DmeSlotIndex[DME_POSITIONS];  // per DME channel slot, the index 
 extern int32_t DmeMode[DME_POSITIONS];       // format of the DME at each main-switcher position
 extern int32_t PnlModelType;
 extern int32_t PnlFormat;
-extern int32_t SwrModelType;
+extern int32_t SwrModelType;          // swmenu4: 2048 until a switcher model is known
 extern int32_t SwrFormat;
 extern double SwrFrameRate;
 extern int32_t SwrIsHd;
@@ -154,6 +154,10 @@ int32_t Dme34_Subscribe();
 // The twelve Global Effect combine subscriptions alone.
 int32_t GlobalEffect_SubscribeCombine();
 
+// A switcher's model code has been read (1; the model-code reader), or no switcher model is known
+// (0; start-up), which sets the system type to its start value: 2048 in swmenu4, which takes its
+// switcher for a compact one until a model is known. The previous state.
+int32_t Device_SetSwitcherModelKnown(int32_t known);
 // For the device-type simulation of the maintenance pages, which restores the values afterwards.
 int32_t Device_SetModelTypes(int32_t pnl, int32_t swr, int32_t dme, int32_t setup_target);
 int32_t Device_SetRecordModelType(const char* name, int32_t model_type);

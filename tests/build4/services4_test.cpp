@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/engmenu.h"
 #include "core/listeners.h"
 #include "core/log.h"
+#include "core/model_items.h"
 #include "core/predicates.h"
 #include "core/services.h"
 #include "core/settings.h"
@@ -183,6 +185,53 @@ TEST_F(Services4, CompactSwitcherBoardsAndKeyNames) {
   EXPECT_EQ(key, 9);
   EXPECT_EQ(MeKeyFlagTable[0][2], 0);
   EXPECT_EQ(FontValue(0x12345678u), 0x12345678u);
+}
+
+TEST_F(Services4, TheSwitcherIsTakenForACompactOneUntilItsModelIsKnown) {
+  // Start-up: the records' first contents, no switcher model known.
+  DeviceRecords_Init();
+  Device_SetSwitcherModelKnown(0);
+  BoardMe[0] = BoardMe[1] = 0;
+  SwrModelFlags[0] = SwrModelFlags[1] = 0;
+  struct Case {
+    const char* when;
+    std::function<void()> step;
+    int32_t type, me_count, has_out;
+  };
+  const Case cases[] = {
+      {"at start", [] {}, 2048, 2, 1},
+      // Start-up's device structure makes SWR1 the panel's switcher before its model code came.
+      {"switcher of no model yet", [] { DeviceStructure(); }, 2048, 2, 1},
+      {"model code read", [this] { Push(std::string(MODEL_CODE_ITEM) + "SWR1#12345QTR1000X"); }, 512, 0, 0},
+      // Once a switcher's model is known, a panel without its switcher has no system type.
+      {"another unit's switcher",
+       [] {
+         SafeStrCopy(SwrRecords[0].id, "SWR001D002", sizeof SwrRecords[0].id);
+         DeviceStructure();
+       },
+       0, 0, 0},
+      {"no switcher record",
+       [] {
+         SwrRecordCount = 0;
+         DeviceStructure();
+       },
+       0, 0, 0},
+      {"start-up again",
+       [] {
+         DeviceRecords_Init();
+         Device_SetSwitcherModelKnown(0);
+         DeviceStructure();
+       },
+       2048, 2, 1},
+  };
+  for (const Case& c : cases) {
+    c.step();
+    EXPECT_EQ(SystemType, c.type) << c.when;
+    EXPECT_EQ(Board_MeCount(), c.me_count) << c.when;
+    EXPECT_EQ(Board_HasOut(1), c.has_out) << c.when;
+    EXPECT_EQ(Board_HasOut(2), 0) << c.when;
+  }
+  DeviceRecords_Init();
 }
 
 TEST_F(Services4, CellAttributesOfAListOfFourteenColumns) {

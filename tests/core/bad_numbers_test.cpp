@@ -155,6 +155,9 @@ TEST_F(BadNumbers, AreRefusedWithOneLogLineAndTheItemStillTakesGoodValues) {
 // draws the cursor for the next good one.
 TEST_F(BadNumbers, AWipePositionOutsideItsRangeLeavesTheBoxAsItWas) {
   Start();
+  // A switcher of no special type: swmenu4 takes it for a compact one, without the MP2 side of
+  // P/P, until its model code comes.
+  Push(std::string(MODEL_CODE_ITEM) + "SWR1#12345QTR1000");
   for (uint32_t page : {0x11540000u, 0x15550000u, 0x85540000u}) {
     SCOPED_TRACE(page);
     // The MP2 side of the bank, which the first panel row operates with both sides.

@@ -219,6 +219,7 @@ class ScreenServerTest : public ::testing::Test {
     return out;
   }
 
+  KnownSwitcherModel model_;
   TempRoot root_;
   TestScreen screen_;
   TestClock clock_{1000};

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <utility>
 
+#include "core/devices.h"
 #include "core/platform/clock.h"
 #include "core/platform/path_root.h"
 #include "core/platform/shell.h"
@@ -176,6 +177,14 @@ void ScopedWorkDir::LinkAssets() const {
     fs::create_symlink(from, to, ec);
     if (ec) std::fprintf(stderr, "LinkAssets: %s: %s\n", to.c_str(), ec.message().c_str());
   }
+}
+
+KnownSwitcherModel::KnownSwitcherModel() : kept_type_(SwrModelType), kept_known_(Device_SetSwitcherModelKnown(1)) {
+  SwrModelType = 0;
+}
+KnownSwitcherModel::~KnownSwitcherModel() {
+  Device_SetSwitcherModelKnown(kept_known_);
+  SwrModelType = kept_type_;
 }
 
 ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {

@@ -98,6 +98,21 @@ class ScopedEnv {
   bool had_previous_ = false;
 };
 
+// For the scope a switcher model is known and the system type is 0 (no special type): swmenu4 takes
+// its switcher for a compact one (2048) until a model is known, and page and component tests that
+// depend on the model set one. The state found comes back at the end.
+class KnownSwitcherModel {
+ public:
+  KnownSwitcherModel();
+  ~KnownSwitcherModel();
+  KnownSwitcherModel(const KnownSwitcherModel&) = delete;
+  KnownSwitcherModel& operator=(const KnownSwitcherModel&) = delete;
+
+ private:
+  int32_t kept_type_;
+  int32_t kept_known_;
+};
+
 // Whole files, byte-exact. ReadFile of a missing file gives ""; WriteFile makes missing folders.
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);

@@ -64,6 +64,7 @@ class ScriptedServerTest : public ::testing::Test {
   // True when the fixture's page code has seen the marker item of that path.
   virtual bool MarkerDispatched(const std::string& marker) const = 0;
 
+  KnownSwitcherModel model_;
   TestScreen screen_;
   TestClock clock_{1000};
   ScriptedMenuServer server_;

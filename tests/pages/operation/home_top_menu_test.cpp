@@ -7,6 +7,7 @@
 #include "components/list.h"
 #include "core/devices.h"
 #include "core/listeners.h"
+#include "core/model_items.h"
 #include "core/startup_commands.h"
 #include "framememory/framememory.h"
 #include "kit/text.h"
@@ -67,11 +68,22 @@ TEST_F(TopMenu, StartsOnTheTopMenuListOnceTheStartupPaneCloses) {
   EXPECT_EQ(GroupOf("M/E\n  5") >= 0, !build::FourMe);
   const int32_t first_x = build::FourMe ? 175 : 120;
   EXPECT_EQ(TopMenuGroupTable[0].x0, first_x);
-  for (int32_t i = 0; i < TOP_MENU_GROUPS; ++i) {
-    const TopMenuGroup& g = TopMenuGroupTable[i];
-    EXPECT_TRUE(ShowsImage(g.x0, g.y0, IMG_PSEL_off)) << i;
-    if (g.label[0]) {
-      EXPECT_TRUE(GroupLooks(i, IMG_PSEL_off, 0xFFFFFF)) << i;
+  // Until the switcher's model code comes swmenu4 takes it for a compact one: no M/E-3, M/E-4 or
+  // CCR. The model code of a four-M/E switcher offers them.
+  for (bool model_known : {false, true}) {
+    if (model_known) {
+      if (!build::FourMe) break;
+      Push(std::string(MODEL_CODE_ITEM) + "SWR1#12345QTR5000X");
+      ASSERT_EQ(SystemType, 1024);
+      Rebuild();
+    }
+    for (int32_t i = 0; i < TOP_MENU_GROUPS; ++i) {
+      const TopMenuGroup& g = TopMenuGroupTable[i];
+      EXPECT_TRUE(ShowsImage(g.x0, g.y0, IMG_PSEL_off)) << i;
+      const bool greyed = build::FourMe && !model_known && (g.slot == 2 || g.slot == 3 || g.slot == 9);
+      if (g.label[0]) {
+        EXPECT_TRUE(GroupLooks(i, IMG_PSEL_off, greyed ? 0x787878 : 0xFFFFFF)) << i << " model " << model_known;
+      }
     }
   }
   const int32_t eng = GroupOf("  ENG\nSETUP");
@@ -212,6 +224,10 @@ TEST_F(TopMenu, InhibitedGroupsAreGreyAndCannotBePressed) {
       EXPECT_TRUE(ShowsImage(g.x0, g.y0, IMG_PSEL_off)) << c.what << " " << g.menu;
     }
   }
+  // The board reports and modes of the cases go back to the program's start.
+  BoardMe[0] = BoardMe[1] = 0;
+  MeSplitConfig.mode = 1;
+  FourKMode = 0;
 }
 
 TEST_F(TopMenu, RouterGroupOpensRouterControl) {

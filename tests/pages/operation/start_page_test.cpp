@@ -65,6 +65,9 @@ TEST_F(StartPage, KeyTypePageBuiltUnderTheStartupPaneIsDrawnWholeWhenThePaneClos
   ASSERT_GE(BTObjectCount, 18);
   for (int32_t n = 0; n < BTObjectCount; ++n) {
     const Button& b = BTObjects[n];
+    // A hidden button has no face; its place may be another's (swmenu4 takes its switcher for a
+    // compact one until the model code comes, and moves Key Wipe Pattern into Wipe Pattern's place).
+    if (b.inhibit == BT_HIDDEN) continue;
     EXPECT_TRUE(LooksLike(b.x0, b.y0, b.x1, b.y1, [&] {
       BT_RedrawId(b.id);
       Page_Redraw();

@@ -334,6 +334,7 @@ const StatusBoxDef* SetOf(const PageRecord* r) {
 }
 
 TEST(DmeStatusRecords, TheStatusPageShowsTheTableThatFitsTheSystem) {
+  KnownSwitcherModel model;  // no compact switcher
   Page_InstallTable(nullptr);
   const PageRecord* plain = FindPage(0x33110000);
   ASSERT_NE(plain, nullptr);

@@ -978,7 +978,9 @@ int32_t Copy(int32_t s_index, int32_t d_index) {
       std::printf(" *** ListSelA : %d / ListSelB : %d / ListNum : %d \n", FileSinglePanes[FILE_PANE_A].first_row,
                   FileSinglePanes[FILE_PANE_B].first_row, FileSingle_SelCount);
     }
-    const int32_t direction = s_pane.device == FILE_DEVICE_REGISTER ? 1 : to_register ? 2 : 0;
+    const int32_t direction = s_pane.device == FILE_DEVICE_REGISTER ? FILE_FM_FROM_REGISTER
+                              : to_register                         ? FILE_FM_TO_REGISTER
+                                                                    : FILE_FM_COPY;
     File_TransferFrameMemory(direction, &FileSingle_Requests, done, 0);
   } else if (s_pane.device == FILE_DEVICE_REGISTER || to_register) {
     File_SetBusy(CurrentPageId, 1);

@@ -367,11 +367,14 @@ int32_t MacroTempIndex(const char* path) {
   return n >= 1 ? n - 1 : -1;
 }
 
+// A menu-macro register file that has gone over: a fetched one is taken in by the engine, whose
+// refusal fails the request and leaves the register as it was; the transfer copy is removed once
+// the request has ended, well or not, so none is left for a later copy to find.
 void TakeMacroFile(const FileJob* job, FileRequest* r) {
-  if ((job->op != 128 && job->op != 192) || r->state != FILE_REQUEST_DONE) return;
+  if ((job->op != 128 && job->op != 192) || !IsDone(r)) return;
   const bool fetched = std::strstr(r->source, ".MMR") && std::strstr(r->destination, ".tmp");
   const bool sent = std::strstr(r->source, ".tmp") && std::strstr(r->destination, ".MMR");
-  if (fetched && MenuMacro_TakeTransferred(r->source, r->destination) != 0) {
+  if (fetched && r->state == FILE_REQUEST_DONE && MenuMacro_TakeTransferred(r->source, r->destination) != 0) {
     char name[FILE_REQUEST_TEXT];
     FileNameOf(r->source, false, name, sizeof name);
     r->state = FILE_REQUEST_FAILED;
@@ -447,6 +450,8 @@ int32_t ProcessStep(FileJob* job, int32_t id, const char* text) {
     std::snprintf(stepped, sizeof stepped, "%s [%d/3]", r->result, r->step - 101);
     SafeStrCopy(r->result, stepped, sizeof r->result);
   }
+  // A refused register file shows as the failure it is, in the pane as in the completion.
+  TakeMacroFile(job, r);
   const bool any_busy = File_IsBusy(0) != 0;
   if (r->state == FILE_REQUEST_FAILED) {
     char line[FILE_REQUEST_TEXT + 2];
@@ -463,7 +468,6 @@ int32_t ProcessStep(FileJob* job, int32_t id, const char* text) {
     SafeStrCopy(g_xfer_text, r->result, sizeof g_xfer_text);
     SetXferProgress(Percent(done, total), g_xfer_text);
   }
-  TakeMacroFile(job, r);
   if (done < total) {
     const bool import = job->op == 171 || (!build::FourMe && job->op == 172);
     if (idle || (import && r->state == FILE_REQUEST_DONE)) HandBack(job);
@@ -761,6 +765,13 @@ int32_t FileReq_SendCommand(FileRequest* r, const char* format, ...) {
   va_end(args);
   r->state = FILE_REQUEST_SENT;
   return Net_SendCommand(r->last_command);
+}
+
+int32_t FileReq_End(FileRequest* r, int32_t state, const char* answer) {
+  if (!r || state < FILE_REQUEST_DONE) return -1;
+  r->state = state;
+  SetResult(r, answer ? answer : "");
+  return 0;
 }
 
 int32_t FileReq_AddWithParam(File_RequestList* list, const char* source, const char* destination,

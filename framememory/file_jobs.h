@@ -49,6 +49,9 @@ int32_t FileReq_FreeList(File_RequestList* list);
 // Formats a request's command, keeps it as its last command (sent again on a retry), marks the
 // request sent and queues the command.
 int32_t FileReq_SendCommand(FileRequest* request, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Ends a request without the server: the state (FILE_REQUEST_DONE or above) and the result
+// "<file name>: <answer>".
+int32_t FileReq_End(FileRequest* request, int32_t state, const char* answer);
 // 0 when the path may go into a File@ command (no ',' and no control character); else logged, -1.
 int32_t File_CheckPath(const char* path);
 
@@ -71,7 +74,6 @@ enum FileOpCode : int32_t {
   FILE_OP_SIMPLE_LIST = 130,        // swmenu5 only
   FILE_OP_RESTORE_LIST = 160,
   FILE_OP_GET_LIST = 161,
-  FILE_OP_FRAME_MEMORY = 162,
   FILE_OP_TEXTURE_LIST = 163,
   FILE_OP_FIELD_INVERT = 170,
   FILE_OP_IMPORT = 171,
@@ -177,6 +179,10 @@ int32_t File_RestoreList(File_RequestList* list, FileListCallback callback, intp
 int32_t File_ImportImageList(File_RequestList* list, FileCallback callback, intptr_t argument);
 int32_t File_ExportImageList(File_RequestList* list, FileCallback callback, intptr_t argument);
 int32_t File_CopyList(File_RequestList* list, FileListCallback callback, intptr_t argument);
+// The menu-macro copies of the File pages, by direction: storage to storage (an Access@Copy list),
+// from the Register device (each register's transfer copy is first written by its engine) and to
+// it (a fetched register file is taken in by its engine when its request has ended well).
+enum FileFmDirection : int32_t { FILE_FM_COPY = 0, FILE_FM_FROM_REGISTER = 1, FILE_FM_TO_REGISTER = 2 };
 int32_t File_TransferFrameMemory(int32_t direction, File_RequestList* list, FileListCallback callback,
                                  intptr_t argument);
 int32_t File_RenameList(File_RequestList* list, FileListCallback callback, intptr_t argument);

@@ -7,8 +7,8 @@
 //   Find, FindEx, ListDir, FindSFM       64, 64, 65, 73  Access@Find: dir, pattern, mode; @ListDir; @FindSFM
 //   MakeDir, RenameDir, RemoveDir        66, 69, 70    Access@MakeDir, @RenameDir (old, new), @RemoveDir
 //   IdCopyList                           72            Access@ListDir per request
-//   TransferList(Alt), RestoreList,      128 (129), 160, 162  Transfer@Transfer, step 0
-//   TransferFrameMemory
+//   TransferList(Alt), RestoreList       128 (129), 160  Transfer@Transfer, step 0
+//   TransferFrameMemory                  192 or 128    Access@Copy storage to storage, else Transfer@Transfer
 //   GetList, TextureList                 161, 163      Transfer@Transfer; Frame Memory@Texture
 //   FieldInvert                          170           Frame Memory@FieldInvert: source
 //   ImportImageList(Alt)                 171 (172)     Frame Memory@Import: source, two work files, step 101
@@ -27,6 +27,7 @@
 #include "core/net.h"
 #include "core/text.h"
 #include "framememory/framememory.h"
+#include "macros/menu_macro.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ int32_t OnePath(int32_t op, const char* item, const char* a, FileCallback callba
   Net_SendCommandF("put File@%s#L%d,%s", item, job->line, a);
   return job->line;
 }
+
+// The menu-macro engine's transfer copy of a register ("mm_reg<nn>.tmp").
+bool IsMacroTransferCopy(const char* path) { return std::strstr(path, "mm_reg") && std::strstr(path, ".tmp"); }
 
 // Sends a new request's first command (with its step and work files).
 using FirstCommand = void (*)(FileRequest* r, const char* item);
@@ -219,8 +223,37 @@ int32_t File_RestoreList(File_RequestList* list, FileListCallback callback, intp
   return SubmitList(FILE_OP_RESTORE_LIST, list, callback, argument, "Transfer@Transfer", SendTwoPaths);
 }
 
-int32_t File_TransferFrameMemory(int32_t, File_RequestList* list, FileListCallback callback, intptr_t argument) {
-  return SubmitList(FILE_OP_FRAME_MEMORY, list, callback, argument, "Transfer@Transfer", SendTwoPaths);
+int32_t File_TransferFrameMemory(int32_t direction, File_RequestList* list, FileListCallback callback,
+                                 intptr_t argument) {
+  if (!list || !*list) return -1;
+  switch (direction) {
+    case FILE_FM_COPY:
+      return SubmitList(FILE_OP_COPY_LIST, list, callback, argument, "Access@Copy", SendTwoPaths);
+    case FILE_FM_FROM_REGISTER: {
+      // The engine writes each register's transfer copy before it goes; a register it cannot write
+      // fails at once and the rest still go.
+      bool any = false;
+      for (FileRequest* r = *list; r; r = r->next) {
+        if (r->state != FILE_REQUEST_NEW) continue;
+        if (IsMacroTransferCopy(r->source) && MenuMacro_Export(r->source) != 0) {
+          FileReq_End(r, FILE_REQUEST_FAILED, "NG(the register could not be exported)");
+          continue;
+        }
+        any = true;
+      }
+      if (!any) {
+        if (callback) callback(0, argument);
+        return -1;
+      }
+      return SubmitList(FILE_OP_TRANSFER_LIST, list, callback, argument, "Transfer@Transfer", SendTwoPaths);
+    }
+    case FILE_FM_TO_REGISTER:
+      // The job queue hands each fetched register file to its engine (TakeMacroFile).
+      return SubmitList(FILE_OP_TRANSFER_LIST, list, callback, argument, "Transfer@Transfer", SendTwoPaths);
+    default:
+      Log(5, kLogCategory, "File_TransferFrameMemory: direction %d refused", direction);
+      return -1;
+  }
 }
 
 int32_t File_TextureList(File_RequestList* list, FileListCallback callback, intptr_t argument) {

@@ -174,7 +174,8 @@ int32_t MenuMacro_FreeRunList();
 
 void MenuMacro_WriteFile(std::FILE* file, int32_t index);
 void MenuMacro_Save(int32_t index);
-// "MYHOST:<local path>" holding "mm_reg" and the register number: 0 written, 1 refused.
+// Writes the register into its transfer copy "MYHOST:<local path>" (holding "mm_reg" and the
+// register number): 0 written, 1 the path refused, -1 not written (no events, or the file failed).
 int32_t MenuMacro_Export(const char* path);
 int32_t MenuMacro_Load(int32_t index);
 void MenuMacro_ReadFile(std::FILE* file, int32_t index, const char* name);

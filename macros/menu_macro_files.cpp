@@ -240,16 +240,20 @@ std::FILE* OpenForWriting(const char* path, const char* dir) {
   return FileOpen(path, "wb");
 }
 
-void WriteRegister(const char* path, const char* dir, int32_t index) {
+// 0 written, -1 not (logged).
+int32_t WriteRegister(const char* path, const char* dir, int32_t index) {
   std::FILE* file = OpenForWriting(path, dir);
   if (!file) {
     Log(9, kLogCategory, "MenuMacro: register %d not saved: %s cannot be written", index + 1, path);
-    return;
+    return -1;
   }
   MenuMacro_WriteFile(file, index);
   const bool failed = std::ferror(file) != 0;
-  if (FileClose(file) != 0 || failed)
+  if (FileClose(file) != 0 || failed) {
     Log(9, kLogCategory, "MenuMacro: register %d not saved: writing %s failed", index + 1, path);
+    return -1;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -291,8 +295,11 @@ int32_t MenuMacro_Export(const char* path) {
     Log(9, kLogCategory, "MenuMacro_Export: [%s] refused", path ? path : "(null)");
     return 1;
   }
-  if (MenuMacroRegisters[reg - 1].events) WriteRegister(local, kTransferDir, reg - 1);
-  return 0;
+  if (!MenuMacroRegisters[reg - 1].events) {
+    Log(9, kLogCategory, "MenuMacro_Export: register %d has no events", reg);
+    return -1;
+  }
+  return WriteRegister(local, kTransferDir, reg - 1);
 }
 
 int32_t MenuMacro_Load(int32_t index) {

@@ -3,6 +3,7 @@
 // the file service, the row counts, DEV/P-Bus, FMNAME and FRAMEMEM, and the MACRO page B's editors.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,15 +12,18 @@
 #include "components/list.h"
 #include "components/reglist.h"
 #include "core/build_config.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/predicates.h"
 #include "core/settings.h"
 #include "framememory/fm_model.h"
 #include "files/macro_file.h"
 #include "macros/menu_macro.h"
+#include "macros/menu_macro_pages.h"
 #include "macros/panel_macro.h"
 #include "tests/pages/files/file_single_harness.h"
 #include "tests/pages/operation/operation_page_support.h"
+#include "tests/support/macro_files.h"
 #include "tests/support/panel_macro_pages.h"
 
 namespace {
@@ -237,7 +241,52 @@ TEST_F(FileRegisterPages, FrameMemoryRowsFollowTheModel) {
 
 namespace {
 
-class FileMenuMacroPages : public FileSingleTest {};
+class FileMenuMacroPages : public FileSingleTest {
+ protected:
+  static constexpr const char* kLoaded = "SYSTEM/MENUMACRO/CTRLCPU/MMX.GUI_0005.MMR";
+  static constexpr const char* kSaved = "SYSTEM/MENUMACRO/CTRLCPU/OUT.GUI_0007.MMR";
+  static constexpr int32_t kSave = 5, kLoad = 6;  // L to R, R to L
+
+  void SetUp() override {
+    FileSingleTest::SetUp();
+    kept_state_ = MenuMacroState;
+    Offer(33);
+  }
+  void TearDown() override {
+    FileSingleTest::TearDown();
+    for (MenuMacroRegister& r : MenuMacroRegisters) {
+      MenuMacro_FreeEvents(&r.events);
+      r = MenuMacroRegister{};
+    }
+    for (int32_t& interval : MenuMacroInterval) interval = MENU_MACRO_DEFAULT_INTERVAL;
+    MenuMacroState = kept_state_;
+  }
+  // Page A with pane A on Register and pane B on the HDD, row `row` chosen on both, then Save or
+  // Load; true when every job has ended.
+  bool CopyRow(int32_t row, int32_t key) {
+    FilePaneState[FILE_PANE_A].device = FILE_DEVICE_REGISTER;
+    Install(FileMenuMacroPair, FileMenuMacroBPair);
+    Open(kPageA);
+    FileSingle_OnListTouch(FILE_PANE_A, row);
+    FileSingle_OnListTouch(FILE_PANE_B, row);
+    ErrorList_Clear();
+    RequestedPageId = 0;
+    testing::internal::CaptureStdout();  // R to L traces the panes
+    TouchButton(key);
+    testing::internal::GetCapturedStdout();
+    return RunUntilIdle();
+  }
+  // The error list as the error page shows it.
+  std::string Errors() {
+    ErrorList_Dump();
+    return ReadFile(root_.At("/var/log/md2err.log"));
+  }
+  static std::vector<std::vector<std::string>> Events(int32_t reg) {
+    return macro_test::Texts(MenuMacroRegisters[reg - 1].events);
+  }
+
+  MenuMacroEngineState kept_state_{};
+};
 
 TEST_F(FileMenuMacroPages, RegisterFilesAreTheEnginesExportFilesAndCopiesGoAsOneTransfer) {
   RegFileKey key{4, 0, 0, 0, 0, "MMX"};
@@ -271,6 +320,98 @@ TEST_F(FileMenuMacroPages, RegisterFilesAreTheEnginesExportFilesAndCopiesGoAsOne
   const int32_t before = Cells(FILE_PANE_A, 2);
   DispatchMessage(LMSG_REGISTER, REGLIST_KIND_MACRO, 0, 2, 0);
   EXPECT_EQ(Cells(FILE_PANE_A, 2), before);
+}
+
+TEST_F(FileMenuMacroPages, AnHddFileLoadedToARegisterIsTakenInShownOnTheRegisterPagesAndPlayed) {
+  const auto events = macro_test::OneTextEvents({"put Menu@A#1\n", "put Menu@B#2\n"});
+  Put(std::string(kHdd) + kLoaded, macro_test::FileText(5, "FAR", events, 700));
+  ASSERT_TRUE(CopyRow(4, kLoad));
+  EXPECT_EQ(ErrorList_Count(), 0) << Errors();
+  EXPECT_EQ(RequestedPageId, 0u);
+  // The engine holds it under the file's name, keeps it in its saved file and drops the copy.
+  EXPECT_STREQ(MenuMacroRegisters[4].name, "MMX");
+  EXPECT_EQ(Events(5), (std::vector<std::vector<std::string>>{{"put Menu@A#1\n"}, {"put Menu@B#2\n"}}));
+  EXPECT_EQ(MenuMacroInterval[4], 700);
+  EXPECT_NE(ReadFile(root_.At(macro_test::SavedPath(5))).find("Header:MMX,0,2\n"), std::string::npos);
+  EXPECT_FALSE(Exists(macro_test::TransferPath(5)));
+  EXPECT_TRUE(Exists(std::string(kHdd) + kLoaded));
+  EXPECT_EQ(Cells(FILE_PANE_A, 4), 1) << "the Register pane shows the register";
+
+  ASSERT_EQ(Show(MENU_MACRO_EXEC_PAGE), MENU_MACRO_EXEC_PAGE);
+  Tick();
+  EXPECT_STREQ(List_GetCell(1, 1, 4), "MMX");
+  EXPECT_STREQ(List_GetCell(1, 2, 4), " ");
+  EXPECT_STREQ(List_GetCell(1, 3, 4), "0.7 ");
+
+  // The server's run report plays it: one event a tick, the interval between them.
+  Sent();
+  Push("Info@Menu Macro@Run#5");
+  std::vector<std::string> played;
+  for (int i = 0; i < 200 && played.size() < 2; ++i) {
+    Tick(10);
+    for (const std::string& line : Sent())
+      if (line.rfind("put Menu@", 0) == 0) played.push_back(line);
+  }
+  EXPECT_EQ(played, (std::vector<std::string>{"put Menu@A#1", "put Menu@B#2"}));
+}
+
+TEST_F(FileMenuMacroPages, ARegisterSavedToTheHddIsTheEnginesExportOfIt) {
+  macro_test::LoadRegister(root_, 7, macro_test::OneTextEvents({"put Out@A#1\n", "Event@Pause Set#1.5\n"}), 600,
+                           "OUT");
+  ASSERT_TRUE(CopyRow(6, kSave));
+  EXPECT_EQ(ErrorList_Count(), 0) << Errors();
+  const std::string written = ReadFile(root_.At(std::string(kHdd) + kSaved));
+  // The export and the saved file are the engine's one writer.
+  MenuMacro_Save(6);
+  EXPECT_EQ(written, ReadFile(root_.At(macro_test::SavedPath(7))));
+  EXPECT_NE(written.find("Header:OUT,0,2\nInterval:600\n"), std::string::npos) << written;
+  EXPECT_FALSE(Exists(macro_test::TransferPath(7))) << "the transfer copy is gone";
+  EXPECT_STREQ(MenuMacroRegisters[6].name, "OUT");
+  EXPECT_EQ(Cells(FILE_PANE_B, 6), 1) << "the HDD pane lists the new file";
+}
+
+TEST_F(FileMenuMacroPages, AFailedCopyKeepsTheRegisterAndSaysSo) {
+  const auto kept = macro_test::OneTextEvents({"put Kept@A#1\n"});
+  struct Case {
+    const char* what;
+    int32_t key;
+    const char* fail;         // the file service's first command holding it fails ("" none)
+    int header_count;         // of the HDD file, for a load
+    uint32_t other_commands;  // in register 1
+    bool no_transfer_folder;  // a file stands where the transfer copies go
+    const char* error;
+  } cases[] = {
+      {"load refused by the engine", kLoad, "", 11, 9990, false, "MMX.GUI_0005.MMR:NG([Error] Transfer Result)"},
+      {"load failed by the server", kLoad, "Transfer@Transfer", 2, 0, false, "MMX.GUI_0005.MMR: NG(Disk error)"},
+      {"save failed by the server", kSave, "Transfer@Transfer", 0, 0, false, "mm_reg05.tmp: NG(Disk error)"},
+      {"save without its transfer copy", kSave, "", 0, 0, true,
+       "mm_reg05.tmp: NG(the register could not be exported)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    macro_test::LoadRegister(root_, 5, kept, 500, "KEPT");
+    MenuMacroRegisters[0].command_count = c.other_commands;
+    std::filesystem::remove_all(root_.At(std::string(kHdd) + "SYSTEM/MENUMACRO"));
+    if (c.key == kLoad)
+      Put(std::string(kHdd) + kLoaded,
+          macro_test::FileText(5, "FAR", macro_test::OneTextEvents({"put New@A#1\n"}), 500, 0, c.header_count));
+    if (c.fail[0]) Files([&](FileService& f) { f.FailNext(c.fail, 1, "NG(Disk error)"); });
+    if (c.no_transfer_folder) {
+      std::filesystem::remove_all(root_.At("/var/tmp/MenuMacro"));
+      Put("/var/tmp/MenuMacro", "not a folder");
+    }
+    ASSERT_TRUE(CopyRow(4, c.key));
+    if (c.no_transfer_folder) std::filesystem::remove(root_.At("/var/tmp/MenuMacro"));
+    EXPECT_EQ(ErrorList_Count(), 1);
+    EXPECT_NE(Errors().find(c.error), std::string::npos) << Errors();
+    EXPECT_EQ(RequestedPageId, FILE_ERROR_PAGE);
+    EXPECT_STREQ(MenuMacroRegisters[4].name, "KEPT");
+    EXPECT_EQ(Events(5), (std::vector<std::vector<std::string>>{{"put Kept@A#1\n"}}));
+    EXPECT_NE(ReadFile(root_.At(macro_test::SavedPath(5))).find("Header:KEPT,"), std::string::npos);
+    EXPECT_FALSE(Exists(macro_test::TransferPath(5)));
+    if (c.key == kSave) { EXPECT_EQ(Cells(FILE_PANE_B, 4), 0) << "nothing was written"; }
+    MenuMacroRegisters[0].command_count = 0;
+  }
 }
 
 }  // namespace

@@ -370,6 +370,27 @@ TEST_F(FileMenuMacroPages, ARegisterSavedToTheHddIsTheEnginesExportOfIt) {
   EXPECT_EQ(Cells(FILE_PANE_B, 6), 1) << "the HDD pane lists the new file";
 }
 
+TEST_F(FileMenuMacroPages, AStorageToStorageCopyIsAPlainCopyThatLeavesTheEngineAlone) {
+  const std::string file = macro_test::FileText(5, "FAR", macro_test::OneTextEvents({"put Menu@A#1\n"}), 700);
+  Put(std::string(kHdd) + kLoaded, file);
+  Put(std::string(kHdd) + "OTHER/MENUMACRO/CTRLCPU/OLD.GUI_0005.MMR", "old");
+  FilePaneState[FILE_PANE_A].device = FILE_DEVICE_HDD;
+  SafeStrCopy(FilePaneState[FILE_PANE_B].directory, "OTHER", sizeof FilePaneState[FILE_PANE_B].directory);
+  Install(FileMenuMacroPair, FileMenuMacroBPair);
+  Open(kPageA);
+  FileSingle_OnListTouch(FILE_PANE_A, 4);
+  FileSingle_OnListTouch(FILE_PANE_B, 4);
+  ErrorList_Clear();
+  TouchButton(kSave);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ErrorList_Count(), 0) << Errors();
+  EXPECT_EQ(ReadFile(root_.At(std::string(kHdd) + "OTHER/MENUMACRO/CTRLCPU/MMX.GUI_0005.MMR")), file);
+  EXPECT_FALSE(Exists(std::string(kHdd) + "OTHER/MENUMACRO/CTRLCPU/OLD.GUI_0005.MMR")) << "the row's earlier file goes";
+  EXPECT_TRUE(Exists(std::string(kHdd) + kLoaded));
+  EXPECT_EQ(MenuMacroRegisters[4].events, nullptr) << "no register is loaded";
+  EXPECT_FALSE(Exists(macro_test::TransferPath(5)));
+}
+
 TEST_F(FileMenuMacroPages, AFailedCopyKeepsTheRegisterAndSaysSo) {
   const auto kept = macro_test::OneTextEvents({"put Kept@A#1\n"});
   struct Case {

@@ -105,6 +105,7 @@ TEST_F(SnapshotLists, ThePaneWithoutMp2OffersTheBanksOfTheBuild) {
       ClosePopup(static_cast<int32_t>(pane->id));
     }
   }
+  Sent();  // the list reads the pages queued go now, not into the next test's lines
 }
 
 TEST_F(SnapshotLists, LockFollowsTheFirstRegisterAndTheRangeStaysWithin99) {

@@ -43,10 +43,19 @@ stop_server() {
 }
 trap stop_server EXIT
 
-for _ in $(seq 100); do
-  [ -s "$port_file" ] && break
+# The server writes its port file once its ports and the control link are settled (the link is
+# tried for a few seconds when another panel's server has it): wait as long as the server lives.
+port_wait=30
+deadline=$((SECONDS + port_wait))
+until [ -s "$port_file" ]; do
   if ! kill -0 "$server" 2>/dev/null; then
-    echo "run.sh: the menu server did not start" >&2
+    status=0
+    wait "$server" || status=$?
+    echo "run.sh: the menu server ended with status $status before it wrote $port_file (its messages are above)" >&2
+    exit 1
+  fi
+  if [ "$SECONDS" -ge "$deadline" ]; then
+    echo "run.sh: the menu server has not written $port_file in $port_wait s; stopping it (its messages are above)" >&2
     exit 1
   fi
   sleep 0.05

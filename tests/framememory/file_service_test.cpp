@@ -51,7 +51,7 @@ class FileService_ : public FmTest {
 };
 
 TEST_F(FileService_, ATransferCopiesTheFileAndAnswersOnceAcceptedAndOnceDone) {
-  server_.SetEchoPuts(true);  // as in the run command: a file command is still never echoed
+  server_.SetEchoPuts(ScriptedMenuServer::PutEcho::kChanges);  // as in the run command: a file command is never echoed
   WriteFile(UnitFile("SWR000D001", "STATUS.DAT"), "status bytes");
   const int32_t line = File_TransferFile("SWR000D001:STATUS.DAT", kStatusCopy, ReplyCallback, 3);
   ASSERT_GT(line, 0);

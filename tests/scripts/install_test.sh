@@ -61,7 +61,7 @@ grep -qxF "Fatal Error: Couldn't load md2.ini." "$tmp/panel.out" || fail "withou
 run=$tmp/run
 "$data/run-folder.sh" "$run" "$data"
 mkfifo "$tmp/server.fifo"
-"$prefix/bin/menu_server" --launcher --port-file "$run/menu_server.port" --panel-root "$run/root" \
+"$prefix/bin/menu_server" --launcher --launcher-wait 300 --port-file "$run/menu_server.port" --panel-root "$run/root" \
   --units "$run/units" 0 "$data/seed.txt" > "$tmp/server.fifo" 2> "$tmp/server.err" &
 pids+=($!)
 server=$!
@@ -81,7 +81,7 @@ wait_for() {  # text, seconds
 }
 
 # The control link's port is one per machine: the server waits its turn with the test runs of
-# other build folders.
+# other build folders (the run command's server tries for a moment only).
 wait_for "control link" 300 || fail "the menu server did not start"
 grep -qF "control link on 127.0.0.1:10100" "$tmp/server.log" || fail "the control link's port is taken"
 port=$(cat "$run/menu_server.port")

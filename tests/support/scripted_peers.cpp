@@ -6,10 +6,12 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -25,7 +27,6 @@
 namespace {
 
 constexpr int kSendWaitMs = 2000;       // how long a write waits for a connection to appear
-constexpr int kFixedPortRetryMs = 3000; // how long a fixed port is tried while another holds it
 constexpr size_t kFrameHeader = 7;      // length field, command, argument
 constexpr uint16_t kFrameEnd = 0xFFFF;
 
@@ -103,6 +104,7 @@ struct Channel {
   bool conn_open = false;  // false once closed by either side; the thread then closes conn_fd
   int connections = 0;
   bool silent = false;     // connection attempts neither complete nor fail (see SetSilent)
+  bool one_at_a_time = false;  // a connection made while one is open is closed at once
   int filler_fd = -1;      // the connection that keeps the listener's queue full while silent
   bool holding = false;    // connections are left waiting in the listener's queue (SetHolding)
   bool close_at_once = false;  // each accepted connection is closed straight away
@@ -226,6 +228,13 @@ class Core {
     ch.close_at_once = on;
   }
 
+  // Nothing waits in the connection to be read: the serving thread reads under the lock, so with
+  // the lock held all that was read is in the record. The thread is woken for each receive.
+  static bool Taken(const Channel& ch) {
+    int unread = 0;
+    return !ch.conn_open || (ioctl(ch.conn_fd, FIONREAD, &unread) == 0 && unread == 0);
+  }
+
   template <class Pred>
   bool WaitFor(int timeout_ms, Pred pred) const {
     std::unique_lock<std::mutex> lock(mu);
@@ -333,13 +342,17 @@ class Core {
           cv.notify_all();
           continue;
         }
+        // A new connection while the old one seems open: keep what the old one still holds, and
+        // see whether it has ended meanwhile.
+        if (ch.conn_open && !ReadLocked(ch, ch.conn_fd)) CloseLocked(ch, "by the peer");
+        if (ch.conn_open && ch.one_at_a_time) {
+          close(fd);
+          Trace(ch.name + ": a second connection turned away (one panel at a time)");
+          continue;
+        }
         if (ch.conn_fd >= 0) {
-          // The program opened a new connection without our seeing the old one end: keep what
-          // the old one still holds, then take the new one.
-          if (ch.conn_open) {
-            ReadLocked(ch, ch.conn_fd);
-            CloseLocked(ch, "replaced");
-          }
+          // The program opened a new connection without our seeing the old one end: take it.
+          if (ch.conn_open) CloseLocked(ch, "replaced");
           close(ch.conn_fd);
         }
         std::string pending;
@@ -389,7 +402,7 @@ struct ScriptedMenuServer::Impl {
   std::string binary_pending;
   int malformed = 0;
   std::map<std::string, std::vector<std::string>> seed;  // the values of a path, answered in order
-  bool echo_puts = false;
+  PutEcho echo_puts = PutEcho::kNone;
   std::unique_ptr<FileService> files;
   std::thread file_timer;  // sends the file service's delayed results
   bool stopping = false;
@@ -423,12 +436,14 @@ struct ScriptedMenuServer::Impl {
         return;
       }
     }
-    if (echo_puts && line.compare(0, 4, "put ") == 0) {
+    if (echo_puts != PutEcho::kNone && line.compare(0, 4, "put ") == 0) {
       std::string item = line.substr(4);
       size_t hash = item.find('#');
-      std::string path = item.substr(0, hash);
-      seed[path] = {hash == std::string::npos ? std::string() : item.substr(hash + 1)};
-      answer(item);
+      std::vector<std::string> value = {hash == std::string::npos ? std::string() : item.substr(hash + 1)};
+      auto stored = seed.find(item.substr(0, hash));
+      const bool changed = stored == seed.end() || stored->second != value;
+      if (changed) seed[item.substr(0, hash)] = std::move(value);
+      if (changed || echo_puts == PutEcho::kEvery) answer(item);
     }
   }
 
@@ -516,6 +531,14 @@ static bool HasLine(const std::vector<std::string>& lines, const std::string& li
 
 bool ScriptedMenuServer::WaitForLine(const std::string& line, int timeout_ms, bool prefix) const {
   return impl_->core.WaitFor(timeout_ms, [&] { return HasLine(impl_->lines, line, prefix); });
+}
+
+bool ScriptedMenuServer::WaitUntilTextTaken(int timeout_ms) const {
+  return impl_->core.WaitFor(timeout_ms, [&] { return Core::Taken(impl_->text); });
+}
+
+bool ScriptedMenuServer::WaitUntilBinaryTaken(int timeout_ms) const {
+  return impl_->core.WaitFor(timeout_ms, [&] { return Core::Taken(impl_->binary); });
 }
 
 bool ScriptedMenuServer::WaitForLineCount(size_t count, int timeout_ms) const {
@@ -620,9 +643,9 @@ void ScriptedMenuServer::SetSeed(std::vector<std::pair<std::string, std::string>
   for (auto& v : values) impl_->seed[v.first].push_back(std::move(v.second));
 }
 
-void ScriptedMenuServer::SetEchoPuts(bool on) {
+void ScriptedMenuServer::SetEchoPuts(PutEcho echo) {
   std::lock_guard<std::mutex> lock(impl_->core.mu);
-  impl_->echo_puts = on;
+  impl_->echo_puts = echo;
 }
 
 std::vector<std::pair<std::string, std::string>> ScriptedMenuServer::ParseSeed(
@@ -685,26 +708,45 @@ struct ScriptedLauncher::Impl {
   std::string bytes;
   std::string pending;
   int port_lock = -1;  // held while a fixed port is ours, so that test runs of other build folders wait
+  std::string failure;
 };
 
 namespace {
 // The fixed control-link port is one per machine: test runs of several build folders at once take
 // turns on it through a lock file, held for the launcher's whole life (the program under test
-// connects to whichever launcher owns the port).
-int LockFixedPort(int port) {
-  std::string path = "/tmp/swmenu-launcher-" + std::to_string(port) + ".lock";
+// connects to whichever launcher owns the port). The lock, or -1 with *failure set when another
+// launcher still holds it after wait_ms (or the file cannot be had).
+int LockFixedPort(int port, int wait_ms, std::string* failure) {
+  const std::string path = "/tmp/swmenu-launcher-" + std::to_string(port) + ".lock";
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd >= 0 && flock(fd, LOCK_EX) != 0) {
-    close(fd);
-    fd = -1;
+  if (fd < 0) {
+    *failure = "cannot open the lock " + path + " of port " + std::to_string(port) + ": " + std::strerror(errno);
+    return -1;
   }
-  return fd;
+  int error = 0;  // a failure other than another holder's lock
+  const bool locked = WaitUntil(
+      [&] {
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno != EWOULDBLOCK) error = errno;
+        return error != 0;
+      },
+      wait_ms);
+  if (locked && error == 0) return fd;
+  *failure = error != 0 ? "cannot take the lock " + path + ": " + std::strerror(error)
+                        : "the lock " + path + " of port " + std::to_string(port) +
+                              " is still held by another launcher (a test run or a menu server) after " +
+                              std::to_string(wait_ms) + " ms";
+  close(fd);
+  return -1;
 }
 }  // namespace
 
-ScriptedLauncher::ScriptedLauncher(int port) : impl_(new Impl) {
+ScriptedLauncher::ScriptedLauncher(int port, int lock_wait_ms) : impl_(new Impl) {
   Impl& m = *impl_;
-  if (port != 0) m.port_lock = LockFixedPort(port);
+  if (port != 0) {
+    m.port_lock = LockFixedPort(port, lock_wait_ms, &m.failure);
+    if (m.port_lock < 0) return;
+  }
   m.link.name = "launcher";
   m.link.on_receive = [&m](const char* d, size_t n) {
     m.bytes.append(d, n);
@@ -715,14 +757,14 @@ ScriptedLauncher::ScriptedLauncher(int port) : impl_(new Impl) {
   };
   m.link.on_connect = [&m] { m.pending.clear(); };
   int fd = ListenOn(port);
-  auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFixedPortRetryMs);
-  while (fd < 0 && port != 0 && std::chrono::steady_clock::now() < until) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    fd = ListenOn(port);
-  }
+  int error = errno;
+  if (fd < 0 && port != 0)
+    WaitUntil([&] { return (fd = ListenOn(port)) >= 0 || ((error = errno), false); },
+              std::min(lock_wait_ms, kWaitLimitMs));
   if (fd < 0) {
-    std::fprintf(stderr, "scripted launcher: cannot listen on 127.0.0.1 port %d: %s\n", port,
-                 std::strerror(errno));
+    m.failure = "cannot listen on 127.0.0.1 port " + std::to_string(port) + ": " + std::strerror(error);
+    if (m.port_lock >= 0) close(m.port_lock);
+    m.port_lock = -1;
     return;
   }
   m.port = BoundPort(fd);
@@ -736,6 +778,12 @@ ScriptedLauncher::~ScriptedLauncher() {
 
 int ScriptedLauncher::Port() const { return impl_->port; }
 bool ScriptedLauncher::Listening() const { return impl_->port != 0; }
+const std::string& ScriptedLauncher::Failure() const { return impl_->failure; }
+
+void ScriptedLauncher::SetOnePanelAtATime(bool on) {
+  std::lock_guard<std::mutex> lock(impl_->core.mu);
+  impl_->link.one_at_a_time = on;
+}
 
 std::vector<std::string> ScriptedLauncher::Lines() const {
   std::lock_guard<std::mutex> lock(impl_->core.mu);

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/wait.h"
+
 class FileService;
 
 struct BinaryFrame {
@@ -37,17 +39,23 @@ class ScriptedMenuServer {
   // Text channel: lines received so far (without the "\n"), and every byte as received.
   std::vector<std::string> Lines() const;
   std::string TextBytes() const;
-  // Waits until a received line equals `line` (or, with prefix, starts with it); false on timeout.
-  bool WaitForLine(const std::string& line, int timeout_ms = 2000, bool prefix = false) const;
-  bool WaitForLineCount(size_t count, int timeout_ms = 2000) const;
+  // Waits until a received line equals `line` (or, with prefix, starts with it); false when none
+  // does within timeout_ms. Every wait of the peers returns as soon as its condition holds.
+  bool WaitForLine(const std::string& line, int timeout_ms = kWaitLimitMs, bool prefix = false) const;
+  bool WaitForLineCount(size_t count, int timeout_ms = kWaitLimitMs) const;
   // Forgets the lines and the bytes received so far (a long run keeps only what came after).
   void ClearLines();
+  // Until the channel's connection holds no byte the server has not yet taken into its record:
+  // once the program's socket has delivered all it wrote (WaitForDelivered), the record then
+  // holds all of it. True at once without a connection.
+  bool WaitUntilTextTaken(int timeout_ms = kWaitLimitMs) const;
+  bool WaitUntilBinaryTaken(int timeout_ms = kWaitLimitMs) const;
 
   // Binary channel: whole frames received so far and every byte as received.
   std::vector<BinaryFrame> Frames() const;
   std::string BinaryBytes() const;
-  bool WaitForBinaryBytes(size_t count, int timeout_ms = 2000) const;
-  bool WaitForFrameCount(size_t count, int timeout_ms = 2000) const;
+  bool WaitForBinaryBytes(size_t count, int timeout_ms = kWaitLimitMs) const;
+  bool WaitForFrameCount(size_t count, int timeout_ms = kWaitLimitMs) const;
   // Frames whose length field is below 7 or whose end mark is not 0xFFFF (skipped, not in Frames).
   int MalformedFrames() const;
 
@@ -73,16 +81,19 @@ class ScriptedMenuServer {
   void SetCloseAtOnce(bool on);
   int TextConnections() const;    // connections accepted so far
   int BinaryConnections() const;
-  bool WaitForTextConnections(int count, int timeout_ms = 2000) const;
-  bool WaitForBinaryConnections(int count, int timeout_ms = 2000) const;
+  bool WaitForTextConnections(int count, int timeout_ms = kWaitLimitMs) const;
+  bool WaitForBinaryConnections(int count, int timeout_ms = kWaitLimitMs) const;
 
   // Answers "read <path>" and "add <path>" with "<path>#<value>" from the seed values (a path given
-  // more than once, as the rows of a list item, with one line per value in their order), and
-  // echoes "put <path>#<value>" back as "<path>#<value>" (the run command's server does this).
-  // While echoing, a put also becomes the one value later reads answer with. Paths without a seed
-  // value get no answer.
+  // more than once, as the rows of a list item, with one line per value in their order). Paths
+  // without a seed value get no answer.
   void SetSeed(std::vector<std::pair<std::string, std::string>> values);
-  void SetEchoPuts(bool on);
+  // What a "put <path>#<value>" is answered with. Unless puts are left alone (kNone, the start),
+  // a put becomes the one value later reads answer with, and is echoed back as "<path>#<value>":
+  // every put (kEvery), or, as a server tells its subscribers, only a put that changes the stored
+  // value (kChanges, the run command's server); a path's first put is a change.
+  enum class PutEcho { kNone, kEvery, kChanges };
+  void SetEchoPuts(PutEcho echo);
   // Seed values from the text of a seed file: "path#value" lines split at the first '#'; empty
   // lines and lines that begin with '#' are skipped; a carriage return before the line end is cut.
   // A line the server cannot answer as written (no '#', so all path and an empty value; a
@@ -110,22 +121,32 @@ class ScriptedMenuServer {
 
 class ScriptedLauncher {
  public:
-  // port 0 picks a free port; the program's fixed control-link port is 10100.
-  // A fixed port still held by a process that is ending is tried again for up to 3 s.
-  explicit ScriptedLauncher(int port = 0);
+  static constexpr int kFixedPortLockMs = 240000;  // test runs of other build folders go first
+
+  // port 0 picks a free port; the program's fixed control-link port is 10100, one per machine:
+  // the launchers of test runs (and of the run command's server) take turns on it through a lock
+  // file, held for the launcher's whole life. The lock is waited for up to lock_wait_ms, then a
+  // fixed port still held by a process that is ending is tried again for as long (at most
+  // kWaitLimitMs). A launcher that does not listen says why in Failure(), and nothing else.
+  explicit ScriptedLauncher(int port = 0, int lock_wait_ms = kFixedPortLockMs);
   ~ScriptedLauncher();
   ScriptedLauncher(const ScriptedLauncher&) = delete;
   ScriptedLauncher& operator=(const ScriptedLauncher&) = delete;
 
   int Port() const;  // 0 when not listening
   bool Listening() const;
+  const std::string& Failure() const;  // why it does not listen ("" while it does)
+  // On: while a panel's connection is open a second panel's is closed at once, so that a panel
+  // started beside another never takes the first one's link (the run command's server). Off (the
+  // start): a new connection replaces the open one, as a reconnect does.
+  void SetOnePanelAtATime(bool on);
   std::vector<std::string> Lines() const;  // lines received, without "\n"
   std::string Bytes() const;
-  bool WaitForLine(const std::string& line, int timeout_ms = 2000, bool prefix = false) const;
+  bool WaitForLine(const std::string& line, int timeout_ms = kWaitLimitMs, bool prefix = false) const;
   void Send(const std::string& bytes);     // as it stands, no line end added (as SendText)
   void Close();
   int Connections() const;
-  bool WaitForConnections(int count, int timeout_ms = 2000) const;
+  bool WaitForConnections(int count, int timeout_ms = kWaitLimitMs) const;
   void SetTrace(std::function<void(const std::string&)> trace);
 
  private:

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "tests/support/fixtures.h"
@@ -39,7 +40,7 @@ class Client {
     ASSERT_EQ(send(fd_, s.data(), s.size(), MSG_NOSIGNAL), static_cast<ssize_t>(s.size()));
   }
   // Reads until `count` bytes arrived, the peer closed, or the time ran out.
-  std::string Receive(size_t count, int timeout_ms = 2000) {
+  std::string Receive(size_t count, int timeout_ms = kWaitLimitMs) {
     std::string got;
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     while (got.size() < count) {
@@ -59,7 +60,7 @@ class Client {
     return got;
   }
   bool SawClose() {
-    Receive(1 << 20, 2000);
+    Receive(1 << 20);
     return closed_;
   }
 
@@ -77,7 +78,7 @@ TEST(ScriptedMenuServer, CutsLinesAcrossWritesAndAnswersFromSeed) {
                   {"KFX@Fx@Channel@Selected", "2"},
                   {"User@Names", "1,A"},
                   {"User@Names", "2,B"}});
-  server.SetEchoPuts(true);
+  server.SetEchoPuts(ScriptedMenuServer::PutEcho::kEvery);
   Client text(server.Port() + 1);
   ASSERT_TRUE(text.ok());
 
@@ -99,8 +100,42 @@ TEST(ScriptedMenuServer, CutsLinesAcrossWritesAndAnswersFromSeed) {
                                 "read Info@Status Report", "add User@Names", "put User@Names#3,C",
                                 "read User@Names"}));
   EXPECT_TRUE(server.WaitForLine("put Info@Status", 0, true));
-  EXPECT_FALSE(server.WaitForLine("remove Unknown@Item", 200));  // not ended, so not a line
-  EXPECT_EQ(server.TextBytes().substr(server.TextBytes().size() - 19), "remove Unknown@Item");
+  // Not ended, so not a line, once its bytes are in.
+  const std::string tail = "remove Unknown@Item";
+  EXPECT_TRUE(WaitUntil([&] {
+    const std::string bytes = server.TextBytes();
+    return bytes.size() >= tail.size() && bytes.compare(bytes.size() - tail.size(), tail.size(), tail) == 0;
+  }));
+  EXPECT_FALSE(server.WaitForLine(tail, 0));
+}
+
+// What each put is answered with: every put, or (as the run command's server does) only a put that
+// changes the stored value, a path's first put and a list's rows replaced by one value included.
+TEST(ScriptedMenuServer, PutsAreEchoedEveryTimeOrOnlyWhenTheyChangeTheValue) {
+  struct Case {
+    ScriptedMenuServer::PutEcho echo;
+    std::string answers;
+  } cases[] = {
+      {ScriptedMenuServer::PutEcho::kNone, "Info@A#1\nUser@Names#1,A\nUser@Names#2,B\n"},
+      {ScriptedMenuServer::PutEcho::kEvery,
+       "New@Item#1\nNew@Item#1\nInfo@A#1\nInfo@A#2\nInfo@A#2\nUser@Names#2,B\nInfo@A#2\nUser@Names#2,B\n"},
+      {ScriptedMenuServer::PutEcho::kChanges,
+       "New@Item#1\nInfo@A#2\nUser@Names#2,B\nInfo@A#2\nUser@Names#2,B\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.echo));
+    ScriptedMenuServer server;
+    ASSERT_TRUE(server.Listening());
+    server.SetSeed({{"Info@A", "1"}, {"User@Names", "1,A"}, {"User@Names", "2,B"}});
+    server.SetEchoPuts(c.echo);
+    Client text(server.Port() + 1);
+    ASSERT_TRUE(text.ok());
+    text.Send("put New@Item#1\nput New@Item#1\nput Info@A#1\nput Info@A#2\nput Info@A#2\n"
+              "put User@Names#2,B\nread Info@A\nread User@Names\nread Marker@End\n");
+    ASSERT_TRUE(server.WaitForLine("read Marker@End"));
+    // The answers of the reads come last: what was not echoed cannot be waited for.
+    EXPECT_EQ(text.Receive(c.answers.size()), c.answers);
+  }
 }
 
 TEST(ScriptedMenuServer, TakesTheReconnectAfterAClose) {
@@ -220,4 +255,48 @@ TEST(ScriptedLauncher, RecordsLinesAndWritesMessagesAsTheyStand) {
   EXPECT_EQ(link.Receive(7), "Alive\r\n");
   launcher.Close();
   EXPECT_TRUE(link.SawClose());
+}
+
+// A fixed port's launchers take turns through its lock: the second one gives up after its wait
+// and says why, and listens once the first has gone.
+TEST(ScriptedLauncher, AFixedPortIsOneLaunchersAtATime) {
+  int port = 0;
+  {
+    ScriptedLauncher free_port;
+    port = free_port.Port();
+  }
+  ASSERT_GT(port, 0);
+  {
+    ScriptedLauncher first(port, 1000);
+    ASSERT_TRUE(first.Listening()) << first.Failure();
+    EXPECT_EQ(first.Failure(), "");
+    ScriptedLauncher second(port, 100);
+    EXPECT_FALSE(second.Listening());
+    EXPECT_EQ(second.Port(), 0);
+    EXPECT_NE(second.Failure().find("is still held by another launcher"), std::string::npos) << second.Failure();
+  }
+  ScriptedLauncher after(port, 1000);
+  EXPECT_TRUE(after.Listening()) << after.Failure();
+}
+
+// One panel at a time: a second panel's connection is closed at once and the first keeps its link;
+// once the first has gone the next one is taken.
+TEST(ScriptedLauncher, OnePanelAtATimeTurnsASecondPanelAway) {
+  ScriptedLauncher launcher;
+  ASSERT_TRUE(launcher.Listening());
+  launcher.SetOnePanelAtATime(true);
+  auto first = std::make_unique<Client>(launcher.Port());
+  ASSERT_TRUE(launcher.WaitForConnections(1));
+  Client second(launcher.Port());
+  ASSERT_TRUE(second.ok());  // the kernel accepts it; the launcher then closes it
+  EXPECT_TRUE(second.SawClose());
+  EXPECT_EQ(launcher.Connections(), 1);
+  launcher.Send("Alive\r\n");
+  EXPECT_EQ(first->Receive(7), "Alive\r\n");
+
+  first.reset();
+  Client third(launcher.Port());
+  ASSERT_TRUE(launcher.WaitForConnections(2));
+  third.Send("3:0:00110000:connect\n");
+  EXPECT_TRUE(launcher.WaitForLine("3:0:00110000:connect"));
 }

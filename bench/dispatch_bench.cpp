@@ -7,13 +7,11 @@
 // the default level 0 that logs every received and sent line, rotating at the program's 1,000,000
 // bytes, in a temporary folder.
 #include <benchmark/benchmark.h>
-#include <sys/ioctl.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "components/buttons.h"
@@ -103,12 +101,6 @@ int32_t LitButtons() {
   return lit;
 }
 
-int BytesWaiting() {
-  int n = 0;
-  if (Net_TextSocket() < 0 || ioctl(Net_TextSocket(), FIONREAD, &n) != 0) return -1;
-  return n;
-}
-
 void ReportShareOfPass(benchmark::State& state, double timed_seconds) {
   if (state.iterations() > 0)
     state.counters["pass_%"] = 100.0 * timed_seconds / static_cast<double>(state.iterations()) / kPassSeconds;
@@ -131,9 +123,7 @@ void BM_DispatchBurst(benchmark::State& state) {
   }
   double timed = 0;
   for (auto _ : state) {
-    server.SendText(burst);
-    for (int i = 0; i < 2000 && BytesWaiting() < static_cast<int>(burst.size()); ++i)
-      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    SendToProgram(server, burst);  // the whole burst waits in the socket before the timed poll
     Clock::time_point start = Clock::now();
     NetPoll();
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();

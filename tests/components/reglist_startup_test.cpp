@@ -2,9 +2,7 @@
 // block and the DME refresh of pass 4000, as the scripted menu server sees them.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "components/panes.h"
@@ -13,11 +11,14 @@
 #include "core/build_config.h"
 #include "core/control_link.h"
 #include "core/dispatch.h"
+#include "core/net.h"
 #include "core/pages.h"
 #include "core/startup_commands.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/in_process.h"
 #include "tests/support/scripted_peers.h"
+#include "tests/support/server_link.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -44,30 +45,28 @@ class StoreStartup : public InProcessProgramTest {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
     if (build::FourMe) {
       server_.SendText("Info@Initial Read Status#0,e\n");  // the four-M/E blocks wait for the read
-      for (int i = 0; i < 400 && StartupBlocksArmed == 0; ++i) {
-        App_Pass();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      }
+      // Taken without a pass, so that the passes count from the start whatever the load.
+      WaitUntil([] {
+        NetPoll();
+        return StartupBlocksArmed != 0;
+      });
       ASSERT_EQ(StartupBlocksArmed, 1);
     }
   }
   void PassTo(uint32_t pass) {
     while (PassCount < pass) App_Pass();
   }
-  // Passes until the server has the line (the send queue empties 33 lines a pass).
+  // Passes until the send queue is empty (33 lines a pass), then until the server has the line.
   bool PassUntilLine(const std::string& line) {
-    for (int i = 0; i < 100; ++i) {
-      App_Pass();
-      if (server_.WaitForLine(line, 20)) return true;
-    }
-    return false;
+    for (int i = 0; i < 100 && Net_TextQueueCount() > 0; ++i) App_Pass();
+    return server_.WaitForLine(line);
   }
 };
 
 TEST_F(StoreStartup, SecondBlockSubscribesTheRegisterLists) {
   const uint32_t block1 = build::FourMe ? 301 : 501;
   PassTo(block1 - 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  ASSERT_TRUE(ServerHasAllSent(server_));
   for (const std::string& line : server_.Lines()) ASSERT_FALSE(IsRegisterList(line)) << line;
   App_Pass();
   ASSERT_TRUE(PassUntilLine("add Macro@Register@List"));
@@ -87,14 +86,14 @@ TEST_F(StoreStartup, Pass4000RefreshesTheDmeRegisters) {
   constexpr int32_t kDme1 = 2 * REGLIST_BANKS + 8;
   PassTo(3900);
   server_.SendText("Snapshot@Snapshot@Attribute@DME1@List#3,S,,,,,\nEffect@Effect@Attribute@List@DME2#101,,U,,,\n");
-  for (int i = 0; i < 200 && !RegList_SnapshotRaw(kDme1, 2); ++i) {
-    App_Pass();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+  WaitUntil([] {
+    NetPoll();
+    return RegList_SnapshotRaw(kDme1, 2) != nullptr;
+  });
   ASSERT_NE(RegList_SnapshotRaw(kDme1, 2), nullptr);
   ASSERT_NE(RegList_Effect1xxRaw(0, 0), nullptr);
   PassTo(4000);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_TRUE(ServerHasAllSent(server_));
   for (const std::string& line : server_.Lines())
     ASSERT_NE(line, "read Snapshot@Snapshot@Attribute@DME1@List") << "before pass 4001";
   App_Pass();

@@ -96,13 +96,7 @@ class TabRow : public testing::Test {
     RequestedPageId = 0;
   }
   // The commands the program sent since the last call.
-  std::vector<std::string> Sent() {
-    while (Net_TextQueueCount() > 0) send_client_command();
-    PauseMs(50);
-    std::vector<std::string> lines = server_.Lines();
-    server_.ClearLines();
-    return lines;
-  }
+  std::vector<std::string> Sent() { return sent_.Take(); }
   static bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
@@ -123,6 +117,7 @@ class TabRow : public testing::Test {
   TempRoot root_;
   TestScreen screen_;
   ScriptedMenuServer server_;
+  SentCommands sent_{server_};
   FixtureTable table_;
 };
 
@@ -160,7 +155,7 @@ TEST_F(TabRow, ItemsAreSubscribedLightTheirTabAndAreRemovedAtTeardown) {
   const int32_t x = SlotX(2) + 8;
   EXPECT_NE(Probe(x, 584), 0xE48B1Bu);
   server_.SendText("M/E-3@Key2@Edge@Enable#true\n");
-  ASSERT_TRUE(PollUntil([x] {
+  ASSERT_TRUE(WaitUntil([x] {
     NetPoll();
     DispatchMessage(MSG_TICK, 10, 0, 0, 0);
     return Probe(x, 585) == 0xC86E05u;

@@ -244,8 +244,7 @@ TEST_F(MainLoop, RequestsWaitForTheBoxAndThePaneAndQuitEndsAfterThePass) {
 TEST_F(MainLoop, LauncherMessagesOnePerPass) {
   StartWithFixturePages();
   ASSERT_TRUE(launcher_.WaitForLine("3:0:11110000:active"));
-  launcher_.Send("Alive\r\nTopMenu#Misc\r\n");
-  PauseMs(50);
+  ASSERT_TRUE(SendToProgram(launcher_, "Alive\r\nTopMenu#Misc\r\n"));
   size_t first = Offers().size();
   App_Pass();
   EXPECT_TRUE(launcher_.WaitForLine("3:0:11110000:alive"));
@@ -257,12 +256,10 @@ TEST_F(MainLoop, LauncherMessagesOnePerPass) {
   App_Pass();
   EXPECT_TRUE(launcher_.WaitForLine("3:0:32110000:active"));
 
-  launcher_.Send("TopMenu\r\n");
-  PauseMs(50);
+  ASSERT_TRUE(SendToProgram(launcher_, "TopMenu\r\n"));
   EXPECT_EQ(Pass(), std::vector<std::string>{});  // an empty name is taken and requests nothing
   EXPECT_EQ(RequestedPageId, 0u);
-  launcher_.Send("Something#else\r\n");
-  PauseMs(50);
+  ASSERT_TRUE(SendToProgram(launcher_, "Something#else\r\n"));
   EXPECT_EQ(Pass(), std::vector<std::string>{"listeners item Something#else"});
 }
 
@@ -302,8 +299,9 @@ TEST_F(MainLoop, StagedStartup) {
   EXPECT_STREQ(Popup_Find(pane)->title, "Initialize");
   if (build::FourMe) {
     server_.SendText("Info@Initial Read Status#0,e\n");  // unit 0's initial read ends
-    PollUntil([] {
-      App_Pass();
+    // Taken without a pass, so that the passes below count from the start whatever the load.
+    WaitUntil([] {
+      NetPoll();
       return StartupBlocksArmed != 0;
     });
     ASSERT_EQ(StartupBlocksArmed, 1);

@@ -30,15 +30,14 @@ class BadNumbers : public ProgramTest {
     const std::string log = LogText();
     return log.size() >= size ? log.substr(size) : log;
   }
-  // Runs passes until the log took in `text` after `size` bytes (or about two seconds have passed).
-  bool PassUntilLogged(size_t size, const std::string& text) {
-    for (int i = 0; i < 2000; ++i) {
-      if (LogSince(size).find(text) != std::string::npos) return true;
-      App_Pass();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
+  // The launcher sends a message; passes run, once it has arrived, until done() holds (a message
+  // a pass: a few passes at the most).
+  bool LauncherSends(const std::string& message, const std::function<bool()>& done) {
+    if (!SendToProgram(launcher_, message + "\r\n")) return false;
+    for (int i = 0; i < kPassesForAMessage && !done(); ++i) App_Pass();
+    return done();
   }
+  static constexpr int kPassesForAMessage = 20;
 };
 
 // One item: how it is sent (server line or launcher message), the refused values, what is logged
@@ -126,8 +125,9 @@ TEST_F(BadNumbers, AreRefusedWithOneLogLineAndTheItemStillTakesGoodValues) {
       const std::string before = c.state();
       const size_t logged_before = LogText().size();
       if (c.launcher) {
-        launcher_.Send(line + "\r\n");
-        EXPECT_TRUE(PassUntilLogged(logged_before, "refused, not a number")) << line;
+        EXPECT_TRUE(LauncherSends(line, [&] {
+          return LogSince(logged_before).find("refused, not a number") != std::string::npos;
+        })) << line;
       } else {
         Push(line);
       }
@@ -138,12 +138,8 @@ TEST_F(BadNumbers, AreRefusedWithOneLogLineAndTheItemStillTakesGoodValues) {
     }
     // The program goes on: a good value of the same item is taken.
     if (c.launcher) {
-      launcher_.Send(c.good + "\r\n");
       const std::string before = c.state();
-      for (int i = 0; i < 2000 && c.state() == before; ++i) {
-        App_Pass();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
+      LauncherSends(c.good, [&] { return c.state() != before; });
     } else {
       Push(c.good);
     }

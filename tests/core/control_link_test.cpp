@@ -30,10 +30,10 @@ class ControlLink : public testing::Test {
     ASSERT_TRUE(launcher_.WaitForLine("3:0:73110000:connect"));
   }
 
-  // The next message the link returns, receiving for up to ~2 s.
+  // The next message the link returns, receiving for up to kWaitLimitMs.
   std::string Next() {
     const char* message = nullptr;
-    PollUntil([&] { return (message = Ctl_Receive()) != nullptr; });
+    WaitUntil([&] { return (message = Ctl_Receive()) != nullptr; });
     return message ? message : "<none>";
   }
 
@@ -85,8 +85,7 @@ TEST_F(ControlLink, MessagesForTheDispatcherAreNotConsumed) {
 }
 
 TEST_F(ControlLink, AliveIsAnsweredAndJoinedMessagesComeOneAtATime) {
-  launcher_.Send("Alive\r\nTopMenu#Misc\r\n");
-  PauseMs(50);
+  ASSERT_TRUE(SendToProgram(launcher_, "Alive\r\nTopMenu#Misc\r\n"));
   std::string first = Next();
   EXPECT_EQ(first, "Alive");
   EXPECT_EQ(Ctl_HandleLine(first.c_str()), 1);
@@ -96,8 +95,7 @@ TEST_F(ControlLink, AliveIsAnsweredAndJoinedMessagesComeOneAtATime) {
 }
 
 TEST_F(ControlLink, AMessageSplitOverTwoReceivesIsWhole) {
-  launcher_.Send("Ali");
-  PauseMs(50);
+  ASSERT_TRUE(SendToProgram(launcher_, "Ali"));
   EXPECT_EQ(Ctl_Receive(), nullptr);
   launcher_.Send("ve\n");
   EXPECT_EQ(Next(), "Alive");
@@ -118,27 +116,22 @@ int AnswerAll(ScriptedLauncher& launcher) {
 
 TEST_F(ControlLink, AMessageTooLongForTheBufferIsDroppedAndTheNextOneAnswered) {
   // 5000 bytes without a line end, then Alive once the launcher has sent them all.
-  launcher_.Send(std::string(5000, 'k'));
-  PauseMs(50);
+  ASSERT_TRUE(SendToProgram(launcher_, std::string(5000, 'k')));
   std::string log = LogEcho([] {
     for (int i = 0; i < 8; ++i) Ctl_Receive();
   });
   EXPECT_EQ(Occurrences(log, "Ctl_Receive: message without line end dropped at the buffer's limit"), 1) << log;
-  launcher_.Send("Alive\r\n");
-  PauseMs(50);
+  ASSERT_TRUE(SendToProgram(launcher_, "Alive\r\n"));
   EXPECT_EQ(AnswerAll(launcher_), 1);
 
   // A long message ended in the same send: dropped up to its line end, the next message answered.
-  launcher_.Send(std::string(1100, 'k') + "Alive\r\nAlive\r\n");
-  PauseMs(50);
+  ASSERT_TRUE(SendToProgram(launcher_, std::string(1100, 'k') + "Alive\r\nAlive\r\n"));
   EXPECT_EQ(AnswerAll(launcher_), 2);
 
   // An Alive split over two sends is answered once.
-  launcher_.Send("Al");
-  PauseMs(50);
+  ASSERT_TRUE(SendToProgram(launcher_, "Al"));
   EXPECT_EQ(Ctl_Receive(), nullptr);
-  launcher_.Send("ive\r\n");
-  PauseMs(50);
+  ASSERT_TRUE(SendToProgram(launcher_, "ive\r\n"));
   EXPECT_EQ(AnswerAll(launcher_), 3);
 }
 

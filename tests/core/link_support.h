@@ -4,10 +4,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/dispatch.h"
@@ -15,11 +13,11 @@
 #include "core/page_record.h"
 #include "core/pages.h"
 #include "core/settings.h"
-#include "core/standin_trace.h"
 #include "core/text.h"
 #include "tests/support/log_echo.h"
 #include "tests/support/scripted_peers.h"
 #include "tests/support/server_link.h"
+#include "tests/support/wait.h"
 
 // One offered message, as "<who> <code> <a>,<b>,<c>" (code in hex) and, for values,
 // "<who> item <path>#<value>".
@@ -132,20 +130,3 @@ inline std::vector<std::string> OffersFrom(size_t first, const std::string& pref
   return out;
 }
 
-inline std::vector<std::string> TraceFrom(size_t first, const std::string& prefix = "") {
-  std::vector<std::string> out;
-  const auto& calls = StandinModel().calls;
-  for (size_t i = first; i < calls.size(); ++i)
-    if (calls[i].compare(0, prefix.size(), prefix) == 0) out.push_back(calls[i]);
-  return out;
-}
-
-// Polls until pred holds or about two seconds have passed.
-template <class P>
-bool PollUntil(P pred) {
-  for (int i = 0; i < 400; ++i) {
-    if (pred()) return true;
-    PauseMs(5);
-  }
-  return pred();
-}

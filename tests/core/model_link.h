@@ -34,10 +34,10 @@ class ModelLink {
     const int32_t mark = kMarkBase + ++marks_;
     bytes += "Info@Xpt Button Count#" + std::to_string(mark) + "\n";
     server_.SendText(bytes);
-    for (int i = 0; i < 400 && XptButtonCount != mark; i++) {
+    WaitUntil([mark] {
       NetPoll();
-      if (XptButtonCount != mark) PauseMs(5);
-    }
+      return XptButtonCount == mark;
+    });
     ASSERT_EQ(XptButtonCount, mark) << "the value lines did not arrive";
     XptButtonCount = kept;
   }

@@ -46,9 +46,9 @@ class BinaryChannel : public testing::Test {
     ConnectChannels(server_);
   }
 
-  // NetPoll passes until the region stands on the key frame (at most ~2 s).
+  // NetPoll passes until the region stands on the key frame (a failure after kWaitLimitMs).
   bool PollForKeyFrame(uint32_t unit, uint32_t key_frame) {
-    return PollUntil([&] {
+    return WaitUntil([&] {
       NetPoll();
       return KeyFrameOf(unit) == key_frame;
     });
@@ -77,11 +77,9 @@ TEST_F(BinaryChannel, FrameLayoutAndTheDataLimit) {
 
 TEST_F(BinaryChannel, FramesAreTakenWholeAndOnlyTimelineFramesAreHandedOn) {
   std::string frame = ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe1, 3));
-  server_.SendBinary(frame.substr(0, 1));
-  PauseMs(30);
+  ASSERT_TRUE(SendBinaryToProgram(server_, frame.substr(0, 1)));
   NetPoll();
-  server_.SendBinary(frame.substr(1, 5));
-  PauseMs(30);
+  ASSERT_TRUE(SendBinaryToProgram(server_, frame.substr(1, 5)));
   NetPoll();
   EXPECT_EQ(KeyFrameOf(kMe1), 0u);  // nothing is handed on before the frame is whole
   server_.SendBinary(frame.substr(6));
@@ -89,12 +87,11 @@ TEST_F(BinaryChannel, FramesAreTakenWholeAndOnlyTimelineFramesAreHandedOn) {
 
   // Frames in one write in one pass, in their order, an empty one among them; a frame of another
   // command is dropped.
-  server_.SendBinary(ScriptedMenuServer::Frame(0x85, kRegionStatus, RegionStatus(kMe2, 7)) +
-                     ScriptedMenuServer::Frame(0x84, kRegionStatus, "") +
-                     ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe1, 4)) +
-                     ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe3, 5)) +
-                     ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe3, 6)));
-  PauseMs(50);
+  ASSERT_TRUE(SendBinaryToProgram(server_, ScriptedMenuServer::Frame(0x85, kRegionStatus, RegionStatus(kMe2, 7)) +
+                                                ScriptedMenuServer::Frame(0x84, kRegionStatus, "") +
+                                                ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe1, 4)) +
+                                                ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe3, 5)) +
+                                                ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe3, 6))));
   NetPoll();
   EXPECT_EQ(KeyFrameOf(kMe1), 4u);
   EXPECT_EQ(KeyFrameOf(kMe3), 6u);
@@ -114,8 +111,7 @@ TEST_F(BinaryChannel, BadLengthsDropWhatIsHeld) {
   uint16_t key_frame = 10;
   for (const Case& c : cases) {
     std::string log = LogEcho([&] {
-      server_.SendBinary(c.bytes);
-      PauseMs(50);
+      EXPECT_TRUE(SendBinaryToProgram(server_, c.bytes));
       NetPoll();
       NetPoll();
     });

@@ -31,11 +31,11 @@ class TextChannel : public testing::Test {
     ASSERT_TRUE(server_.WaitForLineCount(lines));
   }
 
-  // The items dispatched by NetPoll passes until `count` have arrived (at most 20 passes).
+  // The items dispatched by NetPoll passes until `count` have arrived (or kWaitLimitMs has passed).
   std::vector<std::string> Items(size_t count, int* passes = nullptr) {
     size_t first = Offers().size();
     int n = 0;
-    PollUntil([&] {
+    WaitUntil([&] {
       NetPoll();
       ++n;
       return OffersFrom(first, "listeners item").size() >= count;
@@ -70,9 +70,8 @@ TEST_F(TextChannel, ThirtyThreeLinesAPassAndThePauseCountsAmongThem) {
   for (int i = 0; i < 40; ++i) Net_SendCommandF("add L%d", i);
   send_client_command();
   ASSERT_TRUE(server_.WaitForLineCount(33));
-  PauseMs(50);
+  EXPECT_EQ(Net_TextQueueCount(), 7);  // so no more than 33 went out
   EXPECT_EQ(server_.Lines().size(), 33u);
-  EXPECT_EQ(Net_TextQueueCount(), 7);
   send_client_command();
   ASSERT_TRUE(server_.WaitForLineCount(40));
   EXPECT_EQ(server_.Lines().back(), "add L39");
@@ -83,7 +82,7 @@ TEST_F(TextChannel, ThirtyThreeLinesAPassAndThePauseCountsAmongThem) {
   for (int i = 0; i < 40; ++i) Net_SendCommandF("add M%d", i);
   send_client_command();
   ASSERT_TRUE(server_.WaitForLineCount(32));
-  PauseMs(50);
+  EXPECT_EQ(Net_TextQueueCount(), 8);  // so no more than 32 went out
   std::vector<std::string> lines = server_.Lines();
   EXPECT_EQ(lines.size(), 32u);
   EXPECT_EQ(lines.front(), "add M0");
@@ -146,8 +145,7 @@ TEST_F(TextChannel, AtMost129LinesAPassAndNoneIsLost) {
   for (int i = 0; i < 130; ++i) bytes += "v" + std::to_string(i) + "#" + std::to_string(i) + "\n";
   // The dropped lines do not count towards the 129.
   bytes = "TopMenu#Misc\n" + bytes;
-  server_.SendText(bytes);
-  PauseMs(200);
+  ASSERT_TRUE(SendToProgram(server_, bytes));
   size_t first = Offers().size();
   NetPoll();
   EXPECT_EQ(OffersFrom(first, "listeners item").size(), 129u);
@@ -159,8 +157,7 @@ TEST_F(TextChannel, AtMost129LinesAPassAndNoneIsLost) {
 
 TEST_F(TextChannel, ALineLongerThanTheBufferIsDroppedAndReceptionGoesOn) {
   std::string log = LogEcho([&] {
-    server_.SendText(std::string(404, 'z'));
-    PauseMs(100);
+    EXPECT_TRUE(SendToProgram(server_, std::string(404, 'z')));
     NetPoll();
     server_.SendText("next#1\n");
     EXPECT_EQ(Items(1), std::vector<std::string>{"listeners item next#1"});
@@ -172,7 +169,7 @@ TEST_F(TextChannel, ALineLongerThanTheBufferIsDroppedAndReceptionGoesOn) {
 TEST_F(TextChannel, ServerCloseReconnectsAndQueuedLinesFollow) {
   server_.CloseText();
   std::string log = LogEcho([&] {
-    PollUntil([] {
+    WaitUntil([] {
       NetPoll();
       return Net_TextSocket() < 0;
     });
@@ -181,9 +178,8 @@ TEST_F(TextChannel, ServerCloseReconnectsAndQueuedLinesFollow) {
   Net_SendCommand("add After@Reconnect");
   send_client_command();  // this pass reconnects and sends nothing
   ASSERT_TRUE(server_.WaitForTextConnections(2));
-  PauseMs(50);
+  EXPECT_EQ(Net_TextQueueCount(), 1);  // so nothing went out
   EXPECT_TRUE(server_.Lines().empty());
-  EXPECT_EQ(Net_TextQueueCount(), 1);
   send_client_command();
   EXPECT_TRUE(server_.WaitForLine("add After@Reconnect"));
 }

@@ -405,9 +405,9 @@ class FacesThroughTheLoop : public InProcessProgramTest {
     ASSERT_NO_FATAL_FAILURE(StartProgram());
     SkipStartupPane();
   }
-  // Passes until the page is on screen (or about two seconds).
+  // Passes until the page is on screen (or kWaitLimitMs).
   bool PassUntilPage(uint32_t id) {
-    return PollUntil([&] {
+    return WaitUntil([&] {
       App_Pass();
       return CurrentPageId == id;
     });
@@ -434,17 +434,17 @@ TEST_F(FacesThroughTheLoop, SubMenuSiteTurnsToTheOtherFacesLastPage) {
   }
 
   // To the back face (Home at first), where Network Config is shown last.
-  launcher_.Send("TopMenu#SubMenuSite\r\n");
+  ASSERT_TRUE(SendToProgram(launcher_, "TopMenu#SubMenuSite\r\n"));
   ASSERT_TRUE(PassUntilPage(0x00110000));
   EXPECT_EQ(Page_FaceIsOmote(), 0);
   RequestedPageId = 0x73110000;
   ASSERT_TRUE(PassUntilPage(0x73110000));
-  launcher_.Send("TopMenu#SubMenuSite\r\n");
+  ASSERT_TRUE(SendToProgram(launcher_, "TopMenu#SubMenuSite\r\n"));
   ASSERT_TRUE(PassUntilPage(0x32110000));
   EXPECT_EQ(Page_FaceIsOmote(), 1);
 
   server_.ClearLines();
-  launcher_.Send("TopMenu#SubMenuSite\r\n");
+  ASSERT_TRUE(SendToProgram(launcher_, "TopMenu#SubMenuSite\r\n"));
   ASSERT_TRUE(PassUntilPage(0x73110000));
   App_Pass();
   EXPECT_TRUE(server_.WaitForLine("put TopMenu@SubMenuSite#true"));

@@ -68,7 +68,7 @@ class SaverProgram : public InProcessProgramTest {
 }  // namespace
 
 TEST_F(SaverProgram, NeverShowsInTheRunningProgram) {
-  server_.SendText("Info@Operation Setup Data@Screen Saver#1\n");
+  ASSERT_TRUE(SendToProgram(server_, "Info@Operation Setup Data@Screen Saver#1\n"));
   for (int i = 0; i < 500; ++i) {  // 5 s of passes, 4 s past the idle time
     EXPECT_FALSE(Pass().empty());  // the page's components keep their ticks
     ASSERT_EQ(ScreenSaver_IsActive(), 0);

@@ -46,7 +46,7 @@ TEST_F(SilentServer, PassesGoOnAndBothChannelsComeBackWithTheQueuedCommands) {
   server_.CloseBinary();
   Net_SendCommand("put Test@Queued#1");
   Net_SendCommand("put Test@Queued#2");
-  launcher_.Send("Alive\r\n");
+  ASSERT_TRUE(SendToProgram(launcher_, "Alive\r\n"));
 
   // Three seconds of silence on the program's clock.
   constexpr int kPasses = 12;
@@ -62,8 +62,9 @@ TEST_F(SilentServer, PassesGoOnAndBothChannelsComeBackWithTheQueuedCommands) {
   }
   EXPECT_GE(answered_at, 0) << "the launcher's Alive was not answered";
   EXPECT_LE(answered_at, 3);
-  // A pass waits at most 100 ms for the connects; a blocking connect would wait for minutes.
-  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(), 1000);
+  // A pass waits at most 100 ms for the connects; a blocking connect would wait for minutes, so a
+  // bound far above the 100 ms leaves room for a busy machine and still tells the two apart.
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count(), 10000);
   EXPECT_EQ(Net_TextSocket(), NET_NO_SOCKET);
   EXPECT_EQ(Net_BinarySocket(), NET_NO_SOCKET);
   EXPECT_EQ(server_.TextConnections(), text_connections);

@@ -279,10 +279,10 @@ TEST_F(FileJobs, TheFirstProcessorFailingOrTheLostConnectionReleasesTheThumbnail
   EXPECT_EQ(ThumbHold, 0);
   ThumbHold = 1;
   server_.CloseText();
-  for (int i = 0; i < 400 && ThumbHold; ++i) {
+  WaitUntil([] {
     NetPoll();
-    PauseMs(5);
-  }
+    return ThumbHold == 0;
+  });
   EXPECT_EQ(ThumbHold, 0);
 }
 

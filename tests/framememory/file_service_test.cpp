@@ -226,13 +226,18 @@ TEST_F(FileService_, AFetchedMacroRegisterFileGoesToTheMacroEngineAndItsCopyIsRe
   EXPECT_STREQ(name, "NEWS");  // taken over the first time
 }
 
-// A clock whose delays move it on at once but also give the server's thread a moment, so the
-// acceptance of the waiting copy arrives long before its thirty seconds are up.
+// A clock whose delays move it on at once. Once the program has sent the waiting copy's command,
+// the next delay waits until the server has answered it and the acceptance has reached the
+// program, so that it comes long before the thirty seconds are up however busy the machine is.
 uint32_t g_counted_ms = 0;
+const ScriptedMenuServer* g_copy_server = nullptr;
+bool g_acceptance_in = false;
 uint32_t CountedTicks() { return g_counted_ms; }
 void CountedDelay(uint32_t ms) {
   g_counted_ms += ms;
-  std::this_thread::sleep_for(std::chrono::microseconds(50));
+  if (g_acceptance_in || Net_TextQueueCount() > 0) return;  // the copy's command is not sent yet
+  g_acceptance_in = g_copy_server->WaitForLine("put File@Transfer@Transfer#", kWaitLimitMs, true) &&
+                    WaitForUnread(Net_TextSocket(), 1);
 }
 const ClockOps kCountedClock = {CountedTicks, CountedDelay};
 // Time that passes as it does on the panel, for a wait whose answer comes from another thread.
@@ -246,6 +251,7 @@ const ClockOps kRealClock = {RealTicks, RealDelay};
 TEST_F(FileService_, TheWaitingCopyEndsWithItsAnswerOrAfterThirtySeconds) {
   WriteFile(root_.At("/var/tmp/x.DAT"), "x");
   Files([](FileService& f) { f.Hold(); });
+  g_copy_server = &server_;
   Clock_Install(&kCountedClock);
   EXPECT_EQ(File_CopyWait("/var/tmp/x.DAT", "X.DAT", "SWR000D001"), -1);
   EXPECT_GE(g_counted_ms, FILE_COPY_WAIT_MS);

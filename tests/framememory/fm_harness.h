@@ -24,6 +24,7 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/log_echo.h"
 #include "tests/support/posted_messages.h"
+#include "tests/support/wait.h"
 
 namespace fm_test {
 
@@ -127,15 +128,13 @@ class FmTest : public page_test::PageTest {
   void Files(const std::function<void(FileService&)>& f) { server_.WithFileService(f); }
 
   // Sends the program's queued commands and takes the server's answers until done() holds; false
-  // when it does not within about two seconds.
+  // when it does not within kWaitLimitMs.
   bool RunUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 400; ++i) {
+    return WaitUntil([&] {
       while (Net_TextQueueCount() > 0) send_client_command();
       NetPoll();
-      if (done()) return true;
-      PauseMs(5);
-    }
-    return done();
+      return done();
+    });
   }
   // Runs until the job with that line is gone.
   bool RunUntilGone(int32_t line) {

@@ -31,6 +31,7 @@
 #include "tests/support/screen.h"
 #include "tests/support/scripted_peers.h"
 #include "tests/support/server_link.h"
+#include "tests/support/wait.h"
 
 namespace page_test {
 
@@ -333,12 +334,11 @@ class PageTest : public ScreenServerTest {
     for (const std::string& l : lines) bytes += l + "\n";
     server_.SendText(bytes + marker + "#1\n");
     const std::string wanted = marker + "#1";
-    for (int i = 0; i < 600; ++i) {
-      NetPoll();
-      for (const std::string& item : Handled())
-        if (item == wanted) return;
-      PauseMs(5);
-    }
+    if (WaitUntil([&] {
+          NetPoll();
+          return Has(Handled(), wanted);
+        }))
+      return;
     ADD_FAILURE() << "the pushed values were not dispatched";
   }
   void Push(std::initializer_list<std::string> lines) { Push(std::vector<std::string>(lines)); }

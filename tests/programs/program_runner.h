@@ -15,6 +15,7 @@
 #include "core/build_config.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/server_link.h"
+#include "tests/support/wait.h"
 
 class ProgramRun {
  public:
@@ -78,13 +79,9 @@ class ProgramRun {
   }
   std::string Log() const { return ReadFile(log_path_); }
 
-  // Waits until the log holds the text (or the time runs out).
-  bool WaitForLog(const std::string& text, int timeout_ms) const {
-    for (int waited = 0; waited <= timeout_ms; waited += 20) {
-      if (Log().find(text) != std::string::npos) return true;
-      PauseMs(20);
-    }
-    return false;
+  // Waits until the log holds the text (false when it does not within timeout_ms).
+  bool WaitForLog(const std::string& text, int timeout_ms = kWaitLimitMs) const {
+    return WaitUntil([&] { return Log().find(text) != std::string::npos; }, timeout_ms);
   }
 
   void Signal(int signal) {
@@ -92,17 +89,12 @@ class ProgramRun {
   }
   // The exit status, or -1 when the program is still running after timeout_ms (or ended by a
   // signal).
-  int Wait(int timeout_ms) {
-    for (int waited = 0; pid_ > 0 && waited <= timeout_ms; waited += 10) {
-      int status = 0;
-      if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        pid_ = -1;
-        Output();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-      }
-      PauseMs(10);
-    }
-    return -1;
+  int Wait(int timeout_ms = kWaitLimitMs) {
+    int status = 0;
+    if (pid_ <= 0 || !WaitUntil([&] { return waitpid(pid_, &status, WNOHANG) == pid_; }, timeout_ms)) return -1;
+    pid_ = -1;
+    Output();
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   const std::string& WorkDir() const { return work_.Path(); }

@@ -2,15 +2,15 @@
 // fixture built on them.
 #include "tests/support/server_link.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
+#include "core/control_link.h"
 #include "core/dispatch.h"
 #include "core/net.h"
 #include "core/pages.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -47,6 +47,29 @@ std::vector<std::string> SentCommands::Take() {
   return out;
 }
 
+bool SendToProgram(ScriptedMenuServer& server, const std::string& bytes) {
+  server.SendText(bytes);
+  return WaitForUnread(Net_TextSocket(), bytes.size());
+}
+
+bool SendBinaryToProgram(ScriptedMenuServer& server, const std::string& bytes) {
+  server.SendBinary(bytes);
+  return WaitForUnread(Net_BinarySocket(), bytes.size());
+}
+
+bool SendToProgram(ScriptedLauncher& launcher, const std::string& bytes) {
+  launcher.Send(bytes);
+  return WaitForUnread(Ctl_Socket(), bytes.size());
+}
+
+bool ServerHasAllSent(const ScriptedMenuServer& server) {
+  return WaitForDelivered(Net_TextSocket()) && server.WaitUntilTextTaken();
+}
+
+bool ServerHasAllFrames(const ScriptedMenuServer& server) {
+  return WaitForDelivered(Net_BinarySocket()) && server.WaitUntilBinaryTaken();
+}
+
 std::vector<std::string> LinesOf(const std::vector<std::string>& lines, const std::vector<std::string>& words) {
   std::vector<std::string> out;
   for (const std::string& line : lines)
@@ -54,8 +77,6 @@ std::vector<std::string> LinesOf(const std::vector<std::string>& lines, const st
       if (line.compare(0, w.size() + 1, w + " ") == 0) out.push_back(line);
   return out;
 }
-
-void PauseMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 void ScriptedServerTest::SetUp() {
   screen_.LoadGraphics();
@@ -79,10 +100,10 @@ void ScriptedServerTest::ReportLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\n";
   server_.SendText(bytes + marker + "#1\n");
-  for (int i = 0; i < 400; ++i) {
-    NetPoll();
-    if (MarkerDispatched(marker)) return;
-    PauseMs(5);
-  }
+  if (WaitUntil([&] {
+        NetPoll();
+        return MarkerDispatched(marker);
+      }))
+    return;
   ADD_FAILURE() << "not dispatched: " << (lines.empty() ? marker : lines.front());
 }

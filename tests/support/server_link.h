@@ -32,10 +32,22 @@ class SentCommands {
   size_t taken_ = 0;
 };
 
+// The peer writes the bytes; true once they have all arrived at the program's socket for it (the
+// text channel, the control link) and wait there unread, so that the passes a test runs next find
+// them whatever the machine's load; false after kWaitLimitMs.
+bool SendToProgram(ScriptedMenuServer& server, const std::string& bytes);
+bool SendToProgram(ScriptedLauncher& launcher, const std::string& bytes);
+bool SendBinaryToProgram(ScriptedMenuServer& server, const std::string& bytes);  // the binary channel
+
+// Waits until every byte the program has written on its text channel is in the server's record
+// (delivered by the program's socket, then read by the server): a test may then look for what it
+// must not have sent, or count the passes a line took. False after kWaitLimitMs or without a
+// connection.
+bool ServerHasAllSent(const ScriptedMenuServer& server);
+bool ServerHasAllFrames(const ScriptedMenuServer& server);  // the same for the binary channel
+
 // The lines that begin with one of the command words ("add", "put" ...) and a blank.
 std::vector<std::string> LinesOf(const std::vector<std::string>& lines, const std::vector<std::string>& words);
-
-void PauseMs(int ms);
 
 // The component tests' fixture: the test screen with the generated images, a manual clock at
 // 1000 ms and the program's text channel connected to a scripted server. Each test fixture says
@@ -59,7 +71,7 @@ class ScriptedServerTest : public ::testing::Test {
   std::vector<std::string> SentOnly(const std::vector<std::string>& words) { return LinesOf(Sent(), words); }
 
   // The server sends the value lines ("path#value") and a marker item "<marker>#1" behind them;
-  // returns once the program has dispatched the marker (about two seconds at the most).
+  // returns once the program has dispatched the marker (a failure after kWaitLimitMs).
   void ReportLines(const std::vector<std::string>& lines);
   // True when the fixture's page code has seen the marker item of that path.
   virtual bool MarkerDispatched(const std::string& marker) const = 0;

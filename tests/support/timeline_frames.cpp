@@ -10,6 +10,7 @@
 #include "components/timeline.h"
 #include "core/net.h"
 #include "tests/support/server_link.h"
+#include "tests/support/wait.h"
 
 namespace timeline_frames {
 
@@ -35,24 +36,17 @@ void SendFrames(ScriptedMenuServer& server, const std::vector<std::pair<uint32_t
   marker.name = mark;
   bytes += ScriptedMenuServer::Frame(0x84, 0x1100AA, marker.Bytes());
   server.SendBinary(bytes);
-  for (int i = 0; i < 400; ++i) {
-    NetPoll();
-    if (MarkArrived(mark)) return;
-    PauseMs(5);
-  }
+  if (WaitUntil([&] {
+        NetPoll();
+        return MarkArrived(mark);
+      }))
+    return;
   ADD_FAILURE() << "binary frames not taken";
 }
 
 std::vector<BinaryFrame> SentFrames::Take() {
   for (int i = 0; i < 400 && Net_BinQueueCount() > 0; ++i) send_client_bincommand();
-  size_t expected = taken_;
-  // Wait until the server's count stops growing.
-  for (int i = 0; i < 100; ++i) {
-    const size_t now = server_.Frames().size();
-    if (now == expected && i > 3) break;
-    expected = now;
-    PauseMs(10);
-  }
+  EXPECT_TRUE(ServerHasAllFrames(server_)) << "the program's frames did not reach the server";
   std::vector<BinaryFrame> all = server_.Frames();
   std::vector<BinaryFrame> out(all.begin() + static_cast<std::ptrdiff_t>(taken_), all.end());
   taken_ = all.size();

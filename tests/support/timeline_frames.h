@@ -26,7 +26,8 @@ inline void SendFrame(ScriptedMenuServer& server, uint32_t argument, const std::
 }
 
 // The binary frames the program sends to a server, taken in turns: Take() sends what the program
-// has queued and returns the frames the server got since the previous Take().
+// has queued and returns, once the server has all the program sent, the frames it got since the
+// previous Take().
 class SentFrames {
  public:
   explicit SentFrames(const ScriptedMenuServer& server) : server_(server) {}

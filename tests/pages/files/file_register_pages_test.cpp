@@ -42,11 +42,8 @@ class FileRegisterPages : public FileSingleTest {
   }
   // The put/add/remove lines the server received since the last call.
   std::vector<std::string> Sent() {
-    for (int i = 0; i < 20; ++i) {
-      while (Net_TextQueueCount() > 0) send_client_command();
-      PauseMs(5);
-      NetPoll();
-    }
+    while (Net_TextQueueCount() > 0) send_client_command();
+    EXPECT_TRUE(ServerHasAllSent(server_));
     std::vector<std::string> out;
     for (const std::string& l : server_.Lines())
       if (l.rfind("put ", 0) == 0 || l.rfind("add File", 0) == 0 || l.rfind("remove File", 0) == 0 ||

@@ -283,8 +283,7 @@ class FileRegisters : public FileSingleTest {
   }
   std::vector<std::string> Sent() {
     while (Net_TextQueueCount() > 0) send_client_command();
-    server_.WaitForLineCount(1, 500);
-    PauseMs(20);
+    EXPECT_TRUE(ServerHasAllSent(server_));
     std::vector<std::string> out;
     for (const std::string& l : server_.Lines())
       if (l.rfind("put ", 0) == 0) out.push_back(l);

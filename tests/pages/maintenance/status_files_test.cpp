@@ -49,13 +49,11 @@ class StatusFileTest : public MaintTest {
   }
   // Passes of the main loop until no file job is left.
   bool RunJobs() {
-    for (int i = 0; i < 400; ++i) {
+    return WaitUntil([this] {
       while (Net_TextQueueCount() > 0) send_client_command();
       Pass(10);
-      if (!File_FirstJob()) return true;
-      PauseMs(5);
-    }
-    return false;
+      return File_FirstJob() == nullptr;
+    });
   }
   std::vector<std::string> FileCommands() {
     std::vector<std::string> out;

@@ -1,7 +1,5 @@
 // The key DME wipe pages through the page engine and the scripted server: DME Wipe Adjust (entry,
 // pattern classes, crop rules, defaults, edge control, 4:3 crop, rebuilds) and Remove From Begin.
-#include <chrono>
-#include <thread>
 
 #include "core/page_record.h"
 #include "pages/operation/dme_wipe_adjust.h"
@@ -286,10 +284,10 @@ TEST_F(KeyDmeWipeTest, SwitcherAspectChangeAndDmeReferenceChangeRebuildThePage) 
   RequestedPageId = 0;
   NetPoll();
   server_.SendText(kPattern + "#1021\n");
-  for (int i = 0; i < 400 && RequestedPageId == 0; ++i) {
+  WaitUntil([] {
     NetPoll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
+    return RequestedPageId != 0;
+  });
   EXPECT_EQ(RequestedPageId, kAdjust);
   Pass();
   EXPECT_EQ(CurrentPageId, kAdjust);

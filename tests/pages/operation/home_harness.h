@@ -6,11 +6,9 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,6 +30,8 @@
 #include "tests/support/pixel_probes.h"
 #include "tests/support/screen.h"
 #include "tests/support/scripted_peers.h"
+#include "tests/support/server_link.h"
+#include "tests/support/wait.h"
 
 namespace home_test {
 
@@ -100,10 +100,11 @@ class ProgramTest : public InProcessProgramTest {
     ASSERT_NE(pane, 0);
     if (build::FourMe) {
       server_.SendText("Info@Initial Read Status#0,e\n");
-      for (int i = 0; i < 2000 && StartupBlocksArmed == 0; ++i) {
-        Pass();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      }
+      // Taken without a pass, so that the phase's passes are counted whatever the load.
+      WaitUntil([] {
+        NetPoll();
+        return StartupBlocksArmed != 0;
+      });
       ASSERT_EQ(StartupBlocksArmed, 1);
     }
     const uint32_t last = build::FourMe ? 3000 : 4500;
@@ -138,16 +139,17 @@ class ProgramTest : public InProcessProgramTest {
   }
 
   // The server sends "path#value" lines; returns once the program has dispatched all of them.
+  // The passes start once the lines have arrived, so that their number does not hang on the load.
   void Push(const std::vector<std::string>& lines) {
     const std::string marker = std::to_string(++markers_);
     std::string bytes;
     for (const std::string& l : lines) bytes += l + "\n";
-    server_.SendText(bytes + kMarkerPath + "#" + marker + "\n");
-    for (int i = 0; i < 2000; ++i) {
-      App_Pass();
-      if (Has(Handled(), kMarkerPath + ("#" + marker))) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    SendToProgram(server_, bytes + kMarkerPath + "#" + marker + "\n");
+    if (WaitUntil([&] {
+          App_Pass();
+          return Has(Handled(), kMarkerPath + ("#" + marker));
+        }))
+      return;
     ADD_FAILURE() << "the pushed lines were not dispatched";
   }
   void Push(const std::string& line) { Push(std::vector<std::string>{line}); }
@@ -156,10 +158,11 @@ class ProgramTest : public InProcessProgramTest {
   std::vector<std::string> Sent() {
     const std::string flush = std::string("read ") + kFlushPath + std::to_string(++flushes_);
     Net_SendCommand(flush.c_str());
+    // A pass at a time, each checked once the server has all the pass sent.
     bool seen = false;
     for (int i = 0; i < 2000 && !seen; ++i) {
       App_Pass();
-      seen = server_.WaitForLine(flush, 1);
+      seen = ServerHasAllSent(server_) && server_.WaitForLine(flush, 0);
     }
     EXPECT_TRUE(seen) << "the queue was not sent";
     std::vector<std::string> out;

@@ -41,11 +41,8 @@ class UserSetup : public home_test::ProgramTest {
 TEST_F(UserSetup, UserSourceNamePage) {
   Start();
   Sent();
-  launcher_.Send("TopMenu#User Setup\r\n");
-  for (int i = 0; i < 200 && CurrentPageId != kUserSourcePage; ++i) {
-    Pass();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  ASSERT_TRUE(SendToProgram(launcher_, "TopMenu#User Setup\r\n"));
+  for (int i = 0; i < 20 && CurrentPageId != kUserSourcePage; ++i) Pass();
   ASSERT_EQ(CurrentPageId, kUserSourcePage);
   EXPECT_EQ(Subscriptions(Sent()), (std::vector<std::string>{"read Engineering Setup@Panel@Xpt Assign@Assign",
                                                              "read Engineering Setup@Panel@Xpt Assign@Source@List",

@@ -93,15 +93,11 @@ TEST_F(EngSetup, ADrainSendsTheQueueAndWaitsEachPassWithItsHooksInOrder) {
 
 TEST_F(EngSetup, APolledDrainTakesTheServersValuesBetweenItsSends) {
   ASSERT_EQ(Show(0x73110000), 0x73110000u);
-  server_.SendText("Test@Drain@Polled#1\n");
+  ASSERT_TRUE(SendToProgram(server_, "Test@Drain@Polled#1\n"));
   EngSetupWait wait = {};
   wait.passes = 200;
   wait.delay_ms = 9;
   wait.poll = true;
-  wait.step = [](int32_t, void*) {
-    // The scripted server runs on its own thread: give its line time to arrive.
-    if (!Has(Handled(), "Test@Drain@Polled#1")) PauseMs(1);
-  };
   EngSetup_DrainWith(wait);
   EXPECT_TRUE(Has(Handled(), "Test@Drain@Polled#1"));
 }

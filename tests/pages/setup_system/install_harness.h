@@ -64,15 +64,13 @@ class InstallPageTest : public SetupPageTest {
   void DeviceFile(const std::string& path, const std::string& text) { ::WriteFile(root_.At(path), text); }
 
   // Sends the queued commands and takes the server's answers (passes of the main loop) until
-  // done() holds; false when it does not within about two seconds.
+  // done() holds; false when it does not within kWaitLimitMs.
   bool RunUntil(const std::function<bool()>& done) {
-    for (int i = 0; i < 400; ++i) {
+    return WaitUntil([&] {
       while (Net_TextQueueCount() > 0) send_client_command();
       Pass(10);
-      if (done()) return true;
-      PauseMs(5);
-    }
-    return done();
+      return done();
+    });
   }
   // Until no file job is left.
   bool RunJobs() {

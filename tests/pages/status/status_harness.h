@@ -5,11 +5,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -179,13 +177,13 @@ class StatusHarness : public page_test::ScreenServerTest {
     for (const std::string& l : lines) bytes += l + "\n";
     bytes += sentinel + "#" + count + "\n";
     server_.SendText(bytes);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (std::chrono::steady_clock::now() < until) {
-      NetPoll();
-      for (const auto& seen : SeenItems())
-        if (seen.first == sentinel && seen.second == count) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    if (WaitUntil([&] {
+          NetPoll();
+          for (const auto& seen : SeenItems())
+            if (seen.first == sentinel && seen.second == count) return true;
+          return false;
+        }))
+      return;
     ADD_FAILURE() << "the pushed lines did not arrive";
   }
   void Push(const std::string& line) { PushAll(std::vector<std::string>{line}); }

@@ -102,7 +102,7 @@ constexpr int32_t BT_GRID_ROW_Y[3] = {272, 360, 448};
 struct ButtonItems {
   const char* item[BT_ITEMS];
 };
-// A button row standing in a grid slot (17..22, 33..38, 49..54).
+// A button row placed in a grid slot (17..22, 33..38, 49..54).
 constexpr ButtonRecord BT_GridButton(int32_t id, int32_t slot, int32_t type, const char* label,
                                      const char* caption, ButtonItems items, KnobLink link = KNOB_NONE,
                                      ButtonClassProcs procs = BT_GENERIC, uint32_t read = 0) {

@@ -1,4 +1,4 @@
-// The start-up command blocks and their follow-ups: the standing subscriptions of the program; the
+// The start-up command blocks and their follow-ups: the lasting subscriptions of the program; the
 // shut-down blocks that undo them.
 #pragma once
 #include <cstdint>

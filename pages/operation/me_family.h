@@ -99,7 +99,7 @@ constexpr int32_t ME_GRID_H = BT_GRID_H;
 constexpr int32_t ME_GRID_ROW_Y[3] = {BT_GRID_ROW_Y[0], BT_GRID_ROW_Y[1], BT_GRID_ROW_Y[2]};
 
 using MeItems = ButtonItems;
-// A button row standing in a grid slot (17..22, 33..38, 49..54).
+// A button row placed in a grid slot (17..22, 33..38, 49..54).
 constexpr ButtonRecord MeButton(int32_t id, int32_t slot, int32_t type, const char* label,
                                 const char* caption, MeItems items, KnobLink link = KNOB_NONE,
                                 ButtonClassProcs procs = BT_GENERIC, uint32_t read = 0) {

@@ -15,6 +15,7 @@
 #include "core/listeners.h"
 #include "core/pages.h"
 #include "core/screen_saver.h"
+#include "core/services.h"
 #include "core/startup_commands.h"
 #include "kit/draw.h"
 #include "kit/boxes.h"
@@ -23,7 +24,6 @@
 #include "tests/support/in_process.h"
 #include "tests/support/macro_files.h"
 #include "tests/support/scripted_peers.h"
-#include "tests/support/standin_tracing.h"
 
 namespace {
 
@@ -83,7 +83,6 @@ class MainLoop : public InProcessProgramTest {
   }
 
   std::string port_;
-  StandinTracing tracing_;
 };
 
 TEST_F(MainLoop, StartsOnHomeThenBuildsTheStartPageInTheFirstPass) {
@@ -363,20 +362,25 @@ TEST_F(MainLoop, ARestartedPhaseRunsTheBlocksAgain) {
   EXPECT_EQ(Occurrences(log, "Register_RefreshDME() Called"), 1);
 }
 
-// The running program keeps no copy of what it asks the stand-ins: nothing here switches their
-// trace on, and every command queued passes the menu-macro recorder.
-class UntracedProgram : public InProcessProgramTest {
+// The running program keeps nothing of what it has sent: every command queued passes the
+// menu-macro recorder and the send queue, and leaves no block behind.
+class LongRun : public InProcessProgramTest {
  protected:
   void SetUp() override { Prepare("LogFileName=/var/log/md2.log\n"); }
 };
 
-TEST_F(UntracedProgram, ThousandsOfCommandsLeaveTheStandinTraceEmpty) {
+TEST_F(LongRun, ThousandsOfCommandsAreSentAndLeaveNoMemoryBehind) {
   StartProgram();
   SkipStartupPane();
   for (uint32_t page : {0x11110000u, 0x00110000u, 0x11120000u}) {
     RequestedPageId = page;
     App_Pass();
   }
+  // The recorder holds the pending event of the item last put: one block, after one put as after
+  // thousands.
+  Net_SendCommand("put M/E-1@Key1@Transition@Rate#0");
+  for (int i = 0; i < 200 && Net_TextQueueCount() > 0; ++i) App_Pass();
+  const int32_t blocks = UsedMemPtr;
   for (int i = 0; i < 3000; ++i) {
     Net_SendCommandF("put M/E-1@Key1@Transition@Rate#%d", i);
     if (i % 33 == 32) App_Pass();
@@ -384,7 +388,7 @@ TEST_F(UntracedProgram, ThousandsOfCommandsLeaveTheStandinTraceEmpty) {
   for (int i = 0; i < 200 && Net_TextQueueCount() > 0; ++i) App_Pass();
   EXPECT_EQ(Net_TextQueueCount(), 0);
   EXPECT_TRUE(server_.WaitForLine("put M/E-1@Key1@Transition@Rate#2999"));
-  EXPECT_TRUE(StandinModel().calls.empty()) << StandinModel().calls.size() << " calls kept";
+  EXPECT_EQ(UsedMemPtr, blocks);
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "core/model_items.h"
 #include "core/pages.h"
 #include "core/predicates.h"
-#include "core/standin_trace.h"
 #include "pages/maintenance/all_page_display.h"
 #include "tests/core/model_link.h"
 #include "tests/support/fixtures.h"

@@ -13,7 +13,6 @@
 #include "core/listeners.h"
 #include "core/predicates.h"
 #include "core/settings.h"
-#include "core/standin_trace.h"
 #include "core/startup_commands.h"
 #include "core/model_items.h"
 #include "tests/core/model_link.h"

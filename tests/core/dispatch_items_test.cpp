@@ -21,7 +21,6 @@
 #include "pages/operation/processed_key.h"
 #include "tests/core/link_support.h"
 #include "tests/support/scripted_peers.h"
-#include "tests/support/standin_tracing.h"
 
 namespace {
 
@@ -53,7 +52,6 @@ class SystemItems : public testing::Test {
     BoxCurrent.kind = 0;
     while (int32_t pane = GetTopPopup()) ClosePopup(pane);
   }
-  StandinTracing tracing_;
 };
 
 TEST_F(SystemItems, TopMenuRequestsTheCategoryPageOrIsRefused) {
@@ -232,7 +230,6 @@ TEST_F(SystemItems, StateRows) {
   };
   for (const StateCase& c : cases) {
     SCOPED_TRACE(c.name);
-    StandinModel().calls.clear();
     if (c.before) c.before();
     for (const char* line : c.lines) Item(line);
     c.check();

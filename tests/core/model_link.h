@@ -14,12 +14,11 @@
 #include "core/listeners.h"
 #include "core/net.h"
 #include "core/settings.h"
-#include "core/standin_trace.h"
 #include "core/text.h"
 #include "tests/support/log_echo.h"
 #include "tests/support/scripted_peers.h"
 #include "tests/support/server_link.h"
-#include "tests/support/standin_tracing.h"
+#include "tests/support/wait.h"
 
 class ModelLink {
  public:
@@ -52,19 +51,11 @@ class ModelLink {
   ScriptedMenuServer& Server() { return server_; }
 
  private:
-  StandinTracing tracing_;  // the tests read the stand-ins' calls
   static constexpr int32_t kMarkBase = 900000;
   ScriptedMenuServer server_;
   SentCommands sent_{server_, 100};
   int32_t marks_ = 0;
 };
-
-// Calls recorded by the stand-ins of services not built yet, from a given one on.
-inline std::vector<std::string> StandinCallsFrom(size_t first) {
-  const auto& calls = StandinModel().calls;
-  return std::vector<std::string>(calls.begin() + static_cast<long>(std::min(first, calls.size())),
-                                  calls.end());
-}
 
 inline int CountOf(const std::vector<std::string>& lines, const std::string& line) {
   int n = 0;

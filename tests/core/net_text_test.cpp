@@ -13,7 +13,6 @@
 #include "tests/support/log_echo.h"
 #include "tests/support/macro_files.h"
 #include "tests/support/scripted_peers.h"
-#include "tests/support/standin_tracing.h"
 
 namespace {
 
@@ -46,7 +45,6 @@ class TextChannel : public testing::Test {
 
   TestClock clock_;
   ScriptedMenuServer server_;
-  StandinTracing tracing_;
 };
 
 TEST_F(TextChannel, CommandIsCutToItsFirstLineAndToTheLineBuffer) {

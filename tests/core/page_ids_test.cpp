@@ -11,7 +11,6 @@
 #include "core/listeners.h"
 #include "core/model_items.h"
 #include "core/pages.h"
-#include "core/standin_trace.h"
 #include "core/predicates.h"
 #include "core/setup_index.h"
 #include "tests/core/model_link.h"

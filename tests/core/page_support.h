@@ -18,7 +18,6 @@
 #include "core/pages.h"
 #include "core/screen_saver.h"
 #include "core/settings.h"
-#include "core/standin_trace.h"
 #include "framememory/framememory.h"
 #include "macros/menu_macro.h"
 #include "pages/maintenance/all_page_display.h"

@@ -18,7 +18,6 @@
 #include "core/pages.h"
 #include "core/screen_saver.h"
 #include "core/services.h"
-#include "core/standin_trace.h"
 #include "framememory/framememory.h"
 #include "pages/maintenance/diagnosis.h"
 #include "pages/maintenance/maintenance/maint_model.h"
@@ -37,12 +36,6 @@ constexpr const char* kMeSplit = "Engineering Setup@System@Install@Unit Config@M
 
 std::string Op(const std::string& rest) { return kOperation + rest; }
 std::string Sys(const std::string& rest) { return kSystem + rest; }
-
-std::vector<std::string> NewCalls(size_t* mark) {
-  std::vector<std::string> calls = StandinCallsFrom(*mark);
-  *mark = StandinModel().calls.size();
-  return calls;
-}
 
 // SWR1 (and DME1) become the panel's units; SWR1 gets the given model.
 void Swr1Active(ModelLink& link, const char* model = "QTR1000X") {
@@ -161,7 +154,6 @@ TEST(SystemSettings, FileServerLockFlagsAndPanelLog) {
 
 TEST(Diagnosis, NoticesReachTheMaintenanceTablesThenTheDiagnosis) {
   ModelLink link;
-  size_t mark = StandinModel().calls.size();
   // A KFX unit's status reaches its diagnosis slots.
   const int32_t kfx_count = KfxRecordCount;
   std::snprintf(KfxRecords[0].name, sizeof KfxRecords[0].name, "KFX1");
@@ -176,11 +168,9 @@ TEST(Diagnosis, NoticesReachTheMaintenanceTablesThenTheDiagnosis) {
   EthStatus.dcu_fault[0] = 1;
 #endif
   link.Feed("INFORMATION@PNL Self Diagnosis Notice@Ethernet Status#DCU1,0000");
-  std::vector<std::string> calls = NewCalls(&mark);
 #if SW_ME_COUNT == 5
   EXPECT_EQ(EthStatus.dcu_fault[0], 0);  // the Ethernet link model took it; swmenu4 has no listener
 #endif
-  (void)calls;
   // The maintenance tables take the panel's notice, and the diagnosis the DCU's after it.
   const int32_t own_model = PnlModelType;
   PnlModelType = 512;
@@ -265,14 +255,16 @@ TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
   constexpr uint32_t kHddPage = 0x25629900;  // the external-HDD page in a layout variant
   CurrentPageId = 0x73110000;
   RequestedPageId = 0;
-  size_t mark = StandinModel().calls.size();
   const int32_t blocks = UsedMemPtr;
   PrepareHddPopup("External HDD", "Backup started");  // its text is freed at the end
   ASSERT_EQ(UsedMemPtr, blocks + 1);
 
-  // Not busy: nothing is kept.
-  link.Feed("16@Frame Mem@External HDD@Backup#10");
-  EXPECT_TRUE(NewCalls(&mark).empty());
+  // Not busy: nothing is kept, and not even a failed result ends an operation.
+  link.Feed({"16@Frame Mem@External HDD@Backup#10", "16@Frame Mem@External HDD@Backup#-2"});
+  EXPECT_EQ(FmHdd_PendingList, nullptr);
+  EXPECT_EQ(FmHdd_Finished, 0);
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_EQ(UsedMemPtr, blocks + 1);
 
   FmHdd_SetBusy(kHddPage, 1);
   FmHdd_Running = 1;
@@ -289,15 +281,20 @@ TEST(ExternalHdd, MessagesKeptWhileItsPageIsNotShownAndTheEndOfTheOperation) {
   EXPECT_EQ(FmHdd_PendingList->next->next, nullptr);
   EXPECT_EQ(UsedMemPtr, blocks + 3);
 
-  // On its own page the HDD page takes them itself.
+  // On its own page the HDD page takes them itself: the listener keeps nothing more and ends
+  // nothing, even on a failed result.
   CurrentPageId = kHddPage;
-  link.Feed("16@Frame Mem@External HDD@Backup#40");
-  EXPECT_TRUE(NewCalls(&mark).empty());
+  link.Feed({"16@Frame Mem@External HDD@Backup#40", "16@Frame Mem@External HDD@Backup#-2"});
+  EXPECT_EQ(FmHdd_Finished, 0);
+  EXPECT_EQ(RequestedPageId, 0u);
+  ASSERT_NE(FmHdd_PendingList, nullptr);
+  ASSERT_NE(FmHdd_PendingList->next, nullptr);
+  EXPECT_EQ(FmHdd_PendingList->next->next, nullptr);
+  EXPECT_EQ(UsedMemPtr, blocks + 3);
 
   CurrentPageId = 0x73110000;
   RequestedPageId = 0;
   link.Feed("16@Frame Mem@External HDD@Backup Cancel#0");
-  EXPECT_TRUE(NewCalls(&mark).empty());
   EXPECT_EQ(FmHdd_IsBusy(0), 0);
   EXPECT_EQ(FmHdd_PendingList, nullptr);
   EXPECT_EQ(FmHdd_Running, 0);

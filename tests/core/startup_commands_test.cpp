@@ -19,7 +19,6 @@
 #include "tests/support/fixtures.h"
 #include "tests/support/screen.h"
 #include "tests/support/server_link.h"
-#include "tests/support/standin_tracing.h"
 
 namespace {
 
@@ -187,7 +186,6 @@ class Blocks : public testing::Test {
     return sent_.Take();
   }
 
-  StandinTracing tracing_;
   TestClock clock_;
   ScriptedMenuServer server_;
   SentCommands sent_{server_, 40};

@@ -15,12 +15,10 @@
 #include "core/log.h"
 #include "core/services.h"
 #include "core/settings.h"
-#include "core/standin_trace.h"
 #include "core/text.h"
 #include "files/file_panes.h"
 #include "tests/core/model_link.h"
 #include "tests/support/fixtures.h"
-#include "tests/support/standin_tracing.h"
 
 namespace {
 
@@ -74,7 +72,6 @@ class StorageTest : public ::testing::Test {
 
   TempRoot root_;
   ScopedEnv level_{"MD2LOGLEVEL", "0"};
-  StandinTracing tracing_;
 };
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "tests/core/link_support.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/scripted_peers.h"
-#include "tests/support/standin_tracing.h"
 
 namespace {
 
@@ -44,7 +43,6 @@ class VersionFiles : public testing::Test {
     WriteFile(root_.At("/var/tmp/version2/PNL1"), "old copy\n");
   }
   TempRoot root_;
-  StandinTracing tracing_;
 };
 
 TEST_F(VersionFiles, OneRequestPerUnitAndTheListStaysWhileItsCopiesRun) {

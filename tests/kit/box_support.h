@@ -16,7 +16,6 @@
 #include "core/net.h"
 #include "core/pages.h"
 #include "core/paths.h"
-#include "core/standin_boxes.h"
 #include "kit/boxes.h"
 #include "tests/core/link_support.h"
 #include "tests/support/fixtures.h"
@@ -82,7 +81,6 @@ class BoxTest : public ::testing::Test {
     ConnectChannels(server_);
     Tick();
     Offers().clear();
-    StandinBoxCalls().clear();
   }
   void TearDown() override {
     Box_Close();
@@ -156,14 +154,6 @@ class BoxTest : public ::testing::Test {
     ASSERT_EQ(NB_SetEditKnob(id), 0);
     NB_EditedKnob = Knob(id);
     ASSERT_NE(NB_EditedKnob, nullptr);
-  }
-
-  // Calls into the favourites' stand-ins since SetUp, those beginning with prefix.
-  std::vector<std::string> Calls(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const std::string& c : StandinBoxCalls())
-      if (c.compare(0, prefix.size(), prefix) == 0) out.push_back(c);
-    return out;
   }
 
   std::string graphics_dir_;  // set before SetUp for another graphics folder

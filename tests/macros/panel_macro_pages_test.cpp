@@ -79,7 +79,7 @@ class Attachment : public PanelMacroPages {
   static std::vector<std::string> Entries() { return Rows(1, 2); }
 };
 
-TEST_F(Attachment, ALongListStandsInKeyOrderAcrossPassesWithReplacementsAndRemovals) {
+TEST_F(Attachment, ALongListKeepsKeyOrderAcrossPassesWithReplacementsAndRemovals) {
   // One key a pair number (button mode compares it too), 400 of them out of order in one pass.
   std::map<int32_t, int32_t> want;  // pair number: macro
   const auto line = [](int32_t pair, int32_t macro) {
@@ -121,7 +121,7 @@ TEST_F(Attachment, ALongListStandsInKeyOrderAcrossPassesWithReplacementsAndRemov
   EXPECT_EQ(page_test::KnobWithId(1)->maximum, static_cast<int32_t>(want.size()));
 }
 
-TEST_F(Attachment, EntriesStandInSortOrderAreReplacedAndRemoved) {
+TEST_F(Attachment, EntriesKeepTheirSortOrderAndAreReplacedAndRemoved) {
   List("5,258,4,12,Post,7,0,0");   // M/E-1 XPT
   List("0,1,0,3,Pre,0,0,0");       // P/P XPT
   List("1,1,258,5,Only,0,0,0");    // P/P Trans, sub 0x0102

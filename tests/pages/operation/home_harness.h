@@ -20,7 +20,6 @@
 #include "core/graphics.h"
 #include "core/net.h"
 #include "core/pages.h"
-#include "core/standin_trace.h"
 #include "core/startup_commands.h"
 #include "kit/boxes.h"
 #include "kit/draw.h"

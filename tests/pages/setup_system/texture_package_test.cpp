@@ -209,7 +209,7 @@ TEST_F(TexturePackageTest, SelectLaysOutThePatternsAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(CellOf(1, 2, 0), "8");
 }
 
-TEST_F(TexturePackageTest, MakePackageWritesTheListAndInstallFileAndReadsThemBack) {
+TEST_F(TexturePackageTest, MakePackageWritesTheListAndTheInstallFileAndReadsThemBack) {
   clock_.SetCalendarUtc(2014, 3, 7, 10, 0, 0);
   Bitmap("X.bmp", 100, 100);
   Enter();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/platform/clock.h"
 #include "core/services.h"
 #include "core/settings.h"
 #include "core/text.h"
@@ -67,11 +68,13 @@ TEST_F(LogTest, LinesCarryTheUtcStampAndTheCategory) {
   // Fourteen hours ahead of UTC, so a local stamp could not pass for the UTC one.
   ScopedEnv tz("TZ", "XYZ-14");
   tzset();
-  std::time_t before = std::time(nullptr);
+  // The window is read on the program's own calendar: time() may lag it by a tick and miss the
+  // second the stamp took.
+  std::time_t before = static_cast<std::time_t>(Clock_WallSeconds());
   EXPECT_EQ(LogInit(kLogName, 1000000), 0);
   EXPECT_EQ(Log(0, 5, "value %d", 7), 0);
   EXPECT_EQ(Log(0, 123, "%s", "three digits"), 0);
-  std::time_t after = std::time(nullptr);
+  std::time_t after = static_cast<std::time_t>(Clock_WallSeconds());
 
   std::vector<std::string> lines = Lines(LogText());
   ASSERT_GE(lines.size(), 5u);
@@ -90,7 +93,7 @@ TEST_F(LogTest, LinesCarryTheUtcStampAndTheCategory) {
   // The error list's time text is UTC too.
   EXPECT_EQ(AddErrorEntry("%s", "Macro file open failure!"), 0);
   ErrorList_Dump();
-  after = std::time(nullptr);
+  after = static_cast<std::time_t>(Clock_WallSeconds());
   std::string dump = ReadFile(root_.At("/var/log/md2err.log"));
   EXPECT_TRUE(StampedWithin(dump, before, after, "[%H:%M:%S] Macro file open failure!\n")) << dump;
 }

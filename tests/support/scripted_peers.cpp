@@ -758,9 +758,15 @@ ScriptedLauncher::ScriptedLauncher(int port, int lock_wait_ms) : impl_(new Impl)
   m.link.on_connect = [&m] { m.pending.clear(); };
   int fd = ListenOn(port);
   int error = errno;
-  if (fd < 0 && port != 0)
-    WaitUntil([&] { return (fd = ListenOn(port)) >= 0 || ((error = errno), false); },
-              std::min(lock_wait_ms, kWaitLimitMs));
+  if (fd < 0 && port != 0) {
+    WaitUntil(
+        [&] {
+          fd = ListenOn(port);
+          if (fd < 0) error = errno;
+          return fd >= 0;
+        },
+        std::min(lock_wait_ms, kWaitLimitMs));
+  }
   if (fd < 0) {
     m.failure = "cannot listen on 127.0.0.1 port " + std::to_string(port) + ": " + std::strerror(error);
     if (m.port_lock >= 0) close(m.port_lock);

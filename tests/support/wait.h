@@ -1,7 +1,8 @@
 // Waiting on real surfaces (the scripted peers' threads, the kernel's sockets, a child process):
 // every wait returns as soon as its condition holds and fails only after a limit generous enough
 // for a machine kept busy by twice as many jobs as it has cores, so load makes a test slower,
-// never red. A wait for something that must not happen is no wait: sync with a marker instead.
+// never red. Nothing waits for something that must not happen: a test first has the other side
+// take all there is (ServerHasAllSent, tests/support/server_link.h), then looks.
 #pragma once
 #include <cstddef>
 #include <functional>

@@ -145,7 +145,7 @@ inline std::vector<FixturePage> FixturePages() {
       {0x41730000, {"DME", X, "Dim & Fade"}, DME_SIDE_ENHANCED, DmeEnhancedTabs, 3, DmeDimFadeButtons,
        &DmeDimFadePagePair},
       {0x41740000, {"DME", X, "Glow"}, DME_SIDE_ENHANCED, DmeEnhancedTabs, 4, DmeGlowButtons, &DmeGlowPagePair},
-      // Global Effect stand-ins of the groups a Corner Pinning jump reaches: the frame, side column
+      // Short Global Effect records of the groups a Corner Pinning jump reaches: the frame, side column
       // and tab rows only.
       {0x42110100, {"Global Effect", "Ch1-Ch4", "Combiner Priority"}, GE_SIDE_CH1_CH4, GeCh1Ch4Tabs, 1, nullptr,
        nullptr, nullptr, kNoKnobs, GlobalEffectSide},

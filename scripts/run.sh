@@ -31,7 +31,8 @@ scripts/run-folder.sh "$run" "$top/build/assets"
 # The panel's device folders (/mnt/data, /var/log ...) live under the run folder, not on this machine.
 export SW_PATH_ROOT=$run/root
 
-port_file=$run/menu_server.port
+# One port file a run command: a second one in the same folder must not take this server's port.
+port_file=$run/menu_server.$$.port
 rm -f "$port_file"
 "$top/build/tools/menu_server/menu_server" --launcher --port-file "$port_file" \
   --panel-root "$run/root" --units "$run/units" "${SW_PORT:-0}" \
@@ -40,6 +41,7 @@ server=$!
 stop_server() {
   kill "$server" 2>/dev/null || true
   wait "$server" 2>/dev/null || true
+  rm -f "$port_file"
 }
 trap stop_server EXIT
 
@@ -71,7 +73,9 @@ status=0
 if [ -n "${DISPLAY:-}" ]; then
   "$top/build/swmenu5" "${args[@]}" || status=$?
 else
-  xvfb-run -a "$top/build/swmenu5" "${args[@]}" || status=$?
+  # xvfb-run -a takes the first display number without a lock file, which a second run command's
+  # Xvfb, started a moment before, may not have written yet: each run starts its search elsewhere.
+  xvfb-run -a -n "$((100 + $$ % 500))" "$top/build/swmenu5" "${args[@]}" || status=$?
 fi
 echo "run.sh: swmenu5 ended with status $status"
 exit $status

@@ -128,16 +128,16 @@ TEST_F(BinaryChannel, AFrameCutByTheConnectionsEndIsDroppedAndTheNextConnections
   const std::string frame = ScriptedMenuServer::Frame(0x84, kRegionStatus, RegionStatus(kMe1, 5));
   std::string log = LogEcho([&] {
     server_.SendBinary(frame.substr(0, 10));
-    PauseMs(30);
+    ASSERT_TRUE(WaitForUnread(Net_BinarySocket(), 10));
     NetPoll();
     server_.CloseBinary();
-    ASSERT_TRUE(PollUntil([] {
+    ASSERT_TRUE(WaitUntil([] {
       NetPoll();
       return Net_BinarySocket() < 0;
     }));
   });
   EXPECT_NE(log.find("net_read_bin: the connection ended inside a frame; 10 bytes dropped"), std::string::npos);
-  ASSERT_TRUE(PollUntil([&] {
+  ASSERT_TRUE(WaitUntil([&] {
     NetPoll();
     return Net_BinarySocket() >= 0 && server_.BinaryConnections() == 2;
   }));

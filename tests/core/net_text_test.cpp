@@ -187,7 +187,7 @@ TEST_F(TextChannel, ALineCutByTheConnectionsEndIsDroppedAndTheNextConnectionsFir
     server_.SendText("whole#1\nInfo@IP Add");
     EXPECT_EQ(Items(1), std::vector<std::string>{"listeners item whole#1"});
     server_.CloseText();
-    PollUntil([] {
+    WaitUntil([] {
       NetPoll();
       return Net_TextSocket() < 0;
     });

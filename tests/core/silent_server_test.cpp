@@ -12,6 +12,7 @@
 #include "core/net.h"
 #include "tests/pages/operation/home_harness.h"
 #include "tests/support/log_echo.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -76,11 +77,13 @@ TEST_F(SilentServer, PassesGoOnAndBothChannelsComeBackWithTheQueuedCommands) {
 
   // The server answers again: both channels reconnect and the queued commands arrive in order.
   server_.SetSilent(false);
-  for (int pass = 0; pass < 200; ++pass) {
+  // The server's thread takes the lines in its own time: pass until they are there, however busy
+  // the machine.
+  EXPECT_TRUE(WaitUntil([&] {
     App_Pass();
     clock_.Advance(100);
-    if (Queued().size() >= 2 && Net_BinarySocket() >= 0) break;
-  }
+    return Queued().size() >= 2 && Net_BinarySocket() >= 0;
+  }));
   EXPECT_GE(Net_BinarySocket(), 0);
   EXPECT_TRUE(server_.WaitForTextConnections(text_connections + 1));
   EXPECT_TRUE(server_.WaitForBinaryConnections(binary_connections + 1));

@@ -4,6 +4,7 @@
 
 #include <SDL/SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -183,25 +184,20 @@ int32_t FirstFrame(const FmClipEntry* c) {
 // The first frame of the channel whose digits compare greater than those of id.
 int32_t FrameAfter(const int32_t* frames, int32_t count, int32_t id) {
   const char* digits = FrameDigits(id);
-  int32_t lo = 0, hi = count;
-  while (lo < hi) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    if (std::strcmp(FrameDigits(frames[mid]), digits) > 0) hi = mid;
-    else lo = mid + 1;
-  }
-  return lo;
+  return static_cast<int32_t>(
+      std::upper_bound(frames, frames + count, digits,
+                       [](const char* d, int32_t f) { return std::strcmp(d, FrameDigits(f)) < 0; }) -
+      frames);
 }
 
 // Where id stands in the channel, -1 when it is not there: among the frames of its digits, or
 // anywhere when a name was changed under it.
 int32_t FrameIndex(const int32_t* frames, int32_t count, int32_t id) {
   const char* digits = FrameDigits(id);
-  int32_t lo = 0, hi = count;
-  while (lo < hi) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    if (std::strcmp(FrameDigits(frames[mid]), digits) < 0) lo = mid + 1;
-    else hi = mid;
-  }
+  const int32_t lo = static_cast<int32_t>(
+      std::lower_bound(frames, frames + count, digits,
+                       [](int32_t f, const char* d) { return std::strcmp(FrameDigits(f), d) < 0; }) -
+      frames);
   for (int32_t k = lo; k < count && std::strcmp(FrameDigits(frames[k]), digits) == 0; ++k)
     if (frames[k] == id) return k;
   for (int32_t k = 0; k < count; ++k)
@@ -235,15 +231,14 @@ void FreeClip(FmClipEntry* c) {
 
 // The first clip whose name is not below clip (the clips stand in name order).
 int32_t ClipBound(const char* clip) {
-  char name[FM_NAME_SIZE];
-  int32_t lo = 0, hi = g_clip_count;
-  while (lo < hi) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    ClipNameInto(g_clips[mid], name, sizeof name);
-    if (std::strcmp(name, clip) < 0) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
+  return static_cast<int32_t>(
+      std::lower_bound(g_clips, g_clips + g_clip_count, clip,
+                       [](const FmClipEntry* c, const char* key) {
+                         char name[FM_NAME_SIZE];
+                         ClipNameInto(c, name, sizeof name);
+                         return std::strcmp(name, key) < 0;
+                       }) -
+      g_clips);
 }
 
 int32_t ClipIndex(const char* clip) {
@@ -300,14 +295,12 @@ const char* EntryName(const FmStillEntry* e) {
 // The first still entry whose name is not below key (strict: above it); the entries stand in
 // byte-wise order of their names.
 int32_t StillBound(const char* key, bool strict) {
-  int32_t lo = 0, hi = g_still_count;
-  while (lo < hi) {
-    const int32_t mid = lo + (hi - lo) / 2;
-    const int c = std::strcmp(EntryName(g_stills[mid]), key);
-    if (c < 0 || (strict && c == 0)) lo = mid + 1;
-    else hi = mid;
-  }
-  return lo;
+  const auto below = [](const FmStillEntry* e, const char* k) { return std::strcmp(EntryName(e), k) < 0; };
+  const auto above = [](const char* k, const FmStillEntry* e) { return std::strcmp(k, EntryName(e)) < 0; };
+  FmStillEntry** const end = g_stills + g_still_count;
+  return static_cast<int32_t>(
+      (strict ? std::upper_bound(g_stills, end, key, above) : std::lower_bound(g_stills, end, key, below)) -
+      g_stills);
 }
 
 int32_t StillIndex(const char* name) {

@@ -30,6 +30,7 @@
 #include "core/paths.h"
 #include "core/platform/clock.h"
 #include "core/platform/path_root.h"
+#include "core/run_state.h"
 #include "core/screen_saver.h"
 #include "core/services.h"
 #include "core/settings.h"
@@ -388,6 +389,8 @@ void InitSystem_Cleanup() {
 }
 
 int32_t InitSystem() {
+  // A second start in one process (the tests start the program many times) begins as the first.
+  RunState_Restart();
   if (Ini_Load() != 0) FatalExit("Fatal Error: Couldn't load md2.ini.\n%s", "");
   LogInit(build::FourMe ? kFourMeLogFile : GL_LogFileName, kLogSizeLimit);
 

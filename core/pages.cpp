@@ -356,6 +356,15 @@ int32_t CreatePage(uint32_t id) {
   return 0;
 }
 
+void Page_Leave() {
+  // As in CreatePage, the record goes before the components, so that what their teardown posts
+  // walks no freed page.
+  g_current = nullptr;
+  CurrentTitle = nullptr;
+  CurrentPageId = 0;
+  TearDownKinds();
+}
+
 int32_t Page_GetSavedButton() {
   if (!g_current || !g_table) return 0;
   return g_saved_buttons[static_cast<size_t>(g_current - g_table)];

@@ -16,6 +16,9 @@ const PageRecord* FindPage(uint32_t id);
 // The record whose id equals id exactly, or null; the first argument is not read.
 const PageRecord* FindPage_Plain(int32_t ignored, uint32_t id);
 int32_t CreatePage(uint32_t id);
+// The page on screen goes without another in its place: its components are torn down (its page
+// code's remove step runs) and no page is current.
+void Page_Leave();
 int32_t Page_GetSavedButton();
 int32_t Page_SetSavedButton(int32_t value);
 int32_t Page_HasKind(int32_t kind);

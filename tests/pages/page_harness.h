@@ -186,6 +186,16 @@ inline void ResetSidesAndSplit() {
   MeSplitConfig.mode = 1;
 }
 
+// Closes every open pane, the top one first.
+inline void CloseAllPanes() {
+  for (int guard = 0; guard < 64; ++guard) {
+    const int32_t top = GetTopPopup();
+    if (top == 0) return;
+    ClosePopup(top);
+    if (GetTopPopup() == top) Popup_Remove(top);
+  }
+}
+
 // The lines the page engine sends of its own accord when it builds a page.
 inline bool PageEngineLine(const std::string& line) {
   return StartsWith(line, "put TopMenu@SubMenuSite#") ||
@@ -246,8 +256,12 @@ class PageTest : public ScreenServerTest {
     Handled().clear();
     PostedMessages().clear();
   }
+  // The panes and the box close and the page on screen is left (its remove step runs while the
+  // screen and the server link are there): the next test begins without the old page's removes.
   void TearDown() override {
+    CloseAllPanes();
     Box_Close();
+    Page_Leave();
     ScreenServerTest::TearDown();
   }
 

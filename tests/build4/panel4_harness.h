@@ -1,6 +1,7 @@
 // The swmenu4 panel pages' fixtures start and end on a page that requests no other: a page left
 // on screen by an earlier test (a setting page whose port changed type) asks for its assign page
-// when it closes, which would replace the page a test shows first.
+// when it closes, which would replace the page a test shows first. The lines that page sent on
+// entry are read off before the test begins (GPI Output subscribes Tally/GPI Output Config too).
 #pragma once
 #include "core/pages.h"
 #include "pages/setup_devices/gpi/panel_gpi.h"
@@ -13,6 +14,7 @@ class SettledPageTest : public Base {
   void SetUp() override {
     Base::SetUp();
     ToNeutralPage();
+    this->Sent();
   }
   void TearDown() override {
     ToNeutralPage();

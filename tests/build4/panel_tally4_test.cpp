@@ -28,11 +28,9 @@ class PanelTallyTest : public panel4_test::SettledPageTest<GpiPageTest> {
 TEST_F(PanelTallyTest, EntryAddsTheFortyEightPortsAndValuesNameTheirSources) {
   Show(PNL_TALLY_GPI_OUTPUT_PAGE);
   const std::vector<std::string> adds = Starting(Sent(), "add " + kItem);
-  // After an earlier test in the same process the harness builds the page twice on its first show.
-  ASSERT_GE(adds.size(), 48u);
-  EXPECT_EQ(adds[0], "add " + kItem + "@1");
-  EXPECT_EQ(adds[47], "add " + kItem + "@48");
-  EXPECT_EQ(adds.size() % 48, 0u);
+  // Each port once, in order.
+  ASSERT_EQ(adds.size(), 48u);
+  for (int port = 1; port <= 48; ++port) EXPECT_EQ(adds[port - 1], "add " + kItem + "@" + std::to_string(port));
   EXPECT_TRUE(On(50));
   EXPECT_EQ(CellOf(2, 1, 48), "R-Tally M/E-1 PGM1");
   EXPECT_EQ(CellOf(2, 1, 99), "G-Tally M/E-2 PGM1");

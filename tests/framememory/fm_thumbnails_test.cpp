@@ -13,6 +13,7 @@
 #include "core/listeners.h"
 #include "framememory/framememory.h"
 #include "tests/framememory/fm_harness.h"
+#include "tests/framememory/fm_sft.h"
 
 namespace {
 
@@ -29,21 +30,9 @@ class Thumbnails : public FmTest {
     Sent();
     PostedMessages().clear();
   }
-  // The SFT file of register number n on SWR1: 64 header bytes, then a 4 x 2 24-bit BMP.
+  // The SFT file of register number n on SWR1: a 4 x 2 picture.
   void PutSft(int32_t number) {
-    static std::string bmp;
-    if (bmp.empty()) {
-      SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 2, 24, 0xFF0000, 0xFF00, 0xFF, 0);
-      SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0x20, 0x40, 0x60));
-      const std::string path = units_.Path() + "/image.bmp";
-      SDL_SaveBMP(image, path.c_str());
-      SDL_FreeSurface(image);
-      bmp = ReadFile(path);
-    }
-    char name[32];
-    if (number <= 999) std::snprintf(name, sizeof name, "FMEM_%03d.SFT", number);
-    else std::snprintf(name, sizeof name, "FMEM%04d.SFT", number);
-    WriteFile(UnitFile("SWR000D001", name), std::string(64, 'H') + bmp);
+    WriteFile(UnitFile("SWR000D001", fm_test::SftName(number)), fm_test::SftOfColour(4, 2, 0x204060));
   }
   std::string Local(int32_t number, const char* extension) const {
     char name[32];

@@ -15,7 +15,9 @@
 #include "framememory/fm_model.h"
 #include "kit/draw.h"
 #include "kit/text.h"
+#include "tests/framememory/fm_sft.h"
 #include "tests/pages/registers/snapshot_harness.h"
+#include "tests/support/fixtures.h"
 
 namespace {
 
@@ -43,6 +45,11 @@ class SnapshotClipEvent : public SnapshotPageTest {
     SwrFormat = 0;
     Push("16@Frame Mem@Status@Max Register#1000");
   }
+  // The frame-memory model forgets the registers, their names and thumbnails.
+  void TearDown() override {
+    FMCtrl_Free();
+    SnapshotPageTest::TearDown();
+  }
 
   // The page for a register of User 1, opened from the Attribute page; the lines it sent on entry.
   std::vector<std::string> OpenClipEvent(int32_t number = 5) {
@@ -55,22 +62,23 @@ class SnapshotClipEvent : public SnapshotPageTest {
     EXPECT_EQ(CurrentPageId, kClipEventPage);
     return Sent();
   }
-  // Frame-memory registers from..: the files named.
-  void Files(int32_t from, const std::vector<std::string>& names) {
+  // Frame-memory registers from..: the files named. Status 81 names a file whose image did not
+  // change (no thumbnail is fetched), 1 a file with a new image (its thumbnail is fetched).
+  void Files(int32_t from, const std::vector<std::string>& names, const std::string& status = "81") {
     std::vector<std::string> lines;
     for (size_t i = 0; i < names.size(); ++i)
-      lines.push_back("16@Frame Mem@Status@File Name Sense#" + std::to_string(from + static_cast<int32_t>(i)) + ",81," +
-                      names[i]);
+      lines.push_back("16@Frame Mem@Status@File Name Sense#" + std::to_string(from + static_cast<int32_t>(i)) + "," +
+                      status + "," + names[i]);
     Push(lines);
   }
   // A clip of count frames "<M|S><name>0001".. from register `from`.
-  void ClipFrames(const std::string& name, int32_t from, int32_t count) {
+  void ClipFrames(const std::string& name, int32_t from, int32_t count, const std::string& status = "81") {
     std::vector<std::string> names;
     for (int32_t f = 1; f <= count; ++f) {
       const std::string digits = std::to_string(f);
       names.push_back(name + std::string(4 - digits.size(), '0') + digits);
     }
-    Files(from, names);
+    Files(from, names, status);
   }
   void Owners(int32_t user, const std::string& channels) { Push(kUserConfig + std::to_string(user) + "#" + channels); }
   void Recall(int32_t channel, const std::string& value) {
@@ -223,6 +231,40 @@ TEST_F(SnapshotClipEvent, SetTakesThePairedSourceChannelIntoTheEvent) {
     PostButton("LOCAL@Snapshot@Attribute@Frame Memory@Set");
     EXPECT_TRUE(Puts().empty()) << value;
   }
+}
+
+TEST_F(SnapshotClipEvent, TheThumbnailsAreThePicturesOfTheClipsMiddleFrameFetchedFromTheSwitcher) {
+  // SWR1 holds a picture per frame of a three-frame clip; the middle one is blue.
+  constexpr RgbColor kRed = 0xC00000, kBlue = 0x2060A0, kGreen = 0x00A000;
+  TempFolder units("swunits.");
+  server_.EnableFileService(root_.Path(), units.Path());
+  const RgbColor colours[] = {kRed, kBlue, kGreen};
+  for (int32_t number = 1; number <= 3; ++number)
+    WriteFile(units.Path() + "/SWR000D001/" + fm_test::SftName(number), fm_test::SftOfColour(80, 40, colours[number - 1]));
+  SafeStrCopy(ActiveSwr[0]->id, "SWR000D001", sizeof ActiveSwr[0]->id);
+  ActiveSwrCount = 1;
+  ClipFrames("Mclip", 1, 3, "1");
+  ASSERT_TRUE(WaitUntil([] {
+    while (Net_TextQueueCount() > 0) send_client_command();
+    NetPoll();
+    return ThumbGetting == 0 && FMCtrl_GetThumbnail(0, 1) && FMCtrl_GetThumbnail(1, 1) && FMCtrl_GetThumbnail(2, 1);
+  })) << "the thumbnails were not fetched";
+  ActiveSwrCount = 0;
+
+  OpenClipEvent();
+  Owners(1, "111");  // FM2
+  TouchChannel(1);
+  Recall(2, ClipFile("Mclip0003"));
+  Tick();
+  // The 80 x 40 picture centred in the current box, its ground around it.
+  EXPECT_EQ(CountOther(456, 183, 535, 222, kBlue), 0);
+  EXPECT_EQ(Probe(455, 183), 0x45425Bu);
+  EXPECT_EQ(Probe(536, 222), 0x45425Bu);
+  // The stored event's clip in the event box.
+  Event("FM2,5,ON,OFF,OFF,Mclip0001,-1,-1");
+  Tick();
+  EXPECT_EQ(CountOther(118, 183, 197, 222, kBlue), 0);
+  EXPECT_EQ(Probe(117, 183), 0x45425Bu);
 }
 
 TEST_F(SnapshotClipEvent, ListsDescribeTheCurrentClipAndTheStoredEvent) {

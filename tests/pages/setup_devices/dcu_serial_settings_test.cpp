@@ -80,8 +80,12 @@ TEST_F(SerialSettingPage, DdrVdcpSubscribesItsModesAndConstantsAndSetsThem) {
   EXPECT_EQ(CellOf(1, 5, 0), "Player");
   TouchButton(21);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kVdcp + "@Loop#false"});
+  // Leaving for Serial Port Assign takes back exactly what the entry subscribed and hands over.
   Show(DCU_SERIAL_PORT_ASSIGN_PAGE);
-  // Leaving a page whose port changed its type hands over to Serial Port Assign.
+  EXPECT_EQ(CurrentPageId, DCU_SERIAL_PORT_ASSIGN_PAGE);
+  std::vector<std::string> added_back;
+  for (const std::string& line : adds) added_back.push_back("remove" + line.substr(3));
+  EXPECT_EQ(Starting(Sent(), "remove " + kVdcp), added_back);
 }
 
 TEST_F(SerialSettingPage, DropFrameKeysFollowThePanelsFrameRate) {

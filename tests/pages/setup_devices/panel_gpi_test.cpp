@@ -44,6 +44,9 @@ class GpiInput : public GpiPageTest {
 };
 
 TEST_F(GpiInput, EntrySubscribesInOrderShowsBlankPortsAndExitRemoves) {
+  // Enter from another page: a test before may have left this one shown.
+  Show(PNL_GPI_OUTPUT_PAGE);
+  Sent();
   Show(PNL_GPI_INPUT_PAGE);
   std::vector<std::string> want = {"read Engineering Setup@Panel@Xpt Assign@Source@List"};
   for (int32_t i = 1; i <= 8; ++i) want.push_back("add " + kGpiIn + "@" + std::to_string(i));

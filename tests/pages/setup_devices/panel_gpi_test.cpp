@@ -44,6 +44,9 @@ class GpiInput : public GpiPageTest {
 };
 
 TEST_F(GpiInput, EntrySubscribesInOrderShowsBlankPortsAndExitRemoves) {
+  // Enter from another page: a test before may have left this one shown.
+  Show(PNL_GPI_OUTPUT_PAGE);
+  Sent();
   Show(PNL_GPI_INPUT_PAGE);
   std::vector<std::string> want = {"read Engineering Setup@Panel@Xpt Assign@Source@List"};
   for (int32_t i = 1; i <= 8; ++i) want.push_back("add " + kGpiIn + "@" + std::to_string(i));
@@ -82,15 +85,26 @@ TEST_F(GpiInput, AuxOverrideRoundTripAndSourceNames) {
 
 TEST_F(GpiInput, MissingFieldsOpenTheBoxAndSendNothing) {
   Enter();
-  Push(In(1, "0x02,0x0002,0x0000,0x0210"));
-  EXPECT_EQ(CellOf(1, 1, 0), "M/E-1 Cut");
-  SelectPort(0);
+  // A fresh page offers no rows: a target button on a port whose trigger never came picks nothing.
   SelectPort(1);
   Press(kMe2X, kTargetY);
-  EXPECT_EQ(List_GetRowCount(2), 0) << "no rows of another target are left to pick";
+  EXPECT_EQ(List_GetRowCount(2), 0);
   ActionSet();
   EXPECT_EQ(BoxTitle(), "GPI Input");
   EXPECT_EQ(BoxText(), "Please Set Target, Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+  Box_Close();
+  Settle();
+  Push(In(1, "0x02,0x0002,0x0000,0x0210"));
+  EXPECT_EQ(CellOf(1, 1, 0), "M/E-1 Cut");
+  // Such a port selects no list, so list 2 keeps the rows it showed; the trigger is still missing.
+  SelectPort(0);
+  SelectPort(1);
+  Press(kMe2X, kTargetY);
+  EXPECT_GT(List_GetRowCount(2), 0);
+  EXPECT_EQ(CellOf(2, 1, 0), "Cut");
+  ActionSet();
+  EXPECT_EQ(BoxText(), "Please Set Trigger Type.");
   EXPECT_TRUE(Puts().empty());
   Box_Close();
 

@@ -25,10 +25,11 @@ namespace {
 
 constexpr int32_t kList = 1;
 constexpr int32_t kKnob = 1;
-// The listed slots of each unit kind: the supplies' operation hours beyond them are no errors.
+// The listed slots of each unit kind: every slot the error count counts, the supplies' operation
+// hours of the DME and the panel (kept beyond their reported slots) included.
 constexpr int32_t kSwitcherSlots = DIAG_SWR_SLOTS;
-constexpr int32_t kDmeSlots = DIAG_DME_POWERA_HOURS;
-constexpr int32_t kPanelSlots = DIAG_PNL_POWERA_HOURS;
+constexpr int32_t kDmeSlots = DIAG_DME_SLOTS;
+constexpr int32_t kPanelSlots = DIAG_PNL_SLOTS;
 constexpr int32_t kKfxSlots = DIAG_KFX_SLOTS;
 constexpr const char* kErrorPopup = "LOCAL@DIAG@Error Info@Error Popup";
 

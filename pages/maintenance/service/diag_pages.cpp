@@ -115,14 +115,10 @@ void SyncLog() {
       List_SetCurrentRow(kList, r);
     }
   }
-  // An empty log keeps the knob's range valid: 1..1 with no value shown.
-  if (n == 0) {
-    NB_SetRange(kKnob, 1, 1);
-    NB_ClearVar(kKnob);
-  } else {
-    NB_SetRange(kKnob, 1, n);
-    NB_SetVar(kKnob, r + 1);
-  }
+  // An empty log gives the range 1..0: the knob column takes it as a reversed 0..1, and no knob
+  // value reaches a row, as none is there.
+  NB_SetRange(kKnob, 1, n);
+  NB_SetVar(kKnob, r + 1);
   List_Refresh(kList);
 }
 

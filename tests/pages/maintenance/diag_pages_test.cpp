@@ -181,9 +181,13 @@ TEST_F(DiagPages, TheLogKnobStaysWithinTheRows) {
   Show(DIAG_ERROR_LOG_PAGE);
   const KnobObject* knob = page_test::KnobWithId(1);
   ASSERT_NE(knob, nullptr);
+  // An empty log: the knob runs 1..0 and no turn of it reaches a row.
   EXPECT_EQ(knob->minimum, 1);
-  EXPECT_EQ(knob->maximum, 1);
-  EXPECT_EQ(knob->valid, 0u);
+  EXPECT_EQ(knob->maximum, 0);
+  EXPECT_EQ(knob->value, 1);
+  for (int32_t v : {0, 1}) DispatchMessage(LMSG_KNOBVAR, 1, v, 0, 0);
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
   Log(3);
   DispatchMessage(LMSG_DIAGREFRESH, 0, 0, 0, 0);
   EXPECT_EQ(knob->maximum, 3);

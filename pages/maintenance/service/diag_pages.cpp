@@ -25,10 +25,11 @@ namespace {
 
 constexpr int32_t kList = 1;
 constexpr int32_t kKnob = 1;
-// The listed slots of each unit kind: the supplies' operation hours beyond them are no errors.
+// The listed slots of each unit kind: every slot the error count counts, the supplies' operation
+// hours of the DME and the panel (kept beyond their reported slots) included.
 constexpr int32_t kSwitcherSlots = DIAG_SWR_SLOTS;
-constexpr int32_t kDmeSlots = DIAG_DME_POWERA_HOURS;
-constexpr int32_t kPanelSlots = DIAG_PNL_POWERA_HOURS;
+constexpr int32_t kDmeSlots = DIAG_DME_SLOTS;
+constexpr int32_t kPanelSlots = DIAG_PNL_SLOTS;
 constexpr int32_t kKfxSlots = DIAG_KFX_SLOTS;
 constexpr const char* kErrorPopup = "LOCAL@DIAG@Error Info@Error Popup";
 
@@ -114,14 +115,10 @@ void SyncLog() {
       List_SetCurrentRow(kList, r);
     }
   }
-  // An empty log keeps the knob's range valid: 1..1 with no value shown.
-  if (n == 0) {
-    NB_SetRange(kKnob, 1, 1);
-    NB_ClearVar(kKnob);
-  } else {
-    NB_SetRange(kKnob, 1, n);
-    NB_SetVar(kKnob, r + 1);
-  }
+  // An empty log gives the range 1..0: the knob column takes it as a reversed 0..1, and no knob
+  // value reaches a row, as none is there.
+  NB_SetRange(kKnob, 1, n);
+  NB_SetVar(kKnob, r + 1);
   List_Refresh(kList);
 }
 

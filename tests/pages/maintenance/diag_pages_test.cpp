@@ -116,6 +116,28 @@ TEST_F(DiagPages, TheStatusPageListsTheErrorsOfEveryUnitInOrder) {
   EXPECT_EQ(CellOf(1, 3, 0), "later");
 }
 
+// The DME's and the DCUs' supplies keep their operation hours in slots beyond the reported ones:
+// an error there is counted, so the list shows it too.
+TEST_F(DiagPages, TheSuppliesOperationHoursErrorsAreListedAsTheyAreCounted) {
+  Unit(SwrRecords, &SwrRecordCount, "SWR", 1);
+  PanelAssign[1].main = 1;
+  SwitcherAssign[1][0] = 1;
+  DeviceStructure();
+  ASSERT_GE(ActiveDmeCount, 1);
+  Entry(*ActiveDme[0], DIAG_DME_POWERA_HOURS, 128, "PowerA Operation Hours over 30000h");
+  Entry(DcuRecords[1], DIAG_PNL_POWERB_HOURS, 128, "PowerB Operation Hours over 30000h");
+  const int32_t counted = SelfDiag_CountErrors();
+  ASSERT_GE(counted, 2);
+  Show(DIAG_ERROR_STATUS_PAGE);
+  EXPECT_EQ(List_GetRowCount(1), counted);
+  std::vector<std::string> texts;
+  for (int32_t row = 0; row < List_GetRowCount(1); ++row) texts.push_back(CellOf(1, 2, row) + " " + CellOf(1, 3, row));
+  const std::string dme = std::string(ActiveDme[0]->name) + " PowerA Operation Hours over 30000h";
+  EXPECT_NE(std::find(texts.begin(), texts.end(), dme), texts.end());
+  const std::string dcu = std::string(DcuRecords[1].name) + " PowerB Operation Hours over 30000h";
+  EXPECT_NE(std::find(texts.begin(), texts.end(), dcu), texts.end());
+}
+
 #if SW_ME_COUNT == 4
 TEST_F(DiagPages, FourMeListsTheUiUnitsErrors) {
   UiUnitStatus[3].status = 130;
@@ -159,9 +181,13 @@ TEST_F(DiagPages, TheLogKnobStaysWithinTheRows) {
   Show(DIAG_ERROR_LOG_PAGE);
   const KnobObject* knob = page_test::KnobWithId(1);
   ASSERT_NE(knob, nullptr);
+  // An empty log: the knob runs 1..0 and no turn of it reaches a row.
   EXPECT_EQ(knob->minimum, 1);
-  EXPECT_EQ(knob->maximum, 1);
-  EXPECT_EQ(knob->valid, 0u);
+  EXPECT_EQ(knob->maximum, 0);
+  EXPECT_EQ(knob->value, 1);
+  for (int32_t v : {0, 1}) DispatchMessage(LMSG_KNOBVAR, 1, v, 0, 0);
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
   Log(3);
   DispatchMessage(LMSG_DIAGREFRESH, 0, 0, 0, 0);
   EXPECT_EQ(knob->maximum, 3);

@@ -173,11 +173,19 @@ uint32_t Hex(const char* text) {
   return v;
 }
 int32_t Temperature(const char* text) { return static_cast<int16_t>(static_cast<uint16_t>(Hex(text) & 0xFFFF)); }
+// Whether a text starts (after blanks and a sign) with a digit.
+bool StartsWithDigit(const char* text) {
+  if (!text) return false;
+  while (*text == ' ' || *text == '\t') ++text;
+  if (*text == '+' || *text == '-') ++text;
+  return *text >= '0' && *text <= '9';
+}
 bool Decimal(const char* text, int64_t lo, int64_t hi, int32_t* out) {
-  int32_t v = 0;
-  Num_Read(nullptr, text, INT32_MIN, INT32_MAX, &v);  // a text without digits reads 0
+  int64_t v = 0;
+  // A text without digits reads 0; digits too many for any number are out of every range, not 0.
+  if (!Num_Read(nullptr, text, INT64_MIN, INT64_MAX, &v) && StartsWithDigit(text)) return false;
   if (v < lo || v > hi) return false;
-  *out = v;
+  *out = static_cast<int32_t>(v);
   return true;
 }
 

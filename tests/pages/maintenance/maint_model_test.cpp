@@ -47,6 +47,35 @@ TEST_F(MaintModelTest, SwitcherNamesAndFieldCountsAreCheckedExactly) {
   EXPECT_EQ(MaintBoardTable[MAINT_SWR2][3].slot, 0u);
 }
 
+// A slot, sensor or board number too large for any number is out of range, not the slot 0 that a
+// text without digits reads as.
+TEST_F(MaintModelTest, NumbersBeyondAnyRangeAreNoSlotZero) {
+  SetUnits(Units{4, kNone, {2, 4}});
+  struct Case {
+    const char* category;
+    const char* value;
+    bool dme;
+  } cases[] = {
+      {"Circuit Board ID", "SWR1,4294967296,NG,3000", false},
+      {"Circuit Board Temperature", "SWR1,-4294967296,NG,30", false},
+      {"Circuit Board Function", "SWR1,99999999999999999999,1", false},
+      {"Board Temperature", "DME1,4294967296,NG,30", true},
+  };
+  for (const Case& c : cases) {
+    MaintDataChanged = 0;
+    if (c.dme) Dme(c.category, c.value);
+    else Swr(c.category, c.value);
+    EXPECT_EQ(MaintDataChanged, 0) << c.value;
+  }
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][0].slot, 0u);
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][0].function_bits, 0u);
+  EXPECT_EQ(MaintBoardTable[MAINT_DME1][2].temp_error_time, 0);
+  EXPECT_TRUE(LogLines().empty());
+  // A text without digits still reads 0.
+  Swr("Circuit Board ID", "SWR1,x,NG,3000");
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][0].slot, 1u);
+}
+
 TEST_F(MaintModelTest, FanBoardsOfModel128LogEmptySlotsAndTwiceOnErrors) {
   SetUnits(Units{128});
   struct Case {

@@ -810,8 +810,9 @@ int32_t SwitcherInputFcAdjustPage_Init(int32_t on) {
     return 0;
   }
   SwInput_SetupCounts();
-  // The page addresses the converter inputs 165-180 whatever the list's rows on the model.
-  g.channels = build::FourMe && SetupTargetModelType == 2048 ? 8 : SW_FC_CHANNELS;
+  // The model's channel count; the page addresses the converter inputs from 165 on whatever the
+  // list's rows on the model.
+  g.channels = SwInputCount.fc_channels;
   Net_SendCommand("read Engineering Setup@System@Format@FC Format");
   ResetRows();
   g.block = -1;

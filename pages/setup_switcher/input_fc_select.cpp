@@ -19,6 +19,9 @@
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_switcher/input_table.h"
 #include "pages/setup_system/eng_setup.h"
+#if SW_ME_COUNT == 4
+#include "build4/unit_config.h"
+#endif
 
 #define SW_FC_SELECT "Engineering Setup@Switcher@Input@FC Input Select@"
 
@@ -47,7 +50,8 @@ constexpr int32_t kPrimaries = build::FourMe ? 48 : 80;
 constexpr size_t kText = 64;
 constexpr size_t kNameLength = 16;  // an FC name as the keyboard takes it and the server keeps it
 constexpr int32_t kArrowX = 435, kArrowY = 172;
-// swmenu4's converter configuration that feeds only the first four channels.
+// swmenu4's converter configuration: in "4 In 2 Out" a compact switcher feeds only its first
+// four channels.
 constexpr const char* kFcConfigItem = "Engineering Setup@System@Install@Unit Config@FC Config";
 
 struct ChannelRow {
@@ -74,8 +78,8 @@ const char* SourceName(int32_t xpt) {
   return XptSourceNames[xpt - 1];
 }
 int32_t ChannelXpt(int32_t channel) { return Xpt_FromCompact(SwInputCount.fc_first + channel + 1); }
-// The channels the operator may address.
-int32_t UsableChannels() { return g.four_in && g.channel_count > 4 ? 4 : g.channel_count; }
+// The channels the operator may address: in "4 In 2 Out" the last four take nothing.
+int32_t UsableChannels() { return g.four_in && g.channel_count > 4 ? g.channel_count - 4 : g.channel_count; }
 
 void ShowChannel(int32_t i) {
   ChannelRow& c = g.channels[i];
@@ -191,8 +195,18 @@ void OnKnob(intptr_t knob, intptr_t v) {
   if (knob == 2 && v >= 1 && v <= kPrimaries) List_SetCurrentRow(kPrimaryList, static_cast<int32_t>(v) - 1);
 }
 
-void OnFcConfig(const char* value) {
-  g.four_in = build::FourMe && std::strstr(value, "4 In 2 Out") ? 1 : 0;
+// The configuration word, which the core keeps from the FC Config item, on swmenu4's compact switcher.
+int32_t FourIn2Out() {
+#if SW_ME_COUNT == 4
+  return SetupTargetModelType == 2048 && UnitConfig_FcConfig == 1 ? 1 : 0;
+#else
+  return 0;
+#endif
+}
+
+// The core has taken the new configuration before the page sees the value.
+void OnFcConfig() {
+  g.four_in = FourIn2Out();
   NB_SetRange(1, 1, UsableChannels());
 }
 
@@ -211,6 +225,7 @@ int32_t SwitcherInputFcSelectPage_Init(int32_t on) {
   }
   SwInput_SetupCounts();
   g.channel_count = SwInputCount.fc_end - SwInputCount.fc_first;
+  g.four_in = FourIn2Out();
   AssignItems("add");
   Blit_SurfaceUpd(kArrowX, kArrowY, Graphics_Image(IMG_hidariya));
   FillRows();
@@ -236,7 +251,7 @@ int32_t SwitcherInputFcSelectPage_Proc(uint32_t code, intptr_t a, intptr_t b, in
         if (char* at = std::strchr(number, '@')) *at = '\0';
         OnAssignValue(number, Text(b));
       } else if (std::strcmp(path, kFcConfigItem) == 0) {
-        OnFcConfig(Text(b));
+        OnFcConfig();
       }
       break;
     }

@@ -100,8 +100,10 @@ void ThroughModeItem(const char* verb, int32_t row) {
   Net_SendCommandF("%s " SW_INPUT "@%d@Through Mode", verb, SwInput_Xpt(row));
 }
 void FrameDelayItems(const char* verb) {
-  // One item per channel: channel fc_channels does not exist.
-  for (int32_t i = 0; i < SwInputCount.fc_channels; ++i) Net_SendCommandF("%s " SW_FC_ADJUST "@Frame Delay@%d", verb, i);
+  // The items run from 0 to the channel count itself; a value of the last one is no channel's
+  // and is dropped when it comes.
+  for (int32_t i = 0; i <= SwInputCount.fc_channels; ++i)
+    Net_SendCommandF("%s " SW_FC_ADJUST "@Frame Delay@%d", verb, i);
 }
 
 void PostThroughMode() {
@@ -257,7 +259,8 @@ void OnListTouch(intptr_t list, intptr_t row) {
 
 void OnKnob(intptr_t knob, intptr_t value) {
   if (knob == 1) {
-    if (value < 1 || value > SwInputCount.inputs) return;
+    // Any source number of the largest switcher is taken; the list stops it at its last row.
+    if (value < 1 || value > SW_INPUT_ROWS) return;
     List_SetCurrentRow(kList, static_cast<int32_t>(value) - 1);
     MoveTo(List_GetCurrentRow(kList));
     AfterRowChange();

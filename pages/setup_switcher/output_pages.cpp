@@ -199,7 +199,8 @@ void ShowSource(int32_t j) {
   List_SetRowAttr(2, j, SourceGreyed(j) ? 1 : 0);
 }
 int32_t ModeCount() { return m.count[m.selected_kind]; }
-void SourceKnobRange() { NB_SetRange(2, 1, ModeCount() > 0 ? ModeCount() : 1); }
+// A kind without sources gives 1..0: the knob then offers nothing, and its handler takes no value.
+void SourceKnobRange() { NB_SetRange(2, 1, ModeCount()); }
 
 void UpdateButtons() {
   if (EngSetup_PageLocked()) return;

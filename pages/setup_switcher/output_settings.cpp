@@ -14,6 +14,9 @@
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_switcher/sw_output.h"
 #include "pages/setup_system/eng_setup.h"
+#if SW_ME_COUNT == 4
+#include "build4/output_rows4.h"
+#endif
 
 const KnobRecord SwitcherOutputNoKnobs[] = {
     {1, "Output No", 16, 1, SW_OUTPUTS, "Panel@Common@Knob0", 1},
@@ -74,13 +77,28 @@ void CropItems(const char* word) {
   for (int32_t n = 1; n <= SW_OUTPUTS; ++n) Net_SendCommandF("%s " SW_CROP "@%d@4:3 Crop", word, n);
 }
 
+// swmenu4: an output on an output-type source takes no crop.
+bool NamedOutput(int32_t row) {
+#if SW_ME_COUNT == 4
+  return OutputRow_IsNamed(row);
+#else
+  (void)row;
+  return false;
+#endif
+}
+
+void GreyCropKey() {
+  if (EngSetup_PageLocked()) return;
+  const bool fixing = SwOutput_3dMode() || SwOutput_4kMode();
+  if (!fixing && !build::FourMe) return;
+  const bool fixed =
+      fixing && (SwOutput_3dPairState(crop.current) != 0 || SwOutput_Is4kLinkedOutput(crop.current));
+  BT_SetInhibit(49, fixed || NamedOutput(crop.current) ? 1 : 0);
+}
+
 void UpdateCropKey() {
   Local_PostF(SW_CROP_KEY "#%s", std::strcmp(crop.crop[crop.current], "ON") == 0 ? "true" : "false");
-  if (EngSetup_PageLocked()) return;
-  if (SwOutput_3dMode() || SwOutput_4kMode()) {
-    const bool fixed = SwOutput_3dPairState(crop.current) != 0 || SwOutput_Is4kLinkedOutput(crop.current);
-    BT_SetInhibit(49, fixed ? 1 : 0);
-  }
+  GreyCropKey();
 }
 
 void OnCropValue(const char* rest, const char* value) {
@@ -99,6 +117,9 @@ void OnCropValueMessage(const char* path, const char* value) {
   if (sw::Equals(path, SW_OUTPUT_SOURCE)) SwOutput_ApplySourceValue(value, &table, &entry);
   else if (sw::Equals(path, SW_OUTPUT_ASSIGN)) SwOutput_ApplyAssignValue(value, &output, &kind);
   else if (sw::StartsWith(path, SW_CROP "@")) OnCropValue(path + sizeof SW_CROP, value);
+  else return;
+  // swmenu4 marks the outputs on output-type sources as these values come.
+  if (build::FourMe && !sw::StartsWith(path, SW_CROP "@")) GreyCropKey();
 }
 
 void ChooseCropOutput(int32_t row) {

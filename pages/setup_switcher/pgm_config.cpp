@@ -21,6 +21,7 @@
 #include "pages/setup_switcher/me_output_table.h"
 #include "pages/setup_system/eng_setup.h"
 #if SW_ME_COUNT == 4
+#include "build4/build4.h"
 #include "build4/switcher_pages4.h"
 #endif
 
@@ -165,16 +166,21 @@ void ShowKnobs(int32_t table) {
 }
 
 // swmenu4 on a type-2048 switcher: one M/E board has no keys 5-8 on M/E-1 and M/E-2, two boards
-// have them but cannot enable them there.
+// have them but cannot enable them there. Before any board has reported, the switcher's model
+// gives the count.
 void KeysOfSmallBoards(const PgmRow& row) {
-  if (!build::FourMe || SetupTargetModelType != 2048) return;
-  const int32_t boards = (BoardMe[0] ? 1 : 0) + (BoardMe[1] ? 1 : 0);
+#if SW_ME_COUNT == 4
+  if (SetupTargetModelType != 2048) return;
+  const int32_t boards = Board_MeCount();
   const bool named = std::strstr(row.name, "M/E-1") || std::strstr(row.name, "M/E-2");
   for (int32_t id : {49, 50, 51, 52}) {
     if (boards == 1) BT_SetHiddenQuick(id, named ? 1 : 0);
     else if (boards == 2 && named) BT_SetInhibit(id, 1);
   }
   if (boards == 1) BT_RequestGroupRedraw();
+#else
+  (void)row;
+#endif
 }
 
 void Inhibit(const PgmRow& row, bool locked) {

@@ -138,6 +138,34 @@ TEST_F(SwitcherPages4, APgmConfigPageOfACompactSwitcherShowsTheRowsOfItsBanks) {
   EXPECT_EQ(SwitcherPgmConfigPage_CompactBankCount(), 0);
 }
 
+// Keys 5-8 of the M/E-1 row: hidden on a single-M/E compact switcher, grey with two M/E boards; the
+// count of boards comes from the switcher's model when no board has reported.
+TEST_F(SwitcherPages4, PgmConfigKeysFiveToEightFollowTheCompactSwitchersMeBoards) {
+  struct Case {
+    int32_t board1, board2, single_me;
+    int32_t me1_keys;  // keys 5-8 on the M/E-1 row: BT_GREYED or BT_HIDDEN
+  };
+  for (const Case& c : {Case{0, 0, 1, BT_HIDDEN}, Case{0, 0, 0, BT_GREYED}, Case{1, 0, 0, BT_HIDDEN},
+                        Case{1, 1, 0, BT_GREYED}}) {
+    BoardMe[0] = c.board1;
+    BoardMe[1] = c.board2;
+    SwrModelFlags[0] = c.single_me;
+    Request(0x73310002);
+    Report({{Config("M/E Output Assign@List"), "M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A"},
+            {Config("M/E Output Assign@List"), "P/P,PGM1,PGM2,PVW,CLEAN,N/A,N/A"}});
+    const std::string keys = ",Clean,Enable,Disable,Disable,Disable,Disable,Disable,Disable,Disable";
+    Push({Config("PGM Config@List#") + "P/P PGM1" + keys, Config("PGM Config@List#") + "M/E-1 PGM1" + keys});
+    ASSERT_EQ(CellOf(1, 0, 1), "M/E-1 PGM1");
+    const std::string trace = std::to_string(c.board1) + std::to_string(c.board2) + std::to_string(c.single_me);
+    DispatchMessage(LMSG_KNOBVAR, 1, 2, 1, 0);
+    for (int32_t id : {49, 50, 51, 52}) EXPECT_EQ(BT_GetInhibit(id), c.me1_keys) << trace << " key button " << id;
+    DispatchMessage(LMSG_KNOBVAR, 1, 1, 1, 0);
+    for (int32_t id : {49, 50, 51, 52}) EXPECT_EQ(BT_GetInhibit(id), BT_RELEASED) << trace << " P/P, " << id;
+  }
+  BoardMe[0] = BoardMe[1] = 0;
+  SwrModelFlags[0] = 0;
+}
+
 // ---- Input FC Adjust: a converter fixed by the FC configuration -----------------------------------
 
 TEST_F(SwitcherPages4, InputFcAdjustGreysItsAdjustButtonsWhileConverter1IsFixed) {

@@ -245,17 +245,27 @@ TEST_F(InputFcAdjust, ValuesOfOtherChannelsAndMalformedFormatsAreDropped) {
   EXPECT_EQ(CellOf(1, 1, 1), "Conv 2");
 }
 
-TEST_F(InputFcAdjust, FourMeModel2048HasTwoBlocksInPositions2And3) {
-  if (!build::FourMe) GTEST_SKIP() << "swmenu4's model";
-  Target(2048);
-  Enter(k1080i, {k480i, k480i, k480i, k480i});
-  EXPECT_EQ(Starting(Sent(), "add " + FcAdjust("")).size(), 14u * 8u);
-  EXPECT_TRUE(BlockTabShows(2, IMG_PSEL_on));
-  EXPECT_TRUE(BlockTabShows(3, IMG_PSEL_off));
-  Touch(345 + 40, 100);  // position 0: no block
-  EXPECT_TRUE(Starting(Sent(), "read ").empty());
-  Touch(345 + 89 * 3 + 40, 100);
-  EXPECT_TRUE(Has(Sent(), "read " + Item("Convert Mode", 4)));
+// Model 1024 and swmenu4's model 2048 have eight FC channels: two blocks, drawn in positions 2 and 3.
+TEST_F(InputFcAdjust, EightChannelModelsHaveTwoBlocksInPositions2And3) {
+  std::vector<int32_t> models = {1024};
+  if (build::FourMe) models.push_back(2048);
+  for (int32_t model : models) {
+    SCOPED_TRACE(model);
+    Target(model);
+    Enter(k1080i, {k480i, k480i, k480i, k480i});
+    const std::vector<std::string> sent = Sent();
+    EXPECT_EQ(Starting(sent, "add " + FcAdjust("")).size(), 14u * 8u);
+    EXPECT_FALSE(Has(sent, "add " + Item("Convert Mode", 8)));
+    EXPECT_TRUE(BlockTabShows(2, IMG_PSEL_on));
+    EXPECT_TRUE(BlockTabShows(3, IMG_PSEL_off));
+    Touch(345 + 40, 100);  // position 0: no block
+    EXPECT_TRUE(Starting(Sent(), "read ").empty());
+    Touch(345 + 89 * 3 + 40, 100);
+    EXPECT_TRUE(Has(Sent(), "read " + Item("Convert Mode", 4)));
+    Show(0x73310000);
+    EXPECT_EQ(Starting(Sent(), "remove " + FcAdjust("")).size(), 14u * 8u);
+    Settle();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "core/build_config.h"
+#if SW_ME_COUNT == 4
+#include "build4/unit_config.h"
+#endif
 #include "tests/pages/setup_switcher/input_harness.h"
 
 namespace {
@@ -119,6 +122,39 @@ TEST_F(InputFcSelect, ThePageIsRefusedOnModel512) {
   Target(512);
   EXPECT_NE(Request(kFcSelect), kFcSelect);
 }
+
+#if SW_ME_COUNT == 4
+// swmenu4: a compact switcher whose converters run "4 In 2 Out" offers its first four channels only.
+TEST_F(InputFcSelect, FourIn2OutLeavesACompactSwitcherFourChannels) {
+  const int32_t kept = UnitConfig_FcConfig;
+  struct Case {
+    int32_t model, fc_config, rows, usable;
+  };
+  for (const Case& c : {Case{2048, 1, 8, 4}, Case{2048, 0, 8, 8}, Case{256, 1, 16, 16}}) {
+    SCOPED_TRACE(std::to_string(c.model) + " " + std::to_string(c.fc_config));
+    Target(c.model);
+    UnitConfig_FcConfig = c.fc_config;
+    ASSERT_EQ(Request(kFcSelect), kFcSelect);
+    EXPECT_EQ(List_GetRowCount(1), c.rows);
+    EXPECT_EQ(KnobWithId(1)->maximum, c.usable);
+    SelectChannel(3);
+    EXPECT_EQ(KnobWithId(1)->value, 4);
+    SelectChannel(4);
+    Sent();
+    TouchButton(51);
+    EXPECT_EQ(Starting(Sent(), "put ").size(), c.usable > 4 ? 1u : 0u);
+    EXPECT_EQ(KnobWithId(1)->value, c.usable > 4 ? 5 : 4);
+    Settle();
+  }
+  // The configuration reported while the page is shown takes effect at once.
+  Target(2048);
+  UnitConfig_FcConfig = 0;
+  Request(kFcSelect);
+  Report("Engineering Setup@System@Install@Unit Config@FC Config", "4 In 2 Out");
+  EXPECT_EQ(KnobWithId(1)->maximum, 4);
+  UnitConfig_FcConfig = kept;
+}
+#endif
 
 class InputActiveArea : public InputPageTest {
  protected:

@@ -2,6 +2,7 @@
 // model, Through Mode, the FC frame delay and its knob, the buttons to the other Input pages and
 // the row kept between visits.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/build_config.h"
@@ -21,7 +22,7 @@ class InputList : public InputPageTest {
   static void TurnKnob(int32_t id, int32_t value) { ASSERT_EQ(NB_PutVar(id, value), 0) << "knob " << id; }
 };
 
-TEST_F(InputList, EntryReadsEveryRowAndAddsOneFrameDelayPerChannel) {
+TEST_F(InputList, EntryReadsEveryRowAndAddsTheFrameDelaysFromZeroToTheChannelCount) {
   ASSERT_EQ(Request(kPage), 0x73320200u);
   const std::vector<std::string> sent = InputLines();
   EXPECT_EQ(Starting(sent, "read ").front(), "read " + In("List"));
@@ -29,7 +30,7 @@ TEST_F(InputList, EntryReadsEveryRowAndAddsOneFrameDelayPerChannel) {
   EXPECT_EQ(Starting(sent, "read " + In("")).size(), 1u + 180u);
   EXPECT_TRUE(Has(sent, "read " + In("180@Through Mode")));
   std::vector<std::string> adds;
-  for (int32_t i = 0; i < 16; ++i) adds.push_back("add " + FcAdjust("Frame Delay@" + std::to_string(i)));
+  for (int32_t i = 0; i <= 16; ++i) adds.push_back("add " + FcAdjust("Frame Delay@" + std::to_string(i)));
   EXPECT_EQ(Starting(sent, "add " + FcAdjust("Frame Delay@")), adds);
   EXPECT_TRUE(Has(sent, "add " + In("1@Through Mode")));
   EXPECT_EQ(List_GetRowCount(1), 180);
@@ -41,7 +42,7 @@ TEST_F(InputList, EntryReadsEveryRowAndAddsOneFrameDelayPerChannel) {
   const std::vector<std::string> left = InputLines();
   EXPECT_TRUE(Has(left, "remove " + In("List")));
   EXPECT_TRUE(Has(left, "remove " + In("1@Through Mode")));
-  EXPECT_EQ(Starting(left, "remove " + FcAdjust("Frame Delay@")).size(), 16u);
+  EXPECT_EQ(Starting(left, "remove " + FcAdjust("Frame Delay@")).size(), 17u);
 }
 
 TEST_F(InputList, Model1024Has88RowsWithTheFcRowsOnCrosspoints165To172) {
@@ -54,8 +55,8 @@ TEST_F(InputList, Model1024Has88RowsWithTheFcRowsOnCrosspoints165To172) {
   EXPECT_TRUE(Has(sent, "read " + In("165@Through Mode")));
   EXPECT_FALSE(Has(sent, "read " + In("81@Through Mode")));
   const std::vector<std::string> adds = Starting(sent, "add " + FcAdjust("Frame Delay@"));
-  ASSERT_EQ(adds.size(), 8u);
-  EXPECT_EQ(adds.back(), "add " + FcAdjust("Frame Delay@7"));
+  ASSERT_EQ(adds.size(), 9u);
+  EXPECT_EQ(adds.back(), "add " + FcAdjust("Frame Delay@8"));
   // The list value names crosspoints: 165 is row 81, 100 has no row.
   ListRow(165, "FC-One", "true");
   EXPECT_EQ(CellOf(1, 1, 80), "FC-One");
@@ -74,8 +75,8 @@ TEST_F(InputList, FourMeModel2048Has56RowsWithoutPremRows) {
   const std::vector<std::string> sent = InputLines();
   EXPECT_TRUE(Has(sent, "read " + In("165@Through Mode")));
   const std::vector<std::string> adds = Starting(sent, "add " + FcAdjust("Frame Delay@"));
-  ASSERT_EQ(adds.size(), 8u);
-  EXPECT_EQ(adds.back(), "add " + FcAdjust("Frame Delay@7"));
+  ASSERT_EQ(adds.size(), 9u);
+  EXPECT_EQ(adds.back(), "add " + FcAdjust("Frame Delay@8"));
 }
 
 TEST_F(InputList, ThroughModeTogglesTheCurrentRowAndIsGreyOnFcRows) {
@@ -148,6 +149,20 @@ TEST_F(InputList, TheKnobMovesTheRowWhichSurvivesLeavingThePage) {
   EXPECT_TRUE(Has(InputLines(), "add " + In("40@Through Mode")));
   TurnKnob(1, 181);  // beyond the rows: clamped by the knob, the row stays a real one
   EXPECT_LT(List_GetCurrentRow(1), 180);
+  TurnKnob(1, 40);
+  Show(0x73310000);
+  Sent();
+  // On model 1024 a source number beyond its 88 rows stops at the last row; one beyond 180 is no
+  // source number.
+  Target(1024);
+  Request(kPage);
+  const std::vector<std::pair<int32_t, int32_t>> cases = {{100, 87}, {5, 4}, {180, 87}, {181, 87}, {0, 87}};
+  for (const auto& [number, row] : cases) {
+    DispatchMessage(LMSG_KNOBVAR, 1, number, 1, 0);
+    EXPECT_EQ(List_GetCurrentRow(1), row) << number;
+  }
+  EXPECT_TRUE(Has(InputLines(), "add " + In("172@Through Mode")));
+  Target(256);
   TurnKnob(1, 40);
   Show(0x73310000);
   Sent();

@@ -237,6 +237,23 @@ TEST_F(OutputAssign, SetWithoutASourceRowSendsNothing) {
   EXPECT_TRUE(SentAbout("put ").empty());
 }
 
+// The Source No knob runs over the shown kind's sources: 1..0 while that kind has none.
+TEST_F(OutputAssign, TheSourceKnobRunsOverTheShownKindsSources) {
+  SwOutputs.selected = 4;
+  Show(kAssignPage);
+  Sources(3);
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_EQ(KnobWithId(2)->maximum, 3);
+  TouchButton(50);  // Aux Bus: no sources yet
+  EXPECT_EQ(KnobWithId(2)->minimum, 1);
+  EXPECT_EQ(KnobWithId(2)->maximum, 0);
+  Knob(2, 1);
+  EXPECT_EQ(List_GetRowCount(2), 0);
+  Settle();
+  TouchButton(49);
+  EXPECT_EQ(KnobWithId(2)->maximum, 3);
+}
+
 TEST_F(OutputAssign, InhibitSendsTheOppositeOfTheOutputsFlag) {
   Enter();
   Report(Output("Inhibit"), "5,true");

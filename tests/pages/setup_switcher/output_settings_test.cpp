@@ -6,6 +6,9 @@
 
 #include "core/build_config.h"
 #include "pages/setup_switcher/output_settings.h"
+#if SW_ME_COUNT == 4
+#include "build4/output_rows4.h"
+#endif
 #include "tests/pages/setup_switcher/output_harness.h"
 
 namespace {
@@ -256,5 +259,26 @@ TEST_F(OutputSettings, CropKeyGreysOnAPairedOutput) {
   Knob(1, 1);
   EXPECT_FALSE(Greyed(49));
 }
+
+#if SW_ME_COUNT == 4
+// swmenu4: an output on an output-type source takes no 4:3 crop; the key follows the source.
+TEST_F(OutputSettings, CropKeyGreysForAnOutputOnAnOutputTypeSource) {
+  constexpr int32_t kTypeOutput = 17;  // a source of the Output/MV/FC/DME table
+  Target(2048);
+  Enter(kCrop, 2);
+  Source(101, "Cam1");
+  Source(30001, "Multi Viewer 1", kTypeOutput);
+  EXPECT_FALSE(Greyed(49));
+  Assign(2, 30001, kTypeOutput);
+  EXPECT_TRUE(Greyed(49));
+  Knob(1, 1);
+  EXPECT_FALSE(Greyed(49));
+  Knob(1, 2);
+  EXPECT_TRUE(Greyed(49));
+  Assign(2, 101);
+  EXPECT_FALSE(Greyed(49));
+  OutputRows_Reset();
+}
+#endif
 
 }  // namespace

@@ -28,6 +28,9 @@ class NetLookup : public ProgramTest {
  protected:
   NetLookup() : servers_(names_) {}
   void TearDown() override {
+    // What the start-up queued goes out, so that the next test finds the queues empty.
+    for (int i = 0; i < 1000 && Net_TextQueueCount() > 0 && Net_TextSocket() >= 0; ++i) send_client_command();
+    for (int i = 0; i < 1000 && Net_BinQueueCount() > 0 && Net_BinarySocket() >= 0; ++i) send_client_bincommand();
     NetLookup_Reset();  // the next program asks the system's name servers again
     ProgramTest::TearDown();
   }

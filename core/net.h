@@ -42,9 +42,10 @@ constexpr int32_t NET_NO_SOCKET = -1;
 
 int32_t Net_Startup();
 int32_t Net_Init();
-// Starts a TCP connection to host:port (dotted address or host name) without waiting for it: the
-// socket being connected (non-blocking until Net_ConnectStep has it connected), or NET_NO_SOCKET
-// when it cannot even be started.
+// Starts a TCP connection to host:port without waiting for it: the socket being connected
+// (non-blocking until Net_ConnectStep has it connected), or NET_NO_SOCKET when it cannot even be
+// started. A host name is not looked up here: the address comes from the lookup both channels
+// share (core/net_lookup.h), and while the name has none no attempt is made (nothing logged).
 int32_t create_inet_connection(const char* host, int32_t port);
 
 // A connection being made to the server over several passes, so that a server that answers no

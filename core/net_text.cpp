@@ -2,7 +2,6 @@
 // queue, readiness and read helpers both channels share.
 #include <arpa/inet.h>
 #include <fcntl.h>
-#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -18,6 +17,7 @@
 #include "core/dispatch.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/net_lookup.h"
 #include "core/numbers.h"
 #include "core/pages.h"
 #include "core/paths.h"
@@ -76,6 +76,12 @@ void ConnectFailed(int* fd) {
   Log(5, kLogCategory, "ERROR: Failed to connect server");
   if (*fd >= 0) close(*fd);
   *fd = NET_NO_SOCKET;
+}
+
+// The server did not take a connection at its address: a name is looked up again.
+void AttemptFailed(int* fd) {
+  ConnectFailed(fd);
+  NetLookup_AttemptFailed();
 }
 
 // The connection is gone. The start of a line it did not finish is dropped: the next connection
@@ -319,6 +325,9 @@ int32_t Net_ServerPort() {
 
 int32_t create_inet_connection(const char* host, int32_t port) {
   if (!host) host = "";
+  // The address comes from the lookup both channels share; a name without one yet gets no attempt.
+  in_addr address;
+  if (!NetLookup_Address(host, &address)) return NET_NO_SOCKET;
   Log(5, kLogCategory, "create_inet_connection(%s:%d)", host, port);
   int fd = socket(AF_INET, SOCK_STREAM, 0);
   if (fd < 0 || port < 0 || port > 65535) {
@@ -332,23 +341,14 @@ int32_t create_inet_connection(const char* host, int32_t port) {
   std::memset(&addr, 0, sizeof addr);
   addr.sin_family = AF_INET;
   addr.sin_port = htons(static_cast<uint16_t>(port));
-  if (inet_pton(AF_INET, host, &addr.sin_addr) != 1) {
-    addrinfo hints;
-    std::memset(&hints, 0, sizeof hints);
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (host[0] == '\0' || getaddrinfo(host, nullptr, &hints, &found) != 0 || !found) {
-      close(fd);
-      return NET_NO_SOCKET;
-    }
-    addr.sin_addr = reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr;
-    freeaddrinfo(found);
-  }
+  addr.sin_addr = address;
   const int flags = fcntl(fd, F_GETFL, 0);
-  if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0 ||
-      (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS)) {
+  if (flags < 0 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
     ConnectFailed(&fd);
+    return NET_NO_SOCKET;
+  }
+  if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 && errno != EINPROGRESS) {
+    AttemptFailed(&fd);
     return NET_NO_SOCKET;
   }
   return fd;
@@ -371,13 +371,13 @@ int32_t Net_ConnectStep(NetConnectAttempt* attempt, const char* host, int32_t po
   const int ready = poll(&p, 1, wait_ms);
   // A signal (the log's change watch raises one) cuts the wait short: the next step waits again.
   if (ready == 0 || (ready < 0 && errno == EINTR)) {
-    if (Clock_Ticks() - attempt->started >= NET_CONNECT_GIVE_UP_MS) ConnectFailed(&attempt->socket);
+    if (Clock_Ticks() - attempt->started >= NET_CONNECT_GIVE_UP_MS) AttemptFailed(&attempt->socket);
     return NET_NO_SOCKET;
   }
   int error = 0;
   socklen_t size = sizeof error;
   if (ready < 0 || getsockopt(attempt->socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
-    ConnectFailed(&attempt->socket);
+    AttemptFailed(&attempt->socket);
     return NET_NO_SOCKET;
   }
   const int32_t fd = attempt->socket;
@@ -387,7 +387,8 @@ int32_t Net_ConnectStep(NetConnectAttempt* attempt, const char* host, int32_t po
 
 int32_t Net_Init() {
   Net_Startup();
-  // Opened anew: whatever an earlier start left is let go first.
+  // Opened anew: whatever an earlier start left is let go first, the server's address with it.
+  NetLookup_Reset();
   Net_CloseSocket(&g_text_socket, &g_text_set);
   Net_DropAttempt(&g_text_attempt);
   g_text_stalled = 0;

@@ -234,6 +234,8 @@ TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {
 TEST_F(DcuGpiOutputAssign, SetupLockGreysTheEditingButtonsAndKnobs) {
   ScopedSetupLock lock(DCU_GPI_OUTPUT_ASSIGN_PAGE);
   Show(DCU_GPI_OUTPUT_ASSIGN_PAGE);
+  // An output no test binds: no source or trigger selected (a record keeps those across entries).
+  Knob(1, 41);
   Tick();
   EXPECT_TRUE(ShowsImage(112, 370, IMG_PSELm_dis));
   Press(112, 460);

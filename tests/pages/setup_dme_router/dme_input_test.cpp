@@ -136,4 +136,37 @@ TEST_F(DmePages, TbcCenterGreysADedicatedModel2Row) {
   }
 }
 
+// The four-DME layout numbers its rows by channel pair and reads the DME number after "DME" whole;
+// the DME1-wide layout greys the External Video keys by the DME of the chosen channel.
+TEST_F(DmePages, TbcCenterFourDmeAndDme1WideLayouts) {
+  if (!build::FourMe) {
+    DmeModel(3, 1);
+    Units(true);
+    ASSERT_EQ(Request(kTbc), 0x73410101u);
+    EXPECT_EQ(Cell(1, 0, 0), "DME1 (Ch1-Ch2)");
+    EXPECT_EQ(Cell(1, 0, 3), "DME4 (Ch7-Ch8)");
+    EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
+    EXPECT_EQ(List_GetCellAttr(1, 0, 3), 0);
+    Report({{kTbcItems + "Video/Key@DME2", "0.5H"}, {kTbcItems + "Video/Key@DME12", "1H"}});
+    EXPECT_EQ(Cell(1, 1, 1), "0.5H");
+    EXPECT_EQ(Cell(1, 1, 0), " ");  // DME12 is no DME of the page
+    TouchRowOf(1, 150, 76, 4, 3);
+    Sent();
+    TouchButton(51);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "Video/Key@DME4#1H"});
+  }
+  for (int32_t dme4 : {4, 3}) {
+    Units(false, 64, 6);
+    GL_DmeModel[2] = 3;
+    GL_DmeModel[3] = dme4;
+    ASSERT_EQ(Request(kTbc), 0x73410201u);
+    EXPECT_EQ(Cell(1, 0, 2), "DME4 (Ch7-Ch8)");
+    Knob(1, 7);
+    EXPECT_EQ(GreyedOf({52, 53, 54}).size(), dme4 == 4 ? 3u : 0u) << dme4;
+    Knob(1, 5);  // Ch5, DME3
+    EXPECT_TRUE(GreyedOf({52, 53, 54}).empty());
+    Show(kInput);
+  }
+}
+
 }  // namespace

@@ -88,6 +88,37 @@ TEST_F(DmePages, UnityPutsAndAsksAgainAndPhaseCoversCropUntilPressedAgain) {
   EXPECT_STREQ(KnobWithId(1)->path, (kIn + "DME1 Initial Crop@16:9@All@Top").c_str());
 }
 
+// The DME1-wide layout shows DME1, DME3 and DME4: their items, their phase knobs, and the keys the
+// lock greys (System Phase and the three DME rows; TBC Center still jumps).
+TEST_F(DmePages, TheDme1WideInputLayoutServesDmes134) {
+  Units(false, 64, 6);
+  ASSERT_EQ(Request(kInput), 0x73410200u);
+  std::vector<std::string> adds;
+  for (const std::string& l : Starting(Containing(Sent(), kIn), "add "))
+    if (l.find("Matte") == std::string::npos) adds.push_back(l);
+  ASSERT_EQ(adds.size(), 27u);
+  EXPECT_EQ(adds[8], "add " + kIn + "DME3 Initial Crop@16:9@All@Top");
+  EXPECT_EQ(adds[23], "add " + kIn + "DME4 Initial Crop@4:3@All@Bottom");
+  EXPECT_EQ(adds[24], "add " + kIn + "System Phase@DME1 Phase");
+  EXPECT_EQ(adds[26], "add " + kIn + "System Phase@DME4 Phase");
+  EXPECT_TRUE(Containing(adds, "DME2").empty());
+  TouchButton(1);  // System Phase
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_STREQ(KnobWithId(3)->path, (kIn + "System Phase@DME3 Phase").c_str());
+  EXPECT_STREQ(KnobWithId(4)->label, "DME4 Phase");
+  TouchButton(2);  // DME1's crop replaces the phase knobs, a second touch switches it off
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_EQ(std::string(KnobWithId(1)->path).rfind(kIn + "DME1 Initial Crop@", 0), 0u) << KnobWithId(1)->path;
+  TouchButton(2);
+  EXPECT_EQ(KnobWithId(1), nullptr);
+  {
+    ScopedSetupLock lock(kInput);
+    Request(kInput);
+    EXPECT_EQ(GreyedOf({1, 2, 6, 7, 34, 38, 50, 54}), (std::vector<int32_t>{1, 2, 6, 34, 38, 50, 54}));
+  }
+}
+
 TEST_F(DmePages, ALockedInputPageGreysItsEditingKeysButStillJumps) {
   ScopedSetupLock lock(kInput);
   Show(kInput);

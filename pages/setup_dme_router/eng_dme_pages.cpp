@@ -63,12 +63,14 @@ const PageRecord EngDmePages[] = {
      {DmeFrame(), DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeButtons(DmeNoButtons), DmeKnobs(),
       DmeCode(DmeDeviceInterfaceFourPagePair)}},
     // GPI Input of each DME (DME1 also in the four-DME and DME1-wide layouts), H/L Set, GPI Output.
-#define DME_GPI_PAGE_FRAMED(FRAME, ID, TITLE, BUTTONS, LISTS, PAIR)                                       \
+#define DME_GPI_PAGE_FRAMED(FRAME, ID, TITLE, BUTTONS, LISTS, KNOBS, PAIR)                                \
   {ID, {DME_DEVIF_TITLE, TITLE},                                                                            \
-   {FRAME, DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeLists(LISTS), DmeButtons(BUTTONS), DmeKnobs(), \
-    DmeCode(PAIR)}}
+   {FRAME, DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeLists(LISTS), DmeButtons(BUTTONS),           \
+    DmeKnobs(KNOBS), DmeCode(PAIR)}}
 #define DME_GPI_PAGE(ID, TITLE, PARENT, BUTTONS, LISTS, PAIR) \
-  DME_GPI_PAGE_FRAMED(DmeSubFrame(PARENT), ID, TITLE, BUTTONS, LISTS, PAIR)
+  DME_GPI_PAGE_FRAMED(DmeSubFrame(PARENT), ID, TITLE, BUTTONS, LISTS, DmeNoKnobs, PAIR)
+#define DME_GPI_OUT_PAGE(ID, TITLE, PARENT, BUTTONS) \
+  DME_GPI_PAGE_FRAMED(DmeSubFrame(PARENT), ID, TITLE, BUTTONS, DmeGpiOutputLists, DmeGpiOutputKnobs, DmeGpiOutputPagePair)
 #define DME_GPI_HL_PAGE(ID, TITLE, PARENT)                                                                 \
   {ID, {DME_DEVIF_TITLE, TITLE, "H/L Set"},                                                                 \
    {DmeSubFrame(PARENT), DmeSide(), DmeTabs(ENG_DME_TAB_DEVICE_INTERFACE), DmeLists(DmeGpiHlSetLists),      \
@@ -89,18 +91,17 @@ const PageRecord EngDmePages[] = {
 #if SW_ME_COUNT == 5
     DME_GPI_HL_PAGE(0x73440008, "DME3 GPI Input", 0x73440007),
     DME_GPI_HL_PAGE(0x73440011, "DME4 GPI Input", 0x73440010),
-    DME_GPI_PAGE(0x73440003, "DME1 GPI Output", 0x73440000, DmeGpiOut1Buttons, DmeGpiOutputLists, DmeGpiOutputPagePair),
-    DME_GPI_PAGE(0x73440103, "DME1 GPI Output", 0x73440000, DmeGpiOut1TwoButtons, DmeGpiOutputLists,
-                 DmeGpiOutputPagePair),
+    DME_GPI_OUT_PAGE(0x73440003, "DME1 GPI Output", 0x73440000, DmeGpiOut1Buttons),
+    DME_GPI_OUT_PAGE(0x73440103, "DME1 GPI Output", 0x73440000, DmeGpiOut1TwoButtons),
 #endif
     // The DME2 GPI Output pages carry the top pages' frame row, with Device Interface as its argument.
     DME_GPI_PAGE_FRAMED(DmeFrame(0x73440000), 0x73440006, "DME2 GPI Output", DmeGpiOut2Buttons, DmeGpiOutputLists,
-                        DmeGpiOutputPagePair),
+                        DmeGpiOutputKnobs, DmeGpiOutputPagePair),
     DME_GPI_PAGE_FRAMED(DmeFrame(0x73440000), 0x73440106, "DME2 GPI Output", DmeGpiOut2TwoButtons, DmeGpiOutputLists,
-                        DmeGpiOutputPagePair),
+                        DmeGpiOutputKnobs, DmeGpiOutputPagePair),
 #if SW_ME_COUNT == 5
-    DME_GPI_PAGE(0x73440009, "DME3 GPI Output", 0x73440000, DmeGpiOut3Buttons, DmeGpiOutputLists, DmeGpiOutputPagePair),
-    DME_GPI_PAGE(0x73440012, "DME4 GPI Output", 0x73440000, DmeGpiOut4Buttons, DmeGpiOutputLists, DmeGpiOutputPagePair),
+    DME_GPI_OUT_PAGE(0x73440009, "DME3 GPI Output", 0x73440000, DmeGpiOut3Buttons),
+    DME_GPI_OUT_PAGE(0x73440012, "DME4 GPI Output", 0x73440000, DmeGpiOut4Buttons),
 #endif
     {PAGE_TABLE_END, {}, {}},
 };

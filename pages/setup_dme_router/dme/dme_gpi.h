@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "components/buttons.h"
+#include "components/knobs.h"
 #include "components/list.h"
 #include "core/page_record.h"
 #include "pages/setup_devices/gpi/gpi_model.h"
@@ -40,6 +41,7 @@ extern const PageProcPair DmeGpiHlSetPagePair;
 extern const ButtonRecord DmeGpiOut1Buttons[], DmeGpiOut1TwoButtons[], DmeGpiOut2Buttons[], DmeGpiOut2TwoButtons[],
     DmeGpiOut3Buttons[], DmeGpiOut4Buttons[];
 extern const ListRecord DmeGpiOutputLists[];
+extern const KnobRecord DmeGpiOutputKnobs[];
 extern const PageProcPair DmeGpiOutputPagePair;
 
 // The DME (0..3) of a DME GPI page id (its last byte: 1-3 DME1, 4-6 DME2, 7-9 DME3, 0x10-0x12 DME4).

@@ -279,4 +279,9 @@ const ListRecord DmeGpiOutputLists[] = {
     {2, 2, 11, 488, 76, {"No", "Action"}, {25, 140}, {1, 999}, 0, 1, 0, 76, 339, 0},
     DME_LISTS_END,
 };
+// The action knob picks a row of list 2; the page sets its range by the working copy's list.
+const KnobRecord DmeGpiOutputKnobs[] = {
+    {2, "Action", 16, 1, 1, "Panel@Common@Knob1", 1},
+    {0, nullptr, 0, 0, 0, nullptr, 0},
+};
 const PageProcPair DmeGpiOutputPagePair = {Proc, Init};

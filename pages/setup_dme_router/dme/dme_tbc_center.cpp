@@ -79,7 +79,9 @@ void SelectChannelRow(int32_t row) {
 
 void OnVideoKeyValue(const char* rest, const char* value) {
   if (std::strlen(rest) < 4 || std::strncmp(rest, "DME", 3) != 0 || rest[3] < '0' || rest[3] > '9') return;
-  const int32_t d = rest[3] - '0';
+  int32_t d = rest[3] - '0';
+  // The four-DME layout reads the whole number after "DME": "DME12" names no DME of the page.
+  if (Four() && !Num_Read("TBC Center DME", rest + 3, 1, DME_UNITS, &d)) return;
   int32_t row = -1;
   for (int32_t r = 0; r < g_layout->row_count; ++r)
     if (g_layout->dmes[r] == d) row = r;

@@ -215,8 +215,14 @@ TEST_F(DmeGpi, OutputSendsTheProcessorsStatus) {
   TouchButton(38);
   EXPECT_EQ(BoxText(), "Please Set Source.");
   CloseBox();
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_STREQ(KnobWithId(2)->label, "Action");
+  EXPECT_STREQ(KnobWithId(2)->path, "Panel@Common@Knob1");
+  EXPECT_EQ(KnobWithId(2)->maximum, 1);
   TouchButton(37);  // Proc
   EXPECT_EQ(Column(2, 1), (std::vector<std::string>{"Error Make", "Error Break", "No Action"}));
+  EXPECT_EQ(KnobWithId(2)->maximum, 3);
+  EXPECT_EQ(KnobWithId(2)->value, 1);
   Knob(2, 2);
   TouchButton(38);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@1#Status", "put " + kOut + "@Action Type@1#0x02"}));

@@ -88,6 +88,37 @@ TEST_F(DmePages, UnityPutsAndAsksAgainAndPhaseCoversCropUntilPressedAgain) {
   EXPECT_STREQ(KnobWithId(1)->path, (kIn + "DME1 Initial Crop@16:9@All@Top").c_str());
 }
 
+// The DME1-wide layout shows DME1, DME3 and DME4: their items, their phase knobs, and the keys the
+// lock greys (System Phase and the three DME rows; TBC Center still jumps).
+TEST_F(DmePages, TheDme1WideInputLayoutServesDmes134) {
+  Units(false, 64, 6);
+  ASSERT_EQ(Request(kInput), 0x73410200u);
+  std::vector<std::string> adds;
+  for (const std::string& l : Starting(Containing(Sent(), kIn), "add "))
+    if (l.find("Matte") == std::string::npos) adds.push_back(l);
+  ASSERT_EQ(adds.size(), 27u);
+  EXPECT_EQ(adds[8], "add " + kIn + "DME3 Initial Crop@16:9@All@Top");
+  EXPECT_EQ(adds[23], "add " + kIn + "DME4 Initial Crop@4:3@All@Bottom");
+  EXPECT_EQ(adds[24], "add " + kIn + "System Phase@DME1 Phase");
+  EXPECT_EQ(adds[26], "add " + kIn + "System Phase@DME4 Phase");
+  EXPECT_TRUE(Containing(adds, "DME2").empty());
+  TouchButton(1);  // System Phase
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_STREQ(KnobWithId(3)->path, (kIn + "System Phase@DME3 Phase").c_str());
+  EXPECT_STREQ(KnobWithId(4)->label, "DME4 Phase");
+  TouchButton(2);  // DME1's crop replaces the phase knobs, a second touch switches it off
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_EQ(std::string(KnobWithId(1)->path).rfind(kIn + "DME1 Initial Crop@", 0), 0u) << KnobWithId(1)->path;
+  TouchButton(2);
+  EXPECT_EQ(KnobWithId(1), nullptr);
+  {
+    ScopedSetupLock lock(kInput);
+    Request(kInput);
+    EXPECT_EQ(GreyedOf({1, 2, 6, 7, 34, 38, 50, 54}), (std::vector<int32_t>{1, 2, 6, 34, 38, 50, 54}));
+  }
+}
+
 TEST_F(DmePages, ALockedInputPageGreysItsEditingKeysButStillJumps) {
   ScopedSetupLock lock(kInput);
   Show(kInput);
@@ -133,6 +164,39 @@ TEST_F(DmePages, TbcCenterGreysADedicatedModel2Row) {
     DmeModel(1, 7);
     Show(kTbc);
     EXPECT_EQ(Cell(1, 0, 0), "DME2 (Ch5-Ch8)");
+  }
+}
+
+// The four-DME layout numbers its rows by channel pair and reads the DME number after "DME" whole;
+// the DME1-wide layout greys the External Video keys by the DME of the chosen channel.
+TEST_F(DmePages, TbcCenterFourDmeAndDme1WideLayouts) {
+  if (!build::FourMe) {
+    DmeModel(3, 1);
+    Units(true);
+    ASSERT_EQ(Request(kTbc), 0x73410101u);
+    EXPECT_EQ(Cell(1, 0, 0), "DME1 (Ch1-Ch2)");
+    EXPECT_EQ(Cell(1, 0, 3), "DME4 (Ch7-Ch8)");
+    EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
+    EXPECT_EQ(List_GetCellAttr(1, 0, 3), 0);
+    Report({{kTbcItems + "Video/Key@DME2", "0.5H"}, {kTbcItems + "Video/Key@DME12", "1H"}});
+    EXPECT_EQ(Cell(1, 1, 1), "0.5H");
+    EXPECT_EQ(Cell(1, 1, 0), " ");  // DME12 is no DME of the page
+    TouchRowOf(1, 150, 76, 4, 3);
+    Sent();
+    TouchButton(51);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "Video/Key@DME4#1H"});
+  }
+  for (int32_t dme4 : {4, 3}) {
+    Units(false, 64, 6);
+    GL_DmeModel[2] = 3;
+    GL_DmeModel[3] = dme4;
+    ASSERT_EQ(Request(kTbc), 0x73410201u);
+    EXPECT_EQ(Cell(1, 0, 2), "DME4 (Ch7-Ch8)");
+    Knob(1, 7);
+    EXPECT_EQ(GreyedOf({52, 53, 54}).size(), dme4 == 4 ? 3u : 0u) << dme4;
+    Knob(1, 5);  // Ch5, DME3
+    EXPECT_TRUE(GreyedOf({52, 53, 54}).empty());
+    Show(kInput);
   }
 }
 

@@ -123,6 +123,7 @@ class ButtonTest : public ScriptedServerTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ScriptedServerTest::SetUp());
+    PageCodeLog().clear();  // an earlier test's report markers have the same names
     Page_InstallKinds(ButtonFixtureKinds());
   }
 

@@ -114,6 +114,11 @@ class ColumnTest : public ScriptedServerTest {
  protected:
   // The column's few lines go out in at most 200 sends.
   ColumnTest() : ScriptedServerTest(200) {}
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ScriptedServerTest::SetUp());
+    SeenByPageCode().clear();  // an earlier test's report markers have the same names
+    KindLog().clear();
+  }
 
   void UsePages(const PageRecord* pages) {
     Page_InstallTable(pages);

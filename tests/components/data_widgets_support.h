@@ -69,6 +69,7 @@ class DataWidgetTest : public ScriptedServerTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ScriptedServerTest::SetUp());
+    SeenMessages().clear();  // an earlier test's report markers have the same names
     ASSERT_TRUE(server_.WaitForBinaryConnections(1));
     Timeline_Init();
   }

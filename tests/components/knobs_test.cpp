@@ -414,6 +414,7 @@ std::vector<std::pair<int32_t, int32_t>>& Warps() {
 void RecordWarp(int32_t x, int32_t y) { Warps().emplace_back(x, y); }
 
 TEST_F(KnobTest, SliderPressWarpsThePointerAndDragsTheValue) {
+  Warps().clear();
   NB_SetPointerWarp(RecordWarp);
   MouseSliderControl = 0;
   const KnobRecord table[] = {{1, "Gain", 2, -100, 100, "Test@Gain", 0},

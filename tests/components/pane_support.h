@@ -78,6 +78,10 @@ inline const PageRecord* ProbePages() {
 
 class PaneTest : public ScriptedServerTest {
  protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ScriptedServerTest::SetUp());
+    ProbeLog().clear();
+  }
   void TearDown() override {
     while (GetTopPopup() != 0) ClosePopup(GetTopPopup());
     ScriptedServerTest::TearDown();

@@ -306,7 +306,8 @@ TEST_F(StatusBoxesTest, OnlyTheFirst256PathsAreRememberedForTheWalk) {
   // 256 different paths fill the list; after them a path met before is still sent once, while a
   // new path is sent every time it is met, as it cannot be remembered.
   constexpr int32_t kRemembered = 256;
-  static std::vector<std::string> paths;
+  static std::vector<std::string> paths;  // the rows point into it after the test
+  paths.clear();
   for (int32_t i = 0; i < kRemembered; ++i) paths.push_back("Test@Seen@" + std::to_string(i));
   static const std::string late_a = "Test@Late@A", late_b = "Test@Late@B";
   using Paths = std::initializer_list<const std::string*>;

@@ -78,6 +78,7 @@ class EngMenu : public ::testing::Test {
     g_global_listeners = Dispatch_DefaultReceivers()->listeners[3];
     receivers.listeners[3] = RecordItems;
     Dispatch_InstallReceivers(&receivers);
+    Items().clear();
     Page_InstallTable(EngMenuTable());
   }
   void TearDown() override {

@@ -252,6 +252,7 @@ TEST_F(FileService_, TheWaitingCopyEndsWithItsAnswerOrAfterThirtySeconds) {
   WriteFile(root_.At("/var/tmp/x.DAT"), "x");
   Files([](FileService& f) { f.Hold(); });
   g_copy_server = &server_;
+  g_counted_ms = 0;
   Clock_Install(&kCountedClock);
   EXPECT_EQ(File_CopyWait("/var/tmp/x.DAT", "X.DAT", "SWR000D001"), -1);
   EXPECT_GE(g_counted_ms, FILE_COPY_WAIT_MS);

@@ -142,8 +142,11 @@ TEST_F(MessageBox, ATooLargeGridBuildsWhatItsTableHoldsAndLogsOnce) {
 
 TEST_F(MessageBox, MultiSelectTogglesFlagsAndPostsAtOk) {
   static const char* const labels[4] = {"1", "2", "3", "4"};
-  static int32_t flags[4] = {0, 1, 0, 0};
+  static int32_t flags[4];
   static int32_t* flag_ptrs[4] = {&flags[0], &flags[1], &flags[2], &flags[3]};
+  // The box keeps the pointers while it is open; every run starts from the same flags.
+  const int32_t start[4] = {0, 1, 0, 0};
+  std::copy(start, start + 4, flags);
   Box_Open(BOX_SELECT, "Pick", 2, 2, BoxArg(labels), BoxArg(flag_ptrs));
   const int32_t x = (800 - 94 * 2) / 2, y = (600 - 45 * 2) / 2;
   EXPECT_EQ(Box_FindRow(2)->latched, 1u);

@@ -84,8 +84,8 @@ const ListRecord MiscAuxMixLists[] = {
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const KnobRecord MiscAuxMixKnobs[] = {
-    {1, "No", 13, 1, AUX_MIX_ROWS, "Panel@Common@Knob0", 1},
-    {2, "Transition\nRate", 7, 0, kRateMax, "Panel@Common@Knob1", 1},
+    {1, "No", 16, 1, AUX_MIX_ROWS, "Panel@Common@Knob0", 13},
+    {2, "Transition\nRate", 16, 0, kRateMax, "Panel@Common@Knob1", 7},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const PageProcPair MiscAuxMixPair = {MiscAuxMixPage_Proc, MiscAuxMixPage_Init};

@@ -85,6 +85,23 @@ TEST_F(MiscPages4, KnobsSelectAndPutTheRateOfTheSelectedPair) {
   EXPECT_EQ(Containing(Sent(), "Aux Mix@"), std::vector<std::string>{"put " + RatePath(23) + "#30"});
 }
 
+// Both knobs show their value as a whole number; the panel knob turns by the pair's own steps.
+TEST_F(MiscPages4, AuxMixKnobsShowIntegersAndStepByTheirOwnRate) {
+  Show(kAuxMixPage);
+  struct Case {
+    int32_t id;
+    double minimum, maximum, step;
+  };
+  for (const Case& c : {Case{1, 1, 12, 13}, Case{2, 0, 999, 7}}) {
+    const KnobObject* k = KnobWithId(c.id);
+    ASSERT_NE(k, nullptr) << c.id;
+    EXPECT_EQ(k->format, 16u) << c.id;
+    EXPECT_EQ(k->minimum, c.minimum) << c.id;
+    EXPECT_EQ(k->maximum, c.maximum) << c.id;
+    EXPECT_EQ(k->step, c.step) << c.id;
+  }
+}
+
 TEST_F(MiscPages4, ValuesForBusesOutsideThePairsChangeNothing) {
   Show(kAuxMixPage);
   Report({{ModePath(25), "true"}, {ModePath(0), "true"}, {ModePath(24), "true"}, {RatePath(25), "9"},

@@ -40,7 +40,8 @@ struct KeyFramePage {
 };
 KeyFramePage g = {};
 
-const char* Title() { return g.mode ? "Append Key Frame" : "Create Key Frame"; }
+const char* TitleOf(int32_t mode) { return mode ? "Append Key Frame" : "Create Key Frame"; }
+const char* Title() { return TitleOf(g.mode); }
 int32_t FirstFm() { return FMClip_GetPairMode() ? Fm2Page.fm & ~1 : Fm2Page.fm; }
 
 void CloseProgress() {
@@ -166,13 +167,15 @@ int32_t Fm2CreateKeyFrame_SetRegister(int32_t value) {
 
 int32_t Fm2CreateKeyFrame_Confirm(int32_t mode) {
   const int32_t f = FirstFm();
-  g.mode = mode ? 1 : 0;
+  // A refusal leaves the mode of the last confirmation: the switcher's reports keep its title.
   if (g.user_region[f] == 0) {
     char text[128];
-    std::snprintf(text, sizeof text, "[%s]cannot be executed.\nFM%d is not assigned to a user region.", Title(), f + 1);
-    OpenMessagePopup(Title(), kFatalIcon, text);
+    std::snprintf(text, sizeof text, "[%s]cannot be executed.\nFM%d is not assigned to a user region.", TitleOf(mode),
+                  f + 1);
+    OpenMessagePopup(TitleOf(mode), kFatalIcon, text);
     return -1;
   }
+  g.mode = mode ? 1 : 0;
   g.confirm_pane = OpenConfirmPopup(Title(), kAlertIcon, g.mode ? "Append Key Frame." : "All Delete then Create Key Frame.");
   AppendRegion(f, g.sequence[0] != 'M');
   if (FMClip_GetPairMode() && f + 1 < kFms) AppendRegion(f + 1, true);

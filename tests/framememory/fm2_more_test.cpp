@@ -51,6 +51,10 @@ class Fm2More : public fm2_test::Fm2Test {
     ActiveSwrCount = 0;  // one register a frame, no halved formats
     FM_FieldInvertPending = 0;
   }
+  static std::string TopPaneTitle() {
+    const PaneRecord* p = page_test::TopPane();
+    return p && p->title ? p->title : "";
+  }
   std::string TopPaneText() {
     const char* t = Popup_Text(GetTopPopup());
     return t ? t : "";
@@ -179,6 +183,23 @@ TEST_F(Fm2More, SequencesUserRegionsCreateAndClipData) {
 
   Push("Frame Mem@Animation@Create Key Frame@Clip Data@FM4#162");
   EXPECT_EQ(TopPaneText(), "[Create Key Frame] cannot be executed.\nKey Frame Register is full. (User3)");
+}
+
+// A refused Append leaves the page's mode alone: the switcher's later reports keep the title of the
+// operation the operator did confirm.
+TEST_F(Fm2More, ARefusedAppendKeepsTheConfirmedMode) {
+  Still(1, "MABCDE001");
+  Show(kKeyFrame);
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User3#110");
+  Touch(154, 392);  // Create: the confirmation opens for FM1
+  ASSERT_EQ(TopPaneTitle(), "Create Key Frame");
+  ClosePopup(GetTopPopup());
+  DispatchMessage(LMSG_FMSELCHANGE, 1, 0, 0, 0);  // FM2, in no user region
+  Touch(154, 480);  // Append
+  EXPECT_EQ(TopPaneText(), "[Append Key Frame]cannot be executed.\nFM2 is not assigned to a user region.");
+  ClosePopup(GetTopPopup());
+  Push("Frame Mem@Animation@Create Key Frame@Clip Data@FM1#162");
+  EXPECT_EQ(TopPaneTitle(), "Create Key Frame");
 }
 
 // ---- Field Invert --------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "core/net.h"
 #include "core/platform/clock.h"
 #include "core/platform/name_servers.h"
+#include "core/run_state.h"
 #include "core/text.h"
 
 namespace {
@@ -149,3 +150,8 @@ void NetLookup_Reset() {
   g_looked = false;
   g_began = 0;
 }
+
+namespace {
+// A second start in one process lets the channel of the first go with its sockets.
+const bool g_restart_step = RunState_OnRestart(NetLookup_Reset);
+}  // namespace

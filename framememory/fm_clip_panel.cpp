@@ -404,7 +404,9 @@ void DrawBox(int32_t i) {
     if (!std::strcmp(m, "Rec")) title_colour = 0xFF0000;
   }
   Fill_RectAlpha(x + 7, y + 52, x + 118, y + 66, 0, 120);
-  Draw_TextFit(x + 9, y + 54, 108, title, "..", 3, title_colour);
+  // The title is centred in its band; one too wide for it is cut with "..".
+  if (Text_Width(title, 3) <= 108) Draw_TextCentered(x + 7, y + 52, x + 118, y + 66, title, 3, title_colour);
+  else Draw_TextFit(x + 9, y + 54, 108, title, "..", 3, title_colour);
   const uint32_t info_colour = mark == kPlain ? kPlain : 0;
   Draw_Text(x + 16, y + 79, info, 3, info_colour);
   if (out.repositioned) Draw_Text(x + 96, y + 79, "R", 3, mark == kPlain ? 0x00FF00 : 0);

@@ -1,6 +1,7 @@
 // The clip panel (component kind 16) on test records: subscriptions, recall values, pairs, touches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "framememory/framememory.h"
 #include "tests/framememory/fm_harness.h"
 #include "tests/support/log_echo.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -130,6 +132,21 @@ TEST_F(ClipPanel, RecallValuesFollowTheOutputsAndCopyToThePartner) {
   Push("Frame Mem@Recall@Recall Thumbnail@FM3#B");
   EXPECT_STREQ(FmClipOutputs[2].mode, "Blk");
   EXPECT_EQ(FMClip_GetStillOutput(2), nullptr);
+}
+
+TEST_F(ClipPanel, TheRecallBoxTitleIsCentredInItsBand) {
+  Show(kPanelPage);
+  Push("Frame Mem@Recall@Recall Thumbnail@FM1#Mpic");
+  Tick();
+  // Box 0 at (110, 80): the title band is x 117 .. 228, y 132 .. 146, the title in the marking colour.
+  const auto title = ExactPixels(117, 132, 228, 146, 0x00DDD4);
+  ASSERT_FALSE(title.empty());
+  int32_t left = 111, right = 0;
+  for (const auto& p : title) {
+    left = std::min(left, p.first);
+    right = std::max(right, p.first);
+  }
+  EXPECT_NEAR((left + right) / 2, 55, 3);
 }
 
 TEST_F(ClipPanel, TouchesSelectPairAndSendOnlyWhatTheyAsk) {

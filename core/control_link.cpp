@@ -14,6 +14,7 @@
 #include "core/app.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/run_state.h"
 #include "core/pages.h"
 #include "core/text.h"
 
@@ -129,6 +130,12 @@ int32_t Ctl_Close() {
   g_skipping = false;
   return 0;
 }
+
+namespace {
+// A second start connects anew (the launcher's port, set before the start, stays).
+void RestartControlLink() { Ctl_Close(); }
+[[maybe_unused]] const bool kControlRestartRow = RunState_OnRestart(RestartControlLink);
+}  // namespace
 
 int32_t Ctl_Send(const char* word) {
   int n = std::snprintf(g_send, sizeof g_send, "%s:%d:%08x:%s\n", CtlPanelId, 0,

@@ -9,6 +9,7 @@
 #include "core/dispatch.h"
 #include "core/log.h"
 #include "core/net.h"
+#include "core/run_state.h"
 #include "core/services.h"
 #include "core/settings.h"
 
@@ -97,6 +98,16 @@ int32_t Net_InitBinary() {
 }
 
 int32_t Net_BinarySocket() { return g_bin_socket; }
+
+namespace {
+// As the text channel: a second start begins without the first one's connection and queue.
+void RestartBinaryChannel() {
+  Net_CloseSocket(&g_bin_socket, &g_bin_set);
+  Net_DropAttempt(&g_bin_attempt);
+  while (g_queue.head) NetQueue_Unlink(&g_queue, g_queue.head);
+}
+[[maybe_unused]] const bool kBinaryRestartRow = RunState_OnRestart(RestartBinaryChannel);
+}  // namespace
 int32_t Net_BinQueueCount() { return g_queue.count; }
 
 NetQueueNode* Net_NewBinNode(size_t data_size) { return NetQueue_Append(&g_queue, data_size); }

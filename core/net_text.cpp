@@ -18,6 +18,7 @@
 #include "core/log.h"
 #include "core/net.h"
 #include "core/net_lookup.h"
+#include "core/run_state.h"
 #include "core/numbers.h"
 #include "core/pages.h"
 #include "core/paths.h"
@@ -401,6 +402,17 @@ int32_t Net_Init() {
 }
 
 int32_t Net_TextSocket() { return g_text_socket; }
+
+namespace {
+// A second start begins without the first one's connection and queue; the queued blocks go back
+// as sent ones do, so the counted memory starts where the first start found it.
+void RestartTextChannel() {
+  Net_CloseSocket(&g_text_socket, &g_text_set);
+  Net_DropAttempt(&g_text_attempt);
+  while (g_queue.head) NetQueue_Unlink(&g_queue, g_queue.head);
+}
+[[maybe_unused]] const bool kTextRestartRow = RunState_OnRestart(RestartTextChannel);
+}  // namespace
 int32_t Net_TextQueueCount() { return g_queue.count; }
 
 NetQueueNode* Net_NewTextNode(size_t data_size) { return NetQueue_Append(&g_queue, data_size); }

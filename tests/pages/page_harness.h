@@ -343,7 +343,9 @@ class PageTest : public ScreenServerTest {
 
   // The server pushes "path#value" lines; returns once the program has dispatched them.
   void Push(const std::vector<std::string>& lines) {
-    const std::string marker = "Test@Pushed@" + std::to_string(++pushes_);
+    // Counted for the whole process: a marker of an earlier test never ends this test's wait.
+    static int pushes = 0;
+    const std::string marker = "Test@Pushed@" + std::to_string(++pushes);
     std::string bytes;
     for (const std::string& l : lines) bytes += l + "\n";
     server_.SendText(bytes + marker + "#1\n");
@@ -357,9 +359,6 @@ class PageTest : public ScreenServerTest {
   }
   void Push(std::initializer_list<std::string> lines) { Push(std::vector<std::string>(lines)); }
   void Push(const std::string& line) { Push(std::vector<std::string>{line}); }
-
- private:
-  int pushes_ = 0;
 };
 
 }  // namespace page_test

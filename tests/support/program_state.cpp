@@ -203,7 +203,8 @@ void ReadSymbols() {
     const char* name = strings + s.st_name;
     const int type = ELF64_ST_TYPE(s.st_info), bind = ELF64_ST_BIND(s.st_info);
     if (type == STT_FILE) {
-      in_program_file = program_files.count(name) != 0;
+      // The restart table is no state of a run: rows registered after the copy must stay.
+      in_program_file = program_files.count(name) != 0 && std::strcmp(name, "run_state.cpp") != 0;
       continue;
     }
     if (type != STT_OBJECT || s.st_size == 0 || !writable.count(s.st_shndx)) continue;

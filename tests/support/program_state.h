@@ -8,9 +8,9 @@
 
 // Takes the copy of the program's data: every writable global of the program (the names of the
 // global namespace) and every file-local variable of the program's own files (by the file names
-// the build lists), read from the binary's symbol table. Blocks that hold heap pointers at the
-// start are left to their modules' restart steps (core/run_state.h). Runs once; later calls do
-// nothing.
+// the build lists) but the restart table's, read from the binary's symbol table. Blocks that hold
+// heap pointers at the start are left to their modules' restart steps (core/run_state.h). Runs
+// once; later calls do nothing.
 void ProgramState_Take();
 // Puts the program back at its start: the exit handlers a start-up registered, the modules'
 // restart steps, descriptors the program opened since the copy closed, then every block of the

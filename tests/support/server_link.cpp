@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kSentMarker = "read Test@Marker@";
 constexpr const char* kReportMarker = "Test@Reported@";
+// Counted for the whole process: a marker an earlier test's records still hold never ends this
+// test's wait.
+int g_reports = 0;
 
 }  // namespace
 
@@ -96,7 +99,7 @@ void ScriptedServerTest::Pass(int32_t ms) {
 }
 
 void ScriptedServerTest::ReportLines(const std::vector<std::string>& lines) {
-  const std::string marker = kReportMarker + std::to_string(++reports_);
+  const std::string marker = kReportMarker + std::to_string(++g_reports);
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\n";
   server_.SendText(bytes + marker + "#1\n");

@@ -83,5 +83,4 @@ class ScriptedServerTest : public ::testing::Test {
 
  private:
   SentCommands sent_;
-  int reports_ = 0;
 };

@@ -138,6 +138,9 @@ class StatusHarness : public page_test::ScreenServerTest {
     ASSERT_EQ(screen_.KitResult(), 0);
     ScreenServerTest::SetUp();
     StatusStyle = ST_DefaultStyle;
+    // The records of an earlier test go: a sentinel it pushed would end this test's first wait.
+    SeenItems().clear();
+    AfterBoxes() = AfterBoxesLog{};
     receivers_ = {{Observe, nullptr, nullptr, nullptr}, nullptr, nullptr, nullptr, nullptr};
     Dispatch_InstallReceivers(&receivers_);
     Page_InstallKinds(TestKinds());

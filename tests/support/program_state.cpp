@@ -41,8 +41,14 @@ std::vector<Block> g_blocks;
 bool g_taken = false;
 std::set<int> g_start_fds;
 // What the written-back blocks held that looked like heap pointers: kept reachable for the leak
-// checker, which scans this vector's buffer like any other heap block.
-std::vector<uintptr_t> g_kept_pointers;
+// checker, which scans this vector's buffer like any other heap block. The vector itself is never
+// destroyed: the leak check runs after the static destructors.
+std::vector<uintptr_t>& KeptPointers() {
+  static std::vector<uintptr_t>* const kept = new std::vector<uintptr_t>;
+  return *kept;
+}
+// The program image's loaded segments (its data, and the zero-filled rest of .bss that the kernel
+// maps without a file name): no address in them is a heap block.
 uintptr_t g_image_begin = 0, g_image_end = 0;
 
 bool Verbose() {
@@ -132,6 +138,13 @@ __attribute__((no_sanitize_address)) void HeapWords(const unsigned char* at, siz
 
 int FindMainImage(struct dl_phdr_info* info, size_t, void* data) {
   *static_cast<uintptr_t*>(data) = info->dlpi_addr;
+  for (int i = 0; i < info->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& ph = info->dlpi_phdr[i];
+    if (ph.p_type != PT_LOAD) continue;
+    const uintptr_t b = info->dlpi_addr + ph.p_vaddr, e = b + ph.p_memsz;
+    if (!g_image_begin || b < g_image_begin) g_image_begin = b;
+    if (e > g_image_end) g_image_end = e;
+  }
   return 1;  // the first entry is the executable
 }
 
@@ -179,9 +192,6 @@ void ReadSymbols() {
     const char* name = shnames + sh[i].sh_name;
     if (std::strcmp(name, ".data") == 0 || std::strcmp(name, ".bss") == 0) {
       writable.insert(i);
-      const uintptr_t b = bias + sh[i].sh_addr, e = b + sh[i].sh_size;
-      if (!g_image_begin || b < g_image_begin) g_image_begin = b;
-      if (e > g_image_end) g_image_end = e;
     }
     if (sh[i].sh_type == SHT_SYMTAB) symtab = &sh[i];
   }
@@ -258,9 +268,9 @@ void ProgramState_Reset() {
   const std::vector<Range> heap = HeapRanges();
   for (Block& b : g_blocks) {
     if (SameBytes(b.at, b.start.data(), b.size)) continue;
-    const size_t kept = g_kept_pointers.size();
-    HeapWords(b.at, b.size, b.start.data(), heap, &g_kept_pointers);
-    if (Verbose() && g_kept_pointers.size() != kept)
+    const size_t kept = KeptPointers().size();
+    HeapWords(b.at, b.size, b.start.data(), heap, &KeptPointers());
+    if (Verbose() && KeptPointers().size() != kept)
       std::fprintf(stderr, "ProgramState: %s held heap blocks\n", b.name.c_str());
     CopyBytes(b.at, b.start.data(), b.size);
   }

@@ -66,10 +66,12 @@ struct RowIndex {
   std::unordered_map<uint64_t, int32_t> slots;
   int32_t count = -1;
 };
+// One index a table, found by the table's address. It lives at file scope rather than as a static
+// of IndexOf, so that it is built with the program and not on the first lookup.
+std::unordered_map<const void*, RowIndex> g_indexes;
 template <typename Row, int32_t N>
-RowIndex& IndexOf(TallyTable<Row, N>&) {
-  static RowIndex index;
-  return index;
+RowIndex& IndexOf(TallyTable<Row, N>& table) {
+  return g_indexes[&table];
 }
 
 // The keys of the index, each packed into one word, of a row and of a key read from a value: what

@@ -454,8 +454,12 @@ int32_t FileAll_Init(int32_t on) {
   Draw_Text(506, 120, "Directory", 3, kWhite);
   Draw_HLine(199, 156, 11, kWhite);
   Draw_HLine(495, 156, 11, kWhite);
-  if (!NewFrameMemoryMode) BT_SetHiddenQuick(kFrameMemKey, 1);
-  if (build::FourMe) BT_SetHidden(kVprocKey, 1);
+  if (!NewFrameMemoryMode) {
+    BT_SetHiddenQuick(kFrameMemKey, 1);
+    // swmenu4 offers Video Proc Memory only beside the frame-memory key; hidden, the row still
+    // keeps its flag and takes part in the operations.
+    if (build::FourMe) BT_SetHidden(kVprocKey, 1);
+  }
   MenuMacro_CopyInfo();
   ApplySrcPatchLink(SrcPatchLink_Text());
   FileAll_RepeatLoad = FileAll_RepeatSave = 0;

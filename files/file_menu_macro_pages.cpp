@@ -94,15 +94,22 @@ int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device,
     return -1;
   }
   const char* dir = directory ? directory : "";
+  char name[sizeof key.name];
+  SafeStrCopy(name, key.name, sizeof name);
   switch (device) {
     case FILE_DEVICE_HDD:
-      std::snprintf(out, size, "MYHOST:%suser/root/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", GL_RegistDataPath, dir, key.name, n);
+      std::snprintf(out, size, "MYHOST:%suser/root/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", GL_RegistDataPath, dir, name, n);
       break;
     case FILE_DEVICE_MEMORY_CARD:
-      std::snprintf(out, size, "MYHOST:%s%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", GL_ImportDataPath, dir, key.name, n);
+      Name_SanitizeKeepDot(name);
+      std::snprintf(out, size, "MYHOST:%s%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", GL_ImportDataPath, dir, name, n);
       break;
     case FILE_DEVICE_NETWORK:
-      std::snprintf(out, size, "MYHOST:/var/nfs/user/root/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", dir, key.name, n);
+      std::snprintf(out, size, "MYHOST:/var/nfs/user/root/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", dir, name, n);
+      break;
+    case FILE_DEVICE_FTP:  // the all-category save and load of the FTP interface folder
+      if (build::FourMe) return -1;
+      std::snprintf(out, size, "MYHOST:/tmp/FTPIF/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", dir, name, n);
       break;
     default: return -1;
   }

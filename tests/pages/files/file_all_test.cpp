@@ -359,6 +359,13 @@ TEST_F(FileAllFrameMemory, ALoadPairsTheFilesOfAFolderRebuildsTheFoldersAndRefus
 }
 
 TEST_F(FileAllTest, TheFrameMemoryKeyNeedsNewFrameMemoryModeAndSwmenu4HidesVideoProcMemoryOnly) {
+  // Without the frame-memory key swmenu4 also hides Video Proc Memory; with it both keys show.
+  NewFrameMemoryMode = 1;
+  Open(kAllPage);
+  EXPECT_NE(BT_GetInhibit(22), BT_HIDDEN);
+  EXPECT_EQ(BT_GetInhibit(20), BT_RELEASED);
+  Pass(0);
+  NewFrameMemoryMode = 0;
   Select({"VPROCMEM"});
   Open(kAllPage);
   EXPECT_EQ(BT_GetInhibit(22), BT_HIDDEN);

@@ -292,8 +292,23 @@ TEST_F(FileMenuMacroPages, RegisterFilesAreTheEnginesExportFilesAndCopiesGoAsOne
   EXPECT_STREQ(out, "MYHOST:/var/tmp/MenuMacro/mm_reg05.tmp");
   ASSERT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_HDD, "SYSTEM", sizeof out), 0);
   EXPECT_STREQ(out, "MYHOST:/mnt/data/user/root/SYSTEM/MENUMACRO/CTRLCPU/MMX.GUI_0005.MMR");
+  SafeStrCopy(key.name, "M:X", sizeof key.name);
+  ASSERT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_MEMORY_CARD, "SYSTEM", sizeof out), 0);
+  EXPECT_EQ(std::string(out), "MYHOST:" + std::string(GL_ImportDataPath) + "SYSTEM/MENUMACRO/CTRLCPU/M_X.GUI_0005.MMR");
+  ASSERT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_HDD, "SYSTEM", sizeof out), 0);
+  EXPECT_STREQ(out, "MYHOST:/mnt/data/user/root/SYSTEM/MENUMACRO/CTRLCPU/M:X.GUI_0005.MMR");
+  // The FTP interface folder of the all-category save (swmenu5 only).
+  SafeStrCopy(key.name, "MMX", sizeof key.name);
+  const int32_t ftp = MenuMacroFile_MakePath(key, out, FILE_DEVICE_FTP, "Export", sizeof out);
+  if (build::FourMe) {
+    EXPECT_EQ(ftp, -1);
+  } else {
+    ASSERT_EQ(ftp, 0);
+    EXPECT_STREQ(out, "MYHOST:/tmp/FTPIF/Export/MENUMACRO/CTRLCPU/MMX.GUI_0005.MMR");
+  }
   SafeStrCopy(key.name, "a/b", sizeof key.name);
   EXPECT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_HDD, "SYSTEM", sizeof out), -1);
+  EXPECT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_MEMORY_CARD, "SYSTEM", sizeof out), -1);
 
   Offer(33);
   Put(std::string(kHdd) + "SYSTEM/MENUMACRO/CTRLCPU/MMX.GUI_0005.MMR", "mm");

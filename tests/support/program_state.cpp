@@ -10,6 +10,10 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer allocator's own interface (GCC ships no header for it).
+extern "C" int __sanitizer_get_ownership(const volatile void* p);
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -95,9 +99,16 @@ std::vector<Range> HeapRanges() {
 }
 bool InRanges(const std::vector<Range>& ranges, uintptr_t v) {
   if (v >= g_image_begin && v < g_image_end) return false;  // the program's own data
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer's shadow memory is anonymous and writable too, and a page id or a count can
+  // fall inside it; its allocator tells its own blocks.
+  (void)ranges;
+  return __sanitizer_get_ownership(reinterpret_cast<const void*>(v)) != 0;
+#else
   for (const Range& r : ranges)
     if (v >= r.begin && v < r.end) return true;
   return false;
+#endif
 }
 
 // The copy is read and written a word at a time past the instrumentation: a block's symbol may

@@ -33,11 +33,8 @@ constexpr const char* kTallyLoadRoot = build::FourMe ? "/mnt/usb/usb1/" : "/mnt/
 struct RouterMatrixRecord {
   char device[17];
   char size[8];
-  // What the server sent, for the commands; the shown texts read "Undefined" for "65535" and "0".
-  char source[10];
-  char destination[10];
-  char source_shown[10];
-  char destination_shown[10];
+  char source[10];       // "first-last", or "Undefined" for a server "65535" or "0"
+  char destination[10];  // likewise
   char level[4];
 };
 RouterMatrixRecord g_records[2];
@@ -66,11 +63,11 @@ void SetKnobRanges(const char* size) {
 }
 
 template <size_t N>
-void PutRange(char (&shown)[N], const char* text) {
-  SafeStrCopy(shown, std::strcmp(text, "65535") == 0 || std::strcmp(text, "0") == 0 ? "Undefined" : text, N);
+void PutRange(char (&range)[N], const char* text) {
+  SafeStrCopy(range, std::strcmp(text, "65535") == 0 || std::strcmp(text, "0") == 0 ? "Undefined" : text, N);
 }
 
-// The leading decimal digits of a shown text, limited to lo..hi; false when it starts with none.
+// The leading decimal digits of a text, limited to lo..hi; false when it starts with none.
 bool LeadingNumber(const char* text, int32_t lo, int32_t hi, int32_t* out) {
   char digits[16];
   size_t n = 0;
@@ -91,8 +88,8 @@ void PointCells() {
     const RouterMatrixRecord& r = g_records[row];
     List_SetCell(2, 0, row, r.device);
     List_SetCell(2, 1, row, r.size);
-    List_SetCell(2, 2, row, r.source_shown);
-    List_SetCell(2, 3, row, r.destination_shown);
+    List_SetCell(2, 2, row, r.source);
+    List_SetCell(2, 3, row, r.destination);
     List_SetCell(2, 4, row, r.level);
   }
 }
@@ -110,10 +107,8 @@ int32_t Router_OnMatrixValue(const char* value) {
   RouterMatrixRecord& r = g_records[index];
   const bool size_change = index == g_selected && std::strcmp(r.size, f[1]) != 0;
   SafeStrCopy(r.size, f[1], sizeof r.size);
-  SafeStrCopy(r.source, f[2], sizeof r.source);
-  SafeStrCopy(r.destination, f[3], sizeof r.destination);
-  PutRange(r.source_shown, r.source);
-  PutRange(r.destination_shown, r.destination);
+  PutRange(r.source, f[2]);
+  PutRange(r.destination, f[3]);
   SafeStrCopy(r.level, f[4], sizeof r.level);
   if (index == g_selected) Local_PostF(RT_ROUTER_LOCAL "@Matrix Size#%s", r.size);
   if (size_change && Page_GetSavedButton() != kAliasButton) SetKnobRanges(r.size);
@@ -133,8 +128,8 @@ int32_t Router_SelectDevice(const char* name) {
   Local_PostF(RT_ROUTER_LOCAL "@Matrix Size#%s", r.size);
   SetKnobRanges(r.size);
   int32_t v = 0;
-  if (LeadingNumber(r.source_shown, 1, kAddressLast, &v)) NB_SetVar(1, v);
-  if (LeadingNumber(r.destination_shown, 1, kAddressLast, &v)) NB_SetVar(2, v);
+  if (LeadingNumber(r.source, 1, kAddressLast, &v)) NB_SetVar(1, v);
+  if (LeadingNumber(r.destination, 1, kAddressLast, &v)) NB_SetVar(2, v);
   if (r.level[0] != '\0' && LeadingNumber(r.level, 1, 8, &v)) NB_SetVar(3, v);
   return 0;
 }

@@ -41,14 +41,18 @@ TEST_F(RouterPages, RouterKnobsSendTheSelectedSwitchersMatrixWithOneRangeMoved) 
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR2,64x64,897-1024,17-144,2"});
 }
 
-TEST_F(RouterPages, AnUndefinedRangeIsShownSoButSentBackAsReceived) {
+TEST_F(RouterPages, AnUndefinedRangeIsKeptAndSentAsUndefined) {
   Show(kRouter);
   Report(kMatrix, "SWR1,136x138,65535,1-138,3");
   EXPECT_EQ(Cell(2, 2, 0), "Undefined");
   TouchButton(33);
   Sent();
   Knob(2, 0);
-  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR1,136x138,65535,1-138,3"});
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR1,136x138,Undefined,1-138,3"});
+  Report(kMatrix, "SWR1,136x138,1-136,0,3");
+  EXPECT_EQ(Cell(2, 3, 0), "Undefined");
+  TouchButton(53);  // 128x128
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR1,128x128,1-136,Undefined,3"});
 }
 
 TEST_F(RouterPages, TallyLoadAndAliasGroupAndTheSizeKeys) {

@@ -116,6 +116,11 @@ void NetSocketSet_Remove(NetSocketSet* set, int32_t socket);
 // 1 when the socket is in the set and readable now (no wait), else 0.
 int32_t NetSocketSet_Readable(const NetSocketSet* set, int32_t socket);
 void Net_CloseSocket(int32_t* socket, NetSocketSet* set);
+// Lets go of a channel's socket and connect attempt and forgets a stalled send. The queue goes back
+// to be sent whole on the next connection, or is emptied (its blocks handed back) when a restart
+// begins the program's state anew.
+void Net_LetGoChannel(int32_t* socket, NetSocketSet* set, NetConnectAttempt* attempt, int32_t* stalled,
+                      NetQueue* queue, bool empty_queue);
 // What a channel's socket holds now, without waiting: the bytes read, 0 when nothing is there, -1
 // without a socket. A failed read or the server's close is logged and closes the socket (-1, 0).
 int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, char* buffer, int32_t size);

@@ -87,10 +87,7 @@ void BinaryConnectionEnded() {
 }  // namespace
 
 int32_t Net_InitBinary() {
-  Net_CloseSocket(&g_bin_socket, &g_bin_set);
-  Net_DropAttempt(&g_bin_attempt);
-  g_bin_stalled = 0;
-  NetQueue_Rewind(&g_queue);
+  Net_LetGoChannel(&g_bin_socket, &g_bin_set, &g_bin_attempt, &g_bin_stalled, &g_queue, false);
   Reconnect();
   g_bin_fresh = 0;
   g_held = 0;
@@ -102,9 +99,7 @@ int32_t Net_BinarySocket() { return g_bin_socket; }
 namespace {
 // As the text channel: a second start begins without the first one's connection and queue.
 void RestartBinaryChannel() {
-  Net_CloseSocket(&g_bin_socket, &g_bin_set);
-  Net_DropAttempt(&g_bin_attempt);
-  while (g_queue.head) NetQueue_Unlink(&g_queue, g_queue.head);
+  Net_LetGoChannel(&g_bin_socket, &g_bin_set, &g_bin_attempt, &g_bin_stalled, &g_queue, true);
 }
 [[maybe_unused]] const bool kBinaryRestartRow = RunState_OnRestart(RestartBinaryChannel);
 }  // namespace

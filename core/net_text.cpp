@@ -355,6 +355,18 @@ int32_t create_inet_connection(const char* host, int32_t port) {
   return fd;
 }
 
+void Net_LetGoChannel(int32_t* socket, NetSocketSet* set, NetConnectAttempt* attempt, int32_t* stalled,
+                      NetQueue* queue, bool empty_queue) {
+  Net_CloseSocket(socket, set);
+  Net_DropAttempt(attempt);
+  *stalled = 0;
+  if (empty_queue) {
+    while (queue->head) NetQueue_Unlink(queue, queue->head);
+  } else {
+    NetQueue_Rewind(queue);
+  }
+}
+
 void Net_DropAttempt(NetConnectAttempt* attempt) {
   if (attempt->socket >= 0) close(attempt->socket);
   attempt->socket = NET_NO_SOCKET;
@@ -390,10 +402,7 @@ int32_t Net_Init() {
   Net_Startup();
   // Opened anew: whatever an earlier start left is let go first, the server's address with it.
   NetLookup_Reset();
-  Net_CloseSocket(&g_text_socket, &g_text_set);
-  Net_DropAttempt(&g_text_attempt);
-  g_text_stalled = 0;
-  NetQueue_Rewind(&g_queue);
+  Net_LetGoChannel(&g_text_socket, &g_text_set, &g_text_attempt, &g_text_stalled, &g_queue, false);
   Reconnect();
   g_text_fresh = 0;  // the connection of the start is no reconnect
   g_held = 0;
@@ -407,9 +416,7 @@ namespace {
 // A second start begins without the first one's connection and queue; the queued blocks go back
 // as sent ones do, so the counted memory starts where the first start found it.
 void RestartTextChannel() {
-  Net_CloseSocket(&g_text_socket, &g_text_set);
-  Net_DropAttempt(&g_text_attempt);
-  while (g_queue.head) NetQueue_Unlink(&g_queue, g_queue.head);
+  Net_LetGoChannel(&g_text_socket, &g_text_set, &g_text_attempt, &g_text_stalled, &g_queue, true);
 }
 [[maybe_unused]] const bool kTextRestartRow = RunState_OnRestart(RestartTextChannel);
 }  // namespace

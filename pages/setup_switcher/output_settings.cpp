@@ -14,9 +14,6 @@
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_switcher/sw_output.h"
 #include "pages/setup_system/eng_setup.h"
-#if SW_ME_COUNT == 4
-#include "build4/output_rows4.h"
-#endif
 
 const KnobRecord SwitcherOutputNoKnobs[] = {
     {1, "Output No", 16, 1, SW_OUTPUTS, "Panel@Common@Knob0", 1},
@@ -77,23 +74,13 @@ void CropItems(const char* word) {
   for (int32_t n = 1; n <= SW_OUTPUTS; ++n) Net_SendCommandF("%s " SW_CROP "@%d@4:3 Crop", word, n);
 }
 
-// swmenu4: an output on an output-type source takes no crop.
-bool NamedOutput(int32_t row) {
-#if SW_ME_COUNT == 4
-  return OutputRow_IsNamed(row);
-#else
-  (void)row;
-  return false;
-#endif
-}
-
 void GreyCropKey() {
   if (EngSetup_PageLocked()) return;
   const bool fixing = SwOutput_3dMode() || SwOutput_4kMode();
   if (!fixing && !build::FourMe) return;
   const bool fixed =
       fixing && (SwOutput_3dPairState(crop.current) != 0 || SwOutput_Is4kLinkedOutput(crop.current));
-  BT_SetInhibit(49, fixed || NamedOutput(crop.current) ? 1 : 0);
+  BT_SetInhibit(49, fixed || SwOutput_OnOutputTypeSource(crop.current) ? 1 : 0);
 }
 
 void UpdateCropKey() {

@@ -18,7 +18,6 @@
 #include "pages/setup_system/eng_setup.h"
 
 #if SW_ME_COUNT == 4
-#include "build4/output_rows4.h"
 #include "build4/switcher_pages4.h"
 #endif
 
@@ -104,15 +103,6 @@ bool Locked() { return EngSetup_PageLocked() != 0; }
 bool FixedRow(int32_t row) {
   return OutputName_3dPairState(row, st.rows[row].text[F_NAME]) != 0 || SwOutput_Is4kLinkedOutput(row);
 }
-// swmenu4: an output on an output-type source is grey and takes no safe title.
-bool NamedRow(int32_t row) {
-#if SW_ME_COUNT == 4
-  return OutputRow_IsNamed(row);
-#else
-  (void)row;
-  return false;
-#endif
-}
 // 1 when the current row's output was switched off for its source.
 int32_t ForceOffNamed() {
 #if SW_ME_COUNT == 4
@@ -129,7 +119,7 @@ void SendItems(const char* verb, int32_t n) {
 void ShowRow(int32_t row) {
   SafeRow& r = st.rows[row];
   for (int32_t c = F_NUMBER; c <= F_GRID_SIZE; ++c) List_SetCell(1, c, row, r.text[c]);
-  List_SetRowAttr(1, row, FixedRow(row) || r.safe_off || NamedRow(row) ? 1 : 0);
+  List_SetRowAttr(1, row, FixedRow(row) || r.safe_off || SwOutput_OnOutputTypeSource(row) ? 1 : 0);
   List_Refresh(1);
 }
 

@@ -335,3 +335,12 @@ void SwOutput_MarkNamed(int32_t output, const char* label) {
   (void)output, (void)label;
 #endif
 }
+
+bool SwOutput_OnOutputTypeSource(int32_t output) {
+#if SW_ME_COUNT == 4
+  return OutputRow_IsNamed(output);
+#else
+  (void)output;
+  return false;
+#endif
+}

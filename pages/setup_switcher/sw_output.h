@@ -107,5 +107,8 @@ int32_t SwOutput_Is4kRestrictedSource(int32_t source);
 // 3D mode on (the fixed-pair condition); 4K linking in force (a switcher active and 4K mode on).
 bool SwOutput_3dMode();
 bool SwOutput_4kMode();
+// swmenu4: 1 for an output on an output-type source, which takes no crop and no safe title
+// (always 0 in swmenu5).
+bool SwOutput_OnOutputTypeSource(int32_t output);
 // The positional rule alone: 1 for an output the 3D pairing fixes.
 bool SwOutput_PairFixed(int32_t output);

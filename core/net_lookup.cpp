@@ -104,14 +104,10 @@ void Step() {
 }
 
 void Begin() {
-  if (!OpenChannel()) {
-    g_looked = true;
-    g_began = Clock_Ticks();
-    return;
-  }
-  g_looking = true;
   g_looked = true;
   g_began = Clock_Ticks();
+  if (!OpenChannel()) return;
+  g_looking = true;
   // The hosts file answers at once, inside this call.
   ares_gethostbyname(g_channel, g_host, AF_INET, Found, nullptr);
 }
@@ -153,5 +149,5 @@ void NetLookup_Reset() {
 
 namespace {
 // A second start in one process lets the channel of the first go with its sockets.
-const bool g_restart_step = RunState_OnRestart(NetLookup_Reset);
+[[maybe_unused]] const bool kLookupRestartRow = RunState_OnRestart(NetLookup_Reset);
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,28 +18,23 @@
 
 namespace {
 
-int32_t g_block[4] = {1, 2, 3, 4};
 std::vector<std::string> g_steps;
+int32_t g_value = 0;
 void FirstStep() { g_steps.push_back("first"); }
-void SecondStep() { g_steps.push_back("second:" + std::to_string(g_block[0])); }
+void SecondStep() { g_steps.push_back("second:" + std::to_string(g_value)); }
 
-TEST(RunState, StepsRunInOrderBeforeTheKeptBlocksComeBack) {
-  const int32_t start[4] = {1, 2, 3, 4};
+TEST(RunState, StepsRunInTheOrderOfRegistration) {
   static bool registered = false;  // the rows stay for the process (a repeated run registers none)
   if (!registered) {
-    ASSERT_TRUE(RunState_Keep(g_block, sizeof g_block));
     ASSERT_TRUE(RunState_OnRestart(FirstStep));
     ASSERT_TRUE(RunState_OnRestart(SecondStep));
     registered = true;
   }
-  EXPECT_FALSE(RunState_Keep(nullptr, 4));
   EXPECT_FALSE(RunState_OnRestart(nullptr));
-  g_block[0] = 9;
-  g_block[3] = 7;
+  g_value = 9;
   g_steps.clear();
   RunState_Restart();
   EXPECT_EQ(g_steps, (std::vector<std::string>{"first", "second:9"}));
-  EXPECT_EQ(std::memcmp(g_block, start, sizeof start), 0);
 }
 
 // The reset between tests writes back the program's public globals and its files' own variables

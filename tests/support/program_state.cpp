@@ -80,6 +80,9 @@ struct Range {
 // The writable anonymous mappings (the heap, the allocator's own areas), outside the binary.
 std::vector<Range> HeapRanges() {
   std::vector<Range> ranges;
+#if defined(__SANITIZE_ADDRESS__)
+  return ranges;  // the sanitizer's allocator is asked instead (InRanges)
+#endif
   std::ifstream maps("/proc/self/maps");
   for (std::string line; std::getline(maps, line);) {
     std::istringstream s(line);

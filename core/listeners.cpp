@@ -33,44 +33,50 @@ namespace {
 
 // The chain, in calling order. Later listeners see the state earlier ones left: listener 1 has
 // run the start-up blocks before the auto-load listener takes "CONNECT@Status".
-constexpr ItemListener kChain[] = {
-    Listen_ProcessorStatus,
-    Listen_InitialReadStatus,
-    Listen_FileProcessProgress,
-    Listen_AutoLoad,
-    Listen_MeConfig,
-    Listen_MeOutputAssign,
-    Listen_PanelMeAssign,
-    Listen_PanelMp2Assign,
-    Listen_MemoryCount,
-    Listen_SetupTarget,
-    Listen_ModelCode,
-    Listen_CircuitBoardId,
-    Listen_XptButtonCount,
-    Listen_InitialMenuSet,
-    Listen_TouchCrosshair,
+// Most listeners take server lines only; the others also see ticks and widget messages, so a tick
+// (every pass) runs two listeners, not the whole chain.
+struct ChainRow {
+  ItemListener listener;
+  bool items_only;  // returns at once for anything but MSG_ITEM
+};
+constexpr ChainRow kChain[] = {
+    {Listen_ProcessorStatus, true},
+    {Listen_InitialReadStatus, true},
+    {Listen_FileProcessProgress, true},
+    {Listen_AutoLoad, false},
+    {Listen_MeConfig, true},
+    {Listen_MeOutputAssign, true},
+    {Listen_PanelMeAssign, true},
+    {Listen_PanelMp2Assign, true},
+    {Listen_MemoryCount, true},
+    {Listen_SetupTarget, true},
+    {Listen_ModelCode, true},
+    {Listen_CircuitBoardId, true},
+    {Listen_XptButtonCount, true},
+    {Listen_InitialMenuSet, true},
+    {Listen_TouchCrosshair, false},
 #if SW_ME_COUNT == 5
-    Listen_EthernetStatus,
+    {Listen_EthernetStatus, true},
 #endif
-    Listen_SelfDiagNotice,
-    Listen_SelfDiagStatus,
-    Listen_FreezeProc,
-    Listen_OperationSetupData,
-    Listen_SystemSetupData,
-    Listen_CompactKeyModule,
-    Listen_ExternalHdd,
-    Listen_3DMode,
+    {Listen_SelfDiagNotice, true},
+    {Listen_SelfDiagStatus, true},
+    {Listen_FreezeProc, true},
+    {Listen_OperationSetupData, true},
+    {Listen_SystemSetupData, true},
+    {Listen_CompactKeyModule, true},
+    {Listen_ExternalHdd, true},
+    {Listen_3DMode, true},
 #if SW_ME_COUNT == 5
-    Listen_4KMode,
+    {Listen_4KMode, true},
 #endif
-    Listen_KfxSelect,
-    Listen_ClipRec,
-    Listen_MeSplit,
+    {Listen_KfxSelect, true},
+    {Listen_ClipRec, true},
+    {Listen_MeSplit, true},
 #if SW_ME_COUNT == 4
-    UnitConfig_ReadFcConfig,
-    UnitConfig_ReadPanelType,
+    {UnitConfig_ReadFcConfig, true},
+    {UnitConfig_ReadPanelType, true},
 #endif
-    Listen_KfxChannel,
+    {Listen_KfxChannel, true},
 };
 static_assert(sizeof kChain / sizeof kChain[0] == 29, "the chain holds 29 listeners in each build");
 
@@ -138,7 +144,9 @@ void UpdateFileProgressPane() {
 }  // namespace
 
 int32_t GlobalListeners(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
-  for (ItemListener listener : kChain) listener(code, a, b, c, d);
+  const bool item = code == MSG_ITEM;
+  for (const ChainRow& row : kChain)
+    if (item || !row.items_only) row.listener(code, a, b, c, d);
   return 0;
 }
 

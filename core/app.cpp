@@ -515,6 +515,9 @@ int32_t App_Pass() {
     ActiveNotifyPending = 0;
   }
 
+  // One poll for the launcher and both server channels; a socket with nothing costs no poll of its own.
+  const int32_t sockets[NET_PASS_SOCKETS] = {Ctl_Socket(), Net_TextSocket(), Net_BinarySocket()};
+  Net_PollPassSockets(sockets, NET_PASS_SOCKETS);
   if (const char* message = Ctl_Receive()) {
     if (!Ctl_HandleLine(message)) {
       char path[CTL_BUFFER_SIZE];
@@ -526,6 +529,7 @@ int32_t App_Pass() {
   }
 
   NetPoll();
+  Net_PollPassSockets(nullptr, 0);
   send_client_command();
   send_client_bincommand();
 

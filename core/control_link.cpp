@@ -148,7 +148,7 @@ int32_t Ctl_Send(const char* word) {
 
 const char* Ctl_Receive() {
   if (const char* message = TakeMessage()) return message;
-  if (g_socket < 0 || !Readable()) return nullptr;
+  if (g_socket < 0 || Net_TakePassQuiet(g_socket) || !Readable()) return nullptr;
   ssize_t got = recv(g_socket, g_receive + g_held, static_cast<size_t>(CTL_BUFFER_SIZE - 1 - g_held), 0);
   if (got <= 0) {
     // The launcher has gone; the link is never made again.

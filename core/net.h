@@ -116,6 +116,14 @@ void NetSocketSet_Remove(NetSocketSet* set, int32_t socket);
 // 1 when the socket is in the set and readable now (no wait), else 0.
 int32_t NetSocketSet_Readable(const NetSocketSet* set, int32_t socket);
 void Net_CloseSocket(int32_t* socket, NetSocketSet* set);
+// The pass asks once, in one poll, whether its sockets hold anything; a socket found with nothing
+// then answers its channel's next readiness check without a poll of its own. Each such answer is
+// used once, so a wait loop inside the pass polls for itself. Called with no sockets, it forgets
+// what it found.
+constexpr int32_t NET_PASS_SOCKETS = 3;
+void Net_PollPassSockets(const int32_t* sockets, int32_t count);
+// True when this pass's poll found nothing on the socket (the answer is then used up).
+bool Net_TakePassQuiet(int32_t socket);
 // Lets go of a channel's socket and connect attempt and forgets a stalled send. The queue goes back
 // to be sent whole on the next connection, or is emptied (its blocks handed back) when a restart
 // begins the program's state anew.

@@ -60,6 +60,9 @@ int32_t g_text_fresh = 0;
 
 NetQueue g_queue = {nullptr, nullptr, 0};
 
+// Sockets the pass's poll found with nothing to read, each answer to be used once.
+int32_t g_pass_quiet[NET_PASS_SOCKETS] = {NET_NO_SOCKET, NET_NO_SOCKET, NET_NO_SOCKET};
+
 char g_receive[NET_RECEIVE_BUFFER + 1];
 int32_t g_held = 0;
 char g_line[NET_LINE_SIZE];
@@ -263,9 +266,31 @@ int32_t NetSocketSet_Readable(const NetSocketSet* set, int32_t socket) {
   for (int32_t i = 0; i < set->count; ++i)
     if (set->sockets[i] == socket) member = true;
   if (!member) return 0;
+  if (Net_TakePassQuiet(socket)) return 0;
   // poll, not select: a socket number above FD_SETSIZE must not write past an fd_set.
   pollfd p = {socket, POLLIN, 0};
   return poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR)) ? 1 : 0;
+}
+
+void Net_PollPassSockets(const int32_t* sockets, int32_t count) {
+  for (int32_t& quiet : g_pass_quiet) quiet = NET_NO_SOCKET;
+  pollfd p[NET_PASS_SOCKETS];
+  nfds_t n = 0;
+  for (int32_t i = 0; sockets && i < count && n < NET_PASS_SOCKETS; ++i)
+    if (sockets[i] >= 0) p[n++] = {sockets[i], POLLIN, 0};
+  if (n == 0 || poll(p, n, 0) < 0) return;
+  for (nfds_t i = 0; i < n; ++i)
+    if (!(p[i].revents & (POLLIN | POLLHUP | POLLERR))) g_pass_quiet[i] = p[i].fd;
+}
+
+bool Net_TakePassQuiet(int32_t socket) {
+  if (socket < 0) return false;
+  for (int32_t& quiet : g_pass_quiet) {
+    if (quiet != socket) continue;
+    quiet = NET_NO_SOCKET;
+    return true;
+  }
+  return false;
 }
 
 void Net_CloseSocket(int32_t* socket, NetSocketSet* set) {

@@ -153,6 +153,17 @@ TEST_F(TextChannel, AtMost129LinesAPassAndNoneIsLost) {
   EXPECT_EQ(items.back(), "listeners item v129#129");
 }
 
+TEST_F(TextChannel, TheQuietAnswerOfThePassPollServesOneReadSoAWaitInsideThePassHearsTheServer) {
+  const int32_t sockets[NET_PASS_SOCKETS] = {Net_TextSocket(), Net_BinarySocket(), NET_NO_SOCKET};
+  Net_PollPassSockets(sockets, NET_PASS_SOCKETS);  // nothing has come yet
+  ASSERT_TRUE(SendToProgram(server_, "late#1\n"));
+  EXPECT_EQ(Net_ReceiveCommand(), nullptr);  // the pass's read takes the pass's answer
+  const char* line = Net_ReceiveCommand();   // a wait loop's read polls for itself
+  ASSERT_NE(line, nullptr);
+  EXPECT_STREQ(line, "late#1");
+  Net_PollPassSockets(nullptr, 0);
+}
+
 TEST_F(TextChannel, ALineLongerThanTheBufferIsDroppedAndReceptionGoesOn) {
   std::string log = LogEcho([&] {
     EXPECT_TRUE(SendToProgram(server_, std::string(404, 'z')));

@@ -118,17 +118,17 @@ void BM_FmListing(benchmark::State& state) {
 BENCHMARK(BM_FmListing)
     ->ArgNames({"files", "view"})
     ->Args({100, 0})->Args({100, 1})->Args({100, 2})
-    ->Iterations(20)
+    ->Iterations(200)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FmListing)
     ->ArgNames({"files", "view"})
     ->Args({1000, 0})->Args({1000, 1})->Args({1000, 2})
-    ->Iterations(3)
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FmListing)
     ->ArgNames({"files", "view"})
     ->Args({10000, 0})->Args({10000, 1})->Args({10000, 2})
-    ->Iterations(1)
+    ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 
 // A register-model change notice with a full list (2048 entries: 1024 main and sub pairs, stored

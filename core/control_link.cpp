@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -67,10 +66,7 @@ const char* TakeMessage() {
   return g_message;
 }
 
-bool Readable() {
-  pollfd p = {g_socket, POLLIN, 0};
-  return poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR));
-}
+bool Readable() { return Net_SocketReadable(g_socket); }
 
 // Drops the held rest of an overflowed message; what follows its line end starts a new message.
 void DropFragmentRest() {
@@ -148,7 +144,7 @@ int32_t Ctl_Send(const char* word) {
 
 const char* Ctl_Receive() {
   if (const char* message = TakeMessage()) return message;
-  if (g_socket < 0 || Net_TakePassQuiet(g_socket) || !Readable()) return nullptr;
+  if (g_socket < 0 || !Readable()) return nullptr;
   ssize_t got = recv(g_socket, g_receive + g_held, static_cast<size_t>(CTL_BUFFER_SIZE - 1 - g_held), 0);
   if (got <= 0) {
     // The launcher has gone; the link is never made again.

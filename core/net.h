@@ -113,6 +113,9 @@ struct NetSocketSet {
 };
 void NetSocketSet_Add(NetSocketSet* set, int32_t socket);
 void NetSocketSet_Remove(NetSocketSet* set, int32_t socket);
+// True when the socket has something to read now, its end or an error included (no wait). The
+// pass's poll answers for a socket it found with nothing (see Net_PollPassSockets).
+bool Net_SocketReadable(int32_t socket);
 // 1 when the socket is in the set and readable now (no wait), else 0.
 int32_t NetSocketSet_Readable(const NetSocketSet* set, int32_t socket);
 void Net_CloseSocket(int32_t* socket, NetSocketSet* set);

@@ -60,6 +60,8 @@ int32_t g_text_fresh = 0;
 
 NetQueue g_queue = {nullptr, nullptr, 0};
 
+// What poll reports for a socket with something to read: data, the peer's close or an error.
+constexpr short kReadableEvents = POLLIN | POLLHUP | POLLERR;
 // Sockets the pass's poll found with nothing to read, each answer to be used once.
 int32_t g_pass_quiet[NET_PASS_SOCKETS] = {NET_NO_SOCKET, NET_NO_SOCKET, NET_NO_SOCKET};
 
@@ -265,11 +267,14 @@ int32_t NetSocketSet_Readable(const NetSocketSet* set, int32_t socket) {
   bool member = false;
   for (int32_t i = 0; i < set->count; ++i)
     if (set->sockets[i] == socket) member = true;
-  if (!member) return 0;
-  if (Net_TakePassQuiet(socket)) return 0;
+  return member && Net_SocketReadable(socket) ? 1 : 0;
+}
+
+bool Net_SocketReadable(int32_t socket) {
+  if (socket < 0 || Net_TakePassQuiet(socket)) return false;
   // poll, not select: a socket number above FD_SETSIZE must not write past an fd_set.
   pollfd p = {socket, POLLIN, 0};
-  return poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR)) ? 1 : 0;
+  return poll(&p, 1, 0) > 0 && (p.revents & kReadableEvents);
 }
 
 void Net_PollPassSockets(const int32_t* sockets, int32_t count) {
@@ -280,7 +285,7 @@ void Net_PollPassSockets(const int32_t* sockets, int32_t count) {
     if (sockets[i] >= 0) p[n++] = {sockets[i], POLLIN, 0};
   if (n == 0 || poll(p, n, 0) < 0) return;
   for (nfds_t i = 0; i < n; ++i)
-    if (!(p[i].revents & (POLLIN | POLLHUP | POLLERR))) g_pass_quiet[i] = p[i].fd;
+    if (!(p[i].revents & kReadableEvents)) g_pass_quiet[i] = p[i].fd;
 }
 
 bool Net_TakePassQuiet(int32_t socket) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "components/buttons.h"
 #include "core/dispatch.h"
 #include "core/log.h"
@@ -174,10 +175,6 @@ BENCHMARK(BM_LogLine)->ArgName("raw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosec
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  delete g_bench;  // the temporary root with the log files goes with it
-  return 0;
+  // The temporary root with the log files goes with the bench's state.
+  return bench::Main(argc, argv, [] { delete g_bench; });
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "bench/listing_support.h"
 
 #include "core/dispatch.h"
@@ -160,5 +161,5 @@ BENCHMARK(BM_StillListRebuild)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  return listing_bench::Main(argc, argv, [] { delete g_bench; });
+  return bench::Main(argc, argv, [] { delete g_bench; });
 }

@@ -72,16 +72,4 @@ class PassTimes {
   int64_t passes_ = 0;
 };
 
-// Runs the benchmarks named on the command line, then lets go of what they shared (its temporary
-// folders go with it).
-template <class Cleanup>
-int Main(int argc, char** argv, Cleanup cleanup) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  cleanup();
-  return 0;
-}
-
 }  // namespace listing_bench

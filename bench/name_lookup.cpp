@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/bench_main.h"
 #include "components/panes.h"
 #include "core/app.h"
 #include "core/control_link.h"
@@ -139,10 +140,5 @@ BENCHMARK(BM_ReconnectByName)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::Main(argc, argv, [] {});
 }

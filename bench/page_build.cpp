@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "components/panes.h"
 #include "core/app.h"
 #include "core/control_link.h"
@@ -214,13 +215,9 @@ void Report() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  Report();
-  App_RunExitHandlers();
-  delete g_bench;
-  return 0;
+  return bench::Main(argc, argv, [] {
+    Report();
+    App_RunExitHandlers();
+    delete g_bench;
+  });
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_main.h"
 #include "bench/listing_support.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
@@ -88,5 +89,5 @@ BENCHMARK(BM_WiringListing)->ArgName("rows")->Arg(WIRING_ROWS)->Iterations(2)->U
 }  // namespace
 
 int main(int argc, char** argv) {
-  return listing_bench::Main(argc, argv, [] { delete g_bench; });
+  return bench::Main(argc, argv, [] { delete g_bench; });
 }

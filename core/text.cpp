@@ -3,10 +3,17 @@
 
 #include <strings.h>
 
+#include <cstdarg>
 #include <cstring>
 #include <string>
 
+#include "core/log.h"
+
 namespace {
+
+constexpr int32_t kLogCategory = 16;
+// How much of a refused text its log line shows.
+constexpr int kRefusedShown = 160;
 
 // Bytes compare as signed values here, so every byte from 0x80 up counts as a control byte.
 bool IsControl(char c) { return static_cast<signed char>(c) < 0x20; }
@@ -167,3 +174,24 @@ int32_t Version_CutBuildTag(char* line) {
 
 const char* BoolString(int32_t flag) { return flag ? "true" : "false"; }
 const char* BoolStringNot(int32_t flag) { return flag ? "false" : "true"; }
+
+int32_t Text_Format(char* out, size_t size, const char* what, const char* format, ...) {
+  if (!out || size == 0) return -1;
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(out, size, format ? format : "", args);
+  va_end(args);
+  if (n >= 0 && static_cast<size_t>(n) < size) return 0;
+  Log(5, kLogCategory, "%s: [%.*s...] is longer than %d characters; not used", what ? what : "text", kRefusedShown,
+      out, static_cast<int>(size - 1));
+  out[0] = '\0';
+  return -1;
+}
+
+void Text_FormatCut(char* out, size_t size, const char* format, ...) {
+  if (!out || size == 0) return;
+  va_list args;
+  va_start(args, format);
+  if (std::vsnprintf(out, size, format ? format : "", args) < 0) out[0] = '\0';
+  va_end(args);
+}

@@ -26,6 +26,14 @@ int32_t KeyValue_ReadLine(FILE* file, char** key, char** value);
 const char* NumString(int32_t n);
 int32_t Version_CutBuildTag(char* line);
 
+// Formats a text that is of no use cut short (an item path, a command, a file or folder path): 0
+// when it fits; -1 when it would not, with a log line naming `what`, and the buffer then holds "".
+int32_t Text_Format(char* out, size_t size, const char* what, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// Formats a text that is shown (on the screen, in a list cell, in a log line) and may be cut to
+// the buffer on purpose: a long name then shows its start.
+void Text_FormatCut(char* out, size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
 // "true" / "false" for a flag.
 const char* BoolString(int32_t flag);
 const char* BoolStringNot(int32_t flag);

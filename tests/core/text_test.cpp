@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/log_echo.h"
+
 namespace {
 
 // A buffer pre-filled with 'x' so that every byte the routine writes shows.
@@ -230,4 +232,26 @@ TEST(BoolString, AnyNonZeroFlagIsTrue) {
   EXPECT_STREQ(BoolString(0), "false");
   EXPECT_STREQ(BoolStringNot(2), "false");
   EXPECT_STREQ(BoolStringNot(0), "true");
+}
+
+TEST(TextFormat, AWholeTextIsKeptAndOneThatWouldBeCutIsRefusedWithALogLine) {
+  char out[12];
+  std::string log = LogEcho([&] { EXPECT_EQ(Text_Format(out, sizeof out, "Item path", "%s@%d", "Key", 12), 0); });
+  EXPECT_STREQ(out, "Key@12");
+  EXPECT_EQ(log, "");
+  // Eleven characters fit with the terminator; twelve do not.
+  EXPECT_EQ(Text_Format(out, sizeof out, "Item path", "%s", "abcdefghijk"), 0);
+  EXPECT_STREQ(out, "abcdefghijk");
+  log = LogEcho([&] { EXPECT_EQ(Text_Format(out, sizeof out, "Item path", "%s", "abcdefghijkl"), -1); });
+  EXPECT_STREQ(out, "");
+  EXPECT_EQ(Occurrences(log, "Item path: [abcdefghijk...] is longer than 11 characters; not used"), 1) << log;
+}
+
+TEST(TextFormat, AShownTextIsCutToTheBufferAndAlwaysTerminated) {
+  Buffer b;
+  Text_FormatCut(b.bytes, 6, "%s-%d", "Clip", 1234);
+  EXPECT_STREQ(b.bytes, "Clip-");
+  EXPECT_EQ(b.bytes[6], 'x');
+  Text_FormatCut(b.bytes, sizeof b.bytes, "%d", 7);
+  EXPECT_STREQ(b.bytes, "7");
 }

@@ -22,11 +22,14 @@ struct NetQueueNode {
   int16_t kept;    // 1: a block of the queues' own store, taken back there when sent
 };
 
-// One channel's send queue: its nodes in order and their count.
+// One channel's send queue: its nodes in order and their count; and the nodes the current
+// connection has taken whole, oldest first, as long as its peer may not have acknowledged them.
 struct NetQueue {
   NetQueueNode* head;
   NetQueueNode* tail;
   int32_t count;
+  NetQueueNode* sent_head;
+  NetQueueNode* sent_tail;
 };
 // A node with room for data_size bytes of data (zeroed fields, data not cleared), added at the end
 // of the queue, or null when no memory is left.
@@ -36,6 +39,19 @@ void NetQueue_Unlink(NetQueue* queue, NetQueueNode* node);
 // After a connection ended: a command or frame it took only part of goes again whole on the next
 // one, since the server drops what a connection left unfinished.
 void NetQueue_Rewind(NetQueue* queue);
+// The head node went whole into the current connection: it waits among the sent ones until the
+// peer has acknowledged it.
+void NetQueue_Sent(NetQueue* queue);
+// The current connection still holds `unacknowledged` bytes the peer has not acknowledged (the
+// last ones it took): the sent nodes before them are let go.
+void NetQueue_Acknowledged(NetQueue* queue, int32_t unacknowledged);
+// The connection ended holding `unacknowledged` bytes: every node they belong to, one the peer
+// acknowledged only part of included, goes back to the front of the queue whole and in its order,
+// ahead of newer ones; the others are let go. A command taken in part goes again whole. Returns how
+// many sent nodes went back; `what` names them in the log line ("commands", "frames").
+int32_t NetQueue_GiveBack(NetQueue* queue, int32_t unacknowledged, const char* what);
+// Lets go of the sent nodes without sending them again.
+void NetQueue_ForgetSent(NetQueue* queue);
 
 // A socket that is "none" is -1 throughout.
 constexpr int32_t NET_NO_SOCKET = -1;
@@ -55,6 +71,16 @@ int32_t create_inet_connection(const char* host, int32_t port);
 // the next step starts a new one. A pass thus waits at most one step per channel, and only in the
 // pass that starts an attempt.
 constexpr int32_t NET_CONNECT_STEP_MS = 20;
+// A server host that vanishes (a power cut, a pulled cable, a restart) closes nothing: without a
+// check, an idle connection to it looks open for ever, and data written into it is retried by the
+// kernel for about 15 minutes before the send fails. Each server connection is therefore probed
+// after 3 s without traffic, once a second, and taken as dead after 3 probes unanswered; and data
+// the peer has not acknowledged within 5 s ends it too. Either way the connection ends as on a
+// receive error, and what the peer had not acknowledged goes again on the next one.
+constexpr int32_t NET_KEEPALIVE_IDLE_S = 3;
+constexpr int32_t NET_KEEPALIVE_INTERVAL_S = 1;
+constexpr int32_t NET_KEEPALIVE_PROBES = 3;
+constexpr uint32_t NET_USER_TIMEOUT_MS = 5000;
 constexpr uint32_t NET_CONNECT_GIVE_UP_MS = 2000;
 struct NetConnectAttempt {
   int32_t socket;   // being connected, NET_NO_SOCKET when no attempt is under way
@@ -133,8 +159,15 @@ bool Net_TakePassQuiet(int32_t socket);
 void Net_LetGoChannel(int32_t* socket, NetSocketSet* set, NetConnectAttempt* attempt, int32_t* stalled,
                       NetQueue* queue, bool empty_queue);
 // What a channel's socket holds now, without waiting: the bytes read, 0 when nothing is there, -1
-// without a socket. A failed read or the server's close is logged and closes the socket (-1, 0).
-int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, char* buffer, int32_t size);
+// without a socket. A failed read or the server's close is logged and closes the socket (-1, 0);
+// what the connection had not had acknowledged goes back into the channel's queue first.
+int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, NetQueue* queue, const char* what, char* buffer,
+                       int32_t size);
+// The bytes the socket's peer has not acknowledged yet (sent or still waiting in the kernel), or 0
+// when the socket cannot say.
+int32_t Net_Unacknowledged(int32_t socket);
+// Lets go of the sent nodes the peer has acknowledged on this socket.
+void Net_TakeAcknowledged(int32_t socket, NetQueue* queue);
 // Sends what is left of the node (one send call) on a channel's socket: 1 when all of it has gone,
 // 0 when part of it has, -1 after a send error; the node then waits at the head of its queue, the
 // rest to go first. A server that takes nothing more for now counts as a send error, logged once

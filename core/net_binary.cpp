@@ -27,7 +27,7 @@ NetConnectAttempt g_bin_attempt = {NET_NO_SOCKET, 0};
 int32_t g_bin_stalled = 0;  // the server took nothing at the last send (logged once)
 int32_t g_bin_fresh = 0;    // a connection came up since the last send pass (as the text channel)
 
-NetQueue g_queue = {nullptr, nullptr, 0};
+NetQueue g_queue = {};
 
 uint8_t g_work[NET_BIN_MAX_DATA + kFrameOverhead];
 uint8_t g_receive[NET_BIN_RECEIVE_BUFFER];
@@ -72,11 +72,11 @@ int32_t HeldWholeFrames() {
   return at;
 }
 
-// The connection is gone. Whole frames it brought are still handed on; the start of a frame it did
-// not finish is dropped, since the next connection begins with a frame of its own.
+// The connection is gone (what it had not delivered is back in the queue). Whole frames it brought
+// are still handed on; the start of a frame it did not finish is dropped, since the next connection
+// begins with a frame of its own.
 void BinaryConnectionEnded() {
   g_bin_stalled = 0;
-  NetQueue_Rewind(&g_queue);
   const int32_t whole = HeldWholeFrames();
   if (whole == g_held) return;
   Log(5, kLogCategory, "net_read_bin: the connection ended inside a frame; %d bytes dropped",
@@ -134,6 +134,7 @@ int32_t Net_SendBinCommand(uint8_t command, uint32_t argument, const void* data,
 int32_t send_client_bincommand() {
   const int32_t fresh = g_bin_fresh;
   g_bin_fresh = 0;
+  Net_TakeAcknowledged(g_bin_socket, &g_queue);
   if (g_queue.head && fresh && g_bin_socket >= 0) return 0;
   while (g_queue.head) {
     if (g_bin_socket < 0) {
@@ -145,7 +146,7 @@ int32_t send_client_bincommand() {
     // The binary channel logs a send error without the error number in both builds.
     const int32_t result = Net_SendNode(g_bin_socket, node, &g_bin_stalled, false, LogSent);
     if (result <= 0) return result;
-    NetQueue_Unlink(&g_queue, node);
+    NetQueue_Sent(&g_queue);
   }
   return 0;
 }
@@ -153,7 +154,7 @@ int32_t send_client_bincommand() {
 int32_t net_read_bin(char* buffer, int32_t size) {
   if (g_bin_socket < 0) Reconnect();
   const bool connected = g_bin_socket >= 0;
-  const int32_t got = Net_ReadSocket(&g_bin_socket, &g_bin_set, buffer, size);
+  const int32_t got = Net_ReadSocket(&g_bin_socket, &g_bin_set, &g_queue, "frames", buffer, size);
   if (connected && g_bin_socket < 0) BinaryConnectionEnded();
   return got;
 }

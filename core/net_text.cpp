@@ -2,8 +2,11 @@
 // queue, readiness and read helpers both channels share.
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,7 +61,7 @@ int32_t g_text_stalled = 0;  // the server took nothing at the last send (logged
 // server that closes a connection at once has a pass to say so before lines go into it.
 int32_t g_text_fresh = 0;
 
-NetQueue g_queue = {nullptr, nullptr, 0};
+NetQueue g_queue = {};
 
 // What poll reports for a socket with something to read: data, the peer's close or an error.
 constexpr short kReadableEvents = POLLIN | POLLHUP | POLLERR;
@@ -90,11 +93,11 @@ void AttemptFailed(int* fd) {
   NetLookup_AttemptFailed();
 }
 
-// The connection is gone. The start of a line it did not finish is dropped: the next connection
-// begins with a line of its own, which would otherwise be read as the rest of this one.
+// The connection is gone (what it had not delivered is back in the queue). The start of a line it
+// did not finish is dropped: the next connection begins with a line of its own, which would
+// otherwise be read as the rest of this one.
 void TextConnectionEnded() {
   g_text_stalled = 0;
-  NetQueue_Rewind(&g_queue);
   int32_t whole = g_held;
   while (whole > 0 && g_receive[whole - 1] != '\r' && g_receive[whole - 1] != '\n') --whole;
   if (whole == g_held) return;
@@ -191,6 +194,10 @@ void* TakeKeptBlock() {
 }
 
 void ReturnKeptBlock(NetQueueNode* node) {
+  if (!node->kept) {
+    MemFree(node);
+    return;
+  }
   if (g_kept_count >= kKeptBlocks) {
     MemFree(node);
     return;
@@ -200,6 +207,50 @@ void ReturnKeptBlock(NetQueueNode* node) {
   g_kept = block;
   ++g_kept_count;
   --UsedMemPtr;
+}
+
+// Takes the node out of the queue's list of nodes to send, without freeing it.
+void Detach(NetQueue* queue, NetQueueNode* node) {
+  if (node->prev) node->prev->next = node->next;
+  else queue->head = node->next;
+  if (node->next) node->next->prev = node->prev;
+  else queue->tail = node->prev;
+  if (queue->head) queue->head->prev = nullptr;
+  node->prev = node->next = nullptr;
+  --queue->count;
+}
+
+// Takes the oldest sent node out of the sent list, without freeing it.
+NetQueueNode* DetachOldestSent(NetQueue* queue) {
+  NetQueueNode* node = queue->sent_head;
+  queue->sent_head = node->next;
+  if (queue->sent_head) queue->sent_head->prev = nullptr;
+  else queue->sent_tail = nullptr;
+  node->next = nullptr;
+  return node;
+}
+
+// Puts the node before every other one to send.
+void PushFront(NetQueue* queue, NetQueueNode* node) {
+  node->prev = nullptr;
+  node->next = queue->head;
+  if (queue->head) queue->head->prev = node;
+  else queue->tail = node;
+  queue->head = node;
+  ++queue->count;
+}
+
+// Makes the socket find out by itself that its peer is gone (see NET_USER_TIMEOUT_MS).
+void WatchPeer(int fd) {
+  const int on = 1, idle = NET_KEEPALIVE_IDLE_S, interval = NET_KEEPALIVE_INTERVAL_S, probes = NET_KEEPALIVE_PROBES;
+  const unsigned int timeout = NET_USER_TIMEOUT_MS;
+  if (setsockopt(fd, SOL_SOCKET, SO_KEEPALIVE, &on, sizeof on) != 0 ||
+      setsockopt(fd, IPPROTO_TCP, TCP_KEEPIDLE, &idle, sizeof idle) != 0 ||
+      setsockopt(fd, IPPROTO_TCP, TCP_KEEPINTVL, &interval, sizeof interval) != 0 ||
+      setsockopt(fd, IPPROTO_TCP, TCP_KEEPCNT, &probes, sizeof probes) != 0 ||
+      setsockopt(fd, IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, sizeof timeout) != 0)
+    Log(5, kLogCategory, "create_inet_connection: a server that vanishes goes unnoticed on this connection (%s)",
+        std::strerror(errno));
 }
 
 }  // namespace
@@ -223,14 +274,8 @@ NetQueueNode* NetQueue_Append(NetQueue* queue, size_t data_size) {
 }
 
 void NetQueue_Unlink(NetQueue* queue, NetQueueNode* node) {
-  if (node->prev) node->prev->next = node->next;
-  else queue->head = node->next;
-  if (node->next) node->next->prev = node->prev;
-  else queue->tail = node->prev;
-  if (queue->head) queue->head->prev = nullptr;
-  if (node->kept) ReturnKeptBlock(node);
-  else MemFree(node);
-  --queue->count;
+  Detach(queue, node);
+  ReturnKeptBlock(node);
 }
 
 void NetQueue_Rewind(NetQueue* queue) {
@@ -239,6 +284,50 @@ void NetQueue_Rewind(NetQueue* queue) {
   Log(1, kLogCategory, "send_client_command: %d of %d bytes went on a connection that ended; all go again",
       node->sent, node->length);
   node->sent = 0;
+}
+
+void NetQueue_Sent(NetQueue* queue) {
+  NetQueueNode* node = queue->head;
+  if (!node) return;
+  Detach(queue, node);
+  node->prev = queue->sent_tail;
+  if (queue->sent_tail) queue->sent_tail->next = node;
+  else queue->sent_head = node;
+  queue->sent_tail = node;
+}
+
+void NetQueue_Acknowledged(NetQueue* queue, int32_t unacknowledged) {
+  // The connection took the sent nodes, then the part of the head node sent so far: the bytes it
+  // still holds unacknowledged are the last ones of these.
+  int64_t taken = queue->head ? queue->head->sent : 0;
+  for (const NetQueueNode* node = queue->sent_head; node; node = node->next) taken += node->length;
+  int64_t acknowledged = taken - unacknowledged;
+  while (queue->sent_head && queue->sent_head->length <= acknowledged) {
+    acknowledged -= queue->sent_head->length;
+    ReturnKeptBlock(DetachOldestSent(queue));
+  }
+}
+
+int32_t NetQueue_GiveBack(NetQueue* queue, int32_t unacknowledged, const char* what) {
+  NetQueue_Acknowledged(queue, unacknowledged);
+  NetQueue_Rewind(queue);
+  int32_t given = 0;
+  while (queue->sent_tail) {
+    NetQueueNode* node = queue->sent_tail;
+    queue->sent_tail = node->prev;
+    if (queue->sent_tail) queue->sent_tail->next = nullptr;
+    else queue->sent_head = nullptr;
+    node->sent = 0;
+    PushFront(queue, node);
+    ++given;
+  }
+  if (given > 0)
+    Log(5, kLogCategory, "send_client_command: %d %s the server had not acknowledged go again", given, what);
+  return given;
+}
+
+void NetQueue_ForgetSent(NetQueue* queue) {
+  while (queue->sent_head) ReturnKeptBlock(DetachOldestSent(queue));
 }
 
 void NetSocketSet_Add(NetSocketSet* set, int32_t socket) {
@@ -305,7 +394,8 @@ void Net_CloseSocket(int32_t* socket, NetSocketSet* set) {
   *socket = NET_NO_SOCKET;
 }
 
-int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, char* buffer, int32_t size) {
+int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, NetQueue* queue, const char* what, char* buffer,
+                       int32_t size) {
   if (*socket < 0) return -1;
   if (!NetSocketSet_Readable(set, *socket)) return 0;
   ssize_t got = recv(*socket, buffer, static_cast<size_t>(size), 0);
@@ -313,10 +403,27 @@ int32_t Net_ReadSocket(int32_t* socket, NetSocketSet* set, char* buffer, int32_t
   if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return 0;
   if (got <= 0) {
     Log(5, kLogCategory, "ERROR: net_read() -> %d", static_cast<int>(got));
+    const int32_t unacknowledged = Net_Unacknowledged(*socket);
+    NetQueue_GiveBack(queue, unacknowledged, what);
+    if (unacknowledged > 0) {
+      // What went back into the queue must not reach the server from this connection after all.
+      linger reset = {1, 0};
+      setsockopt(*socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
     Net_CloseSocket(socket, set);
     return got == 0 ? 0 : -1;
   }
   return static_cast<int32_t>(got);
+}
+
+int32_t Net_Unacknowledged(int32_t socket) {
+  int held = 0;
+  if (socket < 0 || ioctl(socket, SIOCOUTQ, &held) != 0 || held < 0) return 0;
+  return held;
+}
+
+void Net_TakeAcknowledged(int32_t socket, NetQueue* queue) {
+  if (socket >= 0 && queue->sent_head) NetQueue_Acknowledged(queue, Net_Unacknowledged(socket));
 }
 
 int32_t Net_SendNode(int32_t socket, NetQueueNode* node, int32_t* stalled, bool with_errno,
@@ -367,6 +474,7 @@ int32_t create_inet_connection(const char* host, int32_t port) {
   }
   int on = 1;
   setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  WatchPeer(fd);
 
   sockaddr_in addr;
   std::memset(&addr, 0, sizeof addr);
@@ -390,6 +498,8 @@ void Net_LetGoChannel(int32_t* socket, NetSocketSet* set, NetConnectAttempt* att
   Net_CloseSocket(socket, set);
   Net_DropAttempt(attempt);
   *stalled = 0;
+  // A connection closed here still delivers what it holds.
+  NetQueue_ForgetSent(queue);
   if (empty_queue) {
     while (queue->head) NetQueue_Unlink(queue, queue->head);
   } else {
@@ -469,6 +579,7 @@ int32_t Net_SendCommandF(const char* format, ...) {
 int32_t send_client_command() {
   const int32_t fresh = g_text_fresh;
   g_text_fresh = 0;
+  Net_TakeAcknowledged(g_text_socket, &g_queue);
   if (!g_queue.head) return 0;
   if (g_text_socket < 0) {
     Reconnect();
@@ -488,6 +599,8 @@ int32_t send_client_command() {
     } else {
       const int32_t result = Net_SendNode(g_text_socket, node, &g_text_stalled, build::FourMe, LogSent);
       if (result <= 0) return result;
+      NetQueue_Sent(&g_queue);
+      continue;
     }
     NetQueue_Unlink(&g_queue, node);
   }
@@ -497,7 +610,7 @@ int32_t send_client_command() {
 int32_t net_read(char* buffer, int32_t size) {
   if (g_text_socket < 0) Reconnect();
   const bool connected = g_text_socket >= 0;
-  const int32_t got = Net_ReadSocket(&g_text_socket, &g_text_set, buffer, size);
+  const int32_t got = Net_ReadSocket(&g_text_socket, &g_text_set, &g_queue, "commands", buffer, size);
   if (g_text_socket < 0) {
     ThumbHold = 0;  // the connection is lost: no transfer holds thumbnails back
     if (connected) TextConnectionEnded();

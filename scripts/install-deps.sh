@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsdl1.2-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libfreetype-dev nettle-dev libc-ares-dev fonts-dejavu-core xvfb xauth)
+          libfreetype-dev nettle-dev libc-ares-dev fonts-dejavu-core xvfb xauth nftables)
 
 missing=()
 for p in "${packages[@]}"; do

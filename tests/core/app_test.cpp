@@ -380,6 +380,7 @@ TEST_F(LongRun, ThousandsOfCommandsAreSentAndLeaveNoMemoryBehind) {
   // thousands.
   Net_SendCommand("put M/E-1@Key1@Transition@Rate#0");
   for (int i = 0; i < 200 && Net_TextQueueCount() > 0; ++i) App_Pass();
+  ASSERT_TRUE(ServerHasAcknowledgedAll(server_));
   const int32_t blocks = UsedMemPtr;
   for (int i = 0; i < 3000; ++i) {
     Net_SendCommandF("put M/E-1@Key1@Transition@Rate#%d", i);
@@ -388,6 +389,7 @@ TEST_F(LongRun, ThousandsOfCommandsAreSentAndLeaveNoMemoryBehind) {
   for (int i = 0; i < 200 && Net_TextQueueCount() > 0; ++i) App_Pass();
   EXPECT_EQ(Net_TextQueueCount(), 0);
   EXPECT_TRUE(server_.WaitForLine("put M/E-1@Key1@Transition@Rate#2999"));
+  ASSERT_TRUE(ServerHasAcknowledgedAll(server_));
   EXPECT_EQ(UsedMemPtr, blocks);
 }
 

@@ -187,19 +187,27 @@ TEST_F(Reconnect, AConnectionNeverAcceptedAndThenResetIsGivenUpAndTheNextFollows
 
   // The server resets what it never accepted: the program ends the attempt and makes the next,
   // which is held again, then accepted once the server accepts again.
-  EXPECT_EQ(server_.ResetHeld(), 2);
+  std::string taken;  // what the server's kernel had acknowledged on the reset connection
+  EXPECT_EQ(server_.ResetHeld(&taken), 2);
   ASSERT_TRUE(PassUntil([] { return !Connected(); }, 20));
   ASSERT_TRUE(PassUntil(Connected));
   server_.SetHolding(false);
   ASSERT_NO_FATAL_FAILURE(ExpectBack(text, binary, "after the reset"));
   ASSERT_TRUE(PassUntil([&] { return server_.WaitForLine(line(kLines - 1), 1); }, 400));
 
-  // What the reset connection had taken is lost with it; from there on every line came whole,
-  // in order and once, the one it had taken part of included.
+  // What the reset connection had acknowledged is lost with it and not sent again; everything
+  // after it came whole, in order and once, the line it had acknowledged only part of included.
+  int acknowledged = 0;  // whole lines the reset connection had acknowledged
+  for (size_t at = 0, end; (end = taken.find('\n', at)) != std::string::npos; at = end + 1, ++acknowledged)
+    ASSERT_EQ(taken.substr(at, end - at), line(acknowledged));
+  ASSERT_GT(acknowledged, 0);
+  const std::string part = taken.substr(taken.rfind('\n') + 1);
+  EXPECT_EQ(line(acknowledged).compare(0, part.size(), part), 0) << "a line cut short was acknowledged";
   std::vector<std::string> held;
   for (const std::string& l : server_.Lines())
     if (l.compare(0, 14, "put Test@Held@") == 0) held.push_back(l);
   ASSERT_FALSE(held.empty());
+  EXPECT_EQ(held.front(), line(acknowledged)) << "what followed the acknowledged lines was lost";
   const int first = std::stoi(held.front().substr(14));
   ASSERT_EQ(held.size(), static_cast<size_t>(kLines - first));
   for (size_t i = 0; i < held.size(); ++i) ASSERT_EQ(held[i], line(first + static_cast<int>(i))) << i;

@@ -209,18 +209,42 @@ class Core {
   }
 
   // Takes the connections waiting in the listener's queue and resets each: they were never accepted.
-  int ResetHeld(Channel& ch) {
+  // What the kernel had taken on them (and acknowledged) is appended to `taken` when given.
+  int ResetHeld(Channel& ch, std::string* taken) {
     std::lock_guard<std::mutex> lock(mu);
     int n = 0;
     for (pollfd p = {ch.listen_fd, POLLIN, 0}; poll(&p, 1, 0) > 0; ++n) {
       const int fd = accept4(ch.listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
       if (fd < 0) break;
+      // Looked at, not read: reading would open the window, and the program's kernel would hand
+      // over what it still held before the reset.
+      int queued = 0;
+      if (taken && ioctl(fd, FIONREAD, &queued) == 0 && queued > 0) {
+        std::string bytes(static_cast<size_t>(queued), '\0');
+        const ssize_t got = recv(fd, &bytes[0], bytes.size(), MSG_PEEK | MSG_DONTWAIT);
+        if (got > 0) taken->append(bytes, 0, static_cast<size_t>(got));
+      }
       linger reset = {1, 0};
       setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
       close(fd);
     }
     Trace(ch.name + ": " + std::to_string(n) + " waiting connections reset");
     return n;
+  }
+
+  // Resets the current connection: our side is gone at once, with what it held unread.
+  void ResetConnection(Channel& ch) {
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      if (!ch.conn_open) return;
+      linger reset = {1, 0};
+      setsockopt(ch.conn_fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+      ch.conn_open = false;
+      ch.out.clear();
+      Trace(ch.name + ": connection reset");
+      cv.notify_all();
+    }
+    Wake(ch);  // the serving thread closes it
   }
 
   void SetCloseAtOnce(Channel& ch, bool on) {
@@ -605,8 +629,13 @@ void ScriptedMenuServer::SetHolding(bool on) {
   impl_->core.SetHolding(impl_->text, on);
 }
 
-int ScriptedMenuServer::ResetHeld() {
-  return impl_->core.ResetHeld(impl_->binary) + impl_->core.ResetHeld(impl_->text);
+int ScriptedMenuServer::ResetHeld(std::string* text_taken, std::string* binary_taken) {
+  return impl_->core.ResetHeld(impl_->binary, binary_taken) + impl_->core.ResetHeld(impl_->text, text_taken);
+}
+
+void ScriptedMenuServer::ResetConnections() {
+  impl_->core.ResetConnection(impl_->text);
+  impl_->core.ResetConnection(impl_->binary);
 }
 
 void ScriptedMenuServer::SetCloseAtOnce(bool on) {

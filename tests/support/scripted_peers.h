@@ -74,9 +74,14 @@ class ScriptedMenuServer {
   void SetSilent(bool on);
   // Holding: connection attempts complete (the kernel answers them) but wait in the listener's queue,
   // never accepted; ResetHeld takes the waiting ones and resets them, and returns how many there
-  // were. Off: both accept again, the waiting connections first.
+  // were; what the kernel had taken on them (and so acknowledged) is appended to text_taken and
+  // binary_taken when given. Off: both accept again, the waiting connections first.
   void SetHolding(bool on);
-  int ResetHeld();
+  int ResetHeld(std::string* text_taken = nullptr, std::string* binary_taken = nullptr);
+  // Resets the current connection of each channel, as a server host that restarts: the server's
+  // side is gone at once, with what it had not read. While the network drops the packets (see
+  // tests/support/net_namespace.h) the program hears nothing of it.
+  void ResetConnections();
   // Each connection is accepted and closed straight away (it counts as a connection).
   void SetCloseAtOnce(bool on);
   int TextConnections() const;    // connections accepted so far

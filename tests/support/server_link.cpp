@@ -37,6 +37,9 @@ std::vector<std::string> SentCommands::Take() {
   Net_SendCommand(marker.c_str());
   for (int i = 0; i < sends_ && Net_TextQueueCount() > 0; ++i) send_client_command();
   EXPECT_TRUE(server_.WaitForLine(marker));
+  // The channel keeps a copy of each line until the server acknowledges it: let go of them, so
+  // that what the program holds is settled once the lines are taken.
+  if (WaitForDelivered(Net_TextSocket())) send_client_command();
   const std::vector<std::string> all = server_.Lines();
   const std::string marker_head = kSentMarker;
   std::vector<std::string> out;
@@ -71,6 +74,14 @@ bool ServerHasAllSent(const ScriptedMenuServer& server) {
 
 bool ServerHasAllFrames(const ScriptedMenuServer& server) {
   return WaitForDelivered(Net_BinarySocket()) && server.WaitUntilBinaryTaken();
+}
+
+bool ServerHasAcknowledgedAll(const ScriptedMenuServer& server) {
+  if (!ServerHasAllSent(server) || (Net_BinarySocket() >= 0 && !ServerHasAllFrames(server))) return false;
+  // With nothing queued, a send step only lets go of what the server has acknowledged.
+  send_client_command();
+  send_client_bincommand();
+  return true;
 }
 
 std::vector<std::string> LinesOf(const std::vector<std::string>& lines, const std::vector<std::string>& words) {

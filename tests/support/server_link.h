@@ -19,7 +19,7 @@ void ConnectChannels(const ScriptedMenuServer& server, bool wait_binary = true);
 // The command lines the program sends to a server, taken in turns. Take() queues a marker command
 // behind what the program has queued, sends the queue (at most `sends` calls of
 // send_client_command) and returns what the server got before the marker since the previous
-// Take(), marker lines left out.
+// Take(), marker lines left out. The channel has let go of its copies of the lines by then.
 class SentCommands {
  public:
   explicit SentCommands(const ScriptedMenuServer& server, int sends = 400);
@@ -45,6 +45,10 @@ bool SendBinaryToProgram(ScriptedMenuServer& server, const std::string& bytes); 
 // connection.
 bool ServerHasAllSent(const ScriptedMenuServer& server);
 bool ServerHasAllFrames(const ScriptedMenuServer& server);  // the same for the binary channel
+// With both send queues empty: the server has all the program sent on both channels, and the
+// channels have let go of their copies of it (kept until the server acknowledges them), so that
+// the program's count of used blocks holds still. False as ServerHasAllSent.
+bool ServerHasAcknowledgedAll(const ScriptedMenuServer& server);
 
 // The lines that begin with one of the command words ("add", "put" ...) and a blank.
 std::vector<std::string> LinesOf(const std::vector<std::string>& lines, const std::vector<std::string>& words);

@@ -404,8 +404,8 @@ TEST(SpecialKnobTables, ModelAndStateRules) {
   }
 }
 
-// The Global Effect pair shadows by their labels and items.
-TEST(SpecialKnobTables, PairShadowsNameTheirItems) {
+// The Global Effect pair shadows and the transition rates by their labels and items.
+TEST(SpecialKnobTables, PairShadowsAndTransitionRatesNameTheirItems) {
   struct Case {
     int32_t code;
     int32_t mp2;
@@ -421,6 +421,8 @@ TEST(SpecialKnobTables, PairShadowsNameTheirItems) {
       {116, 0, shadow("Ch3-Ch4")},
       {117, 0, shadow("Ch5-Ch6")},
       {118, 0, shadow("Ch7-Ch8")},
+      {122, 0, {{"Transition\nRate", "LOCAL"}}},
+      {122, 1, {{"Transition\nRate", "LOCAL"}, {"Sub Trans\nRate", "LOCAL"}}},
   };
   for (const Case& c : cases) {
     KnobContext context = BaseContext(c.code);

@@ -30,10 +30,12 @@ SK_SHADOW(kCh3Shadow, "~@Ch3 Shadow");  // code 70
 SK_SHADOW(kCh5Shadow, "~@Ch5 Shadow");  // codes 72, 102
 SK_SHADOW(kCh6Shadow, "~@Ch6 Shadow");  // codes 73, 102
 SK_SHADOW(kCh7Shadow, "~@Ch7 Shadow");  // code 74
-SK_SHADOW(kGeCh1Shadow, "Global Effect@Ch1-Ch2@Shadow@Ch1 Shadow");  // code 115
-SK_SHADOW(kGeCh3Shadow, "Global Effect@Ch3-Ch4@Shadow@Ch3 Shadow");  // code 116
-SK_SHADOW(kGeCh5Shadow, "Global Effect@Ch5-Ch6@Shadow@Ch5 Shadow");  // code 117
-SK_SHADOW(kGeCh7Shadow, "Global Effect@Ch7-Ch8@Shadow@Ch7 Shadow");  // code 118
+// Every Global Effect pair calls the shadow of its first channel "Ch1 Shadow", as its pair page
+// and the combiner boxes do.
+SK_SHADOW(kGeShadow12, "Global Effect@Ch1-Ch2@Shadow@Ch1 Shadow");  // code 115
+SK_SHADOW(kGeShadow34, "Global Effect@Ch3-Ch4@Shadow@Ch1 Shadow");  // code 116
+SK_SHADOW(kGeShadow56, "Global Effect@Ch5-Ch6@Shadow@Ch1 Shadow");  // code 117
+SK_SHADOW(kGeShadow78, "Global Effect@Ch7-Ch8@Shadow@Ch1 Shadow");  // code 118
 #undef SK_SHADOW
 
 // ---- Code 75: DME wipe Position/Size with the panel's pattern knob, by model ------------------------
@@ -98,10 +100,10 @@ bool CombineFamily(const KnobContext& c, SpecialKnobChoice* out) {
     case 102:
       *out = Use(c, c.combine && c.combine[5] ? kCh5ShadowByRaster[r] : kCh6ShadowByRaster[r]);
       return true;
-    case 115: *out = Use(c, kGeCh1ShadowByRaster[r]); return true;
-    case 116: *out = Use(c, kGeCh3ShadowByRaster[r]); return true;
-    case 117: *out = Use(c, kGeCh5ShadowByRaster[r]); return true;
-    case 118: *out = Use(c, kGeCh7ShadowByRaster[r]); return true;
+    case 115: *out = Use(c, kGeShadow12ByRaster[r]); return true;
+    case 116: *out = Use(c, kGeShadow34ByRaster[r]); return true;
+    case 117: *out = Use(c, kGeShadow56ByRaster[r]); return true;
+    case 118: *out = Use(c, kGeShadow78ByRaster[r]); return true;
     case 75:
       // A reference channel without a unit gets no knobs.
       if (c.model_bits < 0) *out = Nothing();

@@ -168,9 +168,9 @@ constexpr KnobRecord kSplitSlide[] = {
     Knob(0x15, "Angle", -8, 8, "~@Split Slide@Angle"), kEnd};
 
 // ---- Code 122: transition rates on LOCAL knobs ---------------------------------------------------------
-constexpr KnobRecord kRates[] = {Knob(1, "Transition Rate", 0, 999, "LOCAL", FINT),
-                                 Knob(2, "Sub Trans Rate", 0, 999, "LOCAL", FINT), kEnd};
-constexpr KnobRecord kRate[] = {Knob(1, "Transition Rate", 0, 999, "LOCAL", FINT), kEnd};
+constexpr KnobRecord kRates[] = {Knob(1, "Transition\nRate", 0, 999, "LOCAL", FINT),
+                                 Knob(2, "Sub Trans\nRate", 0, 999, "LOCAL", FINT), kEnd};
+constexpr KnobRecord kRate[] = {Knob(1, "Transition\nRate", 0, 999, "LOCAL", FINT), kEnd};
 
 // ---- Codes 123-126: Parallax and Disparity, built quietly --------------------------------------------
 constexpr KnobRecord kParallax12[] = {Knob(1, "1ch Parallax", -100, 100, "~@Parallax@1ch Parallax"),

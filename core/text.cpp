@@ -19,19 +19,16 @@ constexpr int kRefusedShown = 160;
 bool IsControl(char c) { return static_cast<signed char>(c) < 0x20; }
 bool IsAboveBlank(char c) { return static_cast<signed char>(c) > 0x20; }
 
-// A name of dots alone would name the folder itself or its parent once it becomes a file name.
-bool IsOnlyDots(const char* text) {
-  if (!text[0]) return false;
-  for (const char* p = text; *p; ++p)
-    if (*p != '.') return false;
-  return true;
-}
+// Whether a file-name cleaner refuses a name of dots alone.
+enum class DotsOnly { Refused, Cleaned };
 
-// Cuts at the first control byte, refuses a dots-only name, then replaces every listed character.
-int32_t SanitizeWith(char* text, const char* replaced) {
+// Cuts at the first control byte, then replaces every listed character. A name that becomes a
+// file or folder name is refused when it is dots alone; a register, label or source name is no
+// path, so its dots are cleaned (or kept) like any other character.
+int32_t SanitizeWith(char* text, const char* replaced, DotsOnly dots) {
   if (!text) return 0;
   Str_CutAtControl(text);
-  if (IsOnlyDots(text)) text[0] = '\0';
+  if (dots == DotsOnly::Refused && Name_IsOnlyDots(text)) text[0] = '\0';
   for (char* p = text; *p; ++p)
     if (std::strchr(replaced, *p)) *p = '_';
   return text[0] ? 1 : 0;
@@ -120,10 +117,20 @@ int32_t Str_CutAtControl(char* text) {
   return 0;
 }
 
-int32_t Name_Sanitize(char* text) { return SanitizeWith(text, " \\/:,;*?\"<>.|"); }
-int32_t Name_SanitizeKeepDot(char* text) { return SanitizeWith(text, " \\/:*?\"<>|"); }
-int32_t Name_SanitizeKeepPipe(char* text) { return SanitizeWith(text, " \\/:,;*?\"<>."); }
-int32_t Name_CommaToUnderscore(char* text) { return SanitizeWith(text, ","); }
+bool Name_IsOnlyDots(const char* text) {
+  if (!text || !text[0]) return false;
+  for (const char* p = text; *p; ++p)
+    if (*p != '.') return false;
+  return true;
+}
+
+// The file and folder names typed on the file and frame-memory pages.
+int32_t Name_Sanitize(char* text) { return SanitizeWith(text, " \\/:,;*?\"<>.|", DotsOnly::Refused); }
+int32_t Name_SanitizeKeepDot(char* text) { return SanitizeWith(text, " \\/:*?\"<>|", DotsOnly::Refused); }
+// Register, label and source names are no paths: their dots are cleaned ("..." is sent as "___")
+// or, inside a comma list, kept.
+int32_t Name_SanitizeKeepPipe(char* text) { return SanitizeWith(text, " \\/:,;*?\"<>.", DotsOnly::Cleaned); }
+int32_t Name_CommaToUnderscore(char* text) { return SanitizeWith(text, ",", DotsOnly::Cleaned); }
 
 int32_t KeyValue_ReadLine(FILE* file, char** key, char** value) {
   constexpr size_t kLineBufferSize = 258;

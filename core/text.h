@@ -16,6 +16,8 @@ int32_t Str_ToUpper(char* text);
 int32_t Str_ToLower(char* text);
 int32_t Str_CutAtControl(char* text);
 
+// A name of dots alone, which would name the folder itself or its parent once it becomes a file name.
+bool Name_IsOnlyDots(const char* text);
 int32_t Name_Sanitize(char* text);
 int32_t Name_SanitizeKeepDot(char* text);
 int32_t Name_SanitizeKeepPipe(char* text);

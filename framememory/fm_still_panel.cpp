@@ -961,15 +961,16 @@ void OnKnob(int32_t value) {
 }
 
 void OnScroll(int32_t kind, int32_t step) {
+  // A track position is taken as a line counted from 1, as knob 1 counts them, so the top of
+  // the track and the line below it both show the first line; the limits keep it in the list.
   if (CellView()) {
-    // The track position is 0-based: position c shows grid line c.
-    if (kind == 0) g.first = step * 4;
+    if (kind == 0) g.first = step * 4 - 4;
     else if (kind == 1 || kind == 2) g.first += step * 4;
     SetBarAndKnob();
     g.cells_redraw = 1;
   }
   if (W(W_GROUPS) && g.groups > 0) {
-    if (kind == 0) g.current_group = step;
+    if (kind == 0) g.current_group = step - 1;
     else if (kind == 1 || kind == 2) g.current_group += step;
     if (g.current_group > g.groups - 1) g.current_group = g.groups - 1;
     if (g.current_group < 0) g.current_group = 0;

@@ -63,15 +63,12 @@ void InsertCharacter(int32_t k) {
   BoxKeyboard_DrawText(BOX_WHITE);
 }
 
-// Names refused on the pages whose names become file names: the reserved device names, and names
-// that a file system cannot hold as one plain file name.
+// Names refused on the pages whose names become file names: the reserved device names, and a name
+// with a slash, which no file system holds as one file name. Dots alone pass: these pages also
+// name registers, which are no paths, and the cleaners of their file and folder names refuse them.
 bool BadFileName(const char* name) {
   if (IsReservedFileName(name)) return true;
-  if (std::strchr(name, '/')) return true;
-  if (!name[0]) return false;
-  for (const char* p = name; *p; ++p)
-    if (*p != '.') return false;
-  return true;
+  return std::strchr(name, '/') != nullptr;
 }
 
 void LatchShiftKey(uint32_t latched) {

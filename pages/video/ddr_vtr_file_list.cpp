@@ -514,6 +514,9 @@ int32_t OnNewFileName(intptr_t entered) {
   if (!typed) return 0;
   char text[kSentNameSize];
   Str_CopyBounded(text, typed, sizeof text, g_new_file_limit);
+  // The name becomes a file of the device, and dots alone name none.
+  Str_CutAtControl(text);
+  if (Name_IsOnlyDots(text)) return 0;
   Name_SanitizeKeepPipe(text);
   const char* start = text;
   while (*start != '\0' && static_cast<unsigned char>(*start) < 33) ++start;

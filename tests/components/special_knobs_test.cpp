@@ -404,6 +404,37 @@ TEST(SpecialKnobTables, ModelAndStateRules) {
   }
 }
 
+// The Global Effect pair shadows and the transition rates by their labels and items.
+TEST(SpecialKnobTables, PairShadowsAndTransitionRatesNameTheirItems) {
+  struct Case {
+    int32_t code;
+    int32_t mp2;
+    std::vector<std::pair<std::string, std::string>> knobs;  // label, item
+  };
+  auto shadow = [](const std::string& pair) {
+    const std::string area = "Global Effect@" + pair + "@Shadow@Ch1 Shadow";
+    return std::vector<std::pair<std::string, std::string>>{
+        {"Position H", area + "@Position H"}, {"Position V", area + "@Position V"}, {"Density", area + "@Density"}};
+  };
+  const Case cases[] = {
+      {115, 0, shadow("Ch1-Ch2")},
+      {116, 0, shadow("Ch3-Ch4")},
+      {117, 0, shadow("Ch5-Ch6")},
+      {118, 0, shadow("Ch7-Ch8")},
+      {122, 0, {{"Transition\nRate", "LOCAL"}}},
+      {122, 1, {{"Transition\nRate", "LOCAL"}, {"Sub Trans\nRate", "LOCAL"}}},
+  };
+  for (const Case& c : cases) {
+    KnobContext context = BaseContext(c.code);
+    context.mp2 = c.mp2;
+    const SpecialKnobChoice choice = SpecialKnob_Choose(context);
+    ASSERT_NE(choice.table, nullptr) << c.code;
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const KnobRecord* r = choice.table; r->id >= 1; ++r) got.emplace_back(r->label, r->path);
+    EXPECT_EQ(got, c.knobs) << c.code << " mp2 " << c.mp2;
+  }
+}
+
 // The context special_knob reads: bank and key from the title, formats, rotation.
 TEST_F(SpecialKnobTest, ContextComesFromTheTitleAndTheSystem) {
   const ButtonRecord table[] = {Row(1, "Resizer", BT_TOGGLE, 100, 100, {"Test@Sel#"}, KnobCode(105)),

@@ -125,7 +125,7 @@ TEST(CaseHelpers, CutAtControlTreatsBytesFromAHexEightyUpAsControl) {
   }
 }
 
-TEST(NameSanitisers, ReplaceTheirCharactersAndRefuseEmptyOrDotsOnlyNames) {
+TEST(NameSanitisers, ReplaceTheirCharactersAndRefuseEmptyNames) {
   using Sanitiser = int32_t (*)(char*);
   struct Case { Sanitiser f; const char* name; const char* in; const char* want; int32_t result; };
   const Case cases[] = {
@@ -140,6 +140,11 @@ TEST(NameSanitisers, ReplaceTheirCharactersAndRefuseEmptyOrDotsOnlyNames) {
       {Name_SanitizeKeepPipe, "KeepPipe", "", "", 0},
       {Name_Sanitize, "Sanitize", "..a", "__a", 1},
       {Name_SanitizeKeepDot, "KeepDot", ".hidden", ".hidden", 1},
+      // Register, label and source names are no paths: dots alone are cleaned or kept like the rest.
+      {Name_SanitizeKeepPipe, "KeepPipe", ".", "_", 1},
+      {Name_SanitizeKeepPipe, "KeepPipe", "...", "___", 1},
+      {Name_SanitizeKeepPipe, "KeepPipe", "..\n", "__", 1},
+      {Name_CommaToUnderscore, "CommaToUnderscore", "..", "..", 1},
   };
   for (const auto& c : cases) {
     char t[64];
@@ -148,10 +153,10 @@ TEST(NameSanitisers, ReplaceTheirCharactersAndRefuseEmptyOrDotsOnlyNames) {
     EXPECT_STREQ(t, c.want) << c.name << " " << c.in;
   }
 
-  // A name of dots alone would name the folder or its parent: every sanitiser refuses it.
-  const Sanitiser all[] = {Name_Sanitize, Name_SanitizeKeepDot, Name_SanitizeKeepPipe,
-                           Name_CommaToUnderscore};
-  for (Sanitiser f : all) {
+  // A file or folder name of dots alone would name the folder or its parent: the file-name
+  // cleaners refuse it.
+  const Sanitiser files[] = {Name_Sanitize, Name_SanitizeKeepDot};
+  for (Sanitiser f : files) {
     for (const char* dots : {".", "..", "...", "..\n"}) {
       char t[16];
       SafeStrCopy(t, dots, sizeof t);
@@ -159,6 +164,9 @@ TEST(NameSanitisers, ReplaceTheirCharactersAndRefuseEmptyOrDotsOnlyNames) {
       EXPECT_STREQ(t, "") << dots;
     }
   }
+  for (const char* dots : {".", "..", "..."}) EXPECT_TRUE(Name_IsOnlyDots(dots)) << dots;
+  const char* const others[] = {"", "..a", ". ", nullptr};
+  for (const char* other : others) EXPECT_FALSE(Name_IsOnlyDots(other)) << (other ? other : "null");
 }
 
 TEST(KeyValueReadLine, SplitsKeyAndValueAtBlanksAndStopsAtEnd) {

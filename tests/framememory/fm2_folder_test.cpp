@@ -65,10 +65,15 @@ TEST_F(Fm2Folder, NamesAreCheckedAndANewFolderTakesTheLowestFreeNumber) {
     EXPECT_EQ(TopText(), std::string("The name \"") + bad + "\" cannot be used.");
     TouchPaneKey(1);
   }
-  Button("LOCAL@Frame Mem@Folder@New#true");
-  AnswerKeyboard("");
-  EXPECT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
-  Box_Close();
+  // An empty name, and one of dots alone (which would name a folder's parent once the folder is
+  // saved), are asked for again.
+  for (const char* none : {"", ".", ".."}) {
+    Button("LOCAL@Frame Mem@Folder@New#true");
+    AnswerKeyboard(none);
+    EXPECT_EQ(Box_GetOpenKind(), BOX_MESSAGE) << none;
+    EXPECT_STREQ(BoxCurrent.text, "Please input a name.") << none;
+    Box_Close();
+  }
   EXPECT_TRUE(Starting(All(), "put Frame Mem@Folder@Rename").empty());
 
   Button("LOCAL@Frame Mem@Folder@New#true");

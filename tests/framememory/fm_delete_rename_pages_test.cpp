@@ -113,6 +113,10 @@ TEST_F(FilePages, RenameThumbnailRenamesTheMarkedPairAndRefusesTakenNames) {
   Sent();
   AnswerKeyboard("b");
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@File@Rename Thumbnail@Single#Mz,Mb"}));
+  // The still's name is its register's: dots alone are cleaned and sent behind its letter.
+  Button("LOCAL@Frame Mem@File@Rename Thumbnail@Rename");
+  AnswerKeyboard("...");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@File@Rename Thumbnail@Single#Mz,M___"}));
 }
 
 }  // namespace

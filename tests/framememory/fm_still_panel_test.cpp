@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/draw.h"
@@ -96,7 +97,16 @@ TEST_F(StillPanel, RowsKnobAndScrollLimits) {
   EXPECT_EQ(k->maximum, 4);
   DispatchMessage(LMSG_KNOBVAR, 1, 9, 1, 0);
   EXPECT_EQ(FMStill_GetFirstEntry(), 12);  // at most rows - 2
-  DispatchMessage(LMSG_SBSEL, 0, 0, 1, 0);  // track position 1 (0-based) shows grid line 1
+  // A track position c shows entry c * 4 - 4 first, limited to the list.
+  for (const auto& [position, first] : {std::pair{2, 4}, std::pair{1, 0}, std::pair{3, 8}, std::pair{0, 0},
+                                        std::pair{9, 12}}) {
+    DispatchMessage(LMSG_SBSEL, 0, 0, position, 0);
+    EXPECT_EQ(FMStill_GetFirstEntry(), first) << position;
+    EXPECT_EQ(ScrollBar_Get(0).position, first / 4) << position;
+    EXPECT_EQ(KnobWithId(1)->value, first / 4 + 1) << position;
+  }
+  DispatchMessage(LMSG_SBSEL, 0, 0, 3, 0);
+  DispatchMessage(LMSG_SBSEL, 1, 0, -1, 0);  // an arrow steps one line
   EXPECT_EQ(FMStill_GetFirstEntry(), 4);
   DispatchMessage(LMSG_SBSEL, 1, 0, -1, 0);
   EXPECT_EQ(FMStill_GetFirstEntry(), 0);
@@ -282,6 +292,17 @@ TEST_F(StillPanel, GroupsOfNumberedFrames) {
   FMStill_SetGroupMarked(0, 0, 0);
   EXPECT_EQ(FMStill_FindMarkedGroup(), -1);
   EXPECT_EQ(FMStill_SetGroupMarked(5, 0, 1), -1);
+
+  // A track position c makes group c - 1 the top one, limited to the groups.
+  for (const auto& [position, group] : {std::pair{2, 1}, std::pair{1, 0}, std::pair{0, 0}, std::pair{5, 1}}) {
+    PostedMessages().clear();
+    DispatchMessage(LMSG_SBSEL, 0, 0, position, 0);
+    EXPECT_EQ(ScrollBar_Get(0).position, group) << position;
+    EXPECT_EQ(KnobWithId(1)->value, group + 1) << position;
+    const std::vector<PostedMessage> moved = PostedOf(LMSG_FMREGSEL);
+    ASSERT_EQ(moved.size(), 1u) << position;
+    EXPECT_EQ(moved[0].a, group) << position;
+  }
 }
 
 TEST_F(StillPanel, NoGroupsGreysTheButtons) {

@@ -130,6 +130,9 @@ TEST_F(PanelRegisterPages, DeleteCopyAndRenameSendTheirCommands) {
   AnswerKeyboard("a b");
   EXPECT_TRUE(Has(Sent(), std::string("put Macro@Register@Rename@Rename#") + kMask + ",4,a_b"));
   TouchButton(49);
+  AnswerKeyboard("...");
+  EXPECT_TRUE(Has(Sent(), std::string("put Macro@Register@Rename@Rename#") + kMask + ",4,___"));
+  TouchButton(49);
   AnswerKeyboard("");
   EXPECT_TRUE(page_test::Starting(Sent(), "put Macro@Register@Rename").empty());
 }

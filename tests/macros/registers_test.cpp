@@ -168,6 +168,8 @@ TEST_F(RegisterBoxes, RenameTakesASanitisedName) {
   EXPECT_NE(ReadFile(root_.At(SavedPath(4))).find("Header:a_b_c,0,1\n"), std::string::npos);
   MenuMacro_RenameDone("");  // an empty answer keeps the name
   EXPECT_STREQ(MenuMacroRegisters[3].name, "a_b_c");
+  MenuMacro_RenameDone("..");  // the name goes into the register file, not into its path
+  EXPECT_STREQ(MenuMacroRegisters[3].name, "__");
 }
 
 TEST_F(RegisterBoxes, DeleteAsksAndClearsTheUnlockedRegistersOfTheRange) {

@@ -266,6 +266,9 @@ TEST_F(EffectLists, DeleteAsksFirstAndRenameSendsTheCleanedName) {
   AnswerKeyboard("  ");
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Rename@Rename#0000000000000004,6,__"});
   TouchButton(49);
+  AnswerKeyboard("...");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Rename@Rename#0000000000000004,6,___"});
+  TouchButton(49);
   AnswerKeyboard("");
   EXPECT_TRUE(Puts().empty());
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -207,6 +208,13 @@ TEST_F(UserDmeWipe, TheOneListPagesNumberTheirRegistersFromTheFamilysBase) {
   TouchButton(49);
   AnswerKeyboard("  ");
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Rename@Rename#000000000FFFF000,205,__"});
+  // A register name is no path: dots alone are cleaned to underscores and sent.
+  for (const auto& [typed, sent] : {std::pair{".", "_"}, std::pair{"...", "___"}}) {
+    TouchButton(49);
+    AnswerKeyboard(typed);
+    const std::string rename = std::string("put Effect@Effect@Rename@Rename#000000000FFFF000,205,") + sent;
+    EXPECT_EQ(Puts(), std::vector<std::string>{rename}) << typed;
+  }
   PostButton("LOCAL@Effect@Rename@Recall");
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Recall@Recall#000000000FFFF000, 205"});
 }

@@ -102,6 +102,13 @@ TEST_F(FilePagesTest, DirectoriesAreMadeRefusedRenamedAndDeleted) {
     EXPECT_EQ(TopText(), name[0] == 'p' ? "The name \"PWON_LD\" cannot be used." : "The directory exists already...");
     CloseTop();
   }
+  // Dots alone would name the folder itself or its parent.
+  for (const char* dots : {".", ".."}) {
+    Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@New"), 0, 0, 0);
+    AnswerKeyboard(dots);
+    EXPECT_EQ(TopText(), "Empty...") << dots;
+    CloseTop();
+  }
   // SYSTEM cannot be renamed on HDD; renaming new_dir to its own name sends nothing.
   ASSERT_TRUE(RunUntilIdle());
   Pass(0);
@@ -329,8 +336,8 @@ TEST_F(FieldInvertTest, RefreshListsTheServersRecordsAndExecuteInvertsTheRange) 
   TouchButton(3);
   bool asked = false;
   for (const std::string& l : Sent())
-    asked = asked || l.find("put File@Access@FindSFM#L") == 0 &&
-                         l.find(",MYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/,*.SFM") != std::string::npos;
+    asked = asked || (l.find("put File@Access@FindSFM#L") == 0 &&
+                      l.find(",MYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/,*.SFM") != std::string::npos);
   EXPECT_TRUE(asked);
   EXPECT_EQ(TopText(), "Finding now...");
   Files([](FileService& f) { f.Release(); });

@@ -201,6 +201,10 @@ TEST_F(MeSnapshot, RenameAndBankSel) {
   PressKey(0);
   AnswerKeyboard("\tX");
   EXPECT_TRUE(Starting(Sent(), "put ").empty()) << "nothing is left of the name";
+  Touch(350, 480);
+  PressKey(0);
+  AnswerKeyboard("...");
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put Snapshot@Snapshot@Rename#2,1,___"});
   // A register that became locked meanwhile keeps its name.
   Touch(350, 480);
   PressKey(0);

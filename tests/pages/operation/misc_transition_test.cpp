@@ -211,8 +211,8 @@ RgbColor CellFill(int32_t column, int32_t row) {
   return Probe(x + 35, kListY + 22 * (row + 1) + 19);
 }
 
+// Both programs grey the keys of a small switcher by the same rules.
 TEST_F(MiscTransition, ABankOfTwoKeysGreysTheOthersAndLeavesTheirKnobsUnbound) {
-  if (build::FourMe) GTEST_SKIP() << "swmenu4 greys its keys by rules of its own";
   SwrModelType = 1024;
   MeKeyCount[0] = 2;  // M/E-1
   Show(kPage);
@@ -241,6 +241,9 @@ TEST_F(MiscTransition, TransitionBindsTheSidesThePanelRowsDrive) {
             std::vector<std::string>{"read M/E-1 SUB@Misc@Transition@Transition Type@Mix@Transition Rate"});
   ASSERT_NE(KnobWithId(1), nullptr);
   EXPECT_EQ(KnobWithId(1)->maximum, 0);
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->label, "Transition\nRate");
+  EXPECT_STREQ(KnobWithId(2)->label, "Sub Trans\nRate");
   // Both sides: both knobs; no row at all: neither.
   PanelMp2Assign[1] = 0;
   PanelMeAssign[1] = 1;

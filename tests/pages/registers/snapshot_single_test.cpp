@@ -237,6 +237,9 @@ TEST_F(SnapshotLists, DeleteAsksFirstAndRenameSendsTheCleanedName) {
   AnswerKeyboard("a: b");
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@Snapshot@Rename#2,4,a__b"});
   TouchButton(49);
+  AnswerKeyboard("..");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@Snapshot@Rename#2,4,__"}) << "dots alone are a name too";
+  TouchButton(49);
   AnswerKeyboard("");
   EXPECT_TRUE(Puts().empty()) << "an empty name sends nothing";
 

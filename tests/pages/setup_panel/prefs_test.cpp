@@ -519,6 +519,9 @@ TEST_F(PrefsPages, KeyBusRowsFollowTheCrossPointButtonCount) {
   AnswerKeyboard("A B");
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kKeyBusBase + "@Label@32#A_B"}));
   TouchButton(kName);
+  AnswerKeyboard("...");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kKeyBusBase + "@Label@32#___"}));
+  TouchButton(kName);
   AnswerKeyboard("WXYZQ");
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kKeyBusBase + "@Label@32#WXYZ"}));
   SetItem(kKeyBusBase, 32, "3,1");

@@ -224,6 +224,10 @@ TEST_F(XptPages, SourceNamesOfABlockCountUpTheirLastDigit) {
   TouchButton(49);
   AnswerKeyboard("A,B");
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@Name#10,A_B")}));
+  // Only the comma would break the list: a source name of dots is sent as typed.
+  TouchButton(49);
+  AnswerKeyboard("..");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@Name#10,..")}));
 }
 
 TEST_F(XptPages, ABlockAtTheEndMovesUpAndTheColourGoesOutWithTheSourceNumber) {

@@ -326,10 +326,15 @@ TEST_F(FileList, NewFileNamesAreCutAndCleanedForTheProtocol) {
   EXPECT_STREQ(BoxCurrent.entry, "a_b_c");
   AnswerKeyboard("#x.y");
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFl + "New File@1#\x81" "x_y"});
-  // An empty name names no file.
+  // An empty name names no file, nor does one of dots alone; dots beside other characters are cleaned.
+  for (const char* none : {"", ".", "..."}) {
+    TouchButton(50);
+    AnswerKeyboard(none);
+    EXPECT_TRUE(Puts().empty()) << none;
+  }
   TouchButton(50);
-  AnswerKeyboard("");
-  EXPECT_TRUE(Puts().empty());
+  AnswerKeyboard(".. ");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFl + "New File@1#___"});
 
   for (int32_t dev : {2, 3}) {
     DispatchMessage(LMSG_KNOBVAR, 1, dev, 1, 0);

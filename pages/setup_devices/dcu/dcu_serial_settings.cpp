@@ -93,7 +93,11 @@ const Constant kOdeticsConstants[] = {
 };
 #undef C
 
-Modes g_vtr_modes, g_vd9p_modes, g_vdcp_modes, g_simple_modes, g_odetics_modes;
+// Kept from one visit to the next: a page shows the last mode texts until the server's arrive.
+#define NO_MODES {" ", " ", " ", " "}
+Modes g_vtr_modes = NO_MODES, g_vd9p_modes = NO_MODES, g_vdcp_modes = NO_MODES, g_simple_modes = NO_MODES,
+      g_odetics_modes = NO_MODES;
+#undef NO_MODES
 
 #define COUNT(table) static_cast<int32_t>(sizeof table / sizeof table[0])
 #define VDCP_MODES {"DDR Type", "Name Mode", "TC Sense", "Frame Control Mode", "Loop", "Recue"}
@@ -157,18 +161,17 @@ void Subscribe(const char* verb) {
 }
 
 void ShowSetting(int32_t row, int32_t value) {
-  std::snprintf(g.rows[row].setting, sizeof g.rows[row].setting, g.t->hex ? "%02x" : "%d", value);
+  char* out = g.rows[row].setting;
+  if (g.t->hex) std::snprintf(out, sizeof g.rows[row].setting, "%02x", static_cast<uint32_t>(value));
+  else std::snprintf(out, sizeof g.rows[row].setting, "%d", value);
 }
 
 void ResetRows() {
-  for (int32_t i = 0; i < g.t->count; ++i) {
+  // No table has more than kMaxConstants rows, so a row number has at most two digits.
+  for (int32_t i = 0; i < g.t->count && i < kMaxConstants; ++i) {
     std::snprintf(g.rows[i].no, sizeof g.rows[i].no, "%d", i + 1);
     SafeStrCopy(g.rows[i].item, g.t->constants[i].name, sizeof g.rows[i].item);
     ShowSetting(i, g.t->constants[i].initial);
-  }
-  if (Modes* m = g.t->texts) {
-    for (char* text : {m->ddr_type, m->tc_sense, m->name_mode}) SafeStrCopy(text, " ", sizeof m->ddr_type);
-    SafeStrCopy(m->tc_source, " ", sizeof m->tc_source);
   }
 }
 
@@ -218,6 +221,7 @@ bool OneOf(const char* value, std::initializer_list<const char*> texts) {
     if (std::strcmp(value, t) == 0) return true;
   return false;
 }
+bool VtrTcSource(const char* value) { return OneOf(value, {"LTC", "LTC:VITC", "VITC", "CTL"}); }
 bool HasMode(const char* item) {
   for (const char* mode : g.t->modes)
     if (mode && std::strcmp(mode, item) == 0) return true;
@@ -256,8 +260,7 @@ void OnButton(const char* path, const char* value) {
   const char* item = path + n + 1;
   if (!HasMode(item) && std::strcmp(item, "Recall Set") != 0) return;
   if (std::strcmp(item, "TC Source") == 0) {
-    if (g.t->hex ? OneOf(value, {"LTC", "LTC:VITC", "VITC", "CTL"}) : OneOf(value, {"LTC", "TIMER"}))
-      PutMode(item, value);
+    if (g.t->hex ? VtrTcSource(value) : OneOf(value, {"LTC", "TIMER"})) PutMode(item, value);
   } else if (std::strcmp(item, "Recall Set") == 0) {
     if (g.t->hex && OneOf(value, {"Normal Play", "Program Play"})) PutMode(item, value);
   } else if (std::strcmp(item, "DDR Type") == 0) {
@@ -298,24 +301,23 @@ void OnValue(const char* path, const char* value) {
   const int32_t count = Split_Path(copy, parts, 8);
   const bool exact_seven = g.t->modes[0] == nullptr;  // Extended VTR: Constant items only
   if (count != 7 && (count != 6 || exact_seven)) return;
+  // The port's values count whatever device word they come under.
   int32_t port = 0;
-  if (std::strcmp(parts[3], g.t->word) != 0 || !Num_Read(nullptr, parts[4], 0, DCU_SERIAL_PORTS, &port) ||
-      port != g.port)
-    return;
+  if (!Num_Read(nullptr, parts[4], 0, DCU_SERIAL_PORTS, &port) || port != g.port) return;
   const char* item = parts[5];
   Modes* m = g.t->texts;
   if (std::strcmp(item, "Constant") == 0) {
     int32_t k = 0, v = 0;
     if (count != 7 || !Num_Read("serial port constant", parts[6], 1, g.t->count, &k)) return;
-    if (!Num_Read("serial port constant value", value, g.t->hex ? 0 : INT32_MIN, g.t->hex ? 255 : INT32_MAX, &v))
-      return;
+    // Any number is shown, on the VTR page in hexadecimal also beyond a byte.
+    if (!Num_Read("serial port constant value", value, INT32_MIN, INT32_MAX, &v)) return;
     ShowSetting(k - 1, v);
     FillConstants();
     return;
   }
   if (count != 6 || !m || !HasMode(item)) return;
   if (std::strcmp(item, "TC Source") == 0) {
-    if (g.t->hex ? !OneOf(value, {"LTC", "LTC:VITC", "VITC", "CTL"}) : !OneOf(value, {"LTC", "TIMER"})) return;
+    if (g.t->hex ? !VtrTcSource(value) : !OneOf(value, {"LTC", "TIMER"})) return;
     SafeStrCopy(m->tc_source, value, sizeof m->tc_source);
     ShowHeader();
     Echo(item, value);
@@ -359,6 +361,8 @@ int32_t Init(const SettingType& t, int32_t on) {
   g.value = 0;
   SelectRow(0);
   ShowHeader();
+  // The TC Source kept from the last visit lights its key until the server's value comes.
+  if (t.hex && t.texts && VtrTcSource(t.texts->tc_source)) Echo("TC Source", t.texts->tc_source);
   if (Locked()) {
     for (int32_t id : t.locked)
       if (id > 0) BT_SetInhibit(id, 1);

@@ -154,11 +154,14 @@ void OnSourceValue(const char* value) {
   if (compact < 1 || compact >= kSources) return;
   SourceName& s = g.sources[compact];
   SafeStrCopy(s.name, f[2], sizeof s.name);
+  // The ranges lie within the sources, so a source's place in its range is below kSources too
+  // and the number text fits its cell.
   const XptModel& m = PnlXpt;
-  if (m.prem_first < m.prem_end && compact > m.prem_first && compact <= m.prem_end)
-    std::snprintf(s.number, sizeof s.number, "%d (PREM%d)", compact, compact - m.prem_first);
-  else if (m.fc_first < m.fc_end && compact > m.fc_first && compact <= m.fc_end)
-    std::snprintf(s.number, sizeof s.number, "%d (FC%d)", compact, compact - m.fc_first);
+  const int32_t prem = compact - m.prem_first, fc = compact - m.fc_first;
+  if (m.prem_first < m.prem_end && prem >= 1 && prem < kSources && compact <= m.prem_end)
+    std::snprintf(s.number, sizeof s.number, "%d (PREM%d)", compact, prem);
+  else if (m.fc_first < m.fc_end && fc >= 1 && fc < kSources && compact <= m.fc_end)
+    std::snprintf(s.number, sizeof s.number, "%d (FC%d)", compact, fc);
   else
     std::snprintf(s.number, sizeof s.number, "%d", compact);
   ShowSource();
@@ -211,8 +214,9 @@ void ShowKnobs() {
   const int32_t count = PickedCount();
   NB_SetRange(2, 1, count > 0 ? count : 1);
   NB_SetVar(1, PnlGpiInPortRow + 1);
+  // The knob follows the picked row, also one that holds no entry (a list not offered yet).
   const int32_t row = List_GetCurrentRow(2);
-  if (row >= 0 && e) NB_SetVar(2, row + 1);
+  if (row >= 0) NB_SetVar(2, row + 1);
   else NB_ClearVar(2);
   if (Locked()) return;
   auto show = [](int32_t knob, uint32_t v) {

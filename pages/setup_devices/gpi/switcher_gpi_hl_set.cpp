@@ -273,10 +273,9 @@ bool OnConverterValue(const char* path, const char* value) {
   return true;
 }
 
-// A slot value; returns 1 when the slot lost its entry.
+// A value while the slot holds an entry; returns 1 when the slot lost it.
 int32_t OnSlotValue(const char* path, const char* value) {
   SwGpiInputSlot* s = Slot();
-  if (!s || !s->entry || IsSideFlags(s->entry)) return 0;
   if (!std::strstr(path, SW_GPI_INPUT)) return 0;
   const uint32_t group = s->entry->group;
   const int32_t action = s->entry->action;
@@ -322,6 +321,10 @@ int32_t HandleCommon(uint32_t code, intptr_t a, intptr_t b) {
   const int32_t v = static_cast<int32_t>(b);
   switch (code) {
     case MSG_ITEM: {
+      // A slot without an entry (one that lost it while shown) or with Side Flags takes no values,
+      // the converters' neither.
+      const SwGpiActionEntry* e = Slot()->entry;
+      if (!e || IsSideFlags(e)) break;
       const char* path = listener::ItemPath(a);
       if (std::strstr(path, "LOCAL") || std::strstr(path, "Panel@Common")) break;
       if (g.format_form && OnConverterValue(path, listener::ItemValue(b))) break;

@@ -106,7 +106,8 @@ void BuildRows() {
     if (i == 0) SafeStrCopy(g.aux[i].name, "No Assign", sizeof g.aux[i].name);
     else std::snprintf(g.aux[i].name, sizeof g.aux[i].name, "Aux%d", i);
   }
-  for (int32_t i = 0; i <= g.source_count; ++i) {
+  // The source count is at most kMaxSources, so each number and name fits its cell.
+  for (int32_t i = 0; i <= g.source_count && i <= kMaxSources; ++i) {
     NameRow& s = g.sources[i];
     std::snprintf(s.no, sizeof s.no, "%d", i);
     if (i == 0) {

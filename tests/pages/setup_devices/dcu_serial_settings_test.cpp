@@ -26,6 +26,12 @@ class SerialSettingPage : public DcuSerialTest {
     SerialPortAssign.selected[dcu] = 0;
     SerialPortAssign.shown[dcu] = 1;
   }
+  // A setting page entered from Serial Port Assign with that port selected.
+  void Visit(int32_t dcu, int32_t port, const char* type, uint32_t page) {
+    Show(DCU_SERIAL_PORT_ASSIGN_PAGE);
+    SelectPort(dcu, port, type);
+    Show(page);
+  }
   void ConstantRow(int32_t row) { TouchRowOf(2, 110, 140, 8, row); }
   void Press(const std::string& path, const std::string& value) {
     DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path.c_str()), reinterpret_cast<intptr_t>(value.c_str()),
@@ -157,6 +163,52 @@ TEST_F(SerialSettingPage, VtrConstantsAreHexadecimalAndSetThroughTheKeypad) {
   Push(root + "@TC Source#VITC");
   EXPECT_TRUE(On(51));
   EXPECT_EQ(CellOf(1, 5, 0), "VITC");
+}
+
+TEST_F(SerialSettingPage, ModeTextsStayFromOneEntryToTheNext) {
+  Visit(0, 7, "VTR", DCU_VTR_SETTING_PAGE);
+  Push("Engineering Setup@DCU1@Serial Port Assign@VTR@7@TC Source#VITC");
+  Visit(0, 12, "DDR VDCP", DCU_VDCP_SETTING_PAGE);
+  Push(kVdcp + "@DDR Type#Recorder");
+  Visit(0, 2, "DDR VD9P", DCU_VD9P_SETTING_PAGE);
+  Push("Engineering Setup@DCU1@Serial Port Assign@DDR VD9P@2@DDR Type#R/P");
+  // Back on each page before the server answers: the header shows what the page kept, and the VTR
+  // page lights its TC Source key by it.
+  Visit(0, 7, "VTR", DCU_VTR_SETTING_PAGE);
+  EXPECT_EQ(CellOf(1, 5, 0), "VITC");
+  EXPECT_TRUE(On(51));
+  EXPECT_FALSE(On(49));
+  Visit(0, 12, "DDR VDCP", DCU_VDCP_SETTING_PAGE);
+  EXPECT_EQ(CellOf(1, 5, 0), "Recorder");
+  Visit(0, 2, "DDR VD9P", DCU_VD9P_SETTING_PAGE);
+  EXPECT_EQ(CellOf(1, 5, 0), "R/P");
+  // A value that is none of the page's texts leaves " " for the next entry.
+  Push("Engineering Setup@DCU1@Serial Port Assign@DDR VD9P@2@DDR Type#Both");
+  Visit(0, 2, "DDR VD9P", DCU_VD9P_SETTING_PAGE);
+  EXPECT_EQ(CellOf(1, 5, 0), " ");
+}
+
+TEST_F(SerialSettingPage, ThePortsValuesCountWhateverTheDeviceWordAndVtrConstantsTakeAnyNumber) {
+  Visit(0, 12, "DDR VDCP", DCU_VDCP_SETTING_PAGE);
+  const std::string port12 = "Engineering Setup@DCU1@Serial Port Assign@Simple VDCP@12";
+  Push({port12 + "@Constant@3#9", port12 + "@DDR Type#Player", port12 + "@Loop#true"});
+  EXPECT_EQ(CellOf(2, 2, 2), "9");
+  EXPECT_EQ(CellOf(1, 5, 0), "Player");
+  EXPECT_TRUE(On(49));
+  EXPECT_TRUE(On(21));
+  // Another port stays another port, whatever its word.
+  Push("Engineering Setup@DCU1@Serial Port Assign@DDR VDCP@11@Constant@3#7");
+  EXPECT_EQ(CellOf(2, 2, 2), "9");
+
+  Visit(0, 7, "VTR", DCU_VTR_SETTING_PAGE);
+  const std::string vtr = "Engineering Setup@DCU1@Serial Port Assign@VTR@7";
+  Push({vtr + "@Constant@1#300", vtr + "@Constant@2#256", vtr + "@Constant@3#x1",
+        "Engineering Setup@DCU1@Serial Port Assign@DDR VD9P@7@TC Source#CTL"});
+  EXPECT_EQ(CellOf(2, 2, 0), "12c");
+  EXPECT_EQ(CellOf(2, 2, 1), "100");
+  EXPECT_EQ(CellOf(2, 2, 2), "00") << "a value that is no number is ignored";
+  EXPECT_EQ(CellOf(1, 5, 0), "CTL");
+  EXPECT_TRUE(On(52));
 }
 
 TEST_F(SerialSettingPage, TheLockGreysVtrTcSourceAndKeepsSetWithItsKeypad) {

@@ -123,6 +123,20 @@ TEST_F(GpiInput, MissingFieldsOpenTheBoxAndSendNothing) {
   EXPECT_EQ(CellOf(1, 1, 0), "M/E-3 K2 SS 4 Rcl");
 }
 
+TEST_F(GpiInput, ActionKnobShowsThePickedRowAlsoWhenItHoldsNoEntry) {
+  Enter();
+  // A port whose trigger never came offers no rows; the picked row is still the first.
+  SelectPort(1);
+  ASSERT_EQ(List_GetRowCount(2), 0);
+  EXPECT_FALSE(KnobEmpty(2));
+  EXPECT_EQ(KnobValue(2), 1);
+  Push(In(2, "0x02,0x0011,0x0000,0x0412"));
+  EXPECT_EQ(CellOf(1, 1, 1), "M/E-3 K2 SS 0 Rcl");
+  const int32_t row = List_GetCurrentRow(2);
+  ASSERT_GE(row, 0);
+  EXPECT_EQ(KnobValue(2), row + 1);
+}
+
 TEST_F(GpiInput, LevelPortsSendTheirDefaultsAndTheUnitFormat) {
   Target(1024);
   Enter();
@@ -344,7 +358,9 @@ TEST_F(GpiPageButtons, DrawnAtTheirPlacesByStateAndHitLeftInclusive) {
                                                      : std::vector<int32_t>{112, 180, 248, 316, 384, 452, 520};
   for (int32_t x : targets) EXPECT_TRUE(ShowsImage(x, kTargetY, IMG_PSELm_off)) << x;
   for (int32_t j = 0; j < 5; ++j) EXPECT_TRUE(ShowsImage(112 + 68 * j, kTriggerY, IMG_PSELm_off)) << j;
-  if (build::FourMe) EXPECT_FALSE(ShowsImage(316, kTargetY, IMG_PSELm_off));
+  if (build::FourMe) {
+    EXPECT_FALSE(ShowsImage(316, kTargetY, IMG_PSELm_off));
+  }
   Touch(172, 371);
   Tick();
   EXPECT_TRUE(ShowsImage(112, kTargetY, IMG_PSELm_off)) << "the right edge is exclusive";
@@ -364,7 +380,9 @@ TEST_F(GpiPageButtons, SetupLockInhibitsEveryPageButton) {
     Tick();
     EXPECT_TRUE(ShowsImage(112, kTargetY, IMG_PSELm_dis));
     EXPECT_TRUE(Greyed(38));
-    if (page == PNL_GPI_OUTPUT_PAGE) EXPECT_TRUE(Greyed(54));
+    if (page == PNL_GPI_OUTPUT_PAGE) {
+      EXPECT_TRUE(Greyed(54));
+    }
   }
 }
 

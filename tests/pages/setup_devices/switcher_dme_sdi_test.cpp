@@ -102,6 +102,23 @@ TEST_F(SwDmeSdi, TheSourceListFollowsTheSwitcherModel) {
   EXPECT_EQ(List_GetRowCount(2), 81);
 }
 
+TEST_F(SwDmeSdi, ThePrevKeyReturnsToThePageItIsReachedFrom) {
+  // swmenu5 reaches the page from DME Type Setting; swmenu4, which has no such page, from the
+  // Device Interface menu. The frame's bottom-right key is Prev, so neither depends on the page
+  // its record names as its parent.
+  const uint32_t from = build::FourMe ? 0x73370000 : 0x73370006;
+  Show(from);
+  ASSERT_EQ(CurrentPageId, from);
+  TouchButton(21);
+  Settle();
+  Pass();
+  ASSERT_EQ(CurrentPageId, kPage);
+  Touch(750, 570);
+  Settle();
+  Pass();
+  EXPECT_EQ(CurrentPageId, from);
+}
+
 TEST_F(SwDmeSdi, TheSetupLockGreysTheKeys) {
   Units("SDI", 2, "SDI", 2);
   ScopedSetupLock lock(kPage);

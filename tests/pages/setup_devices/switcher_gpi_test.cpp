@@ -280,6 +280,24 @@ TEST_F(SwGpi, FormatFormShowsTheConvertersOfItsPortAndSlot) {
   EXPECT_EQ(CellOf(3, 2, 0), "1080i/50");
 }
 
+TEST_F(SwGpi, FormatFormIgnoresConverterValuesOnceItsSlotLostItsEntry) {
+  Target(2, true);
+  Enter();
+  Push({Trigger(2, "Level"), Action(2, 3, "50,3,4,0")});
+  SwGpiInRow = 10;
+  Enter(SW_GPI_HL_FORMAT_PAGE);
+  Push(kFc + "@Input1-4@2@3#3,3");
+  ASSERT_EQ(CellOf(3, 2, 0), "1080i/50");
+  // An action no list offers unbinds the slot: the form clears and stops following values.
+  Push(Action(2, 3, "999,0,0,0"));
+  ASSERT_EQ(SwGpiInSlots[10].entry, nullptr);
+  EXPECT_EQ(List_GetRowCount(3), 0);
+  EXPECT_TRUE(Greyed(51));
+  Push({kFc + "@Input1-4@2@3#4,4", kFc + "@Output1-2@2@3#2,2"});
+  EXPECT_EQ(List_GetRowCount(3), 0);
+  EXPECT_EQ(List_GetRowCount(4), 0);
+}
+
 TEST_F(SwGpi, SmallerFormsAddressTheirConverterRows) {
   const int32_t model = build::FourMe ? 2048 : 1024;
   Target(model, true);

@@ -98,4 +98,27 @@ TEST_F(SelfDiag4, BoardsSuppliesAndFirmwareSlots) {
   EXPECT_EQ(Slot(199).status, 0u);
 }
 
+// A switcher record of this build holds 212 slots of 104 bytes: each slot has two words behind its
+// text that no notice writes.
+TEST_F(SelfDiag4, ASlotHoldsTwoReservedWordsThatNoNoticeWrites) {
+  EXPECT_EQ(sizeof(DiagEntry), 104u);
+  EXPECT_EQ(sizeof(DeviceRecord::diag), 212u * 104u);
+  Model(2048);
+  DeviceRecord* r = Device_FindByName("SWR1");
+  for (int32_t slot : {43, 108, 211}) {
+    r->diag[slot].reserved[0] = 0xA5A5A5A5u;
+    r->diag[slot].reserved[1] = 0x5A5A5A5Au;
+  }
+  Swr("Fan Speed", "SWR1,11,NG(Min),3c");  // slot 43: status, time, text and value
+  Swr("Circuit Board ID", "SWR1,0,NG,7f");  // slot 108
+  Swr("CheckSum Status", "SWR1,3,NG");      // slot 211, the last
+  for (int32_t slot : {43, 108, 211}) {
+    SCOPED_TRACE(slot);
+    EXPECT_GE(Slot(slot).status, 128u);
+    EXPECT_EQ(Slot(slot).reserved[0], 0xA5A5A5A5u);
+    EXPECT_EQ(Slot(slot).reserved[1], 0x5A5A5A5Au);
+  }
+  EXPECT_EQ(Slot(43).value, 0x3c);
+}
+
 }  // namespace

@@ -72,8 +72,7 @@ bool KeyBeyondBankCount(const RowWords& w, const char* name) {
   return n > MeKeyCount[bank];
 }
 
-// The rules of the switcher's modes (3D, function 31, DME channels at 1080p): rows they take away
-// stay grey whatever the fill greying says.
+// The rules of the switcher's modes: 3D, function 31, DME channels at 1080p.
 bool HiddenByModes(const char* name) {
   if (CopySwap_RowHiddenByModes(name)) return true;
   if (SystemType == kCompactType && ThreeDMode == 1 && (Has(name, "M/E-3") || Has(name, "M/E-4"))) return true;
@@ -108,14 +107,14 @@ int32_t CcrCopySwapPage_GreyKeyFillRow(int32_t row) {
   if (!s.table || row < 0 || row >= s.count) return 0;
   const char* name = s.table[row].name;
   const RowWords w = WordsOf(name);
-  // A row the switcher's modes take away is not shown normal by the key flags or the HD flag.
-  const uint8_t normal = HiddenByModes(name) ? 1 : 0;
+  // A key with fill shows its row normal whatever the availability greying said before, the
+  // switcher's modes included; Copy and Swap still ask the availability test of the row.
   if (KeyFlagOff(w, true)) {
     if (HasAny(w.item, kFillItems)) SetRow(row, 1);
   } else {
-    SetRow(row, normal);
+    SetRow(row, 0);
   }
-  if (Has(w.item, "Ch2 Shade")) SetRow(row, SwrIsHd == 1 ? 1 : normal);
+  if (Has(w.item, "Ch2 Shade")) SetRow(row, SwrIsHd == 1 ? 1 : 0);
   // A single-M/E switcher's DSK5-DSK8 follow the page last opened, also where function 31 takes
   // them away.
   if (Board_MeCount() == 1 && HasAny(w.item, kHighDsks)) SetRow(row, CopySwapPageFlag ? 1 : 0);

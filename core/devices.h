@@ -1,7 +1,9 @@
 // Unit records of the system, the unit-name and assignment tables, and the active units and model,
 // format and reference globals that DeviceStructure derives from them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "core/build_config.h"
 
@@ -18,13 +20,24 @@ constexpr int32_t DEVICE_DIAG_SLOTS = build::FourMe ? 212 : 209;
 constexpr int32_t DIAG_TIME_SIZE = 24;
 constexpr int32_t DIAG_TEXT_SIZE = 64;
 
-// One self-diagnosis slot of a unit; status 128 and above is an error.
-struct DiagEntry {
+// One self-diagnosis slot of a unit; status 128 and above is an error. swmenu4's unit record
+// keeps two further words a slot (104 bytes, swmenu5 96) that no notice writes.
+struct DiagEntry5 {
   uint32_t status;
   int32_t value;
   char time[DIAG_TIME_SIZE];
   char text[DIAG_TEXT_SIZE];
 };
+struct DiagEntry4 {
+  uint32_t status;
+  int32_t value;
+  char time[DIAG_TIME_SIZE];
+  char text[DIAG_TEXT_SIZE];
+  uint32_t reserved[2];
+};
+using DiagEntry = std::conditional_t<build::FourMe, DiagEntry4, DiagEntry5>;
+constexpr size_t DIAG_ENTRY_SIZE = build::FourMe ? 104 : 96;
+static_assert(sizeof(DiagEntry) == DIAG_ENTRY_SIZE, "a diagnosis slot keeps its size");
 
 // Video formats of a unit (0 = not reported).
 enum VideoFormat : int32_t {

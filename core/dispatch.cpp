@@ -132,6 +132,13 @@ int32_t SplitValue(const char* value, Fields* f, int32_t max) {
   f->count = Split_Commas(f->text, f->part, max + 1);
   return f->count;
 }
+// The same copy cut into at most `most` fields, the last keeping the rest of the value (further
+// commas included); the count found.
+int32_t CutValue(const char* value, Fields* f, int32_t most) {
+  SafeStrCopy(f->text, value, sizeof f->text);
+  f->count = Split_Commas(f->text, f->part, most);
+  return f->count;
+}
 
 bool ValueTrue(const char* value) { return Equal(value, "true"); }
 
@@ -388,8 +395,10 @@ void Row_PanelAssign(const char*, const char* value) {
     std::memset(PanelAssign, 0, sizeof PanelAssign);
     return;
   }
+  // Cut as the System Config pages cut the same value: a further comma stays in the last field.
+  constexpr int32_t kPanelFields = 6;
   Fields f;
-  if (SplitValue(value, &f, 7) != 6) return;
+  if (CutValue(value, &f, kPanelFields) != kPanelFields) return;
   int32_t row = std::atoi(f.part[0]) & 0xFF;
   PanelAssign[row].main = std::atoi(f.part[1]) & 0xFF;
   PanelAssign[row].second = std::atoi(f.part[2]) & 0xFF;
@@ -400,8 +409,10 @@ void Row_SwitcherAssign(const char*, const char* value) {
   if (Equal(value, "KILL")) {
     std::memset(SwitcherAssign, 0, sizeof SwitcherAssign);
   } else {
+    // Cut as the System Config pages cut the same value: a further comma stays in the fifth field.
+    constexpr int32_t kMostFields = 5;
     Fields f;
-    int32_t n = SplitValue(value, &f, 6);
+    int32_t n = CutValue(value, &f, kMostFields);
     if (n == 3 || n == 5) {
       int32_t row = std::atoi(f.part[0]) & 0xFF;
       bool four = n == 5 && ActiveSwrCount > 0;

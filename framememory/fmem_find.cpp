@@ -2,7 +2,6 @@
 // folder through the pane's device, each folder read into a staging copy that is handed to the
 // pane only when it holds a match; an exact search that finds nothing is repeated as a search for
 // names that contain the text.
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -11,7 +10,6 @@
 #include "components/panes.h"
 #include "components/region.h"
 #include "core/listeners.h"
-#include "core/log.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "framememory/fm_model.h"
@@ -22,7 +20,6 @@ int32_t FmemFind_FoundRow = -1;
 
 namespace {
 
-constexpr int32_t kLogFind = 20, kLogWarn = 3;
 constexpr size_t kPathSize = 256;  // 255 characters
 
 struct Search {
@@ -227,20 +224,27 @@ int32_t FmemFind_LoadStagedFolder(int32_t folder_index) {
   const char* folder = list->entries[folder_index].name;
   const bool whole = std::strcmp(folder, FMEM_DEFAULT_FOLDER) == 0;
   const char* category = Region_GetName(FMEM_REGION_KIND) ? Region_GetName(FMEM_REGION_KIND) : "FRAMEMEM";
+  constexpr const char* kWhat = "find: folder path";
   char root[kPathSize];
+  int32_t made = -1;
   switch (fp.device) {
-    case FMEM_DEVICE_HDD: std::snprintf(root, sizeof root, "MYHOST:%suser/root/%s/", GL_RegistDataPath, fp.directory); break;
-    case FMEM_DEVICE_MEMORY_CARD: std::snprintf(root, sizeof root, "MYHOST:%s%s/", GL_ImportDataPath, fp.directory); break;
-    case FMEM_DEVICE_NETWORK: std::snprintf(root, sizeof root, "MYHOST:/var/nfs/user/root/%s/", fp.directory); break;
+    case FMEM_DEVICE_HDD:
+      made = Text_Format(root, sizeof root, kWhat, "MYHOST:%suser/root/%s/", GL_RegistDataPath, fp.directory);
+      break;
+    case FMEM_DEVICE_MEMORY_CARD:
+      made = Text_Format(root, sizeof root, kWhat, "MYHOST:%s%s/", GL_ImportDataPath, fp.directory);
+      break;
+    case FMEM_DEVICE_NETWORK:
+      made = Text_Format(root, sizeof root, kWhat, "MYHOST:/var/nfs/user/root/%s/", fp.directory);
+      break;
     default: return -1;
   }
   char path[kPathSize];
-  const int written = whole ? std::snprintf(path, sizeof path, "%s%s/", root, category)
-                            : std::snprintf(path, sizeof path, "%sFMEMFOL/%s/", root, folder);
-  if (written < 0 || static_cast<size_t>(written) >= sizeof path) {
-    Log(kLogWarn, kLogFind, "find: the folder path of %s does not fit", folder);
-    return -1;
+  if (made == 0) {
+    made = whole ? Text_Format(path, sizeof path, kWhat, "%s%s/", root, category)
+                 : Text_Format(path, sizeof path, kWhat, "%sFMEMFOL/%s/", root, folder);
   }
+  if (made != 0) return -1;
   const int32_t job = File_Find(path, "*.*.*", static_cast<FileFindCallback>(nullptr), 0);
   if (job <= 0) return -1;
   FmemFind_StagedJob = job;
@@ -307,8 +311,10 @@ int32_t FmemFind_ClearStaged() {
 int32_t FmemFind_CommitStaged(int32_t pane) {
   if (!ValidPane(pane)) return -1;
   FmemFind_CloseFindPopup();
-  const bool on_register = FilePaneState[pane].device == FMEM_DEVICE_REGISTER;
-  if (on_register) FmemFile_RegFolderInUse = g_search.folder_index;
+  // The register folder in use is the register folder a Register pane was last built from, where
+  // the next search of a Register pane starts; a store's folder is none of them, and taking its
+  // index would start the other pane's register search from a folder it never showed.
+  if (FilePaneState[pane].device == FMEM_DEVICE_REGISTER) FmemFile_RegFolderInUse = g_search.folder_index;
   const int32_t code = g_search.folder_index + 1;
   if (pane == FMEM_PANE_A) FmemFile_SetFolder(code);
   else if (pane == FMEM_PANE_B) FmemFile_SetFolderB(code);

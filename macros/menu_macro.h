@@ -179,7 +179,8 @@ void MenuMacro_Save(int32_t index);
 int32_t MenuMacro_Export(const char* path);
 int32_t MenuMacro_Load(int32_t index);
 void MenuMacro_ReadFile(std::FILE* file, int32_t index, const char* name);
-// A register file fetched into the transfer folder: 1 refused, else 0.
+// A register file fetched into the transfer folder: 1 refused (no transfer copy to open, no
+// header, or too many commands; the register stays as it was), else 0.
 int32_t MenuMacro_TakeTransferred(const char* source, const char* destination);
 int32_t MenuMacro_CheckTransferSize(std::FILE* file, int32_t reg);
 // The transfer copy of register index, or of all of them for -1.

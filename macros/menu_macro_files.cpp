@@ -356,7 +356,12 @@ int32_t MenuMacro_TakeTransferred(const char* source, const char* destination) {
   char path[kPathSize];
   RegisterPath(path, sizeof path, kTransferDir, reg);
   std::FILE* file = FileOpen(path, "rb");
-  if (!file) return 0;
+  // The transfer reported the copy made: without it the register was not fetched, and the request
+  // must fail rather than end well with the register as it was.
+  if (!file) {
+    Log(9, kLogCategory, "MenuMacro_TakeTransferred: %s refused: the transfer copy cannot be opened", path);
+    return 1;
+  }
   if (MenuMacro_CheckTransferSize(file, reg) != 0) {
     FileClose(file);
     Log(9, kLogCategory, "MenuMacro_TakeTransferred: %s refused: no header or more than %d commands", path,

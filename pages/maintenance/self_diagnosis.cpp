@@ -97,8 +97,8 @@ DiagChange::DiagChange() : changed(false) {
   std::tm t{};
   time[0] = '\0';
   if (Clock_ToUtc(Clock_WallSeconds(), &t) && t.tm_mon >= 0 && t.tm_mon < 12)
-    std::snprintf(time, sizeof time, "%3s.%d.%04d %02d:%02d:%02d", MonthAbbrev[t.tm_mon], t.tm_mday, t.tm_year + 1900,
-                  t.tm_hour, t.tm_min, t.tm_sec);
+    Text_FormatCut(time, sizeof time, "%3s.%d.%04d %02d:%02d:%02d", MonthAbbrev[t.tm_mon], t.tm_mday,
+                   t.tm_year + 1900, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
 bool DiagChange::Status(DeviceRecord* r, int32_t slot, uint32_t status) {
@@ -608,6 +608,9 @@ int32_t CountIn(const DeviceRecord* r, int32_t count) {
 
 }  // namespace
 
+// A notice that stops on a word it does not know keeps the slots it changed before that word, as
+// the unit reported them, but neither recounts nor has the pages refilled: the unit's next notice
+// that changes a slot does both.
 int32_t SelfDiag_OnSwrNotice(const char* category, const char* value) {
   Fields v;
   if (Split(value, 6, &v) == 0) return 0;

@@ -81,6 +81,39 @@ TEST_F(CopySwap4, KeysWithoutFillHaveNoEdgeFillRows) {
   }
 }
 
+// The greying shows a key's row normal when the key has fill, whatever the availability test (the
+// switcher's modes among it) said of the row; Copy and Swap still refuse the row.
+TEST_F(CopySwap4, ARowOfAKeyWithFillIsShownNormalWhereTheModesTakeItAway) {
+  struct Case {
+    const char* name;
+    bool three_d;
+    int32_t attr;  // in both lists
+  };
+  const Case cases[] = {
+      {"P/P DSK5 Fill Color1", false, 0},       // function 31 takes DSK5-DSK8 away; DSK5 has fill
+      {"P/P DSK7 Fill Color1", false, 1},       // DSK7 has none
+      {"P/P DSK6 Edge Fill Color2", false, 0},  // DSK6 has fill
+      {"DME Ch7 Bkgd", true, 0},                // 3D takes Ch7 away; the row names no key
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ThreeDMode = c.three_d ? 1 : 0;
+    Show(kColorPage);
+    const int32_t row = RowNamed(c.name), other = RowNamed("M/E-1 Key1 Fill Color1");
+    ASSERT_GE(row, 0);
+    ASSERT_GE(other, 0);
+    EXPECT_TRUE(Hidden(row));
+    EXPECT_EQ(RowAttr(1, row), c.attr);
+    EXPECT_EQ(RowAttr(2, row), c.attr);
+    for (const auto& [left, right] : {std::pair{row, other}, std::pair{other, row}}) {
+      Sides(left, right);
+      EXPECT_TRUE(Greyed(kCopy)) << left << " to " << right;
+      EXPECT_TRUE(Greyed(kSwap)) << left << " to " << right;
+    }
+  }
+  ThreeDMode = 0;
+}
+
 TEST_F(CopySwap4, ASingleMeSwitcherLacksDsk5To8AndGreysThemOnTheFillPages) {
   BoardMe[0] = 1;
   BoardMe[1] = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/devices.h"
 #include "core/dispatch_state.h"
@@ -96,6 +98,56 @@ TEST_F(SelfDiag4, BoardsSuppliesAndFirmwareSlots) {
   Swr("Circuit Board Function", "SWR1,2,8000");
   EXPECT_STREQ(Slot(202).text, "Slot 3 Firmware-1 Config Error");
   EXPECT_EQ(Slot(199).status, 0u);
+}
+
+// A notice that stops on a word it does not know keeps the slots it changed before that word,
+// but neither recounts the errors nor has the pages refilled.
+TEST_F(SelfDiag4, ANoticeStoppedByAnUnknownWordKeepsWhatItChanged) {
+  Model(2048);
+  struct Case {
+    const char* category;
+    const char* value;
+    std::vector<std::pair<int32_t, uint32_t>> slots;  // status afterwards
+    int32_t log_lines;
+  };
+  const Case cases[] = {
+      {"Reference Status", "SWR1,NG,XX,OK", {{104, 128u}, {105, 0u}, {106, 0u}}, 1},
+      {"PSU Status", "SWR1,3,OK,NG,XX,OK", {{92, 1u}, {94, 128u}, {95, 0u}, {93, 0u}}, 2},
+  };
+  const int32_t errors = SelfDiag_ErrorCount;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.category);
+    const int32_t lines = ErrLog_Count();
+    Swr(c.category, c.value);
+    for (const auto& [slot, status] : c.slots) EXPECT_EQ(Slot(slot).status, status) << slot;
+    EXPECT_EQ(ErrLog_Count() - lines, c.log_lines);
+  }
+  EXPECT_EQ(Refreshes(), 0u);
+  EXPECT_EQ(SelfDiag_ErrorCount, errors) << "not recounted";
+  EXPECT_STREQ(Slot(104).text, "No Reference");
+}
+
+// A switcher record of this build holds 212 slots of 104 bytes: each slot has two words behind its
+// text that no notice writes.
+TEST_F(SelfDiag4, ASlotHoldsTwoReservedWordsThatNoNoticeWrites) {
+  EXPECT_EQ(sizeof(DiagEntry), 104u);
+  EXPECT_EQ(sizeof(DeviceRecord::diag), 212u * 104u);
+  Model(2048);
+  DeviceRecord* r = Device_FindByName("SWR1");
+  for (int32_t slot : {43, 108, 211}) {
+    r->diag[slot].reserved[0] = 0xA5A5A5A5u;
+    r->diag[slot].reserved[1] = 0x5A5A5A5Au;
+  }
+  Swr("Fan Speed", "SWR1,11,NG(Min),3c");  // slot 43: status, time, text and value
+  Swr("Circuit Board ID", "SWR1,0,NG,7f");  // slot 108
+  Swr("CheckSum Status", "SWR1,3,NG");      // slot 211, the last
+  for (int32_t slot : {43, 108, 211}) {
+    SCOPED_TRACE(slot);
+    EXPECT_GE(Slot(slot).status, 128u);
+    EXPECT_EQ(Slot(slot).reserved[0], 0xA5A5A5A5u);
+    EXPECT_EQ(Slot(slot).reserved[1], 0x5A5A5A5Au);
+  }
+  EXPECT_EQ(Slot(43).value, 0x3c);
 }
 
 }  // namespace

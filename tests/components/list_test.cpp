@@ -184,6 +184,18 @@ TEST_F(ListTest, AQuickSecondTouchKeepsTheDragValueAndADragPaintsIt) {
   EXPECT_EQ(SeenOf(LMSG_LISTSEL, from).size(), 2u);
 }
 
+// A touch whose release led to another page ends there: a touch on the new page within the
+// double-touch time takes its own cell's value, not the one of the touch before.
+TEST_F(ListTest, ATouchOnAnotherPageDoesNotContinueTheTouchBefore) {
+  Open(0x32E10000, 5);
+  Touch(ColumnX(0), RowY(0));  // the marked row: its value 0 is refused in a single-mode list
+  Open(0x32E60000, 5);         // at once
+  const size_t from = SeenMessages().size();
+  Press(ColumnX(0), RowY(3));
+  EXPECT_EQ(Marked(5), std::vector<int32_t>{3});
+  EXPECT_EQ(SeenOf(LMSG_LISTSEL, from).size(), 1u);
+}
+
 TEST_F(ListTest, BlockModeKeepsOneContiguousBlock) {
   Open(0x32E40000, 10);
   Tick(10);

@@ -285,6 +285,44 @@ TEST_F(SystemItems, TheBuildDecidesWhichRowsExist) {
   }
 }
 
+// The assignment values are cut into at most their fields, the last keeping the rest of the value,
+// as the System Config pages cut them: a further comma keeps the row, a short value is dropped.
+TEST_F(SystemItems, AssignValuesAreCutIntoTheirFieldsAsThePagesCutThem) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no rows for the assignment items: its tables are fixed";
+  struct PanelCase {
+    const char* value;
+    int32_t row, main, second;  // the row afterwards
+  };
+  const PanelCase panels[] = {
+      {"2,5,6,0,0,0", 2, 5, 6},
+      {"3,7,8,false,true,false,spare", 3, 7, 8},
+      {"4,1,2,0,0", 4, 0, 0},  // five fields
+  };
+  for (const PanelCase& c : panels) {
+    SCOPED_TRACE(c.value);
+    Item("Engineering Setup@System@System Config@Panel Assign", c.value);
+    EXPECT_EQ(PanelAssign[c.row].main, c.main);
+    EXPECT_EQ(PanelAssign[c.row].second, c.second);
+  }
+  struct SwitcherCase {
+    const char* value;
+    int32_t row;
+    std::vector<int32_t> dmes;  // the row afterwards
+  };
+  const SwitcherCase switchers[] = {
+      {"1,3,4", 1, {3, 4, 0, 0}},
+      {"2,1,2,3,4,5", 2, {1, 2, 3, 4}},  // the last field "4,5" reads as 4
+      {"3,1,2,3", 3, {0, 0, 0, 0}},      // four fields
+  };
+  for (const SwitcherCase& c : switchers) {
+    SCOPED_TRACE(c.value);
+    ActiveSwrCount = 1;  // a switcher in use takes the third and fourth DME
+    Item("Engineering Setup@System@System Config@Switcher Assign", c.value);
+    const int32_t* row = SwitcherAssign[c.row];
+    EXPECT_EQ((std::vector<int32_t>{row[0], row[1], row[2], row[3]}), c.dmes);
+  }
+}
+
 class SystemItemsSending : public SystemItems {
  protected:
   void SetUp() override {

@@ -96,6 +96,36 @@ TEST_F(FmemFind, NextFromTheLastRowReadsTheNextFolderOfTheStore) {
   EXPECT_EQ(CurrentName(), "LOGO2");
 }
 
+// A store's folder handed to pane A is none of the register folders: the register pane beside it
+// keeps the folder its next search starts from.
+TEST_F(FmemFind, AStoresFolderFoundInOnePaneLeavesTheRegisterSearchOfTheOther) {
+  Stills({"ONE", "LOGO1", "TWO", "THREE"});  // registers 1-4
+  FMCtrl_FolderNameSenseMsg("1,F1,2,F2,3,F3");
+  FMCtrl_FolderStatusMsg(0, "00010203");  // register 1 in Default., 2 in F1, 3 in F2, 4 in F3
+  const std::string dir = std::string(kHdd) + "SYSTEM/";
+  Put(dir + "FRAMEMEM/SWR000D001/MOTHER.FMEM_001.SFM");
+  Put(dir + "FMEMFOL/NEWS/SWR000D001/MNEWS1.FMEM_001.SFM");
+  FilePaneState[0].device = FMEM_DEVICE_HDD;
+  FilePaneState[1].device = FMEM_DEVICE_REGISTER;
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  ASSERT_EQ(FmemFile_SetFolderB(4), 0);  // F3
+  FmemFile_LoadPane(FMEM_PANE_B);
+  ASSERT_EQ(FmemFile_RegFolderInUse, 3);
+
+  SafeStrCopy(FmemFile_FindText, "news", sizeof FmemFile_FindText);
+  ASSERT_EQ(FmemFind_Step(1), 0);
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_STREQ(FmemPanes[0].folder, "NEWS");  // entry 1 of the HDD folders
+  EXPECT_EQ(FmemFile_RegFolderInUse, 3);
+
+  // From F3 on: Default. holds no LOGO, F1 does.
+  FmemFile_FindPane = FMEM_PANE_B;
+  SafeStrCopy(FmemFile_FindText, "LOGO", sizeof FmemFile_FindText);
+  ASSERT_EQ(FmemFind_Step(1), 0);
+  EXPECT_STREQ(FmemPanes[1].folder, "F1");
+  EXPECT_STREQ(FmemPanes[1].rows[FmemPanes[1].current_row].name, "LOGO1");
+}
+
 TEST_F(FmemFind, AnEmptyTextOrNoMatchBringsTheFindPaneBackAndKeepsThePane) {
   Stills({"ONE", "TWO"});
   ASSERT_NO_FATAL_FAILURE(Open(kPageA));

@@ -182,9 +182,13 @@ TEST_F(RegisterFiles, ATransferredFileBecomesTheRegister) {
       EXPECT_FALSE(FileExists(root_.At(SavedPath(7))));
     }
   }
-  // A copy that is not there is no take-over, and no failure either.
+  // A copy that is not there fails the take-over and leaves the register as it was.
+  macro_test::LoadRegister(root_, 7, macro_test::OneTextEvents({"put Kept#1\n"}), 500, "KEPT");
   std::remove(root_.At(TransferPath(7)).c_str());
-  EXPECT_EQ(MenuMacro_TakeTransferred(kSource, kDestination), 0);
+  EXPECT_EQ(MenuMacro_TakeTransferred(kSource, kDestination), 1);
+  EXPECT_STREQ(MenuMacroRegisters[6].name, "KEPT");
+  EXPECT_EQ(macro_test::Texts(MenuMacroRegisters[6].events), (Events{{"put Kept#1\n"}}));
+  EXPECT_NE(Saved(7).find("Header:KEPT,"), std::string::npos);
 }
 
 TEST_F(RegisterFiles, ExportWritesTheTransferCopyAndTheCopiesAreRemoved) {

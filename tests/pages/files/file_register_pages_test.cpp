@@ -409,15 +409,21 @@ TEST_F(FileMenuMacroPages, AFailedCopyKeepsTheRegisterAndSaysSo) {
     const char* what;
     int32_t key;
     const char* fail;         // the file service's first command holding it fails ("" none)
+    const char* answer;       // with this answer, doing nothing
     int header_count;         // of the HDD file, for a load
     uint32_t other_commands;  // in register 1
     bool no_transfer_folder;  // a file stands where the transfer copies go
     const char* error;
   } cases[] = {
-      {"load refused by the engine", kLoad, "", 11, 9990, false, "MMX.GUI_0005.MMR:NG([Error] Transfer Result)"},
-      {"load failed by the server", kLoad, "Transfer@Transfer", 2, 0, false, "MMX.GUI_0005.MMR: NG(Disk error)"},
-      {"save failed by the server", kSave, "Transfer@Transfer", 0, 0, false, "mm_reg05.tmp: NG(Disk error)"},
-      {"save without its transfer copy", kSave, "", 0, 0, true,
+      {"load refused by the engine", kLoad, "", "", 11, 9990, false, "MMX.GUI_0005.MMR:NG([Error] Transfer Result)"},
+      {"load failed by the server", kLoad, "Transfer@Transfer", "NG(Disk error)", 2, 0, false,
+       "MMX.GUI_0005.MMR: NG(Disk error)"},
+      // The server reports the fetch done, but no transfer copy is there to take over.
+      {"load whose copy never came", kLoad, "Transfer@Transfer", "OK", 2, 0, false,
+       "MMX.GUI_0005.MMR:NG([Error] Transfer Result)"},
+      {"save failed by the server", kSave, "Transfer@Transfer", "NG(Disk error)", 0, 0, false,
+       "mm_reg05.tmp: NG(Disk error)"},
+      {"save without its transfer copy", kSave, "", "", 0, 0, true,
        "mm_reg05.tmp: NG(the register could not be exported)"},
   };
   for (const Case& c : cases) {
@@ -428,7 +434,7 @@ TEST_F(FileMenuMacroPages, AFailedCopyKeepsTheRegisterAndSaysSo) {
     if (c.key == kLoad)
       Put(std::string(kHdd) + kLoaded,
           macro_test::FileText(5, "FAR", macro_test::OneTextEvents({"put New@A#1\n"}), 500, 0, c.header_count));
-    if (c.fail[0]) Files([&](FileService& f) { f.FailNext(c.fail, 1, "NG(Disk error)"); });
+    if (c.fail[0]) Files([&](FileService& f) { f.FailNext(c.fail, 1, c.answer); });
     if (c.no_transfer_folder) {
       std::filesystem::remove_all(root_.At("/var/tmp/MenuMacro"));
       Put("/var/tmp/MenuMacro", "not a folder");

@@ -143,7 +143,10 @@ TEST_F(CopySwapColor, ASideIsCopiedFromAndKeptForUndoOnlyOnceItsThreeValuesArriv
   EXPECT_TRUE(Greyed(kUndo));
 }
 
+// swmenu4's greying shows every row normal whose key has fill (a row that names no key counts as
+// the first key), also where the switcher lacks it; only Copy and Swap refuse such a row there.
 TEST_F(CopySwapColor, RowsTheSwitcherLacksAreGrey) {
+  const int32_t lacking = kFour ? 0 : 1;  // the attribute of a row the switcher lacks
   ThreeDMode = 1;
   Show(kPage);
   const int32_t dme = kDmeCh5Bkgd - (kFour ? 14 : 24);  // DME Ch1 Bkgd
@@ -153,12 +156,12 @@ TEST_F(CopySwapColor, RowsTheSwitcherLacksAreGrey) {
     EXPECT_EQ(RowAttr(1, dme + 23), 1);  // Ch4 Trail
   }
   EXPECT_EQ(RowAttr(1, kDmeCh5Bkgd), 0);
-  EXPECT_EQ(RowAttr(1, kDmeCh5Bkgd + 12), 1);  // Ch7
+  EXPECT_EQ(RowAttr(1, kDmeCh5Bkgd + 12), lacking);  // Ch7
   ThreeDMode = 0;
   Model(0, true);
   Show(kPage);
   EXPECT_EQ(CellOf(1, 2, kBankRows * (kFour ? 2 : 5) + 2 + 4 * 4), "DSK5 Fill Color1");
-  EXPECT_EQ(RowAttr(1, kBankRows * (kFour ? 2 : 5) + 2 + 4 * 4), 1);
+  EXPECT_EQ(RowAttr(1, kBankRows * (kFour ? 2 : 5) + 2 + 4 * 4), lacking);
   EXPECT_EQ(RowAttr(1, kBankRows * (kFour ? 2 : 5) + 2), 0);
 }
 

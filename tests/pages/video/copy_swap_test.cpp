@@ -219,10 +219,12 @@ TEST_F(CopySwap, RowsTheSwitcherLacksAreGreyAndGreyCopyAndSwap) {
     EXPECT_EQ(RowAttr(1, 3), 0);  // M/E-1 Key4
     EXPECT_EQ(RowAttr(1, 4), 1);  // M/E-1 Key5
   }
+  // swmenu4 shows the row of a key with fill normal (DSK5 has fill), also where the switcher lacks
+  // it; Copy and Swap still refuse it.
   const int32_t dsk5 = kMeBanks * kMeKeys + 4;
   EXPECT_EQ(CellOf(1, 2, dsk5), "DSK5");
-  EXPECT_EQ(RowAttr(1, dsk5), 1);
-  EXPECT_EQ(RowAttr(2, dsk5), 1);
+  EXPECT_EQ(RowAttr(1, dsk5), kFour ? 0 : 1);
+  EXPECT_EQ(RowAttr(2, dsk5), kFour ? 0 : 1);
   EXPECT_EQ(RowAttr(1, dsk5 - 1), 0);
   Right(dsk5);
   EXPECT_TRUE(Greyed(kCopy));  // a greyed row can be chosen; it greys Copy and Swap
@@ -300,10 +302,11 @@ TEST_F(CopySwap, TheCcrPagePutsTheOtherCorrectorOnTheOtherSide) {
   Press(kCopy);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Copy/Swap@Copy#12,6,104,0,6,105,0"});
 
-  // 3D mode: CCR2 and the three buttons are grey and touches send nothing.
+  // 3D mode: CCR2 (shown normal in swmenu4, whose greying takes a row without a key as the first
+  // key's) and the three buttons are grey and touches send nothing.
   ThreeDMode = 1;
   Show(0x24310000);
-  EXPECT_EQ(RowAttr(1, 1), 1);
+  EXPECT_EQ(RowAttr(1, 1), kFour ? 0 : 1);
   EXPECT_EQ(RowAttr(2, 0), 0);
   EXPECT_TRUE(Greyed(kCopy));
   EXPECT_TRUE(Greyed(kSwap));

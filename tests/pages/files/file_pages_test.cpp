@@ -329,8 +329,8 @@ TEST_F(FieldInvertTest, RefreshListsTheServersRecordsAndExecuteInvertsTheRange) 
   TouchButton(3);
   bool asked = false;
   for (const std::string& l : Sent())
-    asked = asked || l.find("put File@Access@FindSFM#L") == 0 &&
-                         l.find(",MYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/,*.SFM") != std::string::npos;
+    asked = asked || (l.find("put File@Access@FindSFM#L") == 0 &&
+                      l.find(",MYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/,*.SFM") != std::string::npos);
   EXPECT_TRUE(asked);
   EXPECT_EQ(TopText(), "Finding now...");
   Files([](FileService& f) { f.Release(); });

@@ -187,7 +187,9 @@ TEST_F(FileSetupPage, DevicesOfferedDirectoriesListedAndRefusedCodesAndNames) {
   FilePaneState[1].device = FILE_DEVICE_HDD;
   EXPECT_EQ(FileSingle_SetDevice(FILE_PANE_A, 0x500), -1);
   EXPECT_EQ(FilePaneState[0].device, FILE_DEVICE_REGISTER);
-  if (build::FourMe) EXPECT_STREQ(FileSingle_DeviceLabel(FILE_DEVICE_MEMORY_CARD), "Removable\nDisk");
+  if (build::FourMe) {
+    EXPECT_STREQ(FileSingle_DeviceLabel(FILE_DEVICE_MEMORY_CARD), "Removable\nDisk");
+  }
 }
 
 TEST_F(FileSetupPage, KnobAndAllSelectTogetherAndACopyOntoItselfSendsNothing) {

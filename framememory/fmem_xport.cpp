@@ -118,12 +118,6 @@ char* RememberedDir() {
   return FmemXPort.device == FMEM_DEVICE_NETWORK ? FmemXPort.remembered_network : FmemXPort.remembered_card;
 }
 
-const FmemImageNode* NodeAt(int32_t row) {
-  const FmemImageNode* n = FmemXPort.images;
-  for (int32_t i = 0; n && i < row; ++i) n = n->next;
-  return n;
-}
-
 void ShowImageKnob() {
   if (FmemXPort.image_row >= 0 && FmemXPort.image_row < FmemXPort.image_rows) NB_SetVar(kImageKnob, FmemXPort.image_row + 1);
   else NB_ClearVar(kImageKnob);

@@ -67,8 +67,9 @@ bool PanePath(const FmemFoundFile& f, char* out, int32_t pane) {
 void LoadChannel(Copy& c, const FmemFoundFile& rec, int32_t slot, char letter) {
   const int32_t reg = letter == 'M' ? rec.main : rec.sub;
   if (reg < 0 || c.no_space) return;
+  // A register name holds 11 characters: a longer file name goes in cut to them.
   char name[kLoadNameMax + 1];
-  std::snprintf(name, sizeof name, "%c%s", letter, After(rec.name));
+  Text_FormatCut(name, sizeof name, "%c%s", letter, After(rec.name));
   if (FMCtrl_NameExistsAny(name)) {
     ++c.skipped;
     return;

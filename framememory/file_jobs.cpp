@@ -778,6 +778,12 @@ int32_t FileReq_End(FileRequest* r, int32_t state, const char* answer) {
 int32_t FileReq_AddWithParam(File_RequestList* list, const char* source, const char* destination,
                              int32_t parameter) {
   if (!list || File_CheckPath(source) != 0 || File_CheckPath(destination) != 0) return -1;
+  for (const char* path : {source, destination})
+    if (std::strlen(path) >= static_cast<size_t>(FILE_REQUEST_TEXT)) {
+      Log(5, kLogCategory, "FileReq_Add: [%.160s...] is longer than %d characters; not added", path,
+          FILE_REQUEST_TEXT - 1);
+      return -1;
+    }
   auto* r = static_cast<FileRequest*>(MemCalloc(1, sizeof(FileRequest)));
   if (!r) {
     Log(5, kLogCategory, "FileReq_Add: alloc error");
@@ -888,8 +894,9 @@ int32_t File_CancelTransfer(int32_t line) {
 int32_t File_CopyWait(const char* local_path, const char* unit_path, const char* unit) {
   if (!local_path || !unit_path || !unit) return -1;
   char source[FILE_REQUEST_TEXT], destination[FILE_REQUEST_TEXT];
-  std::snprintf(source, sizeof source, "MYHOST:%s", local_path);
-  std::snprintf(destination, sizeof destination, "%s:%s", unit, unit_path);
+  if (Text_Format(source, sizeof source, "copy source", "MYHOST:%s", local_path) < 0 ||
+      Text_Format(destination, sizeof destination, "copy destination", "%s:%s", unit, unit_path) < 0)
+    return -1;
   CopyWaitState state = {1, -1};
   const int32_t line = File_TransferFile(source, destination, CopyWaitDone, reinterpret_cast<intptr_t>(&state));
   if (line < 0) return -1;

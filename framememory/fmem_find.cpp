@@ -228,12 +228,20 @@ int32_t FmemFind_LoadStagedFolder(int32_t folder_index) {
   const bool whole = std::strcmp(folder, FMEM_DEFAULT_FOLDER) == 0;
   const char* category = Region_GetName(FMEM_REGION_KIND) ? Region_GetName(FMEM_REGION_KIND) : "FRAMEMEM";
   char root[kPathSize];
+  int32_t placed = 0;
   switch (fp.device) {
-    case FMEM_DEVICE_HDD: std::snprintf(root, sizeof root, "MYHOST:%suser/root/%s/", GL_RegistDataPath, fp.directory); break;
-    case FMEM_DEVICE_MEMORY_CARD: std::snprintf(root, sizeof root, "MYHOST:%s%s/", GL_ImportDataPath, fp.directory); break;
-    case FMEM_DEVICE_NETWORK: std::snprintf(root, sizeof root, "MYHOST:/var/nfs/user/root/%s/", fp.directory); break;
+    case FMEM_DEVICE_HDD:
+      placed = Text_Format(root, sizeof root, "find folder", "MYHOST:%suser/root/%s/", GL_RegistDataPath, fp.directory);
+      break;
+    case FMEM_DEVICE_MEMORY_CARD:
+      placed = Text_Format(root, sizeof root, "find folder", "MYHOST:%s%s/", GL_ImportDataPath, fp.directory);
+      break;
+    case FMEM_DEVICE_NETWORK:
+      placed = Text_Format(root, sizeof root, "find folder", "MYHOST:/var/nfs/user/root/%s/", fp.directory);
+      break;
     default: return -1;
   }
+  if (placed < 0) return -1;
   char path[kPathSize];
   const int written = whole ? std::snprintf(path, sizeof path, "%s%s/", root, category)
                             : std::snprintf(path, sizeof path, "%sFMEMFOL/%s/", root, folder);

@@ -382,7 +382,8 @@ int32_t Init(const SettingType& t, int32_t on) {
     return 1;
   }
   Subscribe("add");
-  for (int32_t i = 0; i < t.count; ++i) {
+  // A setting type has at most kMaxRows rows: the row numbers fit their three characters.
+  for (int32_t i = 0; i < t.count && i < kMaxRows; ++i) {
     std::snprintf(g.rows[i].number, sizeof g.rows[i].number, "%d", i + 1);
     SafeStrCopy(g.rows[i].item, t.rows[i].item, sizeof g.rows[i].item);
     SafeStrCopy(g.rows[i].value, t.rows[i].initial, sizeof g.rows[i].value);

@@ -167,7 +167,7 @@ int32_t MaintFan_DrawCompactSwitcher(int32_t unit) {
   for (int32_t i = 0; i < MAINT_FAN_ROWS; ++i) {
     const MaintFanRow& f = MaintFanTable[unit][i];
     if (f.id[0] == '\0') continue;
-    char number[8], name[MAINT_NAME_SIZE], speed[16], hours[24], time[32] = "";
+    char number[12], name[MAINT_NAME_SIZE], speed[16], hours[24], time[32] = "";  // number: any row number
     std::snprintf(number, sizeof number, "%d", row + 1);
     if (unit == MAINT_SWR1 || unit == MAINT_SWR2) Maint_FanDisplayName(unit, f.id, name, sizeof name);
     else Maint_FanPositionName(unit, f.id, name, sizeof name);

@@ -63,8 +63,10 @@ void ParseApplication(const char* text) {
   VersionInfoTable.build[n] = '\0';
 }
 
+// The key is shown on the version page and written to the summary; a key of an FPGA line longer
+// than the row's text shows its start.
 void SetKey(VersionInfoRow& row, const char* name) {
-  std::snprintf(row.key, sizeof row.key, "%s%s", kKeyPrefix, name);
+  Text_FormatCut(row.key, sizeof row.key, "%s%s", kKeyPrefix, name);
 }
 
 // Each line of the FPGA file "name:value" (or a bare name) adds a row, up to the table's end.

@@ -303,22 +303,18 @@ int32_t FileAll_PlacePath(char* out, size_t size, int32_t device, const char* di
   const char* n = name ? name : "";
   switch (device) {
     case FILE_DEVICE_HDD:
-      std::snprintf(out, size, "MYHOST:%suser/root/%s%s%s%s", GL_RegistDataPath, directory, sep, n, tail);
-      break;
+      return Text_Format(out, size, "file path", "MYHOST:%suser/root/%s%s%s%s", GL_RegistDataPath, directory, sep, n,
+                         tail);
     case FILE_DEVICE_MEMORY_CARD:
-      std::snprintf(out, size, "MYHOST:%s%s%s%s%s", GL_ImportDataPath, directory, sep, n, tail);
-      break;
+      return Text_Format(out, size, "file path", "MYHOST:%s%s%s%s%s", GL_ImportDataPath, directory, sep, n, tail);
     case FILE_DEVICE_NETWORK:
-      std::snprintf(out, size, "MYHOST:/var/nfs/user/root/%s%s%s%s", directory, sep, n, tail);
-      break;
+      return Text_Format(out, size, "file path", "MYHOST:/var/nfs/user/root/%s%s%s%s", directory, sep, n, tail);
     case FILE_DEVICE_FTP:
-      std::snprintf(out, size, "MYHOST:%s/%s%s%s%s", FILE_FTP_ROOT, directory, sep, n, tail);
-      break;
+      return Text_Format(out, size, "file path", "MYHOST:%s/%s%s%s%s", FILE_FTP_ROOT, directory, sep, n, tail);
     default:
       if (size) out[0] = '\0';
       return -1;
   }
-  return 0;
 }
 
 int32_t FileAll_LoadDirPath(char* out, size_t size) {

@@ -51,8 +51,8 @@ int32_t FileAll_LoadSearchDone();
 int32_t FileAll_ShowMarks();
 int32_t FileAll_CopySourcePath(char* out, size_t size);
 int32_t FileAll_CopyTargetPath(char* out, size_t size);
-// The category directory "<place>/<name>" of a save, copy or ID copy place, "" for a device
-// without a path rule (slash: with a final "/").
+// The category directory "<place>/<name>" of a save, copy or ID copy place (slash: with a final
+// "/"); -1 and "" for a device without a path rule or a path longer than the buffer.
 int32_t FileAll_PlacePath(char* out, size_t size, int32_t device, const char* directory, const char* name, bool slash);
 // Sends the queued commands 100 times, waiting 9 ms after each.
 int32_t FileAll_FlushCommands();

@@ -105,9 +105,11 @@ void Reread() {
   UpdateButtons();
 }
 
-void PathOf(const char* name, char* out, size_t size) {
-  FileAll_PlacePath(out, size, g_device, Plain(name), "", false);
-  if (g_device == FILE_DEVICE_MEMORY_CARD) std::snprintf(out, size, "MYHOST:%s%s", GL_ImportDataPath, name);
+// A folder's path on the device; -1 (logged) when it would not fit, and nothing is to be done then.
+int32_t PathOf(const char* name, char* out, size_t size) {
+  if (g_device == FILE_DEVICE_MEMORY_CARD)
+    return Text_Format(out, size, "folder path", "MYHOST:%s%s", GL_ImportDataPath, name);
+  return FileAll_PlacePath(out, size, g_device, Plain(name), "", false);
 }
 
 int32_t SyncStep(int32_t, intptr_t, const char*) {
@@ -161,8 +163,7 @@ int32_t OnNewTyped(intptr_t text) {
   if (!CheckName(reinterpret_cast<const char*>(text), name, sizeof name, false)) return 0;
   char listed[kTypedMax + 2];
   std::snprintf(listed, sizeof listed, "%s%s", g_device == FILE_DEVICE_MEMORY_CARD ? "/" : "", name);
-  PathOf(listed, path, sizeof path);
-  File_MakeDir(path, SyncStep, 0);
+  if (PathOf(listed, path, sizeof path) == 0) File_MakeDir(path, SyncStep, 0);
   return 0;
 }
 
@@ -173,9 +174,8 @@ int32_t OnRenameTyped(intptr_t text) {
   if (!CheckName(reinterpret_cast<const char*>(text), name, sizeof name, true)) return 0;
   char listed[kTypedMax + 2];
   std::snprintf(listed, sizeof listed, "%s%s", g_device == FILE_DEVICE_MEMORY_CARD ? "/" : "", name);
-  PathOf(current, from, sizeof from);
-  PathOf(listed, to, sizeof to);
-  File_RenameDir(from, to, SyncStep, 0);
+  if (PathOf(current, from, sizeof from) == 0 && PathOf(listed, to, sizeof to) == 0)
+    File_RenameDir(from, to, SyncStep, 0);
   return 0;
 }
 
@@ -212,7 +212,7 @@ void Delete() {
   const char* name = RowName();
   if (!name) return;
   char path[FILE_PATH_SIZE * 2];
-  PathOf(name, path, sizeof path);
+  if (PathOf(name, path, sizeof path) < 0) return;
   g_progress_pane = OpenProgressPopup("Delete", "Deleting now...", 0);
   if (File_RemoveDir(path, DeleteDone, 0) < 0) DeleteDone(0, 0, nullptr);
 }

@@ -186,13 +186,15 @@ void StartIdList() {
   g_id_job = job > 0 ? job : 0;
 }
 
-// The place of a side inside a listed path.
+// The place of a side inside a listed path; "" when the side has none, or one too long to match.
 void Place(int32_t side, char* out, size_t size) {
   const FilePane& p = FilePaneState[side];
   switch (p.device) {
-    case FILE_DEVICE_HDD: std::snprintf(out, size, "%suser/root/%s/", GL_RegistDataPath, p.directory); break;
-    case FILE_DEVICE_MEMORY_CARD: std::snprintf(out, size, "%s%s/", GL_ImportDataPath, p.directory); break;
-    case FILE_DEVICE_NETWORK: std::snprintf(out, size, "/var/nfs/user/root/%s/", p.directory); break;
+    case FILE_DEVICE_HDD:
+      Text_Format(out, size, "place path", "%suser/root/%s/", GL_RegistDataPath, p.directory);
+      break;
+    case FILE_DEVICE_MEMORY_CARD: Text_Format(out, size, "place path", "%s%s/", GL_ImportDataPath, p.directory); break;
+    case FILE_DEVICE_NETWORK: Text_Format(out, size, "place path", "/var/nfs/user/root/%s/", p.directory); break;
     default: out[0] = '\0'; break;
   }
 }
@@ -271,9 +273,13 @@ void DrawHeader(int32_t side) {
   Screen_UpdateRect(120 + dx, 124, 300 + dx, 180);
 }
 
-void TargetName(const char* source, int32_t target_row, char* out, size_t size) {
+// The unit directory name of a cell copied to a target row: ten characters, a row being one of the
+// page's rows; false for any other row.
+bool TargetName(const char* source, int32_t target_row, char* out, size_t size) {
+  if (target_row < 0 || target_row >= g_page->rows || target_row >= kMaxRows) return false;
   if (g_page == &kUnit) std::snprintf(out, size, "%.7s%03d", source, target_row + 1);
   else std::snprintf(out, size, "%.3s%03d%.4s", source, target_row, source + 6);
+  return true;
 }
 
 bool SwitchersCopied() { return g_page != &kUnit || (g_current[0] <= 1 && g_current[1] <= 1); }
@@ -299,17 +305,17 @@ void ForEachCopied(void (*each)(const IdCell& cell, const char* target)) {
       for (const IdCell* cell = g_sides[0][g_current[0]].cells; cell; cell = cell->next) {
         if (cell->row != row || cell->column != c) continue;
         char target[FILE_NAME_SIZE];
-        TargetName(cell->name, g_current[1], target, sizeof target);
-        each(*cell, target);
+        if (TargetName(cell->name, g_current[1], target, sizeof target)) each(*cell, target);
       }
     }
 }
 
-void FolderPath(int32_t side, int32_t folder, const char* unit, char* out, size_t size, bool slash) {
+// A unit's directory inside a frame-memory folder of a side; -1 (logged) when it would not fit.
+int32_t FolderPath(int32_t side, int32_t folder, const char* unit, char* out, size_t size, bool slash) {
   const FilePane& p = FilePaneState[side];
   char dir[FILE_NAME_SIZE * 3];
-  std::snprintf(dir, sizeof dir, "FMEMFOL/%s/%s", g_folders[folder], unit);
-  FileAll_PlacePath(out, size, p.device, p.directory, dir, slash);
+  if (Text_Format(dir, sizeof dir, "folder path", "FMEMFOL/%s/%s", g_folders[folder], unit) < 0) return -1;
+  return FileAll_PlacePath(out, size, p.device, p.directory, dir, slash);
 }
 
 void Copy() {
@@ -317,13 +323,12 @@ void Copy() {
   ForEachCopied([](const IdCell& cell, const char* target) {
     char dir[FILE_PATH_SIZE * 2], path[FILE_PATH_SIZE * 2];
     if (!CategoryDir(FILE_PANE_B, cell.row, cell.column, dir, sizeof dir)) return;
-    std::snprintf(path, sizeof path, "%s%s/", dir, target);
-    File_RemoveDir(path, static_cast<FileReplyCallback>(nullptr), 0);
+    if (Text_Format(path, sizeof path, "unit path", "%s%s/", dir, target) == 0)
+      File_RemoveDir(path, static_cast<FileReplyCallback>(nullptr), 0);
     if (cell.row == 0 && cell.column == kFrameMemColumn && NewFrameMemoryMode)
-      for (int32_t f = 0; f < g_folder_count; ++f) {
-        FolderPath(FILE_PANE_B, f, target, path, sizeof path, true);
-        File_RemoveDir(path, static_cast<FileReplyCallback>(nullptr), 0);
-      }
+      for (int32_t f = 0; f < g_folder_count; ++f)
+        if (FolderPath(FILE_PANE_B, f, target, path, sizeof path, true) == 0)
+          File_RemoveDir(path, static_cast<FileReplyCallback>(nullptr), 0);
   });
   FileAll_FlushCommands();
   FileSingle_DropStaleRequests();
@@ -332,15 +337,14 @@ void Copy() {
     if (!CategoryDir(FILE_PANE_A, cell.row, cell.column, from_dir, sizeof from_dir) ||
         !CategoryDir(FILE_PANE_B, cell.row, cell.column, to_dir, sizeof to_dir))
       return;
-    std::snprintf(from, sizeof from, "%s%s/", from_dir, cell.name);
-    std::snprintf(to, sizeof to, "%s%s", to_dir, target);
-    FileReq_Add(&FileSingle_Requests, from, to);
+    if (Text_Format(from, sizeof from, "unit path", "%s%s/", from_dir, cell.name) == 0 &&
+        Text_Format(to, sizeof to, "unit path", "%s%s", to_dir, target) == 0)
+      FileReq_Add(&FileSingle_Requests, from, to);
     if (cell.row == 0 && cell.column == kFrameMemColumn && NewFrameMemoryMode)
-      for (int32_t f = 0; f < g_folder_count; ++f) {
-        FolderPath(FILE_PANE_A, f, cell.name, from, sizeof from, true);
-        FolderPath(FILE_PANE_B, f, target, to, sizeof to, false);
-        FileReq_Add(&FileSingle_Requests, from, to);
-      }
+      for (int32_t f = 0; f < g_folder_count; ++f)
+        if (FolderPath(FILE_PANE_A, f, cell.name, from, sizeof from, true) == 0 &&
+            FolderPath(FILE_PANE_B, f, target, to, sizeof to, false) == 0)
+          FileReq_Add(&FileSingle_Requests, from, to);
   });
   if (FileSingle_Requests)
     File_CopyDirList(&FileSingle_Requests, [](int32_t, intptr_t) -> int32_t { return FileSingle_CheckResults(); }, 0);

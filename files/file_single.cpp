@@ -194,21 +194,23 @@ int32_t FileSingle_RefreshPane(int32_t pane) {
   } else {
     const char* name = Region_GetName(Cat());
     if (!name) name = "";
+    // A folder that would not fit is not searched (Text_Format leaves it empty).
     char folder[256] = "";
     switch (fp.device) {
       case FILE_DEVICE_HDD:
-        std::snprintf(folder, sizeof folder, "MYHOST:%suser/root/%s/%s/", GL_RegistDataPath, fp.directory, name);
+        Text_Format(folder, sizeof folder, "folder path", "MYHOST:%suser/root/%s/%s/", GL_RegistDataPath,
+                    fp.directory, name);
         break;
       case FILE_DEVICE_MEMORY_CARD:
-        std::snprintf(folder, sizeof folder, "MYHOST:%s%s/%s/", GL_ImportDataPath, fp.directory, name);
+        Text_Format(folder, sizeof folder, "folder path", "MYHOST:%s%s/%s/", GL_ImportDataPath, fp.directory, name);
         break;
       case FILE_DEVICE_NETWORK:
-        std::snprintf(folder, sizeof folder, "MYHOST:/var/nfs/user/root/%s/%s/", fp.directory, name);
+        Text_Format(folder, sizeof folder, "folder path", "MYHOST:/var/nfs/user/root/%s/%s/", fp.directory, name);
         break;
       default:
         if (StorageUnit(pane))
-          std::snprintf(folder, sizeof folder, "%s:%suser/root/%s/%s/", StorageUnit(pane), GL_RegistDataPath,
-                        fp.directory, name);
+          Text_Format(folder, sizeof folder, "folder path", "%s:%suser/root/%s/%s/", StorageUnit(pane),
+                      GL_RegistDataPath, fp.directory, name);
         break;
     }
     if (folder[0]) p.find_job = File_Find(folder, "*.*.*", static_cast<FileFindCallback>(nullptr), 0);

@@ -48,7 +48,7 @@ struct RegFileKey {
 // The reference of the key's file on a device and directory, for the category on screen. -1 (out
 // empty, logged) when the key cannot name a file: a register name with '/', a control character or
 // made only of dots on a storage device, a unit that is not active, or a unit id too short for the
-// coded directory. A reference too long for size is cut.
+// coded directory, or a reference too long for size.
 int32_t RegFile_MakePath(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size,
                          const char* storage_unit = nullptr);
 // Reads a found file's path back into a key (terminators are written into the path); 0, or the

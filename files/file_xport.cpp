@@ -82,7 +82,7 @@ void FreeFiles() {
 
 void SearchCard() {
   char directory[FILE_PATH_SIZE * 2];
-  std::snprintf(directory, sizeof directory, "MYHOST:%s", GL_ImportDataPath);
+  const bool searched = Text_Format(directory, sizeof directory, "card folder", "MYHOST:%s", GL_ImportDataPath) == 0;
   char main[16], sub[16];
   std::snprintf(main, sizeof main, "*.%s", kTypes[XPort_FileType]);
   std::snprintf(sub, sizeof sub, "*.%s.SUB", kTypes[XPort_FileType]);
@@ -91,8 +91,8 @@ void SearchCard() {
   List_SetRowCount(2, 0);
   NB_SetRange(2, 0, 0);
   NB_ClearVar(2);
-  g_jobs[0] = File_Find(directory, main, static_cast<FileFindCallback>(nullptr), 0);
-  g_jobs[1] = File_Find(directory, sub, static_cast<FileFindCallback>(nullptr), 0);
+  g_jobs[0] = searched ? File_Find(directory, main, static_cast<FileFindCallback>(nullptr), 0) : 0;
+  g_jobs[1] = searched ? File_Find(directory, sub, static_cast<FileFindCallback>(nullptr), 0) : 0;
 }
 
 void ShowState() {
@@ -193,9 +193,9 @@ void Export() {
     if (!name[0]) continue;
     const bool key = name[0] == 'S';
     char destination[FILE_PATH_SIZE];
-    std::snprintf(destination, sizeof destination, "MYHOST:%s%s%s.%s%s", GL_ImportDataPath, CardSlash(), name + 1,
-                  kTypes[XPort_FileType], key ? ".SUB" : "");
-    FileReq_Add(&FileSingle_Requests, source, destination);
+    if (Text_Format(destination, sizeof destination, "export path", "MYHOST:%s%s%s.%s%s", GL_ImportDataPath,
+                    CardSlash(), name + 1, kTypes[XPort_FileType], key ? ".SUB" : "") == 0)
+      FileReq_Add(&FileSingle_Requests, source, destination);
   }
   if (!FileSingle_Requests) return;
   File_SetBusy(CurrentPageId, 1);
@@ -240,10 +240,10 @@ void Import() {
     }
     if (FMCtrl_NameExistsAny(name)) ++conflicts;
     if (conflicts) continue;
+    char source[FILE_PATH_SIZE];
+    if (Text_Format(source, sizeof source, "import path", "MYHOST:%s", n->path) < 0) continue;
     for (int32_t u = 0; u < ActiveSwrCount && u < DEVICE_RECORDS; ++u) {
       if (!ActiveSwr[u] || Region_GetState(kCategory, kSwitcherCode + u) == 0) continue;
-      char source[FILE_PATH_SIZE];
-      std::snprintf(source, sizeof source, "MYHOST:%s", n->path);
       FileReq_AddWithParam(&FileSingle_Requests, source, ActiveSwr[u]->id, XPort_Mode);
     }
   }

@@ -108,6 +108,11 @@ int32_t Refuse(char* out, const char* what, const RegFileKey& key) {
   return -1;
 }
 
+int32_t Placed(char* out, size_t size, const char* path, const RegFileKey& key) {
+  if (Text_Format(out, size, "register file", "%s", path) < 0) return Refuse(out, "reference too long", key);
+  return 0;
+}
+
 }  // namespace
 
 int32_t RegFile_RegisterCount(int32_t category) {
@@ -131,7 +136,7 @@ const char* RegFile_FmNameFromFile(const char* file) {
 
 const char* RegFile_FmNameToFile(const char* shown) {
   static char out[32];
-  char name[32];
+  char name[FILE_NAME_SIZE];  // a register name: with its letter it always fits out
   SafeStrCopy(name, shown ? shown : "", sizeof name);
   char* sub = std::strstr(name, " (S)");
   if (sub) *sub = '\0';
@@ -149,24 +154,37 @@ int32_t RegFile_MakePath(const RegFileKey& key, char* out, int32_t device, const
   if (!name) name = "";
   const char* dir = directory ? directory : "";
   char root[FILE_PATH_SIZE * 2] = "";
+  int32_t placed = 0;
   switch (device) {
     case FILE_DEVICE_REGISTER: break;
-    case FILE_DEVICE_HDD: std::snprintf(root, sizeof root, "MYHOST:%suser/root/%s/%s/", GL_RegistDataPath, dir, name); break;
-    case FILE_DEVICE_MEMORY_CARD: std::snprintf(root, sizeof root, "MYHOST:%s%s/%s/", GL_ImportDataPath, dir, name); break;
-    case FILE_DEVICE_NETWORK: std::snprintf(root, sizeof root, "MYHOST:/var/nfs/user/root/%s/%s/", dir, name); break;
+    case FILE_DEVICE_HDD:
+      placed = Text_Format(root, sizeof root, "register folder", "MYHOST:%suser/root/%s/%s/", GL_RegistDataPath, dir,
+                           name);
+      break;
+    case FILE_DEVICE_MEMORY_CARD:
+      placed = Text_Format(root, sizeof root, "register folder", "MYHOST:%s%s/%s/", GL_ImportDataPath, dir, name);
+      break;
+    case FILE_DEVICE_NETWORK:
+      placed = Text_Format(root, sizeof root, "register folder", "MYHOST:/var/nfs/user/root/%s/%s/", dir, name);
+      break;
     case FILE_DEVICE_UNIT:
       if (!storage_unit || !storage_unit[0]) return Refuse(out, "no unit storage", key);
-      std::snprintf(root, sizeof root, "%s:%suser/root/%s/%s/", storage_unit, GL_RegistDataPath, dir, name);
+      placed = Text_Format(root, sizeof root, "register folder", "%s:%suser/root/%s/%s/", storage_unit,
+                           GL_RegistDataPath, dir, name);
       break;
     case FILE_DEVICE_FTP:
       if (build::FourMe) return Refuse(out, "no FTP folder", key);
-      std::snprintf(root, sizeof root, "MYHOST:/tmp/FTPIF/%s/%s/", dir, name);
+      placed = Text_Format(root, sizeof root, "register folder", "MYHOST:/tmp/FTPIF/%s/%s/", dir, name);
       break;
     default: return Refuse(out, "unknown device", key);
   }
+  if (placed < 0) return Refuse(out, "folder too long", key);
   const bool on_register = device == FILE_DEVICE_REGISTER;
   if (!on_register && !RegFile_NameFitsPath(key.name)) return Refuse(out, "register name refused", key);
-  SafeStrCat(out, root, size);
+  // The reference is put together here and goes to out whole or not at all; this buffer holds the
+  // longest folder with every part after it, so any reference it had to cut is one out refuses too.
+  char path[FILE_PATH_SIZE * 4] = "";
+  SafeStrCat(path, root, sizeof path);
 
   const char* ext = RegionMap_GetTag(category, key.main, key.sub);
   if (!ext) ext = "";
@@ -196,29 +214,29 @@ int32_t RegFile_MakePath(const RegFileKey& key, char* out, int32_t device, const
       }
       break;
     }
-    default: return 0;  // files named by their own pages: the root alone
+    default: return Placed(out, size, path, key);  // files named by their own pages: the root alone
   }
-  SafeStrCat(out, unit, size);
+  SafeStrCat(path, unit, sizeof path);
 
   const char* device_name = DeviceName(category, key);
   if (on_register) {
-    SafeStrCat(out, ":", size);
+    SafeStrCat(path, ":", sizeof path);
   } else {
-    SafeStrCat(out, "/", size);
+    SafeStrCat(path, "/", sizeof path);
     if (RegFile_HasKindDir(category)) {
       char kind_dir[FILE_NAME_SIZE];
       SafeStrCopy(kind_dir, device_name, sizeof kind_dir);
       if (char* cut = std::strchr(kind_dir, '_')) *cut = '\0';
-      SafeStrCat(out, kind_dir, size);
-      SafeStrCat(out, "/", size);
+      SafeStrCat(path, kind_dir, sizeof path);
+      SafeStrCat(path, "/", sizeof path);
     }
     char reg_name[32];
     SafeStrCopy(reg_name, category == 23 ? RegFile_FmNameToFile(key.name) : key.name, sizeof reg_name);
     if (device == FILE_DEVICE_MEMORY_CARD) Name_SanitizeKeepDot(reg_name);
-    SafeStrCat(out, reg_name, size);
-    SafeStrCat(out, ".", size);
+    SafeStrCat(path, reg_name, sizeof path);
+    SafeStrCat(path, ".", sizeof path);
   }
-  SafeStrCat(out, device_name, size);
+  SafeStrCat(path, device_name, sizeof path);
 
   const int32_t n = key.number + kCategories[category].offset;
   char number[16];
@@ -233,11 +251,11 @@ int32_t RegFile_MakePath(const RegFileKey& key, char* out, int32_t device, const
   } else {
     std::snprintf(number, sizeof number, "%04d", n);
   }
-  if (underscore) SafeStrCat(out, "_", size);
-  SafeStrCat(out, number, size);
-  SafeStrCat(out, ".", size);
-  SafeStrCat(out, ext, size);
-  return 0;
+  if (underscore) SafeStrCat(path, "_", sizeof path);
+  SafeStrCat(path, number, sizeof path);
+  SafeStrCat(path, ".", sizeof path);
+  SafeStrCat(path, ext, sizeof path);
+  return Placed(out, size, path, key);
 }
 
 namespace {

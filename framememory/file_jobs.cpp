@@ -209,7 +209,8 @@ void SetResult(FileRequest* r, const char* answer, bool last_dir = false) {
   const size_t room = name_length < static_cast<size_t>(FILE_RESULT_MAX) ? FILE_RESULT_MAX - name_length : 0;
   char cut[FILE_REQUEST_TEXT];
   Str_CopyBounded(cut, answer, sizeof cut, room);
-  std::snprintf(r->result, sizeof r->result, "%s: %s", name, cut);
+  // The answer is cut to make room for the name; only a name of nearly the whole result is cut.
+  Text_FormatCut(r->result, sizeof r->result, "%s: %s", name, cut);
 }
 
 // "Www Mmm dd hh:mm:ss yyyy" as "Mmm.dd.yyyy hh:mm"; a shorter text is given as it stands.
@@ -378,7 +379,7 @@ void TakeMacroFile(const FileJob* job, FileRequest* r) {
     char name[FILE_REQUEST_TEXT];
     FileNameOf(r->source, false, name, sizeof name);
     r->state = FILE_REQUEST_FAILED;
-    std::snprintf(r->result, sizeof r->result, "%s:NG([Error] Transfer Result)", name);
+    Text_FormatCut(r->result, sizeof r->result, "%s:NG([Error] Transfer Result)", name);
   }
   if (fetched || sent) {
     const int32_t index = MacroTempIndex(fetched ? r->destination : r->source);
@@ -415,7 +416,7 @@ int32_t ProcessStep(FileJob* job, int32_t id, const char* text) {
       r->step = 0;
       FileReq_SendCommand(r, "put File@Transfer@Transfer#L%d,%s,%s", r->line, r->source, r->destination);
       answer = "Can't convert file.";
-      char line[FILE_REQUEST_TEXT + 2];
+      char line[FILE_REQUEST_TEXT + 32];  // the whole file name, the answer and the line end
       char name[FILE_REQUEST_TEXT];
       FileNameOf(r->source, false, name, sizeof name);
       std::snprintf(line, sizeof line, "%s: %s\n", name, answer);
@@ -447,7 +448,7 @@ int32_t ProcessStep(FileJob* job, int32_t id, const char* text) {
   SetResult(r, answer);
   if (job->op == 171 && r->step != 0) {
     char stepped[FILE_REQUEST_TEXT];
-    std::snprintf(stepped, sizeof stepped, "%s [%d/3]", r->result, r->step - 101);
+    Text_FormatCut(stepped, sizeof stepped, "%s [%d/3]", r->result, r->step - 101);
     SafeStrCopy(r->result, stepped, sizeof r->result);
   }
   // A refused register file shows as the failure it is, in the pane as in the completion.
@@ -680,7 +681,7 @@ void CancelByPopup(int32_t pane) {
       char name[FILE_REQUEST_TEXT];
       const char* slash = std::strrchr(r->source, '/');
       SafeStrCopy(name, slash ? slash + 1 : r->source, sizeof name);
-      std::snprintf(r->result, sizeof r->result, "%s: Canceled", name);
+      Text_FormatCut(r->result, sizeof r->result, "%s: Canceled", name);
     }
   }
   JobDoneHook();
@@ -777,6 +778,12 @@ int32_t FileReq_End(FileRequest* r, int32_t state, const char* answer) {
 int32_t FileReq_AddWithParam(File_RequestList* list, const char* source, const char* destination,
                              int32_t parameter) {
   if (!list || File_CheckPath(source) != 0 || File_CheckPath(destination) != 0) return -1;
+  for (const char* path : {source, destination})
+    if (std::strlen(path) >= static_cast<size_t>(FILE_REQUEST_TEXT)) {
+      Log(5, kLogCategory, "FileReq_Add: [%.160s...] is longer than %d characters; not added", path,
+          FILE_REQUEST_TEXT - 1);
+      return -1;
+    }
   auto* r = static_cast<FileRequest*>(MemCalloc(1, sizeof(FileRequest)));
   if (!r) {
     Log(5, kLogCategory, "FileReq_Add: alloc error");
@@ -887,8 +894,9 @@ int32_t File_CancelTransfer(int32_t line) {
 int32_t File_CopyWait(const char* local_path, const char* unit_path, const char* unit) {
   if (!local_path || !unit_path || !unit) return -1;
   char source[FILE_REQUEST_TEXT], destination[FILE_REQUEST_TEXT];
-  std::snprintf(source, sizeof source, "MYHOST:%s", local_path);
-  std::snprintf(destination, sizeof destination, "%s:%s", unit, unit_path);
+  if (Text_Format(source, sizeof source, "copy source", "MYHOST:%s", local_path) < 0 ||
+      Text_Format(destination, sizeof destination, "copy destination", "%s:%s", unit, unit_path) < 0)
+    return -1;
   CopyWaitState state = {1, -1};
   const int32_t line = File_TransferFile(source, destination, CopyWaitDone, reinterpret_cast<intptr_t>(&state));
   if (line < 0) return -1;

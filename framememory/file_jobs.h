@@ -40,7 +40,8 @@ struct FileRequest {
 // state (never on the stack) while a job uses it; removing the job frees the requests and empties it.
 using File_RequestList = FileRequest*;
 
-// Both refuse (-1, logged) a path with ',' or a control character; texts are cut to 127.
+// Both refuse (-1, logged) a path with ',' or a control character, or one longer than 127
+// characters: a request never goes out with a path cut short.
 int32_t FileReq_Add(File_RequestList* list, const char* source, const char* destination);
 int32_t FileReq_AddWithParam(File_RequestList* list, const char* source, const char* destination,
                              int32_t parameter);

@@ -36,7 +36,7 @@ struct ClipPlayPage {
   TrimRecord trim[kFms];
   char lines[2][40];
   char text[256];
-  char labels[2][8];
+  char labels[2][16];  // "FM" and any number
 };
 ClipPlayPage g = {};
 

@@ -63,8 +63,9 @@ constexpr const char* kReservedNames[] = {
     "LPT1", "LPT2", "LPT3", "LPT4",   "LPT5", "LPT6",    "LPT7",   "LPT8",   "LPT9",
 };
 
-// Cell texts: the list keeps pointers.
-char g_cells[kFolders][4][8];
+// Cell texts: the list keeps pointers. A cell holds any number whole.
+constexpr size_t kCellSize = 12;
+char g_cells[kFolders][4][kCellSize];
 
 bool Reserved(const char* name) {
   for (const char* r : kReservedNames)
@@ -119,7 +120,7 @@ void PostFlags() {
 
 void SetCount(char* cell, int32_t count) {
   if (count == 0) cell[0] = '\0';
-  else std::snprintf(cell, 8, "%d", count);
+  else std::snprintf(cell, kCellSize, "%d", count);
 }
 
 void Fill(int32_t slot) {

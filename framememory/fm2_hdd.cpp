@@ -408,8 +408,6 @@ void OnFileNum(int32_t u, const char* path, const char* value) {
   if (BackupPage()) List_SetCell(kList, 2, n - 1, e.fileText);
 }
 
-const char* ProgressTitle() { return BackupPage() ? nullptr : "Format"; }
-
 void Completed(const char* title) {
   CloseProgressPane();
   if (Fm2Hdd.resultText[0] != '\0') {

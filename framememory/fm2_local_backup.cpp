@@ -242,10 +242,11 @@ int32_t OnBackupDone(int32_t, intptr_t) {
   return 0;
 }
 
+// A file whose local path would not fit is not fetched (logged).
 void AddFetch(const char* source, const char* local) {
   char destination[FILE_REQUEST_TEXT];
-  std::snprintf(destination, sizeof destination, "%s%s", kHost, local);
-  FileReq_Add(&g_backup, source, destination);
+  if (Text_Format(destination, sizeof destination, "backup file", "%s%s", kHost, local) == 0)
+    FileReq_Add(&g_backup, source, destination);
 }
 
 // The register files and tables of every active unit; a unit whose id names no folder is left out.
@@ -428,9 +429,9 @@ int32_t Fm2_CopyFiles(int32_t, intptr_t, const char* found, const char*) {
     return 0;
   }
   char from[FILE_REQUEST_TEXT], local[FILE_REQUEST_TEXT], destination[FILE_REQUEST_TEXT], stem[16];
-  std::snprintf(from, sizeof from, "%s%s/%s", kHost, folder, file_part);
-  const int n = std::snprintf(local, sizeof local, "%s%s/%s.%s", kHost, folder, name, file_part);
-  if (n <= 0 || static_cast<size_t>(n) >= sizeof local) return 0;
+  if (Text_Format(from, sizeof from, "restored file", "%s%s/%s", kHost, folder, file_part) < 0 ||
+      Text_Format(local, sizeof local, "restored file", "%s%s/%s.%s", kHost, folder, name, file_part) < 0)
+    return 0;
   RegisterFileStem(bank, static_cast<int32_t>(target) + 1, stem, sizeof stem);
   std::snprintf(destination, sizeof destination, "%s:%s%s", unit_folder, stem, ext);
   if (File_CopyFile(from, local, OnCopied, 0) < 0) return 0;

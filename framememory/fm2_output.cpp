@@ -195,6 +195,7 @@ void FillRow(int32_t r) {
   Fm2PairRow& row = Fm2Output.rows[r];
   const int32_t output = PairFirst() + r;
   row = Fm2PairRow{};
+  if (output < 0 || output >= FM_OUTPUTS) return;  // one of the eight outputs: "1" to "8"
   std::snprintf(row.number, sizeof row.number, "%d", output + 1);
   const FmRecallInfo* info = FMClip_GetRecallInfo(output);
   if (info) {

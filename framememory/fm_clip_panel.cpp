@@ -370,7 +370,7 @@ void DrawBox(int32_t i) {
   if (i == FmClipSelected % 2) mark = kSelectedColour;
   else if ((g.pair_mode && !g.pair_disabled) || (CurrentPageId == kDualPage && g.dual[SelectedPair()])) mark = kPartnerColour;
   Fill_Rect(x + 7, y + 76, x + 118, y + 90, mark == kPlain ? 0 : mark);
-  char label[8];
+  char label[16];  // "FM" and any number
   std::snprintf(label, sizeof label, "FM%d", o + 1);
   Shadowed(x + 12, y + 12, label, 7, mark);
   char title[32] = "", info[32] = "";

@@ -108,7 +108,7 @@ void RestoreFile(const char* folder, const char* file_part, const DeviceRecord* 
   Log(1, kLogCategory, "restore: copy %s to %s%s", file_part, local, ec ? " failed" : "");
   if (ec) return;
   char source[FILE_REQUEST_TEXT], destination[FILE_REQUEST_TEXT];
-  std::snprintf(source, sizeof source, "MYHOST:%s", local);
+  if (Text_Format(source, sizeof source, "restored file", "MYHOST:%s", local) < 0) return;
   std::snprintf(destination, sizeof destination, "%s:FMEM_%03u.SFM", unit->id, target + 1);
   FileReq_Add(&g_requests, source, destination);
 }

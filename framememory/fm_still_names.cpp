@@ -74,7 +74,11 @@ const char* FMClip_NewStillName() {
     if (ShortNames() && prefix + digits > kNameChars - 1) keep = kNameChars - 1 - digits;
     else if (prefix + digits > kNameChars) keep = kNameChars - digits;
     if (keep < 0) keep = 0;
-    std::snprintf(g_result, sizeof g_result, "%.*s%0*lld", keep, base, digits, static_cast<long long>(n));
+    // The prefix is cut to make room for the field, which never outgrows the base or eight digits:
+    // the name holds at most 11 characters, and one that would not fit is no name (logged).
+    if (Text_Format(g_result, sizeof g_result, "still name", "%.*s%0*lld", keep, base, digits,
+                    static_cast<long long>(n)) < 0)
+      return nullptr;
     if (Free(g_result)) return g_result;
   }
   return g_result;

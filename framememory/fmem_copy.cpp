@@ -67,8 +67,9 @@ bool PanePath(const FmemFoundFile& f, char* out, int32_t pane) {
 void LoadChannel(Copy& c, const FmemFoundFile& rec, int32_t slot, char letter) {
   const int32_t reg = letter == 'M' ? rec.main : rec.sub;
   if (reg < 0 || c.no_space) return;
+  // A register name holds 11 characters: a longer file name goes in cut to them.
   char name[kLoadNameMax + 1];
-  std::snprintf(name, sizeof name, "%c%s", letter, After(rec.name));
+  Text_FormatCut(name, sizeof name, "%c%s", letter, After(rec.name));
   if (FMCtrl_NameExistsAny(name)) {
     ++c.skipped;
     return;
@@ -170,8 +171,9 @@ void CopyRecord(Copy& c, const FmemFoundFile& r) {
     for (char letter : {'M', 'S'}) {
       const int32_t reg = letter == 'M' ? rec->main : rec->sub;
       if (reg < 0 || c.no_space) continue;
+      // The channel letter takes the place of the record's own: the name keeps its length.
       char name[FMEM_TEXT_SIZE];
-      std::snprintf(name, sizeof name, "%c%s", letter, After(r.name));
+      if (Text_Format(name, sizeof name, "file name", "%c%s", letter, After(r.name)) < 0) continue;
       const int32_t bank = rec->bank2 ? 1 : 0;
       const int32_t number = get_regfile_empty(c.dst, c.counter[slot][bank], bank, slot, name);
       if (number < 0) {
@@ -388,12 +390,24 @@ int32_t FmemFile_MakePath(const FmemFoundFile* file, char* out, int32_t device, 
     std::snprintf(folder, sizeof folder, "FMEMFOL/%s", FmemPanes[pane].folder);
   else
     SafeStrCopy(folder, category ? category : "FRAMEMEM", sizeof folder);
+  // The path is put together here and goes to out whole or not at all; this buffer holds the
+  // longest folder with every part after it, so any path it had to cut is one out refuses too.
+  char path[FMEM_PREFIX_SIZE * 2] = "";
+  int32_t placed = 0;
   switch (device) {
-    case FMEM_DEVICE_HDD: std::snprintf(out, size, "MYHOST:%suser/root/%s/%s/", GL_RegistDataPath, dir, folder); break;
-    case FMEM_DEVICE_MEMORY_CARD: std::snprintf(out, size, "MYHOST:%s%s/%s/", GL_ImportDataPath, dir, folder); break;
-    case FMEM_DEVICE_NETWORK: std::snprintf(out, size, "MYHOST:/var/nfs/user/root/%s/%s/", dir, folder); break;
+    case FMEM_DEVICE_HDD:
+      placed = Text_Format(path, sizeof path, "frame memory folder", "MYHOST:%suser/root/%s/%s/", GL_RegistDataPath,
+                           dir, folder);
+      break;
+    case FMEM_DEVICE_MEMORY_CARD:
+      placed = Text_Format(path, sizeof path, "frame memory folder", "MYHOST:%s%s/%s/", GL_ImportDataPath, dir, folder);
+      break;
+    case FMEM_DEVICE_NETWORK:
+      placed = Text_Format(path, sizeof path, "frame memory folder", "MYHOST:/var/nfs/user/root/%s/%s/", dir, folder);
+      break;
     default: break;
   }
+  if (placed < 0) return -1;
   const char* tag = RegionMap_GetTag(FMEM_REGION_KIND, static_cast<int32_t>(file->region_row),
                                      static_cast<int32_t>(file->region_column));
   if (!tag || std::strcmp(tag, "SFM") != 0) return -1;
@@ -405,16 +419,21 @@ int32_t FmemFile_MakePath(const FmemFoundFile* file, char* out, int32_t device, 
     std::snprintf(unit, sizeof unit, "SWR000%s", std::strlen(id) > 6 ? id + 6 : "");
   else
     SafeStrCopy(unit, id, sizeof unit);
-  SafeStrCat(out, unit, size);
+  SafeStrCat(path, unit, sizeof path);
   if (IsFileDevice(device)) {
     char name[FMEM_TEXT_SIZE];
     SafeStrCopy(name, file->name, sizeof name);
     if (device == FMEM_DEVICE_MEMORY_CARD) Name_SanitizeKeepDot(name);
-    SafeStrCat(out, "/", size);
-    SafeStrCat(out, name, size);
-    SafeStrCat(out, ".", size);
+    // A stored file always has a name; without one the path would name none of its files.
+    if (!name[0]) {
+      Log(kLogNotice, kLogCopy, "copy: a frame memory file without a name has no path");
+      return -1;
+    }
+    SafeStrCat(path, "/", sizeof path);
+    SafeStrCat(path, name, sizeof path);
+    SafeStrCat(path, ".", sizeof path);
   } else {
-    SafeStrCat(out, ":", size);
+    SafeStrCat(path, ":", sizeof path);
   }
   const int32_t number = file->main + 1;
   char tail[32];
@@ -422,8 +441,8 @@ int32_t FmemFile_MakePath(const FmemFoundFile* file, char* out, int32_t device, 
     std::snprintf(tail, sizeof tail, "%s%04d.%s", file->bank2 ? "FMEX" : "FMEM", number, file->sfa ? "SFA" : "SFM");
   else
     std::snprintf(tail, sizeof tail, "%s_%03d.%s", file->bank2 ? "FMEX" : "FMEM", number, file->sfa ? "SFA" : "SFM");
-  SafeStrCat(out, tail, size);
-  return 0;
+  SafeStrCat(path, tail, sizeof path);
+  return Text_Format(out, size, "frame memory file", "%s", path);
 }
 
 int32_t FmemFile_FixAncillaryExt(char* path) {

@@ -202,6 +202,8 @@ int32_t FmemFile_KindView();
 int32_t FmemFile_CopyLtoR();
 int32_t FmemFile_CopyRtoL();
 int32_t get_regfile_empty(int32_t pane, int32_t start, int32_t bank2, int32_t slot, const char* name);
+// The path of a file of a pane's device and folder; -1 (out empty) for a kind or unit that names
+// none, a stored file without a name, or a path longer than size (logged).
 int32_t FmemFile_MakePath(const FmemFoundFile* file, char* out, int32_t device, const char* directory, int32_t pane,
                           size_t size);
 int32_t FmemFile_FixAncillaryExt(char* path);

@@ -818,13 +818,14 @@ bool PathOf(const FmemFoundFile& f, char* out) {
   return FmemFile_MakePath(&f, out, fp.device, fp.directory, FMEM_PANE_C, FMEM_PATH_SIZE) == 0;
 }
 
-// One channel of a record as a file of pane C: its register number and "letter + name".
+// One channel of a record as a file of pane C: its register number and "letter + name". A name
+// too long for the record is left empty (logged), and an empty name makes no path.
 FmemFoundFile ChannelFile(const FmemFoundFile& rec, char letter, const char* name_after_letter) {
   FmemFoundFile f = rec;
   f.main = letter == 'M' ? rec.main : rec.sub;
   f.sub = -1;
   f.second = nullptr;
-  std::snprintf(f.name, sizeof f.name, "%c%s", letter, name_after_letter);
+  Text_Format(f.name, sizeof f.name, "file name", "%c%s", letter, name_after_letter);
   return f;
 }
 

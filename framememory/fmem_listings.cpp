@@ -143,7 +143,8 @@ int32_t ReadFolders(int32_t pane, int32_t device, const char* dir, const char* r
   p.folder_owner = device;
   SafeStrCopy(p.folder_owner_dir, dir, sizeof p.folder_owner_dir);
   ResetList(*list, {FMEM_DEFAULT_FOLDER});
-  std::snprintf(list->prefix, sizeof list->prefix, "%s%s/", root, p.folder_path);
+  // A folder too long to list keeps DEFAULT alone.
+  if (Text_Format(list->prefix, sizeof list->prefix, "listed folder", "%s%s/", root, p.folder_path) < 0) return -1;
   char path[FMEM_PREFIX_SIZE + 8];
   std::snprintf(path, sizeof path, "MYHOST:%s", list->prefix);
   return StartListing(*list, kFolderArgs + pane * 3 + device - 1, path);
@@ -199,9 +200,10 @@ int32_t FmemFile_IsListableName(const char* name) {
   return dots_only ? 0 : 1;
 }
 
+// A root that would not fit is not listed (-1, logged).
 int32_t FmemDirList_ReadHdd() {
   char root[FMEM_PREFIX_SIZE];
-  std::snprintf(root, sizeof root, "%suser/root/", GL_RegistDataPath);
+  if (Text_Format(root, sizeof root, "listed folder", "%suser/root/", GL_RegistDataPath) < 0) return -1;
   return ReadDirs(FMEM_DEVICE_HDD, root, "MYHOST:%s");
 }
 int32_t FmemDirList_ReadCard() { return ReadDirs(FMEM_DEVICE_MEMORY_CARD, GL_ImportDataPath, "MYHOST:%s"); }
@@ -209,12 +211,12 @@ int32_t FmemDirList_ReadNetwork() { return ReadDirs(FMEM_DEVICE_NETWORK, "/var/n
 
 int32_t FmemFolderList_ReadHdd(int32_t pane, const char* dir) {
   char root[FMEM_PREFIX_SIZE];
-  std::snprintf(root, sizeof root, "%suser/root/", GL_RegistDataPath);
+  if (Text_Format(root, sizeof root, "listed folder", "%suser/root/", GL_RegistDataPath) < 0) return -1;
   return ReadFolders(pane, FMEM_DEVICE_HDD, dir, root);
 }
 int32_t FmemFolderList_ReadCard(int32_t pane, const char* dir) {
   char root[FMEM_PREFIX_SIZE];
-  std::snprintf(root, sizeof root, "%s/", GL_ImportDataPath);
+  if (Text_Format(root, sizeof root, "listed folder", "%s/", GL_ImportDataPath) < 0) return -1;
   return ReadFolders(pane, FMEM_DEVICE_MEMORY_CARD, dir, root);
 }
 int32_t FmemFolderList_ReadNetwork(int32_t pane, const char* dir) {

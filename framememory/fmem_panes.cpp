@@ -340,18 +340,29 @@ int32_t FmemFile_LoadPane(int32_t pane) {
     return 0;
   }
   if (!IsFileDevice(fp.device)) return -1;
+  // A folder too long to search is not searched (logged); the pane then lists no files.
   char path[FILE_REQUEST_TEXT];
   char root[FILE_REQUEST_TEXT];
+  int32_t placed = 0;
   switch (fp.device) {
-    case FMEM_DEVICE_HDD: std::snprintf(root, sizeof root, "MYHOST:%suser/root/%s/", GL_RegistDataPath, fp.directory); break;
-    case FMEM_DEVICE_MEMORY_CARD: std::snprintf(root, sizeof root, "MYHOST:%s%s/", GL_ImportDataPath, fp.directory); break;
-    default: std::snprintf(root, sizeof root, "MYHOST:/var/nfs/user/root/%s/", fp.directory); break;
+    case FMEM_DEVICE_HDD:
+      placed = Text_Format(root, sizeof root, "pane folder", "MYHOST:%suser/root/%s/", GL_RegistDataPath, fp.directory);
+      break;
+    case FMEM_DEVICE_MEMORY_CARD:
+      placed = Text_Format(root, sizeof root, "pane folder", "MYHOST:%s%s/", GL_ImportDataPath, fp.directory);
+      break;
+    default:
+      placed = Text_Format(root, sizeof root, "pane folder", "MYHOST:/var/nfs/user/root/%s/", fp.directory);
+      break;
   }
-  if (keep && !Same(p.folder, FMEM_DEFAULT_FOLDER))
-    std::snprintf(path, sizeof path, "%sFMEMFOL/%s/", root, p.folder);
-  else
-    std::snprintf(path, sizeof path, "%s%s/", root, Region_GetName(FMEM_REGION_KIND) ? Region_GetName(FMEM_REGION_KIND) : "FRAMEMEM");
-  p.find_job = File_Find(path, "*.*.*", static_cast<FileFindCallback>(nullptr), 0);
+  const char* kind = Region_GetName(FMEM_REGION_KIND) ? Region_GetName(FMEM_REGION_KIND) : "FRAMEMEM";
+  if (placed == 0) {
+    if (keep && !Same(p.folder, FMEM_DEFAULT_FOLDER))
+      placed = Text_Format(path, sizeof path, "pane folder", "%sFMEMFOL/%s/", root, p.folder);
+    else
+      placed = Text_Format(path, sizeof path, "pane folder", "%s%s/", root, kind);
+  }
+  p.find_job = placed == 0 ? File_Find(path, "*.*.*", static_cast<FileFindCallback>(nullptr), 0) : 0;
   switch (fp.device) {
     case FMEM_DEVICE_HDD:
       FmemDirList_ReadHdd();

@@ -118,12 +118,6 @@ char* RememberedDir() {
   return FmemXPort.device == FMEM_DEVICE_NETWORK ? FmemXPort.remembered_network : FmemXPort.remembered_card;
 }
 
-const FmemImageNode* NodeAt(int32_t row) {
-  const FmemImageNode* n = FmemXPort.images;
-  for (int32_t i = 0; n && i < row; ++i) n = n->next;
-  return n;
-}
-
 void ShowImageKnob() {
   if (FmemXPort.image_row >= 0 && FmemXPort.image_row < FmemXPort.image_rows) NB_SetVar(kImageKnob, FmemXPort.image_row + 1);
   else NB_ClearVar(kImageKnob);
@@ -574,7 +568,7 @@ int32_t XPort_Import(int32_t answer) {
     if (FMCtrl_NameExistsAny(reg_name)) ++conflicts;
     if (conflicts || no_space) continue;
     char source[FILE_REQUEST_TEXT];
-    std::snprintf(source, sizeof source, "MYHOST:%s", n->path);
+    if (Text_Format(source, sizeof source, "import path", "MYHOST:%s", n->path) < 0) continue;
     for (int32_t u = 0; u < ActiveSwrCount; ++u)
       if (ActiveSwr[u] && Region_GetState(FMEM_REGION_KIND, kFirstUnitCode + u) != 0)
         if (FileReq_AddWithParam(&FmemFile_Requests, source, ActiveSwr[u]->id, bank2) < 0)

@@ -22,7 +22,7 @@ int32_t FMClip_MapWheel(int32_t* x, int32_t* y, int32_t button);
 
 // Store after freeze: the frame-memory page's setting (1 = store each freeze into a new still).
 extern int32_t FM_StoreAfterFreeze;
-const char* FMClip_NewStillName();          // the next unused automatic still name ("image000" ...)
+const char* FMClip_NewStillName();          // the next unused automatic still name ("image000" ...), null if none fits
 
 // External HDD backup and restore.
 int32_t FmHdd_ProgressMsg(int32_t direction, const char* path, const char* value);  // 0 restore, 1 backup

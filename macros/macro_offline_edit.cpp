@@ -191,9 +191,10 @@ void ToEvent(int32_t i) {
 // ---- Lists ----
 
 void Relabel() {
+  // An edit holds at most MACRO_EDIT_MAX_LINES lines, so every event number fits its label.
   int32_t event = 0;
   for (MacroEditLine& l : Lines()) {
-    if (IsEvent(l)) std::snprintf(l.row_label, sizeof l.row_label, "Event %d", ++event);
+    if (IsEvent(l) && event < MACRO_EDIT_MAX_LINES) std::snprintf(l.row_label, sizeof l.row_label, "Event %d", ++event);
     else SafeStrCopy(l.row_label, l.kind, sizeof l.row_label);
   }
 }

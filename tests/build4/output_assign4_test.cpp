@@ -28,7 +28,9 @@ class OutputAssign4 : public OutputPageTest {
     Knob(1, n);
     const bool grey = Greyed(49) && Greyed(50);
     EXPECT_EQ(grey, Has(LocalPosts(), kOutputGroup)) << n;
-    if (grey) EXPECT_EQ(SwOutputs.selected_kind, 2u) << n;
+    if (grey) {
+      EXPECT_EQ(SwOutputs.selected_kind, 2u) << n;
+    }
     return grey;
   }
 };

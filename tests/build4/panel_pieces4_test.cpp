@@ -49,8 +49,11 @@ TEST_F(PanelPieces4Test, KeyTransLinkMeRowsLinkKeysOneToFourOnly) {
   Push({kKeySelect + "5#01", kKeySelect + "13#0F", kKeySelect + "32#0F", kKeySelect + "41#0F"});
   EXPECT_EQ(Links(4), row4);
   EXPECT_EQ(Links(12), row12);
-  for (int32_t row = 0; row < 16; ++row)
-    if (row != 5 && row != 10) EXPECT_NE(Links(row)[0], "Link") << row;
+  for (int32_t row = 0; row < 16; ++row) {
+    if (row != 5 && row != 10) {
+      EXPECT_NE(Links(row)[0], "Link") << row;
+    }
+  }
 }
 
 TEST_F(PanelPieces4Test, CompactSwitchersShowUserColoursAndTheirOwnShortNames) {

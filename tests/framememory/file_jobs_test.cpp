@@ -189,7 +189,7 @@ TEST_F(FileJobs, TheCancelKeyOfAJobsPaneEndsItWithItsOpsCancel) {
   }
 }
 
-TEST_F(FileJobs, PathsWithCommasOrControlCharactersAreRefusedAndNothingIsSent) {
+TEST_F(FileJobs, PathsWithCommasControlCharactersOrOver127CharactersAreRefusedAndNothingIsSent) {
   for (const char* bad : {"MYHOST:/a,b.SFM", "MYHOST:/a\tb", "MYHOST:/a\x7f"}) {
     SCOPED_TRACE(bad);
     EXPECT_EQ(FileReq_Add(&TestList(), bad, kTarget), -1);
@@ -198,6 +198,19 @@ TEST_F(FileJobs, PathsWithCommasOrControlCharactersAreRefusedAndNothingIsSent) {
     EXPECT_EQ(File_Find(bad, "*.SFM", fm_test::FindCallback, 0), -1);
     EXPECT_EQ(File_CheckUnit(bad, fm_test::CheckCallback, 0), -1);
   }
+  // A request keeps 127 characters of a path: a longer one would go out naming another file.
+  const std::string longest = "MYHOST:/" + std::string(FILE_REQUEST_TEXT - 9, 'a');
+  const std::string too_long = longest + "b";
+  std::string log = LogEcho([&] {
+    EXPECT_EQ(FileReq_Add(&TestList(), too_long.c_str(), kTarget), -1);
+    EXPECT_EQ(FileReq_Add(&TestList(), kSource, too_long.c_str()), -1);
+  });
+  EXPECT_EQ(Occurrences(log, "is longer than 127 characters; not added"), 2) << log;
+  EXPECT_EQ(TestList(), nullptr);
+  ASSERT_EQ(FileReq_Add(&TestList(), longest.c_str(), longest.c_str()), 0);
+  EXPECT_EQ(std::string(TestList()->source), longest);
+  EXPECT_EQ(std::string(TestList()->destination), longest);
+  FileReq_FreeList(&TestList());
   EXPECT_EQ(TestList(), nullptr);
   EXPECT_EQ(File_FirstJob(), nullptr);
   EXPECT_TRUE(Sent().empty());

@@ -197,7 +197,9 @@ TEST_F(FmemKindButtons, TheXPortRowHasNoAllAndNothingOutsideNewFrameMemoryMode) 
   ASSERT_NO_FATAL_FAILURE(Open(fmem_test::kXPort));
   EXPECT_EQ(FmemFile_KindBase, 100);
   EXPECT_TRUE(ShowsImage(100, 76, IMG_PSELm_on));
-  if (!build::FourMe) EXPECT_TRUE(ShowsImage(238, 76, IMG_PSELm_off));
+  if (!build::FourMe) {
+    EXPECT_TRUE(ShowsImage(238, 76, IMG_PSELm_off));
+  }
   EXPECT_FALSE(ShowsImage(307, 76, IMG_PSELm_off));
   NewFrameMemoryMode = 0;
   EXPECT_EQ(FmemFile_DrawKindButton(0), -1);

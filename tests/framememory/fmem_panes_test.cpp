@@ -266,6 +266,11 @@ TEST_F(FmemPaneTest, PathsNameTheStoreFolderUnitAndNumber) {
     ASSERT_EQ(FmemFile_MakePath(&f, out, c.device, c.directory.c_str(), c.pane, sizeof out), 0);
     EXPECT_EQ(std::string(out), c.want);
   }
+  // A path longer than the buffer is refused whole: cut, it would name another file.
+  const std::string long_dir(80, 'D');
+  SafeStrCopy(f.name, "MIMAGE", sizeof f.name);
+  EXPECT_EQ(FmemFile_MakePath(&f, out, FMEM_DEVICE_HDD, long_dir.c_str(), 0, sizeof out), -1);
+  EXPECT_STREQ(out, "");
   f.region_row = 1;  // no frame-memory cell there
   EXPECT_EQ(FmemFile_MakePath(&f, out, FMEM_DEVICE_HDD, "SYSTEM", 0, sizeof out), -1);
 }

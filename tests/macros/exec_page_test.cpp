@@ -107,7 +107,9 @@ TEST_F(ExecPage, RunSendsTheRunPutAtTheNextTickThenTheEventsMarkingEachRow) {
   for (int32_t row = 0; row < 3; ++row) {
     EXPECT_EQ(TickUntilSent(), Lines{"put E#" + std::to_string(row + 1)}) << row;
     EXPECT_EQ(List_GetCellAttr(3, 0, row), 3) << row;
-    if (row > 0) EXPECT_EQ(List_GetCellAttr(3, 0, row - 1), 0) << row;
+    if (row > 0) {
+      EXPECT_EQ(List_GetCellAttr(3, 0, row - 1), 0) << row;
+    }
   }
   EXPECT_TRUE(TickUntilSent(60).empty());
   EXPECT_EQ(MenuMacroPlaying, 0);

@@ -255,7 +255,9 @@ TEST_F(FileAllTest, PageStatesSrcPatchLinkSameDirectoryAndContinuousMode) {
   Select({"KEYMEM"});
   GL_ContinuousLoad = 2000;
   Open(kAllPage);
-  if (!build::FourMe) EXPECT_FALSE(ExactPixels(280, 230, 420, 250, 0xFF0000).empty());
+  if (!build::FourMe) {
+    EXPECT_FALSE(ExactPixels(280, 230, 420, 250, 0xFF0000).empty());
+  }
   Touch(352, 122);
   TouchPaneKey(1);
   UnitSources();

@@ -19,6 +19,7 @@
 #include "framememory/fm_model.h"
 #include "kit/boxes.h"
 #include "tests/pages/files/file_single_harness.h"
+#include "tests/support/log_echo.h"
 
 namespace {
 
@@ -138,6 +139,57 @@ TEST_F(FilePagesTest, DirectoriesAreMadeRefusedRenamedAndDeleted) {
   Pass(0);
   EXPECT_EQ(GetTopPopup(), 0);
   EXPECT_FALSE(Exists(std::string(kHdd) + "new_dir"));
+}
+
+// The card's folder is long enough that a folder path on it passes the 255 characters its buffer
+// holds, just so far that the cut path would name the card's folder CAR: New, Rename and Delete
+// send nothing (and log the refusal) instead of touching another folder.
+TEST_F(FilePagesTest, AFolderPathTooLongForItsBufferIsRefusedAndNeverSentCut) {
+  const std::string saved = GL_ImportDataPath;
+  const size_t cut_length = FILE_PATH_SIZE * 2 - 1;
+  const std::string card = "/mnt/usb/usb1/" + std::string(cut_length - 7 - 14 - 3 - 1, 'a') + "/";
+  ASSERT_EQ(std::string("MYHOST:" + card + "CAR").size(), cut_length);
+  SafeStrCopy(GL_ImportDataPath, card.c_str(), sizeof GL_ImportDataPath);
+  FilePaneState[1] = {FMEM_DEVICE_MEMORY_CARD, "Memory\nCard", "", {"SYSTEM", "", "SYSTEM"}};
+  Put(card + "CARDDIR/");
+  Put(card + "CAR/");
+  Open(kDirectoryPage);
+  const FmemDirList* dirs = FmemDirList_Of(FILE_DEVICE_MEMORY_CARD);
+  int32_t row = -1;
+  for (int32_t i = 0; i < dirs->count; ++i)
+    if (std::string(dirs->entries[i].name) == "CARDDIR") row = i;
+  ASSERT_GE(row, 0);
+  struct Case {
+    const char* key;
+    const char* typed;  // null: the Delete confirmation is answered
+    const char* cut_name;  // the folder a cut path would have made or renamed CAR to ("/" + typed)
+  } cases[] = {
+      {"LOCAL@File@Directory@New", "NEWDIR", "NE"},
+      {"LOCAL@File@Directory@Rename", "RENAMED", "RE"},
+      {"LOCAL@File@Directory@Delete", nullptr, nullptr},  // the cut path removes CAR
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Directory_Proc(LMSG_LISTSEL, 1, row, 0, 0);
+    Sent();
+    const std::string log = LogEcho([&] {
+      Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>(c.key), 0, 0, 0);
+      if (c.typed) AnswerKeyboard(c.typed);
+      else TouchPaneKey(1);
+      ASSERT_TRUE(RunUntilIdle());
+      Pass(0);
+    });
+    EXPECT_EQ(Occurrences(log, "folder path: [MYHOST:/mnt/usb/usb1/aaa"), 1) << log;
+    EXPECT_NE(log.find("is longer than 255 characters; not used"), std::string::npos) << log;
+    EXPECT_EQ(GetTopPopup(), 0);  // no progress pane for a delete that is not sent
+    for (const std::string& l : Sent()) EXPECT_EQ(l.find("put File@Access@"), std::string::npos) << l;
+    EXPECT_TRUE(Exists(card + "CAR"));
+    EXPECT_TRUE(Exists(card + "CARDDIR"));
+    if (c.cut_name) {
+      EXPECT_FALSE(Exists(card + c.cut_name));
+    }
+  }
+  SafeStrCopy(GL_ImportDataPath, saved.c_str(), sizeof GL_ImportDataPath);
 }
 
 TEST_F(FilePagesTest, NewIsGreyedAtTheDeviceCapacity) {

@@ -43,6 +43,8 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
   SafeStrCopy(SwrRecords[1].id, "AB", sizeof SwrRecords[1].id);
   ActiveSwrCount = 2;
   for (int32_t k : {0, 4, 19}) Region_BuildUnitEntries(k);
+  // With this directory the SETUP reference passes the 127 characters of the buffer by a few.
+  const std::string long_dir(70, 'D');
   const NameCase cases[] = {
       {0, {0, 0, 0, 0, 0, "SETUP"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/SETUP/SWR0001/SETUP.DEV_0000.SST"},
       {0, {0, 0, 0, 0, 0, "SETUP"}, FILE_DEVICE_REGISTER, "SYSTEM", "SWRDEF1:DEV_0000.SST"},
@@ -52,6 +54,7 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
       {0, {0, 0, 0, 0, 0, "a/b"}, FILE_DEVICE_HDD, "SYSTEM", ""},
       {0, {0, 0, 0, 0, 0, "a\tb"}, FILE_DEVICE_HDD, "SYSTEM", ""},
       {0, {0, 0, 3, 1, 0, "SETUP"}, FILE_DEVICE_HDD, "SYSTEM", ""},  // the short id names no coded directory
+      {0, {0, 0, 0, 0, 0, "SETUP"}, FILE_DEVICE_HDD, long_dir.c_str(), ""},  // refused, never cut
   };
   for (const NameCase& c : cases) {
     FileSingle_Category = c.category;
@@ -187,7 +190,9 @@ TEST_F(FileSetupPage, DevicesOfferedDirectoriesListedAndRefusedCodesAndNames) {
   FilePaneState[1].device = FILE_DEVICE_HDD;
   EXPECT_EQ(FileSingle_SetDevice(FILE_PANE_A, 0x500), -1);
   EXPECT_EQ(FilePaneState[0].device, FILE_DEVICE_REGISTER);
-  if (build::FourMe) EXPECT_STREQ(FileSingle_DeviceLabel(FILE_DEVICE_MEMORY_CARD), "Removable\nDisk");
+  if (build::FourMe) {
+    EXPECT_STREQ(FileSingle_DeviceLabel(FILE_DEVICE_MEMORY_CARD), "Removable\nDisk");
+  }
 }
 
 TEST_F(FileSetupPage, KnobAndAllSelectTogetherAndACopyOntoItselfSendsNothing) {

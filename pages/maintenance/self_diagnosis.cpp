@@ -96,7 +96,12 @@ int32_t ErrLog_Clear() {
 DiagChange::DiagChange() : changed(false) {
   std::tm t{};
   time[0] = '\0';
-  if (Clock_ToUtc(Clock_WallSeconds(), &t) && t.tm_mon >= 0 && t.tm_mon < 12)
+  if (!Clock_ToUtc(Clock_WallSeconds(), &t)) return;
+  // The slot's time text holds any year up to 99999; fields out of their ranges leave it empty.
+  const bool shown = t.tm_mon >= 0 && t.tm_mon < 12 && t.tm_mday >= 1 && t.tm_mday <= 31 && t.tm_year >= -1900 &&
+                     t.tm_year <= 99999 - 1900 && t.tm_hour >= 0 && t.tm_hour <= 23 && t.tm_min >= 0 && t.tm_min <= 59 &&
+                     t.tm_sec >= 0 && t.tm_sec <= 60;
+  if (shown)
     std::snprintf(time, sizeof time, "%3s.%d.%04d %02d:%02d:%02d", MonthAbbrev[t.tm_mon], t.tm_mday, t.tm_year + 1900,
                   t.tm_hour, t.tm_min, t.tm_sec);
 }

@@ -179,6 +179,7 @@ int32_t DrawPsus(int32_t unit) {
   int32_t r = 0;
   for (const MaintPsuRow& p : MaintPsuTable[shown]) {
     if (p.number == -1) continue;
+    if (r >= MAINT_PSU_ROWS) break;
     PsuLine& l = g_psu[r];
     std::snprintf(l.number, sizeof l.number, "%d", r + 1);
     std::snprintf(l.supply, sizeof l.supply, "%02d", p.number);
@@ -229,12 +230,19 @@ void FanCells() {
   }
 }
 
+// Takes and numbers the next fan line; -1 when the first `limit` lines (at most all of them) are full.
+int32_t NextFanLine(int32_t* filled, int32_t limit) {
+  if (*filled < 0 || *filled >= limit || *filled >= MAINT_FAN_ROWS) return -1;
+  const int32_t r = (*filled)++;
+  std::snprintf(g_fan[r].number, sizeof g_fan[r].number, "%d", r + 1);
+  return r;
+}
+
 // Fills the next fan line; -1 when the lines are full.
 int32_t FanLineOf(int32_t* filled, const MaintFanRow& f, const char* name) {
-  if (*filled >= MAINT_FAN_ROWS) return -1;
-  const int32_t r = (*filled)++;
+  const int32_t r = NextFanLine(filled, MAINT_FAN_ROWS);
+  if (r < 0) return -1;
   FanLine& l = g_fan[r];
-  std::snprintf(l.number, sizeof l.number, "%d", r + 1);
   Put(l.id, f.id);
   Put(l.name, name);
   const int64_t latest = Later(Later(f.low_speed_time, f.high_speed_time), f.hours_time);
@@ -278,20 +286,19 @@ void DrawFanRows(int32_t unit, FanDrawer drawer) {
     if (hours_bad && !panel) List_SetCellAttr(kFanList, 3, r, 3);
   }
   int32_t model = 0;
-  if (drawer == SPEED && IsSwitcher(unit) && Maint_SwrModelType(unit, &model) == 128 && filled < 6) {
-    const int32_t r = filled++;
-    FanLine& l = g_fan[r];
-    std::snprintf(l.number, sizeof l.number, "%d", r + 1);
-    Put(l.id, "Z1");
-    Put(l.name, "FAN-Z1");
-    const int32_t slot = Maint_FindFanBoardSlot(unit);
-    if (slot < 0) {
-      Put(l.state, "--");
-    } else {
-      const MaintBoardRow& b = MaintBoardTable[unit][slot];
-      Put(l.state, !(b.function_bits & 0x8000u) && Same(b.state, "OK") ? "OK" : "Error");
-      if (b.board_error_time != 0) Maint_FormatTime(b.board_error_time, l.time, sizeof l.time);
-    }
+  if (drawer != SPEED || !IsSwitcher(unit) || Maint_SwrModelType(unit, &model) != 128) return;
+  const int32_t r = NextFanLine(&filled, 6);
+  if (r < 0) return;
+  FanLine& l = g_fan[r];
+  Put(l.id, "Z1");
+  Put(l.name, "FAN-Z1");
+  const int32_t slot = Maint_FindFanBoardSlot(unit);
+  if (slot < 0) {
+    Put(l.state, "--");
+  } else {
+    const MaintBoardRow& b = MaintBoardTable[unit][slot];
+    Put(l.state, !(b.function_bits & 0x8000u) && Same(b.state, "OK") ? "OK" : "Error");
+    if (b.board_error_time != 0) Maint_FormatTime(b.board_error_time, l.time, sizeof l.time);
   }
 }
 

@@ -471,7 +471,7 @@ void AttributeEcho() {
 
 void ListRow() {
   List_SetCell(1, 0, 0, NumString(g.bank));
-  if (g.current > 0) {
+  if (g.current > 0 && g.current <= kLastRegister) {
     std::snprintf(g.list_register, sizeof g.list_register, "%d", g.current);
     List_SetCell(1, 1, 0, g.list_register);
     List_SetCell(1, 2, 0, g.current_name);

@@ -493,7 +493,9 @@ void DrawCellFace(const Cell& c, int32_t image, const char* name, RgbColor colou
 
 void ClearCell(const Cell& c) { Fill_Rect(c.x0 - 1, c.y0 - kBand, c.x1 + 1, c.y1 + 1, kBackground); }
 
+// n is a button number, 1..RTR_BUTTONS.
 void DrawNumber(const Cell& c, const char* format, int32_t n) {
+  if (n < 1 || n > RTR_BUTTONS) return;
   char text[8];
   std::snprintf(text, sizeof text, format, n);
   Draw_TextCentered(c.x0, c.y0 - kBand, c.x1, c.y0 - 1, text, kFont, kWhite);

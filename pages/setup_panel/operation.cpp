@@ -146,7 +146,7 @@ const PnlSettingsPage kOperation = {kOperationRows, kOperationRowCount, kOperati
 void ShowTally() {
   char text[PNL_TALLY_MODE_SIZE];
   if (sw::Equals(ButtonTally.mode, "System"))
-    std::snprintf(text, sizeof text, "%s %s", ButtonTally.mode, ButtonTally.type);
+    std::snprintf(text, sizeof text, "System %s", ButtonTally.type);
   else
     SafeStrCopy(text, ButtonTally.mode, sizeof text);
   PnlSettings_Show(kOperation, kTallyRow, text);

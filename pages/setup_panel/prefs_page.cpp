@@ -108,11 +108,14 @@ void ShowRow(const PrefsPage& p, int32_t i) {
 void SetName(PrefsButtonRow& row, const char* name) { SafeStrCopy(row.name, name, sizeof row.name); }
 
 void ResetRows(PrefsPage& p) {
+  // A page has PREFS_MAX_BUTTONS at most, in banks of one or more.
+  const int32_t per_bank = p.per_bank;
+  if (per_bank < 1 || per_bank > PREFS_MAX_BUTTONS) return;
   const int32_t count = PnlPrefs_ButtonCount(p);
-  for (int32_t i = 0; i < count; ++i) {
+  for (int32_t i = 0; i < count && i < PREFS_MAX_BUTTONS; ++i) {
     PrefsButtonRow& row = p.rows[i];
     row = PrefsButtonRow{};
-    if (HasNames(p)) std::snprintf(row.number, sizeof row.number, "%d-%d", i / p.per_bank + 1, i % p.per_bank + 1);
+    if (HasNames(p)) std::snprintf(row.number, sizeof row.number, "%d-%d", i / per_bank + 1, i % per_bank + 1);
     else std::snprintf(row.number, sizeof row.number, "%d", i + 1);
     List_SetCell(1, 0, i, row.number);
     ShowRow(p, i);

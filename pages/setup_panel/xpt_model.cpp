@@ -20,6 +20,7 @@ namespace {
 
 constexpr int32_t kBankFlagNone = 0;
 constexpr int32_t kBankFlagUtil2 = 2;  // no reader; kept as the panel defines the rows
+constexpr int32_t kLastMixer = 255;    // a Mixer Xpt number; below 0 none
 
 bool Same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
@@ -211,7 +212,7 @@ int32_t PnlXpt_ParseSourceValue(const char* value) {
   if (!Num_Read("Xpt Assign source number", f[0], 1, XPT_SOURCES, &n)) return -2;
   XptSourceRow& s = PnlXpt.sources[n];
   const int32_t i = PnlXpt_SourceIndex(n);
-  if (i < 0) {
+  if (i < 0 || i >= XPT_SOURCES) {
     SafeStrCopy(s.name, " ", XPT_NAME_SIZE);
     SafeStrCopy(s.source_name, " ", XPT_SOURCE_NAME_SIZE);
     SafeStrCopy(s.src, " ", XPT_NUMBER_SIZE);
@@ -255,10 +256,10 @@ int32_t PnlXpt_ParseMixerValue(const char* value) {
   char* f[2];
   int32_t p = 0, mixer = 0;
   if (!listener::SplitExactly(value, buffer, f, 2) || !Num_Read("Mixer Xpt pair", f[0], 1, XPT_PAIRS, &p) ||
-      !Num_Read("Mixer Xpt number", f[1], INT32_MIN, 255, &mixer))
+      !Num_Read("Mixer Xpt number", f[1], INT32_MIN, kLastMixer, &mixer))
     return -1;
   XptPairRow& row = PnlXpt.pairs[p];
-  if (mixer >= 0) {
+  if (mixer >= 0 && mixer <= kLastMixer) {
     row.mixer = mixer;
     std::snprintf(row.mixer_text, XPT_NUMBER_SIZE, "%d", mixer);
   } else {

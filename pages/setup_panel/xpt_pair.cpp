@@ -297,7 +297,7 @@ int32_t PairPage_Init(int32_t on) {
   for (int32_t n = 1; n <= XPT_SOURCES; ++n) {
     XptSourceRow& s = PnlXpt.sources[n];
     const int32_t i = PnlXpt_SourceIndex(n);
-    if (i < 0) {
+    if (i < 0 || i >= XPT_SOURCES) {
       SafeStrCopy(s.src, "0", XPT_NUMBER_SIZE);
       continue;
     }

@@ -382,6 +382,7 @@ void ShowMainRow(int32_t p) {
 }
 
 void ShowButtonRow(int32_t b) {
+  if (b < 1 || b > XPT_PAIRS) return;
   XptButtonRow& row = PnlXpt.buttons[g_sig.table][b];
   const XptPairRow& pair = PnlXpt.pairs[row.pair >= 1 && row.pair <= XPT_PAIRS ? row.pair : 0];
   std::snprintf(row.no, XPT_NUMBER_SIZE, "%d", b);

@@ -48,7 +48,7 @@ constexpr int32_t kFirstChoice = 17;  // output of choice row 0
 
 struct FcRow {
   char fc[8];
-  char output[8];
+  char output[12];  // an output number, with room for any int
   char name[24];
 };
 struct ChoiceRow {

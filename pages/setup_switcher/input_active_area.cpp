@@ -81,7 +81,7 @@ void UpdateKey() {
 }
 
 void FillRows() {
-  for (int32_t gr = 0; gr < Total(); ++gr) {
+  for (int32_t gr = 0; gr < Total() && gr < kMaxGroups; ++gr) {
     GroupRow& row = g.rows[gr];
     std::snprintf(row.number, sizeof row.number, "%d", gr + 1);
     const int32_t first = 4 * gr + 1;

@@ -336,6 +336,7 @@ void OnButton(const char* path, const char* value) {
     Net_SendCommandF("put " SW_MV "@%s@%s@Output Assign#%d", viewer, window,
                      k + (mv.viewer == 0 ? 1 : 1 + kPerViewer));
   } else if (Equals(word, "Name Enable")) {
+    if (mv.window < 0 || mv.window >= kWindows) return;
     char window[12];
     WindowWord(mv.window, window, sizeof window);
     PutNameEnable(window, Enabled(mv.windows[mv.viewer][mv.window]) ? "false" : "true");

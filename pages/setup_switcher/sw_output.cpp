@@ -265,7 +265,7 @@ int32_t SwOutput_OnAuxMixEnableValue(const char* path, const char* value) {
   if (Split_Path(text, part, 8) < 6) return -1;
   int32_t n = 0;
   if (!Num_Read("Aux Mix pair", part[4], 1, 2 * SW_AUX_MIX_SLOTS, &n)) return 0;
-  char name[sizeof SwAuxMixSlot{}.name];
+  char name[16];  // "AUX" and any number: a name longer than a slot's matches none
   std::snprintf(name, sizeof name, "AUX%d", n + 1);
   for (SwAuxMixSlot& slot : SwOutputs.aux_mix)
     if (std::strcmp(slot.name, name) == 0) slot.enabled = value && std::strcmp(value, "true") == 0 ? 1 : 0;

@@ -259,8 +259,9 @@ void ListBitmaps() {
   S.remaining = TEXTURE_CAPACITY;
   S.capacity_dirty = true;
   char directory[160];
-  std::snprintf(directory, sizeof directory, "MYHOST:%s", S.dir_path);
-  const int32_t handle = File_Find(directory, "*.bmp", nullptr, 0);
+  const int32_t handle = Text_Format(directory, sizeof directory, "Texture Package folder", "MYHOST:%s", S.dir_path) == 0
+                             ? File_Find(directory, "*.bmp", nullptr, 0)
+                             : 0;
   S.find_handle = handle > 0 ? handle : 0;
   S.error_shown = 1;
   S.files = S.current_file = S.current_slot = 0;
@@ -309,7 +310,7 @@ int32_t AddFoundBitmap(const char* path) {
   e.height = height;
   SetCapacityText(e.capacity, sizeof e.capacity, width, height);
   ++S.files;
-  for (int32_t i = at; i < S.files; ++i) {
+  for (int32_t i = at; i < S.files && i < TEXTURE_FILES; ++i) {
     std::snprintf(S.file[i].row, sizeof S.file[i].row, "%d", i + 1);
     ShowFile(i);
   }
@@ -552,7 +553,8 @@ int32_t OnPackageDone(int32_t, intptr_t) {
   }
   char text[kMessageSize];
   if (failed) {
-    std::snprintf(text, sizeof text, "Target File: %s\n%s\n", failed->source, failed->result);
+    // A long path shows its start; the popup's lines are cut there.
+    Text_FormatCut(text, sizeof text, "Target File: %s\n%s\n", failed->source, failed->result);
     SafeStrCat(text, kCanceled, sizeof text);
     OpenMessagePopup("Making Vector File", 2, text);
   } else if (WriteBitmapList() != 0) {
@@ -575,8 +577,12 @@ int32_t MakePackage(intptr_t answer) {
     char vector[TEXTURE_NAME_SIZE + 4];
     VectorName(s.name, vector, sizeof vector);
     char source[FILE_REQUEST_TEXT], destination[FILE_REQUEST_TEXT];
-    std::snprintf(source, sizeof source, "MYHOST:%s%s", S.dir_path, s.name);
-    std::snprintf(destination, sizeof destination, "MYHOST:%s%s", S.dir_path, vector);
+    // A package lacking one of its files is of no use: none is made.
+    if (Text_Format(source, sizeof source, "Texture Package file", "MYHOST:%s%s", S.dir_path, s.name) != 0 ||
+        Text_Format(destination, sizeof destination, "Texture Package file", "MYHOST:%s%s", S.dir_path, vector) != 0) {
+      FileReq_FreeList(&g_requests);
+      return -1;
+    }
     FileReq_Add(&g_requests, source, destination);
   }
   if (g_requests) File_TextureList(&g_requests, OnPackageDone, 0);

@@ -64,7 +64,7 @@ constexpr int32_t kInputs = 16, kOutputs = 4, kOutputCount = build::FourMe ? 32 
 enum Mode : int32_t { MODE_INPUT = 0, MODE_OUTPUT = 1 };
 
 struct FcRow {
-  char number[8];
+  char number[12];  // room for any int
   char name[64];
 };
 struct FcSource {

@@ -340,7 +340,7 @@ int32_t Init(const PageSpec& spec, PageState& s, int32_t on) {
       List_SetCell(1, 1, r, row.text);
     }
   }
-  for (int32_t c = 0; c < spec.choice_count; ++c) {
+  for (int32_t c = 0; c < spec.choice_count && c < kMaxChoices; ++c) {
     std::snprintf(s.choice_number[c], sizeof s.choice_number[c], "%d", c + 1);
     List_SetCell(2, 0, c, s.choice_number[c]);
     List_SetCell(2, 1, c, s.choice_text[c]);

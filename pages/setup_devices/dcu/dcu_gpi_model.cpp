@@ -224,9 +224,11 @@ GpiActionEntry* Level() {
   return DcuLevelList;
 }
 
+// A code of four hex digits, 0 for any other text.
+constexpr uint32_t kLastHexCode = 0xFFFF;
 uint32_t HexText(const char* text) {
   uint32_t v = 0;
-  return Num_ReadHex(nullptr, text, 0, 0xFFFF, &v) ? v : 0;
+  return Num_ReadHex(nullptr, text, 0, kLastHexCode, &v) ? v : 0;
 }
 
 }  // namespace
@@ -319,7 +321,7 @@ bool DcuGpi_OnSourceList(const char* path, const char* value) {
   SafeStrCopy(row.name, f[2], sizeof row.name);
   if (g_prem_lo >= 0 && n > g_prem_lo && n <= g_prem_hi)
     std::snprintf(row.number, sizeof row.number, "%d (PREM%d)", n, n - g_prem_lo);
-  else if (n > g_fc_lo && n <= g_fc_hi)
+  else if (g_fc_lo >= 0 && n > g_fc_lo && n <= g_fc_hi)
     std::snprintf(row.number, sizeof row.number, "%d (FC%d)", n, n - g_fc_lo);
   else
     std::snprintf(row.number, sizeof row.number, "%d", n);
@@ -454,7 +456,9 @@ int32_t DcuGpi_OnInputValue(const char* path, const char* value) {
     r.entry = EntryOf(list, v[2], v[4]);
     if (v[2] == GPI_ACT_AUX_OVERRIDE) {
       SafeStrCopy(r.arg_src, f[3], sizeof r.arg_src);
-      std::snprintf(r.arg_aux, sizeof r.arg_aux, "0x%04x", v[4] >= 0x600 ? v[4] - 0x600 : 0);
+      // The bus is the code less 0x600; the code has four digits (HexText), so has the bus.
+      const uint32_t aux = v[4] >= 0x600 && v[4] <= kLastHexCode ? v[4] - 0x600 : 0;
+      std::snprintf(r.arg_aux, sizeof r.arg_aux, "0x%04x", aux);
       SafeStrCopy(r.arg_reg, "0x0000", sizeof r.arg_reg);
     } else {
       SafeStrCopy(r.arg_reg, f[3], sizeof r.arg_reg);

@@ -128,6 +128,8 @@ void TakeInput(int32_t gpi, int32_t dcu, int32_t port) {
 }
 void TakeOutput(int32_t gpi, int32_t dcu, int32_t port) {
   DcuGpiOutputRow& r = DcuGpiOutputs[gpi - 1];
+  // A port of the output table, or none: slot 2..6 and port 1..54 in the text.
+  if (dcu < 1 || dcu > DCU_UNITS || port < 1 || port > DCU_OUTPUT_PORTS) dcu = 0;
   r.dcu = static_cast<uint32_t>(dcu);
   r.port = static_cast<uint32_t>(dcu ? port : 0);
   if (dcu)

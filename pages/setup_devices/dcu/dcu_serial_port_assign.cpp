@@ -54,7 +54,7 @@ void ResetRecords() {
       SafeStrCopy(r.scu, " ", sizeof r.scu);
       r.active = 0;
     }
-  for (int32_t i = 0; i < DcuDeviceTypeCount; ++i) {
+  for (int32_t i = 0; i < DcuDeviceTypeCount && i < DCU_DEVICE_TYPES; ++i) {
     std::snprintf(g_types[i].no, sizeof g_types[i].no, "%d", i + 1);
     SafeStrCopy(g_types[i].name, DcuDeviceTypeTable[i].name, sizeof g_types[i].name);
   }
@@ -65,6 +65,7 @@ void RebuildRows(int32_t dcu) {
   int32_t n = 0;
   for (const DcuSerialPortRecord& p : DcuSerialPorts[dcu]) {
     if (p.active != 1 && p.active != 255) continue;
+    if (n >= DCU_SERIAL_PORTS) break;
     DcuSerialPortRow& r = DcuSerialPortRows[dcu][n];
     std::snprintf(r.row_no, sizeof r.row_no, "%d", n + 1);
     SafeStrCopy(r.port_no, p.no, sizeof r.port_no);
@@ -165,7 +166,7 @@ void OnValue(const char* path, const char* value) {
     DcuSerialPortRecord& p = DcuSerialPorts[v.dcu][v.port - 1];
     if (v.kind == DcuSerialValue::SCU) {
       if (v.scu == 0) SafeStrCopy(p.scu, " ", sizeof p.scu);
-      else if (v.scu > 0) std::snprintf(p.scu, sizeof p.scu, "%d", v.scu);
+      else if (v.scu >= 1 && v.scu <= 3) std::snprintf(p.scu, sizeof p.scu, "%d", v.scu);
     } else if (v.kind == DcuSerialValue::TYPE) {
       SafeStrCopy(p.type, v.text, sizeof p.type);
     } else {

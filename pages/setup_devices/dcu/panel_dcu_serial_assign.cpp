@@ -93,6 +93,13 @@ RowKind KindOf(int32_t row) {
 DcuRow& DcuOf(int32_t row) { return g.dcu[row - g.p]; }
 KfxRow& KfxOf(int32_t row) { return g.kfx[row - g.p - g.d]; }
 
+// The No cell of list row `row`: its number, of three digits at most.
+static_assert(kRows < 1000, "row numbers of three digits");
+void RowNumber(char (&out)[4], int32_t row) {
+  if (row >= 0 && row < kRows) std::snprintf(out, sizeof out, "%d", row + 1);
+  else SafeStrCopy(out, " ", sizeof out);
+}
+
 bool IsFileListType(const char* type) {
   for (const char* t : kFileListTypes)
     if (std::strcmp(type, t) == 0) return true;
@@ -201,7 +208,7 @@ void RebuildDcuRows() {
       if ((p.active != 1 && p.active != 255) || !Num_Read(nullptr, p.scu, 0, 255, &scu) || scu != OwnPanelNumber)
         continue;
       DcuRow& r = g.dcu[n];
-      std::snprintf(r.row_no, sizeof r.row_no, "%d", g.p + n + 1);
+      RowNumber(r.row_no, g.p + n);
       r.dcu = d;
       r.port = i;
       SafeStrCopy(r.label, p.label, sizeof r.label);
@@ -248,7 +255,7 @@ void FillList() {
   }
   for (int32_t i = 0; i < g.k; ++i, ++row) {
     KfxRow& r = g.kfx[i];
-    std::snprintf(r.row_no, sizeof r.row_no, "%d", row + 1);
+    RowNumber(r.row_no, row);
     List_SetCell(1, 0, row, r.row_no);
     List_SetCell(1, 1, row, r.unit);
     List_SetCell(1, 2, row, r.type);
@@ -319,7 +326,7 @@ void OnDcuValue(const DcuSerialValue& v) {
     AssignRecord& p = g.records[v.dcu][v.port - 1];
     if (v.kind == DcuSerialValue::SCU) {
       if (v.scu == 0) SafeStrCopy(p.scu, "255", sizeof p.scu);
-      else if (v.scu > 0) std::snprintf(p.scu, sizeof p.scu, "%d", v.scu);
+      else if (v.scu >= 1 && v.scu <= 3) std::snprintf(p.scu, sizeof p.scu, "%d", v.scu);
     } else if (v.kind == DcuSerialValue::TYPE) {
       SafeStrCopy(p.type, v.text, sizeof p.type);
     } else {

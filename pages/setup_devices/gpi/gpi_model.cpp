@@ -222,10 +222,10 @@ bool Gpi_FillNumbers(char* out, size_t size, const char* name, uint32_t first, c
 }
 
 namespace {
-// Prefix and body into out (at most 63 characters).
+// Prefix and body into out: a shown port text, whose end is cut past 63 characters.
 void Join(char* out, size_t size, const char* prefix, const char* body) {
   char text[GPI_TEXT_SIZE];
-  std::snprintf(text, sizeof text, "%s%s", prefix, body);
+  Text_FormatCut(text, sizeof text, "%s%s", prefix, body);
   SafeStrCopy(out, text, size);
 }
 }  // namespace

@@ -154,7 +154,8 @@ void ActionText(DmeGpiInputEntry& s) {
   } else {
     SafeStrCopy(body, s.action->name, sizeof body);
   }
-  if (IsChannel(s.target)) std::snprintf(s.text, sizeof s.text, "%s %s", s.target, body);
+  // A shown text: its end is cut to the cell.
+  if (IsChannel(s.target)) Text_FormatCut(s.text, sizeof s.text, "%s %s", s.target, body);
   else SafeStrCopy(s.text, body, sizeof s.text);
 }
 

@@ -116,6 +116,7 @@ void FillUnits(IoPage& p) {
   for (int32_t u = 0; u < p.count; ++u)
     for (int32_t c = 0; c < p.connectors; ++c) {
       const int32_t row = u * p.connectors + c;
+      if (row < 0 || row >= KFX_UNITS * kMaxConnectors) continue;
       std::snprintf(p.rows[row].no, sizeof p.rows[row].no, "%d", row + 1);
       std::snprintf(p.rows[row].label, sizeof p.rows[row].label, p.label, p.units[u].device, c + 1);
       List_SetCell(1, 0, row, p.rows[row].no);
@@ -159,7 +160,7 @@ void OnValue(IoPage& p, const char* path, const char* value) {
   if (Split_Path(copy, parts, 7) != 6) return;
   const int32_t u = UnitIndex(p, parts[3]);
   int32_t connector = -1, swr = -1;
-  for (int32_t c = 1; c <= p.connectors; ++c) {
+  for (int32_t c = 1; c <= p.connectors && c <= kMaxConnectors; ++c) {
     char name[8];
     std::snprintf(name, sizeof name, "%s%d", p.connector, c);
     if (std::strcmp(parts[4], name) == 0) connector = c - 1;

@@ -45,7 +45,7 @@ int32_t Kfx_RebuildRows(Row (&rows)[KFX_UNITS], int32_t previous_count, Key key,
   Row previous[KFX_UNITS];
   std::memcpy(previous, rows, sizeof previous);
   const int32_t count = Kfx_ListedCount();
-  for (int32_t i = 0; i < count; ++i) {
+  for (int32_t i = 0; i < count && i < KFX_UNITS; ++i) {
     const char* unit = ActiveKfx[i]->name;
     int32_t kept = -1;
     for (int32_t j = 0; j < previous_count && j < KFX_UNITS && kept < 0; ++j)

@@ -126,7 +126,7 @@ int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, M
     while (slot < table.count && !same_key(table.rows[slot], key)) ++slot;
     index.count = -1;
   }
-  if (slot >= N) return -2;
+  if (slot < 0 || slot >= N) return -2;
   if (slot >= table.count) {
     table.count = slot + 1;
     if (index.count >= 0) {

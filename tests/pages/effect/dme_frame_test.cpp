@@ -134,7 +134,7 @@ TEST_F(DmeFrame, DmeModelType8RefusesTheEdgeSpotLightingAndDimFadePages) {
   }
   // The neighbours stay.
   for (uint32_t id : {0x41210100u, 0x41540000u, 0x41570000u, 0x41720000u, 0x41740000u})
-    if (FindPage_Plain(0, id)) EXPECT_EQ(Layout(id), id) << std::hex << id;
+    if (FindPage_Plain(0, id)) { EXPECT_EQ(Layout(id), id) << std::hex << id; }
   // A refused id is refused as one without a record: the page stays.
   DmeModelType = 8;
   Enter(0x41540000);

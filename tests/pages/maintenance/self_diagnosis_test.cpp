@@ -54,7 +54,7 @@ class SelfDiagTest : public MaintTest {
   static const DiagEntry& Slot(const char* unit, int32_t slot) { return Device_FindByName(unit)->diag[slot]; }
   static size_t Refreshes() { return PostedOf(LMSG_DIAGREFRESH).size(); }
   static void Kfx(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
+    for (int32_t i = 0; i < count && i < DEVICE_RECORDS; ++i) {
       std::snprintf(KfxRecords[i].name, sizeof KfxRecords[i].name, "KFX%d", i + 1);
       std::snprintf(KfxRecords[i].id, sizeof KfxRecords[i].id, "KFX001D%03d", i + 1);
     }

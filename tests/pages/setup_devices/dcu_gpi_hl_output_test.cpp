@@ -96,7 +96,7 @@ TEST_F(DcuGpiHlSet, FormatPageSubscribesTheConvertersAndSetsThem) {
   EXPECT_EQ(adds.back(), "add " + kAssign + "@2");
   EXPECT_EQ(List_GetRowCount(3), groups);
   EXPECT_EQ(ButtonOf(49)->caption, std::string("@System"));
-  if (build::FourMe) EXPECT_EQ(ItemNamed("480i/59.94(with FS)"), -1);
+  if (build::FourMe) { EXPECT_EQ(ItemNamed("480i/59.94(with FS)"), -1); }
   // H Set of 1080i/50 on the second input group, whose L is not set yet.
   Converter(1);
   Item(ItemNamed("1080i/50"));

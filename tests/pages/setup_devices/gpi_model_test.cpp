@@ -92,7 +92,7 @@ TEST(GpiCatalogues, EveryHeadLengthAndTotal) {
     }
     EXPECT_EQ(lengths, c.lengths) << c.name;
     EXPECT_EQ(heads, HeadsOf(c.lengths)) << c.name;
-    if (!build::FourMe) EXPECT_EQ(total, c.total5) << c.name;
+    if (!build::FourMe) { EXPECT_EQ(total, c.total5) << c.name; }
   }
   EXPECT_EQ(GPI_IN_ENTRIES, build::FourMe ? 427 : 487);
   std::vector<int32_t> level_heads, level_lengths;

@@ -135,7 +135,7 @@ TEST_F(PanelConfig, BankButtonsPutTheRowsBankAndOperationReportsReachEveryRowOfT
   Report(MeAssign("2nd Row"), "No Assign");
   EXPECT_EQ(CellOf(1, 1, 1), " ");
   EXPECT_EQ(CellOf(1, kOperationColumn, 1), "");
-  if (!build::FourMe) EXPECT_EQ(CellOf(1, 2, 1), " ");
+  if (!build::FourMe) { EXPECT_EQ(CellOf(1, 2, 1), " "); }
   // Operation buttons on a row without bank send nothing; on a row with one they put its bank.
   SelectRow(1);
   Sent();

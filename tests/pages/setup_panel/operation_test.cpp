@@ -48,7 +48,7 @@ TEST_F(PanelOperation, EntrySubscribesTallyAndKeyRowAndRowZeroShowsTheTally) {
   Report(Op("Source/Dest Name"), "S-Bus Type+No.");
   EXPECT_EQ(CellOf(1, 1, source_dest), "S-Bus Type+Num");
   for (int32_t id : {36, 38}) EXPECT_TRUE(Greyed(id)) << id;
-  if (!build::FourMe) EXPECT_TRUE(Greyed(37));
+  if (!build::FourMe) { EXPECT_TRUE(Greyed(37)); }
   EXPECT_FALSE(Greyed(35));
   Report(Op("Source/Dest Name"), "Sw'er Local");
   EXPECT_EQ(CellOf(1, 1, source_dest), "Sw'er Local");
@@ -125,7 +125,7 @@ TEST_F(PanelOperation, SettingsButtonsPutTheirItems) {
   TouchButton(18);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Sensitivity@Trackball Normal Mode#x2")});
   EXPECT_EQ(ButtonOf(54) != nullptr, !build::FourMe);
-  if (build::FourMe) EXPECT_EQ(ButtonOf(18)->y0, 360);
+  if (build::FourMe) { EXPECT_EQ(ButtonOf(18)->y0, 360); }
 
   Show(kNextTransAll);
   Sent();

@@ -177,7 +177,7 @@ TEST_F(InputList, TheButtonsToTheOtherPagesFollowBoardsModesAndModel) {
   // No FC board: FC Adjust and FC Input Select grey; no switcher: Active Area Size hidden.
   EXPECT_TRUE(Greyed(54));
   EXPECT_TRUE(Greyed(55));
-  if (!build::FourMe) EXPECT_TRUE(Hidden(57));
+  if (!build::FourMe) { EXPECT_TRUE(Hidden(57)); }
   BoardFc[0] = 1;
   Request(kPage);
   EXPECT_FALSE(Greyed(54));

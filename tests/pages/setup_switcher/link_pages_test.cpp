@@ -335,8 +335,8 @@ TEST_F(LinkPages, GpiItemCodesMapToItemsAndBack) {
                                         {12550, 0, nullptr},               {-1, 0, nullptr}};
   for (const Case& c : cases) {
     EXPECT_EQ(GpiLink_CodeToIndex(c.code), c.index) << c.code;
-    if (c.index > 300 && c.code >= 8192) EXPECT_EQ(GpiLink_IndexToCode(c.index), c.code) << c.index;
-    if (c.name) EXPECT_STREQ(GpiLinkItemNames[c.index], c.name) << c.index;
+    if (c.index > 300 && c.code >= 8192) { EXPECT_EQ(GpiLink_IndexToCode(c.index), c.code) << c.index; }
+    if (c.name) { EXPECT_STREQ(GpiLinkItemNames[c.index], c.name) << c.index; }
   }
   // Without Multi Program 2 the Sub codes name nothing.
   Mp2Flag[0] = 0;
@@ -455,7 +455,7 @@ TEST_F(LinkPages, GpiLinkAdjustGreysTheUtilityBusesOfASplit) {
       if (GreyCell(3, 1, r)) grey.push_back(r);
     EXPECT_EQ(grey, c.grey) << c.boards;
   }
-  if (!build::FourMe) EXPECT_EQ(CellOf(3, 1, 180), "M/E-1 Utility 3");
+  if (!build::FourMe) { EXPECT_EQ(CellOf(3, 1, 180), "M/E-1 Utility 3"); }
   // A split-greyed row shows an Enable greyed too.
   GpiLinkCurrentPort = 0;
   Show(kGpiAdjust);
@@ -554,8 +554,8 @@ TEST_F(LinkPages, SetupLockGreysTheSettingButtons) {
     ScopedSetupLock lock(c.page);
     Show(c.page);
     EXPECT_EQ(GreyedOf({49, 50, 51, 52, 53, 54}), c.grey) << std::hex << c.page;
-    if (c.page == kTableSelect) EXPECT_EQ(KnobWithId(3), nullptr);
-    if (c.page == kGpiAdjust) EXPECT_EQ(KnobWithId(5), nullptr);
+    if (c.page == kTableSelect) { EXPECT_EQ(KnobWithId(3), nullptr); }
+    if (c.page == kGpiAdjust) { EXPECT_EQ(KnobWithId(5), nullptr); }
     if (c.page == kKeyLink) {
       Knob(2, 3);
       EXPECT_TRUE(Greyed(51));

@@ -74,7 +74,7 @@ TEST_F(OutputPages, MalformedValuesAndAFullTableAreRefused) {
   for (const char* bad : {"0,2337,1", "49,2337,1", "7,2337", "x,2337,1"}) {
     const std::string value = std::string(bad);
     const int32_t result = SwOutput_ParseAssignValue(value.c_str(), &o, &kind);
-    if (build::FourMe && value == "49,2337,1") EXPECT_EQ(result, -2);
+    if (build::FourMe && value == "49,2337,1") { EXPECT_EQ(result, -2); }
     EXPECT_LT(result, 0) << bad;
   }
   EXPECT_EQ(SwOutput_ParseAssignValue("33,2337,1", &o, &kind), build::FourMe ? -2 : 0);
@@ -168,7 +168,7 @@ TEST_F(OutputPages, AuxMixAndInhibitGreyRows) {
 
 TEST_F(OutputPages, KeysFollowTheSwitcherAndFourKMode) {
   Show(kOutputPage);
-  if (!build::FourMe) EXPECT_EQ(BT_GetInhibit(21), BT_HIDDEN);
+  if (!build::FourMe) { EXPECT_EQ(BT_GetInhibit(21), BT_HIDDEN); }
   EXPECT_TRUE(Greyed(54));
   BoardFc[0] = 1;
   Show(kOutputPage);

@@ -73,8 +73,10 @@ TEST_F(NetworkConfig, EntrySubscribesTheTableAnewAndTheServersRowsFillIt) {
   EXPECT_STREQ(NetworkDevices[2].periph_lan, "10.0.0.1,x");
   EXPECT_EQ(Cell(1, name, 2), "DME2");
   EXPECT_EQ(Cell(1, name, 1), "SWR1-A");
-  if (!build::FourMe) EXPECT_EQ(Row(1, 1, 5), (std::vector<std::string>{"SWR001D001", "SWR1-A", "192.168.10.22",
-                                                                         "192.168.20.22", "192.168.30.22"}));
+  if (!build::FourMe) {
+    EXPECT_EQ(Row(1, 1, 5), (std::vector<std::string>{"SWR001D001", "SWR1-A", "192.168.10.22", "192.168.20.22",
+                                                      "192.168.30.22"}));
+  }
   Device("KILL");
   EXPECT_EQ(List_GetRowCount(1), 0);
   // 64 rows are shown; a 65th device finds none.

@@ -14,6 +14,7 @@
 #include "pages/setup_system/texture_package.h"
 #include "tests/pages/setup_system/install_harness.h"
 #include "tests/support/file_service.h"
+#include "tests/support/log_echo.h"
 #include "tests/support/setup_lock.h"
 
 namespace {
@@ -263,6 +264,24 @@ TEST_F(TexturePackageTest, AFailedConversionRemovesOnlyThisPackagesFiles) {
   EXPECT_FALSE(FileExists(root_.At(kTex + "bmap_usr.lst")));
   EXPECT_FALSE(FileExists(root_.At(kTex + "INSTALL.CFG")));
   EXPECT_TRUE(FileExists(root_.At(kTex + "X.bmp")));
+}
+
+TEST_F(TexturePackageTest, APackageWhosePathsWouldBeCutIsNotMade) {
+  // The folder's own path fits its 127 characters; with "MYHOST:" and a name a file's does not.
+  const std::string import = kUsb + std::string(98, 'p') + "/";
+  SafeStrCopy(GL_ImportDataPath, import.c_str(), sizeof GL_ImportDataPath);
+  DeviceFile(import + "TEX/X.bmp", BmpHeader(100, 100));
+  Enter();
+  ChooseDir("TEX");
+  ASSERT_EQ(TexturePackage.dir_path, import + "TEX/");
+  SelectInto("X.bmp", 101);
+  Sent();
+  const std::string log = LogEcho([&] { MakePackage(); });
+  EXPECT_TRUE(Containing(Sent(), "File@Frame Memory@Texture").empty());
+  EXPECT_EQ(Occurrences(log, "Texture Package file: [MYHOST:" + import + "TEX/"), 1) << log;
+  EXPECT_FALSE(FileExists(root_.At(import + "TEX/bmap_usr.lst")));
+  EXPECT_FALSE(FileExists(root_.At(import + "TEX/INSTALL.CFG")));
+  EXPECT_EQ(GetTopPopup(), 0);
 }
 
 TEST_F(TexturePackageTest, APatternWhoseImageIsGoneBecomesCurrentAndIsReported) {

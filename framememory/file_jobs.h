@@ -7,7 +7,9 @@
 
 // ---- Requests ------------------------------------------------------------------------------------
 constexpr int32_t FILE_REQUEST_TEXT = 128;   // source, destination, work, result
-constexpr int32_t FILE_COMMAND_SIZE = 256;   // a request's last command
+// A request's last command: room for the longest one, with two paths of FILE_REQUEST_TEXT and
+// a bank file name, so that a retry sends it whole.
+constexpr int32_t FILE_COMMAND_SIZE = 512;
 constexpr int32_t FILE_RESULT_MAX = 120;     // "<file name>: <answer>" stays within this
 
 enum FileRequestState : int32_t {

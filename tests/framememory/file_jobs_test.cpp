@@ -111,6 +111,22 @@ TEST_F(FileJobs, BusyAnswersAreSentAgainThreeTimesThenTheRequestFails) {
   EXPECT_FALSE(IsPopupOpen(pane));
 }
 
+TEST_F(FileJobs, ATransferOfTwoFullLengthPathsIsSentWholeAndSentAgainWhole) {
+  const std::string source = "MYHOST:/x/" + std::string(113, 's') + ".SFM";
+  const std::string target = "SWR000D001:" + std::string(112, 't') + ".SFM";
+  ASSERT_EQ(source.size(), 127u);
+  ASSERT_EQ(target.size(), 127u);
+  ASSERT_EQ(FileReq_Add(&TestList(), source.c_str(), target.c_str()), 0);
+  File_AddJob(128, &TestList(), ListCallback, 7);
+  const std::string command = "put File@Transfer@Transfer#L1," + source + "," + target;
+  FileReq_SendCommand(TestList(), "put File@Transfer@Transfer#L%d,%s,%s", TestList()->line, TestList()->source,
+                      TestList()->destination);
+  EXPECT_EQ(Sent(), std::vector<std::string>{command});
+  Push("File@Transfer@Transfer#L1,3021");
+  Push("File@Transfer@Transfer@Status#3021,NG(Busy.)");
+  EXPECT_EQ(Sent(), std::vector<std::string>{command});
+}
+
 TEST_F(FileJobs, AnImportShowsItsStepsAndPutsBothImagesIntoTheirRegisters) {
   WriteFile(root_.At("/mnt/data/XPORT/L1_1.SFM"), "one");
   WriteFile(root_.At("/mnt/data/XPORT/L1_2.SFM"), "two");

@@ -81,7 +81,7 @@ constexpr RgbColor kBlack = 0x000000, kWhite = 0xFFFFFF, kLabel = 0xB4FFC8, kUse
 
 FileRequest* g_requests = nullptr;  // the conversions of the last Make Package
 PaneEntry g_dir_entries[TEXTURE_DIRS + 1];
-char g_import[128];  // the import path with its closing "/"
+char g_import[IMPORT_PATH_SIZE + 1];  // the import path with its closing "/"
 
 // ---- Units and size classes ------------------------------------------------------------------------
 
@@ -240,15 +240,17 @@ void StartDirListing() {
   S.dir_count = 0;
   AddDir("/");
   char directory[160];
-  std::snprintf(directory, sizeof directory, "MYHOST:%s", ImportDir());
+  if (Text_Format(directory, sizeof directory, "Texture Package folder", "MYHOST:%s", ImportDir()) != 0) return;
   if (File_ListDir(directory, OnDirEntry, 0) > 0) S.listing_busy = 1;
 }
 
 void SetSourceDir(const char* name) {
   SafeStrCopy(S.dir_name, name, sizeof S.dir_name);
   BT_SetLabel(kDirButton, S.dir_name);
+  // The path holds the whole import path and any folder name; the requests made of it refuse
+  // one too long for them.
   if (name[0] == '/') SafeStrCopy(S.dir_path, ImportDir(), sizeof S.dir_path);
-  else std::snprintf(S.dir_path, sizeof S.dir_path, "%s%s/", ImportDir(), name);
+  else Text_Format(S.dir_path, sizeof S.dir_path, "Texture Package folder", "%s%s/", ImportDir(), name);
 }
 
 // ---- Bitmaps ---------------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "components/buttons.h"
 #include "components/knobs.h"
 #include "components/list.h"
+#include "core/listeners.h"
 #include "core/page_record.h"
 #include "core/vram_layout.h"
 
@@ -44,7 +45,7 @@ struct TexturePackageState {
   int32_t dir_count;
   VramRequest classes[VRAM_REQUESTS];  // by (height, width): (1,1), (1,2) .. (8,8)
   char dir_name[TEXTURE_NAME_SIZE];    // "/" for the import path itself
-  char dir_path[128];                  // ends with "/"
+  char dir_path[IMPORT_PATH_SIZE + TEXTURE_NAME_SIZE + 1];  // the import path and the folder, ending with "/"
   int32_t current_slot, current_file;
   int32_t listing_busy;
   int32_t remaining;

@@ -284,6 +284,17 @@ TEST_F(TexturePackageTest, APackageWhosePathsWouldBeCutIsNotMade) {
   EXPECT_EQ(GetTopPopup(), 0);
 }
 
+TEST_F(TexturePackageTest, AnImportPathTooLongForItsRequestsIsNeverListedCutShort) {
+  const std::string import = kUsb + std::string(140, 'q') + "/";
+  SafeStrCopy(GL_ImportDataPath, import.c_str(), sizeof GL_ImportDataPath);
+  DeviceFile(import + "TEX/X.bmp", BmpHeader(100, 100));
+  const std::string log = LogEcho([&] { Enter(); });
+  EXPECT_EQ(TexturePackage.dir_path, import);
+  for (const std::string& line : Sent()) EXPECT_EQ(line.find(kUsb + "qqqq"), std::string::npos) << line;
+  EXPECT_GE(Occurrences(log, "Texture Package folder: [MYHOST:" + kUsb + "qqqq"), 1) << log;
+  EXPECT_EQ(TexturePackage.dir_count, 1);  // the import path itself only
+}
+
 TEST_F(TexturePackageTest, APatternWhoseImageIsGoneBecomesCurrentAndIsReported) {
   Bitmap("X.bmp", 100, 100);
   DeviceFile(kTex + "INSTALL.CFG", "#\n");

@@ -3,7 +3,8 @@
 # shuffled (one shard a core, every shard a process that runs many tests), then the rest with
 # ctest (the tests that start the real program, the scripts' tests); then all of it again under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Exits non-zero when anything fails.
-# SW_TEST_SEED fixes the shuffle's seed (printed at each run, so a failing order can be run again).
+# SW_TEST_SEED fixes the shuffle's seed (printed at each run, so a failing order can be run again);
+# SW_WERROR=ON makes a compiler warning fail both builds (CI sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -59,7 +60,7 @@ run_suite() {  # build folder, MB a test process may take, then extra cmake opti
   local dir=$1 shard_mb=$2
   shift 2
   echo "=== test.sh: $dir"
-  cmake -S . -B "$dir" "$@"
+  cmake -S . -B "$dir" -DSW_WERROR="${SW_WERROR:-OFF}" "$@"
   cmake --build "$dir" -j"$cores"
   run_binary "$dir" swtests5 "$shard_mb"
   run_binary "$dir" swtests4 "$shard_mb"

@@ -19,12 +19,12 @@ constexpr int kRefusedShown = 160;
 bool IsControl(char c) { return static_cast<signed char>(c) < 0x20; }
 bool IsAboveBlank(char c) { return static_cast<signed char>(c) > 0x20; }
 
-// Whether a file-name cleaner refuses a name of dots alone.
+// Whether a cleaner refuses a name of dots alone.
 enum class DotsOnly { Refused, Cleaned };
 
-// Cuts at the first control byte, then replaces every listed character. A name that becomes a
-// file or folder name is refused when it is dots alone; a register, label or source name is no
-// path, so its dots are cleaned (or kept) like any other character.
+// Cuts at the first control byte, then replaces every listed character. A cleaner that keeps the
+// dots of a file name refuses a name of dots alone, which would name the folder itself or its
+// parent; the others turn its dots into '_' or keep them in a name that is no path.
 int32_t SanitizeWith(char* text, const char* replaced, DotsOnly dots) {
   if (!text) return 0;
   Str_CutAtControl(text);
@@ -124,8 +124,8 @@ bool Name_IsOnlyDots(const char* text) {
   return true;
 }
 
-// The file and folder names typed on the file and frame-memory pages.
-int32_t Name_Sanitize(char* text) { return SanitizeWith(text, " \\/:,;*?\"<>.|", DotsOnly::Refused); }
+// The file and folder names typed on the file and frame-memory pages: "..." becomes "___".
+int32_t Name_Sanitize(char* text) { return SanitizeWith(text, " \\/:,;*?\"<>.|", DotsOnly::Cleaned); }
 int32_t Name_SanitizeKeepDot(char* text) { return SanitizeWith(text, " \\/:*?\"<>|", DotsOnly::Refused); }
 // Register, label and source names are no paths: their dots are cleaned ("..." is sent as "___")
 // or, inside a comma list, kept.

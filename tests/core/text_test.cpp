@@ -140,7 +140,9 @@ TEST(NameSanitisers, ReplaceTheirCharactersAndRefuseEmptyNames) {
       {Name_SanitizeKeepPipe, "KeepPipe", "", "", 0},
       {Name_Sanitize, "Sanitize", "..a", "__a", 1},
       {Name_SanitizeKeepDot, "KeepDot", ".hidden", ".hidden", 1},
-      // Register, label and source names are no paths: dots alone are cleaned or kept like the rest.
+      // Dots alone are cleaned like the rest where dots are replaced, and kept in a comma list.
+      {Name_Sanitize, "Sanitize", "...", "___", 1},
+      {Name_Sanitize, "Sanitize", "..\n", "__", 1},
       {Name_SanitizeKeepPipe, "KeepPipe", ".", "_", 1},
       {Name_SanitizeKeepPipe, "KeepPipe", "...", "___", 1},
       {Name_SanitizeKeepPipe, "KeepPipe", "..\n", "__", 1},
@@ -153,16 +155,13 @@ TEST(NameSanitisers, ReplaceTheirCharactersAndRefuseEmptyNames) {
     EXPECT_STREQ(t, c.want) << c.name << " " << c.in;
   }
 
-  // A file or folder name of dots alone would name the folder or its parent: the file-name
-  // cleaners refuse it.
-  const Sanitiser files[] = {Name_Sanitize, Name_SanitizeKeepDot};
-  for (Sanitiser f : files) {
-    for (const char* dots : {".", "..", "...", "..\n"}) {
-      char t[16];
-      SafeStrCopy(t, dots, sizeof t);
-      EXPECT_EQ(f(t), 0) << dots;
-      EXPECT_STREQ(t, "") << dots;
-    }
+  // A file name whose dots are kept would name the folder or its parent when it is dots alone:
+  // that cleaner refuses it.
+  for (const char* dots : {".", "..", "...", "..\n"}) {
+    char t[16];
+    SafeStrCopy(t, dots, sizeof t);
+    EXPECT_EQ(Name_SanitizeKeepDot(t), 0) << dots;
+    EXPECT_STREQ(t, "") << dots;
   }
   for (const char* dots : {".", "..", "..."}) EXPECT_TRUE(Name_IsOnlyDots(dots)) << dots;
   const char* const others[] = {"", "..a", ". ", nullptr};

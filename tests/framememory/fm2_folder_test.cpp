@@ -65,9 +65,8 @@ TEST_F(Fm2Folder, NamesAreCheckedAndANewFolderTakesTheLowestFreeNumber) {
     EXPECT_EQ(TopText(), std::string("The name \"") + bad + "\" cannot be used.");
     TouchPaneKey(1);
   }
-  // An empty name, and one of dots alone (which would name a folder's parent once the folder is
-  // saved), are asked for again.
-  for (const char* none : {"", ".", ".."}) {
+  // An empty name is asked for again.
+  for (const char* none : {""}) {
     Button("LOCAL@Frame Mem@Folder@New#true");
     AnswerKeyboard(none);
     EXPECT_EQ(Box_GetOpenKind(), BOX_MESSAGE) << none;
@@ -95,6 +94,10 @@ TEST_F(Fm2Folder, NamesAreCheckedAndANewFolderTakesTheLowestFreeNumber) {
   Button("LOCAL@Frame Mem@Folder@New#true");
   AnswerKeyboard("x,y;z");
   EXPECT_TRUE(Has(All(), "put Frame Mem@Folder@Rename#2,x_y_z"));
+  // Dots alone are cleaned like any dot, so they never name a folder's parent.
+  Button("LOCAL@Frame Mem@Folder@New#true");
+  AnswerKeyboard("..");
+  EXPECT_TRUE(Has(All(), "put Frame Mem@Folder@Rename#2,__"));
 }
 
 TEST_F(Fm2Folder, TheDefaultFolderIsEmptiedAndKept) {

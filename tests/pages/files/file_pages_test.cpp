@@ -103,13 +103,12 @@ TEST_F(FilePagesTest, DirectoriesAreMadeRefusedRenamedAndDeleted) {
     EXPECT_EQ(TopText(), name[0] == 'p' ? "The name \"PWON_LD\" cannot be used." : "The directory exists already...");
     CloseTop();
   }
-  // Dots alone would name the folder itself or its parent.
-  for (const char* dots : {".", ".."}) {
-    Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@New"), 0, 0, 0);
-    AnswerKeyboard(dots);
-    EXPECT_EQ(TopText(), "Empty...") << dots;
-    CloseTop();
-  }
+  // Dots alone are cleaned like any dot, so they never name the folder itself or its parent.
+  Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@New"), 0, 0, 0);
+  AnswerKeyboard("..");
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(Exists(std::string(kHdd) + "__"));
+  EXPECT_FALSE(Exists(std::string(kHdd) + "../new_dir"));
   // SYSTEM cannot be renamed on HDD; renaming new_dir to its own name sends nothing.
   ASSERT_TRUE(RunUntilIdle());
   Pass(0);

@@ -415,7 +415,8 @@ void Row_SwitcherAssign(const char*, const char* value) {
     int32_t n = CutValue(value, &f, kMostFields);
     if (n == 3 || n == 5) {
       int32_t row = std::atoi(f.part[0]) & 0xFF;
-      bool four = n == 5 && ActiveSwrCount > 0;
+      // Only the first switcher has a third and fourth DME, and only while a switcher is in use.
+      bool four = n == 5 && row == 1 && ActiveSwrCount > 0;
       SwitcherAssign[row][0] = std::atoi(f.part[1]) & 0xFF;
       SwitcherAssign[row][1] = std::atoi(f.part[2]) & 0xFF;
       SwitcherAssign[row][2] = four ? std::atoi(f.part[3]) & 0xFF : 0;

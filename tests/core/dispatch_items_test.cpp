@@ -311,7 +311,8 @@ TEST_F(SystemItems, AssignValuesAreCutIntoTheirFieldsAsThePagesCutThem) {
   };
   const SwitcherCase switchers[] = {
       {"1,3,4", 1, {3, 4, 0, 0}},
-      {"2,1,2,3,4,5", 2, {1, 2, 3, 4}},  // the last field "4,5" reads as 4
+      {"1,1,2,3,4,5", 1, {1, 2, 3, 4}},  // the last field "4,5" reads as 4
+      {"2,1,2,3,4", 2, {1, 2, 0, 0}},    // only switcher 1 takes a third and fourth DME
       {"3,1,2,3", 3, {0, 0, 0, 0}},      // four fields
   };
   for (const SwitcherCase& c : switchers) {

@@ -243,6 +243,40 @@ TEST_F(SaverStyles, StylesThreeAndFourDrawTheSame) {
   EXPECT_GT(DiffCount(three, StyleScreen(1, 80)), 0);
 }
 
+// Styles 5 to 9 bounce the lines in a grey of their own that reaches its bottom on the 510th tick
+// (up from 0 to 255 and down again); from style 6 on every marker toggles there. Each case follows
+// one line without text, whose bar stands 4 pixels after its x, from tick 509 to 511 (grey 1 on
+// both): its lane's y, its x on the two ticks (1, 2 or 3 pixels a tick) and its bar.
+TEST_F(SaverStyles, FromStyleSixEveryMarkerTogglesAtTheBottomOfTheGrey) {
+  const RgbColor grey = 0x010101;
+  auto bar = [grey](int32_t x, int32_t lane_y) -> std::string {
+    const bool tall = Probe(x + 4, lane_y + 5) == grey && Probe(x + 5, lane_y + 13) == grey;
+    const bool short_bar = Probe(x + 4, lane_y + 5) == kBlack && Probe(x + 4, lane_y + 8) == grey &&
+                           Probe(x + 5, lane_y + 9) == grey && Probe(x + 4, lane_y + 10) == kBlack;
+    return tall ? "tall" : (short_bar ? "short" : "none");
+  };
+  struct Case {
+    int32_t style;
+    int32_t lane_y;
+    int32_t x_before, x_after;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {5, 360, 509, 511, "short", "short"},  // line 9, lane 8, 1 pixel a tick
+      {6, 360, 509, 511, "short", "tall"},
+      {7, 160, 562, 558, "short", "tall"},   // line 2 back from the lane end in lane 3, 2 pixels
+      {8, 40, 624, 630, "short", "tall"},    // line 5 in lane 0, 3 pixels
+      {9, 160, 562, 558, "short", "tall"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    StyleScreen(c.style, 508);
+    EXPECT_EQ(bar(c.x_before, c.lane_y), c.before);
+    Run(2);
+    EXPECT_EQ(bar(c.x_after, c.lane_y), c.after);
+  }
+}
+
 TEST_F(SaverStyles, EveryStyleDrawsSomethingOverBlack) {
   for (int32_t style = 1; style <= 18; ++style) {
     SCOPED_TRACE(style);

@@ -133,6 +133,14 @@ TEST_F(ControlLink, AMessageTooLongForTheBufferIsDroppedAndTheNextOneAnswered) {
   EXPECT_EQ(Ctl_Receive(), nullptr);
   ASSERT_TRUE(SendToProgram(launcher_, "ive\r\n"));
   EXPECT_EQ(AnswerAll(launcher_), 3);
+
+  // A message that fills the buffer just as nothing more waits ends there: the next send is a
+  // message of its own.
+  ASSERT_TRUE(SendToProgram(launcher_, std::string(CTL_BUFFER_SIZE - 1, 'k')));
+  log = LogEcho([] { EXPECT_EQ(Ctl_Receive(), nullptr); });
+  EXPECT_EQ(Occurrences(log, "Ctl_Receive: message without line end dropped at the buffer's limit"), 1) << log;
+  ASSERT_TRUE(SendToProgram(launcher_, "Alive\r\n"));
+  EXPECT_EQ(AnswerAll(launcher_), 4);
 }
 
 TEST(ControlLinkWithoutLauncher, FailsQuietly) {

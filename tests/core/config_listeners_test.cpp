@@ -138,6 +138,19 @@ TEST(PgmConfig, OutputEnablesFromTheBanksProgramRows) {
     EXPECT_EQ(MeOutputEnable_Get(2, 6), 0) << k.kind;
   }
 
+  // Each of the four program outputs, wherever it is assigned, takes its rows; other outputs none.
+  for (int32_t n = 1; n <= 4; n++) {
+    std::string outputs[6] = {"Aux", "Aux", "Aux", "Aux", "Aux", "Aux"};
+    outputs[n] = "PGM" + std::to_string(n);
+    link.Feed({std::string(kPgmConfig) + "KILL",
+               std::string(kOutputAssign) + "M/E-3," + outputs[0] + "," + outputs[1] + "," + outputs[2] + "," +
+                   outputs[3] + "," + outputs[4] + "," + outputs[5],
+               PgmRow("M/E-3 PGM" + std::to_string(n), "Clean", "Enable,,,,,,,"),
+               PgmRow("M/E-3 PGM9", "Clean", ",Enable,,,,,,")});
+    EXPECT_EQ(MeOutputEnable_Get(3, 0), ME_OUTPUT_MAIN) << n;
+    EXPECT_EQ(MeOutputEnable_Get(3, 1), 0) << n;
+  }
+
   // P/P rows sit in the last row of the table.
   link.Feed({std::string(kOutputAssign) + "P/P,,PGM2,,,,", PgmRow("P/P PGM2", "BkgdB", ",Enable,,,,,,")});
   EXPECT_EQ(MeOutputEnable_Get(0, 1), ME_OUTPUT_MAIN);

@@ -21,6 +21,13 @@ std::string Caption() {
   return title ? title : "";
 }
 
+std::string IconCaption() {
+  char* title = nullptr;
+  char* icon = nullptr;
+  SDL_WM_GetCaption(&title, &icon);
+  return icon ? icon : "";
+}
+
 class ControlLink : public testing::Test {
  protected:
   void SetUp() override {
@@ -55,6 +62,7 @@ TEST_F(ControlLink, ConnectSetsTheCaptionFromItsTwoParts) {
   EXPECT_EQ(message, "Connect#Studio@Panel 2");
   EXPECT_EQ(Ctl_HandleLine(message.c_str()), 1);
   EXPECT_EQ(Caption(), "Studio@Panel 2");
+  EXPECT_EQ(IconCaption(), "GUI");
 
   launcher_.Send("Connect#X\r\n");
   message = Next();

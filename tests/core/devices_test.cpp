@@ -367,12 +367,18 @@ TEST(DeviceRecords, FormatQueries) {
   DeviceStructure();
   EXPECT_EQ(Format_FcUsable(), 0);
 
-  EXPECT_EQ(SwrModel_IsNot1248(8), 0);
-  EXPECT_EQ(SwrModel_IsNot1248(16), 1);
-  PnlModelType = 512;
-  EXPECT_EQ(PnlModel_IsNot148(), 1);
-  PnlModelType = 1024;
-  EXPECT_EQ(PnlModel_IsNot148(), 0);
+  // The model tests, over every model type.
+  struct Model {
+    int32_t type;
+    int32_t swr_not_1248;
+    int32_t pnl_not_148;
+  } models[] = {{0, 1, 0},   {1, 0, 0},   {2, 0, 1},   {4, 0, 0},   {8, 0, 0},    {16, 1, 1},   {32, 1, 1},
+                {64, 1, 1},  {128, 1, 1}, {256, 1, 1}, {512, 1, 1}, {1024, 1, 0}, {2048, 1, 0}};
+  for (const Model& m : models) {
+    EXPECT_EQ(SwrModel_IsNot1248(m.type), m.swr_not_1248) << m.type;
+    PnlModelType = m.type;
+    EXPECT_EQ(PnlModel_IsNot148(), m.pnl_not_148) << m.type;
+  }
 }
 
 TEST(DeviceRecords, SimulationSettersWriteTheModelWords) {

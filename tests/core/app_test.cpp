@@ -318,11 +318,15 @@ TEST_F(MainLoop, StagedStartup) {
                                         {"InitialCommand2() Called.", 3001},
                                         {"Register_RefreshDME() Called", 4001}};
   const uint32_t end = build::FourMe ? 3001 : 4501;
+  // The progress is the pass count over 45 (over 30 in swmenu4), in per cent.
   const int32_t per_cent_at_900 = build::FourMe ? 30 : 20;
-  int32_t progress_at_900 = -1;
+  const uint32_t late_pass = end - 2;
+  const int32_t per_cent_late = 99;
+  int32_t progress_at_900 = -1, progress_late = -1;
   auto pass = [&] {
     App_Pass();
     if (PassCount == 900) progress_at_900 = ProgressOf(pane);
+    if (PassCount == late_pass) progress_late = ProgressOf(pane);
   };
   for (const Step& step : steps) {
     while (PassCount < step.pass - 1) pass();
@@ -332,6 +336,7 @@ TEST_F(MainLoop, StagedStartup) {
   }
   EXPECT_EQ(progress_at_900, per_cent_at_900);
   while (PassCount < end - 1) pass();
+  EXPECT_EQ(progress_late, per_cent_late);
   EXPECT_EQ(IsPopupOpen(pane), 1);
   EXPECT_TRUE(MenuMacro_IsEmpty(1) && MenuMacro_IsEmpty(99));
   App_Pass();

@@ -1,6 +1,6 @@
 // Numbers from the server and the launcher that no item can use: the whole program, on the page
 // each item needs, refuses them with one log line, changes nothing, goes on passing and still takes
-// a later good value of the same item.
+// a later good value of the same item; and the forms the one number reader takes.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,6 +14,7 @@
 #include "core/dispatch_state.h"
 #include "core/listeners.h"
 #include "core/model_items.h"
+#include "core/numbers.h"
 #include "pages/status/renderers.h"
 #include "tests/pages/operation/home_harness.h"
 #include "tests/support/log_echo.h"
@@ -197,3 +198,39 @@ TEST_F(BadNumbers, AWipePositionOutsideItsRangeLeavesTheBoxAsItWas) {
 }
 
 }  // namespace
+
+// The reader's own forms, decimal and hexadecimal: leading blanks and tabs, one sign (decimal
+// only), "0x" or "0X" before hexadecimal digits, reading up to the first other character.
+TEST(NumberReader, TakesTheFormsOfTheServersNumbers) {
+  struct Case {
+    const char* text;
+    bool hex;
+    bool taken;
+    int64_t value;
+  } cases[] = {
+      {"12", false, true, 12},      {" \t12", false, true, 12},  {"+7", false, true, 7},
+      {"-7", false, true, -7},      {"12.5", false, true, 12},   {"12,3", false, true, 12},
+      {"x12", false, false, 0},     {"", false, false, 0},       {"-", false, false, 0},
+      {"1f", true, true, 31},       {"0x1F", true, true, 31},    {"0X1f", true, true, 31},
+      {"\t0x10", true, true, 16},   {"0x", true, true, 0},       {"-1", true, false, 0},
+      {"g1", true, false, 0},       {"99999999999999999999", false, false, 0},
+  };
+  for (const Case& c : cases) {
+    int64_t v = -99;
+    const bool taken = c.hex ? Num_ReadHex(nullptr, c.text, INT64_MIN, INT64_MAX, &v)
+                             : Num_Read(nullptr, c.text, INT64_MIN, INT64_MAX, &v);
+    EXPECT_EQ(taken, c.taken) << c.text;
+    EXPECT_EQ(v, c.taken ? c.value : -99) << c.text;
+  }
+  // The range is inclusive at both ends; the narrow forms refuse what their type cannot hold.
+  int32_t n = 0;
+  EXPECT_TRUE(Num_Read(nullptr, "6", 1, 6, &n));
+  EXPECT_TRUE(Num_Read(nullptr, "1", 1, 6, &n));
+  EXPECT_FALSE(Num_Read(nullptr, "7", 1, 6, &n));
+  EXPECT_FALSE(Num_Read(nullptr, "0", 1, 6, &n));
+  EXPECT_FALSE(Num_Read(nullptr, "2147483648", INT64_MIN, INT64_MAX, &n));
+  uint32_t u = 0;
+  EXPECT_TRUE(Num_ReadHex(nullptr, "FFFFFFFF", 0, INT64_MAX, &u));
+  EXPECT_EQ(u, 0xFFFFFFFFu);
+  EXPECT_FALSE(Num_Read(nullptr, "-1", INT64_MIN, INT64_MAX, &u));
+}

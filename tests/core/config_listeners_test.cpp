@@ -121,6 +121,36 @@ TEST(PgmConfig, OutputEnablesFromTheBanksProgramRows) {
   EXPECT_EQ(MeOutputEnable_Get(1, 0), 0);
   EXPECT_EQ(MeOutputEnable_Get(1, 2), ME_OUTPUT_SUB);
 
+  // Each kind sets its bit in every column its row enables; a second-program kind from column 1 on.
+  // M/E-2's PGM1 row is a main one on column 1, so there Key2 shows both.
+  link.Feed({std::string(kOutputAssign) + "M/E-2,PGM1,PGM2,,,,", PgmRow("M/E-2 PGM1", "Clean", ",Enable,,,,,,")});
+  struct Kind {
+    const char* kind;
+    int32_t bit;
+  } kinds[] = {{"Clean", ME_OUTPUT_MAIN},    {"BkgdA", ME_OUTPUT_MAIN},    {"BkgdB", ME_OUTPUT_MAIN},
+               {"Sub Clean", ME_OUTPUT_SUB}, {"Utility2", ME_OUTPUT_SUB}, {"Utility3", ME_OUTPUT_SUB},
+               {"Utility1", 0}};
+  for (const Kind& k : kinds) {
+    link.Feed(PgmRow("M/E-2 PGM2", k.kind, "Enable,Enable,,,,,,Enable"));
+    EXPECT_EQ(MeOutputEnable_Get(2, 0), k.bit & ME_OUTPUT_MAIN) << k.kind;
+    EXPECT_EQ(MeOutputEnable_Get(2, 1), ME_OUTPUT_MAIN | k.bit) << k.kind;
+    EXPECT_EQ(MeOutputEnable_Get(2, 7), k.bit) << k.kind;
+    EXPECT_EQ(MeOutputEnable_Get(2, 6), 0) << k.kind;
+  }
+
+  // Each of the four program outputs, wherever it is assigned, takes its rows; other outputs none.
+  for (int32_t n = 1; n <= 4; n++) {
+    std::string outputs[6] = {"Aux", "Aux", "Aux", "Aux", "Aux", "Aux"};
+    outputs[n] = "PGM" + std::to_string(n);
+    link.Feed({std::string(kPgmConfig) + "KILL",
+               std::string(kOutputAssign) + "M/E-3," + outputs[0] + "," + outputs[1] + "," + outputs[2] + "," +
+                   outputs[3] + "," + outputs[4] + "," + outputs[5],
+               PgmRow("M/E-3 PGM" + std::to_string(n), "Clean", "Enable,,,,,,,"),
+               PgmRow("M/E-3 PGM9", "Clean", ",Enable,,,,,,")});
+    EXPECT_EQ(MeOutputEnable_Get(3, 0), ME_OUTPUT_MAIN) << n;
+    EXPECT_EQ(MeOutputEnable_Get(3, 1), 0) << n;
+  }
+
   // P/P rows sit in the last row of the table.
   link.Feed({std::string(kOutputAssign) + "P/P,,PGM2,,,,", PgmRow("P/P PGM2", "BkgdB", ",Enable,,,,,,")});
   EXPECT_EQ(MeOutputEnable_Get(0, 1), ME_OUTPUT_MAIN);

@@ -21,6 +21,13 @@ std::string Caption() {
   return title ? title : "";
 }
 
+std::string IconCaption() {
+  char* title = nullptr;
+  char* icon = nullptr;
+  SDL_WM_GetCaption(&title, &icon);
+  return icon ? icon : "";
+}
+
 class ControlLink : public testing::Test {
  protected:
   void SetUp() override {
@@ -55,6 +62,7 @@ TEST_F(ControlLink, ConnectSetsTheCaptionFromItsTwoParts) {
   EXPECT_EQ(message, "Connect#Studio@Panel 2");
   EXPECT_EQ(Ctl_HandleLine(message.c_str()), 1);
   EXPECT_EQ(Caption(), "Studio@Panel 2");
+  EXPECT_EQ(IconCaption(), "GUI");
 
   launcher_.Send("Connect#X\r\n");
   message = Next();
@@ -133,6 +141,14 @@ TEST_F(ControlLink, AMessageTooLongForTheBufferIsDroppedAndTheNextOneAnswered) {
   EXPECT_EQ(Ctl_Receive(), nullptr);
   ASSERT_TRUE(SendToProgram(launcher_, "ive\r\n"));
   EXPECT_EQ(AnswerAll(launcher_), 3);
+
+  // A message that fills the buffer just as nothing more waits ends there: the next send is a
+  // message of its own.
+  ASSERT_TRUE(SendToProgram(launcher_, std::string(CTL_BUFFER_SIZE - 1, 'k')));
+  log = LogEcho([] { EXPECT_EQ(Ctl_Receive(), nullptr); });
+  EXPECT_EQ(Occurrences(log, "Ctl_Receive: message without line end dropped at the buffer's limit"), 1) << log;
+  ASSERT_TRUE(SendToProgram(launcher_, "Alive\r\n"));
+  EXPECT_EQ(AnswerAll(launcher_), 4);
 }
 
 TEST(ControlLinkWithoutLauncher, FailsQuietly) {

@@ -10,9 +10,12 @@
 
 #include "components/reglist.h"
 #include "core/build_config.h"
+#include "core/dispatch_state.h"
 #include "core/listeners.h"
+#include "core/pages.h"
 #include "core/predicates.h"
 #include "core/settings.h"
+#include "core/setup_index.h"
 #include "core/startup_commands.h"
 #include "core/model_items.h"
 #include "tests/core/model_link.h"
@@ -45,6 +48,41 @@ std::string FirstSubSubscription(ModelLink& link) {
   RegList_SubscribeSub();
   const std::vector<std::string> lines = link.Sent();
   return lines.empty() ? std::string() : lines.front();
+}
+
+// The lock list's available flag of a setup page; -1 when the index has no entry for it.
+int32_t Available(uint32_t page) {
+  const int32_t i = LockItem_Find(page);
+  return i < 0 ? -1 : static_cast<int32_t>(LockItems[i].available);
+}
+// What Available gives for a page the five-M/E program has and the four-M/E one lacks.
+int32_t AvailableFiveMe(int32_t available) { return build::FourMe ? -1 : available; }
+
+// Records DME1 .. DMEn with unit numbers 1 .. n; DMEk has format formats[k - 1] and aspect words
+// 10 k + a, so that a reference names both its unit and its channel.
+void DmeUnits(const std::vector<int32_t>& formats) {
+  DmeRecordCount = static_cast<int32_t>(formats.size());
+  for (int32_t k = 1; k <= DmeRecordCount; k++) {
+    DeviceRecord& r = DmeRecords[k - 1];
+    std::snprintf(r.name, DEVICE_NAME_SIZE, "DME%d", k);
+    std::snprintf(r.id, DEVICE_ID_SIZE, "DME001D%03d", k);
+    r.format = formats[static_cast<size_t>(k - 1)];
+    for (int32_t a = 0; a < DEVICE_ASPECTS; a++) r.aspect[a] = 10 * k + a;
+  }
+}
+
+// The main switcher SWR1 with its four DME positions.
+int32_t MainSwitcherWithDmes(int32_t p0, int32_t p1, int32_t p2, int32_t p3) {
+  PanelAssign[OwnPanelNumber].main = 1;
+  const int32_t dmes[DME_POSITIONS] = {p0, p1, p2, p3};
+  for (int32_t p = 0; p < DME_POSITIONS; p++) SwitcherAssign[1][p] = dmes[p];
+  return 1;
+}
+
+std::vector<std::string> ActiveDmeNames() {
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < ActiveDmeCount; i++) names.push_back(ActiveDme[i]->name);
+  return names;
 }
 
 }  // namespace
@@ -329,12 +367,18 @@ TEST(DeviceRecords, FormatQueries) {
   DeviceStructure();
   EXPECT_EQ(Format_FcUsable(), 0);
 
-  EXPECT_EQ(SwrModel_IsNot1248(8), 0);
-  EXPECT_EQ(SwrModel_IsNot1248(16), 1);
-  PnlModelType = 512;
-  EXPECT_EQ(PnlModel_IsNot148(), 1);
-  PnlModelType = 1024;
-  EXPECT_EQ(PnlModel_IsNot148(), 0);
+  // The model tests, over every model type.
+  struct Model {
+    int32_t type;
+    int32_t swr_not_1248;
+    int32_t pnl_not_148;
+  } models[] = {{0, 1, 0},   {1, 0, 0},   {2, 0, 1},   {4, 0, 0},   {8, 0, 0},    {16, 1, 1},   {32, 1, 1},
+                {64, 1, 1},  {128, 1, 1}, {256, 1, 1}, {512, 1, 1}, {1024, 1, 0}, {2048, 1, 0}};
+  for (const Model& m : models) {
+    EXPECT_EQ(SwrModel_IsNot1248(m.type), m.swr_not_1248) << m.type;
+    PnlModelType = m.type;
+    EXPECT_EQ(PnlModel_IsNot148(), m.pnl_not_148) << m.type;
+  }
 }
 
 TEST(DeviceRecords, SimulationSettersWriteTheModelWords) {
@@ -346,4 +390,169 @@ TEST(DeviceRecords, SimulationSettersWriteTheModelWords) {
   EXPECT_EQ(Device_SetRecordModelType("DME1", 32), 0);
   EXPECT_EQ(DmeRecords[0].model_type, 32);
   EXPECT_EQ(Device_SetRecordModelType("DME5", 32), -1);
+}
+
+TEST(DeviceStructure, SetupPagesOfferedFollowTheSwitcherAndTheSetupTarget) {
+  constexpr uint32_t kEditorIf = 0x73370008, kSideFlagsAssign = 0x73220010, kSideFlags = 0x73310007,
+                     kMp2MainSub = 0x73210011, kLinkXptModule = 0x73210012, kSimpleReEntry = 0x73330008,
+                     kDmeTypeSetting = 0x73370006;
+  const uint32_t gpi[] = {0x73440007, 0x73440008, 0x73440009, 0x73440010, 0x73440011, 0x73440012};
+  ASSERT_EQ(BuildEngineeringPageIndex(), 0);
+  SetupTargetMask = 1;
+  if (!build::FourMe) {
+    DeviceStructure();  // no switcher yet
+    ASSERT_EQ(ActiveSwrCount, 0);
+    for (uint32_t page : {kEditorIf, kSideFlagsAssign, kSideFlags, kMp2MainSub, kLinkXptModule, kSimpleReEntry})
+      EXPECT_EQ(Available(page), 0) << std::hex << page;
+    EXPECT_EQ(Available(kDmeTypeSetting), 1);
+    for (uint32_t page : gpi) EXPECT_EQ(Available(page), 0) << std::hex << page;
+  }
+
+  // The side-flag pages come with the larger switchers; Simple P/P Re-Entry Assign takes the place
+  // of DME Type Setting on model 256.
+  struct Case {
+    int32_t model;
+    int32_t side_flags;
+    int32_t simple_reentry;
+  } cases[] = {{1, 0, 0},   {2, 0, 0},   {4, 0, 0},   {8, 0, 0},    {16, 1, 0},
+               {32, 1, 0},  {64, 1, 0},  {128, 1, 0}, {256, 0, 1},  {512, 1, 0},
+               {1024, build::FourMe ? 0 : 1, 0},     {2048, build::FourMe ? 1 : 0, 0}};
+  PanelAssign[OwnPanelNumber].main = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    ASSERT_EQ(BuildEngineeringPageIndex(), 0);
+    SwrRecords[0].model_type = c.model;
+    DeviceStructure();
+    ASSERT_EQ(ActiveSwrCount, 1);
+    ASSERT_EQ(SetupTargetModelType, c.model);
+    EXPECT_EQ(Available(kEditorIf), 1);
+    EXPECT_EQ(Available(kMp2MainSub), AvailableFiveMe(1));
+    EXPECT_EQ(Available(kLinkXptModule), AvailableFiveMe(1));
+    EXPECT_EQ(Available(kSideFlagsAssign), c.side_flags);
+    EXPECT_EQ(Available(kSideFlags), c.side_flags);
+    EXPECT_EQ(Available(kSimpleReEntry), AvailableFiveMe(c.simple_reentry));
+    EXPECT_EQ(Available(kDmeTypeSetting), AvailableFiveMe(1 - c.simple_reentry));
+    if (!build::FourMe)
+      for (uint32_t page : gpi) EXPECT_EQ(Available(page), 1) << std::hex << page;
+  }
+
+  // Once offered, Editor I/F and the side-flag pages stay; the pages of a switcher go with it.
+  SwrRecords[0].model_type = 64;
+  DeviceStructure();
+  SwrRecords[0].model_type = 1;
+  DeviceStructure();
+  EXPECT_EQ(Available(kSideFlags), 1);
+  PanelAssign[OwnPanelNumber].main = 0;
+  DeviceStructure();
+  ASSERT_EQ(ActiveSwrCount, 0);
+  EXPECT_EQ(Available(kEditorIf), 1);
+  EXPECT_EQ(Available(kSideFlagsAssign), 1);
+  EXPECT_EQ(Available(kMp2MainSub), AvailableFiveMe(0));
+  EXPECT_EQ(Available(kLinkXptModule), AvailableFiveMe(0));
+  if (!build::FourMe)
+    for (uint32_t page : gpi) EXPECT_EQ(Available(page), 0) << std::hex << page;
+}
+
+TEST(DeviceStructure, DmePassesFillTheChannelSlotsAndTheFormatsByPosition) {
+  DmeUnits({FORMAT_480I, FORMAT_576I, FORMAT_720P, FORMAT_1080I, FORMAT_1080PSF, FORMAT_1080P});
+  MainSwitcherWithDmes(3, 1, 4, 2);
+  PanelAssign[OwnPanelNumber].second = 2;
+  SwitcherAssign[2][0] = 5;
+  SwitcherAssign[2][1] = 6;
+  struct Case {
+    int32_t dual;
+    std::vector<std::string> active;
+    int32_t slots[DME_POSITIONS];
+  } cases[] = {
+      {0, {"DME3", "DME1", "DME4", "DME2"}, {0, 2, 1, 3}},
+      // The second switcher's two DMEs take channel slots 1 and 3.
+      {1, {"DME3", "DME1", "DME4", "DME2", "DME5", "DME6"}, {0, 4, 1, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dual);
+    DualProcMode = c.dual;
+    DeviceStructure();
+    EXPECT_EQ(ActiveDmeNames(), c.active);
+    for (int32_t slot = 0; slot < DME_POSITIONS; slot++) EXPECT_EQ(DmeSlotIndex[slot], c.slots[slot]) << slot;
+    // The formats of the main switcher's four positions, whatever the second switcher holds.
+    const int32_t modes[] = {FORMAT_720P, FORMAT_480I, FORMAT_1080I, FORMAT_576I};
+    for (int32_t p = 0; p < DME_POSITIONS; p++) EXPECT_EQ(DmeMode[p], modes[p]) << p;
+  }
+
+  // A model-64 DME at position 0 in 1080p also gives position 1 its format, when no other DME
+  // fills that position.
+  DualProcMode = 0;
+  DmeUnits({FORMAT_480I, FORMAT_576I, FORMAT_1080P, FORMAT_1080I});
+  MainSwitcherWithDmes(3, 0, 4, 2);
+  for (int32_t model : {32, 64}) {
+    DmeRecords[2].model_type = model;
+    DeviceStructure();
+    const int32_t modes[] = {FORMAT_1080P, model == 64 ? FORMAT_1080P : 0, FORMAT_1080I, FORMAT_576I};
+    for (int32_t p = 0; p < DME_POSITIONS; p++) EXPECT_EQ(DmeMode[p], modes[p]) << model << " " << p;
+  }
+}
+
+TEST(DeviceStructure, DmeModelTypeSummarisesTheActiveDmes) {
+  // Taken from the first DME with a model; a 1 gives way to any other model, an 8 to any but 1
+  // and 8; anything else stays, also from one update to the next.
+  struct Case {
+    int32_t before;
+    int32_t models[DME_POSITIONS];  // of the active DMEs, in their order
+    int32_t after;
+  } cases[] = {
+      {0, {1, 8, 16, 32}, 16}, {0, {0, 1, 1, 1}, 1}, {0, {1, 1, 4, 8}, 4}, {0, {8, 1, 8, 2}, 2},
+      {0, {64, 1, 8, 16}, 64}, {16, {1, 8, 0, 0}, 16}, {1, {0, 0, 0, 0}, 1}, {8, {0, 1, 0, 0}, 8},
+  };
+  DmeUnits({FORMAT_1080I, FORMAT_1080I, FORMAT_1080I, FORMAT_1080I});
+  MainSwitcherWithDmes(1, 2, 3, 4);
+  for (const Case& c : cases) {
+    for (int32_t k = 0; k < DME_POSITIONS; k++) DmeRecords[k].model_type = c.models[k];
+    DmeModelType = c.before;
+    DeviceStructure();
+    ASSERT_EQ(ActiveDmeCount, DME_POSITIONS);
+    EXPECT_EQ(DmeModelType, c.after) << c.before << ": " << c.models[0] << " " << c.models[1] << " "
+                                     << c.models[2] << " " << c.models[3];
+  }
+}
+
+TEST(DeviceStructure, DmeReferenceChannelPicksItsUnitAndAspect) {
+  // ActiveDme = DME2, DME3, DME4, DME1: a DME named in the reference rule is taken from the place
+  // of ActiveDme that its record has (DME1 record 0 ... DME4 record 3).
+  DmeUnits({FORMAT_480I, FORMAT_1080I, FORMAT_576I, FORMAT_720P});
+  MainSwitcherWithDmes(2, 3, 4, 1);
+  const int32_t hd[] = {0, 0, 1, 0, 1};  // by DME number
+  struct Case {
+    int32_t function129;  // an OK unit carries the function
+    int32_t dme_model;    // GL_DmeModel of the reference channel: 6 gives model bits 64
+    int32_t channel;      // the reference bit
+    int32_t dme;          // the DME the reference data come from
+    int32_t aspect;       // and its aspect word
+  } cases[] = {
+      {0, 0, 0, 2, 0}, {0, 0, 2, 2, 2}, {0, 0, 3, 2, 3}, {0, 0, 4, 3, 0}, {0, 0, 7, 3, 3},
+      {1, 0, 0, 2, 0}, {1, 0, 1, 2, 1}, {1, 0, 2, 3, 0}, {1, 0, 3, 3, 1}, {1, 0, 4, 4, 0},
+      {1, 0, 5, 4, 1}, {1, 0, 6, 1, 0}, {1, 0, 7, 1, 1}, {1, 6, 1, 2, 1}, {1, 6, 2, 2, 2},
+      {1, 6, 3, 2, 3}, {1, 6, 4, 4, 0}, {1, 6, 6, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.function129 << " model " << c.dme_model << " channel " << c.channel);
+    for (int32_t dme_processor = 3; dme_processor <= 6; dme_processor++)
+      SYS_ProcessorStatus[dme_processor] = c.function129;
+    for (int32_t& model : GL_DmeModel) model = c.dme_model;
+    SYS_DMEReference = 1 << c.channel;
+    DmeRefAspect = -1;
+    DmeRefIsHd = -1;
+    DeviceStructure();
+    EXPECT_EQ(DmeRefAspect, 10 * c.dme + c.aspect);
+    EXPECT_EQ(DmeRefIsHd, hd[c.dme]);
+  }
+
+  // No reference channel, or a second DME that is not there: the reference data stay.
+  for (int32_t dme_processor = 3; dme_processor <= 6; dme_processor++) SYS_ProcessorStatus[dme_processor] = 0;
+  for (int32_t mask : {0x00, 0x10}) {
+    if (mask == 0x10) MainSwitcherWithDmes(2, 0, 0, 0);
+    SYS_DMEReference = mask;
+    DmeRefAspect = -1;
+    DeviceStructure();
+    EXPECT_EQ(DmeRefAspect, -1) << mask;
+  }
 }

@@ -13,9 +13,11 @@
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/dispatch_state.h"
+#include "core/listeners.h"
 #include "core/net.h"
 #include "core/pages.h"
 #include "core/paths.h"
+#include "core/setup_index.h"
 #include "core/timecode.h"
 #include "kit/boxes.h"
 #include "pages/operation/processed_key.h"
@@ -180,6 +182,19 @@ TEST_F(SystemItems, StateRows) {
        [] { EXPECT_EQ(DmePairCombine[1][0] + DmePairCombine[1][1], 2); }},
       {"key transition", {"Engineering Setup@Switcher@Transition@Key Transition@M/E-3#Same"},
        [] { EXPECT_EQ(KeyTransitionMode[MeBank::Me3], 0); }},
+      {"store numbers of both frame-memory banks",
+       {"Frame Mem@Status@Store Number Sense#12", "Frame Mem@Status@Store Number2 Sense#34"},
+       [] {
+         EXPECT_EQ(FmStoreNumber[0], 12);
+         EXPECT_EQ(FmStoreNumber[1], 34);
+       }},
+      {"FC format: each converter's three fields against the last three",
+       {"Engineering Setup@System@Format@FC Format#1,2,3,1,2,4,9,2,3,1,2,3,0,0,0,0,0,0,1,2,3"},
+       [] {
+         EXPECT_EQ(std::vector<int32_t>(FcFormatMatch, FcFormatMatch + FC_CONVERTERS),
+                   (std::vector<int32_t>{1, 0, 0, 1}));
+       },
+       [] { BoardFc[0] = BoardFc[1] = 1; }},
       {"DME model", {"Engineering Setup@DME@Model@DME2#4"},
        [] {
          EXPECT_EQ(GL_DmeModel[1], 4);
@@ -233,6 +248,55 @@ TEST_F(SystemItems, StateRows) {
     if (c.before) c.before();
     for (const char* line : c.lines) Item(line);
     c.check();
+  }
+}
+
+TEST_F(SystemItems, KeyTransitionRefreshesThePagesOfItsBank) {
+  struct Case {
+    const char* bank;
+    uint32_t page;
+    bool refreshed;
+  } cases[] = {
+      {"M/E-1", 0x11110000, true},  {"M/E-1", 0x15120000, true},  {"M/E-1", 0x12110000, false},
+      {"M/E-2", 0x12110000, false}, {"M/E-2", 0x16110000, false}, {"M/E-3", 0x13110000, true},
+      {"M/E-3", 0x17110000, true},  {"M/E-3", 0x16110000, false}, {"P/P", 0x14110000, true},
+      {"P/P", 0x18110000, true},    {"P/P", 0x13110000, false},   {"M/E-4", 0x81110000, true},
+      {"M/E-4", 0x85110000, true},  {"M/E-4", 0x82110000, false}, {"M/E-2", 0x33110000, true},
+      {"M/E-5", 0x82110000, !build::FourMe}, {"M/E-5", 0x86110000, !build::FourMe},
+  };
+  for (const Case& c : cases) {
+    CurrentPageId = c.page;
+    RequestedPageId = 0;
+    const std::string path = std::string("Engineering Setup@Switcher@Transition@Key Transition@") + c.bank;
+    Item(path.c_str(), "Same");
+    EXPECT_EQ(RequestedPageId, c.refreshed ? c.page : 0u) << c.bank << " " << std::hex << c.page;
+  }
+}
+
+// The DME3/DME4 Assign page is offered once DME1 or DME2 is of model 2, or of model 4 on SDI.
+TEST_F(SystemItems, DmeModelsOfferTheDme34AssignPage) {
+  struct Case {
+    const char* dme;
+    const char* model;
+    const char* sdi;
+    uint32_t offered;
+  } cases[] = {
+      {"DME1", "2", "Dedicated", 1}, {"DME2", "2", "Dedicated", 1}, {"DME1", "4", "SDI", 1},
+      {"DME2", "4", "SDI", 1},       {"DME2", "4", "Dedicated", 0}, {"DME1", "3", "SDI", 0},
+      {"DME2", "6", "SDI", 0},
+  };
+  Page_InstallTable(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dme << " " << c.model << " " << c.sdi);
+    ASSERT_EQ(BuildEngineeringPageIndex(), 0);
+    GL_DmeModel[0] = GL_DmeModel[1] = 0;
+    GL_DmeSdiIF[0] = GL_DmeSdiIF[1] = 0;
+    const int32_t entry = LockItem_Find(0x73430001);
+    ASSERT_GE(entry, 0);
+    ASSERT_EQ(LockItems[entry].available, 0u);
+    GL_DmeSdiIF[c.dme[3] - '1'] = std::strcmp(c.sdi, "SDI") == 0 ? 1 : 0;  // md2.ini's preset in swmenu4
+    Item((std::string("Engineering Setup@DME@Model@") + c.dme).c_str(), c.model);
+    EXPECT_EQ(LockItems[entry].available, c.offered);
   }
 }
 

@@ -229,16 +229,22 @@ TEST_F(EngMenu, GuiExtendedLogSwitchesTheLogFile) {
   Show();
   Sent();
   const char* extended = build::FourMe ? "/mnt/sys/log/md2.log" : "/mnt/data/log/md2.log";
+  // The extended log starts a new generation at 10000000 bytes, the short one at 1000000.
+  const std::string five_megabytes(5000000, 'x');
+  WriteFile(root_.At(extended), five_megabytes);
   Touch(250, 390);
   EXPECT_STREQ(GL_LogFileName, extended);
   EXPECT_EQ(StateOf(34), BT_STATE_ON);
   Log(9, 3, "%s", "after the switch");
   EXPECT_NE(ReadFile(root_.At(extended)).find("] after the switch\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(root_.At(extended) + ".0"));
+  WriteFile(root_.At("/var/log2/md2.log"), std::string(1000000, 'x'));
   Touch(250, 390);
   EXPECT_STREQ(GL_LogFileName, "/var/log2/md2.log");
   EXPECT_NE(StateOf(34), BT_STATE_ON);
   Log(9, 3, "%s", "back again");
   EXPECT_NE(ReadFile(root_.At("/var/log2/md2.log")).find("] back again\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(root_.At("/var/log2/md2.log.0")));
   EXPECT_EQ(ReadFile(root_.At(extended)).find("back again"), std::string::npos);
   EXPECT_TRUE(Sent().empty());
 }

@@ -152,9 +152,11 @@ TEST(GraphicsLoader, AlternatePatternsReplaceTheirSlotsEachTime) {
   ASSERT_TRUE(MatchesManifest(Graphics_Pattern(1101), "ptn/1101"));
   ScopedWorkDir work(AssetDir());
   EXPECT_EQ(Graphics_LoadAltPatterns(), 0);
-  EXPECT_TRUE(MatchesManifest(Graphics_Pattern(1101), "ptn/1101" + suffix));
-  EXPECT_TRUE(MatchesManifest(Graphics_Pattern(2652), "ptn/2652" + suffix));
-  EXPECT_TRUE(MatchesManifest(Graphics_Pattern(1100), "ptn/1100"));  // not an alternate
+  for (int32_t n : {1101, 1102, 1103, 1104, 1109, 1110, 1121, 1122, 1124, 1131, 1132, 1133, 1135, 2605, 2606,
+                    2607, 2608, 2625, 2626, 2627, 2628, 2631, 2632, 2633, 2634, 2642, 2644, 2651, 2652})
+    EXPECT_TRUE(MatchesManifest(Graphics_Pattern(n), "ptn/" + std::to_string(n) + suffix)) << n;
+  for (int32_t n : {1100, 1105, 1134, 2604, 2609, 2643, 2653})  // not alternates
+    EXPECT_TRUE(MatchesManifest(Graphics_Pattern(n), "ptn/" + std::to_string(n))) << n;
   SDL_Surface* first = Graphics_Pattern(1101);
   EXPECT_EQ(Graphics_LoadAltPatterns(), 0);  // the previous surfaces are freed (leak check at exit)
   EXPECT_TRUE(MatchesManifest(Graphics_Pattern(1101), "ptn/1101" + suffix));

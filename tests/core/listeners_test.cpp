@@ -13,6 +13,7 @@
 #include "core/pages.h"
 #include "core/settings.h"
 #include "core/startup_commands.h"
+#include "framememory/file_jobs.h"
 #include "framememory/framememory.h"
 #include "kit/boxes.h"
 #include "tests/core/model_link.h"
@@ -70,6 +71,27 @@ TEST(ProcessorStatus, FollowsProcessorsAndTheConnection) {
   });
   // A DME coming up reads its register lists again; swmenu4 does not.
   EXPECT_EQ(Occurrences(log, "Register_RefreshDME() Called"), build::FourMe ? 0 : 1);
+}
+
+TEST(ProcessorStatus, EachProcessorHasItsOwnFlag) {
+  ModelLink link;
+  for (int32_t n = 1; n <= 6; ++n) {
+    link.Feed("CONNECT@Status#NG");
+    link.Feed("Info@Processor Status@" + std::to_string(n) + "#OK");
+    for (int32_t i = 0; i < PROCESSOR_FLAGS; ++i) EXPECT_EQ(SYS_ProcessorStatus[i], i == n ? 1 : 0) << n << " " << i;
+  }
+  // The first switcher going down, or the connection, ends a data-port transfer's hold on the
+  // thumbnails; the other processors do not.
+  for (int32_t n = 2; n <= 6; ++n) {
+    ThumbHold = 1;
+    link.Feed("Info@Processor Status@" + std::to_string(n) + "#NG");
+    EXPECT_EQ(ThumbHold, 1) << n;
+  }
+  link.Feed("Info@Processor Status@1#OK->NG");
+  EXPECT_EQ(ThumbHold, 0);
+  ThumbHold = 1;
+  link.Feed("CONNECT@Status#NG");
+  EXPECT_EQ(ThumbHold, 0);
 }
 
 TEST(ProcessorStatus, ConnectionRunsTheStartUpBlocks) {
@@ -187,6 +209,21 @@ TEST(FileProcessing, ProgressOfAllUnitsInOnePane) {
   link.Feed("INFORMATION@PNL File Process Progress#1,FFFFFFFFFFFFFFFF");
   EXPECT_EQ(PanesTitled("File Processing").size(), 1u);
   EXPECT_EQ(ProgressOf(panes[0]), 0);
+}
+
+TEST(FileProcessing, EachUnitKeepsItsOwnAmount) {
+  TestScreen screen;
+  ModelLink link;
+  CurrentPageId = 0x73110000;
+  // Four units at half, full, full and half: 25 per cent done.
+  link.Feed({std::string(kSwrProgress) + "SWR2,1,8000", std::string(kDmeProgress) + "DME1,1,FFFF",
+             std::string(kDmeProgress) + "DME3,1,FFFF", std::string(kDmeProgress) + "DME4,1,8000"});
+  std::vector<PaneRecord*> panes = PanesTitled("File Processing");
+  ASSERT_EQ(panes.size(), 1u);
+  EXPECT_EQ(ProgressOf(panes[0]), 25);
+  // DME2 and the panel join at full: six units, 17 per cent.
+  link.Feed({std::string(kDmeProgress) + "DME2,1,FFFF", "INFORMATION@PNL File Process Progress#1,FFFF"});
+  EXPECT_EQ(ProgressOf(panes[0]), 17);
 }
 
 TEST(AutoLoad, PanelCheckRunsOncePerConnectionWhenBothAreKnown) {

@@ -64,6 +64,20 @@ class LogTest : public ::testing::Test {
   ScopedEnv level_env_{"MD2LOGLEVEL", nullptr};
 };
 
+// The stamp's day and hour keep two digits: a date early in the month and early in the day.
+TEST_F(LogTest, StampsKeepTwoDigitsForDayAndTime) {
+  TestClock clock;
+  clock.SetCalendarUtc(2014, 3, 6, 9, 5, 7);
+  EXPECT_EQ(LogInit(kLogName, 1000000), 0);
+  EXPECT_EQ(Log(0, 5, "%s", "early"), 0);
+  std::vector<std::string> lines = Lines(LogText());
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "[Mar 06 09:05:07][  5] early");
+  EXPECT_EQ(AddErrorEntry("%s", "early too"), 0);
+  ErrorList_Dump();
+  EXPECT_EQ(ReadFile(root_.At("/var/log/md2err.log")), "[09:05:07] early too\n");
+}
+
 TEST_F(LogTest, LinesCarryTheUtcStampAndTheCategory) {
   // Fourteen hours ahead of UTC, so a local stamp could not pass for the UTC one.
   ScopedEnv tz("TZ", "XYZ-14");

@@ -87,6 +87,20 @@ TEST(PageIds, Mp2SwitchOnlyOnItsPagesWhileMp2IsAvailable) {
   }
   CurrentPageId = 0x86510000;
   EXPECT_EQ(Page_HasMp2Switch(), build::FourMe ? 0 : 1);
+
+  // The fifteen sub-pages with the switch, and their neighbours without it.
+  const uint32_t switch_pages[] = {0x510000, 0x540000, 0x550000, 0x570000, 0x610000, 0x620000, 0x630000, 0x640000,
+                                   0x650000, 0x650001, 0x670000, 0x710000, 0x760000, 0x760001, 0x770000};
+  const uint32_t neighbours[] = {0x500000, 0x520000, 0x530000, 0x560000, 0x580000, 0x600000, 0x610001, 0x620001,
+                                 0x650002, 0x660000, 0x680000, 0x700000, 0x720000, 0x750000, 0x760002, 0x780000};
+  for (uint32_t low : switch_pages) {
+    CurrentPageId = 0x13000000 | low;
+    EXPECT_EQ(Page_HasMp2Switch(), 1) << std::hex << low;
+  }
+  for (uint32_t low : neighbours) {
+    CurrentPageId = 0x13000000 | low;
+    EXPECT_EQ(Page_HasMp2Switch(), 0) << std::hex << low;
+  }
 }
 
 TEST(PageIds, SideThePanelOperatesForABank) {
@@ -119,6 +133,27 @@ TEST(PageIds, SideThePanelOperatesForABank) {
   EXPECT_EQ(Me_CurrentMp2Mode(), -1);
   CurrentTitle = nullptr;
   EXPECT_EQ(Me_CurrentMp2Mode(), -1);
+}
+
+TEST(PageIds, EachBanksPagesTakeTheirOwnBanksSide) {
+  ModelLink link;
+  Mp2OnMe2(link);
+  const std::string config = "Engineering Setup@Switcher@Config@M/E Config@";
+  const std::string rows = "Engineering Setup@Panel@Config@M/E Assign@";
+  const std::string sides = "Engineering Setup@Panel@Config@MP2 Main/Sub Assign@Main/Sub Assign@";
+  for (const char* bank : {"M/E-1", "M/E-3", "M/E-4", "M/E-5", "P/P"})
+    link.Feed(config + bank + "#Multi Program 2");
+  link.Feed({rows + "1st Row#M/E-1", sides + "1st Row#Main", rows + "2nd Row#M/E-2", sides + "2nd Row#Sub",
+             rows + "3rd Row#M/E-3", sides + "3rd Row#Main&Sub", rows + "4th Row#P/P", sides + "4th Row#Sub",
+             rows + "Ext1#M/E-4", sides + "Ext1#Main", rows + "Ext2#M/E-5", sides + "Ext2#Sub",
+             rows + "Ext3#No Assign"});
+  struct Case {
+    uint32_t top;
+    int32_t mode;
+  } cases[] = {{0x11, 0}, {0x15, 0}, {0x12, 1}, {0x16, 1}, {0x13, 2}, {0x17, 2}, {0x14, 1}, {0x18, 1},
+               {0x81, 0}, {0x85, 0}, {0x82, build::FourMe ? -1 : 1}, {0x86, build::FourMe ? -1 : 1},
+               {0x19, -1}, {0x83, -1}};
+  for (const Case& c : cases) EXPECT_EQ(PageId_Mp2Mode(c.top << 24 | 0x110000), c.mode) << std::hex << c.top;
 }
 
 TEST(PageIds, SetupLockOfAPage) {

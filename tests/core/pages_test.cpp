@@ -348,13 +348,35 @@ TEST_F(PageEngine, TheSavedButtonStaysWithItsRecordExceptOnTheListedPages) {
   ASSERT_EQ(CreatePage(0x73310007), 0);
   Page_SetSavedButton(5);
   EXPECT_EQ(Page_GetSavedButton(), 0);
+
+  // Each listed page keeps no button; the pages next to them do. (The list's 0x73320000 is always
+  // shown in its layout 0x73320200, so it is never the current page.)
+  const uint32_t listed[] = {0x73310007, 0x73330003, 0x73330004, 0x73350000, 0x73350001, 0x73610001};
+  const uint32_t beside[] = {0x73310008, 0x73320001, 0x73330005, 0x73350002, 0x73610002};
+  FixtureTable all;
+  for (uint32_t id : listed) all.Add(id);
+  for (uint32_t id : beside) all.Add(id);
+  all.Install();
+  for (uint32_t id : listed) {
+    ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
+    Page_SetSavedButton(5);
+    EXPECT_EQ(Page_GetSavedButton(), 0) << std::hex << id;
+  }
+  for (uint32_t id : beside) {
+    ASSERT_EQ(CreatePage(id), 0) << std::hex << id;
+    Page_SetSavedButton(5);
+    EXPECT_EQ(Page_GetSavedButton(), 5) << std::hex << id;
+  }
 }
 
 TEST_F(PageEngine, RecordsOutsideAnyHistoryAndNeverFoundPages) {
-  for (uint32_t id : {0x86270046u, 0x55550000u, 0x71440002u, 0x99000000u, 0x59370009u, 0x99960005u,
-                      0x26830001u, 0x99995555u})
+  for (uint32_t id : {0x86270046u, 0x55550000u, 0x71420002u, 0x71420003u, 0x71440002u, 0x73160010u, 0x77770000u,
+                      0x27490000u, 0x99000000u, 0x59370000u, 0x59370001u, 0x59370002u, 0x59370003u, 0x59370004u,
+                      0x59370009u, 0x99940000u, 0x46820000u, 0x99960000u, 0x99960001u, 0x99960002u, 0x99960003u,
+                      0x99960004u, 0x99960005u, 0x26830000u, 0x26830001u, 0x99980000u, 0x99990000u, 0x99995555u})
     EXPECT_EQ(Page_IsRecordable(id), 0) << std::hex << id;
-  EXPECT_EQ(Page_IsRecordable(0x59370005), 1);
+  for (uint32_t id : {0x59370005u, 0x27490001u, 0x99960006u, 0x86270045u, 0x71420001u, 0x73160011u, 0x26830002u})
+    EXPECT_EQ(Page_IsRecordable(id), 1) << std::hex << id;
   table_.AddIds({0x71720000, 0x71730000, 0x73160005, 0x73160010, 0x73270001, 0x73270002}).Install();
   for (uint32_t id : {0x71720000u, 0x71730000u, 0x73270001u})
     EXPECT_EQ(FindPage_Plain(0, id), nullptr) << std::hex << id;
@@ -370,6 +392,26 @@ TEST_F(PageEngine, RecordsOutsideAnyHistoryAndNeverFoundPages) {
 }
 
 // ---- The program's own page table ----------------------------------------------------------------
+
+TEST(PageTable, TopMenuRowsStartAtTheirCategoriesFirstPage) {
+  const std::pair<const char*, uint32_t> rows[] = {
+      {"M/E-1", 0x11110000},        {"M/E-2", 0x12110000},      {"M/E-3", 0x13110000},
+      {"M/E-4", 0x81110000},        {"M/E-5", 0x82110000},      {"PGM/PST", 0x14110000},
+      {"Frame Memory", 0x21110000}, {"Color Bkgd", 0x22100000}, {"Aux/Mon", 0x23110000},
+      {"CCR", 0x24110000},          {"Copy/Swap", 0x31110000},  {"Misc", 0x32110000},
+      {"Status", 0x33110000},       {"DME", 0x41110000},        {"Global Effect", 0x42110000},
+      {"Router", 0x51110000},       {"KFX", 0x52110000},        {"SP", 0x52110000},
+      {"Device", 0x53210000},       {"Macro", 0x54120000},      {"Key Frame", 0x61110000},
+      {"Effect", 0x62110000},       {"Snapshot", 0x63110000},   {"Shotbox", 0x64110000},
+      {"File", 0x71110000},         {"User Setup", 0x72110000}, {"Engineering Setup", 0x73110000},
+      {"Setup", 0x73110000},        {"Diag", 0x74110000},       {"Top", 0x00110000},
+  };
+  for (const auto& row : rows) {
+    uint32_t id = 0;
+    EXPECT_EQ(TopMenu_Lookup(row.first, &id), 1) << row.first;
+    EXPECT_EQ(id, row.second) << row.first;
+  }
+}
 
 TEST(PageTable, IdsAreUniqueKindsKnownAndTheFrameComesFirst) {
   Page_InstallTable(nullptr);

@@ -217,6 +217,21 @@ TEST_F(PathTest, PageIdAdjustMovesToTheBankAndTabOfTheCurrentPage) {
     EXPECT_EQ(id, c.want) << std::hex << c.id << " on " << (c.title.empty() ? "" : c.title[0]);
   }
 
+  // Every key and DSK tab of the table, on M/E-1's Key1 page.
+  const std::pair<const char*, uint32_t> tabs[] = {
+      {"Key2", 0x00100000}, {"DSK2", 0x00100000}, {"CCR2", 0x00100000}, {"Key3", 0x00200000},
+      {"DSK3", 0x00200000}, {"Key4", 0x00300000}, {"DSK4", 0x00300000}, {"Key5", 0x04000000},
+      {"DSK5", 0x04000000}, {"Key6", 0x04100000}, {"DSK6", 0x04100000}, {"Key7", 0x04200000},
+      {"DSK7", 0x04200000}, {"Key8", 0x04300000}, {"DSK8", 0x04300000}, {"Key1", 0},
+      {"DSK1", 0},          {"CCR3", 0},
+  };
+  for (const auto& tab : tabs) {
+    SetTitle({"M/E-1", tab.first});
+    uint32_t page = 0x11100000;
+    PageId_Adjust(&page);
+    EXPECT_EQ(page, 0x11100000u + tab.second) << tab.first;
+  }
+
   SetTitle({"M/E-5", "Key2"});
   uint32_t id = 0x11200000;
   PageId_Adjust(&id);

@@ -94,6 +94,68 @@ TEST(DmeReference, ChannelGroupsFollowTheSwitcher) {
   EXPECT_EQ(Dme_RefSdiIF(), 0);
 }
 
+TEST(DmeReference, ModelBitsAndChannelGroupsOfEveryValue) {
+  // GL_DmeModel of the reference channel, as model bits.
+  const int32_t bits[] = {1, 2, 4, 16, 8, 32, 64, build::FourMe ? 128 : 32, -1, -1};
+  SYS_DMEReference = 1;
+  for (int32_t model = 0; model < 10; ++model) {
+    GL_DmeModel[0] = model;
+    EXPECT_EQ(Dme_RefModelBits(), bits[model]) << model;
+  }
+  // The reference bit's group: two bits a channel with a switcher, four without.
+  for (int32_t switchers : {0, 1}) {
+    ActiveSwrCount = switchers;
+    for (int32_t bit = 0; bit < 8; ++bit) {
+      SYS_DMEReference = 1 << bit | 1 << 7;  // a higher bit never wins
+      EXPECT_EQ(Dme_RefChannelIndex(), switchers ? bit / 2 : bit / 4) << switchers << " " << bit;
+    }
+  }
+}
+
+namespace {
+
+// DME1 .. DME4 (units 1 .. 4) on the main switcher's four positions.
+void FourDmes() {
+  DmeRecordCount = 4;
+  for (int32_t k = 1; k <= 4; ++k) {
+    std::snprintf(DmeRecords[k - 1].name, DEVICE_NAME_SIZE, "DME%d", k);
+    std::snprintf(DmeRecords[k - 1].id, DEVICE_ID_SIZE, "DME001D%03d", k);
+    SwitcherAssign[1][k - 1] = k;
+  }
+  PanelAssign[OwnPanelNumber].main = 1;
+  DeviceStructure();
+}
+
+}  // namespace
+
+TEST(DmeChannels, ModelsOfBothChannelsAndTheOkUnitOfEveryProcessor) {
+  FourDmes();
+  ASSERT_EQ(ActiveDmeCount, 4);
+  // Channels 0 and 1 are the DMEs of positions 0 and 1 (DME1 and DME2).
+  DmeRecords[1].model_type = 16;
+  EXPECT_EQ(Dme_AnyModelIs(16), 1);
+  EXPECT_EQ(Dme_AllModelsAre(16), 0);
+  DmeRecords[0].model_type = 16;
+  EXPECT_EQ(Dme_AllModelsAre(16), 1);
+  DmeRecords[2].model_type = 32;  // position 2 is no channel of these
+  EXPECT_EQ(Dme_AnyModelIs(32), 0);
+  // The second switcher's model-64 DME is DME3.
+  DmeRecords[2].model_type = 64;
+  EXPECT_EQ(Swr_HasModel64Dme("SWR2"), 1);
+  EXPECT_EQ(Swr_HasModel64Dme("SWR1"), 0);
+  // The first DME processor (3 .. 6) that is up names the unit, which must be active.
+  for (int32_t up = 3; up <= 6; ++up) {
+    for (int32_t p = 3; p <= 6; ++p) SYS_ProcessorStatus[p] = p == up ? 1 : 0;
+    EXPECT_EQ(Dme_OkUnitHasFunction129(), 1) << up;
+    EXPECT_EQ(Dme_OkUnitHasFunction130(), build::FourMe && SwrModelType == 2048 ? 0 : 1) << up;
+  }
+  ActiveDmeCount = 3;
+  EXPECT_EQ(Dme_OkUnitHasFunction129(), 0);  // processor 6 up, but only three DMEs active
+  for (int32_t p = 3; p <= 6; ++p) SYS_ProcessorStatus[p] = 0;
+  ActiveDmeCount = 4;
+  EXPECT_EQ(Dme_OkUnitHasFunction129(), 0);
+}
+
 TEST(DmeChannels, SlotsAndModelsOfTheAssignedDmes) {
   ModelLink link;
   // Neither channel resolves to an active DME.

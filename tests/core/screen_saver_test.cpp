@@ -186,10 +186,10 @@ class SaverStyles : public ::testing::Test {
   static void Run(int32_t ticks, int32_t ms = 10) {
     for (int32_t i = 0; i < ticks; ++i) ScreenSaverTick(ms);
   }
-  void Picture(int32_t n, RgbColor colour) const {
+  void Picture(int32_t n, RgbColor colour, const std::string& extension = "bmp") const {
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, 800, 600, 32, 0xFF0000, 0xFF00, 0xFF, 0);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, colour >> 16, (colour >> 8) & 0xFF, colour & 0xFF));
-    const std::string path = root_.At("/mnt/data/SSrc/SSrc_" + std::to_string(n) + ".bmp");
+    const std::string path = root_.At("/mnt/data/SSrc/SSrc_" + std::to_string(n) + "." + extension);
     ASSERT_EQ(SDL_SaveBMP(s, path.c_str()), 0);
     SDL_FreeSurface(s);
   }
@@ -243,6 +243,56 @@ TEST_F(SaverStyles, StylesThreeAndFourDrawTheSame) {
   EXPECT_GT(DiffCount(three, StyleScreen(1, 80)), 0);
 }
 
+// Styles 5 to 9 bounce the lines in a grey of their own that reaches its bottom on the 510th tick
+// (up from 0 to 255 and down again); from style 6 on every marker toggles there. Each case follows
+// one line without text, whose bar stands 4 pixels after its x, from tick 509 to 511 (grey 1 on
+// both): its lane's y, its x on the two ticks (1, 2 or 3 pixels a tick) and its bar.
+TEST_F(SaverStyles, FromStyleSixEveryMarkerTogglesAtTheBottomOfTheGrey) {
+  const RgbColor grey = 0x010101;
+  auto bar = [grey](int32_t x, int32_t lane_y) -> std::string {
+    const bool tall = Probe(x + 4, lane_y + 5) == grey && Probe(x + 5, lane_y + 13) == grey;
+    const bool short_bar = Probe(x + 4, lane_y + 5) == kBlack && Probe(x + 4, lane_y + 8) == grey &&
+                           Probe(x + 5, lane_y + 9) == grey && Probe(x + 4, lane_y + 10) == kBlack;
+    return tall ? "tall" : (short_bar ? "short" : "none");
+  };
+  struct Case {
+    int32_t style;
+    int32_t lane_y;
+    int32_t x_before, x_after;
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {5, 360, 509, 511, "short", "short"},  // line 9, lane 8, 1 pixel a tick
+      {6, 360, 509, 511, "short", "tall"},
+      {6, 520, 621, 619, "short", "tall"},   // line 10, back from the lane end in lane 12
+      {7, 160, 562, 558, "short", "tall"},   // line 2 back from the lane end in lane 3, 2 pixels
+      {8, 40, 624, 630, "short", "tall"},    // line 5 in lane 0, 3 pixels
+      {9, 160, 562, 558, "short", "tall"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    StyleScreen(c.style, 508);
+    EXPECT_EQ(bar(c.x_before, c.lane_y), c.before);
+    Run(2);
+    EXPECT_EQ(bar(c.x_after, c.lane_y), c.after);
+  }
+}
+
+// Style 10's group jumps when its grey reaches the bottom (tick 510) to a random place on a grid of
+// 10; a place in the top-left corner (x below 91, y below 31) moves down to y 30. The seeded random
+// numbers give the place (10, 0) first.
+TEST_F(SaverStyles, AGroupPlacedInTheTopLeftCornerMovesDownToY30) {
+  StyleScreen(10, 519, 81);
+  const RgbColor grey = 10 * 0x010101;  // ten ticks up from the bottom
+  EXPECT_EQ(DiffFromDrawing(0, 0, 420, 130, [grey] {
+              Fill_Rect(0, 0, 420, 130, kBlack);
+              Draw_Text(10, 30, kTitle, 9, grey);
+              const int32_t w = Text_Width(kTitle, 9);
+              Draw_Text(10 + (w - Text_Width("QTR-3000", 9)) / 2, 70, "QTR-3000", 9, grey);
+            }),
+            0);
+}
+
 TEST_F(SaverStyles, EveryStyleDrawsSomethingOverBlack) {
   for (int32_t style = 1; style <= 18; ++style) {
     SCOPED_TRACE(style);
@@ -274,6 +324,22 @@ TEST_F(SaverStyles, TheSlideShowTakesThePicturesInNumberOrderFromTheLastOne) {
   Run(1, 1000);
   Run(1);
   EXPECT_EQ(Probe(400, 300), 0x22AA22u);
+}
+
+// Each number is looked for as .bmp, .BMP, .jpg and .JPG, in that order.
+TEST_F(SaverStyles, EachPictureNumberIsLookedForWithFourExtensions) {
+  Picture(0, 0x3366CC, "BMP");
+  Picture(1, 0x22AA22, "jpg");
+  Picture(1, 0xAA5555, "BMP");
+  Picture(2, 0xC0C0C0, "JPG");
+  ScreenSaverInterval = 1;
+  StyleScreen(12, 0);
+  EXPECT_EQ(Probe(400, 300), 0x3366CCu);
+  for (RgbColor next : {0xAA5555u, 0xC0C0C0u, 0x3366CCu}) {
+    Run(1, 1000);
+    Run(1);
+    EXPECT_EQ(Probe(400, 300), next);
+  }
 }
 
 TEST_F(SaverStyles, FadeThroughBlackHoldsFadesOutAndIn) {

@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "core/text.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/screen.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -47,6 +48,9 @@ class ServicesTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ServicesTest, FileLampStaysOnUntilTheLastCountedFileCloses) {
+  TestScreen screen;
+  const RgbColor red = 0xFF0000;  // the page frame's file lamp, lit
+  auto lamp = [] { return Probe(75, 18); };
   WriteFile(root_.At("/mnt/data/a.txt"), "a");
   WriteFile(root_.At("/mnt/data/b.txt"), "b");
 
@@ -57,10 +61,14 @@ TEST_F(ServicesTest, FileLampStaysOnUntilTheLastCountedFileCloses) {
   EXPECT_EQ(FileCounter_Get(), 2);
   EXPECT_EQ(std::fgetc(b), 'b');
 
+  EXPECT_EQ(lamp(), red);
+
   EXPECT_EQ(FileClose(a), 0);
-  EXPECT_EQ(FileCounter_Get(), 1);  // lamp still on
+  EXPECT_EQ(FileCounter_Get(), 1);
+  EXPECT_EQ(lamp(), red);
   EXPECT_EQ(FileClose(b), 0);
-  EXPECT_EQ(FileCounter_Get(), 0);  // lamp off
+  EXPECT_EQ(FileCounter_Get(), 0);
+  EXPECT_NE(lamp(), red);
 
   EXPECT_TRUE(Logged("FileOpen: /mnt/data/a.txt"));
   EXPECT_TRUE(Logged("FileOpen: Successed"));

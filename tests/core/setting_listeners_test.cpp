@@ -111,12 +111,13 @@ TEST(OperationSettings, ImportPathStaysOnTheMediaFolders) {
   link.Feed(Op("Import Path#/mnt/usb/usb0/"));
   EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb0/");
   const char* refused[] = {"/etc", "/mnt/usb/../../etc", "/mnt/usbdisk", "mnt/usb/usb0",
-                           "/var/nfs/a/..", "/mnt/data/a\x01" "b", "/mnt/data/\xc3\xa4", ""};
+                           "/var/nfs/a/..", "/mnt/data/a\x01" "b", "/mnt/data/\xc3\xa4", "",
+                           "/var/nfsroot/a", "/mnt/datadisk/a"};
   std::string log = LogEcho([&] {
     for (const char* path : refused) link.Feed(Op(std::string("Import Path#") + path));
   });
   EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb0/");
-  EXPECT_EQ(Occurrences(log, "Import Path ["), 8);
+  EXPECT_EQ(Occurrences(log, "Import Path ["), 10);
   link.Feed({Op("Import Path#/var/nfs/pictures"), Op("Import Path#/mnt/data/a..b/")});
   EXPECT_STREQ(GL_ImportDataPath, "/mnt/data/a..b/");
 }

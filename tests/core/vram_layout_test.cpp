@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -112,4 +113,110 @@ TEST(VramLayout, FullGridMixIsDeterministicAndDisjoint) {
   EXPECT_EQ(ones.placed, 64);
   EXPECT_EQ(ones.requests[15].remaining, 6);
   ExpectNoOverlap(ones, 8);
+}
+
+// Whole layouts worked through the packing rules: the request each position's parity tries first
+// (largest at even/even; 3, 2, 1 at odd/even; 12, 8, 4 at even/odd; the smallest at odd/odd), the
+// row whose first free cell is odd before any other, and a cell that nothing fits left free for a
+// later block (the first case). Requests {size Y, size X, count}; placements {x, y, size Y,
+// size X}; the table after the call, in its order, as {size Y, size X, left over}.
+TEST(VramLayout, LayoutsFollowTheProbeListsAndTheRowRule) {
+  using Triple = std::array<int32_t, 3>;
+  using Quad = std::array<int32_t, 4>;
+  struct Case {
+    int32_t small;
+    std::vector<VramRequest> requests;
+    std::vector<Quad> placed;
+    std::vector<Triple> table;
+  } cases[] = {
+      {1,
+       {{2, 1, 1, 0}, {5, 3, 2, 0}, {1, 1, 2, 0}, {1, 4, 2, 0}},
+       {{0, 0, 1, 4}, {0, 1, 1, 1}, {1, 1, 1, 1}, {2, 1, 2, 1}, {0, 3, 1, 4}},
+       {{1, 1, 0}, {1, 4, 0}, {2, 1, 0}, {5, 3, 2}}},
+      {0,
+       {{1, 1, 2, 0}, {3, 4, 2, 0}, {1, 2, 1, 0}, {2, 2, 1, 0}, {2, 3, 1, 0}, {1, 3, 2, 0},
+        {4, 1, 2, 0}, {2, 1, 2, 0}, {1, 4, 1, 0}, {3, 1, 1, 0}, {1, 5, 1, 0}, {5, 3, 1, 0},
+        {5, 5, 2, 0}, {4, 5, 2, 0}, {5, 4, 1, 0}, {3, 3, 1, 0}},
+       {{0, 0, 5, 5}, {0, 5, 3, 3}, {3, 5, 1, 1}, {4, 5, 1, 2}, {3, 6, 2, 1}, {4, 6, 1, 4},
+        {4, 7, 1, 3}, {5, 0, 4, 1}, {5, 4, 1, 3}, {6, 0, 2, 2}, {6, 2, 2, 1}, {6, 5, 1, 1}},
+       {{1, 1, 0}, {1, 2, 0}, {1, 3, 0}, {1, 4, 0}, {1, 5, 1}, {2, 1, 0}, {2, 2, 0}, {2, 3, 1},
+        {3, 1, 1}, {3, 3, 0}, {3, 4, 2}, {4, 1, 1}, {4, 5, 2}, {5, 3, 1}, {5, 4, 1}, {5, 5, 1}}},
+      {0,
+       {{3, 1, 2, 0}, {1, 4, 1, 0}, {4, 3, 3, 0}, {3, 2, 1, 0}, {5, 3, 1, 0}, {2, 1, 3, 0},
+        {1, 2, 1, 0}, {1, 3, 2, 0}, {1, 5, 2, 0}, {2, 4, 1, 0}, {1, 1, 3, 0}},
+       {{0, 0, 1, 5}, {0, 1, 5, 3}, {3, 1, 1, 2}, {0, 6, 1, 5}, {0, 7, 1, 4}, {3, 2, 4, 3},
+        {4, 7, 1, 3}, {5, 0, 1, 3}, {5, 1, 1, 1}, {6, 1, 3, 1}, {7, 1, 3, 1}, {5, 6, 1, 1},
+        {6, 4, 3, 2}, {7, 7, 1, 1}},
+       {{1, 1, 0}, {1, 2, 0}, {1, 3, 0}, {1, 4, 0}, {1, 5, 0}, {2, 1, 3}, {2, 4, 1}, {3, 1, 0},
+        {3, 2, 0}, {4, 3, 2}, {5, 3, 0}}},
+      {0,
+       {{2, 1, 1, 0}, {1, 2, 3, 0}, {2, 2, 1, 0}, {1, 1, 3, 0}, {3, 2, 2, 0}, {3, 3, 2, 0},
+        {2, 3, 1, 0}},
+       {{0, 0, 3, 3}, {0, 3, 2, 2}, {0, 5, 3, 3}, {2, 3, 2, 3}, {3, 0, 1, 2}, {3, 1, 1, 2},
+        {3, 2, 1, 2}, {3, 5, 3, 2}, {5, 0, 3, 2}, {5, 3, 2, 1}, {5, 5, 1, 1}, {6, 3, 1, 1},
+        {5, 6, 1, 1}},
+       {{1, 1, 0}, {1, 2, 0}, {2, 1, 0}, {2, 2, 0}, {2, 3, 0}, {3, 2, 0}, {3, 3, 0}}},
+      {0,
+       {{2, 1, 3, 0}, {2, 2, 3, 0}, {3, 1, 1, 0}, {5, 1, 3, 0}, {3, 5, 2, 0}, {3, 4, 3, 0},
+        {5, 5, 2, 0}, {1, 2, 2, 0}, {2, 5, 3, 0}, {2, 4, 2, 0}, {4, 3, 1, 0}, {3, 3, 3, 0},
+        {5, 4, 1, 0}, {4, 6, 1, 0}, {1, 1, 3, 0}},
+       {{0, 0, 4, 6}, {0, 4, 3, 5}, {0, 7, 1, 2}, {2, 7, 1, 2}, {4, 7, 1, 1}, {5, 4, 3, 1},
+        {5, 7, 1, 1}, {6, 0, 2, 2}, {6, 2, 2, 2}, {6, 4, 2, 2}, {6, 6, 2, 1}, {7, 6, 2, 1}},
+       {{1, 1, 1}, {1, 2, 0}, {2, 1, 1}, {2, 2, 0}, {2, 4, 2}, {2, 5, 3}, {3, 1, 0}, {3, 3, 3},
+        {3, 4, 3}, {3, 5, 1}, {4, 3, 1}, {4, 6, 0}, {5, 1, 3}, {5, 4, 1}, {5, 5, 2}}},
+      {0,
+       {{4, 1, 2, 0}, {2, 2, 3, 0}, {2, 4, 3, 0}, {4, 4, 1, 0}, {1, 1, 2, 0}, {3, 4, 1, 0},
+        {1, 2, 2, 0}, {2, 3, 1, 0}, {1, 5, 2, 0}, {2, 5, 2, 0}, {5, 3, 3, 0}, {3, 1, 2, 0},
+        {3, 2, 1, 0}, {5, 5, 2, 0}},
+       {{0, 0, 5, 5}, {0, 5, 2, 3}, {0, 7, 1, 5}, {3, 5, 2, 5}, {5, 0, 3, 1}, {5, 3, 2, 2},
+        {5, 7, 1, 1}, {6, 0, 3, 2}, {6, 7, 1, 1}},
+       {{1, 1, 0}, {1, 2, 2}, {1, 5, 1}, {2, 2, 2}, {2, 3, 0}, {2, 4, 3}, {2, 5, 1}, {3, 1, 1},
+        {3, 2, 0}, {3, 4, 1}, {4, 1, 2}, {4, 4, 1}, {5, 3, 3}, {5, 5, 1}}},
+      {0,
+       {{1, 5, 3, 0}, {2, 6, 3, 0}, {1, 2, 3, 0}, {2, 4, 1, 0}, {3, 4, 2, 0}, {1, 6, 2, 0},
+        {3, 5, 3, 0}, {5, 5, 2, 0}, {3, 2, 1, 0}, {6, 1, 2, 0}, {1, 3, 3, 0}, {4, 5, 2, 0},
+        {1, 1, 3, 0}, {5, 1, 3, 0}, {2, 3, 2, 0}, {6, 5, 1, 0}},
+       {{0, 0, 2, 6}, {0, 2, 2, 6}, {0, 4, 2, 6}, {0, 6, 1, 6}, {0, 7, 1, 6}, {6, 0, 3, 2},
+        {6, 3, 1, 2}, {6, 4, 1, 2}, {6, 5, 1, 2}, {6, 6, 1, 1}, {6, 7, 1, 1}, {7, 6, 1, 1}},
+       {{1, 1, 0}, {1, 2, 0}, {1, 3, 3}, {1, 5, 3}, {1, 6, 0}, {2, 3, 2}, {2, 4, 1}, {2, 6, 0},
+        {3, 2, 0}, {3, 4, 2}, {3, 5, 3}, {4, 5, 2}, {5, 1, 3}, {5, 5, 2}, {6, 1, 2}, {6, 5, 1}}},
+      {0,
+       {{3, 4, 1, 0}, {2, 1, 2, 0}, {4, 4, 1, 0}, {5, 4, 2, 0}, {4, 3, 2, 0}, {1, 1, 2, 0},
+        {1, 2, 2, 0}, {1, 3, 3, 0}, {4, 1, 2, 0}, {4, 2, 1, 0}, {4, 5, 2, 0}, {5, 5, 2, 0},
+        {3, 5, 2, 0}},
+       {{0, 0, 5, 5}, {0, 5, 1, 3}, {3, 5, 1, 3}, {0, 6, 1, 3}, {0, 7, 1, 1}, {1, 7, 1, 1},
+        {2, 7, 1, 2}, {3, 6, 1, 2}, {5, 0, 4, 2}, {5, 6, 2, 1}, {6, 4, 4, 1}, {7, 0, 4, 1},
+        {7, 4, 2, 1}},
+       {{1, 1, 0}, {1, 2, 0}, {1, 3, 0}, {2, 1, 0}, {3, 4, 1}, {3, 5, 2}, {4, 1, 0}, {4, 2, 0},
+        {4, 3, 2}, {4, 4, 1}, {4, 5, 2}, {5, 4, 2}, {5, 5, 1}}},
+  };
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(i);
+    Packed p = Pack(c.requests, c.small);
+    std::vector<Quad> placed;
+    for (const VramPlacement& b : p.placements) placed.push_back({b.x, b.y, b.size_y, b.size_x});
+    EXPECT_EQ(placed, c.placed);
+    std::vector<Triple> table;
+    for (const VramRequest& r : p.requests)
+      if (r.count) table.push_back({r.size_y, r.size_x, r.remaining});
+    EXPECT_EQ(table, c.table);
+  }
+}
+
+// At the first position (even/even) the largest block still wanted is placed first, by size X and
+// then size Y: sixteen sizes, the largest of them given up one after another.
+TEST(VramLayout, TheFirstPositionTakesTheLargestBlockStillWanted) {
+  for (int32_t largest = 15; largest >= 0; --largest) {
+    std::vector<VramRequest> wanted;
+    for (int32_t size_x = 4; size_x >= 1; --size_x)
+      for (int32_t size_y = 1; size_y <= 4; ++size_y) {
+        const int32_t rank = (size_x - 1) * 4 + (size_y - 1);
+        wanted.push_back({size_y, size_x, rank <= largest ? 1 : 0, 0});
+      }
+    Packed p = Pack(wanted, 0);
+    ASSERT_FALSE(p.placements.empty());
+    EXPECT_EQ(p.placements[0].size_x, largest / 4 + 1) << largest;
+    EXPECT_EQ(p.placements[0].size_y, largest % 4 + 1) << largest;
+  }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/devices.h"
@@ -208,6 +209,25 @@ TEST_F(KeyTransitionBoxesTest, ThePriorityBoxListsTheKeysInPriorityOrder) {
     EXPECT_TRUE(LooksLike(BoxOf(kPriority), [&](const STBox* s) { DrawPriority(s, c.rows, c.inverted, c.dims); }));
   }
   MeKeyCount[0] = 8;
+}
+
+// The row of the page's own key is inverted, up to the last key of each side.
+TEST_F(KeyTransitionBoxesTest, TheFourthAndEighthKeysPagesInvertTheirKeysRow) {
+  static const st_test::TestPage key4{0x11410000, "M/E-1@Key4@Type", KeyStatusSet};
+  static const st_test::TestPage key8{0x15410000, "M/E-1@Key8@Type", KeyStatusSet};
+  AddPage(key4);
+  AddPage(key8);
+  ActiveSwrCount = 0;
+  for (const auto& c : {std::make_pair(&key4, 1), std::make_pair(&key8, 5)}) {
+    SCOPED_TRACE(c.first->record.id);
+    screen_.Clear(0);
+    Show(*c.first);
+    PushAll({"M/E-1@Misc@Key Priority#4,3,2,1,4,3,2,1", "M/E-1@Misc@Key Priority@Key Group#Key1-4"});
+    Tick();
+    EXPECT_TRUE(LooksLike(BoxOf(kPriority), [&](const STBox* s) {
+      DrawPriority(s, {"K4", "K3", "K2", "K1", "K8", "K7", "K6", "K5"}, c.second == 1 ? 0 : 4, 0);
+    }));
+  }
 }
 
 TEST_F(KeyTransitionBoxesTest, APriorityListWithoutEightFieldsLeavesTheFrame) {

@@ -375,9 +375,21 @@ TEST_F(WipeBoxesTest, SplitModeThreeGivesMe3NoMatteText) {
 
 TEST_F(WipeBoxesTest, AUtilitySourceOutsideOneTo300LeavesTheFrame) {
   Show(pages_.me1_wipe_edge);
-  PushAll({"M/E-1@Wipe@Edge/Direction@Edge Fill#Utility2 Bus", "M/E-1@Status@Xpt Assign@UTIL2#0"});
-  Tick();
-  EXPECT_TRUE(LooksLike(BoxOf(kEdgeFill), [](const STBox* s) { ST_DrawFrame(s, 1, nullptr); }));
+  PushAll({"Engineering Setup@Panel@Xpt Assign@Source@List#8,x,CAM 8,y",
+           "Engineering Setup@Panel@Xpt Assign@Assign#300,8,8"});
+  for (const char* source : {"0", "301", "300"}) {
+    SCOPED_TRACE(source);
+    screen_.Clear(0);
+    Show(pages_.me1_wipe_edge);
+    PushAll({"M/E-1@Wipe@Edge/Direction@Edge Fill#Utility2 Bus", std::string("M/E-1@Status@Xpt Assign@UTIL2#") + source});
+    Tick();
+    if (std::string(source) == "300") {
+      EXPECT_TRUE(LooksLike(BoxOf(kEdgeFill),
+                            [](const STBox* s) { DrawRows(s, 1, nullptr, {"Util 2 : ", "CAM 8", kTwentyBlanks}, 0); }));
+    } else {
+      EXPECT_TRUE(LooksLike(BoxOf(kEdgeFill), [](const STBox* s) { ST_DrawFrame(s, 1, nullptr); }));
+    }
+  }
 }
 
 }  // namespace

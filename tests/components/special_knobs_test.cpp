@@ -177,6 +177,22 @@ TEST_F(SpecialKnobTest, TheKnobsFollowAConditionValue) {
             (Lines{"add " + kPrefix + "@Form@Form H", "add " + kPrefix + "@Form@Form V"}));
 }
 
+// The light-modify, lighting preset and position codes keep their column when a condition value
+// changes; the others build it again.
+TEST_F(SpecialKnobTest, SomeCodesKeepTheirKnobsWhenAConditionChanges) {
+  for (int32_t code : {45, 55, 59, 58}) {
+    SCOPED_TRACE(code);
+    SYS_DMEReference = 0x01;
+    GL_DmeModel[0] = 1;
+    UseCode(code);
+    Touch(120, 120);
+    ASSERT_EQ(BT_GetSelected(), 1);
+    PageCodeLog().clear();
+    Report("Test@C2", "Wave");
+    EXPECT_EQ(PageCodeOf(LMSG_KNOBCREATE).size(), code == 58 ? 1u : 0u);
+  }
+}
+
 // ---- The tables as data ---------------------------------------------------------------------------
 
 // Every value a rule compares an item with, and an empty one.

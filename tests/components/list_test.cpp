@@ -40,10 +40,14 @@ const ListRecord kFive[] = {List(1, 1, 0), List(2, 1, 0), List(3, 1, 0), List(4,
 
 #define LIST_PAGE(id, table) \
   {id, {"Misc", "List"}, {{KIND_LIST, table, 0}, {KIND_PAGE_CODE, &kRecordingPair, 0}}}
+// A narrow column of 29 px beside one of 30 px.
+const ListRecord kNarrow[] = {
+    {1, 3, 10, 100, 80, {"A", "B", "C"}, {29, 30, 100}, {999}, 0, 1, 0, 80, 330, 0}, kEnd};
+
 const PageRecord kPages[] = {
     LIST_PAGE(0x32E10000, kSingle), LIST_PAGE(0x32E20000, kCellMode), LIST_PAGE(0x32E30000, kFree),
     LIST_PAGE(0x32E40000, kBlock),  LIST_PAGE(0x32E50000, kHeaderOnly), LIST_PAGE(0x32E60000, kTwo),
-    LIST_PAGE(0x32E70000, kFive),
+    LIST_PAGE(0x32E70000, kFive), LIST_PAGE(0x32E80000, kNarrow),
     // The fader assign pages of the panel setup: the label of the current row greys with the row.
     {0x73210001, {"Engineering Setup", "Panel", "DSK Fader Assign"},
      {{KIND_LIST, kCellMode, 0}, {KIND_PAGE_CODE, &kRecordingPair, 0}}},
@@ -460,6 +464,25 @@ TEST_F(ListTest, TheFaderAssignPagesGreyTheCurrentLabel) {
     EXPECT_GT(CountColour(100, 102, 199, 123, c.label), 0);
   }
   DskFaderAssign_RowInhibited = 0;
+}
+
+// A column narrower than 30 px starts its text 2 px in from its edge, a wider one 4 px.
+TEST_F(ListTest, NarrowColumnsStartTheirTextCloserToTheEdge) {
+  UsePages(kPages);
+  Show(0x32E80000);
+  List_SetCell(1, 0, 1, "W");
+  List_SetCell(1, 1, 1, "W");
+  Tick(10);
+  const int32_t y0 = 80 + 44;  // row 1, not marked
+  auto first_text_column = [&](int32_t x0, int32_t x1) {
+    for (int32_t x = x0; x <= x1; ++x)
+      for (int32_t y = y0 + 2; y < y0 + 20; ++y)
+        if (Probe(x, y) != 0x005A6Eu) return x - x0;
+    return -1;
+  };
+  const int32_t narrow = first_text_column(100, 128), wide = first_text_column(129, 158);
+  ASSERT_GE(narrow, 0);
+  EXPECT_EQ(wide - narrow, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "components/buttons.h"
 #include "components/frame.h"
 #include "components/side_column.h"
 #include "core/build_config.h"
@@ -51,6 +52,8 @@ const PageRecord kPages[] = {
     SIDE_PAGE(0x14110000, kPgmSide, 1, "PGM/PST", "DSK1", "Type"),
     SIDE_PAGE(0x24110000, kCcrSide, 1, "CCR", "CCR1", "Primary"),
     SIDE_PAGE(0x72110000, kItemSide, 1, "User Setup", "Flag"),
+    SIDE_PAGE(0x11320000, kMe1Side, 3, "M/E-1", "Key3", "Edge"),
+    SIDE_PAGE(0x11640000, kMe1Side, 6, "M/E-1", "DME Wipe", "Edge/Direction"),
 #if SW_ME_COUNT == 5
     SIDE_PAGE(0x82110000, kMe1Side, 1, "M/E-5", "Key1", "Type"),
 #endif
@@ -140,6 +143,37 @@ TEST_F(SideTest, DefaultRecallTouchRecallsTheAreaAndStillGoesThere) {
   EXPECT_EQ(TouchAt(4), 0u);  // no key at position 4: target 0
   EXPECT_EQ(TouchAt(2), 0x24210000u);  // a target without a page record: nothing to recall
   EXPECT_TRUE(SentOnly({"default"}).empty());
+}
+
+// A Default Recall touch on a key that leads to a DME Wipe Edge/Direction page also clears the
+// selection of its buttons 33 and 34.
+TEST_F(SideTest, DefaultRecallOfTheDmeWipeEdgePageClearsItsSelectedButton) {
+  Show(0x11640000);  // the DME Wipe key now leads to its Edge/Direction page
+  Show(0x11110000);
+  for (int32_t selected : {33, 34, 35}) {
+    SCOPED_TRACE(selected);
+    BT_Select(selected);
+    Frame_SetDefaultRecall(1);
+    Sent();
+    EXPECT_EQ(TouchAt(6), 0x11640000u);
+    EXPECT_EQ(SentOnly({"default"}), Lines{"default M/E-1@DME Wipe"});
+    EXPECT_EQ(BT_GetSelected(), selected == 35 ? 35 : -1);
+  }
+  BT_Select(-1);
+  kMe1Side[5].target = 0x11610000;
+}
+
+// On the single system the keys of the third and fourth row lead from an Edge page to the key's
+// first page.
+TEST_F(SideTest, TheSingleSystemLeadsTheLowerKeysFromTheirEdgePage) {
+  Show(0x11320000);  // Key3 left on its Edge page
+  Show(0x11110000);
+  EXPECT_EQ(TouchAt(3), 0x11320000u);
+  SwrModelType = 256;
+  Show(0x11110000);
+  EXPECT_EQ(TouchAt(3), 0x11310000u);
+  SwrModelType = 0;
+  Show(0x11310000);  // Key3 back on its Type page, as the other tests expect it
 }
 
 TEST_F(SideTest, ModelRulesDisableKeys) {

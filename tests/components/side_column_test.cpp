@@ -16,6 +16,7 @@
 #include "core/listeners.h"
 #include "core/pages.h"
 #include "tests/components/column_support.h"
+#include "tests/components/frame_support.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ const PageRecord kPages[] = {
     SIDE_PAGE(0x24110000, kCcrSide, 1, "CCR", "CCR1", "Primary"),
     SIDE_PAGE(0x72110000, kItemSide, 1, "User Setup", "Flag"),
     SIDE_PAGE(0x11320000, kMe1Side, 3, "M/E-1", "Key3", "Edge"),
+    SIDE_PAGE(0x81110000, kMe1Side, 1, "M/E-4", "Key1", "Type"),
     SIDE_PAGE(0x11640000, kMe1Side, 6, "M/E-1", "DME Wipe", "Edge/Direction"),
 #if SW_ME_COUNT == 5
     SIDE_PAGE(0x82110000, kMe1Side, 1, "M/E-5", "Key1", "Type"),
@@ -83,6 +85,18 @@ class SideTest : public ColumnTest {
     return RequestedPageId;
   }
 };
+
+// The pages of the banks (ids beginning with 1 or 8) read the output assignment lists.
+TEST_F(SideTest, BankPagesReadTheOutputAssignment) {
+  const Lines reads = {"read Engineering Setup@Switcher@Config@M/E Output Assign@List",
+                       "read Engineering Setup@Switcher@Config@PGM Config@List"};
+  for (uint32_t page : {0x11110000u, 0x81110000u, 0x72110000u}) {
+    Sent();
+    Show(page);
+    EXPECT_EQ(AssignReads(), page == 0x72110000u ? Lines{} : reads) << std::hex << page;
+  }
+  Show(0x11110000);
+}
 
 TEST_F(SideTest, KeysReturnToThePageLeftPerBankAndKey) {
   Show(0x11310000);  // M/E-1 Key3: its own Type page
@@ -259,13 +273,16 @@ TEST_F(SideTest, MainSubIndicatorFollowsTheOutputAssignment) {
   VF_SetEnable(2, 1);
   Tick(0);
   EXPECT_TRUE(TextShownAt(11, 183, "Main", 3, 0x00DDD4));
-  // "/" has hardly a fully covered pixel: it is looked for as bright ink in its cell.
-  int32_t ink = 0;
-  for (int32_t y = 183; y < 183 + Font_Height(3); ++y)
-    for (int32_t x = 44; x < 44 + (Text_Extent("/", 3) & 0xFFFF); ++x)
-      if ((Probe(x, y) & 0xFF) >= 0xA0 && ((Probe(x, y) >> 16) & 0xFF) >= 0xA0) ++ink;
-  EXPECT_GT(ink, 0);
   EXPECT_TRUE(TextShownAt(51, 183, "Sub", 3, 0xE48B1B));
+  // The whole entry as it should look: "Main", a "/" in the label's colour at x 44, then "Sub".
+  EXPECT_EQ(DiffFromDrawing(3, EntryY(2), 93, EntryY(2) + 64, [] {
+              Blit_Surface(3, EntryY(2), Graphics_Image(IMG_VF_off));
+              Draw_Text(11, EntryY(2) + 8, "Key2", 3, 0xFFFFFF);
+              Draw_Text(11, EntryY(2) + 45, "Main", 3, 0x00DDD4);
+              Draw_Text(44, EntryY(2) + 45, "/", 3, 0xFFFFFF);
+              Draw_Text(51, EntryY(2) + 45, "Sub", 3, 0xE48B1B);
+            }),
+            0);
 
   // The assignment value redraws every key.
   UpdateRecorder updates;

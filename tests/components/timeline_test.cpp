@@ -2,6 +2,8 @@
 // receives them, the priority and display lists, and the Time Line page through the page engine.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -176,6 +178,34 @@ TEST_F(TimelineTest, FramesShorterThanTheirLayoutOrForAnUnknownUnitAreIgnored) {
   EXPECT_TRUE(WidgetCodes(from).empty());
   EXPECT_EQ(Timeline_OnBinary(0x300AA, nullptr, 0), 1);
   EXPECT_EQ(Timeline_OnBinary(0x1100AA, nullptr, 100), 0);
+}
+
+// The region table: name and unit code of every index.
+TEST_F(TimelineTest, TheRegionTableNamesEveryRegionWithItsUnitCode) {
+  std::vector<std::pair<std::string, uint32_t>> expected = {{"M/E-1", 1}, {"M/E-2", 2}, {"M/E-3", 3}, {"M/E-4", 80}};
+  if (!build::FourMe) expected.push_back({"M/E-5", 82});
+  expected.push_back({"P/P", 0});
+  for (int n = 1; n <= 8; ++n) expected.push_back({"USER" + std::to_string(n), static_cast<uint32_t>(7 + n)});
+  for (int n = 1; n <= 8; ++n) expected.push_back({"DME" + std::to_string(n), static_cast<uint32_t>(15 + n)});
+  for (int n = 1; n <= 8; ++n) expected.push_back({"DME" + std::to_string(n) + " GLB", static_cast<uint32_t>(31 + n)});
+  for (int n = 1; n <= 12; ++n) expected.push_back({"DEV" + std::to_string(n), static_cast<uint32_t>(47 + n)});
+  expected.insert(expected.end(), {{"P-BUS", 64}, {"GPI", 65}, {"RTR", 66}, {"M/E-1 Sub", 5}, {"M/E-2 Sub", 6},
+                                   {"M/E-3 Sub", 7}, {"M/E-4 Sub", 81}});
+  if (!build::FourMe) expected.push_back({"M/E-5 Sub", 83});
+  expected.insert(expected.end(), {{"P/P Sub", 4}, {"MACRO", 69}});
+  while (expected.size() < 63) expected.push_back({"", 240});
+  expected.push_back({"", 254});
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const TimelineRegion* r = Timeline_GetRegion(static_cast<int32_t>(i));
+    ASSERT_NE(r, nullptr) << i;
+    EXPECT_EQ(std::string(r->name ? r->name : ""), expected[i].first) << i;
+    EXPECT_EQ(r->unit_code, expected[i].second) << i;
+  }
+  // The Sub regions by their codes.
+  for (uint32_t code = 0; code < 256; ++code) {
+    const bool sub = (code >= 4 && code <= 7) || code == 81 || (code == 83 && !build::FourMe);
+    EXPECT_EQ(Timeline_IsSubRegion(code), sub ? 1 : 0) << code;
+  }
 }
 
 TEST_F(TimelineTest, RegionRequestsReachTheServerAsTheirFrames) {

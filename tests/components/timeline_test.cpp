@@ -84,6 +84,40 @@ TEST_F(TimelineTest, RegionsInUseAreTakenAndTheListsRebuiltOnlyWhenTheyChange) {
   }
 }
 
+// Every bit of the regions-in-use frame names its regions (a DME bit its channel and GLB together).
+TEST_F(TimelineTest, EachBitOfTheInUseFrameTakesItsRegions) {
+  ShowTimeLine();
+  struct Bit {
+    int32_t byte, bit;
+    std::vector<std::string> regions;
+  };
+  std::vector<Bit> bits = {
+      {1, 0, {"P/P"}},       {1, 1, {"M/E-1"}},     {1, 2, {"M/E-2"}},     {1, 3, {"M/E-3"}},
+      {1, 4, {"P/P Sub"}},   {1, 5, {"M/E-1 Sub"}}, {1, 6, {"M/E-2 Sub"}}, {1, 7, {"M/E-3 Sub"}},
+      {6, 4, {"P-BUS"}},     {6, 5, {"GPI"}},       {6, 6, {"RTR"}},       {6, 7, {"MACRO"}},
+      {7, 0, {"M/E-4"}},     {7, 1, {"M/E-4 Sub"}}};
+  if (!build::FourMe) bits.insert(bits.end(), {{7, 2, {"M/E-5"}}, {7, 3, {"M/E-5 Sub"}}});
+  for (int k = 0; k < 8; ++k) {
+    bits.push_back({2, k, {"USER" + std::to_string(k + 1)}});
+    bits.push_back({3, k, {"DME" + std::to_string(k + 1), "DME" + std::to_string(k + 1) + " GLB"}});
+    bits.push_back({5, k, {"DEV" + std::to_string(k + 1)}});
+  }
+  for (int k = 0; k < 4; ++k) bits.push_back({6, k, {"DEV" + std::to_string(k + 9)}});
+  for (const Bit& b : bits) {
+    SCOPED_TRACE(b.regions[0]);
+    std::string data(8, '\0');
+    data[b.byte] = static_cast<char>(1 << b.bit);
+    SendFrame(0x200AA, data);
+    std::vector<std::string> used;
+    for (int32_t i = 0; i < TIMELINE_REGIONS; ++i)
+      if (Timeline_IsRegionUsed(i) == 1) used.push_back(Timeline_GetRegionName(i));
+    std::sort(used.begin(), used.end());
+    std::vector<std::string> expected = b.regions;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(used, expected);
+  }
+}
+
 TEST_F(TimelineTest, EffectDataIsDrawnInTheLabelAndReportedWithTheRegion) {
   ShowTimeLine({0});
   Tick(10);

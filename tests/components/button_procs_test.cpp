@@ -17,6 +17,7 @@
 #include "kit/text.h"
 #include "pages/effect/dme_spot_lighting.h"
 #include "tests/components/button_support.h"
+#include "tests/components/frame_support.h"
 
 namespace {
 
@@ -168,7 +169,8 @@ TEST_F(ButtonTest, ConditionRulesOfTheVariants) {
        {{{{"Test@C1", "true"}}, 1}, {{{"Test@C2", "null"}}, 0}, {{{"Test@C2", "x"}}, 1}}},
       {"DME wipe position", BT_UpdateDmeWipePosition,
        {{{{"Test@C1", "1031"}}, 0}, {{{"Test@C1", "1030"}}, 1}, {{{"Test@C1", "7205"}}, 0},
-        {{{"Test@C1", "1394"}}, 0}, {{{"Test@C1", "1395"}}, 1}}},
+        {{{"Test@C1", "1394"}}, 0}, {{{"Test@C1", "1395"}}, 1}, {{{"Test@C1", "7201"}}, 0},
+        {{{"Test@C1", "7200"}}, 1}, {{{"Test@C1", "7000"}}, 1}, {{{"Test@C1", "7031"}}, 0}}},
       {"DME wipe size", BT_UpdateDmeWipeSize,
        {{{{"Test@C1", "1031"}}, 1}, {{{"Test@C1", "1222"}}, 0}, {{{"Test@C1", "1999"}}, 0}}},
       {"DME wipe adjust: m1 and m2", BT_UpdateDmeWipeAdjust,
@@ -331,6 +333,22 @@ TEST_F(ButtonTest, RegionPulldownOnlyRefreshes) {
   EXPECT_EQ(PageCodeOf(LMSG_BTNSEL).size(), 1u);
   Tick(10);
   EXPECT_TRUE(ShowsImage(100, 100, IMG_TAB_p1));
+}
+
+// The region tabs clip their label to 83 pixels.
+TEST_F(ButtonTest, TheRegionTabClipsItsLabel) {
+  constexpr ButtonClassProcs kRegion = {BT_PressRegionPulldown, BT_DrawTab, BT_UpdateNone};
+  const char* label = "Effect Region Number Twelve";
+  const ButtonRecord table[] = {
+      WithProcs(Row(1, label, BT_LOCAL_TAB, 100, 100, {"LOCAL@Effect@Attribute@Region#*"}), kRegion), kTableEnd};
+  UsePage(kAnyPage, {"Effect", "Attribute"}, table);
+  Show(kAnyPage);
+  ASSERT_GT(Text_Extent(label, 4) & 0xFFFF, 83);
+  EXPECT_EQ(DiffFromDrawing(100, 100, 184, 165, [&] {
+              Blit_Surface(100, 100, Graphics_Image(IMG_TAB_p0));
+              Draw_TextClip(110, 110, 83, label, 4, 0xFFFFFF);
+            }),
+            0);
 }
 
 // ---- Drawing variants -------------------------------------------------------------------------------

@@ -185,7 +185,10 @@ TEST_F(ButtonTest, MomentaryFlashLastsLongerOnTheCopySwapExecutePage) {
     Pass(140);
     Pass(10);
     EXPECT_EQ(ShowsImage(100, 100, IMG_EXE_p0o0), page == kPage) << std::hex << page;
-    Pass(850);
+    // The long flash lasts its whole second.
+    Pass(830);
+    EXPECT_EQ(ShowsImage(100, 100, IMG_EXE_p1o1), page != kPage) << std::hex << page;
+    Pass(10);
     Pass(10);
     EXPECT_TRUE(ShowsImage(100, 100, IMG_EXE_p0o0));
   }
@@ -366,6 +369,19 @@ TEST_F(ButtonTest, SelectionBuildsTheKnobsAndIsRestoredOnReturn) {
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "add Test@Record Knob"), 0);
 }
 
+// A select-only button is selected by touch, but not again when its page is built once more.
+TEST_F(ButtonTest, ASelectOnlyButtonIsNotSelectedAgainAtCreate) {
+  const ButtonRecord table[] = {Row(1, "Pick", BT_SELECT_ONLY, 100, 100, {"LOCAL@Test@Pick#"}, KNOB_SELECT_ONLY),
+                                kTableEnd};
+  UsePages({{kPage, {"M/E-1", "Key1", "Type"}, table}, {kOtherPage, {"M/E-1", "Key1", "Edge"}, nullptr}});
+  Show(kPage);
+  Touch(120, 120);
+  EXPECT_EQ(BT_GetSelected(), 1);
+  Show(kOtherPage);
+  Show(kPage);
+  EXPECT_EQ(BT_GetSelected(), -1);
+}
+
 TEST_F(ButtonTest, DefaultRecallStopsTouchesButNotValues) {
   const ButtonRecord table[] = {Row(1, "T", BT_TOGGLE, 100, 100, {"Test@P#"}), kTableEnd};
   UsePage(kPage, {"M/E-1"}, table);
@@ -436,6 +452,18 @@ TEST_F(ButtonTest, GroupFrames) {
   EXPECT_EQ(Probe(288, 150), 0x3C5096u);
   EXPECT_EQ(Probe(190, 187), 0x3C5096u);
   EXPECT_NE(Probe(192, 150), 0x3C5096u);
+  // The other marks are left out of the caption too: its tab is as wide as "Key".
+  const int32_t key_w = Text_Extent("Key", 3) & 0xFFFF;
+  for (const char* caption : {"#Key", "$Key", "%Key", "&Key"}) {
+    SCOPED_TRACE(caption);
+    const ButtonRecord marked[] = {Row(1, "A", BT_TOGGLE, 100, 320, {"Test@A#"}, KNOB_NONE, 0, caption), kTableEnd};
+    UsePage(kOtherPage, {"M/E-1"}, marked);
+    Show(kOtherPage);
+    EXPECT_EQ(Probe(100 + 12 + key_w, 320 - 15), 0x3C5096u);
+    EXPECT_NE(Probe(100 + 13 + key_w, 320 - 15), 0x3C5096u);
+  }
+  UsePage(kPage, {"M/E-1"}, table);
+  Show(kPage);
   // The dimmed group without its '@'.
   EXPECT_EQ(Probe(396, 112), 0x555555u);
   EXPECT_GT(CountColour(410, 105, 440, 118, 0xFFFFFF), 0);

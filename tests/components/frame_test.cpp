@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "components/frame.h"
 #include "components/panes.h"
@@ -19,6 +21,9 @@
 #include "core/page_ids.h"
 #include "core/pages.h"
 #include "core/setup_index.h"
+#include "core/dispatch_state.h"
+#include "core/settings.h"
+#include "pages/maintenance/diagnosis.h"
 #include "kit/boxes.h"
 #include "tests/components/frame_support.h"
 #include "tests/core/link_support.h"
@@ -199,6 +204,199 @@ TEST_F(Frame, BottomLeftKeyTogglesDefaultRecallOnAnMePage) {
   EXPECT_EQ(RequestedPageId, 0u);
 }
 
+// The title bar's two path lines by the rules of the title parts: the second line (orange) with
+// the deeper parts, the first (white, 5 pixels higher when there is a second) with parts 1 and 2.
+TEST_F(Frame, TheTitleLinesFollowThePartsOfTheTitle) {
+  constexpr RgbColor kOrange = 0xE48B1B;
+  const char* rtr = build::FourMe ? "RTR Mode" : "RTR Mode Setting";
+  struct Case {
+    const char* what;
+    uint32_t id;
+    std::vector<const char*> title;
+    const char* l1;
+    const char* l2;       // null: none
+    const char* mark;     // the orange mark behind the first line, null: none
+    int32_t mark_x;
+    int32_t swr_model, setup_target_model;
+    bool short_image;     // key pages have the KEY1-4/KEY5-8 key beside a short title
+    int32_t switchers = 0;
+  } cases[] = {
+      // The rules read the title's parts; the pages are Misc pages unless the id itself counts.
+      {"one deeper part", 0x32110000, {"Misc", "Enable", "Port Enable"}, "> Enable > Port Enable", nullptr, nullptr, 0,
+       0, 0, false},
+      {"two deeper parts", 0x32110001, {"Misc", "Enable", "Port Enable", "Port 1", "Detail"},
+       "> Enable > Port Enable", "> Port 1 > Detail", nullptr, 0, 0, 0, false},
+      {"the Re-Entry Assign page names itself only", 0x32130005,
+       {"Engineering Setup", "Switcher", "Config", "Video", "Simple P/P Re-Entry Assign"}, "> Switcher > Config",
+       "> Simple P/P Re-Entry Assign", nullptr, 0, 0, 0, false},
+      {"link table adjust", 0x32130006,
+       {"Engineering Setup", "Switcher", "Config", "Link", "Bus", "Table", "Link Table Adjust"},
+       "> Switcher > Config", "> Table > Link Table Adjust", "> External Bus Link", 216, 0, 0, false},
+      {"link/program button", 0x32130007,
+       {"Engineering Setup", "Switcher", "Config", "Link/Program Button", "Button 1", "Sub"}, "> Switcher > Config",
+       "> Button 1 > Sub", "> Link/Program Button", 216, 0, 0, false},
+      {"RTR mode", 0x32130009, {"Engineering Setup", "Switcher", "Config", rtr, "Level 1"}, "> Switcher > Config",
+       "> Level 1", build::FourMe ? "> RTR Mode" : "> RTR Mode Setting", build::FourMe ? 270 : 240, 0, 0, false},
+      {"DME SDI I/F", 0x32130010, {"Engineering Setup", "Switcher", "Device", "Interface", "DME SDI I/F"},
+       "> Switcher > Device", "> Interface > DME SDI I/F", nullptr, 0, 0, 0, false},
+      {"DME SDI I/F of target type 256", 0x32130010,
+       {"Engineering Setup", "Switcher", "Device", "Interface", "DME SDI I/F"}, "> Switcher > Device",
+       "> DME SDI I/F", nullptr, 0, 0, 256, false},
+      // Page 7333.8 opens for a target of type 256 with a switcher.
+      {"page 7333.8 shows three parts", 0x73330008, {"Engineering Setup", "Switcher", "Config", "Re-Entry"},
+       "> Switcher > Config > Re-Entry", "> Re-Entry", nullptr, 0, 0, 256, false, 1},
+      {"edge matte adjust", 0x11320002, {"M/E-1", "Key3", "Edge", "Matte Adjust", "Mix Ptn Select"},
+       "> Key3 > Edge", "> Edge Pattern Adjust", nullptr, 0, 0, 0, true},
+      {"edge matte pattern select on type 256", 0x11320002,
+       {"M/E-1", "Key3", "Edge", "Matte Adjust", "Mix Ptn Select"}, "> Key3 > Edge",
+       "> Edge Pattern Adjust > Pattern Select", nullptr, 0, 256, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetPageModel();
+    SwrModelType = c.swr_model;
+    SetupTargetModelType = c.setup_target_model;
+    ActiveSwrCount = c.switchers;
+    FixtureTable table;
+    table.Add(c.id, c.title, {{KIND_FRAME, FRAME_STD, 0}});
+    table.Install();
+    ASSERT_EQ(CreatePage(c.id), 0);
+    const int32_t l1_y = c.l2 ? 32 : 37;
+    const int32_t right = c.short_image ? 298 : 373;
+    EXPECT_EQ(DiffFromDrawing(89, 6, right, 63, [&] {
+                Picture(c.short_image ? IMG_TIT_off_short_l2 : IMG_TIT_off2, 89, 6);
+                Draw_Text(97, 11, c.title[0], 9, kWhite);
+                if (c.l2) Draw_Text(99, 46, c.l2, 4, kOrange);
+                Draw_Text(99, l1_y, c.l1, 4, kWhite);
+                if (c.mark) Draw_Text(c.mark_x, l1_y, c.mark, 4, kOrange);
+              }),
+              0);
+  }
+  Page_InstallTable(nullptr);
+}
+
+// The title key leads to the error pages while the self-diagnosis indicator is raised.
+TEST_F(Frame, TheTitleKeyOpensTheErrorPagesWhileTheIndicatorIsRaised) {
+  Std(0x32110000, {"Misc", "Enable", "Port Enable"});
+  Show(0x32110000);
+  const int32_t on = SelfDiag_IndicatorOn, count = SelfDiag_ErrorCount;
+  const struct {
+    int32_t indicator, errors;
+    uint32_t page;
+  } cases[] = {{1, 2, 0x74110000}, {1, 0, 0x74120000}, {0, 2, 0x32000000}};
+  for (const auto& c : cases) {
+    SelfDiag_IndicatorOn = c.indicator;
+    SelfDiag_ErrorCount = c.errors;
+    RequestedPageId = 0;
+    Touch(200, 30);
+    Ticks(150);
+    EXPECT_EQ(RequestedPageId, c.page) << c.indicator << " " << c.errors;
+  }
+  SelfDiag_IndicatorOn = on;
+  SelfDiag_ErrorCount = count;
+}
+
+// The bottom-left key by the menu area: Default Recall on the areas that recall defaults, except
+// the MP2 side and the Key Frame path sub-pages; no key elsewhere.
+TEST_F(Frame, TheDefaultRecallKeyStandsOnTheAreasThatRecallDefaults) {
+  Mp2Flag[0] = 1;  // the Key Frame path sub-pages and the Key Assign pages need the MP2 feature
+  const struct {
+    uint32_t id;
+    std::vector<const char*> title;
+    bool recall;
+  } cases[] = {
+      {0x23110000, {"Aux", "Bus"}, true},
+      {0x24110000, {"CCR", "Primary"}, true},
+      {0x32110000, {"Misc", "Enable"}, false},
+      {0x61130016, {"Key Frame", "Path"}, true},
+      {0x61130017, {"Key Frame", "Path"}, false},
+      {0x61130020, {"Key Frame", "Path"}, false},
+      {0x61130121, {"Key Frame", "Path"}, true},
+      {0x61130118, {"Key Frame", "Path"}, false},  // the layout byte does not count
+      {0x11750000, {"M/E-1", "Misc", "Key Assign"}, true},
+      {0x13750000, {"M/E-3", "Misc", "Key Assign"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    FixtureTable table;
+    table.Add(c.id, c.title, {{KIND_FRAME, FRAME_STD, 0}});
+    table.Install();
+    ASSERT_EQ(CreatePage(c.id), 0);
+    Touch(40, 560);
+    EXPECT_EQ(Frame_IsDefaultRecall(), c.recall ? 1 : 0);
+    Frame_SetDefaultRecall(0);
+  }
+  Page_InstallTable(nullptr);
+}
+
+// The channel numbers of the DME and Global Effect titles: selected orange, the reference green,
+// the others dim; a Global Effect of a DME1 of model 5 leaves channels out.
+TEST_F(Frame, TheChannelNumbersShowTheSelectedAndTheReferenceChannels) {
+  constexpr RgbColor kOrange = 0xE48B1B, kGreen = 0x00FF50, kDim = 0x323049;
+  const int32_t channel = SYS_DMEChannel;
+  const struct {
+    const char* area;
+    int32_t model, dme_units;
+    std::vector<int32_t> shown;
+  } cases[] = {{"DME", 0, 1, {1, 2, 3, 4, 5, 6, 7, 8}},
+               {"Global Effect", 5, 1, {1, 2}},
+               {"Global Effect", 5, 2, {1, 2, 5, 6, 7, 8}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.area) + " " + std::to_string(c.dme_units));
+    ResetPageModel();
+    GL_DmeModel[0] = c.model;
+    ActiveDmeCount = c.dme_units;
+    SYS_DMEChannel = 0b00100011;
+    SYS_DMEReference = 0b00000010;
+    FixtureTable table;
+    // The numbers follow the title's area; the page's own id does not count.
+    table.Add(0x32110000, {c.area, "Ch1", "Location"}, {{KIND_FRAME, FRAME_STD, 0}});
+    table.Install();
+    ASSERT_EQ(CreatePage(0x32110000), 0);
+    EXPECT_EQ(DiffFromDrawing(240, 6, 373, 30, [&] {
+                // The bar drawn again with the numbers that are shown; any other would not match.
+                Picture(IMG_TIT_off2, 89, 6);
+                Draw_Text(97, 11, c.area, 9, kWhite);
+                for (int32_t n : c.shown) {
+                  const int32_t bit = 1 << (n - 1);
+                  RgbColor colour = (SYS_DMEChannel & bit) ? kOrange : kDim;
+                  if (bit == SYS_DMEReference) colour = kGreen;
+                  Draw_Text(225 + 16 * n, 11, std::to_string(n).c_str(), 9, colour);
+                }
+              }),
+              0);
+  }
+  SYS_DMEChannel = channel;
+  Page_InstallTable(nullptr);
+}
+
+// The frame-memory store count is red below its limit: 2 with a switcher, else 1 (not paired).
+TEST_F(Frame, TheStoreCountIsRedBelowItsLimit) {
+  constexpr RgbColor kRed = 0xFF0000, kGreen = 0x00FF50;
+  const int32_t stored = FmStoreNumber[0];
+  const struct {
+    int32_t switchers, count;
+    RgbColor colour;
+  } cases[] = {{1, 1, kRed}, {1, 2, kGreen}, {0, 0, kRed}, {0, 1, kGreen}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.switchers) + " " + std::to_string(c.count));
+    ResetPageModel();
+    ActiveSwrCount = c.switchers;
+    FmStoreNumber[0] = c.count;
+    FixtureTable table;
+    table.Add(0x21110000, {"Frame Memory", "Still", "Store"}, {{KIND_FRAME, FRAME_STD, 0}});
+    table.Install();
+    ASSERT_EQ(CreatePage(0x21110000), 0);
+    EXPECT_EQ(DiffFromDrawing(325, 13, 345, 35, [&] {
+                Picture(IMG_TIT_off2, 89, 6);
+                Draw_Text(325, 13, std::to_string(c.count).c_str(), 8, c.colour);
+              }),
+              0);
+  }
+  FmStoreNumber[0] = stored;
+  Page_InstallTable(nullptr);
+}
+
 // ---- Lock Item ------------------------------------------------------------------------------------
 
 std::string LockRecord(uint32_t lock_on, std::vector<uint32_t> ids) {
@@ -283,16 +481,44 @@ TEST_F(LockItemKey, WithTheSetupLockOnATouchOnlyRedrawsTheKey) {
 
 TEST_F(LockItemKey, AKeyAssignPageOfALockedPgmConfigShowsOnlyTheLock) {
   Mp2Flag[0] = 1;
+  const std::vector<std::pair<uint32_t, const char*>> pages = {
+      {0x11750000, "M/E-1"}, {0x12750000, "M/E-2"}, {0x13750000, "M/E-3"}, {0x14750000, "PGM/PST"},
+      {0x81750000, "M/E-4"}};
+  for (const auto& p : pages) Std(p.first, {p.second, "Misc", "Key Assign"});
+  if (!build::FourMe) Std(0x82750000, {"M/E-5", "Misc", "Key Assign"});
+  table_.Install();
   Start(1, {0x73310002});
-  ASSERT_EQ(CreatePage(0x11750000), 0);
-  EXPECT_EQ(DiffFromDrawing(4, 531, 87, 595, [] {
-              Picture(IMG_NBA_off, 4, 531);
-              Picture(IMG_lock_on_button, 35, 555);
-            }),
-            0);
+  std::vector<uint32_t> ids;
+  for (const auto& p : pages) ids.push_back(p.first);
+  if (!build::FourMe) ids.push_back(0x82750000);
+  for (uint32_t id : ids) {
+    SCOPED_TRACE(id);
+    ASSERT_EQ(CreatePage(id), 0);
+    EXPECT_EQ(DiffFromDrawing(4, 531, 87, 595, [] {
+                Picture(IMG_NBA_off, 4, 531);
+                Picture(IMG_lock_on_button, 35, 555);
+              }),
+              0);
+    Touch(40, 560);
+    EXPECT_EQ(ReadFile(path_), original_);
+    EXPECT_EQ(Frame_IsDefaultRecall(), 0);
+  }
+}
+
+// Page 7317.1 is an Engineering Setup page without a Lock Item key.
+TEST_F(LockItemKey, TheSetupLockPageItselfHasNoLockItemKey) {
+  Std(0x73170001, {"Engineering Setup", "System", "Setup Lock"});
+  table_.Install();
+  Start(0, {});
+  ASSERT_EQ(CreatePage(0x73170001), 0);
   Touch(40, 560);
+  Ticks(200);
   EXPECT_EQ(ReadFile(path_), original_);
-  EXPECT_EQ(Frame_IsDefaultRecall(), 0);
+  // Its neighbour in the list has one.
+  ASSERT_EQ(CreatePage(0x73110000), 0);
+  Touch(40, 560);
+  Ticks(200);
+  EXPECT_NE(ReadFile(path_), original_);
 }
 
 TEST_F(LockItemKey, TheRecordHoldsAtMost192LockedPages) {

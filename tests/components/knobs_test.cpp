@@ -83,6 +83,26 @@ TEST_F(KnobTest, WheelStepScalesWithTheNotchIntervalAndHoldsTheOperatorsValue) {
   EXPECT_EQ(Sent(), (Lines{Put(kGainPath, "11.04"), Read(kGainPath)}));
 }
 
+// The hold lasts 500 ms from each notch: a notch 490 ms after the last still counts from the
+// operator's value.
+TEST_F(KnobTest, TheHoldLastsFiveHundredMillisecondsFromTheLastNotch) {
+  NB_Create(kGain, "Gain");
+  Report(kGainPath, "10");
+  SetClock(5000);
+  WheelDown();
+  Pass(10);
+  WheelDown();
+  EXPECT_EQ(Sent(), (Lines{std::string("add ") + kGainPath, Put(kGainPath, "10.00"), Read(kGainPath),
+                           Put(kGainPath, "12.00"), Read(kGainPath)}));
+  Report(kGainPath, "11");
+  Pass(490);
+  WheelDown();
+  EXPECT_EQ(Sent(), (Lines{Put(kGainPath, "12.04"), Read(kGainPath)}));
+  Pass(510);
+  WheelDown();
+  EXPECT_EQ(Sent(), (Lines{Put(kGainPath, "11.04"), Read(kGainPath)}));
+}
+
 struct WheelCase {
   const char* name;
   uint32_t page;

@@ -3,6 +3,7 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/settings.h"
 #include "core/graphics.h"
 #include "kit/scrollbar.h"
+#include "pages/setup_panel/dsk_fader_assign.h"
 #include "tests/components/data_widgets_support.h"
 
 namespace data_widgets {
@@ -38,10 +40,20 @@ const ListRecord kFive[] = {List(1, 1, 0), List(2, 1, 0), List(3, 1, 0), List(4,
 
 #define LIST_PAGE(id, table) \
   {id, {"Misc", "List"}, {{KIND_LIST, table, 0}, {KIND_PAGE_CODE, &kRecordingPair, 0}}}
+// A narrow column of 29 px beside one of 30 px.
+const ListRecord kNarrow[] = {
+    {1, 3, 10, 100, 80, {"A", "B", "C"}, {29, 30, 100}, {999}, 0, 1, 0, 80, 330, 0}, kEnd};
+
 const PageRecord kPages[] = {
     LIST_PAGE(0x32E10000, kSingle), LIST_PAGE(0x32E20000, kCellMode), LIST_PAGE(0x32E30000, kFree),
     LIST_PAGE(0x32E40000, kBlock),  LIST_PAGE(0x32E50000, kHeaderOnly), LIST_PAGE(0x32E60000, kTwo),
-    LIST_PAGE(0x32E70000, kFive),
+    LIST_PAGE(0x32E70000, kFive), LIST_PAGE(0x32E80000, kNarrow),
+    // The fader assign pages of the panel setup: the label of the current row greys with the row.
+    {0x73210001, {"Engineering Setup", "Panel", "DSK Fader Assign"},
+     {{KIND_LIST, kCellMode, 0}, {KIND_PAGE_CODE, &kRecordingPair, 0}}},
+    {0x73210030, {"Engineering Setup", "Panel", "Fader Assign"},
+     {{KIND_LIST, kCellMode, 0}, {KIND_PAGE_CODE, &kRecordingPair, 0}}},
+    {0x73210002, {"Engineering Setup", "Panel", "Other"}, {{KIND_LIST, kCellMode, 0}, {KIND_PAGE_CODE, &kRecordingPair, 0}}},
     {PAGE_TABLE_END, {}, {}},
 };
 
@@ -400,6 +412,77 @@ TEST_F(ListTest, TheWheelHookMovesAPointOverTheListOntoItsArrows) {
   x = 50, y = 50;
   EXPECT_EQ(List_WheelToArrow(&x, &y, SDL_BUTTON_WHEELUP), 0);
   EXPECT_EQ(x, 50);
+}
+
+// The arrows move the current row with a margin of two rows above and below it; the top row
+// follows only when the row comes that close to an edge.
+TEST_F(ListTest, TheArrowsKeepTwoRowsOfMarginAroundTheCurrentRow) {
+  Open(0x32E10000, 20);
+  ASSERT_EQ(List_SetCurrentRow(1, 19), 0);
+  ASSERT_EQ(List_GetTopRow(1), 10);
+  // Upwards from the last row: the top row stays at 10 down to row 12, then keeps two rows above.
+  for (int32_t row = 18; row >= 0; --row) {
+    DispatchMessage(LMSG_SBSEL, 1, 0, -1, 0);
+    ASSERT_EQ(List_GetCurrentRow(1), row);
+    const int32_t top = row >= 12 ? 10 : std::max(0, row - 2);
+    EXPECT_EQ(List_GetTopRow(1), top) << "row " << row;
+  }
+  // Downwards: the top row stays at 0 up to row 7, then keeps two rows below (at most 10).
+  for (int32_t row = 1; row <= 19; ++row) {
+    DispatchMessage(LMSG_SBSEL, 2, 0, 1, 0);
+    ASSERT_EQ(List_GetCurrentRow(1), row);
+    const int32_t top = row <= 7 ? 0 : std::min(10, row - 7);
+    EXPECT_EQ(List_GetTopRow(1), top) << "row " << row;
+  }
+}
+
+// A touch on the track centres the row it stands for.
+TEST_F(ListTest, TheTrackCentresItsRow) {
+  Open(0x32E10000, 20);
+  const struct {
+    int32_t position, top;
+  } cases[] = {{12, 7}, {3, 0}, {6, 1}, {19, 10}, {25, 10}};
+  for (const auto& c : cases) {
+    DispatchMessage(LMSG_SBSEL, 0, 0, c.position, 0);
+    EXPECT_EQ(List_GetTopRow(1), c.top) << c.position;
+    EXPECT_EQ(List_GetCurrentRow(1), std::min(c.position, 19)) << c.position;
+  }
+}
+
+// On the two fader assign pages the label of the current row is grey while the page greys its row.
+TEST_F(ListTest, TheFaderAssignPagesGreyTheCurrentLabel) {
+  const struct {
+    uint32_t page;
+    int32_t inhibited;
+    RgbColor label;
+  } cases[] = {{0x73210001, 1, 0x8C8C8C}, {0x73210030, 1, 0x8C8C8C}, {0x73210030, 0, 0x00FFFF},
+               {0x73210002, 1, 0x00FFFF}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    DskFaderAssign_RowInhibited = c.inhibited;
+    Open(c.page, 3);
+    EXPECT_GT(CountColour(100, 102, 199, 123, c.label), 0);
+  }
+  DskFaderAssign_RowInhibited = 0;
+}
+
+// A column narrower than 30 px starts its text 2 px in from its edge, a wider one 4 px.
+TEST_F(ListTest, NarrowColumnsStartTheirTextCloserToTheEdge) {
+  UsePages(kPages);
+  Show(0x32E80000);
+  List_SetCell(1, 0, 1, "W");
+  List_SetCell(1, 1, 1, "W");
+  Tick(10);
+  const int32_t y0 = 80 + 44;  // row 1, not marked
+  auto first_text_column = [&](int32_t x0, int32_t x1) {
+    for (int32_t x = x0; x <= x1; ++x)
+      for (int32_t y = y0 + 2; y < y0 + 20; ++y)
+        if (Probe(x, y) != 0x005A6Eu) return x - x0;
+    return -1;
+  };
+  const int32_t narrow = first_text_column(100, 128), wide = first_text_column(129, 158);
+  ASSERT_GE(narrow, 0);
+  EXPECT_EQ(wide - narrow, 2);
 }
 
 }  // namespace

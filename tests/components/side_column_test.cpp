@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "components/buttons.h"
 #include "components/frame.h"
 #include "components/side_column.h"
 #include "core/build_config.h"
@@ -15,6 +16,7 @@
 #include "core/listeners.h"
 #include "core/pages.h"
 #include "tests/components/column_support.h"
+#include "tests/components/frame_support.h"
 
 namespace {
 
@@ -51,6 +53,9 @@ const PageRecord kPages[] = {
     SIDE_PAGE(0x14110000, kPgmSide, 1, "PGM/PST", "DSK1", "Type"),
     SIDE_PAGE(0x24110000, kCcrSide, 1, "CCR", "CCR1", "Primary"),
     SIDE_PAGE(0x72110000, kItemSide, 1, "User Setup", "Flag"),
+    SIDE_PAGE(0x11320000, kMe1Side, 3, "M/E-1", "Key3", "Edge"),
+    SIDE_PAGE(0x81110000, kMe1Side, 1, "M/E-4", "Key1", "Type"),
+    SIDE_PAGE(0x11640000, kMe1Side, 6, "M/E-1", "DME Wipe", "Edge/Direction"),
 #if SW_ME_COUNT == 5
     SIDE_PAGE(0x82110000, kMe1Side, 1, "M/E-5", "Key1", "Type"),
 #endif
@@ -80,6 +85,18 @@ class SideTest : public ColumnTest {
     return RequestedPageId;
   }
 };
+
+// The pages of the banks (ids beginning with 1 or 8) read the output assignment lists.
+TEST_F(SideTest, BankPagesReadTheOutputAssignment) {
+  const Lines reads = {"read Engineering Setup@Switcher@Config@M/E Output Assign@List",
+                       "read Engineering Setup@Switcher@Config@PGM Config@List"};
+  for (uint32_t page : {0x11110000u, 0x81110000u, 0x72110000u}) {
+    Sent();
+    Show(page);
+    EXPECT_EQ(AssignReads(), page == 0x72110000u ? Lines{} : reads) << std::hex << page;
+  }
+  Show(0x11110000);
+}
 
 TEST_F(SideTest, KeysReturnToThePageLeftPerBankAndKey) {
   Show(0x11310000);  // M/E-1 Key3: its own Type page
@@ -140,6 +157,37 @@ TEST_F(SideTest, DefaultRecallTouchRecallsTheAreaAndStillGoesThere) {
   EXPECT_EQ(TouchAt(4), 0u);  // no key at position 4: target 0
   EXPECT_EQ(TouchAt(2), 0x24210000u);  // a target without a page record: nothing to recall
   EXPECT_TRUE(SentOnly({"default"}).empty());
+}
+
+// A Default Recall touch on a key that leads to a DME Wipe Edge/Direction page also clears the
+// selection of its buttons 33 and 34.
+TEST_F(SideTest, DefaultRecallOfTheDmeWipeEdgePageClearsItsSelectedButton) {
+  Show(0x11640000);  // the DME Wipe key now leads to its Edge/Direction page
+  Show(0x11110000);
+  for (int32_t selected : {33, 34, 35}) {
+    SCOPED_TRACE(selected);
+    BT_Select(selected);
+    Frame_SetDefaultRecall(1);
+    Sent();
+    EXPECT_EQ(TouchAt(6), 0x11640000u);
+    EXPECT_EQ(SentOnly({"default"}), Lines{"default M/E-1@DME Wipe"});
+    EXPECT_EQ(BT_GetSelected(), selected == 35 ? 35 : -1);
+  }
+  BT_Select(-1);
+  kMe1Side[5].target = 0x11610000;
+}
+
+// On the single system the keys of the third and fourth row lead from an Edge page to the key's
+// first page.
+TEST_F(SideTest, TheSingleSystemLeadsTheLowerKeysFromTheirEdgePage) {
+  Show(0x11320000);  // Key3 left on its Edge page
+  Show(0x11110000);
+  EXPECT_EQ(TouchAt(3), 0x11320000u);
+  SwrModelType = 256;
+  Show(0x11110000);
+  EXPECT_EQ(TouchAt(3), 0x11310000u);
+  SwrModelType = 0;
+  Show(0x11310000);  // Key3 back on its Type page, as the other tests expect it
 }
 
 TEST_F(SideTest, ModelRulesDisableKeys) {
@@ -225,13 +273,16 @@ TEST_F(SideTest, MainSubIndicatorFollowsTheOutputAssignment) {
   VF_SetEnable(2, 1);
   Tick(0);
   EXPECT_TRUE(TextShownAt(11, 183, "Main", 3, 0x00DDD4));
-  // "/" has hardly a fully covered pixel: it is looked for as bright ink in its cell.
-  int32_t ink = 0;
-  for (int32_t y = 183; y < 183 + Font_Height(3); ++y)
-    for (int32_t x = 44; x < 44 + (Text_Extent("/", 3) & 0xFFFF); ++x)
-      if ((Probe(x, y) & 0xFF) >= 0xA0 && ((Probe(x, y) >> 16) & 0xFF) >= 0xA0) ++ink;
-  EXPECT_GT(ink, 0);
   EXPECT_TRUE(TextShownAt(51, 183, "Sub", 3, 0xE48B1B));
+  // The whole entry as it should look: "Main", a "/" in the label's colour at x 44, then "Sub".
+  EXPECT_EQ(DiffFromDrawing(3, EntryY(2), 93, EntryY(2) + 64, [] {
+              Blit_Surface(3, EntryY(2), Graphics_Image(IMG_VF_off));
+              Draw_Text(11, EntryY(2) + 8, "Key2", 3, 0xFFFFFF);
+              Draw_Text(11, EntryY(2) + 45, "Main", 3, 0x00DDD4);
+              Draw_Text(44, EntryY(2) + 45, "/", 3, 0xFFFFFF);
+              Draw_Text(51, EntryY(2) + 45, "Sub", 3, 0xE48B1B);
+            }),
+            0);
 
   // The assignment value redraws every key.
   UpdateRecorder updates;

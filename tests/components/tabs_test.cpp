@@ -272,6 +272,7 @@ TEST_F(TabRow, KeyTabsOfModel256) {
   SwrModelType = 256;
   Page(0x11210000, {"M/E-1", "Key2", "Type"}, kKeyTabs);
   Page(0x11310000, {"M/E-1", "Key3", "Type"}, kKeyTabs);
+  Page(0x11410000, {"M/E-1", "Key4", "Type"}, kKeyTabs);
   Show(0x11210000);
   EXPECT_TRUE(Blank(4));
   EXPECT_TRUE(Label(2, "Edge"));
@@ -279,6 +280,9 @@ TEST_F(TabRow, KeyTabsOfModel256) {
   EXPECT_TRUE(Blank(4));
   EXPECT_TRUE(Blank(2));
   EXPECT_TRUE(Label(7, "Video\nProcess"));
+  ASSERT_EQ(CreatePage(0x11410000), 0);
+  EXPECT_TRUE(Blank(4));
+  EXPECT_TRUE(Blank(2));
 }
 
 TEST_F(TabRow, KeyTabsOfTheFourMeBuild) {

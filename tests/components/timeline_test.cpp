@@ -2,6 +2,8 @@
 // receives them, the priority and display lists, and the Time Line page through the page engine.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -79,6 +81,40 @@ TEST_F(TimelineTest, RegionsInUseAreTakenAndTheListsRebuiltOnlyWhenTheyChange) {
     EXPECT_EQ(Timeline_IsRegionUsed(kMe5), 1);
     EXPECT_EQ(SeenOf(LMSG_REGSELCHANGE, from).size(), 1u);
     EXPECT_EQ(Timeline_VisibleRegion(0), &TimelineRegions[kMe4]);  // a new region comes first
+  }
+}
+
+// Every bit of the regions-in-use frame names its regions (a DME bit its channel and GLB together).
+TEST_F(TimelineTest, EachBitOfTheInUseFrameTakesItsRegions) {
+  ShowTimeLine();
+  struct Bit {
+    int32_t byte, bit;
+    std::vector<std::string> regions;
+  };
+  std::vector<Bit> bits = {
+      {1, 0, {"P/P"}},       {1, 1, {"M/E-1"}},     {1, 2, {"M/E-2"}},     {1, 3, {"M/E-3"}},
+      {1, 4, {"P/P Sub"}},   {1, 5, {"M/E-1 Sub"}}, {1, 6, {"M/E-2 Sub"}}, {1, 7, {"M/E-3 Sub"}},
+      {6, 4, {"P-BUS"}},     {6, 5, {"GPI"}},       {6, 6, {"RTR"}},       {6, 7, {"MACRO"}},
+      {7, 0, {"M/E-4"}},     {7, 1, {"M/E-4 Sub"}}};
+  if (!build::FourMe) bits.insert(bits.end(), {{7, 2, {"M/E-5"}}, {7, 3, {"M/E-5 Sub"}}});
+  for (int k = 0; k < 8; ++k) {
+    bits.push_back({2, k, {"USER" + std::to_string(k + 1)}});
+    bits.push_back({3, k, {"DME" + std::to_string(k + 1), "DME" + std::to_string(k + 1) + " GLB"}});
+    bits.push_back({5, k, {"DEV" + std::to_string(k + 1)}});
+  }
+  for (int k = 0; k < 4; ++k) bits.push_back({6, k, {"DEV" + std::to_string(k + 9)}});
+  for (const Bit& b : bits) {
+    SCOPED_TRACE(b.regions[0]);
+    std::string data(8, '\0');
+    data[b.byte] = static_cast<char>(1 << b.bit);
+    SendFrame(0x200AA, data);
+    std::vector<std::string> used;
+    for (int32_t i = 0; i < TIMELINE_REGIONS; ++i)
+      if (Timeline_IsRegionUsed(i) == 1) used.push_back(Timeline_GetRegionName(i));
+    std::sort(used.begin(), used.end());
+    std::vector<std::string> expected = b.regions;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(used, expected);
   }
 }
 
@@ -176,6 +212,34 @@ TEST_F(TimelineTest, FramesShorterThanTheirLayoutOrForAnUnknownUnitAreIgnored) {
   EXPECT_TRUE(WidgetCodes(from).empty());
   EXPECT_EQ(Timeline_OnBinary(0x300AA, nullptr, 0), 1);
   EXPECT_EQ(Timeline_OnBinary(0x1100AA, nullptr, 100), 0);
+}
+
+// The region table: name and unit code of every index.
+TEST_F(TimelineTest, TheRegionTableNamesEveryRegionWithItsUnitCode) {
+  std::vector<std::pair<std::string, uint32_t>> expected = {{"M/E-1", 1}, {"M/E-2", 2}, {"M/E-3", 3}, {"M/E-4", 80}};
+  if (!build::FourMe) expected.push_back({"M/E-5", 82});
+  expected.push_back({"P/P", 0});
+  for (int n = 1; n <= 8; ++n) expected.push_back({"USER" + std::to_string(n), static_cast<uint32_t>(7 + n)});
+  for (int n = 1; n <= 8; ++n) expected.push_back({"DME" + std::to_string(n), static_cast<uint32_t>(15 + n)});
+  for (int n = 1; n <= 8; ++n) expected.push_back({"DME" + std::to_string(n) + " GLB", static_cast<uint32_t>(31 + n)});
+  for (int n = 1; n <= 12; ++n) expected.push_back({"DEV" + std::to_string(n), static_cast<uint32_t>(47 + n)});
+  expected.insert(expected.end(), {{"P-BUS", 64}, {"GPI", 65}, {"RTR", 66}, {"M/E-1 Sub", 5}, {"M/E-2 Sub", 6},
+                                   {"M/E-3 Sub", 7}, {"M/E-4 Sub", 81}});
+  if (!build::FourMe) expected.push_back({"M/E-5 Sub", 83});
+  expected.insert(expected.end(), {{"P/P Sub", 4}, {"MACRO", 69}});
+  while (expected.size() < 63) expected.push_back({"", 240});
+  expected.push_back({"", 254});
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const TimelineRegion* r = Timeline_GetRegion(static_cast<int32_t>(i));
+    ASSERT_NE(r, nullptr) << i;
+    EXPECT_EQ(std::string(r->name ? r->name : ""), expected[i].first) << i;
+    EXPECT_EQ(r->unit_code, expected[i].second) << i;
+  }
+  // The Sub regions by their codes.
+  for (uint32_t code = 0; code < 256; ++code) {
+    const bool sub = (code >= 4 && code <= 7) || code == 81 || (code == 83 && !build::FourMe);
+    EXPECT_EQ(Timeline_IsSubRegion(code), sub ? 1 : 0) << code;
+  }
 }
 
 TEST_F(TimelineTest, RegionRequestsReachTheServerAsTheirFrames) {

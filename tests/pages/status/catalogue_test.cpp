@@ -7,6 +7,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/build_config.h"
 #include "pages/status/renderers.h"
@@ -210,6 +211,147 @@ TEST(StatusCatalogueTest, PathsThatAreEasyToGetWrong) {
   EXPECT_STREQ(DmeStatusPageSetSmall[0].items[6], "PGM/PST@DSK1@Transition@ON Transition Type");
   EXPECT_STREQ(DmeStatusPageSetSmall[0].items[23], "M/E-4@Key4@Transition@ON Transition Type");
   EXPECT_STREQ(DmeStatusPageSetSmall[0].items[24], "PGM/PST@DSK1@Transition@OFF Transition Type");
+}
+
+// The operation sets row by row: place, renderer, target page and every item the renderer reads.
+TEST(StatusCatalogueTest, TheOperationSetsRowByRow) {
+  using Items = std::vector<std::string>;
+  struct Row {
+    const char* set_name;
+    const StatusBoxDef* set;
+    int32_t slot;
+    int32_t x1, y1;
+    StatusBoxRenderer renderer;
+    uint32_t target;
+    Items items;
+  };
+  const auto transition = [](const std::string& t) {
+    return Items{"~2@Transition@" + t,
+                 "~2@Transition@" + t + "@Wipe@Pattern",
+                 "~2@Transition@DME Wipe Adjust@Pattern Select@Pattern",
+                 "~2@Transition@" + t + "@Mix@Transition Rate",
+                 "~2@Transition@" + t + "@Wipe@Transition Rate",
+                 "~2@Transition@" + t + "@DME Wipe@Transition Rate",
+                 "Engineering Setup@Panel@Operation@Trans Rate Display"};
+  };
+  const auto position = [](const std::string& m) {
+    return Items{"~1@Wipe@" + m + "@Position@Position", "~1@Wipe@" + m + "@Position@Position@H Position",
+                 "~1@Wipe@" + m + "@Position@Position@V Position", "~1@Wipe@" + m + "@Position@Auto Center"};
+  };
+  const auto modify = [](const std::string& m) {
+    return Items{"~1@Wipe@" + m + "@Rotation", "~1@Wipe@" + m + "@Aspect", "~1@Wipe@" + m + "@Multi",
+                 "~1@Wipe@" + m + "@Pairing"};
+  };
+  const auto modulation = [](const std::string& m) {
+    return Items{"~1@Wipe@" + m + "@Modulation@H", "~1@Wipe@" + m + "@Modulation@V",
+                 "~1@Wipe@" + m + "@Modulation@Fringe", "~1@Wipe@" + m + "@Spring", "~1@Wipe@" + m + "@Spiral"};
+  };
+  const auto xpt = [](const char* suffix) {
+    Items out;
+    for (int k = 1; k <= 8; ++k) out.push_back("~1@Status@Xpt Assign@K" + std::to_string(k) + suffix);
+    return out;
+  };
+  const auto join = [](Items a, const Items& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  Items misc_transition;
+  for (const char* t : {"Mix", "Nam", "Super Mix", "Preset Color Mix", "Wipe", "DME Wipe"})
+    misc_transition.push_back(std::string("~1@Misc@Transition@Transition Type@") + t);
+  for (const char* t : {"Mix", "Nam", "Super Mix", "Preset Color Mix", "Wipe", "DME Wipe"})
+    misc_transition.push_back(std::string("~1@Misc@Transition@Transition Type@") + t + "@Transition Rate");
+  misc_transition.insert(misc_transition.end(),
+                         {"~1@Wipe@Main Pattern@Pattern", "~1@DME Wipe@Pattern Select@Pattern",
+                          "Engineering Setup@Panel@Operation@Trans Rate Display",
+                          "~1@Misc@Transition@Clip Transition Type"});
+  const Items direction = {"~1@Wipe@Edge/Direction@Direction@Normal", "~1@Wipe@Edge/Direction@Direction@Reverse",
+                           "~1@Wipe@Edge/Direction@Direction@Normal/Reverse",
+                           "~1@Wipe@Edge/Direction@Pattern Limit"};
+  const Items edge = {"~1@Wipe@Edge/Direction@Edge", "~1@Wipe@Edge/Direction@Split"};
+  const Items pgm = {"Engineering Setup@Switcher@Config@PGM Config@List"};
+  Items key_params = {"~2@Type@Key Type"};
+  for (const char* p : {"Luminance@Clip", "Luminance@Gain", "Luminance@Density", "Linear@Clip", "Linear@Gain",
+                        "Linear@Density", "Chroma@Clip", "Chroma@Gain", "Chroma@Density", "Chroma@Hue",
+                        "Color Vector@Y Clip", "Color Vector@Y Gain", "Color Vector@C Clip", "Color Vector@C Gain",
+                        "Wipe Pattern@Size", "Wipe Pattern@Soft", "Wipe Pattern@Density", "Key Wipe Pattern@Size",
+                        "Key Wipe Pattern@Soft", "Key Wipe Pattern@Density"})
+    key_params.push_back(std::string("~2@Type@Key Type@") + p);
+  const Row rows[] = {
+      {"key", KeyStatusSet, 0, 100, 75, ST_RenderKeyType, 0x11110000,
+       {"~2@Type@Key Type", "~2@Type@Clean Mode@Luminance", "~2@Type@Chroma Adjust@Mix Mode",
+        "~2@Type@Key Invert", "~1@Wipe@Main Pattern@Pattern", "~2@Transition@Wipe Adjust@Pattern Select@Pattern",
+        "~2@Type@Clean Mode@Linear", "~2@Type@Clean Mode@Color Vector"}},
+      {"key", KeyStatusSet, 1, 200, 75, ST_RenderKeyParams, 0x11110000, key_params},
+      {"key", KeyStatusSet, 2, 300, 75, ST_RenderKeyEdge, 0x11120000,
+       {"~2@Edge@Edge", "~2@Edge@Edge Fill", "~2@Edge@8H Mode", "~2@Edge@Edge@Drop Border@Position",
+        "~2@Edge@Edge@Shadow@Position", "~2@Edge@Edge@Emboss@Position", "~2@Edge@Key Drop",
+        "~2@Edge@Frame Delay"}},
+      {"key", KeyStatusSet, 3, 400, 75, ST_RenderKeyMainMask, 0x11130000,
+       {"~2@Main Mask@Mask Type", "~2@Main Mask@Mask Source", "~2@Main Mask@Mask Invert",
+        "~2@Main Mask@Mask Ptn Select@Pattern", "~2@Main Mask@Mask Source@Box@Top",
+        "~2@Main Mask@Mask Source@Box@Left", "~2@Main Mask@Mask Source@Box@Right",
+        "~2@Main Mask@Mask Source@Box@Bottom"}},
+      {"key", KeyStatusSet, 4, 500, 75, ST_RenderKeySubMask, 0x11140000,
+       {"~2@Sub Mask@Mask Type", "~2@Sub Mask@Mask Source", "~2@Sub Mask@Mask Invert",
+        "~1@Wipe@Main Pattern@Pattern", "~1@Status@Xpt Assign@UTIL1"}},
+      {"key", KeyStatusSet, 5, 600, 75, ST_RenderKeyVideoProcess, 0x11170000, {"~2@Video Process@Video Process"}},
+      {"key", KeyStatusSet, 6, 100, 165, ST_RenderKeyFill, 0x11110003,
+       join({"~2@Type@Key Fill", "~2@Type@Matte Adjust@Fill Matte"}, xpt("F"))},
+      {"key", KeyStatusSet, 7, 200, 165, ST_RenderKeySource, 0x11110003, join({"~2@Type@Key Source"}, xpt("S"))},
+      {"key", KeyStatusSet, 10, 400, 165, ST_RenderKeyOnTransition, 0x11160000, transition("ON Transition Type")},
+      {"key", KeyStatusSet, 11, 500, 165, ST_RenderKeyOffTransition, 0x11160000, transition("OFF Transition Type")},
+      {"key", KeyStatusSet, 12, 600, 165, ST_RenderKeyPriority, 0x11730000,
+       {"~1@Misc@Key Priority", "~1@Misc@Key Priority@Key Group"}},
+      {"wipe", WipeStatusSet, 0, 100, 75, ST_RenderWipeMainPattern, 0x11510000, {"~1@Wipe@Main Pattern@Pattern"}},
+      {"wipe", WipeStatusSet, 1, 200, 75, ST_RenderWipeMainPosition, 0x11550000, position("Main Modify")},
+      {"wipe", WipeStatusSet, 2, 300, 75, ST_RenderWipeDirection, 0x11540000, direction},
+      {"wipe", WipeStatusSet, 3, 400, 75, ST_RenderWipePatternMix, 0x11520000,
+       {"~1@Wipe@Pattern Mix@Pattern Mix", "~1@Wipe@Pattern Mix@Dust Mix", "~1@Wipe@Pattern Mix@Main/Sub Link"}},
+      {"wipe", WipeStatusSet, 4, 500, 75, ST_RenderWipeSubPattern, 0x11530000,
+       {"~1@Wipe@Sub Pattern@Pattern", "~1@Wipe@Pattern Mix@Pattern Mix"}},
+      {"wipe", WipeStatusSet, 5, 600, 75, ST_RenderWipeSubPosition, 0x11560000, position("Sub Modify")},
+      {"wipe", WipeStatusSet, 6, 100, 165, ST_RenderWipeMainModify, 0x11550000, modify("Main Modify")},
+      {"wipe", WipeStatusSet, 7, 200, 165, ST_RenderWipeMainModulation, 0x11550000, modulation("Main Modify")},
+      {"wipe", WipeStatusSet, 8, 300, 165, ST_RenderWipeEdge, 0x11540000, edge},
+      {"wipe", WipeStatusSet, 9, 400, 165, ST_RenderWipeEdgeFill, 0x11540000,
+       {"~1@Wipe@Edge/Direction@Edge", "~1@Wipe@Edge/Direction@Edge Fill",
+        "~1@Wipe@Edge/Direction@Matte Adjust@Edge Matte", "~1@Status@Xpt Assign@UTIL2",
+        "~1@Status@Xpt Assign@UTIL1"}},
+      {"wipe", WipeStatusSet, 10, 500, 165, ST_RenderWipeSubModify, 0x11560000, modify("Sub Modify")},
+      {"wipe", WipeStatusSet, 11, 600, 165, ST_RenderWipeSubModulation, 0x11560000, modulation("Sub Modify")},
+      {"wipe MP2", WipeStatusSetMp2, 0, 100, 75, ST_RenderWipeMainPattern, 0x11510000, {"~1@Wipe@Main Pattern@Pattern"}},
+      {"wipe MP2", WipeStatusSetMp2, 1, 200, 75, ST_RenderWipeMainPosition, 0x11550000, position("Main Modify")},
+      {"wipe MP2", WipeStatusSetMp2, 2, 300, 75, ST_RenderWipeDirection, 0x11540000, direction},
+      {"wipe MP2", WipeStatusSetMp2, 3, 100, 165, ST_RenderWipeModifyMp2, 0x11550000,
+       {"~1@Wipe@Main Modify@Rotation", "~1@Wipe@Main Modify@Aspect", "~1@Wipe@Main Modify@Multi"}},
+      {"wipe MP2", WipeStatusSetMp2, 4, 300, 165, ST_RenderWipeEdge, 0x11540000, edge},
+      {"misc", MiscStatusSet, 0, 100, 75, ST_RenderMeTransition, 0x11710000, misc_transition},
+      {"misc", MiscStatusSet, 1, 200, 75, ST_RenderMeVideoProcess, 0x11720000,
+       {"~1@Misc@Video Process@Bkgd-A@Video Process", "~1@Misc@Video Process@Bkgd-B@Video Process",
+        "~1@Misc@Video Process@Utility1@Video Process", "~1@Misc@Video Process@Utility2@Video Process",
+        "~1@Misc@Video Process@Utility3@Video Process"}},
+      {"misc", MiscStatusSet, 2, 300, 75, ST_RenderMeKeyPriority, 0x11730000,
+       {"~1@Misc@Key Priority", "~1@Misc@Key Priority@Key Group"}},
+      {"misc", MiscStatusSet, 3, 400, 75, ST_RenderMeNextKeyPriority, 0x11740000,
+       {"~1@Misc@Next Key Priority", "~1@Misc@Next Key Priority@Key Group"}},
+      {"misc", MiscStatusSet, 4, 500, 75, ST_RenderPgmKeyAssign12, 0x11750000, pgm},
+      {"misc", MiscStatusSet, 5, 600, 75, ST_RenderPgmKeyAssign34, 0x11750000, pgm},
+      {"misc MP2", MiscStatusSetMp2, 0, 100, 75, ST_RenderMeTransition, 0x11710000, misc_transition},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.set_name) + " slot " + std::to_string(r.slot));
+    const StatusBoxDef& box = r.set[r.slot];
+    EXPECT_EQ(box.x1, r.x1);
+    EXPECT_EQ(box.y1, r.y1);
+    EXPECT_EQ(box.x2, r.x1 + 99);
+    EXPECT_EQ(box.y2, r.y1 + 89);
+    EXPECT_EQ(box.renderer, r.renderer);
+    EXPECT_EQ(box.target, r.target);
+    Items items;
+    for (const char* item : box.items)
+      if (item) items.push_back(item);
+    EXPECT_EQ(items, r.items);
+  }
 }
 
 TEST(StatusCatalogueTest, TheKeySetStandsInItsGrid) {

@@ -2,7 +2,9 @@
 // pages and fed by the scripted server (real fonts).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dispatch_state.h"
@@ -90,6 +92,68 @@ TEST_F(CombinerBoxesTest, TheQuadDiagramDrawsOneOrTwoCombinersAndTheOutputRows) 
   }));
 }
 
+// Every member pattern the combine flags of channels 2 to 4 give: the combiner blocks, the rows that
+// stay outputs and the combiner's name.
+TEST_F(CombinerBoxesTest, TheQuadDiagramNamesEveryCombinationOfTheGroup) {
+  struct Case {
+    bool k2, k3, k4;
+    std::vector<std::pair<int32_t, const char*>> blocks;  // first row, picture
+    std::vector<int32_t> outputs;                         // rows with a right-hand label
+    const char* name;
+  } cases[] = {
+      {false, false, false, {}, {0, 1, 2, 3}, "Off"},
+      {true, false, false, {{0, "Combiner_x2"}}, {0, 2, 3}, "Ch1 + Ch2"},
+      {false, true, false, {{1, "Combiner_x2"}}, {0, 1, 3}, "Ch2 + Ch3"},
+      {false, false, true, {{2, "Combiner_x2"}}, {0, 1, 2}, "Ch3 + Ch4"},
+      {true, true, false, {{0, "Combiner_x3"}}, {0, 3}, "Ch1 + Ch2 + Ch3"},
+      {false, true, true, {{1, "Combiner_x3"}}, {0, 1}, "Ch2 + Ch3 + Ch4"},
+      {true, false, true, {{0, "Combiner_x2"}, {2, "Combiner_x2"}}, {0, 2}, "Ch1 + Ch2 & Ch3 + Ch4"},
+      {true, true, true, {{0, "Combiner_x4"}}, {0}, "Ch1 + Ch2 + Ch3 + Ch4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = Combine(c.k2, c.k3, c.k4);
+    lines.push_back("1@DME@1@Light/Trail@Trail@Trail#false");
+    ShowWith(quads_, lines);
+    for (const auto& b : c.blocks) EXPECT_EQ(Probe(DX + 103 + 49, RowY(b.first) + 13), PictureProbe(b.second));
+    for (int32_t r = 0; r < 4; ++r) {
+      const bool output = std::find(c.outputs.begin(), c.outputs.end(), r) != c.outputs.end();
+      EXPECT_EQ(RightLabel(r) > 0, output) << "row " << r;
+    }
+    EXPECT_TRUE(DrawnAs({DX, DY + 162, DX + 319, DY + 174}, [&] {
+      Draw_TextCentered(DX, DY + 162, DX + 319, DY + 174, c.name, 3, ST_WHITE);
+    }));
+  }
+}
+
+// The pairs diagrams name the pairs that are combined, in both halves of the DME.
+TEST_F(CombinerBoxesTest, ThePairsDiagramsNameTheCombinedPairs) {
+  struct Case {
+    bool first, second;
+    const char* names[2];  // Ch1-Ch4 diagram, Ch5-Ch8 diagram
+  } cases[] = {
+      {false, false, {"Off", "Off"}},
+      {false, true, {"Ch3 + Ch4", "Ch7 + Ch8"}},
+      {true, false, {"Ch1 + Ch2", "Ch5 + Ch6"}},
+      {true, true, {"Ch1 + Ch2, Ch3 + Ch4", "Ch5 + Ch6, Ch7 + Ch8"}},
+  };
+  auto flag = [](bool on) { return std::string(on ? "true" : "false"); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names[0]);
+    ShowWith(pairs_, {"Global Effect@Ch1-Ch2@Combine@Ch2#" + flag(c.first),
+                      "Global Effect@Ch3-Ch4@Combine@Ch2#" + flag(c.second),
+                      "Global Effect@Ch5-Ch6@Combine@Ch2#" + flag(c.first),
+                      "Global Effect@Ch7-Ch8@Combine@Ch2#" + flag(c.second), "1@DME@1@Light/Trail@Trail@Trail#false",
+                      "2@DME@1@Light/Trail@Trail@Trail#false"});
+    for (int32_t half = 0; half < 2; ++half) {
+      const int32_t y = DY + 180 * half;
+      EXPECT_TRUE(DrawnAs({DX, y + 162, DX + 319, y + 174}, [&] {
+        Draw_TextCentered(DX, y + 162, DX + 319, y + 174, c.names[half], 3, ST_WHITE);
+      })) << "half " << half;
+    }
+  }
+}
+
 TEST_F(CombinerBoxesTest, AnEffectSitsBeforeTheCombinerOnlyOnModelsWithAPreProcess) {
   struct Case {
     const char* model;
@@ -130,6 +194,19 @@ TEST_F(CombinerBoxesTest, TheGroupPageOfItsOwnDrawsNoDiagramAndNoLaterOutputs) {
   EXPECT_EQ(CountOther(100, 75, 499, 254, ST_BLACK), 0);   // the diagram
   EXPECT_EQ(CountOther(600, 75, 699, 164, ST_BLACK), 0);   // Ch2 Out
   EXPECT_GT(CountOther(500, 75, 599, 164, ST_BLACK), 0);   // Ch1 Out still draws
+
+  // The Ch5-Ch8 group's own page leaves its diagram and later outputs, and draws those of Ch1-Ch4.
+  static const TestPage own_5to8{0x42210700, "Global Effect@Ch5-Ch8@Combiner", GlobalEffectSet1};
+  AddPage(own_5to8);
+  screen_.Clear(0);
+  lines.push_back("2@DME@1@Light/Trail@Trail@Trail#false");
+  lines.push_back("Global Effect@Ch5-Ch8@Brick@Brick#false");
+  ShowWith(own_5to8, lines);
+  EXPECT_EQ(CountOther(100, 255, 499, 434, ST_BLACK), 0);  // the Ch5-Ch8 diagram
+  EXPECT_EQ(CountOther(600, 255, 699, 344, ST_BLACK), 0);  // Ch6 Out
+  EXPECT_GT(CountOther(500, 255, 599, 344, ST_BLACK), 0);  // Ch5 Out
+  EXPECT_GT(CountOther(100, 75, 499, 254, ST_BLACK), 0);   // the Ch1-Ch4 diagram
+  EXPECT_GT(CountOther(600, 75, 699, 164, ST_BLACK), 0);   // Ch2 Out
 }
 
 STBox OutBox(int32_t x, int32_t y) { return STBox{1, x, y, x + 99, y + 89}; }

@@ -109,6 +109,53 @@ TEST_F(DmeStatusBoxesTest, TheGroupBoxShowsTheKeysChannelsModeWordAndErrors) {
   }
 }
 
+// The mode word over the list of the combined channels, for every list of both groups.
+TEST_F(DmeStatusBoxesTest, TheModeWordNamesTheCombinedChannels) {
+  const STBox box = {1, X, Y, X + 99, Y + 89};
+  struct Case {
+    const char* status;       // the eight channel pairs; "10" is the page's M/E-1 Key1
+    const char* combined;     // combine flags of the group's channels 2, 3, 4 ('1' set)
+    const char* group;        // "Ch1-Ch4" or "Ch5-Ch8"
+    const char* mode;         // the one of Auto, Mix, Depth that is "true"
+    const char* list;
+  } cases[] = {
+      {"1010FFFFFFFFFFFF", "100", "Ch1-Ch4", "Auto", "1 2"},
+      {"FF1010FFFFFFFFFF", "010", "Ch1-Ch4", "Depth", "2 3"},
+      {"FFFF1010FFFFFFFF", "001", "Ch1-Ch4", "Mix", "3 4"},
+      {"101010FFFFFFFFFF", "110", "Ch1-Ch4", "Mix", "1 2 3"},
+      {"FF101010FFFFFFFF", "011", "Ch1-Ch4", "Auto", "2 3 4"},
+      {"10101010FFFFFFFF", "111", "Ch1-Ch4", "Depth", "1 2 3 4"},
+      {"FFFFFFFF1010FFFF", "100", "Ch5-Ch8", "Mix", "5 6"},
+      {"FFFFFFFFFF1010FF", "010", "Ch5-Ch8", "Auto", "6 7"},
+      {"FFFFFFFFFFFF1010", "001", "Ch5-Ch8", "Depth", "7 8"},
+      {"FFFFFFFF101010FF", "110", "Ch5-Ch8", "Mix", "5 6 7"},
+      {"FFFFFFFFFF101010", "011", "Ch5-Ch8", "Mix", "6 7 8"},
+      {"FFFFFFFF10101010", "111", "Ch5-Ch8", "Auto", "5 6 7 8"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    std::vector<std::string> lines;
+    for (const char* group : {"Ch1-Ch4", "Ch5-Ch8"}) {
+      const int first = std::string(group) == "Ch1-Ch4" ? 1 : 5;
+      const bool this_group = std::string(group) == c.group;
+      for (int k = 0; k < 3; ++k)
+        lines.push_back(std::string("Global Effect@") + group + "@Combine@Ch" + std::to_string(first + 1 + k) + "#" +
+                        (this_group && c.combined[k] == '1' ? "true" : "false"));
+      lines.push_back(std::string("Global Effect@") + group + "@Brick@Brick#false");
+      for (const char* mode : {"Auto", "Mix", "Depth"})
+        lines.push_back(std::string("Global Effect@") + group + "@Combiner Priority@" + mode + "#" +
+                        (this_group && std::string(mode) == c.mode ? "true" : "false"));
+    }
+    lines.push_back(kStatus + std::string(c.status) + " 0");
+    ShowWith(key1_, lines);
+    EXPECT_TRUE(DrawnAs(Box(), [&] {
+      ST_DrawFrame(&box, 1, "Proc Key");
+      ST_DrawCenterLabel(&box, c.mode, 0);
+      ST_DrawBottomLabel(&box, c.list, 0);
+    }));
+  }
+}
+
 TEST_F(DmeStatusBoxesTest, TheErrorLabelReadsErrorOverTheFourFlags) {
   ShowWith(key1_, {kStatus + std::string("10FF10FFFFFFFFFF")});
   // The wide label's two lines: "Error(1)" up to the blank, "1010" after it.
@@ -231,22 +278,36 @@ std::vector<std::string> AllItems(const StatusBoxDef& row, const char* value) {
 }
 
 TEST_F(DmeStatusBoxesTest, TheTableColoursFreeUsedAndFlaggedChannels) {
-  Show(table_);
-  std::vector<std::string> lines = AllItems(DmeStatusPageSet[0], "Cut");
-  lines.push_back(kStatus + std::string("10FFFFFF20FFFF50 129"));
-  PushAll(lines);
-  Tick();
-  const bool five = build::MeCount == 5;
-  EXPECT_EQ(Probe(TX + 2, RowTop(0) + 2), 0xFF5A6Eu);          // channel 1, flagged
-  EXPECT_EQ(Probe(TX + 2, RowTop(1) + 2), 0x005A6Eu);          // free
-  EXPECT_EQ(Probe(TX + 2, RowTop(4) + 2), 0x00C8F0u);          // channel 5 in use
-  EXPECT_EQ(Probe(TX + 2, RowTop(7) + 2), five ? 0xFF5A6Eu : 0x005A6Eu);  // M/E-5 only in swmenu5
-  EXPECT_EQ(Probe(TX + 2, RowTop(1)), 0x146E82u);              // free row lines
-  EXPECT_EQ(Probe(TX + 2, RowTop(1) + 24), 0x00465Au);
-  EXPECT_EQ(Probe(TX + 2, RowTop(4)), 0x14DCF0u);              // used row lines
-  EXPECT_EQ(Probe(TX + 58, RowTop(4) + 10), 0x006E96u);        // separators
-  EXPECT_EQ(Probe(TX + 59, RowTop(4) + 10), 0x32F0FFu);
-  EXPECT_EQ(Probe(TX + 2, TY + 2), 0x003241u);                 // the header
+  for (const char* separator : {" ", ","}) {
+    SCOPED_TRACE(std::string("separator '") + separator + "'");
+    Show(table_);
+    std::vector<std::string> lines = AllItems(DmeStatusPageSet[0], "Cut");
+    lines.push_back(kStatus + std::string("10FFFFFF20FFFF50") + separator + "129");
+    PushAll(lines);
+    Tick();
+    const bool five = build::MeCount == 5;
+    EXPECT_EQ(Probe(TX + 2, RowTop(0) + 2), 0xFF5A6Eu);          // channel 1, flagged
+    EXPECT_EQ(Probe(TX + 2, RowTop(1) + 2), 0x005A6Eu);          // free
+    EXPECT_EQ(Probe(TX + 2, RowTop(4) + 2), 0x00C8F0u);          // channel 5 in use
+    EXPECT_EQ(Probe(TX + 2, RowTop(7) + 2), five ? 0xFF5A6Eu : 0x005A6Eu);  // M/E-5 only in swmenu5
+    EXPECT_EQ(Probe(TX + 2, RowTop(1)), 0x146E82u);              // free row lines
+    EXPECT_EQ(Probe(TX + 2, RowTop(1) + 24), 0x00465Au);
+    EXPECT_EQ(Probe(TX + 2, RowTop(4)), 0x14DCF0u);              // used row lines
+    EXPECT_EQ(Probe(TX + 58, RowTop(4) + 10), 0x006E96u);        // separators
+    EXPECT_EQ(Probe(TX + 59, RowTop(4) + 10), 0x32F0FFu);
+    EXPECT_EQ(Probe(TX + 2, TY + 2), 0x003241u);                 // the header
+    // The column titles, each in its header cell between the separators.
+    const struct {
+      const char* title;
+      int32_t left, right;
+    } titles[] = {{"DME", 0, 57}, {"Bank", 60, 137}, {"Key", 140, 217}, {"Type", 220, 399}};
+    for (const auto& t : titles) {
+      EXPECT_TRUE(DrawnAs({TX + t.left, TY, TX + t.right, TY + 25}, [&] {
+        Fill_Rect(TX + t.left, TY, TX + t.right, TY + 25, 0x003241);
+        Draw_Text(TX + t.left + 4, TY + 4, t.title, 8, 0xB4FFC8);
+      })) << t.title;
+    }
+  }
 }
 
 TEST_F(DmeStatusBoxesTest, TheTableNamesBankKeyAndDmeWipeOfEachChannel) {

@@ -2,7 +2,9 @@
 // show (real fonts), and images are told apart by the generated pictures' colours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build4/key_flags.h"
@@ -17,6 +19,7 @@ namespace {
 
 using st_test::Slot;
 using st_test::StatusHarness;
+using st_test::TestPage;
 
 constexpr int32_t kType = 0, kParams = 1, kEdge = 2, kMainMask = 3, kSubMask = 4, kVideo = 5, kFill = 6,
                   kSource = 7;
@@ -126,24 +129,91 @@ TEST_F(KeyBoxesTest, AnUnknownKeyTypeLeavesTheFrameOnly) {
 }
 
 TEST_F(KeyBoxesTest, TheParameterBoxListsTheValuesOfTheKeyType) {
+  struct Case {
+    const char* type;
+    std::vector<std::pair<const char*, const char*>> rows;  // label, item after "@Key Type@"
+  } cases[] = {
+      {"Luminance", {{" C", "Luminance@Clip"}, {" G", "Luminance@Gain"}, {" D", "Luminance@Density"}}},
+      {"Linear", {{" C", "Linear@Clip"}, {" G", "Linear@Gain"}, {" D", "Linear@Density"}}},
+      {"Chroma", {{" C", "Chroma@Clip"}, {" G", "Chroma@Gain"}, {" D", "Chroma@Density"}, {" H", "Chroma@Hue"}}},
+      {"Color Vector",
+       {{"YC", "Color Vector@Y Clip"}, {"YG", "Color Vector@Y Gain"}, {"CC", "Color Vector@C Clip"},
+        {"CG", "Color Vector@C Gain"}}},
+      {"Wipe Pattern", {{"Si", "Wipe Pattern@Size"}, {"So", "Wipe Pattern@Soft"}, {" D", "Wipe Pattern@Density"}}},
+      {"Key Wipe Pattern",
+       {{"Si", "Key Wipe Pattern@Size"}, {"So", "Key Wipe Pattern@Soft"}, {" D", "Key Wipe Pattern@Density"}}},
+  };
   Show(pages_.me2_key3);
-  PushAll({"M/E-2@Key3@Type@Key Type#Chroma", "M/E-2@Key3@Type@Key Type@Chroma@Clip#10.00",
-           "M/E-2@Key3@Type@Key Type@Chroma@Gain#20.00", "M/E-2@Key3@Type@Key Type@Chroma@Density#30.00",
-           "M/E-2@Key3@Type@Key Type@Chroma@Hue#-5.00", "M/E-2@Key3@Type@Key Type@Luminance@Clip#99.00"});
-  Tick();
-  EXPECT_TRUE(LooksLike(BoxOf(kParams), [](const STBox* s) {
-    ST_DrawFrame(s, 1, nullptr);
-    StatusRowTable t = {};
-    t.n = 4;
-    t.highlight = 1;
-    const char* labels[] = {" C", " G", " D", " H"};
-    const char* values[] = {"10.00", "20.00", "30.00", "-5.00"};
-    for (int i = 0; i < 4; ++i) {
-      t.labels[i] = labels[i];
-      t.values[i] = values[i];
+  // Every parameter holds a value of its own, so that a row reading another item shows.
+  std::vector<std::string> lines;
+  std::vector<std::string> values;
+  int n = 0;
+  for (const Case& c : cases)
+    for (const auto& row : c.rows) {
+      values.push_back(std::to_string(++n) + ".00");
+      lines.push_back(std::string("M/E-2@Key3@Type@Key Type@") + row.second + "#" + values.back());
     }
-    ST_DrawValueTable(s, &t);
-  }));
+  PushAll(lines);
+  n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Push(std::string("M/E-2@Key3@Type@Key Type#") + c.type);
+    Tick();
+    const int first = n;
+    n += static_cast<int>(c.rows.size());
+    EXPECT_TRUE(LooksLike(BoxOf(kParams), [&](const STBox* s) {
+      ST_DrawFrame(s, 1, nullptr);
+      StatusRowTable t = {};
+      t.n = static_cast<uint32_t>(c.rows.size());
+      t.highlight = 1;
+      for (size_t i = 0; i < c.rows.size(); ++i) {
+        t.labels[i] = c.rows[i].first;
+        t.values[i] = values[first + i].c_str();
+      }
+      ST_DrawValueTable(s, &t);
+    }));
+  }
+}
+
+// Each box lights on the tab of the key page its settings are made on, on either side of the
+// banks' top nibble (M/E-1..3 and PGM/PST 1, M/E-4 and M/E-5 8).
+TEST_F(KeyBoxesTest, EachBoxLightsOnItsOwnTab) {
+  static const TestPage tabs[] = {
+      {0x12330000, "M/E-2@Key3@Main Mask", KeyStatusSet}, {0x12340000, "M/E-2@Key3@Sub Mask", KeyStatusSet},
+      {0x12370000, "M/E-2@Key3@Video Process", KeyStatusSet}, {0x81330000, "M/E-4@Key3@Main Mask", KeyStatusSet},
+      {0x81320000, "M/E-4@Key3@Edge", KeyStatusSet}};
+  for (const TestPage& t : tabs) AddPage(t);
+  struct Case {
+    const TestPage* page;
+    std::vector<int32_t> lit;  // the slots whose frame is lit
+    bool swmenu5_only;         // swmenu4 opens no Sub Mask or Video Process page of a key
+  } cases[] = {
+      {&pages_.me2_key3, {kType, kParams, kFill, kSource}, false},
+      {&pages_.me2_key3_edge, {kEdge}, false},
+      {&tabs[0], {kMainMask}, false},
+      {&tabs[1], {kSubMask}, true},
+      {&tabs[2], {kVideo}, true},
+      {&tabs[3], {kMainMask}, false},
+      {&tabs[4], {kEdge}, false},
+  };
+  for (const Case& c : cases) {
+    if (build::FourMe && c.swmenu5_only) continue;
+    SCOPED_TRACE(c.page->parts.back() + " " + c.page->parts.front());
+    Show(*c.page);
+    // Values for every box, which draws only from its values.
+    const std::string bank = c.page->parts[0];
+    PushAll({bank + "@Key3@Type@Key Type#Luminance", bank + "@Key3@Edge@Edge#Normal",
+             bank + "@Key3@Main Mask@Mask Type#Normal", bank + "@Key3@Main Mask@Mask Source#Box",
+             bank + "@Key3@Sub Mask@Mask Type#Normal", bank + "@Key3@Sub Mask@Mask Source#Wipe",
+             bank + "@Key3@Video Process@Video Process#true", bank + "@Key3@Type@Key Fill#Matte",
+             bank + "@Key3@Type@Key Source#Self"});
+    Tick();
+    for (int32_t slot : {kType, kParams, kEdge, kMainMask, kSubMask, kVideo, kFill, kSource}) {
+      const bool lit = std::find(c.lit.begin(), c.lit.end(), slot) != c.lit.end();
+      EXPECT_EQ(Probe(Slot(slot).x1 + 2, Slot(slot).y1 + 2), lit ? ST_FRAME_HIGHLIGHT : ST_FRAME_PLAIN)
+          << "slot " << slot;
+    }
+  }
 }
 
 struct EdgeCase {
@@ -260,6 +330,17 @@ TEST_F(KeyBoxesTest, TheMainMaskBoxFillsThePartOfTheSquareThatTheMaskLeaves) {
   EXPECT_EQ(Probe(449, 108), 0u);
   EXPECT_EQ(Probe(449, 128), 0u);
   EXPECT_EQ(Probe(426, 101), ST_WHITE);  // the square's outline
+  // The whole square: its half sizes are 47/2 and 35/2, so the fill ends at its outline.
+  PushAll({"M/E-2@Key3@Main Mask@Mask Source@Box@Top#100", "M/E-2@Key3@Main Mask@Mask Source@Box@Left#-100",
+           "M/E-2@Key3@Main Mask@Mask Source@Box@Right#100", "M/E-2@Key3@Main Mask@Mask Source@Box@Bottom#-100"});
+  Tick();
+  EXPECT_EQ(Probe(449, 118), ST_WHITE);
+  EXPECT_EQ(Probe(425, 118), 0u);
+  EXPECT_EQ(Probe(474, 118), 0u);
+  EXPECT_EQ(Probe(449, 100), 0u);
+  EXPECT_EQ(Probe(449, 137), 0u);
+  PushAll({"M/E-2@Key3@Main Mask@Mask Source@Box@Top#50", "M/E-2@Key3@Main Mask@Mask Source@Box@Left#-50",
+           "M/E-2@Key3@Main Mask@Mask Source@Box@Right#50", "M/E-2@Key3@Main Mask@Mask Source@Box@Bottom#-50"});
   // Inverted: a white square with the box cut out in the background colour.
   Push("M/E-2@Key3@Main Mask@Mask Invert#true");
   Tick();
@@ -363,6 +444,25 @@ TEST_F(KeyBoxesTest, FillAndSourceReadTheItemsOfThePagesKeyOnEitherSide) {
     ST_DrawFrame(s, 1, "Source");
     ST_DrawWideLabel(s, "KEY 5", 0);
   }));
+}
+
+// The Source box names the source mode when it is one of the three the box shows.
+TEST_F(KeyBoxesTest, TheSourceBoxShowsTheModesSelfAutoSelectAndSplit) {
+  Show(pages_.me2_key3);
+  PushSourceNames();
+  Push("M/E-2@Status@Xpt Assign@K3S#3");
+  for (const char* mode : {"Self", "Auto Select", "Split", "Key Bus", ""}) {
+    SCOPED_TRACE(mode);
+    Push(std::string("M/E-2@Key3@Type@Key Source#") + mode);
+    Tick();
+    const bool shown = std::string(mode) == "Self" || std::string(mode) == "Auto Select" ||
+                       std::string(mode) == "Split";
+    EXPECT_TRUE(LooksLike(BoxOf(kSource), [&](const STBox* s) {
+      ST_DrawFrame(s, 1, "Source");
+      ST_DrawWideLabel(s, "CAM 3", 0);
+      ST_DrawBottomLabel(s, shown ? mode : nullptr, 0);
+    }));
+  }
 }
 
 TEST_F(KeyBoxesTest, SwMenu4RefusesTheEdgeBoxOfAKeyWithoutProcessedKeyPages) {

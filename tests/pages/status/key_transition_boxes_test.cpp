@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/devices.h"
@@ -67,6 +68,14 @@ TEST_F(KeyTransitionBoxesTest, TheOnTransitionBoxShowsTheTypeAndItsRate) {
        {type + "#DME Wipe", "M/E-2@Key3@Transition@DME Wipe Adjust@Pattern Select@Pattern#7012",
         type + "@DME Wipe@Transition Rate#10", display + "#Timecode"},
        nullptr, 1012, "7012 [00:10]"},
+      {"DME wipe 7001 is the first number taken down",
+       {type + "#DME Wipe", "M/E-2@Key3@Transition@DME Wipe Adjust@Pattern Select@Pattern#7001",
+        type + "@DME Wipe@Transition Rate#10", display + "#Timecode"},
+       nullptr, 1001, "7001 [00:10]"},
+      {"DME wipe 7000 keeps its number and has no picture",
+       {type + "#DME Wipe", "M/E-2@Key3@Transition@DME Wipe Adjust@Pattern Select@Pattern#7000",
+        type + "@DME Wipe@Transition Rate#10", display + "#Timecode"},
+       nullptr, 0, "7000 [00:10]"},
       {"a pattern number without a picture", {type + "#Wipe", type + "@Wipe@Pattern#4500"}, nullptr, 0, "4500 []"},
       {"cut", {type + "#Cut"}, "Cut", 0, nullptr},
       {"an unknown type: an empty square", {type + "#Other"}, "", 0, nullptr},
@@ -208,6 +217,25 @@ TEST_F(KeyTransitionBoxesTest, ThePriorityBoxListsTheKeysInPriorityOrder) {
     EXPECT_TRUE(LooksLike(BoxOf(kPriority), [&](const STBox* s) { DrawPriority(s, c.rows, c.inverted, c.dims); }));
   }
   MeKeyCount[0] = 8;
+}
+
+// The row of the page's own key is inverted, up to the last key of each side.
+TEST_F(KeyTransitionBoxesTest, TheFourthAndEighthKeysPagesInvertTheirKeysRow) {
+  static const st_test::TestPage key4{0x11410000, "M/E-1@Key4@Type", KeyStatusSet};
+  static const st_test::TestPage key8{0x15410000, "M/E-1@Key8@Type", KeyStatusSet};
+  AddPage(key4);
+  AddPage(key8);
+  ActiveSwrCount = 0;
+  for (const auto& c : {std::make_pair(&key4, 1), std::make_pair(&key8, 5)}) {
+    SCOPED_TRACE(c.first->record.id);
+    screen_.Clear(0);
+    Show(*c.first);
+    PushAll({"M/E-1@Misc@Key Priority#4,3,2,1,4,3,2,1", "M/E-1@Misc@Key Priority@Key Group#Key1-4"});
+    Tick();
+    EXPECT_TRUE(LooksLike(BoxOf(kPriority), [&](const STBox* s) {
+      DrawPriority(s, {"K4", "K3", "K2", "K1", "K8", "K7", "K6", "K5"}, c.second == 1 ? 0 : 4, 0);
+    }));
+  }
 }
 
 TEST_F(KeyTransitionBoxesTest, APriorityListWithoutEightFieldsLeavesTheFrame) {

@@ -10,6 +10,7 @@
 
 #include "core/devices.h"
 #include "kit/text.h"
+#include "tests/pages/status/render_check.h"
 #include "tests/pages/status/status_harness.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/screen.h"
@@ -77,6 +78,20 @@ TEST_F(StatusKitTest, LongCentreLabelsTakeTwoLines) {
 }
 
 TEST_F(StatusKitTest, AShortTextIsOneLineInTheMiddleOfTheSquare) {
+  // Twelve characters stay one line, a blank among them or not; thirteen take two.
+  ST_DrawCenterLabel(&kBox, "ABCD EFGHIJK", 0);
+  EXPECT_TRUE(st_test::DrawnAs({kBox.x1, kBox.y1, kBox.x2, kBox.y2}, [] {
+    Draw_Rect(kBox.x1 + 26, kBox.y1 + 26, kBox.x1 + 73, kBox.y1 + 61, ST_WHITE);
+    Draw_TextCentered(kBox.x1 + 26, kBox.y1 + 26, kBox.x1 + 73, kBox.y1 + 61, "ABCD EFGHIJK", 3, ST_WHITE);
+  }));
+  screen_.Clear(0);
+  ST_DrawCenterLabel(&kBox, "ABCD EFGHIJKL", 0);
+  EXPECT_TRUE(st_test::DrawnAs({kBox.x1, kBox.y1, kBox.x2, kBox.y2}, [] {
+    Draw_Rect(kBox.x1 + 26, kBox.y1 + 26, kBox.x1 + 73, kBox.y1 + 61, ST_WHITE);
+    Draw_TextCentered(kBox.x1 + 26, kBox.y1 + 33, kBox.x1 + 73, kBox.y1 + 45, "ABCD", 3, ST_WHITE);
+    Draw_TextCentered(kBox.x1 + 26, kBox.y1 + 45, kBox.x1 + 73, kBox.y1 + 57, "EFGHIJKL", 3, ST_WHITE);
+  }));
+  screen_.Clear(0);
   ST_DrawCenterLabel(&kBox, "LUM", 0);
   // 24 x 10 centred in 126..173 x 101..136: columns 137..160, rows 113..122.
   EXPECT_EQ(WhiteIn(118, 127, 172), 24);

@@ -215,4 +215,31 @@ TEST_F(ClipBoxesTest, TheTimelineDrawsSpansAndCursorsOnlyWithARate) {
   EXPECT_EQ(Probe(x + 91, y + 100), ST_WHITE);
 }
 
+// The clip boxes title the frame-memory pair of the clip type; the timeline names the background
+// transition's row.
+TEST_F(ClipBoxesTest, TheClipBoxesNameThePairOfTheClipType) {
+  const int32_t tx = 308, ty = 81;  // the timeline box
+  const struct {
+    const char* type;
+    const char* title;
+    const char* thumbnail;  // the pair's first frame memory
+  } cases[] = {{"FM1&2", "FM1&2 Clip", "FM1"}, {"FM3&4", "FM3&4 Clip", "FM3"},
+               {"FM5&6", "FM5&6 Clip", "FM5"}, {"FM7&8", "FM7&8 Clip", "FM7"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    screen_.Clear(0);
+    Show(pages_.me2_clip);
+    PushAll({misc_ + "Transition@Clip Transition Type#" + c.type,
+             std::string("Frame Mem@Recall@Recall Thumbnail@") + c.thumbnail + "#" + ClipFile("MCLP0001"),
+             misc_ + "Clip Transition@Current#0"});
+    Tick();
+    EXPECT_TRUE(DrawnAs({112 + 11, 164 + 6, 112 + 85, 164 + 18},
+                        [&] { Draw_Text(112 + 11, 164 + 6, c.title, 3, 0x78FFFF); }));
+    EXPECT_TRUE(DrawnAs({tx + 12, ty + 110, tx + 85, ty + 122},
+                        [&] { Draw_Text(tx + 12, ty + 110, c.title, 3, 0x78FFFF); }));
+    EXPECT_TRUE(DrawnAs({tx + 12, ty + 67, tx + 85, ty + 79},
+                        [&] { Draw_Text(tx + 12, ty + 67, "BKGD Trans", 3, 0xE48B1B); }));
+  }
+}
+
 }  // namespace

@@ -121,6 +121,32 @@ TEST_F(WipeBoxesTest, TheMp2SideTitlesThePatternAndLightsItsModifyBox) {
                         [](const STBox* s) { DrawRows(s, 1, "Modify", {"Rot Angle", "Aspect", "Multi"}, 0x4); }));
 }
 
+// The MP2 side's Modify box lights on the Main Modify pages of the MP2 side only.
+TEST_F(WipeBoxesTest, TheMp2ModifyBoxLightsOnTheMp2MainModifyPagesOnly) {
+  static const TestPage me4_modify{0x85550000, "M/E-4@Wipe@Main Modify", WipeStatusSetMp2};
+  static const TestPage me1_edge{0x15540000, "M/E-1@Wipe@Edge/Direction", WipeStatusSetMp2};
+  AddPage(me4_modify);
+  AddPage(me1_edge);
+  Mp2Flag[0] = 1;
+  MeMp2Flag[1] = 1;
+  MeMp2Flag[4] = 1;
+  const struct {
+    const TestPage* page;
+    const char* bank;
+    int32_t lit;
+  } cases[] = {{&pages_.me1_wipe_mp2, "M/E-1 SUB", 1}, {&me4_modify, "M/E-4 SUB", 1}, {&me1_edge, "M/E-1 SUB", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page->record.id);
+    screen_.Clear(0);
+    Show(*c.page);
+    Push(std::string(c.bank) + "@Wipe@Main Modify@Rotation#Speed");
+    Tick();
+    EXPECT_TRUE(LooksLike(BoxOf(kMp2Modify), [&](const STBox* s) {
+      DrawRows(s, c.lit, "Modify", {"Rot Speed", "Aspect", "Multi"}, 0);
+    }));
+  }
+}
+
 TEST_F(WipeBoxesTest, OnAPageOutsideTheBanksThePatternBoxHasNoFrame) {
   Show(pages_.misc_wipe);
   Push("Misc@Wipe@Main Pattern@Pattern#12");
@@ -208,6 +234,11 @@ TEST_F(WipeBoxesTest, RowBoxesNameTheSettingsAndDimTheOnesThatAreOff) {
       {"morphing with dust mix and full link", kPatternMix,
        {mix + "Pattern Mix#Morphing", mix + "Dust Mix#true", mix + "Main/Sub Link#Full"}, 0, "Pattern Mix",
        {"Morphing", "Dust Mix", "Full Link"}, 0x0},
+      {"plus Nam", kPatternMix, {mix + "Pattern Mix#+ Nam"}, 0, "Pattern Mix", {"+ Nam", "Dust Mix", nullptr}, 0x2},
+      {"minus Nam with dust mix", kPatternMix, {mix + "Pattern Mix#- Nam", mix + "Dust Mix#true"}, 0,
+       "Pattern Mix", {"- Nam", "Dust Mix", nullptr}, 0x0},
+      {"mix", kPatternMix, {mix + "Pattern Mix#Mix", mix + "Main/Sub Link#Semi"}, 0, "Pattern Mix",
+       {"Mix", "Dust Mix", "Semi Link"}, 0x2},
       {"an unknown pattern mix", kPatternMix, {mix + "Pattern Mix#Blend", mix + "Main/Sub Link#Semi"}, 0,
        "Pattern Mix", {"Mix", "Dust Mix", "Semi Link"}, 0x7},
       {"sub modify", kSubMod, {sub + "Rotation#Angle", sub + "Multi#false", sub + "Pairing#H"}, 0, "Sub Mod",
@@ -268,13 +299,21 @@ TEST_F(WipeBoxesTest, TheEdgeFillBoxNamesTheUtilitySourceOrTheMatte) {
            "Engineering Setup@Panel@Xpt Assign@Source@List#8,x,CAM 8,y",
            "Engineering Setup@Panel@Xpt Assign@Source@List#9,x,ABCDEFGHIJKL,y",
            "Engineering Setup@Panel@Xpt Assign@Assign#20,7,7", "Engineering Setup@Panel@Xpt Assign@Assign#21,8,8",
-           "Engineering Setup@Panel@Xpt Assign@Assign#22,9,9"});
+           "Engineering Setup@Panel@Xpt Assign@Assign#22,9,9",
+           "Engineering Setup@Panel@Xpt Assign@Source@List#10,x,ABCD EFG,y",
+           "Engineering Setup@Panel@Xpt Assign@Source@List#11,x,ABCD EFGH,y",
+           "Engineering Setup@Panel@Xpt Assign@Assign#23,10,10",
+           "Engineering Setup@Panel@Xpt Assign@Assign#24,11,11"});
   const int32_t split = ST_SPLIT_SYSTEM_TYPE;
   const EdgeFillCase cases[] = {
       {"a long name over two rows", nullptr, 0, 1, {"Edge Fill#Utility2 Bus", "@UTIL2#20"},
        {"Util 2 : ", "    ABC DEFGH", "        IJKLMN"}, false},
       {"a short name", nullptr, 0, 1, {"Edge Fill#Utility2 Bus", "@UTIL2#21"}, {"Util 2 : ", "CAM 8", kTwentyBlanks},
        false},
+      {"a name of eight characters on one row", nullptr, 0, 1, {"Edge Fill#Utility2 Bus", "@UTIL2#23"},
+       {"Util 2 : ", "ABCD EFG", kTwentyBlanks}, false},
+      {"a name of nine characters over two rows", nullptr, 0, 1, {"Edge Fill#Utility2 Bus", "@UTIL2#24"},
+       {"Util 2 : ", "    ABCD", "        EFGH"}, false},
       {"a long name without a blank", nullptr, 0, 1, {"Edge Fill#Utility2 Bus", "@UTIL2#22"},
        {"Util 2 : ", "ABCDEFGHIJKL", kTwentyBlanks}, false},
       {"the single system takes Utility 1", nullptr, 256, 1, {"Edge Fill#Utility2 Bus", "@UTIL1#21", "@UTIL2#20"},
@@ -336,9 +375,21 @@ TEST_F(WipeBoxesTest, SplitModeThreeGivesMe3NoMatteText) {
 
 TEST_F(WipeBoxesTest, AUtilitySourceOutsideOneTo300LeavesTheFrame) {
   Show(pages_.me1_wipe_edge);
-  PushAll({"M/E-1@Wipe@Edge/Direction@Edge Fill#Utility2 Bus", "M/E-1@Status@Xpt Assign@UTIL2#0"});
-  Tick();
-  EXPECT_TRUE(LooksLike(BoxOf(kEdgeFill), [](const STBox* s) { ST_DrawFrame(s, 1, nullptr); }));
+  PushAll({"Engineering Setup@Panel@Xpt Assign@Source@List#8,x,CAM 8,y",
+           "Engineering Setup@Panel@Xpt Assign@Assign#300,8,8"});
+  for (const char* source : {"0", "301", "300"}) {
+    SCOPED_TRACE(source);
+    screen_.Clear(0);
+    Show(pages_.me1_wipe_edge);
+    PushAll({"M/E-1@Wipe@Edge/Direction@Edge Fill#Utility2 Bus", std::string("M/E-1@Status@Xpt Assign@UTIL2#") + source});
+    Tick();
+    if (std::string(source) == "300") {
+      EXPECT_TRUE(LooksLike(BoxOf(kEdgeFill),
+                            [](const STBox* s) { DrawRows(s, 1, nullptr, {"Util 2 : ", "CAM 8", kTwentyBlanks}, 0); }));
+    } else {
+      EXPECT_TRUE(LooksLike(BoxOf(kEdgeFill), [](const STBox* s) { ST_DrawFrame(s, 1, nullptr); }));
+    }
+  }
 }
 
 }  // namespace

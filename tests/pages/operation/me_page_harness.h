@@ -151,8 +151,9 @@ class MePageTest : public PageTest {
       ASSERT_NE(b, nullptr);
       EXPECT_EQ(TouchAndRequest(b->x0 + 10, b->y0 + 10), r.jump);
       const std::vector<std::string> puts = Starting(Sent(), "put ");
-      if (r.put != kAnyPut)
+      if (r.put != kAnyPut) {
         EXPECT_EQ(puts, r.put.empty() ? std::vector<std::string>{} : std::vector<std::string>{r.put});
+      }
       if (r.special) continue;
       size_t n = 0;
       for (; n < NB_SLOTS && NBObjects[n].id != -1; ++n) {
@@ -161,7 +162,9 @@ class MePageTest : public PageTest {
         const KnobWant& want = r.knobs[n];
         EXPECT_EQ(k.id, want.id ? want.id : static_cast<int32_t>(n) + 1) << want.label;
         EXPECT_STREQ(k.label, want.label);
-        if (!want.path.empty()) EXPECT_EQ(std::string(k.path), want.path);
+        if (!want.path.empty()) {
+          EXPECT_EQ(std::string(k.path), want.path);
+        }
         if (std::isnan(want.first)) continue;
         EXPECT_EQ(k.minimum, want.first) << want.label;
         EXPECT_EQ(k.maximum, want.second) << want.label;

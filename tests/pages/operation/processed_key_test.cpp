@@ -273,4 +273,118 @@ TEST_F(ProcessedKeyPages, AChangedSwitcherAspectRebuildsThePage) {
   }
 }
 
+// Every button of the processed-key pages whose buttons a fresh page leaves free, touched once on
+// M/E-2 Key3 of a model with processed keys: the line it sends or the page it asks for, and its
+// knobs. The resizer, crop, border, shadow, mosaic and mask knobs are the special knobs'.
+TEST_F(ProcessedKeyPages, EveryButtonSendsItsItemAndBringsItsKnobs) {
+  constexpr uint32_t kInt = 16;
+  const std::string pk = "M/E-2@Key3@Processed Key@";
+  const std::string resizer = pk + "Resizer Process@", crop = pk + "Border/Crop@", enhanced = pk + "Enhanced Effect@";
+  const std::string mask = pk + "Mask@";
+  const auto any = [](std::initializer_list<const char*> labels) {
+    std::vector<KnobWant> out;
+    for (const char* l : labels) out.push_back({l, ""});
+    return out;
+  };
+  std::vector<ButtonWant> processed;
+  for (int32_t n = 1; n <= 8; ++n)
+    processed.push_back({n, Put(pk + "DME Select@DME" + std::to_string(n), "true"), 0, {}});
+  const std::vector<ButtonWant> processed_rest = {
+      {16, Put(pk + "Resizer", "true"), 0, {}, true},
+      {22, Put(pk + "Rszr Combine", "true"), 0, {}},
+      {17, "", 0x12350003, {}},
+      {18, "", 0x12350002, {}},
+      {49, "", 0, {}},
+      {50, "", 0x12350001, {}},
+      {51, Put(pk + "Ext Proc Key", "true"), 0, {}},
+      {52, Put(pk + "FM Feed", "true"), 0, {}},
+      {53, "", 0x12350004, {}},
+      {54, "", 0x12350006, {}},
+  };
+  processed.insert(processed.end(), processed_rest.begin(), processed_rest.end());
+  const std::vector<ButtonWant> resizer_rows = {
+      {16, Put(pk + "Resizer", "true"), 0, {}, true},
+      {17, Put(resizer + "Video Field/Frame Mode", "Adaptive Y/C"), 0, {{"Mode", "", 1, 4, kInt}}},
+      {18, Put(resizer + "Video Field/Frame Mode", "Adaptive Y"), 0, {{"Mode", "", 1, 4, kInt}}},
+      {19, Put(resizer + "Video Field/Frame Mode", "Field"), 0, {}},
+      {20, Put(resizer + "Video Field/Frame Mode", "Frame"), 0, {}},
+      {33, Put(resizer + "Key Field/Frame Mode", "Adaptive"), 0, {{"Mode", "", 1, 4, kInt}}},
+      {34, Put(resizer + "Key Field/Frame Mode", "Field"), 0, {}},
+      {35, Put(resizer + "Key Field/Frame Mode", "Frame"), 0, {}},
+      {49, Put(resizer + "Interpolation Mode", "Multi"), 0, {}},
+      {50, Put(resizer + "Interpolation Mode", "Linear"), 0, {}},
+      {51, Put(resizer + "Filter Mode", "Mode1"), 0, {}},
+      {52, Put(resizer + "Filter Mode", "Mode2"), 0, {}},
+      {54, Put(resizer + "Filter Mode", "Mode3"), 0, {}},
+      {36, "", 0x12350002, {}},
+      {37, "", 0x12350004, {}},
+      {38, "", 0x12350006, {}},
+  };
+  const std::vector<ButtonWant> crop_rows = {
+      {17, Put(pk + "Resizer", "true"), 0, {}, true},
+      {18, Put(crop + "Crop", "true"), 0, {}, true},
+      {19, Put(crop + "Edge Soft", "true"), 0, any({"Soft"})},
+      {33, Put(crop + "Border", "true"), 0, {}, true},
+      {34, Put(crop + "Border Mode", "Flat Color"), 0, {}},
+      {35, Put(crop + "Border Mode", "Beveled Light Edge"), 0, {}},
+      {36, Put(crop + "Border Mode", "Beveled Color Edge"), 0, {}},
+      {37, Put(crop + "Border Soft", "true"), 0, {}, true},
+      {49, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {50, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {51, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {52, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {53, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {20, "", 0x12350004, {}},
+      {21, "", 0x12350003, {}},
+      {22, "", 0x12350006, {}},
+  };
+  const std::vector<ButtonWant> enhanced_rows = {
+      {16, Put(pk + "Resizer", "true"), 0, {}, true},
+      {18, Put(pk + "Rszr Combine", "true"), 0, {}},
+      {19, Put(enhanced + "Wide Key Border", "true"), 0, any({"H", "V", "All", "Soft", "Density"})},
+      {20, Put(enhanced + "Outline", "true"), 0, {}},
+      {21, Put(enhanced + "Border Color", "true"), 0, {}},
+      {22, Put(enhanced + "Drop Shadow", "true"), 0, {}, true},
+      {33, Put(enhanced + "Edge Enhance", "true"), 0, any({"H", "V", "All"})},
+      {34, Put(enhanced + "Mosaic", "true"), 0, {}, true},
+      {35, Put(enhanced + "Relief", "true"), 0, any({"Size", "Aspect", "Gain", "Angle"})},
+      {49, Put(enhanced + "Defocus", "true"), 0, any({"H", "V", "All"})},
+      {50, Put(enhanced + "Clean Defocus", "true"), 0, {}},
+      {51, Put(enhanced + "Defocus Mode", "Video/Key"), 0, {}},
+      {52, Put(enhanced + "Defocus Mode", "Video"), 0, {}},
+      {53, Put(mask + "Mask", "true"), 0, {}, true},
+      {36, "", 0x12350002, {}},
+      {37, "", 0x12350003, {}},
+      {38, "", 0x12350006, {}},
+      {54, "", 0x12350005, {}},
+  };
+  const std::vector<ButtonWant> mask_rows = {
+      {16, Put(pk + "Resizer", "true"), 0, {}, true},
+      {18, Put(pk + "Rszr Combine", "true"), 0, {}},
+      {33, Put(mask + "Mask", "true"), 0, {}},
+      {34, Put(mask + "Mask Source", "Box"), 0, {}, true},
+      {35, Put(mask + "Mask Source", "Circle"), 0, {}, true},
+      {36, Put(mask + "Invert", "true"), 0, {}},
+      {51, Put(mask + "Rotation", "false"), 0, {{"Angle", mask + "Box/Circle@Angle", -8, 8}}},
+      {52, Put(mask + "Rotation", "true"), 0, {{"Speed", mask + "Box/Circle@Speed", -100, 100}}},
+  };
+  struct Page {
+    uint32_t id;
+    const std::vector<ButtonWant>* rows;
+  } pages[] = {
+      {0x12350000, &processed}, {0x12350003, &resizer_rows}, {0x12350002, &crop_rows},
+      {0x12350004, &enhanced_rows}, {0x12350005, &mask_rows},
+  };
+  for (const Page& p : pages) {
+    // swmenu4 has no Mask page but on M/E-1 Key1 of its large model.
+    if (build::FourMe && p.id == 0x12350005) continue;
+    SCOPED_TRACE(std::to_string(p.id & 0xFF));
+    ResetModel();
+    Model(kLarge);
+    ASSERT_EQ(Show(p.id), p.id);
+    ASSERT_EQ(ShownRecord(), p.id);
+    ExpectButtons(*p.rows);
+  }
+}
+
 }  // namespace

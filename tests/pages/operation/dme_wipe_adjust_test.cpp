@@ -4,7 +4,6 @@
 #include "core/page_record.h"
 #include "pages/operation/dme_wipe_adjust.h"
 #include "tests/pages/operation/dme_wipe_harness.h"
-#include "tests/pages/operation/me_page_harness.h"
 
 namespace {
 
@@ -374,25 +373,6 @@ TEST_F(KeyDmeWipeTest, RemoveFromBeginMosaicInhibitsEverythingAndSubscribesNothi
   EXPECT_EQ(Inhibited({17, 18, 19}), std::vector<int32_t>{});
   Push(kPattern + "#7701");
   EXPECT_EQ(Inhibited({17, 18, 19}), (std::vector<int32_t>{17, 18, 19}));
-}
-
-// The DME wipe knob tables of the crop and the edge, by the page-local panel knobs they turn.
-std::vector<me_test::KnobWant> CropKnobs() {
-  return {{"H", "LOCAL@Panel@Common@Knob0", -100, 100},           {"V", "LOCAL@Panel@Common@Knob1", 100, -100},
-          {"All", "LOCAL@Panel@Common@Knob2", -100, 100},         {"Top", "LOCAL@Panel@Common@Knob0", -100, 100, 2, 0x11},
-          {"Left", "LOCAL@Panel@Common@Knob1", -100, 100, 2, 0x12}, {"Right", "LOCAL@Panel@Common@Knob2", -100, 100, 2, 0x13},
-          {"Bottom", "LOCAL@Panel@Common@Knob3", -100, 100, 2, 0x14}};
-}
-std::vector<me_test::KnobWant> BorderKnobs() {
-  return {{"Width", "LOCAL@Panel@Common@Knob0", 0, 100, 2, 1},
-          {"Luminance", "LOCAL@Panel@Common@Knob2", 0, 100, 2, 3},
-          {"Saturation", "LOCAL@Panel@Common@Knob3", 0, 100, 2, 4},
-          {"Hue", "LOCAL@Panel@Common@Knob4", 359.99, 0, 2, 5}};
-}
-std::vector<me_test::KnobWant> SoftBorderKnobs() {
-  return {{"Width", "LOCAL@Panel@Common@Knob0", 0, 100},     {"Inner Soft", "LOCAL@Panel@Common@Knob1", 0, 100},
-          {"Luminance", "LOCAL@Panel@Common@Knob2", 0, 100}, {"Saturation", "LOCAL@Panel@Common@Knob3", 0, 100},
-          {"Hue", "LOCAL@Panel@Common@Knob4", 359.99, 0}};
 }
 
 class KeyDmeWipeButtons : public me_test::MePageTest {};

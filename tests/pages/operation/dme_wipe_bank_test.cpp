@@ -493,4 +493,52 @@ TEST_F(DmeWipeBankTest, RemoveFromBeginWithTheOldFrameMemory) {
   EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + kAfter1 + "1#Off"});
 }
 
+class DmeWipeBankButtons : public me_test::ButtonTableTest<DmeWipePageTest> {};
+
+// Every button of the bank DME wipe Edge/Direction page on both sides of M/E-3 running MP2, touched
+// once with a one-channel pattern on: the line it sends or the page it asks for, and its knobs. The
+// edge buttons' lines (two per channel) are the edge control tests'.
+TEST_F(DmeWipeBankButtons, EveryEdgeDirectionButtonSendsItsItemAndBringsItsKnobs) {
+  using me_test::ButtonWant;
+  using me_test::kAnyPut;
+  using me_test::Put;
+  const auto rows = [](const std::string& bank, const ButtonWant& last) {
+    const std::string p = bank + "@DME Wipe@Edge/Direction@";
+    return std::vector<ButtonWant>{
+        {17, Put(p + "Direction@Normal", "true"), 0, {}},
+        {18, Put(p + "Direction@Normal/Reverse", "true"), 0, {}},
+        {19, Put(p + "Direction@Reverse", "true"), 0, {}},
+        // The first touch of Pattern Limit only selects it and binds its knob.
+        {20, "", 0, {{"Pattern Limit", p + "Pattern Limit@Pattern Limit", 0, 100}}},
+        {21, Put(p + "Pattern Limit Release", "Auto"), 0, {}},
+        {22, Put(p + "Pattern Limit Release", "Independ"), 0,
+         {{"Transition\nRate", p + "Pattern Limit Release@Independ@Transition Rate", 0, 999, 16}}},
+        {33, kAnyPut, 0, BorderKnobs()},
+        {34, kAnyPut, 0, SoftBorderKnobs()},
+        // One channel: the channel buttons select nothing.
+        {35, "", 0, {}},
+        {36, "", 0, {}},
+        {37, "", 0, {}},
+        last,
+    };
+  };
+  Mp2(3, 2);
+  struct Side {
+    uint32_t page;
+    const char* bank;
+    ButtonWant last;
+  } sides[] = {
+      {0x13640000, "M/E-3", {51, "", 0x13540001, {}}},
+      // The first touch of Flat Color only selects it.
+      {0x17640000, "M/E-3 SUB", {51, "", 0, me_test::ColourKnobs("M/E-3 SUB@Wipe@Edge/Direction@Edge Fill@Matte")}},
+  };
+  for (const Side& s : sides) {
+    SCOPED_TRACE(s.bank);
+    ASSERT_EQ(Show(s.page), s.page);
+    const std::string p = std::string(s.bank) + "@DME Wipe@";
+    Push(p + "Pattern Select@Pattern#1021");
+    ExpectButtons(rows(s.bank, s.last));
+  }
+}
+
 }  // namespace

@@ -387,4 +387,43 @@ TEST_F(ProcessedKeyPages, EveryButtonSendsItsItemAndBringsItsKnobs) {
   }
 }
 
+// Resizer Process greys the modes the switcher's signal format cannot run.
+TEST_F(ProcessedKeyPages, ResizerProcessGreysTheModesTheSignalFormatCannotRun) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 greys other button sets";
+  const std::vector<int32_t> ids = {17, 18, 19, 20, 33, 34, 35, 49, 50, 51, 52, 54};
+  struct Case {
+    const char* what;
+    int32_t model, format;
+    std::vector<int32_t> greyed;
+  } cases[] = {
+      {"480i", kLarge, FORMAT_480I, {}},
+      {"576i", kLarge, FORMAT_576I, {}},
+      {"720p", kLarge, FORMAT_720P, {17, 18, 19, 33, 34}},
+      {"1080PsF", kLarge, FORMAT_1080PSF, {17, 18, 19, 33, 34}},
+      {"1080p", kLarge, FORMAT_1080P, {17, 18, 19, 33, 34}},
+      {"1080i", kLarge, FORMAT_1080I, {17, 18, 20, 33, 35}},
+      {"1080i on the compact model", 256, FORMAT_1080I, {}},
+      {"no format", kLarge, FORMAT_NONE, ids},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModel();
+    Model(c.model, true);
+    SwrFormat = c.format;
+    ASSERT_EQ(Show(0x12110000), 0x12110000u);  // the page is built anew, not kept
+    ASSERT_EQ(Show(0x12150003), 0x12150003u);
+    std::vector<int32_t> greyed;
+    for (int32_t id : ids)
+      if (BT_GetInhibit(id) == BT_GREYED) greyed.push_back(id);
+    EXPECT_EQ(greyed, c.greyed);
+  }
+  // Without a switcher no format counts.
+  ResetModel();
+  Model(kLarge, false);
+  SwrFormat = FORMAT_720P;
+  ASSERT_EQ(Show(0x12110000), 0x12110000u);
+  ASSERT_EQ(Show(0x12150003), 0x12150003u);
+  for (int32_t id : ids) EXPECT_NE(BT_GetInhibit(id), BT_GREYED) << id;
+}
+
 }  // namespace

@@ -426,4 +426,16 @@ TEST_F(ProcessedKeyPages, ResizerProcessGreysTheModesTheSignalFormatCannotRun) {
   for (int32_t id : ids) EXPECT_NE(BT_GetInhibit(id), BT_GREYED) << id;
 }
 
+// The compact model's Enhanced Effect keeps the resizer, defocus, mosaic and the other pages.
+TEST_F(ProcessedKeyPages, CompactModelEnhancedEffectKeepsTheDefocusButtons) {
+  Model(kCompact);
+  ASSERT_EQ(Show(0x12150004), 0x12150004u);
+  std::vector<int32_t> hidden;
+  for (int32_t id : {16, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54})
+    if (BT_GetInhibit(id) == BT_HIDDEN) hidden.push_back(id);
+  EXPECT_EQ(hidden, (std::vector<int32_t>{18, 19, 20, 21, 22, 33, 35, 53, 54}));
+  EXPECT_EQ(CaptionOf(51), "Defocus Mode");
+  EXPECT_EQ(CaptionOf(52), "Defocus Mode");
+}
+
 }  // namespace

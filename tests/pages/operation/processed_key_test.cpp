@@ -438,4 +438,29 @@ TEST_F(ProcessedKeyPages, CompactModelEnhancedEffectKeepsTheDefocusButtons) {
   EXPECT_EQ(CaptionOf(52), "Defocus Mode");
 }
 
+// The Mask page frees its shape buttons only while the mask is on and nothing blocks it, and Mask
+// itself only while the effects leave the mask free.
+TEST_F(ProcessedKeyPages, MaskPageFollowsTheMaskAndTheEffectsThatBlockIt) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has the Mask page on M/E-1 Key1 of its large model only";
+  Model(kLarge);
+  ASSERT_EQ(Show(0x12350005), 0x12350005u);
+  const std::string pk = "M/E-2@Key3@Processed Key@";
+  const std::vector<int32_t> shape = {34, 35, 36, 51, 52};
+  const auto greyed = [](const std::vector<int32_t>& ids) {
+    std::vector<int32_t> out;
+    for (int32_t id : ids)
+      if (BT_GetInhibit(id) == BT_GREYED) out.push_back(id);
+    return out;
+  };
+  Push({pk + "Resizer#true", pk + "Rszr Combine#true", pk + "Enhanced Effect@Mosaic#true",
+        pk + "Enhanced Effect@Defocus Mode#Video", pk + "Mask@Mask#true"});
+  EXPECT_EQ(greyed({33}), std::vector<int32_t>{});
+  EXPECT_EQ(greyed(shape), std::vector<int32_t>{});
+  Push(pk + "Mask@Mask#false");
+  EXPECT_EQ(greyed(shape), shape);
+  Push({pk + "Mask@Mask#true", pk + "Enhanced Effect@Defocus Mode#Video/Key"});
+  EXPECT_EQ(greyed({33}), std::vector<int32_t>{33});
+  EXPECT_EQ(greyed(shape), shape);
+}
+
 }  // namespace

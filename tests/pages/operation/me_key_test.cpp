@@ -466,4 +466,32 @@ TEST_F(MeKeyPages, EveryButtonSendsItsItemAndBringsItsKnobs) {
   EXPECT_EQ(TouchAndRequest(chroma_adjust->x0 + 10, chroma_adjust->y0 + 10), 0x12310001u);
 }
 
+// The pattern buttons of Matte Adjust and Zabton Adjust lead to the pages of the pattern in use.
+TEST_F(MeKeyPages, PatternSelectAndAdjustFollowThePatternInUse) {
+  const auto touch = [this](int32_t id) {
+    const Button* b = ButtonOf(id);
+    return b ? TouchAndRequest(b->x0 + 10, b->y0 + 10) : 0xFFFFFFFFu;
+  };
+  struct Case {
+    uint32_t page;
+    std::string item;
+    const char* pattern;
+    int32_t select, adjust;
+    uint32_t select_page, adjust_page;  // 0: the button is grey
+  } cases[] = {
+      {0x12310002, "M/E-2@Key3@Type@Matte Adjust@Mix Pattern", "Key Wipe", 35, 36, 0x12360002, 0x12360001},
+      {0x12310002, "M/E-2@Key3@Type@Matte Adjust@Mix Pattern", "Edge Pattern", 35, 36, 0x12320002, 0x12320001},
+      {0x12320003, "M/E-2@Key3@Edge@Zabton Adjust@Zabton Pattern", "Key Wipe", 21, 22, 0x12360002, 0x12360001},
+      {0x12320003, "M/E-2@Key3@Edge@Zabton Adjust@Zabton Pattern", "Edge Pattern", 21, 22, 0x12320002, 0x12320001},
+      {0x12320003, "M/E-2@Key3@Edge@Zabton Adjust@Zabton Pattern", "Mask Pattern", 21, 22, 0x12330000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item + " " + c.pattern);
+    ASSERT_EQ(Show(c.page), c.page);
+    Push(c.item + "#" + c.pattern);
+    EXPECT_EQ(touch(c.select), c.select_page);
+    EXPECT_EQ(touch(c.adjust), c.adjust_page);
+  }
+}
+
 }  // namespace

@@ -375,4 +375,48 @@ TEST_F(KeyDmeWipeTest, RemoveFromBeginMosaicInhibitsEverythingAndSubscribesNothi
   EXPECT_EQ(Inhibited({17, 18, 19}), (std::vector<int32_t>{17, 18, 19}));
 }
 
+class KeyDmeWipeButtons : public me_test::MePageTest {};
+
+// Every button of the key DME Wipe Adjust and Remove From Begin pages of M/E-2 Key3, touched once
+// with a one-channel pattern on: the line it sends or the page it asks for, and its knobs. The edge
+// buttons' lines (two per channel) are the edge control tests'.
+TEST_F(KeyDmeWipeButtons, EveryButtonSendsItsItemAndBringsItsKnobs) {
+  using me_test::ButtonWant;
+  using me_test::kAnyPut;
+  using me_test::Put;
+  const std::string base = "M/E-2@Key3@Transition@DME Wipe Adjust@";
+  const std::vector<ButtonWant> adjust = {
+      {17, "", 0x12360004, {}},
+      {18, "", 0x12360005, {}},
+      {19, "", 0, {}},  // greyed by the page: no three-channel pattern for a key
+      {20, Put(base + "Direction", "Normal"), 0, {}},
+      {21, Put(base + "Normal/Reverse", "true"), 0, {}},
+      {22, Put(base + "Direction", "Reverse"), 0, {}},
+      {33, Put(base + "Position@Position", "true"), 0,
+       {{"H", base + "Position@Position@H", -200, 200}, {"V", base + "Position@Position@V", -200, 200}}},
+      {34, Put(base + "Position@Center", "true"), 0, {}},
+      {35, Put(base + "Size", "true"), 0, {{"Size", base + "Size@Size", 0, 200}}},
+      {36, Put(base + "Crop Mode@Crop@1", "true"), 0, CropKnobs()},
+      {37, "", 0, {}},  // no DME channel of the key is known: 4:3 Crop stays grey
+      {38, "", 0x12360007, {}},
+      {49, kAnyPut, 0, BorderKnobs()},
+      {50, kAnyPut, 0, SoftBorderKnobs()},
+  };
+  const std::vector<ButtonWant> remove = {
+      {17, Put(base + "Remove From Begin@Crop Trans@1", "Cut"), 0, {}},
+      {18, Put(base + "Remove From Begin@Crop Trans@1", "Last 5p"), 0, {}},
+      {19, Put(base + "Remove From Begin@Crop Trans@1", "Linear"), 0, {}},
+      {20, Put(base + "Remove From Begin@Crop After Trans@1", "Last 30p"), 0, {}},
+      {21, Put(base + "Remove From Begin@Crop After Trans@1", "Last 5p"), 0, {}},
+      {22, Put(base + "Remove From Begin@Crop After Trans@1", "Off"), 0, {}},
+  };
+  ASSERT_EQ(Show(0x12360003), 0x12360003u);
+  Push({base + "Pattern Select@Pattern#1021", base + "Crop Mode@Crop@1#false"});
+  ExpectButtons(adjust);
+  NewFrameMemoryMode = 1;  // the page of the new frame memory
+  ASSERT_EQ(Show(0x12360007), 0x12360007u);
+  Push({base + "Pattern Select@Pattern#1021", base + "Remove From Begin@Crop Trans@1#Last 5p"});
+  ExpectButtons(remove);
+}
+
 }  // namespace

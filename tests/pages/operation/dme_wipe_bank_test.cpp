@@ -1,6 +1,8 @@
 // The bank DME wipe pages through the page engine and the scripted server: the 2ch and 3ch pattern
 // pages and their modifiers, Edge/Direction, and Remove From Begin; the records of every DME wipe
 // page.
+#include <map>
+
 #include "components/dme_pattern.h"
 #include "core/build_config.h"
 #include "core/page_ids.h"
@@ -59,6 +61,82 @@ TEST(DmeWipeRecords, EveryBankSideAndKeyHasItsPages) {
 // ---- 2ch and 3ch ----
 
 class DmeWipeBankTest : public DmeWipePageTest {};
+
+// Every pattern-select page, in each of its layouts, offers the groups of its own descriptor: the
+// tab of each slot leads to its group, whose first cell and thirteenth cell (index 12; 0: no
+// pattern there) send their patterns. The user programs' registers are filled so that their
+// cells can be chosen.
+TEST_F(DmeWipeBankTest, EachPatternSelectLayoutOffersItsGroups) {
+  struct Probe {
+    int32_t first, cell12;
+  };
+  const std::map<int32_t, Probe> groups = {
+      {0x11, {1001, 1025}},   {0x12, {1011, 1048}},   {0x14, {1355, 0}},      {0x15, {1371, 0}},
+      {0x16, {1378, 0}},      {0x21, {1301, 1313}},   {0x22, {1201, 0}},      {0x23, {1051, 1068}},
+      {0x24, {1391, 1386}},   {0x26, {1901, 1913}},   {0x31, {7001, 7025}},   {0x32, {7201, 0}},
+      {0x42, {1011, 1048}},   {0x52, {1011, 0}},      {0x54, {1391, 0}},      {0x121, {2701, 2713}},
+      {0x8011, {1001, 1025}}, {0x8012, {1011, 1048}}, {0x8013, {1101, 1135}}, {0x8014, {1355, 0}},
+      {0x8015, {1371, 0}},    {0x8016, {1378, 0}},    {0x8021, {1301, 1313}}, {0x8022, {1201, 0}},
+      {0x8023, {1051, 1068}}, {0x8024, {1391, 1386}}, {0x8025, {1701, 0}},    {0x8026, {1901, 1913}},
+      {0x8043, {1101, 0}},    {0x8054, {1391, 0}},    {0x8111, {2601, 2625}}, {0x8112, {2651, 0}},
+      {0x8121, {2701, 2713}}, {0x8122, {2851, 0}},    {0x8123, {2631, 0}},    {0x8124, {2801, 0}},
+      {0x8126, {2901, 2913}}, {0x8211, {3601, 0}},    {0x8226, {3901, 3913}},
+  };
+  struct Case {
+    const char* what;
+    int32_t model;
+    bool switcher;
+    uint32_t page, shown;
+    const char* item;
+    int32_t tab_y;  // the selector's rows: 355 with three rows of cells, 410 with four
+    std::vector<int32_t> slots;  // group code per slot, 0 an empty slot
+  };
+  const std::string key1 = "M/E-1@Key1@Transition@DME Wipe Adjust@Pattern Select@Pattern";
+  const std::string dsk1 = "PGM/PST@DSK1@Transition@DME Wipe Adjust@Pattern Select@Pattern";
+  const Case cases[] = {
+      {"key 1ch", 0, false, 0x11160004, 0x11160004, key1.c_str(), 410,
+       {0x11, 0x12, 0, 0x14, 0x15, 0x16, 0x21, 0x22, 0x23, 0x24, 0, 0x26}},
+      {"key 1ch 0x0100", 256, false, 0x11160004, 0x11160104, key1.c_str(), 355,
+       {0x11, 0x42, 0, 0x14, 0x15, 0x16, 0x21, 0x22, 0x23, 0x54, 0, 0x26, 0x31, 0x32, 0, 0, 0, 0}},
+      {"key 1ch 0x0200", 256, true, 0x14160004, 0x14160204, dsk1.c_str(), 355,
+       {0x11, 0x52, 0, 0x14, 0x15, 0x16, 0x21, 0x22, 0, 0x54, 0, 0, 0x31, 0x32, 0, 0, 0, 0}},
+      {"key 2ch", 0, false, 0x11160005, 0x11160005, key1.c_str(), 410, {0, 0, 0, 0, 0, 0, 0x121, 0, 0, 0, 0, 0}},
+      {"bank 1ch", 0, false, 0x11610000, 0x11610000, "M/E-1@DME Wipe@Pattern Select@Pattern", 410,
+       {0x8011, 0x8012, 0x8013, 0x8014, 0x8015, 0x8016, 0x8021, 0x8022, 0x8023, 0x8024, 0x8025, 0x8026}},
+      {"bank 1ch 0x0100", 256, false, 0x11610000, 0x11610100, "M/E-1@DME Wipe@Pattern Select@Pattern", 355,
+       {0x8011, 0x42, 0x8013, 0x8014, 0x8015, 0x8016, 0x8021, 0x8022, 0x8023, 0x8054, 0x8025, 0x8026, 0x31, 0x32, 0,
+        0, 0, 0}},
+      {"bank 1ch 0x0200", 256, true, 0x14610000, 0x14610200, "PGM/PST@DME Wipe@Pattern Select@Pattern", 355,
+       {0x8011, 0x52, 0x8043, 0x8014, 0x8015, 0x8016, 0x8021, 0x8022, 0, 0x8054, 0x8025, 0, 0x31, 0x32, 0, 0, 0,
+        0}},
+      {"bank 2ch", 0, false, 0x11620000, 0x11620000, "M/E-1@DME Wipe@Pattern Select@Pattern", 410,
+       {0x8111, 0x8112, 0, 0, 0, 0, 0x8121, 0x8122, 0x8123, 0x8124, 0, 0x8126}},
+      {"bank 3ch", 0, false, 0x13630000, 0x13630000, "M/E-3@DME Wipe@Pattern Select@Pattern", 410,
+       {0x8211, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x8226}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModel();
+    Model(c.model, c.switcher);
+    ASSERT_EQ(Show(c.page), c.page);
+    ASSERT_EQ(Page_CurrentRecord()->id, c.shown) << "the layout the page engine picks";
+    for (const char* reg : {"101", "113", "201", "213", "301", "313"})
+      Push(std::string("Effect@Effect@Attribute@List@DME1#") + reg + ",,User,,,");
+    Sent();
+    for (size_t s = 0; s < c.slots.size(); ++s) {
+      SCOPED_TRACE(s);
+      const Probe want = c.slots[s] ? groups.at(c.slots[s]) : Probe{0, 0};
+      Touch(120 + 95 * static_cast<int32_t>(s % 6) + 10, c.tab_y + 55 * static_cast<int32_t>(s / 6) + 10);
+      std::vector<std::string> expected;
+      for (int32_t cell : {0, 12}) {
+        Touch(138 + 90 * (cell % 5) + 20, 85 + 80 * (cell / 5) + 20);
+        const int32_t pattern = cell == 0 ? want.first : want.cell12;
+        if (pattern) expected.push_back("put " + std::string(c.item) + "#" + std::to_string(pattern));
+      }
+      EXPECT_EQ(Containing(Sent(), "Pattern Select@Pattern"), expected);
+    }
+  }
+}
 
 // Every DME wipe page builds, takes a pattern of each channel count and a mosaic, and leaves.
 TEST_F(DmeWipeBankTest, EveryRecordBuildsAndTakesPatterns) {
@@ -413,6 +491,54 @@ TEST_F(DmeWipeBankTest, RemoveFromBeginWithTheOldFrameMemory) {
   Sent();
   Touch(540, 300);
   EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + kAfter1 + "1#Off"});
+}
+
+class DmeWipeBankButtons : public me_test::ButtonTableTest<DmeWipePageTest> {};
+
+// Every button of the bank DME wipe Edge/Direction page on both sides of M/E-3 running MP2, touched
+// once with a one-channel pattern on: the line it sends or the page it asks for, and its knobs. The
+// edge buttons' lines (two per channel) are the edge control tests'.
+TEST_F(DmeWipeBankButtons, EveryEdgeDirectionButtonSendsItsItemAndBringsItsKnobs) {
+  using me_test::ButtonWant;
+  using me_test::kAnyPut;
+  using me_test::Put;
+  const auto rows = [](const std::string& bank, const ButtonWant& last) {
+    const std::string p = bank + "@DME Wipe@Edge/Direction@";
+    return std::vector<ButtonWant>{
+        {17, Put(p + "Direction@Normal", "true"), 0, {}},
+        {18, Put(p + "Direction@Normal/Reverse", "true"), 0, {}},
+        {19, Put(p + "Direction@Reverse", "true"), 0, {}},
+        // The first touch of Pattern Limit only selects it and binds its knob.
+        {20, "", 0, {{"Pattern Limit", p + "Pattern Limit@Pattern Limit", 0, 100}}},
+        {21, Put(p + "Pattern Limit Release", "Auto"), 0, {}},
+        {22, Put(p + "Pattern Limit Release", "Independ"), 0,
+         {{"Transition\nRate", p + "Pattern Limit Release@Independ@Transition Rate", 0, 999, 16}}},
+        {33, kAnyPut, 0, BorderKnobs()},
+        {34, kAnyPut, 0, SoftBorderKnobs()},
+        // One channel: the channel buttons select nothing.
+        {35, "", 0, {}},
+        {36, "", 0, {}},
+        {37, "", 0, {}},
+        last,
+    };
+  };
+  Mp2(3, 2);
+  struct Side {
+    uint32_t page;
+    const char* bank;
+    ButtonWant last;
+  } sides[] = {
+      {0x13640000, "M/E-3", {51, "", 0x13540001, {}}},
+      // The first touch of Flat Color only selects it.
+      {0x17640000, "M/E-3 SUB", {51, "", 0, me_test::ColourKnobs("M/E-3 SUB@Wipe@Edge/Direction@Edge Fill@Matte")}},
+  };
+  for (const Side& s : sides) {
+    SCOPED_TRACE(s.bank);
+    ASSERT_EQ(Show(s.page), s.page);
+    const std::string p = std::string(s.bank) + "@DME Wipe@";
+    Push(p + "Pattern Select@Pattern#1021");
+    ExpectButtons(rows(s.bank, s.last));
+  }
 }
 
 }  // namespace

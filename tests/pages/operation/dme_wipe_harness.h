@@ -1,6 +1,7 @@
 // Harness of the DME wipe page tests: the page tests' fixture (tests/pages/page_harness.h) with knob
-// messages posted through the real dispatcher, the LOCAL posts the listeners saw, button inhibits
-// and model set-ups (MP2 sides, split mode, frame-memory mode).
+// messages posted through the real dispatcher, the LOCAL posts the listeners saw, button inhibits,
+// model set-ups (MP2 sides, split mode, frame-memory mode) and the crop and edge knob tables the
+// pages' buttons bring.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "core/dispatch.h"
 #include "core/listeners.h"
 #include "core/log.h"
+#include "tests/pages/operation/me_page_harness.h"
 #include "tests/pages/page_harness.h"
 #include "tests/support/fixtures.h"
 
@@ -91,5 +93,29 @@ class DmeWipePageTest : public PageTest {
   ScopedEnv level_;
   size_t local_taken_ = 0;
 };
+
+// The DME wipe knob tables of the crop and the edge, by the page-local panel knobs they turn.
+inline std::vector<me_test::KnobWant> CropKnobs() {
+  return {{"H", "LOCAL@Panel@Common@Knob0", -100, 100},
+          {"V", "LOCAL@Panel@Common@Knob1", 100, -100},
+          {"All", "LOCAL@Panel@Common@Knob2", -100, 100},
+          {"Top", "LOCAL@Panel@Common@Knob0", -100, 100, 2, 0x11},
+          {"Left", "LOCAL@Panel@Common@Knob1", -100, 100, 2, 0x12},
+          {"Right", "LOCAL@Panel@Common@Knob2", -100, 100, 2, 0x13},
+          {"Bottom", "LOCAL@Panel@Common@Knob3", -100, 100, 2, 0x14}};
+}
+inline std::vector<me_test::KnobWant> BorderKnobs() {
+  return {{"Width", "LOCAL@Panel@Common@Knob0", 0, 100, 2, 1},
+          {"Luminance", "LOCAL@Panel@Common@Knob2", 0, 100, 2, 3},
+          {"Saturation", "LOCAL@Panel@Common@Knob3", 0, 100, 2, 4},
+          {"Hue", "LOCAL@Panel@Common@Knob4", 359.99, 0, 2, 5}};
+}
+inline std::vector<me_test::KnobWant> SoftBorderKnobs() {
+  return {{"Width", "LOCAL@Panel@Common@Knob0", 0, 100},
+          {"Inner Soft", "LOCAL@Panel@Common@Knob1", 0, 100},
+          {"Luminance", "LOCAL@Panel@Common@Knob2", 0, 100},
+          {"Saturation", "LOCAL@Panel@Common@Knob3", 0, 100},
+          {"Hue", "LOCAL@Panel@Common@Knob4", 359.99, 0}};
+}
 
 }  // namespace dme_test

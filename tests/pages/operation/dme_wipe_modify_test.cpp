@@ -85,6 +85,35 @@ TEST_F(DmeModifyTest, PatternClassesSetTheButtonsAndTheChannels) {
   }
 }
 
+// The classes by their first and last members and their neighbours outside: the buttons each
+// pattern releases (4:3 Crop stays grey: no DME channel of the bank is known).
+TEST_F(DmeModifyTest, EveryClassReachesToItsLastMemberAndNoFurther) {
+  const std::vector<int32_t> a1 = {18, 19, 21, 36, 37}, b1 = {18, 21, 36, 37}, b2 = {18, 21, 37},
+                             d2 = {18, 19, 21, 35, 36, 37}, e3 = {18, 21},
+                             f1 = {17, 18, 19, 21, 33, 34, 49, 50, 36, 37}, f2 = {17, 18, 19, 21, 33, 34, 49, 50, 37},
+                             f2_locked = {17, 18, 19, 21, 33, 34, 49, 50, 35, 36, 37},
+                             f3 = {17, 18, 19, 21, 33, 34, 49, 50};
+  const struct {
+    const char* pattern;
+    const std::vector<int32_t>* inhibited;
+  } cases[] = {
+      {"1381", &a1},  {"1391", &a1},  {"1392", &f1},  {"1393", &a1},  {"1394", &a1},  {"1395", &f1},
+      {"1396", &a1},  {"1208", &b1},  {"1209", &f1},  {"1220", &f1},  {"1221", &b1},  {"1224", &b1},
+      {"1225", &f1},  {"1251", &b1},  {"1252", &f1},  {"2651", &b2},  {"2652", &b2},  {"2653", &f2},
+      {"2850", &f2},  {"2851", &b2},  {"2854", &b2},  {"2855", &f2},  {"2864", &b2},  {"2865", &f2},
+      {"2801", &d2},  {"2804", &d2},  {"2805", &f2},  {"2811", &d2},  {"2814", &d2},  {"2815", &f2},
+      {"1901", &b1},  {"1999", &b1},  {"2901", &b2},  {"2999", &b2},  {"3901", &e3},  {"3999", &e3},
+      {"2700", &f2},  {"2701", &f2_locked}, {"2750", &f2_locked}, {"2751", &f2}, {"3602", &f3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    ASSERT_EQ(Show(0x11640000), 0x11640000u);
+    ASSERT_EQ(Show(kModify), kModify);
+    Push(kPattern + "#" + c.pattern);
+    EXPECT_EQ(Inhibited(kAll), *c.inhibited);
+  }
+}
+
 TEST_F(DmeModifyTest, MosaicTurnsEveryLampOff) {
   ShowWithPattern("1201");
   Push(kPattern + "#1701");

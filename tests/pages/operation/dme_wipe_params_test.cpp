@@ -49,7 +49,14 @@ TEST(DmeWipeParams, PathChannelNeedsTheExactShape) {
 }
 
 TEST(DmeWipeParams, PanelKnobStepsAndNumbers) {
-  const int32_t steps[][2] = {{0, 0}, {1, 8}, {-2, -32}, {3, 76}, {18, 11536}, {25, 11536}, {-400, -11536}};
+  // The step of every click count, and its sign on a turn back.
+  const int32_t accel[] = {0,    8,    32,   76,   155,  284,  478,  752,  1121, 1600,
+                           2204, 2933, 3787, 4766, 5870, 7099, 8453, 9932, 11536};
+  for (int32_t clicks = 0; clicks < 19; ++clicks) {
+    EXPECT_EQ(DmeWipe_PanelStep(clicks), accel[clicks]) << clicks;
+    EXPECT_EQ(DmeWipe_PanelStep(-clicks), -accel[clicks]) << -clicks;
+  }
+  const int32_t steps[][2] = {{25, 11536}, {-400, -11536}};
   for (const auto& s : steps) EXPECT_EQ(DmeWipe_PanelStep(s[0]), s[1]) << s[0];
   EXPECT_EQ(DmeWipe_PanelKnob("Panel@Common@Knob2"), 2);
   EXPECT_EQ(DmeWipe_PanelKnob("LOCAL@Panel@Common@Knob4"), 4);

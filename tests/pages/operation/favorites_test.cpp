@@ -103,13 +103,30 @@ TEST_F(Favorites, DefaultNamesComeFromThePageRecords) {
   EXPECT_STREQ(name, "Top Menu List");
   Favorites_DefaultName(0x12345678, name, sizeof name);
   EXPECT_STREQ(name, "");
-  // On an MP2-side Main Pattern wipe page the name is "Pattern", whatever page is named.
-  CurrentPageId = 0x16510000;
-  Favorites_DefaultName(0x00110000, name, sizeof name);
-  EXPECT_STREQ(name, "Pattern");
-  CurrentPageId = 0x18550000;
-  Favorites_DefaultName(0x00110000, name, sizeof name);
-  EXPECT_STREQ(name, "Modify");
+  // On the MP2-side Main Pattern and Main Modify wipe pages of M/E-1 to M/E-3 and PGM/PST the name
+  // is "Pattern" or "Modify", whatever page is named; the other banks' pages go by the records.
+  const struct {
+    uint32_t page;
+    const char* name;
+  } screens[] = {{0x15510000, "Pattern"}, {0x16510000, "Pattern"}, {0x17510000, "Pattern"},
+                 {0x18510000, "Pattern"}, {0x15550000, "Modify"},  {0x16550000, "Modify"},
+                 {0x17550000, "Modify"},  {0x18550000, "Modify"},  {0x85510000, "Top Menu List"},
+                 {0x11510000, "Top Menu List"}};
+  for (const auto& c : screens) {
+    CurrentPageId = c.page;
+    Favorites_DefaultName(0x00110000, name, sizeof name);
+    EXPECT_STREQ(name, c.name) << std::hex << c.page;
+  }
+}
+
+// A macro button's code holds the register as two decimal digits in hexadecimal notation.
+TEST_F(Favorites, MacroCodesNameTheirRegisterInDecimalDigits) {
+  const struct {
+    uint32_t code;
+    int32_t reg;
+  } cases[] = {{0x01, 1},   {0x09, 9},   {0x10, 10}, {0x19, 19}, {0x23, 23}, {0x90, 90},
+               {0x99, 99},  {0x00, -1},  {0x0A, -1}, {0x1F, -1}, {0x9A, -1}, {0xA0, -1}, {0x100, -1}};
+  for (const auto& c : cases) EXPECT_EQ(Favorites_MacroRegister(c.code), c.reg) << std::hex << c.code;
 }
 
 TEST_F(Favorites, BarsBecomeLineBreaksBlanksOrNothing) {

@@ -178,4 +178,22 @@ TEST_F(KeyAssignTest, TheTableKeepsItsRowLimitAndRefusesMalformedNames) {
   EXPECT_EQ(Starting(Sent(), "put ").size(), build::FourMe ? 0u : 1u);
 }
 
+// A program on a Sub Clean or Utility2/Utility3 background has no Key1 of its own; other
+// backgrounds leave Key1 free.
+TEST_F(KeyAssignTest, BackgroundsWithoutAKeyOneOfTheirOwnGreyKeyOne) {
+  ShowMe2();
+  const struct {
+    const char* background;
+    bool key1_grey;
+  } cases[] = {{"Sub Clean", true}, {"Utility2", true}, {"Utility3", true}, {"Utility1", false}, {"Bkgd", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.background);
+    Push(std::string(kConfig) + "PGM Config@List#M/E-2 PGM3," + c.background +
+         ",Enable,Enable,Enable,Enable,Enable,Enable,Enable,Enable");
+    Tick();
+    EXPECT_EQ(CellPicture(2, 0), Body(c.key1_grey ? "PSELs_dis" : "PSELs_off_an"));
+    EXPECT_EQ(CellPicture(2, 1), Body("PSELs_off_an"));
+  }
+}
+
 }  // namespace

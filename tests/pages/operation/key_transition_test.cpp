@@ -93,4 +93,48 @@ TEST_F(KeyTransitionPages, CompactModelHidesEdgeBlinkOfTheThirdAndFourthKeys) {
   }
 }
 
+// Every button of both layouts, touched once on M/E-2 Key3: the type it puts with its rate knobs,
+// the adjust pages it opens, and the blinks with theirs.
+TEST_F(KeyTransitionPages, EveryButtonSendsItsItemAndBringsItsKnobs) {
+  constexpr uint32_t kInt = 16;
+  const std::string p = "M/E-2@Key3@Transition@";
+  const auto types = [&](int32_t first, const std::string& side) {
+    const std::string t = p + side + " Transition Type";
+    return std::vector<ButtonWant>{
+        {first, Put(t, "Mix"), 0, {{"Transition Rate", t + "@Mix@Transition Rate", 0, 999, kInt}}},
+        {first + 1, Put(t, "Wipe"), 0,
+         {{"Transition Rate", t + "@Wipe@Transition Rate", 0, 999, kInt},
+          {"Pattern", t + "@Wipe@Pattern", 1, 24, kInt, 5}}},
+        {first + 2, Put(t, "DME Wipe"), 0, {{"Transition Rate", t + "@DME Wipe@Transition Rate", 0, 999, kInt}}},
+        {first + 3, Put(t, "Cut"), 0, {}, true},
+    };
+  };
+  const auto blinks = [&](int32_t first) {
+    return std::vector<ButtonWant>{
+        {first, Put(p + "Blink", "Key Blink"), 0, {{"Blink Rate", "", 1, 100, kInt}, {"Duty", "", 0, 100}}},
+        {first + 1, Put(p + "Blink", "Edge Blink"), 0, {{"Blink Rate", "", 1, 100, kInt}, {"Duty", "", 0, 100}}},
+    };
+  };
+  const std::vector<ButtonWant> adjust = {{21, "", 0x12360001, {}}, {22, "", 0x12360003, {}}};
+  const auto join = [](std::vector<ButtonWant> a, const std::vector<ButtonWant>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Layout {
+    const char* setting;
+    uint32_t record;
+    std::vector<ButtonWant> rows;
+  } layouts[] = {
+      {"Same", 0x12360100, join(join(types(17, "ON"), adjust), blinks(33))},
+      {"Independ", 0x12360200, join(join(join(types(17, "ON"), adjust), types(33, "OFF")), blinks(49))},
+  };
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.setting);
+    Push(std::string("Engineering Setup@Switcher@Transition@Key Transition@M/E-2#") + l.setting);
+    ASSERT_EQ(Show(0x12360000), 0x12360000u);
+    ASSERT_EQ(ShownRecord(), l.record);
+    ExpectButtons(l.rows);
+  }
+}
+
 }  // namespace

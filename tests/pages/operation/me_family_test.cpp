@@ -262,4 +262,33 @@ TEST_F(MeFamilyPages, SamplePairOpensItsPopupsAndSelectsRowsOfItsList) {
   Page_InstallTable(nullptr);
 }
 
+// Every tab of the family's tab rows, touched on a page of M/E-3 Key3 or of M/E-3's areas on both
+// sides (the bank runs MP2): the page of the same bank, side and key that the tab leads to.
+TEST_F(MeFamilyPages, EveryTabLeadsToItsPageOfTheBankSideAndKey) {
+  Mp2Flag[0] = Mp2Flag[1] = 1;
+  MeMp2Flag[3] = 1;
+  MeConfigMode[3] = ME_CONFIG_MULTI_PROGRAM_2;
+  PanelMeAssign[0] = 3;
+  PanelMp2Assign[0] = 2;
+  struct Row {
+    uint32_t page;
+    std::vector<std::pair<int32_t, uint32_t>> tabs;  // tab number, page it leads to
+  } rows[] = {
+      // swmenu4's key tab row keeps Sub Mask dark.
+      {0x13320000,
+       {{1, 0x13310000}, {3, 0x13330000}, {4, build::FourMe ? 0u : 0x13340000u}, {5, 0x13350000}, {6, 0x13360000}}},
+      {0x13520000, {{1, 0x13510000}, {4, 0x13540000}, {5, 0x13550000}, {6, 0x13560000}, {7, 0x13570000}}},
+      {0x17510000, {{4, 0x17540000}, {5, 0x17550000}, {7, 0x17570000}}},
+      {0x13640000, {{1, 0x13610000}, {2, 0x13620000}, {3, 0x13630000}, {5, 0x13650000}, {7, 0x13670000}}},
+      {0x17640000, {{1, 0x17610000}, {2, 0x17620000}, {3, 0x17630000}, {5, 0x17650000}, {7, 0x17670000}}},
+      {0x13710000, {{2, 0x13720000}, {3, 0x13730000}, {4, 0x13740000}, {5, 0x13750000}, {7, 0x13770000}}},
+      {0x17710000, {{7, 0x17770000}}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::to_string(r.page >> 16));
+    ASSERT_EQ(Show(r.page), r.page);
+    for (const auto& t : r.tabs) EXPECT_EQ(TouchAndRequest(100 + 86 * (t.first - 1) + 40, 560), t.second) << t.first;
+  }
+}
+
 }  // namespace

@@ -249,4 +249,249 @@ TEST_F(MeKeyPages, FineKeyHoldsZabtonUntilFineKeyAndEmbossAreBothOff) {
   }
 }
 
+// ---- Button and knob tables ---------------------------------------------------------------------
+
+// Every button of every key page, touched once on M/E-2 Key3 after the values that the page code
+// decides by: the line it sends or the page it asks for, and its knobs. Ranges and items that the
+// knob tables leave to the server are not looked at; the edge widths are the special knobs'.
+TEST_F(MeKeyPages, EveryButtonSendsItsItemAndBringsItsKnobs) {
+  constexpr uint32_t kInt = 16;
+  const std::string key = "M/E-2@Key3@";
+  const std::string type = key + "Type@", chroma = key + "Type@Chroma Adjust@", matte = key + "Type@Matte Adjust@";
+  const std::string edge = key + "Edge@", edge_matte = key + "Edge@Matte Adjust@", zabton = key + "Edge@Zabton Adjust@";
+  // swmenu4 has Sub Mask pages on M/E-3 and M/E-4 only.
+  const std::string mask = "M/E-3@Key3@Sub Mask@";
+  const auto any = [](std::initializer_list<const char*> labels) {
+    std::vector<KnobWant> out;
+    for (const char* l : labels) out.push_back({l, ""});
+    return out;
+  };
+  const auto colour = [](const std::string& p) {
+    return std::vector<KnobWant>{{"Luminance", p + "@Luminance"}, {"Saturation", p + "@Saturation"}, {"Hue", p + "@Hue"}};
+  };
+  const std::vector<ButtonWant> type_rows = {
+      // Luminance is the type on air: its touch only selects it.
+      {17, "", 0,
+       {{"Clip", type + "Key Type@Luminance@Clip", 109.59, -7.31},
+        {"Gain", type + "Key Type@Luminance@Gain", -100, 100},
+        {"Density", type + "Key Type@Luminance@Density", 0, 100},
+        {"Filter", type + "Key Type@Luminance@Filter", 1, 9, kInt}}},
+      {18, Put(type + "Key Type", "Linear"), 0,
+       {{"Clip", type + "Key Type@Linear@Clip", 109.59, -7.31},
+        {"Gain", type + "Key Type@Linear@Gain", -100, 100},
+        {"Density", type + "Key Type@Linear@Density", 0, 100},
+        {"Filter", type + "Key Type@Linear@Filter", 1, 9, kInt}}},
+      {19, Put(type + "Key Type", "Chroma"), 0, {{"Density", type + "Key Type@Chroma@Density", 0, 100}}},
+      {20, Put(type + "Key Type", "Color Vector"), 0,
+       {{"Y Clip", type + "Key Type@Color Vector@Y Clip", 109.59, -7.31},
+        {"Y Gain", type + "Key Type@Color Vector@Y Gain", -100, 100},
+        {"C Clip", type + "Key Type@Color Vector@C Clip", 100, 0},
+        {"C Gain", type + "Key Type@Color Vector@C Gain", -100, 100},
+        {"Density", type + "Key Type@Color Vector@Density", 0, 100},
+        {"Y Filter", type + "Key Type@Color Vector@Y Filter", 1, 9, kInt, 0x11},
+        {"C Filter", type + "Key Type@Color Vector@C Filter", 1, 9, kInt, 0x12}}},
+      {21, Put(type + "Key Type", "Wipe Pattern"), 0,
+       {{"Size", type + "Key Type@Wipe Pattern@Size", 0, 100},
+        {"Soft", type + "Key Type@Wipe Pattern@Soft", 0, 100},
+        {"Density", type + "Key Type@Wipe Pattern@Density", 0, 100}}},
+      {22, Put(type + "Key Type", "Key Wipe Pattern"), 0,
+       {{"Size", type + "Key Type@Key Wipe Pattern@Size", 0, 100},
+        {"Soft", type + "Key Type@Key Wipe Pattern@Soft", 0, 100},
+        {"Density", type + "Key Type@Key Wipe Pattern@Density", 0, 100}}},
+      {33, Put(type + "Clean Mode@Luminance", "true"), 0, {}},
+      {34, Put(type + "Key Invert", "true"), 0, {}},
+      {35, Put(type + "Key Position@Luminance", "true"), 0,
+       {{"H Phase", type + "Key Position@H Phase@Luminance", -4, 4},
+        {"Left", type + "Key Position@Left@Luminance", -4, 4},
+        {"Right", type + "Key Position@Right@Luminance", -4, 4}}},
+      // Chroma Adjust is grey while the key type is not Chroma.
+      {36, "", 0, {}},
+      {37, "", 0x12730000, {}},
+      {38, "", 0x12310003, {}},
+      {49, Put(type + "Key Fill", "Key Bus"), 0, {}},
+      {50, Put(type + "Key Fill", "Matte"), 0,
+       {{"Luminance", type + "Key Fill@Matte@Luminance", 0, 100},
+        {"Saturation", type + "Key Fill@Matte@Saturation", 0, 100},
+        {"Hue", type + "Key Fill@Matte@Hue", 359.99, 0}}},
+      {51, "", 0x12310003, {}},
+      {52, Put(type + "Key Source", "Self"), 0, {}},
+      {53, Put(type + "Key Source", "Auto Select"), 0, {}},
+      {54, Put(type + "Key Source", "Split"), 0, {}},
+  };
+  const std::vector<ButtonWant> chroma_rows = {
+      {17, Put(chroma + "Auto@Sample Mark", "true"), 0,
+       {{"Position H", chroma + "Auto@Sample Mark@H Position", -100, 100},
+        {"Position V", chroma + "Auto@Sample Mark@V Position", -100, 100},
+        {"Size", chroma + "Auto@Sample Mark@Size", 1, 100}}},
+      {18, Put(chroma + "Auto@Auto Start", "true"), 0, {}},
+      {19, Put(chroma + "Key Active", "true"), 0,
+       {{"Clip", chroma + "Key Active@Clip"}, {"Gain", chroma + "Key Active@Gain"}, {"Hue", chroma + "Key Active@Hue"},
+        {"Density", chroma + "Key Active@Density"}, {"Filter", chroma + "Key Active@Filter"}}},
+      {20, Put(chroma + "Window", "true"), 0,
+       {{"Crop", chroma + "Window@Crop", 100, 0}, {"Angle", chroma + "Window@Angle", 180, 0}}},
+      {21, Put(chroma + "Y Balance", "true"), 0,
+       {{"Clip", chroma + "Y Balance@Clip"}, {"Gain", chroma + "Y Balance@Gain"},
+        {"Luminance", chroma + "Y Balance@Luminance"}}},
+      {22, Put(chroma + "Shadow", "true"), 0,
+       {{"Luminance", chroma + "Shadow@Luminance"}, {"Gain", chroma + "Shadow@Gain"},
+        {"Density", chroma + "Shadow@Density"}, {"Soft", chroma + "Shadow@Soft"}}},
+      {33, Put(chroma + "Color Cancel@Color Cancel", "true"), 0,
+       {{"Luminance", chroma + "Color Cancel@Color Cancel@Luminance"},
+        {"Saturation", chroma + "Color Cancel@Color Cancel@Saturation"},
+        {"Hue", chroma + "Color Cancel@Color Cancel@Hue"},
+        {"Filter", chroma + "Color Cancel@Color Cancel@Filter"}}},
+      {34, Put(chroma + "Color Cancel@Cancel Key", "true"), 0, {}},
+      {35, Put(chroma + "Color Cancel@Key Position", "true"), 0,
+       {{"H Phase", chroma + "Color Cancel@Key Position@H Phase", -3, 3},
+        {"Left", chroma + "Color Cancel@Key Position@Left", -3, 3},
+        {"Right", chroma + "Color Cancel@Key Position@Right", -3, 3}}},
+      {36, Put(chroma + "Color Cancel@Window", "true"), 0, {}},
+      {37, kAnyPut, 0, {}},
+      {38, Put(chroma + "FRGD CCR", "true"), 0,
+       {{"Video Gain", chroma + "FRGD CCR@Video Gain", -100, 100},
+        {"Y Gain", chroma + "FRGD CCR@Y Gain", -100, 100},
+        {"C Gain", chroma + "FRGD CCR@C Gain", -100, 100},
+        {"Hue", chroma + "FRGD CCR@Hue", -180, 180}}},
+      {49, Put(chroma + "Mix Mode", "Normal Mix"), 0, {}},
+      {50, Put(chroma + "Mix Mode", "Additive Mix"), 0, {}},
+      {51, Put(chroma + "Plane", "true"), 0, {{"Luminance", chroma + "Plane@Luminance"}}},
+  };
+  const std::vector<ButtonWant> matte_rows = {
+      {17, Put(matte + "Fill Matte", "Flat Color"), 0, colour(matte + "Fill Matte@Flat Color")},
+      {18, Put(matte + "Fill Matte", "Mix Color"), 0, any({"Size", "Soft"})},
+      {19, Put(matte + "Color Invert", "true"), 0, {}},
+      {20, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {21, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {33, Put(matte + "Mix Pattern", "Key Wipe"), 0, {}},
+      {34, Put(matte + "Mix Pattern", "Edge Pattern"), 0, {}},
+      {35, "", 0x12360002, {}},
+      {36, "", 0x12360001, {}},
+  };
+  const auto edge_rows = [&](const ButtonWant& key_drop, const std::vector<ButtonWant>& more) {
+    std::vector<ButtonWant> rows = {
+        {17, Put(edge + "Edge", "Normal"), 0, {}},
+        {18, Put(edge + "Edge", "Border"), 0, {}, true},
+        {19, Put(edge + "Edge", "Drop Border"), 0, {}, true},
+        {20, Put(edge + "Edge", "Shadow"), 0, {}, true},
+        {21, Put(edge + "Edge", "Outline"), 0, {}, true},
+        {22, Put(edge + "Edge", "Emboss"), 0,
+         {{"Width", edge + "Edge@Emboss@Width", 0, 4}, {"Position", edge + "Edge@Emboss@Position", 359.99, 0},
+          {"Density", edge + "Edge@Emboss@Density"}}},
+        {33, Put(edge + "Soft Edge", "true"), 0, any({"Soft"})},
+        {34, Put(edge + "Separate Edge", "true"), 0, {}},
+        {35, Put(edge + "Fine Key", "true"), 0,
+         {{"Top", edge + "Fine Key@Top", -2, 2}, {"Left", edge + "Fine Key@Left", -2, 2},
+          {"Right", edge + "Fine Key@Right", -2, 2}, {"Bottom", edge + "Fine Key@Bottom", -2, 2},
+          {"H Phase", edge + "Fine Key@H Phase", -2, 2, 2, 0x11}, {"V Phase", edge + "Fine Key@V Phase", -2, 2, 2, 0x12}}},
+        {36, Put(edge + "Edge Fill", "Utility1 Bus"), 0, {}},
+        {37, Put(edge + "Edge Fill", "Matte"), 0, {}},
+        {38, "", 0x12320001, {}},
+        key_drop,
+        {51, "", 0, colour(edge + "Emboss@Matte1")},
+        {52, "", 0, colour(edge + "Emboss@Matte2")},
+        {53, Put(edge + "Zabton", "true"), 0, any({"Size", "Soft", "Density"})},
+        {54, "", 0x12320003, {}},
+    };
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+  };
+  const std::vector<ButtonWant> edge_matte_rows = {
+      {17, Put(edge_matte + "Edge Matte", "Flat Color"), 0, any({"Luminance", "Saturation", "Hue"})},
+      {18, Put(edge_matte + "Edge Matte", "Mix Color"), 0,
+       {{"Size", ""}, {"Soft", ""}, {"Pattern", edge_matte + "Edge Matte@Mix Color@Pattern", 1, 24, kInt}}},
+      {19, Put(edge_matte + "Color Invert", "true"), 0, {}},
+      {20, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {21, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {22, "", 0x12320002, {}},
+      {33, "", 0,
+       {{"H Position", edge_matte + "Position@H Position", -200, 200},
+        {"V Position", edge_matte + "Position@V Position", -200, 200}}},
+      {34, "", 0,
+       {{"H Multi", edge_matte + "Multi@H Multi", 1, 63, kInt},
+        {"V Multi", edge_matte + "Multi@V Multi", 1, 63, kInt},
+        {"Invert Type", edge_matte + "Multi@Invert Type", 1, 4, kInt}}},
+      {35, "", 0, {{"Aspect", "", -100, 100}}},
+      {36, Put(edge_matte + "Rotation", "Angle"), 0, {{"Angle", "", -100, 100}}},
+      {37, Put(edge_matte + "Rotation", "Speed"), 0, {{"Speed", "", -100, 100}}},
+  };
+  const std::vector<ButtonWant> zabton_rows = {
+      {17, Put(zabton + "Zabton Pattern", "Key Wipe"), 0, {}},
+      {18, Put(zabton + "Zabton Pattern", "Edge Pattern"), 0, {}},
+      {19, Put(zabton + "Zabton Pattern", "Mask Pattern"), 0, {}},
+      {20, "", 0, any({"Luminance", "Saturation", "Hue", "Density"})},
+      {21, "", 0x12360002, {}},
+      {22, "", 0x12360001, {}},
+  };
+  const std::vector<ButtonWant> mask_rows = {
+      {17, Put(mask + "Mask Type", "Key Mask"), 0, {}},
+      {18, Put(mask + "Mask Type", "Bkgd Mask"), 0, {}},
+      {19, Put(mask + "Mask Source", "Wipe"), 0, any({"Size", "Soft"})},
+      {20, Put(mask + "Mask Source", "Utility1 Bus"), 0, {{"Clip", "", 109.59, -7.31}, {"Gain", ""}}},
+      {21, Put(mask + "Mask Invert", "true"), 0, {}},
+      {22, "", 0x13510000, {}},
+  };
+  struct Page {
+    uint32_t id;
+    int32_t model;
+    std::vector<std::string> values;  // what the page code decides by
+    std::vector<ButtonWant> rows;
+  };
+  const std::vector<Page> pages = {
+      {0x12310000, 0,
+       {type + "Key Type#Luminance", type + "Clean Mode@Luminance#false", type + "Key Position@Luminance#false",
+        type + "Key Fill#Key Bus"},
+       type_rows},
+      {0x12310001, 0, {}, chroma_rows},
+      {0x12310002, 0, {matte + "Mix Pattern#Key Wipe"}, matte_rows},
+      {0x12320000, 0, {}, edge_rows({49, Put(edge + "Key Drop", "true"), 0, {}}, {{50, Put(edge + "8H Mode", "true"), 0, {}}})},
+      // The models with processed keys take the table with the key delay page.
+      {0x12320000, 64, {}, edge_rows({49, "", 0x12320004, {}}, {})},
+      {0x12320001, 0, {}, edge_matte_rows},
+      {0x12320003, 0, {zabton + "Zabton Pattern#Key Wipe"}, zabton_rows},
+      {0x13340000, 0, {}, mask_rows},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(std::to_string(p.id >> 16) + " model " + std::to_string(p.model));
+    ResetModel();
+    Model(p.model);
+    ASSERT_EQ(Show(p.id), p.id);
+    if (!p.values.empty()) Push(p.values);
+    ExpectButtons(p.rows);
+  }
+  ResetModel();
+  ASSERT_EQ(Show(0x12310000), 0x12310000u);
+  Push(type + "Key Type#Chroma");
+  const Button* chroma_adjust = ButtonOf(36);
+  ASSERT_NE(chroma_adjust, nullptr);
+  EXPECT_EQ(TouchAndRequest(chroma_adjust->x0 + 10, chroma_adjust->y0 + 10), 0x12310001u);
+}
+
+// The pattern buttons of Matte Adjust and Zabton Adjust lead to the pages of the pattern in use.
+TEST_F(MeKeyPages, PatternSelectAndAdjustFollowThePatternInUse) {
+  const auto touch = [this](int32_t id) {
+    const Button* b = ButtonOf(id);
+    return b ? TouchAndRequest(b->x0 + 10, b->y0 + 10) : 0xFFFFFFFFu;
+  };
+  struct Case {
+    uint32_t page;
+    std::string item;
+    const char* pattern;
+    int32_t select, adjust;
+    uint32_t select_page, adjust_page;  // 0: the button is grey
+  } cases[] = {
+      {0x12310002, "M/E-2@Key3@Type@Matte Adjust@Mix Pattern", "Key Wipe", 35, 36, 0x12360002, 0x12360001},
+      {0x12310002, "M/E-2@Key3@Type@Matte Adjust@Mix Pattern", "Edge Pattern", 35, 36, 0x12320002, 0x12320001},
+      {0x12320003, "M/E-2@Key3@Edge@Zabton Adjust@Zabton Pattern", "Key Wipe", 21, 22, 0x12360002, 0x12360001},
+      {0x12320003, "M/E-2@Key3@Edge@Zabton Adjust@Zabton Pattern", "Edge Pattern", 21, 22, 0x12320002, 0x12320001},
+      {0x12320003, "M/E-2@Key3@Edge@Zabton Adjust@Zabton Pattern", "Mask Pattern", 21, 22, 0x12330000, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item + " " + c.pattern);
+    ASSERT_EQ(Show(c.page), c.page);
+    Push(c.item + "#" + c.pattern);
+    EXPECT_EQ(touch(c.select), c.select_page);
+    EXPECT_EQ(touch(c.adjust), c.adjust_page);
+  }
+}
+
 }  // namespace

@@ -287,4 +287,30 @@ TEST(MeMiscRecords, EveryBankHasItsMiscPagesAndTheSubTransitionPage) {
   EXPECT_EQ(FindPage_Plain(0, 0x15720000), nullptr);
 }
 
+// Every Video Process button of M/E-3 running MP2 (so that Utility3 shows), touched once: the bus
+// item it puts and the video process knobs of its bus.
+TEST_F(MeMiscTest, EveryVideoProcessButtonSendsItsBusItemAndBringsItsKnobs) {
+  Mp2Flag[0] = Mp2Flag[1] = 1;
+  MeMp2Flag[3] = 1;
+  ASSERT_EQ(Show(0x13720000), 0x13720000u);
+  const std::string p = "M/E-3@Misc@Video Process@";
+  std::vector<ButtonWant> rows;
+  // A Unity button is momentary: it puts "true" whatever value its item carries.
+  const struct {
+    const char* bus;
+    int32_t id;
+  } buses[] = {{"Bkgd-A", 17}, {"Bkgd-B", 19}, {"Utility1", 33}, {"Utility2", 35}, {"Utility3", 37}};
+  for (const auto& b : buses) {
+    const std::string vp = p + b.bus + "@Video Process";
+    rows.push_back({b.id, Put(vp, "true"), 0,
+                    {{"Video Gain", vp + "@Video Gain", -200, 200},
+                     {"Y Gain", vp + "@Y Gain", -200, 200},
+                     {"C Gain", vp + "@C Gain", -200, 200},
+                     {"Hue Delay", vp + "@Hue Delay", -180, 180},
+                     {"Black Level", vp + "@Black Level", -7.31, 109.59}}});
+    rows.push_back({b.id + 1, Put(p + b.bus + "@Unity", "true"), 0, {}});
+  }
+  ExpectButtons(rows);
+}
+
 }  // namespace

@@ -1,10 +1,14 @@
 // Harness of the M/E page tests: the page tests' fixture (tests/pages/page_harness.h) with the M/E
-// model reset, the model tests' system types, LOCAL posts read from the log's "LOCAL: " lines and
-// the button captions and knob labels on screen.
+// model reset, the model tests' system types, LOCAL posts read from the log's "LOCAL: " lines, the
+// button captions and knob labels on screen, and the check of a page's button table (what each
+// button sends, asks for and brings into the knob column), which other page fixtures take too.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,14 +70,88 @@ inline void ResetModel() {
 #endif
 }
 
-class MePageTest : public PageTest {
+// What a button of a page's table does when it is touched once on a fresh page: the line it sends
+// ("" none), the page it requests (0 none), and the knob column it brings, knob by knob.
+// A path left empty, or a range given as kAnyRange, is not looked at.
+constexpr double kAnyRange = std::numeric_limits<double>::quiet_NaN();
+struct KnobWant {
+  const char* label;
+  std::string path;  // as the column holds it, expanded
+  double first = kAnyRange, second = kAnyRange;
+  uint32_t format = 2;  // 2 two decimals, 4 four decimals, 16 integer
+  int32_t id = 0;       // 0: the knob's place in the column (1, 2, ...)
+};
+struct ButtonWant {
+  int32_t id;
+  std::string put;  // kAnyPut: the line is not looked at
+  uint32_t jump;
+  std::vector<KnobWant> knobs;
+  bool special = false;  // a special-knob link: its knobs are the knob builder's to test
+};
+constexpr const char* kAnyPut = "?";
+// The line a button sends for its item path and value.
+inline std::string Put(const std::string& path, const char* value) { return "put " + path + "#" + value; }
+// Luminance, Saturation and Hue under a colour's path.
+inline std::vector<KnobWant> ColourKnobs(const std::string& path) {
+  return {{"Luminance", path + "@Luminance", 0, 100}, {"Saturation", path + "@Saturation", 0, 100},
+          {"Hue", path + "@Hue", 359.99, 0}};
+}
+
+// A page fixture with the check of a page's button table: ExpectButtons.
+template <class Fixture>
+class ButtonTableTest : public Fixture {
+ protected:
+  // The page on screen shows exactly the buttons of the rows (hidden ones aside), and each, touched
+  // once in the order of the rows, does what its row says.
+  void ExpectButtons(const std::vector<ButtonWant>& rows) {
+    std::set<int32_t> wanted, shown;
+    for (const ButtonWant& r : rows) wanted.insert(r.id);
+    for (int32_t n = 0; n < BTObjectCount; ++n)
+      if (BTObjects[n].inhibit != BT_HIDDEN) shown.insert(BTObjects[n].id);
+    EXPECT_EQ(shown, wanted);
+    this->Sent();
+    for (const ButtonWant& r : rows) {
+      SCOPED_TRACE(r.id);
+      NB_ClearTable();
+      const Button* b = ButtonOf(r.id);
+      ASSERT_NE(b, nullptr);
+      RequestedPageId = 0;
+      this->Touch(b->x0 + 10, b->y0 + 10);
+      EXPECT_EQ(RequestedPageId, r.jump);
+      RequestedPageId = 0;
+      const std::vector<std::string> puts = Starting(this->Sent(), "put ");
+      if (r.put != kAnyPut) {
+        EXPECT_EQ(puts, r.put.empty() ? std::vector<std::string>{} : std::vector<std::string>{r.put});
+      }
+      if (r.special) continue;
+      size_t n = 0;
+      for (; n < NB_SLOTS && NBObjects[n].id != -1; ++n) {
+        if (n >= r.knobs.size()) continue;
+        const KnobObject& k = NBObjects[n];
+        const KnobWant& want = r.knobs[n];
+        EXPECT_EQ(k.id, want.id ? want.id : static_cast<int32_t>(n) + 1) << want.label;
+        EXPECT_STREQ(k.label, want.label);
+        if (!want.path.empty()) {
+          EXPECT_EQ(std::string(k.path), want.path);
+        }
+        if (std::isnan(want.first)) continue;
+        EXPECT_EQ(k.minimum, want.first) << want.label;
+        EXPECT_EQ(k.maximum, want.second) << want.label;
+        EXPECT_EQ(k.format, want.format) << want.label;
+      }
+      EXPECT_EQ(n, r.knobs.size());
+    }
+  }
+};
+
+class MePageTest : public ButtonTableTest<PageTest> {
  protected:
   MePageTest() : level_("MD2LOGLEVEL", "0") {}
 
   void SetUp() override {
     LogInit("/var/log/md2.log", 10000000);
     ResetModel();
-    PageTest::SetUp();
+    ButtonTableTest<PageTest>::SetUp();
   }
 
   // The record the page on screen was built from (a layout variant of the id asked for).

@@ -4,6 +4,7 @@
 #include "core/build_config.h"
 #include "core/listeners.h"
 #include "pages/operation/misc_enable.h"
+#include "tests/pages/operation/me_page_harness.h"
 #include "tests/pages/operation/operation_page_support.h"
 
 namespace {
@@ -186,6 +187,36 @@ TEST_F(MiscEnable, TheSideFlagsTabIsDisabledOnTheSmallSwitchers) {
       EXPECT_EQ(RequestedPageId, type == 64 ? kSideFlags : 0u) << type << " " << std::hex << page;
     }
   }
+}
+
+class MiscEnableButtons : public me_test::ButtonTableTest<OperationPageTest> {};
+
+// Every Side Flags button with every bank in MP2 (so that the Util flags show): the flag of its bank
+// that it toggles, and the two setup pages the last row leads to.
+TEST_F(MiscEnableButtons, EverySideFlagTogglesItsBanksFlagAndTheJumpsLeadToTheSetupPages) {
+  using me_test::ButtonWant;
+  for (int32_t bank = 0; bank <= build::MeCount; ++bank) SetMp2(bank);
+  Show(kSideFlags);
+  const auto flag = [](int32_t id, const char* bank, const char* name) {
+    return ButtonWant{id, me_test::Put(std::string("Misc@Enable@Side Flags@") + bank + "@" + name, "true"), 0, {}};
+  };
+  std::vector<ButtonWant> rows;
+  if constexpr (build::FourMe) {
+    rows = {flag(17, "M/E-1", "Bkgd A"), flag(18, "M/E-1", "Bkgd B"), flag(33, "M/E-2", "Bkgd A"),
+            flag(34, "M/E-2", "Bkgd B"), flag(49, "P/P", "Bkgd A"),   flag(50, "P/P", "Bkgd B")};
+  } else {
+    const struct {
+      const char* bank;
+      int32_t first;
+    } banks[] = {{"M/E-1", 17}, {"M/E-2", 33}, {"M/E-3", 49}, {"M/E-4", 65}, {"M/E-5", 97}, {"P/P", 81}};
+    for (const auto& b : banks) {
+      int32_t id = b.first;
+      for (const char* name : {"Bkgd A", "Bkgd B", "Util 2", "Util 3"}) rows.push_back(flag(id++, b.bank, name));
+    }
+  }
+  rows.push_back({85, "", 0x73310007, {}});
+  rows.push_back({86, "", 0x73220010, {}});
+  ExpectButtons(rows);
 }
 
 }  // namespace

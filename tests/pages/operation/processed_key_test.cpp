@@ -273,4 +273,194 @@ TEST_F(ProcessedKeyPages, AChangedSwitcherAspectRebuildsThePage) {
   }
 }
 
+// Every button of the processed-key pages whose buttons a fresh page leaves free, touched once on
+// M/E-2 Key3 of a model with processed keys: the line it sends or the page it asks for, and its
+// knobs. The resizer, crop, border, shadow, mosaic and mask knobs are the special knobs'.
+TEST_F(ProcessedKeyPages, EveryButtonSendsItsItemAndBringsItsKnobs) {
+  constexpr uint32_t kInt = 16;
+  const std::string pk = "M/E-2@Key3@Processed Key@";
+  const std::string resizer = pk + "Resizer Process@", crop = pk + "Border/Crop@", enhanced = pk + "Enhanced Effect@";
+  const std::string mask = pk + "Mask@";
+  const auto any = [](std::initializer_list<const char*> labels) {
+    std::vector<KnobWant> out;
+    for (const char* l : labels) out.push_back({l, ""});
+    return out;
+  };
+  std::vector<ButtonWant> processed;
+  for (int32_t n = 1; n <= 8; ++n)
+    processed.push_back({n, Put(pk + "DME Select@DME" + std::to_string(n), "true"), 0, {}});
+  const std::vector<ButtonWant> processed_rest = {
+      {16, Put(pk + "Resizer", "true"), 0, {}, true},
+      {22, Put(pk + "Rszr Combine", "true"), 0, {}},
+      {17, "", 0x12350003, {}},
+      {18, "", 0x12350002, {}},
+      {49, "", 0, {}},
+      {50, "", 0x12350001, {}},
+      {51, Put(pk + "Ext Proc Key", "true"), 0, {}},
+      {52, Put(pk + "FM Feed", "true"), 0, {}},
+      {53, "", 0x12350004, {}},
+      {54, "", 0x12350006, {}},
+  };
+  processed.insert(processed.end(), processed_rest.begin(), processed_rest.end());
+  const std::vector<ButtonWant> resizer_rows = {
+      {16, Put(pk + "Resizer", "true"), 0, {}, true},
+      {17, Put(resizer + "Video Field/Frame Mode", "Adaptive Y/C"), 0, {{"Mode", "", 1, 4, kInt}}},
+      {18, Put(resizer + "Video Field/Frame Mode", "Adaptive Y"), 0, {{"Mode", "", 1, 4, kInt}}},
+      {19, Put(resizer + "Video Field/Frame Mode", "Field"), 0, {}},
+      {20, Put(resizer + "Video Field/Frame Mode", "Frame"), 0, {}},
+      {33, Put(resizer + "Key Field/Frame Mode", "Adaptive"), 0, {{"Mode", "", 1, 4, kInt}}},
+      {34, Put(resizer + "Key Field/Frame Mode", "Field"), 0, {}},
+      {35, Put(resizer + "Key Field/Frame Mode", "Frame"), 0, {}},
+      {49, Put(resizer + "Interpolation Mode", "Multi"), 0, {}},
+      {50, Put(resizer + "Interpolation Mode", "Linear"), 0, {}},
+      {51, Put(resizer + "Filter Mode", "Mode1"), 0, {}},
+      {52, Put(resizer + "Filter Mode", "Mode2"), 0, {}},
+      {54, Put(resizer + "Filter Mode", "Mode3"), 0, {}},
+      {36, "", 0x12350002, {}},
+      {37, "", 0x12350004, {}},
+      {38, "", 0x12350006, {}},
+  };
+  const std::vector<ButtonWant> crop_rows = {
+      {17, Put(pk + "Resizer", "true"), 0, {}, true},
+      {18, Put(crop + "Crop", "true"), 0, {}, true},
+      {19, Put(crop + "Edge Soft", "true"), 0, any({"Soft"})},
+      {33, Put(crop + "Border", "true"), 0, {}, true},
+      {34, Put(crop + "Border Mode", "Flat Color"), 0, {}},
+      {35, Put(crop + "Border Mode", "Beveled Light Edge"), 0, {}},
+      {36, Put(crop + "Border Mode", "Beveled Color Edge"), 0, {}},
+      {37, Put(crop + "Border Soft", "true"), 0, {}, true},
+      {49, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {50, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {51, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {52, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {53, "", 0, any({"Luminance", "Saturation", "Hue"})},
+      {20, "", 0x12350004, {}},
+      {21, "", 0x12350003, {}},
+      {22, "", 0x12350006, {}},
+  };
+  const std::vector<ButtonWant> enhanced_rows = {
+      {16, Put(pk + "Resizer", "true"), 0, {}, true},
+      {18, Put(pk + "Rszr Combine", "true"), 0, {}},
+      {19, Put(enhanced + "Wide Key Border", "true"), 0, any({"H", "V", "All", "Soft", "Density"})},
+      {20, Put(enhanced + "Outline", "true"), 0, {}},
+      {21, Put(enhanced + "Border Color", "true"), 0, {}},
+      {22, Put(enhanced + "Drop Shadow", "true"), 0, {}, true},
+      {33, Put(enhanced + "Edge Enhance", "true"), 0, any({"H", "V", "All"})},
+      {34, Put(enhanced + "Mosaic", "true"), 0, {}, true},
+      {35, Put(enhanced + "Relief", "true"), 0, any({"Size", "Aspect", "Gain", "Angle"})},
+      {49, Put(enhanced + "Defocus", "true"), 0, any({"H", "V", "All"})},
+      {50, Put(enhanced + "Clean Defocus", "true"), 0, {}},
+      {51, Put(enhanced + "Defocus Mode", "Video/Key"), 0, {}},
+      {52, Put(enhanced + "Defocus Mode", "Video"), 0, {}},
+      {53, Put(mask + "Mask", "true"), 0, {}, true},
+      {36, "", 0x12350002, {}},
+      {37, "", 0x12350003, {}},
+      {38, "", 0x12350006, {}},
+      {54, "", 0x12350005, {}},
+  };
+  const std::vector<ButtonWant> mask_rows = {
+      {16, Put(pk + "Resizer", "true"), 0, {}, true},
+      {18, Put(pk + "Rszr Combine", "true"), 0, {}},
+      {33, Put(mask + "Mask", "true"), 0, {}},
+      {34, Put(mask + "Mask Source", "Box"), 0, {}, true},
+      {35, Put(mask + "Mask Source", "Circle"), 0, {}, true},
+      {36, Put(mask + "Invert", "true"), 0, {}},
+      {51, Put(mask + "Rotation", "false"), 0, {{"Angle", mask + "Box/Circle@Angle", -8, 8}}},
+      {52, Put(mask + "Rotation", "true"), 0, {{"Speed", mask + "Box/Circle@Speed", -100, 100}}},
+  };
+  struct Page {
+    uint32_t id;
+    const std::vector<ButtonWant>* rows;
+  } pages[] = {
+      {0x12350000, &processed}, {0x12350003, &resizer_rows}, {0x12350002, &crop_rows},
+      {0x12350004, &enhanced_rows}, {0x12350005, &mask_rows},
+  };
+  for (const Page& p : pages) {
+    // swmenu4 has no Mask page but on M/E-1 Key1 of its large model.
+    if (build::FourMe && p.id == 0x12350005) continue;
+    SCOPED_TRACE(std::to_string(p.id & 0xFF));
+    ResetModel();
+    Model(kLarge);
+    ASSERT_EQ(Show(p.id), p.id);
+    ASSERT_EQ(ShownRecord(), p.id);
+    ExpectButtons(*p.rows);
+  }
+}
+
+// Resizer Process greys the modes the switcher's signal format cannot run.
+TEST_F(ProcessedKeyPages, ResizerProcessGreysTheModesTheSignalFormatCannotRun) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 greys other button sets";
+  const std::vector<int32_t> ids = {17, 18, 19, 20, 33, 34, 35, 49, 50, 51, 52, 54};
+  struct Case {
+    const char* what;
+    int32_t model, format;
+    std::vector<int32_t> greyed;
+  } cases[] = {
+      {"480i", kLarge, FORMAT_480I, {}},
+      {"576i", kLarge, FORMAT_576I, {}},
+      {"720p", kLarge, FORMAT_720P, {17, 18, 19, 33, 34}},
+      {"1080PsF", kLarge, FORMAT_1080PSF, {17, 18, 19, 33, 34}},
+      {"1080p", kLarge, FORMAT_1080P, {17, 18, 19, 33, 34}},
+      {"1080i", kLarge, FORMAT_1080I, {17, 18, 20, 33, 35}},
+      {"1080i on the compact model", 256, FORMAT_1080I, {}},
+      {"no format", kLarge, FORMAT_NONE, ids},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetModel();
+    Model(c.model, true);
+    SwrFormat = c.format;
+    ASSERT_EQ(Show(0x12110000), 0x12110000u);  // the page is built anew, not kept
+    ASSERT_EQ(Show(0x12150003), 0x12150003u);
+    std::vector<int32_t> greyed;
+    for (int32_t id : ids)
+      if (BT_GetInhibit(id) == BT_GREYED) greyed.push_back(id);
+    EXPECT_EQ(greyed, c.greyed);
+  }
+  // Without a switcher no format counts.
+  ResetModel();
+  Model(kLarge, false);
+  SwrFormat = FORMAT_720P;
+  ASSERT_EQ(Show(0x12110000), 0x12110000u);
+  ASSERT_EQ(Show(0x12150003), 0x12150003u);
+  for (int32_t id : ids) EXPECT_NE(BT_GetInhibit(id), BT_GREYED) << id;
+}
+
+// The compact model's Enhanced Effect keeps the resizer, defocus, mosaic and the other pages.
+TEST_F(ProcessedKeyPages, CompactModelEnhancedEffectKeepsTheDefocusButtons) {
+  Model(kCompact);
+  ASSERT_EQ(Show(0x12150004), 0x12150004u);
+  std::vector<int32_t> hidden;
+  for (int32_t id : {16, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54})
+    if (BT_GetInhibit(id) == BT_HIDDEN) hidden.push_back(id);
+  EXPECT_EQ(hidden, (std::vector<int32_t>{18, 19, 20, 21, 22, 33, 35, 53, 54}));
+  EXPECT_EQ(CaptionOf(51), "Defocus Mode");
+  EXPECT_EQ(CaptionOf(52), "Defocus Mode");
+}
+
+// The Mask page frees its shape buttons only while the mask is on and nothing blocks it, and Mask
+// itself only while the effects leave the mask free.
+TEST_F(ProcessedKeyPages, MaskPageFollowsTheMaskAndTheEffectsThatBlockIt) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has the Mask page on M/E-1 Key1 of its large model only";
+  Model(kLarge);
+  ASSERT_EQ(Show(0x12350005), 0x12350005u);
+  const std::string pk = "M/E-2@Key3@Processed Key@";
+  const std::vector<int32_t> shape = {34, 35, 36, 51, 52};
+  const auto greyed = [](const std::vector<int32_t>& ids) {
+    std::vector<int32_t> out;
+    for (int32_t id : ids)
+      if (BT_GetInhibit(id) == BT_GREYED) out.push_back(id);
+    return out;
+  };
+  Push({pk + "Resizer#true", pk + "Rszr Combine#true", pk + "Enhanced Effect@Mosaic#true",
+        pk + "Enhanced Effect@Defocus Mode#Video", pk + "Mask@Mask#true"});
+  EXPECT_EQ(greyed({33}), std::vector<int32_t>{});
+  EXPECT_EQ(greyed(shape), std::vector<int32_t>{});
+  Push(pk + "Mask@Mask#false");
+  EXPECT_EQ(greyed(shape), shape);
+  Push({pk + "Mask@Mask#true", pk + "Enhanced Effect@Defocus Mode#Video/Key"});
+  EXPECT_EQ(greyed({33}), std::vector<int32_t>{33});
+  EXPECT_EQ(greyed(shape), shape);
+}
+
 }  // namespace

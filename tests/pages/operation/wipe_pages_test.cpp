@@ -281,4 +281,148 @@ TEST_F(WipePages, MainModifyHidesWhatTheCompactModelLacksAndGreysAnInactiveSide)
   EXPECT_EQ(Inhibited(Join(Range(17, 22), Range(33, 34))), Join(Range(17, 22), Range(33, 34)));
 }
 
+// Every button of every wipe page with buttons, touched once on a fresh page: the line it sends
+// or the page it requests, and the knob column it brings (label, item, range and format of each
+// knob). The page has no other buttons. Special-knob links are left to the knob builder's tests.
+TEST_F(WipePages, EveryButtonSendsItsItemAndBringsItsKnobs) {
+  constexpr uint32_t kInt = 16;
+  const auto modulation = [&](const std::string& p) {
+    return std::vector<KnobWant>{{"Amplitude", p + "@Amplitude", 0, 100},
+                                 {"Frequency", p + "@Frequency", 0, 100},
+                                 {"Speed", p + "@Speed", -100, 100},
+                                 {"Shape", p + "@Shape", 1, 3, kInt}};
+  };
+  const auto pairing = [&](const std::string& p) {
+    return std::vector<KnobWant>{{"Width", p + "@Width", 1, 128, kInt},
+                                 {"H Offset", p + "@H Offset", -100, 100},
+                                 {"V Offset", p + "@V Offset", -100, 100}};
+  };
+  // The buttons that the Edge/Direction pages of both sides share, under the page's path p.
+  const auto direction = [&](const std::string& p) {
+    return std::vector<ButtonWant>{
+        {17, Put(p + "Direction@Normal", "true"), 0, {}},
+        {18, Put(p + "Direction@Normal/Reverse", "true"), 0, {}},
+        {19, Put(p + "Direction@Reverse", "true"), 0, {}},
+        {20, Put(p + "Pattern Limit", "true"), 0, {{"Pattern Limit", p + "Pattern Limit@Pattern Limit", 0, 100}}},
+        {21, Put(p + "Pattern Limit Release", "Auto"), 0, {}},
+        {22, Put(p + "Pattern Limit Release", "Independ"), 0,
+         {{"Transition\nRate", p + "Pattern Limit Release@Independ@Transition Rate", 0, 999, kInt}}},
+        {33, Put(p + "Edge", "Border"), 0, {{"Width", p + "Edge@Border@Width", 0, 100}}},
+        {34, Put(p + "Edge", "Soft"), 0, {{"Soft", p + "Edge@Soft@Soft", 0, 100}}},
+        {35, Put(p + "Edge", "Soft Border"), 0,
+         {{"Width", p + "Edge@Soft Border@Width", 0, 100},
+          {"Inner Soft", p + "Edge@Soft Border@Inner Soft", 0, 100},
+          {"Outer Soft", p + "Edge@Soft Border@Outer Soft", 0, 100}}},
+    };
+  };
+  // The top rows of Main and Sub Modify, under the page's path p.
+  const auto modify = [&](const std::string& p) {
+    return std::vector<ButtonWant>{
+        {17, Put(p + "Position@Position", "true"), 0,
+         {{"Position H", p + "Position@Position@H Position", -200, 200},
+          {"Position V", p + "Position@Position@V Position", -200, 200}}},
+        {18, Put(p + "Position@Center", "true"), 0, {}},
+        {19, Put(p + "Position@Auto Center", "true"), 0, {}},
+        {20, Put(p + "Rotation", "Angle"), 0, {{"Angle", p + "Rotation@Angle@Angle", -100, 100}}},
+        {21, Put(p + "Rotation", "Speed"), 0, {{"Speed", p + "Rotation@Speed@Speed", -100, 100}}},
+        {22, Put(p + "Rotation", "Magnitude"), 0,
+         {{"Angle", p + "Rotation@Magnitude@Angle", -100, 100},
+          {"Magnitude", p + "Rotation@Magnitude@Magnitude", -200, 200}}},
+        {33, Put(p + "Aspect", "true"), 0, {{"Aspect", p + "Aspect@Aspect", -100, 100}}},
+    };
+  };
+  const auto modify_bottom = [&](const std::string& p, uint32_t multi_adjust) {
+    return std::vector<ButtonWant>{
+        {35, "", multi_adjust, {}},
+        {36, Put(p + "Pairing", "H"), 0, pairing(p + "Pairing@H")},
+        {37, Put(p + "Pairing", "V"), 0, pairing(p + "Pairing@V")},
+        {49, Put(p + "Modulation@H", "true"), 0, modulation(p + "Modulation@H")},
+        {50, Put(p + "Modulation@V", "true"), 0, modulation(p + "Modulation@V")},
+        {51, Put(p + "Modulation@Fringe", "true"), 0, modulation(p + "Modulation@Fringe")},
+        {52, Put(p + "Spring", "true"), 0, {{"Gain", p + "Spring@Gain", -100, 100}}},
+        {53, Put(p + "Spiral", "true"), 0,
+         {{"Magnitude", p + "Spiral@Magnitude", -100, 100}, {"Wave Speed", p + "Spiral@Wave Speed", -100, 100}}},
+    };
+  };
+  const auto join = [](std::vector<ButtonWant> a, const std::vector<ButtonWant>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+
+  const std::string mix = "M/E-1@Wipe@Pattern Mix@";
+  const std::string edge = "M/E-3@Wipe@Edge/Direction@";
+  const std::string edge_sub = "M/E-1 SUB@Wipe@Edge/Direction@";
+  const std::string matte = "PGM/PST@Wipe@Edge/Direction@Matte Adjust@";
+  const std::string main = "M/E-2@Wipe@Main Modify@";
+  const std::string main_sub = "M/E-1 SUB@Wipe@Main Modify@";
+  const std::string sub = "M/E-1@Wipe@Sub Modify@";
+  struct Page {
+    uint32_t id;
+    int32_t mp2_bank;  // a bank that runs MP2 on both sides, -1 none
+    std::vector<ButtonWant> rows;
+  };
+  const std::vector<Page> pages = {
+      {0x11520000, -1,
+       {{17, Put(mix + "Pattern Mix", "Mix"), 0, {{"Mix Ratio", mix + "Pattern Mix@Mix@Mix Ratio", 0, 100}}},
+        {18, Put(mix + "Pattern Mix", "+ Nam"), 0, {{"Mix Ratio", mix + "Pattern Mix@+ Nam@Mix Ratio", 0, 100}}},
+        {19, Put(mix + "Pattern Mix", "- Nam"), 0, {{"Mix Ratio", mix + "Pattern Mix@- Nam@Mix Ratio", 0, 100}}},
+        {20, Put(mix + "Pattern Mix", "Morphing"), 0,
+         {{"Start", mix + "Pattern Mix@Morphing@Start", -50, 150}, {"End", mix + "Pattern Mix@Morphing@End", -50, 150}}},
+        {21, Put(mix + "Dust Mix", "true"), 0,
+         {{"Mix Ratio", mix + "Dust Mix@Mix Ratio", 0, 100},
+          {"H Size", mix + "Dust Mix@H Size", 0, 100},
+          {"V Size", mix + "Dust Mix@V Size", 0, 100},
+          {"Flash Rate", mix + "Dust Mix@Flash Rate", 0, 100}}},
+        {33, Put(mix + "Main/Sub Link", "Full"), 0, {}},
+        {34, Put(mix + "Main/Sub Link", "Semi"), 0, {}}}},
+      {0x13540000, -1,
+       join(direction(edge),
+            {{36, Put(edge + "Split", "true"), 0,
+              {{"Split No", edge + "Split@Split No.", 1, 4, kInt}, {"Spacing", edge + "Split@Spacing", 0, 100}}},
+             {49, Put(edge + "Edge Fill", "Utility2 Bus"), 0, {}},
+             {50, Put(edge + "Edge Fill", "Matte"), 0, ColourKnobs(edge + "Edge Fill@Matte")},
+             {51, "", 0x13540001, {}}})},
+      {0x15540000, 1, join(direction(edge_sub), {{50, "", 0, ColourKnobs(edge_sub + "Edge Fill@Matte")}})},
+      {0x14540001, -1,
+       {{17, Put(matte + "Edge Matte", "Flat Color"), 0, ColourKnobs(matte + "Edge Matte@Flat Color")},
+        {18, Put(matte + "Edge Matte", "Mix Color"), 0, {}, true},
+        {19, Put(matte + "Color Invert", "true"), 0, {}},
+        {20, "", 0, ColourKnobs(matte + "Color 1")},
+        {21, "", 0, ColourKnobs(matte + "Color 2")},
+        {33, "", 0,
+         {{"Position H", matte + "Position@H Position", -200, 200},
+          {"Position V", matte + "Position@V Position", -200, 200}}},
+        {34, Put(matte + "Multi", "true"), 0,
+         {{"H Multi", matte + "Multi@H Multi", 1, 63, kInt},
+          {"V Multi", matte + "Multi@V Multi", 1, 63, kInt},
+          {"Invert Type", matte + "Multi@Invert Type", 1, 4, kInt}}},
+        {35, Put(matte + "Aspect", "true"), 0, {{"Aspect", matte + "Aspect@Aspect", -100, 100}}},
+        {36, Put(matte + "Rotation", "Angle"), 0, {{"Angle", matte + "Rotation@Angle@Angle", -100, 100}}},
+        {37, Put(matte + "Rotation", "Speed"), 0, {{"Speed", matte + "Rotation@Speed@Speed", -100, 100}}},
+        {49, Put(matte + "Mix Pattern", "Wipe"), 0, {}},
+        {50, Put(matte + "Mix Pattern", "Pattern"), 0, {}},
+        {51, "", 0x14540002, {}}}},
+      {0x12550000, -1,
+       join(join(modify(main), {{34, Put(main + "Multi", "true"), 0, {}, true}}), modify_bottom(main, 0x12550001))},
+      {0x15550000, 1,
+       join(modify(main_sub), {{34, Put(main_sub + "Multi", "true"), 0,
+                                {{"H Multi", main_sub + "Multi@H Multi", 1, 63, kInt},
+                                 {"V Multi", main_sub + "Multi@V Multi", 1, 63, kInt},
+                                 {"Invert Type", "Panel@Common@Knob2", 1, 4, kInt}}}})},
+      {0x11560000, -1,
+       join(join(modify(sub), {{34, Put(sub + "Multi", "true"), 0,
+                                {{"H Multi", sub + "Multi@H Multi", 1, 63, kInt},
+                                 {"V Multi", sub + "Multi@V Multi", 1, 63, kInt},
+                                 {"Shift", sub + "Multi@Shift", -100, 100}}}}),
+            modify_bottom(sub, 0x11560001))},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(std::to_string(p.id >> 16));
+    ResetModel();
+    if (p.mp2_bank >= 0) Mp2Bank(p.mp2_bank, Side::Both);
+    ASSERT_EQ(Show(p.id), p.id);
+    ExpectButtons(p.rows);
+  }
+}
+
 }  // namespace

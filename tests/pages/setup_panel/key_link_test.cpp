@@ -112,16 +112,31 @@ TEST_P(LinkProgram, HidesWhatThePanelLacksAndJumpsToTheLinkPages) {
   Show(kLinkProgram);
   // Only the removes of the page before it: this page subscribes nothing.
   for (const std::string& line : Sent()) EXPECT_TRUE(StartsWith(line, "remove ")) << line;
-  for (int32_t id : {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 53, 54}) {
-    const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), id) != c.hidden.end();
-    EXPECT_EQ(Hidden(id), hidden) << id;
+  // Every button that is shown leads to its module or link page.
+  const struct {
+    int32_t id;
+    const char* label;
+    uint32_t target;
+  } jumps[] = {
+      {17, "Transition\nModule1", 0x73210009},      {18, "Transition\nModule2", 0x73210033},
+      {19, "Transition\nModule3", 0x73210034},      {20, "Flexi Pad\nModule", 0x73210010},
+      {21, "DSK/FTB\nModule", 0x73210014},          {22, "Multi\nFunction\nModule", 0x73210020},
+      {33, "Compact\nKey Trans\nModule", 0x73210025}, {34, "Key\nControl\nModule", 0x73210028},
+      {35, "Xpt\nModule", 0x73210012},              {36, "Fade To\nBlack\nModule", 0x73210013},
+      {37, "Device\nControl\nModule", 0x73210016},  {38, "Joystick /\nTrackball\nModule", 0x73210017},
+      {49, "Menu Panel", 0x73210019},               {50, "WDR-6000\nKey Deleg", 0x73210035},
+      {53, "External\nBus Link", 0x73210003},       {54, "Key Trans\nLink", 0x73210002},
+  };
+  for (const auto& j : jumps) {
+    SCOPED_TRACE(j.id);
+    const bool hidden = std::find(c.hidden.begin(), c.hidden.end(), j.id) != c.hidden.end();
+    EXPECT_EQ(Hidden(j.id), hidden);
+    EXPECT_EQ(LabelOf(j.id), j.label);
+    if (hidden) continue;
+    RequestedPageId = 0;
+    TouchButton(j.id);
+    EXPECT_EQ(RequestedPageId, j.target);
   }
-  EXPECT_EQ(LabelOf(50), "WDR-6000\nKey Deleg");
-  TouchButton(53);
-  EXPECT_EQ(RequestedPageId, 0x73210003u);
-  RequestedPageId = 0;
-  TouchButton(54);
-  EXPECT_EQ(RequestedPageId, 0x73210002u);
   RequestedPageId = 0;
   EXPECT_EQ(Sent(), std::vector<std::string>{});
 }

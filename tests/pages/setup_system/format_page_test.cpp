@@ -2,6 +2,7 @@
 // the 3D and 4K mode switches; the Format pages' lock entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,75 @@ TEST_F(FormatPage, TheDeviceKnobSelectsTheUnitWhoseReferenceTheKeysShow) {
     DispatchMessage(LMSG_KNOBVAR, 1, turn, 1, 0);
     EXPECT_EQ(FormatSelectedRow, 0) << turn;
   }
+}
+
+// A switcher and the DME of model 64 built into it share one reference: choosing it for either row
+// sets the other (SWR1 with DME1, SWR2 with DME3); other DMEs and the other pair keep theirs.
+TEST_F(FormatPage, AReferenceChosenForABuiltInPairSetsBothUnits) {
+  struct Case {
+    std::vector<int32_t> dme_models;  // DME1, DME3
+    const char* chosen;
+    std::vector<std::string> changed;
+  };
+  const Case cases[] = {
+      {{64, 64}, "SWR1", {"SWR1", "DME1"}}, {{64, 64}, "SWR2", {"SWR2", "DME3"}},
+      {{64, 64}, "DME1", {"SWR1", "DME1"}}, {{64, 64}, "DME3", {"SWR2", "DME3"}},
+      {{64, 0}, "SWR1", {"SWR1", "DME1"}},  {{64, 0}, "SWR2", {"SWR2"}},
+      {{64, 0}, "DME3", {"DME3"}},          {{0, 64}, "SWR1", {"SWR1"}},
+      {{0, 64}, "DME1", {"DME1"}},          {{0, 64}, "DME3", {"SWR2", "DME3"}},
+      {{32, 32}, "SWR1", {"SWR1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.chosen) + " " + std::to_string(c.dme_models[0]) + "," + std::to_string(c.dme_models[1]));
+    ResetModel();
+    SetUnits(Units{{1, 2}, {1, 3}, 1, 1024, c.dme_models});
+    Show(kFormatPage);
+    SystemAt("29.97/59.94,1080i", "Tri Sync");
+    SelectUnit(Format_RowOf(c.chosen));
+    TouchButton(51);  // BB
+    for (const char* unit : {"SWR1", "SWR2", "DME1", "DME3"}) {
+      const bool changed = std::find(c.changed.begin(), c.changed.end(), unit) != c.changed.end();
+      EXPECT_EQ(Cell(1, 3, Format_RowOf(unit)), changed ? "BB" : "Tri Sync") << unit;
+      EXPECT_EQ(Mark(1, 3, Format_RowOf(unit)), changed ? 3 : 0) << unit;
+    }
+  }
+}
+
+// The AUX Signal Format key needs a switcher at 1080i or 1080PsF, 29.97 frames a second, outside
+// 3D mode; the 3D Mode key a switcher at 720p, 1080i or 1080p.
+TEST_F(FormatPage, TheAuxFormatAndThreeDModeKeysFollowTheSwitchersFormat) {
+  struct Case {
+    const char* video_format;
+    int32_t three_d;
+    int32_t aux_grey, three_d_grey;
+  };
+  const Case cases[] = {
+      {"29.97/59.94,1080i", 0, 0, 0}, {"29.97/59.94,1080PsF", 0, 0, 1}, {"25/50,1080i", 0, 1, 0},
+      {"24,1080PsF", 0, 1, 1},        {"29.97/59.94,720p", 0, 1, 0},    {"29.97/59.94,1080p", 0, 1, 0},
+      {"29.97/59.94,480i", 0, 1, 1},  {"25/50,576i", 0, 1, 1},          {"29.97/59.94,1080i", 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.video_format) + (c.three_d ? " 3D" : ""));
+    VideoFormat("SWR1", c.video_format);
+    ThreeDMode = c.three_d;
+    Show(kFormatPage);
+    if (!build::FourMe) {
+      EXPECT_EQ(Inhibit(36), c.aux_grey);
+    }
+    EXPECT_EQ(Inhibit(37), c.three_d_grey);
+  }
+  ThreeDMode = 0;
+  if (build::FourMe) return;
+  // The AUX key is released only when the page is built again.
+  VideoFormat("SWR1", "29.97/59.94,1080i");
+  Show(kFormatPage);
+  ASSERT_EQ(Inhibit(36), 0);
+  VideoFormat("SWR1", "25/50,1080i");
+  EXPECT_EQ(Inhibit(36), 1);
+  VideoFormat("SWR1", "29.97/59.94,1080i");
+  EXPECT_EQ(Inhibit(36), 1);
+  Show(kFormatPage);
+  EXPECT_EQ(Inhibit(36), 0);
 }
 
 TEST_F(FormatPage, TheOneThousandEightyPKeysResetTheConvertersAndLeadToTheFourKForm) {

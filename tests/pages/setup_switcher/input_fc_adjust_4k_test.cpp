@@ -66,6 +66,26 @@ TEST_F(InputFcAdjust4k, AGroupThatIsNotInterlacedCannotConvert) {
   EXPECT_EQ(List_GetCellAttr(1, 0, 1), 0);
 }
 
+// Under the setup lock, as in 3D mode, every key stays grey on every row, whatever the values and
+// rows chosen; the rows still show their values.
+TEST_F(InputFcAdjust4k, ALockedFormAndThreeDModeKeepEveryKeyGrey) {
+  for (const bool three_d : {false, true}) {
+    SCOPED_TRACE(three_d ? "3D" : "locked");
+    ScopedSetupLock lock(kRequest, !three_d);
+    ThreeDMode = three_d ? 1 : 0;
+    Enter();
+    Report({{Item("Convert Mode", 0), "Adaptive Y"}, {Item("AUPC", 0), "true"}, {Item("Convert Mode", 4), "Frame"}});
+    EXPECT_EQ(CellOf(1, 3, 0), "Adaptive Y");
+    for (int32_t row : {0, 1, 0}) {
+      SelectRow(row);
+      for (int32_t id = 17; id <= 22; ++id) EXPECT_TRUE(Greyed(id)) << "row " << row << " key " << id;
+    }
+    Knob(1, 2);
+    for (int32_t id = 17; id <= 22; ++id) EXPECT_TRUE(Greyed(id)) << "knob, key " << id;
+  }
+  ThreeDMode = 0;
+}
+
 TEST_F(InputFcAdjust4k, AdaptiveYcShowsTheMotionKnobAtOnce) {
   Enter();
   Report(Item("Convert Mode", 0), "Frame");

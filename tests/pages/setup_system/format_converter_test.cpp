@@ -59,6 +59,26 @@ TEST_F(FormatConverter, TheListsOfferOnlyWhatFitsTheSystemFormat) {
   EXPECT_EQ(Edited("SWR1").fc_out[0], std::string(" ")) << "Cancel changes nothing";
 }
 
+// "Frame\nDelay" sets an input group to the system format at each format that has one.
+TEST_F(FormatConverter, FrameDelayRunsAnInputGroupAtTheSystemFormat) {
+  struct Case {
+    const char* video_format;
+    const char* group;
+  };
+  for (const Case& c : {Case{"29.97/59.94,1080i", "1080i/59.94"}, Case{"25/50,1080i", "1080i/50"},
+                        Case{"29.97/59.94,720p", "720P/59.94"}, Case{"25/50,720p", "720P/50"}}) {
+    SCOPED_TRACE(c.video_format);
+    ResetModel();
+    Show(kConverterPage);
+    SystemAt(c.video_format, "BB");
+    TouchButton(17);
+    ASSERT_NE(TopPane(), nullptr);
+    EXPECT_EQ(PopupKeyState(15), 0u);
+    TouchPaneKey(15);
+    EXPECT_EQ(Cell(2, 1, 0), c.group);
+  }
+}
+
 TEST_F(FormatConverter, AGroupCanBeSetOnlyWhereTheConverterConverts) {
   Show(kConverterPage);
   SystemAt("29.97/59.94,720p", "BB");

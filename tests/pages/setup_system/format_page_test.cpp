@@ -89,6 +89,34 @@ TEST_F(FormatPage, OneSignalFormatSetsEveryUnitButTheKfxUnits) {
   TouchPaneKey(PANE_KEY_OK);
 }
 
+// A signal format key turns every FC input and output group that cannot follow into its FC
+// default; the keys without one leave the groups at their reported formats.
+TEST_F(FormatPage, EachSignalFormatKeyTurnsTheGroupsThatDoNotFitIntoItsDefault) {
+  struct Case {
+    int32_t key;
+    const char* group;
+  };
+  const Case cases[] = {{1, "1080i/50"},   {2, "1080i/59.94"}, {3, "576i/50"},   {4, "480i/59.94"},
+                        {5, "576i/50"},    {6, "480i/59.94"},  {8, "1080i/60"},  {9, "1080i/60"},
+                        {10, "576i/50"},   {11, "480i/59.94"}, {13, "1080i/60"}, {14, "1080i/60"}};
+  std::string every_group;  // 1080i/60, which no system format takes, in all six groups
+  for (int32_t g = 0; g < 6; ++g) every_group += "0,0,0,";
+  SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+  BoardFc[0] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ResetModel();
+    Show(kFormatPage);
+    SystemAt("30/60,1080PsF", "BB");  // a format no key of the list stands for
+    FcFormat("SWR1", every_group + "0,3,2");
+    ASSERT_EQ(Cell(2, 1, 0), "1080i/60");
+    SelectUnit(1);
+    ChooseSignalFormat(c.key);
+    EXPECT_EQ(Cell(2, 1, 0), c.group) << "Input1-4";
+    EXPECT_EQ(Cell(2, 1, 4), c.group) << "Output1-2";
+  }
+}
+
 // Entry reads the units and subscribes each converter item once; leaving removes them again.
 TEST_F(FormatPage, TheFormatPagesSubscribeEachConverterItemOnce) {
   BoardFc[0] = 1;

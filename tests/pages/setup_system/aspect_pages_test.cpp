@@ -229,6 +229,27 @@ TEST_F(AspectPages, TheDmeAspectPageOffersTheChannelsTheUnitUses) {
   EXPECT_EQ(RequestedPageId, kAspectPage);
 }
 
+// The page jumps between the three pages (swmenu4's sub-pages have no jump of their own).
+TEST_F(AspectPages, TheJumpKeysLeadFromPageToPage) {
+  struct Jump {
+    uint32_t page;
+    int32_t key;
+    uint32_t target;
+  };
+  std::vector<Jump> jumps = {{kAspectPage, 36, kSwitcherAspectPage}, {kAspectPage, 37, kDmeAspectPage}};
+  if (!build::FourMe) {
+    jumps.push_back({kSwitcherAspectPage, 51, kDmeAspectPage});
+    jumps.push_back({kDmeAspectPage, 51, kSwitcherAspectPage});
+  }
+  for (const Jump& j : jumps) {
+    SCOPED_TRACE(std::to_string(j.key));
+    Show(j.page);
+    RequestedPageId = 0;
+    TouchButton(j.key);
+    EXPECT_EQ(RequestedPageId, j.target);
+  }
+}
+
 // Each channel of a four-channel unit keeps its own cell and its own place in the put.
 TEST_F(AspectPages, EachChannelOfAFourChannelUnitKeepsItsCellAndItsPlaceInThePut) {
   Show(kDmeAspectPage);

@@ -117,6 +117,54 @@ TEST_F(FormatPage, EachSignalFormatKeyTurnsTheGroupsThatDoNotFitIntoItsDefault) 
   }
 }
 
+// The keys that force a reference on every switcher and DME: 720P/50 "BB" and 1080PsF/24
+// "Tri Sync", in swmenu4 also 720P/59.94 "BB" and 1080PsF/23.98 "Tri Sync".
+TEST_F(FormatPage, SomeSignalFormatKeysForceTheReference) {
+  struct Case {
+    int32_t key;
+    const char* reference;
+  };
+  const std::vector<Case> cases = build::FourMe
+                                      ? std::vector<Case>{{3, "BB"}, {4, "BB"}, {8, "Tri Sync"}, {9, "Tri Sync"},
+                                                          {5, "Other"}, {10, "Other"}}
+                                      : std::vector<Case>{{3, "BB"}, {4, "Other"}, {8, "Other"}, {9, "Tri Sync"},
+                                                          {5, "Other"}, {10, "Other"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ResetModel();
+    Show(kFormatPage);
+    SystemAt("30/60,1080PsF", "Other");  // a format no key stands for, a reference no key sets
+    SelectUnit(1);
+    ChooseSignalFormat(c.key);
+    for (const char* unit : {"SWR1", "SWR2", "DME1", "DME3"}) EXPECT_EQ(Cell(1, 3, Format_RowOf(unit)), c.reference) << unit;
+  }
+}
+
+// List 2 names the FC groups, without inputs 9-16 on the largest model; the Format Converter key
+// needs an FC board of the first kind when the page is built, whatever the 4K board allows.
+TEST_F(FormatPage, TheFcGroupsAndTheFormatConverterKeyFollowTheBoards) {
+  SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+  Show(kFormatPage);
+  std::vector<std::string> labels;
+  for (int32_t r = 0; r < 6; ++r) labels.push_back(Cell(2, 0, r));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Input1-4", "Input5-8", "Input9-12", "Input13-16", "Output1-2",
+                                              "Output3-4"}));
+  SetUnits(Units{{1, 2}, {1, 3}, 1, build::FourMe ? 2048 : 1024});
+  Show(kFormatPage);
+  labels.clear();
+  for (int32_t r = 0; r < 4; ++r) labels.push_back(Cell(2, 0, r));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Input1-4", "Input5-8", "Output1-2", "Output3-4"}));
+  if (build::FourMe) return;
+  SetUnits(Units{});
+  VideoFormat("SWR1", "29.97/59.94,1080p");
+  BoardFcAlt[0] = 1;
+  Show(kFormatPage);
+  EXPECT_EQ(Inhibit(52), 1) << "no FC board of the first kind";
+  BoardFc[0] = 1;
+  Show(kFormatPage);
+  EXPECT_EQ(Inhibit(52), 0) << "the 4K board converts at 1080p";
+}
+
 // Entry reads the units and subscribes each converter item once; leaving removes them again.
 TEST_F(FormatPage, TheFormatPagesSubscribeEachConverterItemOnce) {
   BoardFc[0] = 1;

@@ -84,6 +84,10 @@ TEST_F(FormatOlderForms, TheFirstFormsReferencesFollowTheFrameRateAndFormat) {
   }
   Report(kSwitcherAspect, "SWR1,4:3,4:3,4:3,4:3,4:3");
   EXPECT_EQ(Cell(1, 2, 1), "4:3");
+  Report(kSwitcherAspect, "SWR1,4:3,4:3,4:3,4:3,16:9");
+  EXPECT_EQ(Cell(1, 2, 1), "Independ") << "the fifth aspect counts";
+  Report(kSwitcherAspect, "SWR1,4:3,4:3,4:3,4:3,4:3");
+  EXPECT_EQ(Cell(1, 2, 1), "4:3");
   Report(kSwitcherAspect, "SWR1,16:9,16:9,16:9,16:9,16:9,16:9,16:9");
   EXPECT_EQ(Cell(1, 2, 1), "4:3") << "this form reads five aspects only";
 
@@ -216,6 +220,24 @@ TEST_F(FormatOlderForms, TheSecondFormSendsOnlyFcChangesAsSixNumberLines) {
   EXPECT_EQ(Inhibit(35), 1);
 }
 
+// The FC-only line carries FC 1 and then FC 2 of each switcher.
+TEST_F(FormatOlderForms, TheSecondFormsFcOnlyLineCarriesBothGroupsInOrder) {
+  SetUnits(Units{{1}, {1}, 0, 512});
+  BoardFc[0] = BoardFc[1] = 1;
+  Show(kSecondForm);
+  SystemAt("25/50,1080i", "BB");
+  FcFormat("SWR1", "3,2,0,3,2,0");
+  SelectUnit(1);
+  TouchButton(34);
+  TouchPaneKey(3);  // FC 1 720P/50
+  TouchButton(54);
+  ASSERT_EQ(BoxText(), FormatFcRebootQuestion);
+  Sent();
+  TouchBoxKey(kYes);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Engineering Setup@System@Format@FC Format@SWR1#2,2,1,3,2,0"});
+  ClosePopup(GetTopPopup());
+}
+
 // A system format change on the second form: an FC switcher sends its format with both FC input
 // groups in one FC Adjust line; the second switcher of a dual system sets the dual operation mode.
 TEST_F(FormatOlderForms, TheSecondFormSendsAnFcSwitchersFormatWithItsFcInputs) {
@@ -296,6 +318,9 @@ TEST_F(FormatOlderForms, TheSecondFormsFcTwoFollowsTheSystemAtOneThousandEightyI
   SystemAt("29.97/59.94,1080i", "BB");
   FcFormat("SWR1", "4,1,0,0,1,0");  // FC 1 480i/59.94, FC 2 at the system format
   SelectUnit(1);
+  TouchButton(35);
+  EXPECT_EQ(PopupKeyState(15), 0u) << "Frame Delay at 1080i/59.94";
+  TouchPaneKey(PANE_KEY_OK);
   ChooseSignalFormat(5);  // 1080i/50
   EXPECT_EQ(Edited("SWR1").fc_in[1], std::string("1080i/50"));
   EXPECT_EQ(Edited("SWR1").fc_in[0], std::string("576i/50"));

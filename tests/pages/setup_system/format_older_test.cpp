@@ -73,11 +73,12 @@ TEST_F(FormatOlderForms, TheFirstFormsReferencesFollowTheFrameRateAndFormat) {
   ASSERT_EQ(CurrentPageId, kFirstForm);
   VideoFormat("SWR1", "24,1080PsF");
   VideoFormat("SWR2", "25/50,720p");
+  VideoFormat("DME3", "30/60,1080i");
   struct Case {
     int32_t row;
     int32_t tri_sync, bb;
   };
-  for (const Case& c : std::vector<Case>{{1, 0, 1}, {2, 1, 0}, {0, 1, 1}, {5, 1, 1}, {3, 0, 0}}) {
+  for (const Case& c : std::vector<Case>{{1, 0, 1}, {2, 1, 0}, {0, 1, 1}, {5, 1, 1}, {3, 0, 0}, {4, 0, 1}}) {
     SelectUnit(c.row);
     EXPECT_EQ(Inhibit(49), c.tri_sync) << "row " << c.row;
     EXPECT_EQ(Inhibit(50), c.bb) << "row " << c.row;

@@ -462,6 +462,12 @@ TEST_F(FormatPage, OnlyConverterFormatsChangedRestartTheConverters) {
 
 TEST_F(FormatPage, ThreeDModeSwitchesEverySwitcherAndDme) {
   VideoFormat("SWR1", "29.97/59.94,1080i");
+  Show(kFormatPage);
+  TouchButton(37);
+  TouchBoxKey(kYes);
+  EXPECT_EQ(Containing(Puts(), "3D Mode@SWR1"), (std::vector<std::string>{"put Engineering Setup@System@Format@3D Mode@SWR1#3D"}))
+      << "from 2D";
+  ClosePopup(GetTopPopup());
   ThreeDMode = 1;
   Show(kFormatPage);
   EXPECT_EQ(Inhibit(37), 0);
@@ -493,6 +499,29 @@ TEST_F(FormatPage, FourKModeAsksBeforeItRestartsTheSystem) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put Engineering Setup@System@Format@4K Mode#Off"}));
   ASSERT_NE(TopPane(), nullptr);
   EXPECT_STREQ(TopPane()->title, "Initialize");
+  ClosePopup(GetTopPopup());
+  // Each key from each mode: the mode already on asks nothing.
+  struct Case {
+    int32_t mode, key;
+    const char* put;
+  };
+  for (const Case& c : {Case{0, 33, nullptr}, Case{0, 34, "SQD"}, Case{0, 35, "2SI"}, Case{2, 35, nullptr},
+                        Case{2, 34, "SQD"}, Case{2, 33, "Off"}, Case{1, 35, "2SI"}}) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.key));
+    FourKMode = c.mode;
+    Show(kFormatPage);
+    Sent();
+    TouchButton(c.key);
+    if (!c.put) {
+      EXPECT_EQ(Box_GetOpenKind(), 0);
+      continue;
+    }
+    ASSERT_EQ(BoxText(), FormatRebootQuestion);
+    TouchBoxKey(kYes);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{std::string("put Engineering Setup@System@Format@4K Mode#") + c.put}));
+    ClosePopup(GetTopPopup());
+  }
+  FourKMode = 0;
 }
 
 TEST_F(FormatPage, WithoutSwitcherThereIsNoThreeDOrFourKMode) {

@@ -189,6 +189,25 @@ TEST_F(SetupLockPage, KnobsAndTouchesMoveTheBlockWithinTheRows) {
   EXPECT_EQ(LockItem_CountLocked(), 0);
 }
 
+// The ALL key takes the whole area as the block from its first row; a second touch ends it.
+TEST_F(SetupLockPage, TheAllKeyMakesTheWholeAreaTheBlock) {
+  Start(Record("", 0));
+  const int32_t rows = List_GetRowCount(1);
+  ASSERT_GE(rows, 4);
+  DispatchMessage(LMSG_KNOBVAR, 1, 3, 1, 0);
+  Settle();
+  Touch(550, 340);  // the ALL key under the list's right edge
+  EXPECT_EQ(KnobWithId(1)->value, 1);
+  EXPECT_EQ(KnobWithId(3)->value, rows);
+  for (int32_t r = 0; r < rows; ++r) EXPECT_EQ(List_IsRowSelected(1, r), 1) << r;
+  TouchButton(kBtnSelect);
+  EXPECT_EQ(LockItem_CountLocked(), rows);
+  Settle();
+  Touch(550, 340);
+  EXPECT_EQ(KnobWithId(3)->value, 1);
+  EXPECT_EQ(List_IsRowSelected(1, 1), 0);
+}
+
 TEST_F(SetupLockPage, AnOlderPlainPasswordUnlocksAndIsStoredProtectedAtOnce) {
   Start(Record("abc", 1));
   Lock("xyz");

@@ -189,6 +189,30 @@ TEST_F(SetupLockPage, KnobsAndTouchesMoveTheBlockWithinTheRows) {
   EXPECT_EQ(LockItem_CountLocked(), 0);
 }
 
+// Each area key shows the lockable pages of its area of Engineering Setup.
+TEST_F(SetupLockPage, EachAreaKeyShowsItsAreasPages) {
+  table_.Add(0x73310000, {"Engineering Setup", "Switcher", "Config"})
+      .Add(0x73410000, {"Engineering Setup", "DME", "Config"})
+      .Add(0x73510000, {"Engineering Setup", "DCU", "Config"})
+      .Add(0x73610000, {"Engineering Setup", "Router/Tally", "Config"})
+      .Add(0x73710000, {"Engineering Setup", "KFX", "Config"})
+      .Install();
+  Start(Record("", 0));
+  struct Area {
+    int32_t key;
+    const char* number_head;
+  };
+  for (const Area& a : {Area{34, "732"}, Area{35, "733"}, Area{36, "734"}, Area{49, "735"}, Area{50, "736"},
+                        Area{51, "737"}, Area{33, "731"}}) {
+    SCOPED_TRACE(a.key);
+    TouchButton(a.key);
+    Settle();
+    ASSERT_GT(List_GetRowCount(1), 0);
+    for (int32_t r = 0; r < List_GetRowCount(1); ++r)
+      EXPECT_EQ(Cell(1, 1, r).rfind(a.number_head, 0), 0u) << Cell(1, 1, r);
+  }
+}
+
 // The ALL key takes the whole area as the block from its first row; a second touch ends it.
 TEST_F(SetupLockPage, TheAllKeyMakesTheWholeAreaTheBlock) {
   Start(Record("", 0));

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "components/side_column.h"
+#include "components/tabs.h"
 #include "core/build_config.h"
+#include "core/devices.h"
 #include "core/net.h"
 #include "core/setup_index.h"
 #include "kit/boxes.h"
@@ -44,6 +46,29 @@ TEST_F(EngSetup, TheSideColumnLeadsToEveryAreaAndTheTabRowToTheSystemPages) {
     EXPECT_EQ(RequestedPageId, tabs[t]) << "tab " << t + 1;
     RequestedPageId = 0;
   }
+}
+
+// The System pages light their tab of the System tab row.
+TEST_F(EngSetup, TheSystemPagesLightTheirTab) {
+  struct Record {
+    uint32_t id;
+    int32_t tab;
+    bool both_builds;
+  };
+  const Record records[] = {
+      {0x73110000, 1, true},  {0x73120000, 2, false}, {0x73120001, 2, false}, {0x73120002, 2, false},
+      {0x73130001, 3, true},  {0x73130002, 3, true},  {0x73130003, 3, true},  {0x73130004, 3, true},
+      {0x73130005, 3, false}, {0x73140000, 4, true},  {0x73150000, 5, true},  {0x73160000, 6, true},
+      {0x73160001, 6, true},
+  };
+  BoardFc[0] = 1;  // the Format Converter page is offered with an FC board only
+  for (const Record& r : records) {
+    if (build::FourMe && !r.both_builds) continue;
+    SCOPED_TRACE(::testing::Message() << std::hex << r.id);
+    ASSERT_EQ(Show(r.id), r.id);
+    EXPECT_EQ(HF_SelectedTab, r.tab);
+  }
+  BoardFc[0] = 0;
 }
 
 TEST_F(EngSetup, APageIsLockedWhileTheLockIsOnAndItsItemMarked) {

@@ -269,6 +269,10 @@ TEST_F(ScreenSaverSetupTest, KnobsTextsPathAndPreview) {
   ScreenSaverStartRequest = 0;
   TouchButton(54);
   EXPECT_EQ(ScreenSaverStartRequest, 1);
+  RequestedPageId = 0;
+  TouchButton(38);
+  EXPECT_EQ(RequestedPageId, 0x26830000u) << "All Page Display";
+  RequestedPageId = 0;
 }
 
 // ---- Video test ------------------------------------------------------------------------------------

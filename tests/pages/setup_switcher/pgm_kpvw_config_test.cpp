@@ -113,6 +113,50 @@ TEST_F(ProgramRows, AKeyButtonEnablesWhenDarkAndDisablesWhenLit) {
                                                          "put " + Config("PGM Config@Bkgd@M/E-1 PGM1#Utility2")}));
 }
 
+// Each of the eight key buttons shows its own key and sends its own number.
+TEST_F(ProgramRows, EachKeyButtonShowsAndTogglesItsOwnKey) {
+  Show(kPgmPage);
+  Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+  const std::vector<std::string> keys = {"Enable", "Disable", "Disable", "Enable", "Disable", "Enable", "Enable", "Disable"};
+  std::string value;
+  for (const std::string& k : keys) value += (value.empty() ? "" : ",") + k;
+  PushPgm({PgmRow("M/E-1 PGM1", "Clean", value)});
+  SelectRow(0);
+  const int32_t buttons[8] = {33, 34, 35, 36, 49, 50, 51, 52};
+  for (int32_t k = 0; k < 8; ++k) EXPECT_EQ(BT_IsOn(buttons[k]), keys[k] == "Enable" ? 1 : 0) << "Key" << k + 1;
+  for (int32_t k = 0; k < 8; ++k) {
+    Sent();
+    TouchButton(buttons[k]);
+    EXPECT_EQ(SentAbout("put "), (std::vector<std::string>{"put " + Config("PGM Config@Key" + std::to_string(k + 1) +
+                                                                           "@M/E-1 PGM1#" +
+                                                                           (keys[k] == "Enable" ? "Disable" : "Enable"))}));
+  }
+}
+
+// On model 1024 split into three M/Es the rows of M/E-1 and M/E-2 take no Utility2; split into
+// four no row does.
+TEST_F(ProgramRows, TheMeSplitTakesUtility2FromTheBanksItUses) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no M/E split";
+  Target(1024);
+  struct Case {
+    int32_t mode;
+    std::vector<bool> greyed;  // M/E-1, M/E-2, M/E-3
+  };
+  for (const Case& c : {Case{3, {true, true, false}}, Case{4, {true, true, true}}, Case{1, {false, false, false}}}) {
+    SCOPED_TRACE(c.mode);
+    MeSplitConfig.mode = c.mode;
+    Show(kPgmPage);
+    for (const char* bank : {"M/E-1", "M/E-2", "M/E-3"}) Outputs(std::string(bank) + ",PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+    PushPgm({PgmRow("M/E-1 PGM1"), PgmRow("M/E-2 PGM1"), PgmRow("M/E-3 PGM1")});
+    for (int32_t row = 0; row < 3; ++row) {
+      SelectRow(row);
+      EXPECT_EQ(Greyed(18), c.greyed[row]) << "row " << row;
+      EXPECT_FALSE(Greyed(17)) << "row " << row;
+    }
+  }
+  MeSplitConfig.mode = 1;
+}
+
 TEST_F(ProgramRows, ARowWhoseOutputIsNotAssignedIsGreyWithOnlyTheRowKnob) {
   Show(kPgmPage);
   Outputs("P/P,PGM1,PGM2,PVW,CLEAN,N/A,N/A");

@@ -145,6 +145,8 @@ TEST_F(SwitcherConfig, ALockedPageGreysItsEditingButtonsAndOffersNoKnob) {
   EXPECT_NE(KnobWithId(1), nullptr);
   EXPECT_STREQ(KnobWithId(1)->label, "Phase");
   EXPECT_STREQ(KnobWithId(1)->path, "Engineering Setup@Switcher@Config@System Phase@Phase");
+  EXPECT_EQ(KnobWithId(1)->minimum, -32);
+  EXPECT_EQ(KnobWithId(1)->maximum, 96);
   {
     ScopedSetupLock lock(kConfigPage);
     Show(kConfigPage);
@@ -320,6 +322,11 @@ TEST_F(SwitcherConfig, ALockedOutputAssignPageSendsNothing) {
   Sent();
   TouchButton(17);
   EXPECT_TRUE(SentAbout("put ").empty());
+  // The MP2 table is greyed whole too.
+  SetMp2(1);
+  Show(kOutputAssignPage);
+  ASSERT_EQ(LabelOf(33), "PVW1");
+  for (int32_t id : {17, 18, 19, 20, 33, 34, 49, 50, 51, 52, 53}) EXPECT_TRUE(Greyed(id)) << id;
 }
 
 }  // namespace

@@ -164,6 +164,12 @@ TEST_F(ProgramRows, ARowWhoseOutputIsNotAssignedIsGreyWithOnlyTheRowKnob) {
   PushPgm({PgmRow("DSK PGM1"), PgmRow("P/P PGM3"), PgmRow("M/E-1 PGM2")});
   SelectRow(2);
   for (int32_t id : {17, 18, 33, 34, 35, 36, 49, 50, 51, 52}) EXPECT_TRUE(Greyed(id)) << id;
+  // A DSK row whose output is not assigned greys its four Bkgd buttons.
+  PushPgm({PgmRow("DSK PGM3")});
+  SelectRow(1);
+  ASSERT_EQ(CellOf(1, 0, 1), "DSK PGM3");
+  EXPECT_EQ(LabelOf(20), "Bkgd4");
+  for (int32_t id : {17, 18, 19, 20}) EXPECT_TRUE(Greyed(id)) << id;
   EXPECT_STREQ(KnobWithId(1)->label, "No (PGM)");
   EXPECT_EQ(KnobWithId(2), nullptr);
   EXPECT_GT(CountColour(100, kListY + 22 * 3 + 1, 299, kListY + 22 * 4 - 2, 0x787878), 0);
@@ -281,9 +287,12 @@ TEST_F(ProgramRows, TheSecondKeyGroupTabShowsKeysFiveToEight) {
   SelectRow(0);
   EXPECT_EQ(ButtonOf(33)->caption, std::string("Key1"));
   EXPECT_EQ(BT_IsOn(33), 1);
-  // The tab of the group shown is lit.
+  // The tab of the group shown is lit; the other names its keys in white.
   const RgbColor lit = Probe(108 + 52, 333), dark = Probe(178 + 52, 333);
   EXPECT_NE(lit, dark);
+  const int32_t line = Font_Height(4);
+  EXPECT_TRUE(ShowsText(186, 301, "Key5-", 4, 0xFFFFFF));
+  EXPECT_TRUE(ShowsText(186, 301 + line, "Key8", 4, 0xFFFFFF));
   Handled().clear();
   Touch(200, 300);
   Tick();

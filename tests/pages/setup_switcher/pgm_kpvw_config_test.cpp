@@ -280,6 +280,21 @@ TEST_F(ProgramRows, KpvwModeAndBackgroundRulesAndTheDskKnobs) {
   EXPECT_EQ(BT_GetInhibit(36), BT_RELEASED);
 }
 
+// The K-PVW row knob reaches rows 1 to 12 only.
+TEST_F(ProgramRows, TheKpvwKnobReachesTheFirstTwelveRows) {
+  Show(kKpvwPage);
+  std::vector<std::string> rows;
+  for (const char* bank : {"M/E-1", "M/E-2", "M/E-3", "M/E-4"})
+    for (int32_t n = 1; n <= 2; ++n) rows.push_back(KpvwRow(std::string(bank) + " K-PVW" + std::to_string(n)));
+  for (int32_t n = 1; n <= 6; ++n) rows.push_back(KpvwRow("P/P K-PVW" + std::to_string(n)));
+  PushKpvw(rows);
+  ASSERT_EQ(List_GetRowCount(1), 14);
+  Knob(1, 12);
+  EXPECT_EQ(List_GetCurrentRow(1), 11);
+  Knob(1, 13);
+  EXPECT_EQ(List_GetCurrentRow(1), 11);
+}
+
 TEST_F(ProgramRows, TheSecondKeyGroupTabShowsKeysFiveToEight) {
   Show(kKpvwPage);
   Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");

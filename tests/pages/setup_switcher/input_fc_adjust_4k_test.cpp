@@ -2,6 +2,7 @@
 // groups, conversions and Super Resolution of the 4K rows, the rows by list and knob, the tab area,
 // and the second form on a record of the test's own.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/frame.h"
@@ -130,6 +131,30 @@ TEST_F(InputFcAdjust4k, TheTabAreaRebuildsTheFormFromItsFirstRow) {
   EXPECT_TRUE(Has(Sent(), "read " + Item("Convert Mode", 12)));
 }
 
+TEST_F(InputFcAdjust4k, EachTabHitBoxRunsToItsRightEdgeAndNoFurther) {
+  Enter();
+  // Positions 1 to 3 rebuild from the first row at x 345 + 89k to 430 + 89k, y 75 to 121.
+  for (int32_t k = 1; k < 4; ++k) {
+    for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{345 + 89 * k, 75}, {430 + 89 * k, 121}}) {
+      SelectRow(1);
+      Tick(200);
+      Sent();
+      Touch(x, y);
+      EXPECT_EQ(List_GetCurrentRow(1), 0) << k << " " << x << "," << y;
+      EXPECT_TRUE(Has(Sent(), "read " + Item("Convert Mode", 12))) << k << " " << x << "," << y;
+    }
+  }
+  // Between the boxes, and above or below them, nothing.
+  SelectRow(1);
+  Tick(200);
+  Sent();
+  for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{431 + 89, 100}, {433 + 89, 100}, {480, 74}, {480, 122}}) {
+    Touch(x, y);
+    EXPECT_EQ(List_GetCurrentRow(1), 1) << x << "," << y;
+  }
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(InputFcAdjust4k, Model1024HasTwoRows) {
   Target(1024);
   Enter();
@@ -190,6 +215,9 @@ TEST_F(InputFcAdjust4k, TheSecondFormAddsPhasesKickStartAndDivision) {
   SelectRow(1);
   TouchButton(33);
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + Item("IP", 4) + "#true"});
+  EXPECT_EQ(KnobWithId(2)->maximum, 4);
+  EXPECT_EQ(KnobWithId(4)->maximum, 1101);
+  EXPECT_EQ(KnobWithId(5)->maximum, 1126);
   Report(Item("Phase H", 4), "120");
   EXPECT_EQ(KnobWithId(4)->value, 120);
   EXPECT_EQ(CellOf(1, 5, 1), "120");

@@ -95,6 +95,8 @@ TEST_F(InputFcAdjust4k, AdaptiveYcShowsTheMotionKnobAtOnce) {
   TouchButton(22);
   EXPECT_TRUE(Has(Sent(), "put " + Item("Convert Mode", 0) + "#Adaptive Y/C"));
   ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_EQ(KnobWithId(2)->minimum, 1);
+  EXPECT_EQ(KnobWithId(2)->maximum, 4);
   Report({{Item("Convert Mode", 0), "Adaptive Y/C"}, {Item("Motion Sel", 0), "3"}});
   EXPECT_EQ(CellOf(1, 4, 0), "3");
   EXPECT_EQ(KnobWithId(2)->value, 3);

@@ -186,6 +186,30 @@ TEST_F(OutputPages, KeysFollowTheSwitcherAndFourKMode) {
   }
 }
 
+TEST_F(OutputPages, WithoutASwitcherTheFcOutputsNameTheirConverters) {
+  BoardFc[0] = 1;
+  BoardOut[0] = 1;
+  if (build::FourMe) Target(2048);  // swmenu4: only its compact systems have the first output pair
+  Show(kOutputPage);
+  EXPECT_EQ(CellOf(1, 0, 0), "1 (FC1)");
+  EXPECT_EQ(CellOf(1, 0, 1), "2 (FC2)");
+  EXPECT_EQ(CellOf(1, 0, 2), "3");
+  EXPECT_EQ(CellOf(1, 0, 24), "25");
+  if (!build::FourMe) {
+    BoardOut[1] = 1;
+    Show(kOutputPage);
+    EXPECT_EQ(CellOf(1, 0, 23), "24");
+    EXPECT_EQ(CellOf(1, 0, 24), "25 (FC3)");
+    EXPECT_EQ(CellOf(1, 0, 25), "26 (FC4)");
+    EXPECT_EQ(CellOf(1, 0, 26), "27");
+  }
+  // With a switcher the numbers are plain.
+  Target(build::FourMe ? 2048 : 2, true);
+  Show(kOutputPage);
+  EXPECT_EQ(CellOf(1, 0, 0), "1");
+  EXPECT_EQ(CellOf(1, 0, 24), "25");
+}
+
 TEST_F(OutputPages, TheChosenOutputIsKeptBetweenVisits) {
   Show(kOutputPage);
   Knob(1, SW_OUTPUTS);
@@ -286,6 +310,19 @@ TEST_F(OutputAssign, FourKAndLockGreyTheKeys) {
   EXPECT_TRUE(Greyed(51));
   Knob(2, 3);
   EXPECT_FALSE(Greyed(51));
+  // Re-Entry sources 4-14, 19-22, 27-30 .. 59-62 are barred; Aux Bus sources 11-48.
+  Sources(62);
+  for (int32_t n = 1; n <= 62; ++n) {
+    const bool barred = (n >= 4 && n <= 14) || (n >= 19 && (n - 19) % 8 < 4);
+    Knob(2, n);
+    EXPECT_EQ(Greyed(51), barred) << "Re-Entry " << n;
+  }
+  TouchButton(50);
+  Sources(50, 9);
+  for (int32_t n = 1; n <= 50; ++n) {
+    Knob(2, n);
+    EXPECT_EQ(Greyed(51), n >= 11 && n <= 48) << "Aux Bus " << n;
+  }
   ScopedSetupLock lock(kAssignKey);
   Show(kAssignPage);
   Knob(1, 1);
@@ -305,6 +342,17 @@ TEST_F(OutputAssign, ThreeDFixedOutputsGreySet) {
   Knob(2, 30);
   EXPECT_FALSE(Greyed(51));
   EXPECT_TRUE(RowGrey(2, 30));
+  // Model 512 reserves sources 23 to 38.
+  SetupTargetModelType = 512;
+  Show(kAssignPage);
+  Knob(1, 1);
+  Sources(40);
+  for (int32_t n = 21; n <= 40; ++n) {
+    const bool reserved = n >= 23 && n <= 38;
+    EXPECT_EQ(RowGrey(2, n - 1), reserved) << n;
+    Knob(2, n);
+    EXPECT_EQ(Greyed(51), reserved) << n;
+  }
 }
 
 TEST_F(OutputAssign, FourMeHasAThirdSourceKind) {

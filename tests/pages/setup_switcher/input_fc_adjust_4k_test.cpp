@@ -2,6 +2,7 @@
 // groups, conversions and Super Resolution of the 4K rows, the rows by list and knob, the tab area,
 // and the second form on a record of the test's own.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/frame.h"
@@ -66,6 +67,26 @@ TEST_F(InputFcAdjust4k, AGroupThatIsNotInterlacedCannotConvert) {
   EXPECT_EQ(List_GetCellAttr(1, 0, 1), 0);
 }
 
+// Under the setup lock, as in 3D mode, every key stays grey on every row, whatever the values and
+// rows chosen; the rows still show their values.
+TEST_F(InputFcAdjust4k, ALockedFormAndThreeDModeKeepEveryKeyGrey) {
+  for (const bool three_d : {false, true}) {
+    SCOPED_TRACE(three_d ? "3D" : "locked");
+    ScopedSetupLock lock(kRequest, !three_d);
+    ThreeDMode = three_d ? 1 : 0;
+    Enter();
+    Report({{Item("Convert Mode", 0), "Adaptive Y"}, {Item("AUPC", 0), "true"}, {Item("Convert Mode", 4), "Frame"}});
+    EXPECT_EQ(CellOf(1, 3, 0), "Adaptive Y");
+    for (int32_t row : {0, 1, 0}) {
+      SelectRow(row);
+      for (int32_t id = 17; id <= 22; ++id) EXPECT_TRUE(Greyed(id)) << "row " << row << " key " << id;
+    }
+    Knob(1, 2);
+    for (int32_t id = 17; id <= 22; ++id) EXPECT_TRUE(Greyed(id)) << "knob, key " << id;
+  }
+  ThreeDMode = 0;
+}
+
 TEST_F(InputFcAdjust4k, AdaptiveYcShowsTheMotionKnobAtOnce) {
   Enter();
   Report(Item("Convert Mode", 0), "Frame");
@@ -74,6 +95,8 @@ TEST_F(InputFcAdjust4k, AdaptiveYcShowsTheMotionKnobAtOnce) {
   TouchButton(22);
   EXPECT_TRUE(Has(Sent(), "put " + Item("Convert Mode", 0) + "#Adaptive Y/C"));
   ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_EQ(KnobWithId(2)->minimum, 1);
+  EXPECT_EQ(KnobWithId(2)->maximum, 4);
   Report({{Item("Convert Mode", 0), "Adaptive Y/C"}, {Item("Motion Sel", 0), "3"}});
   EXPECT_EQ(CellOf(1, 4, 0), "3");
   EXPECT_EQ(KnobWithId(2)->value, 3);
@@ -108,6 +131,30 @@ TEST_F(InputFcAdjust4k, TheTabAreaRebuildsTheFormFromItsFirstRow) {
   Touch(450, 100);
   EXPECT_EQ(List_GetCurrentRow(1), 0);
   EXPECT_TRUE(Has(Sent(), "read " + Item("Convert Mode", 12)));
+}
+
+TEST_F(InputFcAdjust4k, EachTabHitBoxRunsToItsRightEdgeAndNoFurther) {
+  Enter();
+  // Positions 1 to 3 rebuild from the first row at x 345 + 89k to 430 + 89k, y 75 to 121.
+  for (int32_t k = 1; k < 4; ++k) {
+    for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{345 + 89 * k, 75}, {430 + 89 * k, 121}}) {
+      SelectRow(1);
+      Tick(200);
+      Sent();
+      Touch(x, y);
+      EXPECT_EQ(List_GetCurrentRow(1), 0) << k << " " << x << "," << y;
+      EXPECT_TRUE(Has(Sent(), "read " + Item("Convert Mode", 12))) << k << " " << x << "," << y;
+    }
+  }
+  // Between the boxes, and above or below them, nothing.
+  SelectRow(1);
+  Tick(200);
+  Sent();
+  for (const auto& [x, y] : std::vector<std::pair<int32_t, int32_t>>{{431 + 89, 100}, {433 + 89, 100}, {480, 74}, {480, 122}}) {
+    Touch(x, y);
+    EXPECT_EQ(List_GetCurrentRow(1), 1) << x << "," << y;
+  }
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST_F(InputFcAdjust4k, Model1024HasTwoRows) {
@@ -170,6 +217,9 @@ TEST_F(InputFcAdjust4k, TheSecondFormAddsPhasesKickStartAndDivision) {
   SelectRow(1);
   TouchButton(33);
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + Item("IP", 4) + "#true"});
+  EXPECT_EQ(KnobWithId(2)->maximum, 4);
+  EXPECT_EQ(KnobWithId(4)->maximum, 1101);
+  EXPECT_EQ(KnobWithId(5)->maximum, 1126);
   Report(Item("Phase H", 4), "120");
   EXPECT_EQ(KnobWithId(4)->value, 120);
   EXPECT_EQ(CellOf(1, 5, 1), "120");

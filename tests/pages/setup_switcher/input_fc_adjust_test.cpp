@@ -2,6 +2,7 @@
 // conversion directions, the channel values and buttons, the knobs, and the view and block tabs
 // the page draws and hit-tests itself.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/build_config.h"
@@ -162,6 +163,38 @@ TEST_F(InputFcAdjust, AdaptiveBringsTheMotionKnobAndFrameTakesItAway) {
   Report(Item("Convert Mode", 0), "Frame");
   EXPECT_EQ(KnobWithId(2), nullptr);
   EXPECT_EQ(CellOf(1, 3, 0), "--");
+}
+
+TEST_F(InputFcAdjust, DefaultPutsTheCurrentChannel) {
+  Enter(k1080i, {k480i, k480i});
+  Report(Item("EC Pos Mode", 0), "false");  // the channel's values release the keys
+  Sent();
+  TouchButton(18);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + FcAdjust("Default#0")});
+  Touch(345 + 89 * 1 + 40, 100);  // the second block: channels 4 to 7
+  Tick(150);
+  ASSERT_EQ(NB_PutVar(1, 7), 0);
+  Report(Item("EC Pos Mode", 6), "false");
+  Sent();
+  TouchButton(18);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + FcAdjust("Default#6")});
+}
+
+TEST_F(InputFcAdjust, TheEnhancerKnobsShowEveryEnhancerValue) {
+  Enter(k1080i, {k480i});
+  Report({{Item("Detail Gain", 0), "40"}, {Item("Limiter", 0), "30"}, {Item("Crisp", 0), "9"},
+          {Item("Level", 0), "8"}, {Item("Freq", 0), "2"}, {Item("H/V", 0), "5"}, {Item("EC Pos Mode", 0), "false"}});
+  TouchButton(53);
+  const std::vector<std::pair<int32_t, double>> shown = {{2, 40}, {3, 30}, {4, 9}, {5, 8}, {18, 2}, {19, 5}};
+  for (const auto& [id, value] : shown) {
+    ASSERT_NE(KnobWithId(id), nullptr) << id;
+    EXPECT_EQ(KnobWithId(id)->value, value) << id;
+  }
+  // A value reported while the enhancer knobs are shown moves its own knob.
+  Report({{Item("Enhancer Mode", 0), "true"}, {Item("Freq", 0), "1"}, {Item("H/V", 0), "6"}});
+  EXPECT_EQ(KnobWithId(18)->value, 1);
+  EXPECT_EQ(KnobWithId(19)->value, 6);
+  EXPECT_EQ(KnobWithId(2)->value, 40);
 }
 
 TEST_F(InputFcAdjust, A169LetterBoxReadsLetterBoxAndLightsItsButton) {

@@ -9,6 +9,7 @@
 #include "build4/unit_config.h"
 #endif
 #include "tests/pages/setup_switcher/input_harness.h"
+#include "tests/support/setup_lock.h"
 
 namespace {
 
@@ -118,6 +119,22 @@ TEST_F(InputFcSelect, EntryStartsOnTheChannelOfTheInputListsFcRow) {
   EXPECT_EQ(KnobWithId(1)->maximum, 8);
 }
 
+TEST_F(InputFcSelect, ALockGreysFcNameAndSetButLeavesTheWayToXptAssign) {
+  {
+    ScopedSetupLock lock(kFcSelect);
+    Request(kFcSelect);
+    EXPECT_TRUE(Greyed(49));
+    EXPECT_TRUE(Greyed(51));
+    EXPECT_FALSE(Greyed(54));
+  }
+  Request(kFcSelect);
+  EXPECT_FALSE(Greyed(49));
+  EXPECT_FALSE(Greyed(51));
+  RequestedPageId = 0;
+  TouchButton(54);
+  EXPECT_EQ(RequestedPageId, 0x73220000u);
+}
+
 TEST_F(InputFcSelect, ThePageIsRefusedOnModel512) {
   Target(512);
   EXPECT_NE(Request(kFcSelect), kFcSelect);
@@ -191,6 +208,18 @@ TEST_F(InputActiveArea, TheSizeKeySendsTheGroupsItemAndLightsOnTheAnswer) {
   EXPECT_EQ(CellOf(1, 3, 40), "");
   Show(0x73310000);
   EXPECT_EQ(Starting(Sent(), "remove " + In("4K Active Size")).size(), 41u);
+}
+
+TEST_F(InputActiveArea, ALockGreysBothSizeKeys) {
+  {
+    ScopedSetupLock lock(kActiveArea);
+    Request(kActiveArea);
+    EXPECT_TRUE(Greyed(49));
+    EXPECT_TRUE(Greyed(50));
+  }
+  Request(kActiveArea);
+  EXPECT_FALSE(Greyed(49));
+  EXPECT_FALSE(Greyed(50));
 }
 
 TEST_F(InputActiveArea, OnlyTheFirstInputOfAGroupNamesItsRow) {

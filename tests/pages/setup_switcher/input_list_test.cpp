@@ -204,6 +204,25 @@ TEST_F(InputList, TheButtonsToTheOtherPagesFollowBoardsModesAndModel) {
   }
 }
 
+TEST_F(InputList, EachButtonToAnotherInputPageJumpsToItsOwnPage) {
+  BoardFc[0] = 1;
+  const auto jumps = [this](const std::vector<std::pair<int32_t, uint32_t>>& to) {
+    for (const auto& [id, page] : to) {
+      Request(kPage);
+      ASSERT_FALSE(Greyed(id)) << id;
+      RequestedPageId = 0;
+      TouchButton(id);
+      EXPECT_EQ(RequestedPageId, page) << id;
+    }
+  };
+  jumps({{51, 0x73320001}, {54, 0x73320002}, {55, 0x73320003}});
+  if (build::FourMe) return;
+  // Active Area Size needs a switcher in 4K mode.
+  Target(256, true);
+  FourKMode = 1;
+  jumps({{57, 0x73320004}});
+}
+
 TEST_F(InputList, ASourceNameChangeRebuildsThePage) {
   Request(kPage);
   RequestedPageId = 0;

@@ -6,6 +6,7 @@
 
 #include "core/build_config.h"
 #include "tests/pages/setup_switcher/input_harness.h"
+#include "tests/support/setup_lock.h"
 
 namespace {
 
@@ -113,6 +114,23 @@ TEST_F(InputVideoProcess, FcRowsGreyTheKeysButThoseTheAltBoardKeeps) {
     EXPECT_EQ(Greyed(49), grey) << row;
     EXPECT_EQ(Greyed(50), grey) << row;
   }
+}
+
+TEST_F(InputVideoProcess, ALockedPageKeepsBothKeysGrey) {
+  {
+    ScopedSetupLock lock(kPage);
+    Request(kPage);
+    EXPECT_TRUE(Greyed(49));
+    EXPECT_TRUE(Greyed(50));
+    // A state that would release them leaves them grey while locked.
+    Report(Vp("1@Video Process"), "true");
+    EXPECT_TRUE(Greyed(49));
+    EXPECT_TRUE(Greyed(50));
+  }
+  Request(kPage);
+  Report(Vp("1@Video Process"), "true");
+  EXPECT_FALSE(Greyed(49));
+  EXPECT_FALSE(Greyed(50));
 }
 
 TEST_F(InputVideoProcess, ValuesOfRowsTheModelHasNotAreDropped) {

@@ -57,6 +57,14 @@ TEST_F(KeyConfig, TheAssignValuesShareFourKeysBetweenTwoBanks) {
   EXPECT_NE(Request(kKeyConfigPage), kKeyConfigPage);
 }
 
+TEST_F(KeyConfig, TheTwoAssignCaptionsNameTheirBanks) {
+  Show(kKeyConfigPage);
+  ASSERT_NE(ButtonOf(33), nullptr);
+  ASSERT_NE(ButtonOf(49), nullptr);
+  EXPECT_STREQ(ButtonOf(33)->caption, "Key Assign (M/E-1. M/E-2)");
+  EXPECT_STREQ(ButtonOf(49)->caption, "Key Assign (M/E-3. P/P)");
+}
+
 TEST_F(KeyConfig, EachSplitOffersItsOwnButtons) {
   Split("3,255,255,255,255");
   ASSERT_EQ(MeSplitConfig.row[0].split, 3);

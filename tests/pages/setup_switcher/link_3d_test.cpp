@@ -151,6 +151,13 @@ TEST_F(Link3d, FmOutputLinkPairsFm1To4WithFm5To8) {
   EXPECT_EQ(CellOf(1, 2, 1), "FM2");
   EXPECT_FALSE(Unavailable(5));
   EXPECT_EQ(CellOf(1, 2, 4), "FM5");
+  // An unavailable row greys the FM Link key: row 6 while row 2 is linked.
+  Report(kFmLink + "2", "true");
+  TouchListRow(130, 76, 5);
+  EXPECT_EQ(BT_GetInhibit(49), BT_GREYED);
+  TouchListRow(130, 76, 1);
+  EXPECT_EQ(BT_GetInhibit(49), BT_RELEASED);
+  Report(kFmLink + "2", "false");
   TouchListRow(130, 76, 2);
   Sent();
   TouchButton(49);

@@ -86,6 +86,12 @@ TEST_F(LogicalMeDmeConfig, Model512HasFiveRowsAndThreeDModeGreysEverything) {
   Show(kLogicalPage);
   EXPECT_EQ(BT_GetInhibit(49), BT_RELEASED);
   for (int32_t id : {50, 51, 52, 53}) EXPECT_TRUE(Greyed(id)) << id;
+  // Model 512 in 4K mode keeps only P/P and M/E-2.
+  Target(512, true);
+  Show(kLogicalPage);
+  for (int32_t id : {49, 51, 52}) EXPECT_TRUE(Greyed(id)) << id;
+  for (int32_t id : {33, 50}) EXPECT_EQ(BT_GetInhibit(id), BT_RELEASED) << id;
+  FourKMode = 0;
 }
 
 TEST_F(LogicalMeDmeConfig, DmeConfigAddsEveryChannelAndTogglesBeforeTheAnswer) {

@@ -134,11 +134,27 @@ class ReEntryAssign : public OutputAssignSubpages {
 TEST_F(ReEntryAssign, SubscribesEveryOutputAndRefusesOtherModels) {
   Target(256, true);
   EXPECT_EQ(Request(kReEntry), kReEntry);
-  const std::vector<std::string> sent = SentAbout(kOutput);
+  const std::vector<std::string> all = Sent();
+  const std::vector<std::string> sent = Containing(all, kOutput);
   EXPECT_EQ(Starting(sent, "add ").size(), 4u + 24u);
   EXPECT_EQ(Starting(sent, "add ").back(), "add " + kItem + "23");
   EXPECT_EQ(CellOf(2, 1, 0), "No Assign");
   EXPECT_EQ(CellOf(2, 1, 49), "Primary 49");
+  // The panel's first two knobs pick the output and the primary.
+  EXPECT_EQ(Containing(all, "Panel@Common@"),
+            (std::vector<std::string>{"add Panel@Common@Knob0", "add Panel@Common@Knob1"}));
+  struct Knob {
+    int32_t id;
+    const char* label;
+    double minimum, maximum;
+  };
+  for (const Knob& k : {Knob{1, "Output No", 1, 24}, Knob{2, "Source No", 0, 49}}) {
+    const KnobObject* shown = KnobWithId(k.id);
+    ASSERT_NE(shown, nullptr) << k.id;
+    EXPECT_STREQ(shown->label, k.label);
+    EXPECT_EQ(shown->minimum, k.minimum) << k.label;
+    EXPECT_EQ(shown->maximum, k.maximum) << k.label;
+  }
   Target(64, true);
   EXPECT_EQ(FindPage(kReEntry), nullptr);
 }

@@ -2,6 +2,7 @@
 // subscriptions, the source labels of the output list, the outputs 3D pairing and 4K linking fix,
 // the greying by Aux Mix and Inhibit values, and the commands of Output Assign.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/build_config.h"
@@ -173,6 +174,10 @@ TEST_F(OutputPages, KeysFollowTheSwitcherAndFourKMode) {
   BoardFc[0] = 1;
   Show(kOutputPage);
   EXPECT_FALSE(Greyed(54));
+  ThreeDMode = 1;
+  Show(kOutputPage);
+  EXPECT_TRUE(Greyed(54));
+  ThreeDMode = 0;
   Target(2, true);
   Show(kOutputPage);
   EXPECT_TRUE(Greyed(54));
@@ -184,6 +189,57 @@ TEST_F(OutputPages, KeysFollowTheSwitcherAndFourKMode) {
   } else {
     EXPECT_EQ(BT_GetInhibit(36), BT_HIDDEN);
   }
+}
+
+TEST_F(OutputPages, EachKeyJumpsToItsOwnOutputPage) {
+  BoardFc[0] = 1;
+  std::vector<std::pair<int32_t, uint32_t>> jumps = {{49, 0x73330001}, {50, 0x73330002}, {51, 0x73330003},
+                                                     {52, 0x73330004}, {53, 0x73330005}, {54, 0x73330006},
+                                                     {38, 0x73330009}};
+  if (build::FourMe) {
+    Target(2048);
+    jumps.push_back({36, 0x73330012});
+    jumps.push_back({37, 0x73330011});
+  } else {
+    jumps.push_back({37, 0x73330012});
+  }
+  for (const auto& [id, page] : jumps) {
+    Show(kOutputPage);
+    ASSERT_FALSE(Greyed(id)) << id;
+    RequestedPageId = 0;
+    TouchButton(id);
+    EXPECT_EQ(RequestedPageId, page) << id;
+  }
+  if (build::FourMe) return;
+  FourK();
+  Show(kOutputPage);
+  RequestedPageId = 0;
+  TouchButton(21);
+  EXPECT_EQ(RequestedPageId, 0x73330013u);
+}
+
+TEST_F(OutputPages, WithoutASwitcherTheFcOutputsNameTheirConverters) {
+  BoardFc[0] = 1;
+  BoardOut[0] = 1;
+  if (build::FourMe) Target(2048);  // swmenu4: only its compact systems have the first output pair
+  Show(kOutputPage);
+  EXPECT_EQ(CellOf(1, 0, 0), "1 (FC1)");
+  EXPECT_EQ(CellOf(1, 0, 1), "2 (FC2)");
+  EXPECT_EQ(CellOf(1, 0, 2), "3");
+  EXPECT_EQ(CellOf(1, 0, 24), "25");
+  if (!build::FourMe) {
+    BoardOut[1] = 1;
+    Show(kOutputPage);
+    EXPECT_EQ(CellOf(1, 0, 23), "24");
+    EXPECT_EQ(CellOf(1, 0, 24), "25 (FC3)");
+    EXPECT_EQ(CellOf(1, 0, 25), "26 (FC4)");
+    EXPECT_EQ(CellOf(1, 0, 26), "27");
+  }
+  // With a switcher the numbers are plain.
+  Target(build::FourMe ? 2048 : 2, true);
+  Show(kOutputPage);
+  EXPECT_EQ(CellOf(1, 0, 0), "1");
+  EXPECT_EQ(CellOf(1, 0, 24), "25");
 }
 
 TEST_F(OutputPages, TheChosenOutputIsKeptBetweenVisits) {
@@ -286,6 +342,19 @@ TEST_F(OutputAssign, FourKAndLockGreyTheKeys) {
   EXPECT_TRUE(Greyed(51));
   Knob(2, 3);
   EXPECT_FALSE(Greyed(51));
+  // Re-Entry sources 4-14, 19-22, 27-30 .. 59-62 are barred; Aux Bus sources 11-48.
+  Sources(62);
+  for (int32_t n = 1; n <= 62; ++n) {
+    const bool barred = (n >= 4 && n <= 14) || (n >= 19 && (n - 19) % 8 < 4);
+    Knob(2, n);
+    EXPECT_EQ(Greyed(51), barred) << "Re-Entry " << n;
+  }
+  TouchButton(50);
+  Sources(50, 9);
+  for (int32_t n = 1; n <= 50; ++n) {
+    Knob(2, n);
+    EXPECT_EQ(Greyed(51), n >= 11 && n <= 48) << "Aux Bus " << n;
+  }
   ScopedSetupLock lock(kAssignKey);
   Show(kAssignPage);
   Knob(1, 1);
@@ -305,6 +374,28 @@ TEST_F(OutputAssign, ThreeDFixedOutputsGreySet) {
   Knob(2, 30);
   EXPECT_FALSE(Greyed(51));
   EXPECT_TRUE(RowGrey(2, 30));
+  // Model 512 reserves sources 23 to 38.
+  SetupTargetModelType = 512;
+  Show(kAssignPage);
+  Knob(1, 1);
+  Sources(40);
+  for (int32_t n = 21; n <= 40; ++n) {
+    const bool reserved = n >= 23 && n <= 38;
+    EXPECT_EQ(RowGrey(2, n - 1), reserved) << n;
+    Knob(2, n);
+    EXPECT_EQ(Greyed(51), reserved) << n;
+  }
+}
+
+// No key posts Execute; the page still answers it with one Select line per output with a source.
+TEST_F(OutputAssign, ExecuteSendsEachAssignedOutputsSourceLabel) {
+  Enter();
+  Assign(8, 902, 9);
+  Sent();
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Engineering Setup@Switcher@Output@Execute"),
+                  reinterpret_cast<intptr_t>("*"), 0, 0);
+  EXPECT_EQ(SentAbout("put "), (std::vector<std::string>{"put Setup@Switcher@Output@Select#(Output:5,Src3)",
+                                                          "put Setup@Switcher@Output@Select#(Output:8,Src2)"}));
 }
 
 TEST_F(OutputAssign, FourMeHasAThirdSourceKind) {

@@ -135,6 +135,34 @@ TEST_F(OutputSettings, VBlankMaskEndRangeIsTheUnionOfTheSwitchersFormats) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBlank + "5@V Blank Mask#12"});
 }
 
+// A newly chosen output shows its own mask end on knob 2 and its own through mode on key 51, so a
+// turn goes on from that output's value, whether it was chosen by knob 1 or by a touch of its row.
+TEST_F(OutputSettings, VBlankMaskEndTurnsOnFromTheChosenOutputsOwnValue) {
+  Enter(kVBlank, 5);
+  Report(kBlank + "List", "5,Cam5,10,x,Disable");
+  Report(kBlank + "List", "7,Cam7,15,x,Enable");
+  Report(kBlank + "List", "3,Cam3,20,x,Disable");
+  TouchButton(49);
+  ASSERT_NE(KnobWithId(2), nullptr);
+  struct Choice {
+    bool by_knob;
+    int32_t output, mask;
+    bool through;
+  };
+  for (const Choice& c : {Choice{true, 7, 15, true}, Choice{false, 3, 20, false}}) {
+    SCOPED_TRACE(c.output);
+    if (c.by_knob) Knob(1, c.output);
+    else TouchRow(130, 76, 15, c.output - 1);
+    for (int i = 0; i < 60; ++i) Tick(10);  // the shown value's hold is over
+    EXPECT_EQ(KnobWithId(2)->value, c.mask);
+    EXPECT_EQ(BT_IsOn(51) != 0, c.through);
+    Sent();
+    wheeldown(1);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBlank + std::to_string(c.output) + "@V Blank Mask#" +
+                                               std::to_string(c.mask + 1)});
+  }
+}
+
 TEST_F(OutputSettings, VBlankThroughModeFlipsTheRowsText) {
   Enter(kVBlank, 5);
   EXPECT_TRUE(Has(SentAbout(kBlank), "add " + kBlank + "List"));

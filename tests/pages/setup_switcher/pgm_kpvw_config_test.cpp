@@ -113,6 +113,50 @@ TEST_F(ProgramRows, AKeyButtonEnablesWhenDarkAndDisablesWhenLit) {
                                                          "put " + Config("PGM Config@Bkgd@M/E-1 PGM1#Utility2")}));
 }
 
+// Each of the eight key buttons shows its own key and sends its own number.
+TEST_F(ProgramRows, EachKeyButtonShowsAndTogglesItsOwnKey) {
+  Show(kPgmPage);
+  Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+  const std::vector<std::string> keys = {"Enable", "Disable", "Disable", "Enable", "Disable", "Enable", "Enable", "Disable"};
+  std::string value;
+  for (const std::string& k : keys) value += (value.empty() ? "" : ",") + k;
+  PushPgm({PgmRow("M/E-1 PGM1", "Clean", value)});
+  SelectRow(0);
+  const int32_t buttons[8] = {33, 34, 35, 36, 49, 50, 51, 52};
+  for (int32_t k = 0; k < 8; ++k) EXPECT_EQ(BT_IsOn(buttons[k]), keys[k] == "Enable" ? 1 : 0) << "Key" << k + 1;
+  for (int32_t k = 0; k < 8; ++k) {
+    Sent();
+    TouchButton(buttons[k]);
+    EXPECT_EQ(SentAbout("put "), (std::vector<std::string>{"put " + Config("PGM Config@Key" + std::to_string(k + 1) +
+                                                                           "@M/E-1 PGM1#" +
+                                                                           (keys[k] == "Enable" ? "Disable" : "Enable"))}));
+  }
+}
+
+// On model 1024 split into three M/Es the rows of M/E-1 and M/E-2 take no Utility2; split into
+// four no row does.
+TEST_F(ProgramRows, TheMeSplitTakesUtility2FromTheBanksItUses) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no M/E split";
+  Target(1024);
+  struct Case {
+    int32_t mode;
+    std::vector<bool> greyed;  // M/E-1, M/E-2, M/E-3
+  };
+  for (const Case& c : {Case{3, {true, true, false}}, Case{4, {true, true, true}}, Case{1, {false, false, false}}}) {
+    SCOPED_TRACE(c.mode);
+    MeSplitConfig.mode = c.mode;
+    Show(kPgmPage);
+    for (const char* bank : {"M/E-1", "M/E-2", "M/E-3"}) Outputs(std::string(bank) + ",PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+    PushPgm({PgmRow("M/E-1 PGM1"), PgmRow("M/E-2 PGM1"), PgmRow("M/E-3 PGM1")});
+    for (int32_t row = 0; row < 3; ++row) {
+      SelectRow(row);
+      EXPECT_EQ(Greyed(18), c.greyed[row]) << "row " << row;
+      EXPECT_FALSE(Greyed(17)) << "row " << row;
+    }
+  }
+  MeSplitConfig.mode = 1;
+}
+
 TEST_F(ProgramRows, ARowWhoseOutputIsNotAssignedIsGreyWithOnlyTheRowKnob) {
   Show(kPgmPage);
   Outputs("P/P,PGM1,PGM2,PVW,CLEAN,N/A,N/A");
@@ -120,6 +164,12 @@ TEST_F(ProgramRows, ARowWhoseOutputIsNotAssignedIsGreyWithOnlyTheRowKnob) {
   PushPgm({PgmRow("DSK PGM1"), PgmRow("P/P PGM3"), PgmRow("M/E-1 PGM2")});
   SelectRow(2);
   for (int32_t id : {17, 18, 33, 34, 35, 36, 49, 50, 51, 52}) EXPECT_TRUE(Greyed(id)) << id;
+  // A DSK row whose output is not assigned greys its four Bkgd buttons.
+  PushPgm({PgmRow("DSK PGM3")});
+  SelectRow(1);
+  ASSERT_EQ(CellOf(1, 0, 1), "DSK PGM3");
+  EXPECT_EQ(LabelOf(20), "Bkgd4");
+  for (int32_t id : {17, 18, 19, 20}) EXPECT_TRUE(Greyed(id)) << id;
   EXPECT_STREQ(KnobWithId(1)->label, "No (PGM)");
   EXPECT_EQ(KnobWithId(2), nullptr);
   EXPECT_GT(CountColour(100, kListY + 22 * 3 + 1, 299, kListY + 22 * 4 - 2, 0x787878), 0);
@@ -230,6 +280,21 @@ TEST_F(ProgramRows, KpvwModeAndBackgroundRulesAndTheDskKnobs) {
   EXPECT_EQ(BT_GetInhibit(36), BT_RELEASED);
 }
 
+// The K-PVW row knob reaches rows 1 to 12 only.
+TEST_F(ProgramRows, TheKpvwKnobReachesTheFirstTwelveRows) {
+  Show(kKpvwPage);
+  std::vector<std::string> rows;
+  for (const char* bank : {"M/E-1", "M/E-2", "M/E-3", "M/E-4"})
+    for (int32_t n = 1; n <= 2; ++n) rows.push_back(KpvwRow(std::string(bank) + " K-PVW" + std::to_string(n)));
+  for (int32_t n = 1; n <= 6; ++n) rows.push_back(KpvwRow("P/P K-PVW" + std::to_string(n)));
+  PushKpvw(rows);
+  ASSERT_EQ(List_GetRowCount(1), 14);
+  Knob(1, 12);
+  EXPECT_EQ(List_GetCurrentRow(1), 11);
+  Knob(1, 13);
+  EXPECT_EQ(List_GetCurrentRow(1), 11);
+}
+
 TEST_F(ProgramRows, TheSecondKeyGroupTabShowsKeysFiveToEight) {
   Show(kKpvwPage);
   Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
@@ -237,9 +302,12 @@ TEST_F(ProgramRows, TheSecondKeyGroupTabShowsKeysFiveToEight) {
   SelectRow(0);
   EXPECT_EQ(ButtonOf(33)->caption, std::string("Key1"));
   EXPECT_EQ(BT_IsOn(33), 1);
-  // The tab of the group shown is lit.
+  // The tab of the group shown is lit; the other names its keys in white.
   const RgbColor lit = Probe(108 + 52, 333), dark = Probe(178 + 52, 333);
   EXPECT_NE(lit, dark);
+  const int32_t line = Font_Height(4);
+  EXPECT_TRUE(ShowsText(186, 301, "Key5-", 4, 0xFFFFFF));
+  EXPECT_TRUE(ShowsText(186, 301 + line, "Key8", 4, 0xFFFFFF));
   Handled().clear();
   Touch(200, 300);
   Tick();

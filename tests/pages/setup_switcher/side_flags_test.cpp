@@ -3,6 +3,7 @@
 // name, and the buttons each switcher offers.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/build_config.h"
@@ -141,6 +142,14 @@ TEST_F(SideFlags, ALockedPageKeepsItsAspectButtonsGrey) {
   Knob(1, 4);
   EXPECT_TRUE(Greyed(33));
   EXPECT_EQ(BT_GetInhibit(53), BT_RELEASED);
+  // The page jumps stay usable: Misc > Enbl > Side Flags and Side Flags Button Assign.
+  for (const std::pair<int32_t, uint32_t>& jump :
+       std::vector<std::pair<int32_t, uint32_t>>{{53, 0x32130000}, {54, 0x73220010}}) {
+    RequestedPageId = 0;
+    TouchButton(jump.first);
+    EXPECT_EQ(RequestedPageId, jump.second) << jump.first;
+  }
+  RequestedPageId = 0;
 }
 
 TEST_F(SideFlags, SwitchingTimingOffersWhatTheSwitcherCanCutOn) {

@@ -105,12 +105,48 @@ TEST_F(SwitcherConfig, ModelRulesHideTheButtonsTheSwitcherDoesNotOffer) {
   }
 }
 
+// The page jumps to the Config sub-pages; Side Flags is hidden on models 1, 2, 4 and 8 only.
+TEST_F(SwitcherConfig, TheJumpKeysLeadToTheConfigSubPages) {
+  struct Jump {
+    int32_t key;
+    uint32_t page;
+  };
+  Target(16);
+  Show(kConfigPage);
+  std::vector<Jump> jumps = {{18, 0x73310008}, {21, 0x73310006}, {22, 0x73310004}, {49, 0x73310001},
+                             {50, 0x73310002}, {51, 0x73310003}, {53, 0x73310007}};
+  if (!build::FourMe) jumps.push_back({52, 0x73310005});
+  for (const Jump& j : jumps) {
+    RequestedPageId = 0;
+    TouchButton(j.key);
+    EXPECT_EQ(RequestedPageId, j.page) << j.key;
+  }
+  for (const int32_t model : {1, 2, 4, 8, 16, 256}) {
+    Target(model);
+    Show(kConfigPage);
+    const bool hidden = model == 1 || model == 2 || model == 4 || model == 8;
+    EXPECT_EQ(BT_GetInhibit(53), hidden ? BT_HIDDEN : BT_RELEASED) << model;
+  }
+  if (build::FourMe) return;
+  // 3D Config in 3D mode with a switcher active; Logical M/E Assign is then greyed.
+  Target(16, true);
+  ThreeDMode = 1;
+  Show(kConfigPage);
+  EXPECT_EQ(BT_GetInhibit(52), BT_GREYED);
+  RequestedPageId = 0;
+  TouchButton(20);
+  EXPECT_EQ(RequestedPageId, 0x73310009u);
+  ThreeDMode = 0;
+}
+
 TEST_F(SwitcherConfig, ALockedPageGreysItsEditingButtonsAndOffersNoKnob) {
   SetMp2(1);
   Show(kConfigPage);
   EXPECT_NE(KnobWithId(1), nullptr);
   EXPECT_STREQ(KnobWithId(1)->label, "Phase");
   EXPECT_STREQ(KnobWithId(1)->path, "Engineering Setup@Switcher@Config@System Phase@Phase");
+  EXPECT_EQ(KnobWithId(1)->minimum, -32);
+  EXPECT_EQ(KnobWithId(1)->maximum, 96);
   {
     ScopedSetupLock lock(kConfigPage);
     Show(kConfigPage);
@@ -286,6 +322,11 @@ TEST_F(SwitcherConfig, ALockedOutputAssignPageSendsNothing) {
   Sent();
   TouchButton(17);
   EXPECT_TRUE(SentAbout("put ").empty());
+  // The MP2 table is greyed whole too.
+  SetMp2(1);
+  Show(kOutputAssignPage);
+  ASSERT_EQ(LabelOf(33), "PVW1");
+  for (int32_t id : {17, 18, 19, 20, 33, 34, 49, 50, 51, 52, 53}) EXPECT_TRUE(Greyed(id)) << id;
 }
 
 }  // namespace

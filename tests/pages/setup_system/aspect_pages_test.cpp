@@ -76,8 +76,10 @@ TEST_F(AspectPages, TheScreenAspectFollowsTheBanksAndTheChannelsInUse) {
   EXPECT_EQ(Screen(0), "Independ");
   Report(kDmeAspect, "DME1,16:9,16:9,16:9,16:9");
   EXPECT_EQ(Screen(0), "16:9");
-  Report(kSwitcherAspect, Banks("SWR1", "16:9", ASPECT_BANKS - 2, "4:3"));
-  EXPECT_EQ(Screen(0), "Independ") << "one bank apart";
+  for (int32_t bank = 1; bank < ASPECT_BANKS; ++bank) {
+    Report(kSwitcherAspect, Banks("SWR1", "16:9", bank, "4:3"));
+    EXPECT_EQ(Screen(0), "Independ") << "bank " << bank << " apart";
+  }
   Report(kSwitcherAspect, Banks("SWR1", "16:9"));
   EXPECT_EQ(Screen(0), "16:9");
 
@@ -225,6 +227,47 @@ TEST_F(AspectPages, TheDmeAspectPageOffersTheChannelsTheUnitUses) {
   RequestedPageId = 0;
   TouchListRow(130, 76, 0);
   EXPECT_EQ(RequestedPageId, kAspectPage);
+}
+
+// The page jumps between the three pages (swmenu4's sub-pages have no jump of their own).
+TEST_F(AspectPages, TheJumpKeysLeadFromPageToPage) {
+  struct Jump {
+    uint32_t page;
+    int32_t key;
+    uint32_t target;
+  };
+  std::vector<Jump> jumps = {{kAspectPage, 36, kSwitcherAspectPage}, {kAspectPage, 37, kDmeAspectPage}};
+  if (!build::FourMe) {
+    jumps.push_back({kSwitcherAspectPage, 51, kDmeAspectPage});
+    jumps.push_back({kDmeAspectPage, 51, kSwitcherAspectPage});
+  }
+  for (const Jump& j : jumps) {
+    SCOPED_TRACE(std::to_string(j.key));
+    Show(j.page);
+    RequestedPageId = 0;
+    TouchButton(j.key);
+    EXPECT_EQ(RequestedPageId, j.target);
+  }
+}
+
+// Each channel of a four-channel unit keeps its own cell and its own place in the put.
+TEST_F(AspectPages, EachChannelOfAFourChannelUnitKeepsItsCellAndItsPlaceInThePut) {
+  Show(kDmeAspectPage);
+  Report({{kSwitcherAspect, Banks("SWR1", "16:9")},
+          {kSwitcherAspect, Banks("SWR2", "16:9")},
+          {kDmeAspect, "DME1,16:9,16:9,4:3,16:9"},
+          {kDmeAspect, "DME3,16:9,16:9,16:9,16:9"}});
+  EXPECT_EQ(Row(4, 0, 5), (std::vector<std::string>{"DME1", "16:9", "16:9", "4:3", "16:9"}));
+  TouchButton(36);  // CH2 "4:3"
+  EXPECT_EQ(Row(4, 0, 5), (std::vector<std::string>{"DME1", "16:9", "4:3", "4:3", "16:9"}));
+  Show(kAspectPage);
+  EXPECT_EQ(Row(4, 0, 5), (std::vector<std::string>{"DME1", "16:9", "4:3", "4:3", "16:9"}));
+  Sent();
+  TouchButton(54);
+  TouchBoxKey(kYes);
+  EXPECT_EQ(Containing(Puts(), kDmeAspectPut),
+            (std::vector<std::string>{std::string(kDmeAspectPut) + "DME1,16:9,4:3,4:3,16:9",
+                                      std::string(kDmeAspectPut) + "DME3,16:9,16:9,16:9,16:9"}));
 }
 
 TEST_F(AspectPages, ALockedPageGreysItsEditsAndEachPageHasItsLockEntry) {

@@ -12,6 +12,7 @@
 #include "pages/setup_system/unit_assign.h"
 #include "tests/pages/setup_system/setup_harness.h"
 #include "tests/support/screen.h"
+#include "tests/support/setup_lock.h"
 
 namespace {
 
@@ -127,7 +128,88 @@ TEST_F(AssignPages, AnActiveSwitcherGreysTheSwitcherChoices) {
   EXPECT_EQ(BT_GetInhibit(36), 0);
 }
 
+// With a large switcher active the 1st switcher stays with the panel's own and the 2nd switcher
+// SWR2 is offered only while the panel has one; a locked page greys every edit.
+TEST_F(AssignPages, PanelAssignGreysBySwitcherAssignmentAndLock) {
+  struct Case {
+    int32_t main, second;
+    std::vector<int32_t> greyed;
+  };
+  const Case cases[] = {{1, 0, {33, 34, 49, 50}}, {1, 2, {33, 34, 49}}, {2, 1, {34, 49}}, {2, 0, {34, 49, 50}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.main) + "," + std::to_string(c.second));
+    Switcher(1, 1024);
+    Switcher(2, 1024);
+    PanelAssign[1].second = c.second;
+    Drive(c.main);
+    Show(kPanelAssign);
+    std::vector<int32_t> greyed;
+    for (int32_t id : {33, 34, 36, 49, 50})
+      if (BT_GetInhibit(id) == 1) greyed.push_back(id);
+    EXPECT_EQ(greyed, c.greyed);
+  }
+  PanelAssign[1].second = 0;
+  Drive(0);
+  ScopedSetupLock lock(kPanelAssign);
+  Show(kPanelAssign);
+  PanelAssignValue("1,1,0,false,true,false");
+  for (int32_t id : {33, 34, 36, 49, 50, 51, 52}) EXPECT_EQ(BT_GetInhibit(id), 1) << id;
+}
+
 // ---- Switcher Assign ----
+
+// Without a switcher active SWR1 takes DME1 as 1st and DME2 as 2nd DME, SWR2 DME3 and DME4; with a
+// switcher active only the data port is set; a locked page greys it too, and on the large layout
+// the DME keys only.
+TEST_F(AssignPages, SwitcherAssignGreysByRowSwitcherAndLock) {
+  struct Case {
+    int32_t model;
+    bool active, locked;
+    int32_t row;
+    std::vector<int32_t> released;
+  };
+  const Case cases[] = {
+      {256, false, false, 0, {33, 50, 53}},
+      {256, false, false, 1, {35, 52, 53}},
+      {256, true, false, 0, {53}},
+      {256, false, true, 0, {}},
+      {1024, true, false, 0, {33, 34, 35, 36, 53}},
+      {1024, true, true, 0, {53}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.model) + " row " + std::to_string(c.row) + (c.active ? " active" : "") +
+                 (c.locked ? " locked" : ""));
+    UnitAssign_Reset();
+    Switcher(1, c.model);
+    Switcher(2, c.model);
+    Drive(c.active ? 1 : 0);
+    ScopedSetupLock lock(kSwitcherAssign, c.locked);
+    Show(kSwitcherAssign);
+    SwitcherAssignValue("1,1,2");
+    SwitcherAssignValue("2,3,4");
+    DispatchMessage(LMSG_KNOBVAR, 1, c.row + 1, 1, 0);
+    ASSERT_EQ(UnitAssign.current_swr, c.row);
+    std::vector<int32_t> released;
+    for (int32_t id : {33, 34, 35, 36, 49, 50, 51, 52, 53})
+      if (ButtonOf(id) && BT_GetInhibit(id) == 0) released.push_back(id);
+    EXPECT_EQ(released, c.released);
+  }
+}
+
+// On the large layout each of SWR1's four DME columns is marked by its own DME.
+TEST_F(AssignPages, LargeLayoutMarksEachDmeColumnOfSwr1ByItsOwnDme) {
+  Switcher(1, 1024);
+  Drive(1);
+  Show(kSwitcherAssign);
+  SwitcherAssignValue("1,1,2");
+  ASSERT_EQ(BT_GetInhibit(35), 0);
+  TouchButton(35);
+  EXPECT_EQ(Row(2, 0, 6), (std::vector<std::string>{"SWR1", "DME1", "DME2", "DME3", "--", "--"}));
+  EXPECT_EQ(Marks(2, 0, 6), (std::vector<int32_t>{0, 0, 0, 3, 0, 0}));
+  TouchButton(36);
+  TouchButton(33);
+  EXPECT_EQ(Marks(2, 0, 6), (std::vector<int32_t>{0, 3, 0, 3, 3, 0}));
+}
 
 TEST_F(AssignPages, FourColumnsAChosenDmeLeavesItsPlaceAndALitOneClears) {
   ShowPage(kSwitcherAssign, 256);

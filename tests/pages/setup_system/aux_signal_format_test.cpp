@@ -231,6 +231,28 @@ TEST_F(AuxSignalFormat, InThreeDModeReEntryOutputsAreGreyAndTheOtherEyeShowsNoSo
   EXPECT_EQ(AuxFormat_3dState(0), 0);
 }
 
+// The 3D re-entry sources by number: 31 to 46, on model 512 23 to 38; an output on one is grey.
+TEST_F(AuxSignalFormat, TheThreeDReEntrySourcesEndWhereTheModelSays) {
+  struct Case {
+    int32_t model, source;
+    bool reserved;
+  };
+  const Case cases[] = {{2, 30, false},   {2, 31, true},   {2, 46, true},   {2, 47, false},
+                        {512, 22, false}, {512, 23, true}, {512, 38, true}, {512, 39, false}};
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.model) + " source " + std::to_string(c.source));
+    SetupTargetModelType = c.model;
+    Show(kAuxFormatPage);
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (int32_t n = 1; n <= 50; ++n) sources.push_back({kSource, std::to_string(100 + n) + ",Src,0"});
+    Report(sources);
+    Report(kAssign, "1," + std::to_string(100 + c.source) + ",0");
+    EXPECT_EQ(Mark(1, 0, 0), c.reserved ? 1 : 0);
+  }
+}
+
 TEST_F(AuxSignalFormat, ALockedPageGreysExecute) {
   ScopedSetupLock lock(kAuxFormatPage);
   Show(kAuxFormatPage);

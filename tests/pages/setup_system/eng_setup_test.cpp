@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "components/side_column.h"
+#include "components/tabs.h"
 #include "core/build_config.h"
+#include "core/devices.h"
 #include "core/net.h"
 #include "core/setup_index.h"
 #include "kit/boxes.h"
@@ -44,6 +46,43 @@ TEST_F(EngSetup, TheSideColumnLeadsToEveryAreaAndTheTabRowToTheSystemPages) {
     EXPECT_EQ(RequestedPageId, tabs[t]) << "tab " << t + 1;
     RequestedPageId = 0;
   }
+}
+
+// The System pages show their title path and light their tab of the System tab row.
+TEST_F(EngSetup, TheSystemPagesShowTheirTitleAndLightTheirTab) {
+  struct Record {
+    uint32_t id;
+    const char* title;
+    int32_t tab;
+    bool both_builds;
+  };
+  const std::string s = "Engineering Setup@System@";
+  const Record records[] = {
+      {0x73110000, "Network Config", 1, true},
+      {0x73120000, "System Config", 2, false},
+      {0x73120001, "System Config@Panel Assign", 2, false},
+      {0x73120002, "System Config@Switcher Assign", 2, false},
+      {0x73130001, "Format@Aspect", 3, true},
+      {0x73130002, "Format@Aspect@Switcher Aspect", 3, true},
+      {0x73130003, "Format@Aspect@DME Aspect", 3, true},
+      {0x73130004, "Format@Format Converter", 3, true},
+      {0x73130005, "Format@AUX Signal Format", 3, false},
+      {0x73140000, "Start Up", 4, true},
+      {0x73150000, "Initialize", 5, true},
+      {0x73160000, "Install/Unit Config", 6, true},
+      {0x73160001, "Install/Unit Config@Detail Information", 6, true},
+  };
+  BoardFc[0] = 1;  // the Format Converter page is offered with an FC board only
+  for (const Record& r : records) {
+    if (build::FourMe && !r.both_builds) continue;
+    SCOPED_TRACE(::testing::Message() << std::hex << r.id);
+    ASSERT_EQ(Show(r.id), r.id);
+    std::string title;
+    for (int32_t part = 0; Page_TitlePart(part); ++part) title += (part ? "@" : "") + std::string(Page_TitlePart(part));
+    EXPECT_EQ(title, s + r.title);
+    EXPECT_EQ(HF_SelectedTab, r.tab);
+  }
+  BoardFc[0] = 0;
 }
 
 TEST_F(EngSetup, APageIsLockedWhileTheLockIsOnAndItsItemMarked) {

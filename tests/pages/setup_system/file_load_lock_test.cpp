@@ -60,6 +60,20 @@ TEST_F(FileLoadLock, TheWireFormHoldsOneBitPerCategoryFromTheTop) {
   }
 }
 
+TEST_F(FileLoadLock, TheRowsNameTheFourteenCategoriesInOrder) {
+  SwrModelType = 2;
+  Show(kFileLoadLock);
+  const std::vector<std::string> names = {"Setup",         "Initial Status", "Key Memory",   "Video Proc Memory",
+                                          "Effect",        "Snapshot",       "Wipe Snapshot", "DME Snapshot",
+                                          "Key Snapshot",  "Shotbox",        "Macro",        "Macro Attachment",
+                                          "Menu Macro",    "User Setup"};
+  ASSERT_EQ(List_GetRowCount(1), static_cast<int32_t>(names.size()));
+  for (int32_t r = 0; r < static_cast<int32_t>(names.size()); ++r) {
+    EXPECT_EQ(Cell(1, 0, r), std::to_string(r + 1));
+    EXPECT_EQ(Cell(1, 1, r), names[r]);
+  }
+}
+
 TEST_F(FileLoadLock, LockedRowsAreSentAfterThePasswordAndTheServersValueClearsTheirMarks) {
   Show(kFileLoadLock);
   ASSERT_EQ(List_GetRowCount(1), 14);

@@ -59,6 +59,26 @@ TEST_F(FormatConverter, TheListsOfferOnlyWhatFitsTheSystemFormat) {
   EXPECT_EQ(Edited("SWR1").fc_out[0], std::string(" ")) << "Cancel changes nothing";
 }
 
+// "Frame\nDelay" sets an input group to the system format at each format that has one.
+TEST_F(FormatConverter, FrameDelayRunsAnInputGroupAtTheSystemFormat) {
+  struct Case {
+    const char* video_format;
+    const char* group;
+  };
+  for (const Case& c : {Case{"29.97/59.94,1080i", "1080i/59.94"}, Case{"25/50,1080i", "1080i/50"},
+                        Case{"29.97/59.94,720p", "720P/59.94"}, Case{"25/50,720p", "720P/50"}}) {
+    SCOPED_TRACE(c.video_format);
+    ResetModel();
+    Show(kConverterPage);
+    SystemAt(c.video_format, "BB");
+    TouchButton(17);
+    ASSERT_NE(TopPane(), nullptr);
+    EXPECT_EQ(PopupKeyState(15), 0u);
+    TouchPaneKey(15);
+    EXPECT_EQ(Cell(2, 1, 0), c.group);
+  }
+}
+
 TEST_F(FormatConverter, AGroupCanBeSetOnlyWhereTheConverterConverts) {
   Show(kConverterPage);
   SystemAt("29.97/59.94,720p", "BB");
@@ -72,10 +92,16 @@ TEST_F(FormatConverter, AGroupCanBeSetOnlyWhereTheConverterConverts) {
   EXPECT_EQ(Inhibit(33), 0);
   VideoFormat("SWR2", "24,1080PsF");
   for (int32_t id : {33, 34, 35, 36, 37, 38}) EXPECT_EQ(Inhibit(id), 1) << id;
+  // Both output groups at 480i/59.94, which fits 720P/59.94.
+  FcFormat("SWR1", "255,255,255,255,255,255,255,255,255,255,255,255,4,1,0,4,1,0,2,1,1");
+  Reference("SWR1", "BB");
+  EXPECT_EQ(Mark(2, 1, 5), 0);
   BoardOut[1] = 0;
   Reference("SWR1", "BB");
   EXPECT_EQ(Inhibit(21), 0);
   EXPECT_EQ(Inhibit(22), 1) << "Output3-4 needs output board 2";
+  EXPECT_EQ(Mark(2, 1, 4), 0) << "Output1-2 usable";
+  EXPECT_EQ(Mark(2, 1, 5), 1) << "Output3-4 grey without output board 2";
 }
 
 TEST_F(FormatConverter, TheEightInputModelHasNoInputsNineToSixteen) {
@@ -133,6 +159,17 @@ TEST_F(FormatConverter, TheFourKFormChoosesTheUpConvertersInputs) {
                         "255,255,255,255",
                         "put 32@Engineering Setup@Switcher@Input@4K Adjust@4K Signal Format#255,255,255,255,255,255,"
                         "255,255,255,255,255,255"}));
+  ClosePopup(GetTopPopup());
+
+  // At 1080P/50 the list offers the 50 Hz inputs only.
+  ResetModel();
+  Show(kFormatPage);
+  SystemAt("25/50,1080p", "BB");
+  RequestedPageId = kConverterPage;
+  Pass(0);
+  ASSERT_EQ(Page_CurrentRecord()->id, kUpConverterForm);
+  TouchButton(17);
+  EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{3, 5, 13}));
 }
 
 }  // namespace

@@ -47,6 +47,11 @@ TEST_F(FormatModel, TheServersValuesNameTheRowsFormats) {
       {"not a number", {{fc, Fc21("x,2,0")}}, 2, 1, 0, " "},
       {"20 numbers", {{fc, Fc21("3,2,0")}, {fc, twenty}}, 2, 1, 0, "576i/50"},
       {"channel 16", {{fc, Fc21("3,2,0")}, {fs16, "true"}}, 2, 1, 0, "576i/50"},
+      {"channel 2", {{fc, Fc21("3,2,0")}, {std::string(kFrameSync) + "2@SWR1", "true"}}, 2, 1, 0, "576i/50"},
+      {"channel 4",
+       {{fc, "255,255,255,3,2,0,255,255,255,255,255,255,255,255,255,255,255,255,2,2,1"},
+        {std::string(kFrameSync) + "4@SWR1", "true"}},
+       2, 1, 1, "576i/50(FS)"},
   };
   BoardFc[0] = 1;
   for (const Case& c : cases) {
@@ -60,11 +65,19 @@ TEST_F(FormatModel, TheServersValuesNameTheRowsFormats) {
 }
 
 TEST_F(FormatModel, NamesAndCodesGoBothWays) {
-  for (const char* name : {"1080i/60", "1080i/59.94", "1080i/50", "1080PsF/30", "1080PsF/29.97", "1080PsF/25",
-                           "1080PsF/24", "1080PsF/23.98", "1080P/59.94", "1080P/50", "720P/59.94", "720P/50",
-                           "576i/50", "480i/59.94"}) {
-    const FormatCodeTriple t = Format_NameToTriple(name);
-    EXPECT_STREQ(Format_TripleToName(t.size, t.rate, t.scan), name);
+  struct Code {
+    const char* name;
+    int32_t size, rate, scan;
+  };
+  const Code codes[] = {{"1080i/60", 0, 0, 0},      {"1080i/59.94", 0, 1, 0},   {"1080i/50", 0, 2, 0},
+                        {"1080PsF/30", 0, 3, 2},    {"1080PsF/29.97", 0, 4, 2}, {"1080PsF/25", 0, 5, 2},
+                        {"1080PsF/24", 0, 6, 2},    {"1080PsF/23.98", 0, 7, 2}, {"1080P/59.94", 0, 1, 1},
+                        {"1080P/50", 0, 2, 1},      {"720P/59.94", 2, 1, 1},    {"720P/50", 2, 2, 1},
+                        {"576i/50", 3, 2, 0},       {"480i/59.94", 4, 1, 0}};
+  for (const Code& c : codes) {
+    const FormatCodeTriple t = Format_NameToTriple(c.name);
+    EXPECT_EQ((std::vector<int32_t>{t.size, t.rate, t.scan}), (std::vector<int32_t>{c.size, c.rate, c.scan})) << c.name;
+    EXPECT_STREQ(Format_TripleToName(c.size, c.rate, c.scan), c.name);
   }
   int32_t s = 0, r = 0, c = 0, fs = 0;
   Format_NameToCodes("480i/59.94(FS)", &s, &r, &c, &fs);
@@ -81,6 +94,45 @@ TEST_F(FormatModel, NamesAndCodesGoBothWays) {
   EXPECT_EQ(Format_SignalListIndex(""), -1);
   EXPECT_EQ(Format_FsListIndex("480i/59.94(FS)"), 3);
   EXPECT_EQ(Format_SignalListIndex("480i/59.94(FS)"), -1);
+}
+
+// The converter formats that fit each system format, as a whole table: FC inputs, FC outputs and
+// the 4K up converter's inputs; every other pair is refused.
+TEST_F(FormatModel, TheConverterFormatsThatFitEachSystemFormat) {
+  const std::vector<std::string> names = {
+      "1080i/60",   "1080i/59.94", "1080i/50",   "1080PsF/30", "1080PsF/29.97",  "1080PsF/25",     "1080PsF/24",
+      "1080PsF/23.98", "1080P/59.94", "1080P/50", "720P/59.94", "720P/50",        "576i/50",        "480i/59.94",
+      "576i/50(FS)", "480i/59.94(FS)"};
+  struct Row {
+    const char* system;
+    std::vector<std::string> inputs, outputs, up;
+  };
+  const std::vector<Row> rows = {
+      {"480i/59.94", {"720P/59.94", "1080i/59.94", "1080PsF/29.97"}, {"720P/59.94", "1080i/59.94", "1080PsF/29.97"}, {}},
+      {"720P/59.94", {"480i/59.94", "480i/59.94(FS)", "1080i/59.94", "720P/59.94"}, {"480i/59.94", "1080i/59.94"}, {}},
+      {"1080i/59.94", {"480i/59.94", "480i/59.94(FS)", "720P/59.94", "1080i/59.94"}, {"480i/59.94", "720P/59.94"}, {}},
+      {"576i/50", {"720P/50", "1080i/50", "1080PsF/25"}, {"720P/50", "1080i/50", "1080PsF/25"}, {}},
+      {"720P/50", {"576i/50", "576i/50(FS)", "1080i/50", "720P/50"}, {"576i/50", "1080i/50"}, {}},
+      {"1080i/50", {"576i/50", "576i/50(FS)", "720P/50", "1080i/50"}, {"576i/50", "720P/50"}, {}},
+      {"1080PsF/25", {"576i/50"}, {"576i/50"}, {}},
+      {"1080PsF/29.97", {"480i/59.94"}, {"480i/59.94"}, {}},
+      {"1080P/59.94", {}, {}, {"720P/59.94", "1080i/59.94", "1080P/59.94"}},
+      {"1080P/50", {}, {}, {"720P/50", "1080i/50", "1080P/50"}},
+      {"1080PsF/24", {}, {}, {}},
+      {"1080i/60", {}, {}, {}},
+  };
+  const auto has = [](const std::vector<std::string>& list, const std::string& name) {
+    for (const std::string& n : list)
+      if (n == name) return true;
+    return false;
+  };
+  for (const Row& r : rows) {
+    for (const std::string& n : names) {
+      EXPECT_EQ(Format_FcInputAllowed(r.system, n.c_str()), has(r.inputs, n) ? 1 : 0) << r.system << " input " << n;
+      EXPECT_EQ(Format_FcOutputAllowed(r.system, n.c_str()), has(r.outputs, n) ? 1 : 0) << r.system << " output " << n;
+      EXPECT_EQ(Format_UpConvAllowed(r.system, n.c_str()), has(r.up, n) ? 1 : 0) << r.system << " 4K " << n;
+    }
+  }
 }
 
 TEST_F(FormatModel, AnEditedFieldKeepsItsEditUntilClear) {

@@ -73,15 +73,20 @@ TEST_F(FormatOlderForms, TheFirstFormsReferencesFollowTheFrameRateAndFormat) {
   ASSERT_EQ(CurrentPageId, kFirstForm);
   VideoFormat("SWR1", "24,1080PsF");
   VideoFormat("SWR2", "25/50,720p");
+  VideoFormat("DME3", "30/60,1080i");
   struct Case {
     int32_t row;
     int32_t tri_sync, bb;
   };
-  for (const Case& c : std::vector<Case>{{1, 0, 1}, {2, 1, 0}, {0, 1, 1}, {5, 1, 1}, {3, 0, 0}}) {
+  for (const Case& c : std::vector<Case>{{1, 0, 1}, {2, 1, 0}, {0, 1, 1}, {5, 1, 1}, {3, 0, 0}, {4, 0, 1}}) {
     SelectUnit(c.row);
     EXPECT_EQ(Inhibit(49), c.tri_sync) << "row " << c.row;
     EXPECT_EQ(Inhibit(50), c.bb) << "row " << c.row;
   }
+  Report(kSwitcherAspect, "SWR1,4:3,4:3,4:3,4:3,4:3");
+  EXPECT_EQ(Cell(1, 2, 1), "4:3");
+  Report(kSwitcherAspect, "SWR1,4:3,4:3,4:3,4:3,16:9");
+  EXPECT_EQ(Cell(1, 2, 1), "Independ") << "the fifth aspect counts";
   Report(kSwitcherAspect, "SWR1,4:3,4:3,4:3,4:3,4:3");
   EXPECT_EQ(Cell(1, 2, 1), "4:3");
   Report(kSwitcherAspect, "SWR1,16:9,16:9,16:9,16:9,16:9,16:9,16:9");
@@ -216,6 +221,24 @@ TEST_F(FormatOlderForms, TheSecondFormSendsOnlyFcChangesAsSixNumberLines) {
   EXPECT_EQ(Inhibit(35), 1);
 }
 
+// The FC-only line carries FC 1 and then FC 2 of each switcher.
+TEST_F(FormatOlderForms, TheSecondFormsFcOnlyLineCarriesBothGroupsInOrder) {
+  SetUnits(Units{{1}, {1}, 0, 512});
+  BoardFc[0] = BoardFc[1] = 1;
+  Show(kSecondForm);
+  SystemAt("25/50,1080i", "BB");
+  FcFormat("SWR1", "3,2,0,3,2,0");
+  SelectUnit(1);
+  TouchButton(34);
+  TouchPaneKey(3);  // FC 1 720P/50
+  TouchButton(54);
+  ASSERT_EQ(BoxText(), FormatFcRebootQuestion);
+  Sent();
+  TouchBoxKey(kYes);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Engineering Setup@System@Format@FC Format@SWR1#2,2,1,3,2,0"});
+  ClosePopup(GetTopPopup());
+}
+
 // A system format change on the second form: an FC switcher sends its format with both FC input
 // groups in one FC Adjust line; the second switcher of a dual system sets the dual operation mode.
 TEST_F(FormatOlderForms, TheSecondFormSendsAnFcSwitchersFormatWithItsFcInputs) {
@@ -296,6 +319,9 @@ TEST_F(FormatOlderForms, TheSecondFormsFcTwoFollowsTheSystemAtOneThousandEightyI
   SystemAt("29.97/59.94,1080i", "BB");
   FcFormat("SWR1", "4,1,0,0,1,0");  // FC 1 480i/59.94, FC 2 at the system format
   SelectUnit(1);
+  TouchButton(35);
+  EXPECT_EQ(PopupKeyState(15), 0u) << "Frame Delay at 1080i/59.94";
+  TouchPaneKey(PANE_KEY_OK);
   ChooseSignalFormat(5);  // 1080i/50
   EXPECT_EQ(Edited("SWR1").fc_in[1], std::string("1080i/50"));
   EXPECT_EQ(Edited("SWR1").fc_in[0], std::string("576i/50"));
@@ -312,6 +338,57 @@ TEST_F(FormatOlderForms, TheSecondFormsFcTwoFollowsTheSystemAtOneThousandEightyI
   BoardFc[1] = 0;
   ChooseSignalFormat(6);  // 1080i/59.94
   EXPECT_EQ(Edited("SWR1").fc_in[1], std::string("480i/59.94"));
+}
+
+// Each signal format key of the second form keeps the FC input groups the new format can take and
+// turns the others into its FC format, on every switcher (FC 2 never at the old 1080i format, so the
+// frame delay rule stays out). Keys 10 and 11 are greyed in the list; their answers are delivered
+// as the list would.
+TEST_F(FormatOlderForms, TheSecondFormsSignalFormatKeysTurnTheFcGroupsThatDoNotFit) {
+  struct Case {
+    int32_t key;
+    const char* fc_codes;  // FC 1 and FC 2 as reported
+    const char* fc1;
+    const char* fc2;
+  };
+  const Case cases[] = {
+      {1, "2,2,1,4,1,0", "720P/50", "1080i/50"},         {2, "0,4,2,3,2,0", "1080PsF/29.97", "1080i/59.94"},
+      {3, "0,2,0,2,1,1", "1080i/50", "576i/50"},         {4, "0,1,0,0,2,0", "1080i/59.94", "480i/59.94"},
+      {5, "2,2,1,4,1,0", "720P/50", "576i/50"},          {6, "4,1,0,2,2,1", "480i/59.94", "480i/59.94"},
+      {8, "2,2,1,4,1,0", "720P/50", "480i/59.94"},       {9, "0,2,0,2,1,1", "1080i/50", "720P/59.94"},
+      {10, "2,2,1,0,2,0", "576i/50", "576i/50"},         {11, "2,1,1,4,1,0", "480i/59.94", "480i/59.94"},
+      {13, "2,2,1,0,2,0", "720P/50", "576i/50"},         {14, "4,1,0,0,1,0", "480i/59.94", "480i/59.94"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ResetModel();
+    SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+    BoardFc[0] = BoardFc[1] = 1;
+    Show(kSecondForm);
+    SystemAt("29.97/59.94,1080i", "BB");
+    FcFormat("SWR1", c.fc_codes);
+    FcFormat("SWR2", c.fc_codes);
+    SelectUnit(1);
+    TouchButton(33);
+    ASSERT_NE(TopPane(), nullptr);
+    DispatchMessage(LMSG_PANEQUIT, FormatPopupId, c.key, 0, 0);
+    ClosePopup(GetTopPopup());
+    for (int32_t row : {1, 2}) {
+      EXPECT_EQ(Cell(1, 4, row), c.fc1) << "row " << row;
+      EXPECT_EQ(Cell(1, 5, row), c.fc2) << "row " << row;
+    }
+  }
+  // 1080PsF/23.98 and 1080PsF/24 take back the reported groups after another choice moved them.
+  for (int32_t key : {8, 9}) {
+    SCOPED_TRACE(key);
+    ChooseSignalFormat(1);  // 576i/50: both groups become 1080i/50
+    ASSERT_EQ(Cell(1, 4, 1), "1080i/50");
+    TouchButton(33);
+    DispatchMessage(LMSG_PANEQUIT, FormatPopupId, key, 0, 0);
+    ClosePopup(GetTopPopup());
+    EXPECT_EQ(Cell(1, 4, 1), "480i/59.94");
+    EXPECT_EQ(Cell(1, 5, 1), "1080i/59.94");
+  }
 }
 
 TEST_F(FormatOlderForms, TheSecondFormOnModel256HasNoFcInputsNineToSixteen) {

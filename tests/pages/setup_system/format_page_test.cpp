@@ -2,6 +2,7 @@
 // the 3D and 4K mode switches; the Format pages' lock entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,82 @@ TEST_F(FormatPage, OneSignalFormatSetsEveryUnitButTheKfxUnits) {
   TouchPaneKey(PANE_KEY_OK);
 }
 
+// A signal format key turns every FC input and output group that cannot follow into its FC
+// default; the keys without one leave the groups at their reported formats.
+TEST_F(FormatPage, EachSignalFormatKeyTurnsTheGroupsThatDoNotFitIntoItsDefault) {
+  struct Case {
+    int32_t key;
+    const char* group;
+  };
+  const Case cases[] = {{1, "1080i/50"},   {2, "1080i/59.94"}, {3, "576i/50"},   {4, "480i/59.94"},
+                        {5, "576i/50"},    {6, "480i/59.94"},  {8, "1080i/60"},  {9, "1080i/60"},
+                        {10, "576i/50"},   {11, "480i/59.94"}, {13, "1080i/60"}, {14, "1080i/60"}};
+  std::string every_group;  // 1080i/60, which no system format takes, in all six groups
+  for (int32_t g = 0; g < 6; ++g) every_group += "0,0,0,";
+  SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+  BoardFc[0] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ResetModel();
+    Show(kFormatPage);
+    SystemAt("30/60,1080PsF", "BB");  // a format no key of the list stands for
+    FcFormat("SWR1", every_group + "0,3,2");
+    ASSERT_EQ(Cell(2, 1, 0), "1080i/60");
+    SelectUnit(1);
+    ChooseSignalFormat(c.key);
+    EXPECT_EQ(Cell(2, 1, 0), c.group) << "Input1-4";
+    EXPECT_EQ(Cell(2, 1, 4), c.group) << "Output1-2";
+  }
+}
+
+// The keys that force a reference on every switcher and DME: 720P/50 "BB" and 1080PsF/24
+// "Tri Sync", in swmenu4 also 720P/59.94 "BB" and 1080PsF/23.98 "Tri Sync".
+TEST_F(FormatPage, SomeSignalFormatKeysForceTheReference) {
+  struct Case {
+    int32_t key;
+    const char* reference;
+  };
+  const std::vector<Case> cases = build::FourMe
+                                      ? std::vector<Case>{{3, "BB"}, {4, "BB"}, {8, "Tri Sync"}, {9, "Tri Sync"},
+                                                          {5, "Other"}, {10, "Other"}}
+                                      : std::vector<Case>{{3, "BB"}, {4, "Other"}, {8, "Other"}, {9, "Tri Sync"},
+                                                          {5, "Other"}, {10, "Other"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    ResetModel();
+    Show(kFormatPage);
+    SystemAt("30/60,1080PsF", "Other");  // a format no key stands for, a reference no key sets
+    SelectUnit(1);
+    ChooseSignalFormat(c.key);
+    for (const char* unit : {"SWR1", "SWR2", "DME1", "DME3"}) EXPECT_EQ(Cell(1, 3, Format_RowOf(unit)), c.reference) << unit;
+  }
+}
+
+// List 2 names the FC groups, without inputs 9-16 on the largest model; the Format Converter key
+// needs an FC board of the first kind when the page is built, whatever the 4K board allows.
+TEST_F(FormatPage, TheFcGroupsAndTheFormatConverterKeyFollowTheBoards) {
+  SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+  Show(kFormatPage);
+  std::vector<std::string> labels;
+  for (int32_t r = 0; r < 6; ++r) labels.push_back(Cell(2, 0, r));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Input1-4", "Input5-8", "Input9-12", "Input13-16", "Output1-2",
+                                              "Output3-4"}));
+  SetUnits(Units{{1, 2}, {1, 3}, 1, build::FourMe ? 2048 : 1024});
+  Show(kFormatPage);
+  labels.clear();
+  for (int32_t r = 0; r < 4; ++r) labels.push_back(Cell(2, 0, r));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Input1-4", "Input5-8", "Output1-2", "Output3-4"}));
+  if (build::FourMe) return;
+  SetUnits(Units{});
+  VideoFormat("SWR1", "29.97/59.94,1080p");
+  BoardFcAlt[0] = 1;
+  Show(kFormatPage);
+  EXPECT_EQ(Inhibit(52), 1) << "no FC board of the first kind";
+  BoardFc[0] = 1;
+  Show(kFormatPage);
+  EXPECT_EQ(Inhibit(52), 0) << "the 4K board converts at 1080p";
+}
+
 // Entry reads the units and subscribes each converter item once; leaving removes them again.
 TEST_F(FormatPage, TheFormatPagesSubscribeEachConverterItemOnce) {
   BoardFc[0] = 1;
@@ -157,6 +234,75 @@ TEST_F(FormatPage, TheDeviceKnobSelectsTheUnitWhoseReferenceTheKeysShow) {
     DispatchMessage(LMSG_KNOBVAR, 1, turn, 1, 0);
     EXPECT_EQ(FormatSelectedRow, 0) << turn;
   }
+}
+
+// A switcher and the DME of model 64 built into it share one reference: choosing it for either row
+// sets the other (SWR1 with DME1, SWR2 with DME3); other DMEs and the other pair keep theirs.
+TEST_F(FormatPage, AReferenceChosenForABuiltInPairSetsBothUnits) {
+  struct Case {
+    std::vector<int32_t> dme_models;  // DME1, DME3
+    const char* chosen;
+    std::vector<std::string> changed;
+  };
+  const Case cases[] = {
+      {{64, 64}, "SWR1", {"SWR1", "DME1"}}, {{64, 64}, "SWR2", {"SWR2", "DME3"}},
+      {{64, 64}, "DME1", {"SWR1", "DME1"}}, {{64, 64}, "DME3", {"SWR2", "DME3"}},
+      {{64, 0}, "SWR1", {"SWR1", "DME1"}},  {{64, 0}, "SWR2", {"SWR2"}},
+      {{64, 0}, "DME3", {"DME3"}},          {{0, 64}, "SWR1", {"SWR1"}},
+      {{0, 64}, "DME1", {"DME1"}},          {{0, 64}, "DME3", {"SWR2", "DME3"}},
+      {{32, 32}, "SWR1", {"SWR1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.chosen) + " " + std::to_string(c.dme_models[0]) + "," + std::to_string(c.dme_models[1]));
+    ResetModel();
+    SetUnits(Units{{1, 2}, {1, 3}, 1, 1024, c.dme_models});
+    Show(kFormatPage);
+    SystemAt("29.97/59.94,1080i", "Tri Sync");
+    SelectUnit(Format_RowOf(c.chosen));
+    TouchButton(51);  // BB
+    for (const char* unit : {"SWR1", "SWR2", "DME1", "DME3"}) {
+      const bool changed = std::find(c.changed.begin(), c.changed.end(), unit) != c.changed.end();
+      EXPECT_EQ(Cell(1, 3, Format_RowOf(unit)), changed ? "BB" : "Tri Sync") << unit;
+      EXPECT_EQ(Mark(1, 3, Format_RowOf(unit)), changed ? 3 : 0) << unit;
+    }
+  }
+}
+
+// The AUX Signal Format key needs a switcher at 1080i or 1080PsF, 29.97 frames a second, outside
+// 3D mode; the 3D Mode key a switcher at 720p, 1080i or 1080p.
+TEST_F(FormatPage, TheAuxFormatAndThreeDModeKeysFollowTheSwitchersFormat) {
+  struct Case {
+    const char* video_format;
+    int32_t three_d;
+    int32_t aux_grey, three_d_grey;
+  };
+  const Case cases[] = {
+      {"29.97/59.94,1080i", 0, 0, 0}, {"29.97/59.94,1080PsF", 0, 0, 1}, {"25/50,1080i", 0, 1, 0},
+      {"24,1080PsF", 0, 1, 1},        {"29.97/59.94,720p", 0, 1, 0},    {"29.97/59.94,1080p", 0, 1, 0},
+      {"29.97/59.94,480i", 0, 1, 1},  {"25/50,576i", 0, 1, 1},          {"29.97/59.94,1080i", 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.video_format) + (c.three_d ? " 3D" : ""));
+    VideoFormat("SWR1", c.video_format);
+    ThreeDMode = c.three_d;
+    Show(kFormatPage);
+    if (!build::FourMe) {
+      EXPECT_EQ(Inhibit(36), c.aux_grey);
+    }
+    EXPECT_EQ(Inhibit(37), c.three_d_grey);
+  }
+  ThreeDMode = 0;
+  if (build::FourMe) return;
+  // The AUX key is released only when the page is built again.
+  VideoFormat("SWR1", "29.97/59.94,1080i");
+  Show(kFormatPage);
+  ASSERT_EQ(Inhibit(36), 0);
+  VideoFormat("SWR1", "25/50,1080i");
+  EXPECT_EQ(Inhibit(36), 1);
+  VideoFormat("SWR1", "29.97/59.94,1080i");
+  EXPECT_EQ(Inhibit(36), 1);
+  Show(kFormatPage);
+  EXPECT_EQ(Inhibit(36), 0);
 }
 
 TEST_F(FormatPage, TheOneThousandEightyPKeysResetTheConvertersAndLeadToTheFourKForm) {
@@ -316,6 +462,12 @@ TEST_F(FormatPage, OnlyConverterFormatsChangedRestartTheConverters) {
 
 TEST_F(FormatPage, ThreeDModeSwitchesEverySwitcherAndDme) {
   VideoFormat("SWR1", "29.97/59.94,1080i");
+  Show(kFormatPage);
+  TouchButton(37);
+  TouchBoxKey(kYes);
+  EXPECT_EQ(Containing(Puts(), "3D Mode@SWR1"), (std::vector<std::string>{"put Engineering Setup@System@Format@3D Mode@SWR1#3D"}))
+      << "from 2D";
+  ClosePopup(GetTopPopup());
   ThreeDMode = 1;
   Show(kFormatPage);
   EXPECT_EQ(Inhibit(37), 0);
@@ -347,6 +499,29 @@ TEST_F(FormatPage, FourKModeAsksBeforeItRestartsTheSystem) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put Engineering Setup@System@Format@4K Mode#Off"}));
   ASSERT_NE(TopPane(), nullptr);
   EXPECT_STREQ(TopPane()->title, "Initialize");
+  ClosePopup(GetTopPopup());
+  // Each key from each mode: the mode already on asks nothing.
+  struct Case {
+    int32_t mode, key;
+    const char* put;
+  };
+  for (const Case& c : {Case{0, 33, nullptr}, Case{0, 34, "SQD"}, Case{0, 35, "2SI"}, Case{2, 35, nullptr},
+                        Case{2, 34, "SQD"}, Case{2, 33, "Off"}, Case{1, 35, "2SI"}}) {
+    SCOPED_TRACE(std::to_string(c.mode) + " " + std::to_string(c.key));
+    FourKMode = c.mode;
+    Show(kFormatPage);
+    Sent();
+    TouchButton(c.key);
+    if (!c.put) {
+      EXPECT_EQ(Box_GetOpenKind(), 0);
+      continue;
+    }
+    ASSERT_EQ(BoxText(), FormatRebootQuestion);
+    TouchBoxKey(kYes);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{std::string("put Engineering Setup@System@Format@4K Mode#") + c.put}));
+    ClosePopup(GetTopPopup());
+  }
+  FourKMode = 0;
 }
 
 TEST_F(FormatPage, WithoutSwitcherThereIsNoThreeDOrFourKMode) {

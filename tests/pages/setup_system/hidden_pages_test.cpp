@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/buttons.h"
@@ -209,6 +210,22 @@ TEST_F(ScreenSaverSetupTest, KnobsTextsPathAndPreview) {
   EXPECT_EQ(ScreenSaverSpeed, 9);
   Knob(1, 18);
   EXPECT_EQ(ScreenSaverStyle, 3);
+  // Each knob's range ends: 0 to 17, 1 to 10, 0 to 999.
+  for (const std::pair<int32_t, int32_t>& k : std::vector<std::pair<int32_t, int32_t>>{{1, 17}, {1, 0}, {3, 999}, {3, 0}})
+    Knob(k.first, k.second);
+  EXPECT_EQ(ScreenSaverStyle, 0);
+  EXPECT_EQ(ScreenSaverInterval, 0);
+  Knob(3, 999);
+  EXPECT_EQ(ScreenSaverInterval, 999);
+  Knob(3, 1000);
+  EXPECT_EQ(ScreenSaverInterval, 999);
+  Knob(2, 1);
+  EXPECT_EQ(ScreenSaverSpeed, 0);
+  Knob(2, 11);
+  EXPECT_EQ(ScreenSaverSpeed, 0);
+  Knob(1, 17);
+  EXPECT_EQ(ScreenSaverStyle, 17);
+  ScreenSaverInterval = 60;
 
   // Default Name on row 4 only.
   SafeStrCopy(ScreenSaverTexts[2], "Three", SCREEN_SAVER_TEXT_SIZE);
@@ -252,6 +269,10 @@ TEST_F(ScreenSaverSetupTest, KnobsTextsPathAndPreview) {
   ScreenSaverStartRequest = 0;
   TouchButton(54);
   EXPECT_EQ(ScreenSaverStartRequest, 1);
+  RequestedPageId = 0;
+  TouchButton(38);
+  EXPECT_EQ(RequestedPageId, 0x26830000u) << "All Page Display";
+  RequestedPageId = 0;
 }
 
 // ---- Video test ------------------------------------------------------------------------------------

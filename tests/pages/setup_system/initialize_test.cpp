@@ -96,6 +96,31 @@ TEST_F(InitializePage, MarkingASwitcherMarksTheOtherSwitcherAndItsBuiltInDme) {
   EXPECT_TRUE(BT_IsOn(34));
 }
 
+// A switcher and its DME of model 64 are marked together, from either row; a switcher's mark goes
+// to the other switcher too, but not on to that one's built-in DME.
+TEST_F(InitializePage, TheBuiltInPartnersOfBothSwitchersShareTheirMarks) {
+  struct Case {
+    std::vector<int32_t> dme_models;  // DME1, DME3
+    int32_t row;
+    std::vector<std::string> marks;  // PNL1, SWR1, SWR2, DME1, DME3
+  };
+  const Case cases[] = {
+      {{2, 64}, kSwr2, {"", "Reset", "Reset", "", "Reset"}},
+      {{2, 64}, kDme3, {"", "", "Reset", "", "Reset"}},
+      {{64, 64}, kDme1, {"", "Reset", "", "Reset", ""}},
+      {{2, 2}, kSwr2, {"", "Reset", "Reset", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    Initialize = InitializeTable{};
+    SetUnits(Units{{1, 2}, {1, 3}, 0, 1024, c.dme_models});
+    Show(kInitializePage);
+    ASSERT_EQ(Initialize.count, 5);
+    MarkRow(c.row, 33);
+    EXPECT_EQ(MarkTexts(), c.marks);
+  }
+}
+
 TEST_F(InitializePage, ExecuteSendsTheOtherUnitsFirstAndClearsTheMenuMacrosAfterThePanel) {
   ShellRecorder shell;
   macro_test::LoadRegister(root_, 4, macro_test::OneTextEvents({"put R#4\n"}), 500, "Four");

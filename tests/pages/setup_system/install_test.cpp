@@ -5,6 +5,7 @@
 
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -179,6 +180,14 @@ TEST_F(Install, TheButtonsFollowTheSelectedRow) {
   EXPECT_FALSE(Grey(kBtnUnitConfig));  // DME I/F Type and FM Ancillary
   EXPECT_FALSE(Grey(kBtnDetail));
   EXPECT_TRUE(Grey(kBtnTexture));
+  // The released keys lead to their pages.
+  for (const std::pair<int32_t, uint32_t>& jump : std::vector<std::pair<int32_t, uint32_t>>{
+           {kBtnDetail, 0x73160001}, {kBtnUnitConfig, 0x73160008}, {54, 0x73160010}}) {
+    RequestedPageId = 0;
+    TouchButton(jump.first);
+    EXPECT_EQ(RequestedPageId, jump.second) << jump.first;
+  }
+  RequestedPageId = 0;
   Select("DME1");
   // A model-64 DME; swmenu4 greys the built-in DME of model 128 instead.
   EXPECT_EQ(Grey(kBtnDetail), !build::FourMe);
@@ -191,6 +200,9 @@ TEST_F(Install, TheButtonsFollowTheSelectedRow) {
   }
   EXPECT_FALSE(Grey(kBtnTexture));  // model 64
   EXPECT_TRUE(Grey(kBtnUnitConfig));
+  TouchButton(kBtnTexture);
+  EXPECT_EQ(RequestedPageId, 0x73160009u);
+  RequestedPageId = 0;
   Select("DME2");
   EXPECT_TRUE(Grey(kBtnTexture));
   Report("Engineering Setup@DME@Model@DME2", "2");

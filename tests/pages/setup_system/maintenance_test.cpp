@@ -90,6 +90,8 @@ TEST_F(Maintenance, TheUsbListComesFromTheRefreshAndPrimarySetsTheImportPath) {
   // A mount path outside the USB folders never becomes the import path.
   RefreshLine("1,sdb1,10,5,5,/mnt/data");
   Refresh();
+  EXPECT_EQ(Cell(2, 1, 3), "Pr.") << "the import path's device keeps its mark after a refresh";
+  EXPECT_EQ(Cell(2, 1, 1), "");
   Knob(5, 2);
   TouchButton(kBtnPrimary);
   EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb4/");

@@ -46,12 +46,25 @@ class MeSplitPage : public InstallPageTest {
   }
 };
 
+// A board set to Disable shows no logical M/E in any of its six cells.
+TEST_F(MeSplitPage, ADisabledBoardShowsNoLogicalMe) {
+  Show(kMeSplit);
+  Report(kItem, "pre,1,1,1,0,0,111111,000000,000000,000000,000000");
+  Tick();
+  EXPECT_EQ(Row(1, 0, 8), (std::vector<std::string>{"1st (Slot 9)", "1ME", "P/P", "M/E1", "M/E2", "M/E3", "M/E4",
+                                                     "M/E5"}));
+  TouchButton(5);  // "Disable" on board 1
+  EXPECT_EQ(Row(1, 0, 8), (std::vector<std::string>{"1st (Slot 9)", "Disable", "", "", "", "", "", ""}));
+}
+
 TEST_F(MeSplitPage, APreviewGoesOutForEveryChoiceAndTheAnswerRedrawsTheMasks) {
   Show(kMeSplit);
   ASSERT_EQ(CurrentPageId, kMeSplit);
   std::vector<std::string> sent = Sent();
   EXPECT_TRUE(Has(sent, "read " + kItem));
   EXPECT_TRUE(Has(sent, "put " + kItem + "#pre,1,1,1,0,0"));
+  EXPECT_EQ(Cell(1, 0, 0), "1st (Slot 9)");
+  EXPECT_EQ(Cell(1, 0, 1), "2nd (Slot 6)");
   EXPECT_EQ(Cell(1, 0, 2), "3rd (Slot 5)");
   // The answer redraws the grid at the next tick: the board keys come back.
   Report(kItem, "pre,1,1,1,0,0,110000,001000,000100,000000,000000");

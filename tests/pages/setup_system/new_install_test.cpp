@@ -137,6 +137,27 @@ TEST_F(NewInstall, ModelMasks) {
       {1, "--", 0},                  {2, "N/A", 0},                {-1, "QTR1000X", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(NewInstall_MatchModel(c.target_class, c.text), c.mask) << c.text;
+  // Every name of every rule, in the order the rules are tried.
+  const Case rules[] = {
+      {0, "BNT1070A", 2}, {0, "BNT-1070", 1},
+      {3, "BNT1070/WDR6000", 9}, {3, "WDR6000A", 32}, {3, "WDR-6000A", 32}, {3, "WDR-6000", 8},
+      {3, "WDR1000A", 16}, {3, "WDR-1000A", 16}, {3, "WDR1000", 4}, {3, "WDR-1000", 4},
+      {3, "BNT-1070A", 2}, {3, "BNT1070B", 64}, {3, "BNT-1070B", 64}, {3, "BNT1070", 1},
+      {4, "DCU9200", 1},
+      {1, "QTR1000/PLK6000/SF", 15}, {1, "QTR1000/SF", 3}, {1, "QTR1000ALL2", 127}, {1, "QTR1000SD", 64},
+      {1, "QTR-1000SD", 64}, {1, "QTR1000SF", 2}, {1, "QTR-1000SF", 2}, {1, "QTR1000ASF", 32},
+      {1, "QTR-1000ASF", 32}, {1, "QTR1000A", 16}, {1, "QTR-1000A", 16}, {1, "QTR1000GSF", 256},
+      {1, "QTR-1000GSF", 256}, {1, "QTR1000G", 128}, {1, "QTR-1000G", 128}, {1, "QTR1000XSF", 2048},
+      {1, "QTR5000X", 2048}, {1, "QTR-5000X", 2048}, {1, "QTR1000E", 512}, {1, "QTR3000", 512},
+      {1, "QTR-3000", 512}, {1, "QTR9000", 512}, {1, "QTR-9000", 512}, {1, "QTR1000", 1}, {1, "QTR-1000", 1},
+      {1, "PLK6000SF", 8}, {1, "PLK-6000SF", 8}, {1, "PLK6000", 4},
+      {2, "RKH6000", 4}, {2, "TQWR6250", 2}, {2, "TQWR-6250", 2}, {2, "RKH1000A", 8}, {2, "RKH-1000A", 8},
+      {2, "BNT1250E", 16}, {2, "BNT-1250E", 16}, {2, "BNT3250", 16}, {2, "BNT-3250", 16}, {2, "RKH1000", 1},
+      {2, "RKH-1000", 1}, {2, "BNT5250X", 32}, {2, "BNT-5250X", 32}, {2, "QTR5000X", 32}, {2, "QTR-5000X", 32},
+      {5, "QTR1000", 0},
+  };
+  for (const Case& c : rules)
+    EXPECT_EQ(NewInstall_MatchModel(c.target_class, c.text), c.mask) << c.target_class << " " << c.text;
   char model[16];
   NewInstall_ModelText("QTR1000X:rev", model, sizeof model);
   EXPECT_STREQ(model, "QTR-1000X");

@@ -189,6 +189,49 @@ TEST_F(SetupLockPage, KnobsAndTouchesMoveTheBlockWithinTheRows) {
   EXPECT_EQ(LockItem_CountLocked(), 0);
 }
 
+// Each area key shows the lockable pages of its area of Engineering Setup.
+TEST_F(SetupLockPage, EachAreaKeyShowsItsAreasPages) {
+  table_.Add(0x73310000, {"Engineering Setup", "Switcher", "Config"})
+      .Add(0x73410000, {"Engineering Setup", "DME", "Config"})
+      .Add(0x73510000, {"Engineering Setup", "DCU", "Config"})
+      .Add(0x73610000, {"Engineering Setup", "Router/Tally", "Config"})
+      .Add(0x73710000, {"Engineering Setup", "KFX", "Config"})
+      .Install();
+  Start(Record("", 0));
+  struct Area {
+    int32_t key;
+    const char* number_head;
+  };
+  for (const Area& a : {Area{34, "732"}, Area{35, "733"}, Area{36, "734"}, Area{49, "735"}, Area{50, "736"},
+                        Area{51, "737"}, Area{33, "731"}}) {
+    SCOPED_TRACE(a.key);
+    TouchButton(a.key);
+    Settle();
+    ASSERT_GT(List_GetRowCount(1), 0);
+    for (int32_t r = 0; r < List_GetRowCount(1); ++r)
+      EXPECT_EQ(Cell(1, 1, r).rfind(a.number_head, 0), 0u) << Cell(1, 1, r);
+  }
+}
+
+// The ALL key takes the whole area as the block from its first row; a second touch ends it.
+TEST_F(SetupLockPage, TheAllKeyMakesTheWholeAreaTheBlock) {
+  Start(Record("", 0));
+  const int32_t rows = List_GetRowCount(1);
+  ASSERT_GE(rows, 4);
+  DispatchMessage(LMSG_KNOBVAR, 1, 3, 1, 0);
+  Settle();
+  Touch(550, 340);  // the ALL key under the list's right edge
+  EXPECT_EQ(KnobWithId(1)->value, 1);
+  EXPECT_EQ(KnobWithId(3)->value, rows);
+  for (int32_t r = 0; r < rows; ++r) EXPECT_EQ(List_IsRowSelected(1, r), 1) << r;
+  TouchButton(kBtnSelect);
+  EXPECT_EQ(LockItem_CountLocked(), rows);
+  Settle();
+  Touch(550, 340);
+  EXPECT_EQ(KnobWithId(3)->value, 1);
+  EXPECT_EQ(List_IsRowSelected(1, 1), 0);
+}
+
 TEST_F(SetupLockPage, AnOlderPlainPasswordUnlocksAndIsStoredProtectedAtOnce) {
   Start(Record("abc", 1));
   Lock("xyz");

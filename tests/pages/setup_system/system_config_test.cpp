@@ -139,6 +139,50 @@ TEST_F(SystemConfig, TheServersValuesAreCutIntoTheirFields) {
   EXPECT_STREQ(UnitAssign.swr_reported[0].fm, "Enable");
 }
 
+// A switcher's data port shows "Enable" while any of the low seven bits of its word is set.
+TEST_F(SystemConfig, TheDataPortIsEnabledByAnyOfTheLowSevenBitsOfItsWord) {
+  struct Case {
+    int32_t word;
+    const char* shown;
+  };
+  for (const Case& c : {Case{0x01, "Enable"}, Case{0x40, "Enable"}, Case{0x7F, "Enable"}, Case{0x80, "--"},
+                        Case{0, "--"}}) {
+    SCOPED_TRACE(c.word);
+    UnitAssign_Reset();
+    FmDataPortSetting[0] = c.word;
+    ShowWith(256);
+    SwitcherAssignValue("1,1,2");
+    EXPECT_EQ(Cell(2, 3, 0), c.shown);
+  }
+  FmDataPortSetting[0] = 0;
+}
+
+// Dual Simul needs no switcher active, a setup target other than model 256 and no 3D mode; with a
+// switcher active only the large models keep Single Proc.
+TEST_F(SystemConfig, TheOperationModesAreGreyedByTheActiveSwitcherTheTargetAnd3d) {
+  struct Case {
+    int32_t model;
+    bool active;
+    int32_t target;
+    int32_t three_d;
+    int32_t single_grey, dual_grey;
+  };
+  const Case cases[] = {
+      {256, true, 256, 0, 1, 1},  {1024, true, 1024, 0, 0, 1}, {512, true, 512, 0, 0, 1},
+      {256, false, 256, 0, 0, 1}, {512, false, 512, 0, 0, 0},  {512, false, 512, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.model) + (c.active ? " active" : "") + (c.three_d ? " 3D" : ""));
+    ShowWith(c.model, c.active);
+    SetupTargetModelType = c.target;
+    ThreeDMode = c.three_d;
+    Show(kSystemConfig);
+    EXPECT_EQ(BT_GetInhibit(33), c.single_grey);
+    EXPECT_EQ(BT_GetInhibit(36), c.dual_grey);
+  }
+  ThreeDMode = 0;
+}
+
 TEST_F(SystemConfig, ClearDropsEveryEditAndTheExtraRow) {
   ShowWith(256);
   PanelAssignValue("1,1,0,false,true,false");
@@ -288,6 +332,30 @@ TEST_F(SystemConfigApply, TheAssignmentPutsFollowTheEditedRows) {
   EXPECT_TRUE(Has(sent, "put Info@System Setup Data@FM Data Port Disable@SWR2#0,1"));
   EXPECT_TRUE(Containing(sent, "FM Data Port Disable@SWR0").empty());
   EXPECT_TRUE(Containing(sent, "put Engineering Setup@System@System Config@S-Bus Remote").empty());
+}
+
+// A large switcher's panel in Single Proc on SWR1 runs "Single Proc 3G" at 1080p.
+TEST_F(SystemConfigApply, SingleProcOfALargeSwitcherAt1080pIsPutAs3g) {
+  struct Case {
+    int32_t model, format;
+    const char* mode;
+  };
+  for (const Case& c : {Case{1024, FORMAT_1080P, "Single Proc 3G"}, Case{512, FORMAT_1080P, "Single Proc 3G"},
+                        Case{1024, FORMAT_1080I, "Single Proc"}, Case{256, FORMAT_1080P, "Single Proc"}}) {
+    SCOPED_TRACE(std::to_string(c.model) + " " + std::to_string(c.format));
+    UnitAssign_Reset();
+    Switcher(1, c.model);
+    SwrRecords[0].format = c.format;
+    ShowWith(c.model);
+    PanelAssignValue("1,1,0,false,true,false");
+    OperationModeValue("PNL1", "Single Proc");
+    Sent();
+    clock_.OnDelay([](uint32_t) {});
+    SystemConfig_Apply();
+    clock_.OnDelay(nullptr);
+    EXPECT_EQ(Containing(Sent(), "System Operation Mode@PNL1#"),
+              std::vector<std::string>{std::string("put ") + kOperationModePath + "PNL1#" + c.mode});
+  }
 }
 
 TEST_F(SystemConfigApply, WithoutPanelRowsNoSBusRemoteIsPut) {

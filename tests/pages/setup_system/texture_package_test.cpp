@@ -248,6 +248,24 @@ TEST_F(TexturePackageTest, MakePackageWritesTheListAndTheInstallFileAndReadsThem
   EXPECT_EQ(GetTopPopup(), 0);
 }
 
+// A pattern's place in the texture memory goes to the list file as its cell times 130 pixels.
+TEST_F(TexturePackageTest, TheListFilePlacesEachPatternAtItsCellTimes130) {
+  Bitmap("X.bmp", 100, 100);
+  Bitmap("Y.bmp", 100, 100);
+  Enter();
+  ChooseDir("TEX");
+  SelectInto("X.bmp", 101);
+  SelectInto("Y.bmp", 102);
+  MakePackage();
+  const std::string list = ReadFile(root_.At(kTex + "bmap_usr.lst"));
+  EXPECT_NE(list.find("  102          ,Y.zsp        , 7         , 7         , 130   , 130   , 0     , 130 \n"),
+            std::string::npos)
+      << list;
+  ChooseDir("/");
+  ChooseDir("TEX");
+  EXPECT_EQ(TexturePackage.slot[1].cell_y, 1u) << "read back from the list file";
+}
+
 TEST_F(TexturePackageTest, AFailedConversionRemovesOnlyThisPackagesFiles) {
   Bitmap("X.bmp", 100, 100);
   Enter();

@@ -146,6 +146,21 @@ TEST_F(UnitConfig, ALockedFormChangesNothingAndExecutesNothing) {
   EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
 }
 
+// The lock greys the form's keys also when the row names no active switcher (the form then shows
+// nothing else); without the lock they stay usable there.
+TEST_F(UnitConfig, TheLockGreysTheFormsKeysAlsoWithoutItsSwitcher) {
+  const std::vector<int32_t> keys = build::FourMe ? std::vector<int32_t>{33, 34, 37, kBtnClear, kBtnExecute}
+                                                  : std::vector<int32_t>{33, 34, 35, 36, 37, kBtnClear, kBtnExecute};
+  Units(1024, 0);
+  Install_SelectUnit("SWR2");  // not active
+  Show(kUnitConfigRequest);
+  ASSERT_EQ(Page_CurrentRecord()->id, 0x73160308u);
+  EXPECT_EQ(Inhibit(37), BT_RELEASED);
+  ScopedSetupLock lock(0x73160008);
+  Show(kUnitConfigRequest);
+  for (int32_t id : keys) EXPECT_EQ(Inhibit(id), BT_GREYED) << id;
+}
+
 // A DME I/F Type left chosen on a model that has it is not shown on a form without the setting.
 TEST_F(UnitConfig, AKeptChoiceShowsOnlyWhereTheFormOffersIt) {
   if (build::FourMe) GTEST_SKIP() << "this build's form has no DME I/F Type";
@@ -220,6 +235,12 @@ TEST_F(UnitConfig, ModelPredicates) {
       {16, FORMAT_1080PSF, 0, true, true, true, false},
       {1, FORMAT_1080I, 0, true, false, false, false},
       {8, FORMAT_1080I, 0, true, false, false, false},
+      {128, FORMAT_1080I, 0, false, true, true, false},
+      {128, FORMAT_720P, 0, false, false, true, false},
+      {32, FORMAT_1080PSF, 0, true, true, true, false},
+      {256, FORMAT_1080I, 0, false, false, true, false},
+      {2, FORMAT_1080I, 0, true, false, false, false},
+      {4, FORMAT_1080I, 1, true, true, false, false},
   };
   for (const Case& c : cases) {
     Units(c.model, 0);

@@ -111,6 +111,67 @@ TEST_F(Ccr, ASectionUnityWaitsAndReadsItsOwnGroupOnly) {
   EXPECT_EQ(lines[13], "read CCR@CCR1@Spot CCR/Output@Window@Hue");
 }
 
+// Every section Unity key of the separate pages: its put under the page's section, then after the
+// wait exactly its own group's reads, in their order.
+TEST_F(Ccr, EachSectionUnityKeyPutsItsSectionAndReadsItsGroup) {
+  const auto reads = [](const std::string& head, const std::vector<std::string>& tails) {
+    std::vector<std::string> out;
+    for (const std::string& t : tails) out.push_back("read " + head + t);
+    return out;
+  };
+  const auto colours = [](const std::vector<std::string>& controls, const std::vector<std::string>& colours) {
+    std::vector<std::string> out;
+    for (const std::string& c : controls)
+      for (const std::string& k : colours) out.push_back(c + "@" + k);
+    return out;
+  };
+  const std::vector<std::string> gains = {"V Gain", "Y Gain", "C Gain", "Hue", "Black"};
+  const std::vector<std::string> bounds = {"Over B", "Mid B", "Dark Mid", "Under D"};
+  std::vector<std::string> luminance = reads("CCR@CCR2@Luminance Process@Bound@Level@", bounds);
+  for (const auto& part : {reads("CCR@CCR2@Luminance Process@Bound@Soft@", bounds),
+                           reads("CCR@CCR2@Luminance Process@Mode@Y Modify@", {"White", "Black", "Y Lift", "Y Dark"}),
+                           reads("CCR@CCR2@Luminance Process@Lum Proc Adj@",
+                                 colours({"Dark", "Mid", "Bright"},
+                                         {"Tint Lum", "Sat", "Hue", "Col Lum", "C Gain", "Hue Delay"}))})
+    luminance.insert(luminance.end(), part.begin(), part.end());
+  struct Case {
+    uint32_t page;
+    int32_t key;
+    std::string put;
+    std::vector<std::string> reads;
+  };
+  const Case cases[] = {
+      {0x24110000, 20, "put CCR@CCR1@Input Process@Input Process@Unity#true",
+       reads("CCR@CCR1@Input Process@Input Process@Input Process@", gains)},
+      {0x24220000, 20, "put CCR@CCR2@Primary CCR@Primary CCR@Unity#true",
+       reads("CCR@CCR2@Primary CCR@Primary CCR Adjust@",
+             colours({"Black", "White", "Gamma", "Knee"}, {"All", "Red", "Green", "Blue"}))},
+      {0x24140000, 20, "put CCR@CCR1@RGB Clip@RGB Clip@Unity#true",
+       reads("CCR@CCR1@RGB Clip@RGB Clip Adjust@", colours({"Dark", "White"}, {"All", "Red", "Green", "Blue"}))},
+      {0x24250000, 20, "put CCR@CCR2@Luminance Process@Lum Proc@Unity#true", luminance},
+      {0x24160000, 20, "put CCR@CCR1@Spot CCR/Output@Out Proc@Unity#true",
+       reads("CCR@CCR1@Spot CCR/Output@Out Proc@Out Proc@", gains)},
+      {0x24260000, 22, "put CCR@CCR2@Spot CCR/Output@Outer Proc@Unity#true",
+       reads("CCR@CCR2@Spot CCR/Output@Outer Proc@Outer Proc@", gains)},
+      {0x24170000, 20, "put CCR@CCR1@YUV Clip@YUV Clip@Unity#true",
+       reads("CCR@CCR1@YUV Clip@YUV Clip Adjust@", {"Luminance@White", "Luminance@Dark", "Chroma@U Posi",
+                                                    "Chroma@U Nega", "Chroma@V Posi", "Chroma@V Nega"})},
+  };
+  Model(2, true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.put);
+    Show(c.page);
+    ASSERT_EQ(Page_CurrentRecord()->id, c.page);
+    Sent();
+    clock_.ClearDelays();
+    Press(c.key);
+    std::vector<std::string> expected = {c.put};
+    expected.insert(expected.end(), c.reads.begin(), c.reads.end());
+    EXPECT_EQ(PutsAndReads(), expected);
+    EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{300});
+  }
+}
+
 TEST_F(Ccr, TheButtonTablesTabsAndSideKeysFollowTheModel) {
   UseModel(512);
   Show(0x24120000);

@@ -137,6 +137,71 @@ TEST_F(GpiInput, ActionKnobShowsThePickedRowAlsoWhenItHoldsNoEntry) {
   EXPECT_EQ(KnobValue(2), row + 1);
 }
 
+TEST_F(GpiInput, EachTriggerButtonStandsForItsTrigger) {
+  // The trigger buttons left to right, the code each sends and a port value of that trigger.
+  struct Case {
+    int32_t x;
+    const char* code;
+    const char* value;
+  };
+  const Case cases[] = {
+      {112, "0x02", "0x02,0x0002,0x0000,0x0210"}, {180, "0x03", "0x03,0x0002,0x0000,0x0210"},
+      {248, "0x04", "0x04,0x0002,0x0000,0x0210"}, {316, "0x01", "0x01,0x1087,0x1080,0xF001"},
+      {384, "0x00", "0x00,0x0002,0x0000,0x0210"},
+  };
+  Enter();
+  // A port's trigger marks its button, and only that one.
+  for (const Case& c : cases) {
+    Push(In(1, c.value));
+    SelectPort(0);
+    Tick();
+    for (const Case& other : cases)
+      EXPECT_EQ(ShowsImage(other.x, kTriggerY, IMG_PSELm_on), other.x == c.x) << c.value << " at " << other.x;
+  }
+  // From an M/E-1 Cut on a rising edge, each button sends its trigger: the edges and NOP keep the
+  // Cut, the level moves to the bank's "No Action".
+  for (const Case& c : cases) {
+    Push(In(1, "0x02,0x0002,0x0000,0x0210"));
+    SelectPort(0);
+    Press(c.x, kTriggerY);
+    ActionSet();
+    const std::string rest = std::string(c.code) == "0x01" ? ",0x0000,0x0000,0x0000" : ",0x0002,0x0000,0x0210";
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, c.code + rest)}) << c.x;
+  }
+}
+
+TEST_F(GpiInput, HlSetIsOfferedOnlyForALevelPortThatIsNoPanelStatus) {
+  // "Panel Status" is offered in emergency mode; its shown flag is put back afterwards.
+  const int32_t emergency = GL_EmergencyMode;
+  uint32_t shown[GPI_LEVEL_ENTRIES];
+  for (int32_t i = 0; i < GPI_LEVEL_ENTRIES; ++i) shown[i] = GpiLevelCatalogue[i].shown;
+  GL_EmergencyMode = 1;
+  Enter();
+  struct Case {
+    const char* value;
+    const char* text;
+    bool greyed;
+  };
+  const Case cases[] = {
+      {"0x02,0x0002,0x0000,0x0210", "M/E-1 Cut", true},
+      {"0x00,0x0002,0x0000,0x0210", "M/E-1 Cut", true},
+      {"0x01,0x1087,0x1080,0xF001", "System Format", false},
+      {"0x01,0x1003,0x1004,0xF001", "System Aspect", false},
+      {"0x01,0x1100,0x1101,0x0000", "Panel Status", true},
+  };
+  for (const Case& c : cases) {
+    Push(In(4, c.value));
+    SelectPort(3);
+    EXPECT_EQ(CellOf(1, 1, 3), c.text);
+    EXPECT_EQ(Greyed(54), c.greyed) << c.value;
+  }
+  // A level port on another row than the selected leaves the selected one's state.
+  Push(In(5, "0x01,0x1087,0x1080,0xF001"));
+  EXPECT_TRUE(Greyed(54));
+  GL_EmergencyMode = emergency;
+  for (int32_t i = 0; i < GPI_LEVEL_ENTRIES; ++i) GpiLevelCatalogue[i].shown = shown[i];
+}
+
 TEST_F(GpiInput, LevelPortsSendTheirDefaultsAndTheUnitFormat) {
   Target(1024);
   Enter();

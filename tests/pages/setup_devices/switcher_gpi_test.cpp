@@ -298,6 +298,116 @@ TEST_F(SwGpi, FormatFormIgnoresConverterValuesOnceItsSlotLostItsEntry) {
   EXPECT_EQ(List_GetRowCount(4), 0);
 }
 
+class SwGpiFormatForm : public SwGpi {
+ protected:
+  // Port 1 slot 1 on Format with the high and low codes given, the form on screen.
+  void EnterForm(const std::string& high_low) {
+    Enter();
+    Push({Trigger(1, "Level"), Action(1, 1, "50," + high_low + ",0")});
+    Enter(SW_GPI_HL_FORMAT_PAGE);
+    ASSERT_EQ(CurrentPageId, SW_GPI_HL_FORMAT_PAGE);
+  }
+  // Picks the shown choice of that name and the converter list row.
+  void Choose(const std::string& name, int32_t converter_row) {
+    int32_t row = -1;
+    for (int32_t i = 0; i < List_GetRowCount(4); ++i)
+      if (CellOf(4, 1, i) == name) row = i;
+    ASSERT_GE(row, 0) << name;
+    Knob(1, converter_row + 1);
+    Knob(2, row + 1);
+  }
+};
+
+TEST_F(SwGpiFormatForm, FsAndFrameDelayChoicesReleaseOnlyTheConverterKeysTheyFit) {
+  struct Case {
+    int32_t model;
+    const char* high_low;  // the slot's own formats
+    const char* choice;
+    int32_t converter_row;
+    std::vector<int32_t> greyed;  // of 49-52
+  };
+  // 1080i/50 and 1080i/59.94 can be delayed; 480i/59.94 cannot, 720P/50 can. The input converters
+  // are the first four rows of the full form and the first two of the compact one.
+  const int32_t compact = build::FourMe ? 2048 : 1024;
+  const std::vector<Case> cases = {
+      {2, "3,4", "480i/59.94(with FS)", 0, {49, 50}},
+      {2, "3,4", "576i/50(with FS)", 3, {49, 50}},
+      {2, "3,4", "480i/59.94(with FS)", 4, {49, 50, 51, 52}},
+      {compact, "3,4", "480i/59.94(with FS)", 1, {49, 50}},
+      {compact, "3,4", "576i/50(with FS)", 2, {49, 50, 51, 52}},
+      {2, "3,4", "Frame Delay", 0, {49, 50}},
+      {2, "3,4", "Frame Delay", 3, {49, 50}},
+      {2, "0,11", "Frame Delay", 1, {49, 50, 51}},
+      {2, "2,0", "Frame Delay", 2, {49, 50, 52}},
+      {2, "3,4", "Frame Delay", 5, {49, 50, 51, 52}},
+      {compact, "3,4", "Frame Delay", 2, {49, 50, 51, 52}},
+      {2, "3,4", "1080i/50", 5, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + " on row " + std::to_string(c.converter_row) + " of model " +
+                 std::to_string(c.model) + ", slot " + c.high_low);
+    Target(c.model, true);
+    EnterForm(c.high_low);
+    Choose(c.choice, c.converter_row);
+    EXPECT_EQ(GreyedOf({49, 50, 51, 52}), c.greyed);
+    Show(SW_GPI_INPUT_PAGE);
+  }
+}
+
+TEST_F(SwGpiFormatForm, FrameDelayCopiesTheSlotsOwnFormatIntoTheConverter) {
+  Target(2, true);
+  EnterForm("11,2");  // 720P/50, 720P/59.94
+  Push(kFc + "@Input5-8@1@1#5,6");
+  Choose("Frame Delay", 1);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input5-8@1@1#11,6"});
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input5-8@1@1#11,2"});
+  // Another choice goes in as itself; a side without a valid code yet goes as 4.
+  Choose("1080PsF/25", 0);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1@1#4,8"});
+}
+
+TEST_F(SwGpi, ASlotWhoseActionChangesMovesBetweenTheHlPages) {
+  Target(2, true);
+  Enter();
+  Push({Trigger(1, "Level"), Action(1, 1, "32,0000000000000004,0,0", true)});
+  Enter(SW_GPI_HL_SET_PAGE);
+  ASSERT_EQ(Column(4, 1), (std::vector<std::string>{"4:3", "16:9"}));
+  // Aspect to Aspect keeps the page and the choice row.
+  Knob(2, 2);
+  Push(Action(1, 1, "33,0000000000000004,0,0", true));
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_EQ(List_GetCurrentRow(4), 1);
+  EXPECT_EQ(CellOf(2, 1, 0), "4:3");
+  // To Level Enable: the page stays, with its choices and the first row.
+  Push(Action(1, 1, "51,0,0,0"));
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_EQ(Column(4, 1), (std::vector<std::string>{"Disable", "Enable"}));
+  EXPECT_EQ(List_GetCurrentRow(4), 0);
+  // To Format: the form, in 3D mode too.
+  ThreeDMode = 1;
+  Push(Action(1, 1, "50,3,4,0"));
+  EXPECT_EQ(RequestedPageId, SW_GPI_HL_FORMAT_PAGE);
+  RequestedPageId = 0;
+  ThreeDMode = 0;
+  // The form gives an Aspect slot and a slot of another action back to the H/L page.
+  Enter(SW_GPI_HL_FORMAT_PAGE);
+  ASSERT_EQ(CurrentPageId, SW_GPI_HL_FORMAT_PAGE);
+  Push(Action(1, 1, "50,3,3,0"));
+  EXPECT_EQ(RequestedPageId, 0u);
+  Push(Action(1, 1, "32,0000000000000002,0,0", true));
+  EXPECT_EQ(RequestedPageId, SW_GPI_HL_SET_PAGE);
+  RequestedPageId = 0;
+  Push(Action(1, 1, "50,3,4,0"));
+  Enter(SW_GPI_HL_FORMAT_PAGE);
+  Push(Action(1, 1, "64,257,1,0"));
+  ASSERT_NE(SwGpiInSlots[0].entry, nullptr);
+  EXPECT_EQ(RequestedPageId, SW_GPI_HL_SET_PAGE);
+  RequestedPageId = 0;
+}
+
 TEST_F(SwGpi, SmallerFormsAddressTheirConverterRows) {
   const int32_t model = build::FourMe ? 2048 : 1024;
   Target(model, true);

@@ -259,6 +259,37 @@ TEST_F(GpiInput, HlSetOpensTheFormOfThePortsAction) {
   EXPECT_EQ(RequestedPageId, PNL_GPI_HL_FORMAT_PAGE);
 }
 
+TEST_F(GpiInput, HlSetSendsEachChoiceWithItsComplement) {
+  struct Case {
+    const char* port;  // the port's value
+    int32_t choice;    // the row of list 4
+    int32_t key;       // H Set 49, L Set 50
+    const char* sent;
+  };
+  const Case cases[] = {
+      {"0x01,0x1003,0x1004,0xF001", 0, 49, "0x01,0x1003,0x1004,0xF001"},
+      {"0x01,0x1003,0x1004,0xF001", 0, 50, "0x01,0x1004,0x1003,0xF001"},
+      {"0x01,0x1003,0x1004,0xF001", 1, 49, "0x01,0x1004,0x1003,0xF001"},
+      {"0x01,0x1005,0x1006,0xF001", 0, 49, "0x01,0x1006,0x1005,0xF001"},
+      {"0x01,0x1005,0x1006,0xF001", 0, 50, "0x01,0x1005,0x1006,0xF001"},
+      {"0x01,0x1005,0x1006,0xF001", 1, 49, "0x01,0x1005,0x1006,0xF001"},
+      {"0x01,0x1005,0x1006,0xF001", 1, 50, "0x01,0x1006,0x1005,0xF001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.port) + " row " + std::to_string(c.choice) + " key " + std::to_string(c.key));
+    Enter();
+    Push(In(1, c.port));
+    SelectPort(0);
+    RequestedPageId = PNL_GPI_HL_SET_PAGE;
+    Pass();
+    ASSERT_EQ(CurrentPageId, PNL_GPI_HL_SET_PAGE);
+    Sent();
+    Knob(2, c.choice + 1);
+    TouchButton(c.key);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, c.sent)});
+  }
+}
+
 class GpiFormatForm : public GpiInput {
  protected:
   // Port 1 on Format with the codes given, the Format form on screen.
@@ -327,6 +358,44 @@ TEST_F(GpiFormatForm, FrameDelayReleasesOnlyTheConverterSideThePortCanDelay) {
   EXPECT_TRUE(Greyed(52));
   TouchButton(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1#0x1087,0x1080"});
+}
+
+TEST_F(GpiFormatForm, FsAndFrameDelayReleaseOnlyTheConverterKeysOfTheInputRows) {
+  struct Case {
+    int32_t model;
+    const char* choice;
+    int32_t row;
+    std::vector<int32_t> greyed;  // of 49-52
+  };
+  // The port's own formats are 1080i/50 (delayable) and 480i/59.94 (not). The input converters are
+  // the first four rows of the full form and the first two of the compact one.
+  const std::vector<Case> cases = {
+      {0, "480i/59.94(with FS)", 0, {49, 50}},    {0, "576i/50(with FS)", 3, {49, 50}},
+      {0, "480i/59.94(with FS)", 4, {49, 50, 51, 52}}, {1024, "576i/50(with FS)", 1, {49, 50}},
+      {1024, "480i/59.94(with FS)", 2, {49, 50, 51, 52}}, {0, "Frame Delay", 3, {49, 50, 52}},
+      {0, "Frame Delay", 5, {49, 50, 51, 52}},   {1024, "Frame Delay", 2, {49, 50, 51, 52}},
+      {0, "720P/50", 5, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + " on row " + std::to_string(c.row) + " of model " + std::to_string(c.model));
+    Target(c.model);
+    EnterForm("0x1087,0x1080");
+    Knob(1, c.row + 1);
+    Knob(2, ChoiceRow(c.choice) + 1);
+    std::vector<int32_t> greyed;
+    for (int32_t id : {49, 50, 51, 52})
+      if (Greyed(id)) greyed.push_back(id);
+    EXPECT_EQ(greyed, c.greyed);
+    Show(PNL_GPI_OUTPUT_PAGE);
+  }
+}
+
+TEST_F(GpiFormatForm, HSetWithoutALowFormatSendsTheNoFormatCode) {
+  EnterForm("0x1087,0x0000");
+  Sent();
+  Knob(2, ChoiceRow("1080i/50") + 1);
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1087,0x1088,0xF001")});
 }
 
 TEST_F(GpiFormatForm, TheCompactSwitcherHasFourConverterRows) {

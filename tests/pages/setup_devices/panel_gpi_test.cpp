@@ -435,6 +435,91 @@ TEST_F(GpiOutput, PortRowsShowTriggerTimingAndWidth) {
   EXPECT_EQ(CellOf(1, 4 + kCol, 2), " ");
 }
 
+TEST_F(GpiOutput, EachTriggerButtonSendsAndMarksItsTrigger) {
+  // Left to right: rising, falling, either edge, Status, NOP.
+  struct Case {
+    int32_t x;
+    const char* value;  // a port value of that trigger
+    const char* sent;   // Action Set from an M/E-1 K2 SS 1 Rcl pulse of width 25 on F2
+  };
+  const Case cases[] = {
+      {112, "0x02,0x0011,0x0001,0x0019,0x0001,0x0212", "0x02,0x0011,0x0001,0x0019,0x0001,0x0212"},
+      {180, "0x03,0x0011,0x0001,0x0019,0x0001,0x0212", "0x03,0x0011,0x0001,0x0019,0x0001,0x0212"},
+      {248, "0x04,0x0011,0x0001,0x0019,0x0001,0x0212", "0x04,0x0011,0x0001,0x0000,0x0001,0x0212"},
+      {316, "0x01,0x0002,0x0000,0x0000,0x0000,0x0212", "0x01,0x0002,0x0000,0x0000,0x0000,0x0211"},
+      {384, "0x00,0x0011,0x0001,0x0019,0x0001,0x0212", "0x00,0x0011,0x0001,0x0000,0x0000,0x0212"},
+  };
+  Enter();
+  for (const Case& c : cases) {
+    Push(Out(1, c.value));
+    SelectPort(0);
+    Tick();
+    for (const Case& other : cases)
+      EXPECT_EQ(ShowsImage(other.x, kTriggerY, IMG_PSELm_on), other.x == c.x) << c.value << " at " << other.x;
+  }
+  for (const Case& c : cases) {
+    Push(Out(1, cases[0].value));
+    SelectPort(0);
+    Press(c.x, kTriggerY);
+    // Status moves to the bank's Status list: its "K1 On" is the ninth row.
+    if (c.x == 316) Pick(8);
+    TouchButton(38);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(1, c.sent)}) << c.x;
+  }
+}
+
+TEST_F(GpiOutput, EachTargetButtonOffersItsList) {
+  // The targets left to right, the first action each offers on a rising edge and its target.
+  struct Case {
+    int32_t x;
+    const char* first;
+    const char* sent;
+  };
+  std::vector<Case> cases = {{112, "K1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0211"},
+                             {180, "K1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0311"}};
+  if (!build::FourMe) {
+    cases.push_back({248, "K1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0411"});
+    cases.push_back({316, "K1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0A11"});
+    cases.push_back({384, "K1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0B11"});
+  }
+  cases.push_back({build::FourMe ? 248 : 452, "DSK1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0111"});
+  cases.push_back({build::FourMe ? 384 : 520, "KF Run", "0x02,0x0009,0x0000,0x0019,0x0001,0x0000"});
+  Enter();
+  for (const Case& c : cases) {
+    // A rising port on "No Action", which is no target's list.
+    Push(Out(1, "0x02,0x0000,0x0000,0x0019,0x0001,0x0000"));
+    SelectPort(0);
+    Press(c.x, kTargetY);
+    EXPECT_EQ(CellOf(2, 1, 0), c.first) << c.x;
+    if (std::string(c.first).find('?') != std::string::npos) Knob(5, 1);
+    TouchButton(38);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(1, c.sent)}) << c.x;
+  }
+}
+
+TEST_F(GpiOutput, TimingAndWidthShowInTheRowAndOnTheKnobs) {
+  Enter();
+  // Timing 0, 1, 2 read "F1", "F2", "-", and the Timing knob 1, 2, 3; a width 1..60 is shown.
+  Push({Out(1, "0x02,0x0011,0x0001,0x003C,0x0000,0x0212"), Out(2, "0x03,0x0011,0x0001,0x0001,0x0001,0x0212"),
+        Out(3, "0x02,0x0011,0x0001,0x003D,0x0002,0x0212"), Out(4, "0x04,0x0011,0x0001,0x0005,0x0002,0x0212")});
+  const std::vector<std::pair<std::string, std::string>> rows = {{"F1", "60"}, {"F2", "1"}, {"-", " "}, {"-", " "}};
+  for (int32_t r = 0; r < 4; ++r) {
+    EXPECT_EQ(CellOf(1, 3 + kCol, r), rows[r].first) << r;
+    EXPECT_EQ(CellOf(1, 4 + kCol, r), rows[r].second) << r;
+  }
+  SelectPort(0);
+  EXPECT_EQ(KnobValue(4), 1);
+  EXPECT_EQ(KnobValue(3), 60);
+  SelectPort(2);
+  EXPECT_EQ(KnobValue(4), 3);
+  EXPECT_TRUE(KnobEmpty(3)) << "61 is no pulse width";
+  // The Timing knob's 3 sends timing 2.
+  SelectPort(1);
+  Knob(4, 3);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(2, "0x03,0x0011,0x0001,0x0001,0x0002,0x0212")});
+}
+
 TEST_F(GpiOutput, PrefsSendTheirNumberAndTestFireTheRow) {
   Enter();
   Push(Out(1, "0x01,0x0018,0x0000,0x0000,0x0000,0x0000"));

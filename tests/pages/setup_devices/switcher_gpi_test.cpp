@@ -138,7 +138,9 @@ TEST_F(SwGpi, SideFlagsAreOfferedBySwitcherModelAndSecondProgram) {
     bool mp2;
     bool bkgd, util;
   };
-  for (const Case& c : {Case{2, true, false, false}, Case{16, false, true, false}, Case{1024, true, true, true}}) {
+  for (const Case& c : {Case{2, true, false, false}, Case{16, false, true, false}, Case{32, true, true, true},
+                        Case{64, false, true, false}, Case{128, true, true, true}, Case{256, true, false, false},
+                        Case{512, true, true, true}, Case{1024, true, true, true}}) {
     Target(c.model);
     if (c.mp2) SetMp2(0);
     else Mp2Flag[0] = Mp2Flag[1] = 0;
@@ -179,6 +181,86 @@ TEST_F(SwGpi, ActionSetRefusesAnIllegalRegisterAndAMissingTrigger) {
   // Values of the wrong shape are refused.
   Push({Action(1, 2, "16,257,0"), kIn + "@Action Type@1@9#16,257,0,0", kIn + "@Action Type@1#16,257,0,0"});
   EXPECT_EQ(SwGpiInSlots[1].entry, nullptr);
+}
+
+TEST_F(SwGpi, EachTriggerWordAndButtonStandsForItsTrigger) {
+  // The server's words and the trigger buttons left to right.
+  struct Case {
+    int32_t button;
+    const char* word;
+    const char* keyword;
+  };
+  const Case cases[] = {{kRising, "Rising Edge", "_RISING"},
+                        {kRising + 1, "Falling Edge", "_FALLING"},
+                        {kRising + 2, "Any Edge", "_ANY"},
+                        {kLevel, "Level", "_LEVEL"},
+                        {kLevel + 1, "No Operation", "NOP"}};
+  Enter();
+  Slot(4, 1);
+  for (const Case& c : cases) {
+    Push(Trigger(4, c.word));
+    EXPECT_EQ(CellOf(1, 3, 24), c.keyword);
+    for (const Case& other : cases)
+      EXPECT_EQ(SwGpiPageButtons[other.button].selected, other.button == c.button ? 1 : 0) << c.word;
+  }
+  // From an M/E-1 Cut on a rising edge each button sends its word first.
+  for (const Case& c : cases) {
+    Push({Trigger(4, "Rising Edge"), Action(4, 1, "16,257,0,0")});
+    ASSERT_EQ(CellOf(1, 2, 24), "M/E-1 Cut");
+    Press(c.button);
+    TouchButton(38);
+    const std::vector<std::string> puts = Puts();
+    ASSERT_FALSE(puts.empty()) << c.word;
+    EXPECT_EQ(puts[0], "put " + Trigger(4, c.word));
+  }
+}
+
+TEST_F(SwGpi, LevelSlotsSendTheirDefaultsWhenNoChoiceIsSet) {
+  Target(2, true);
+  Enter();
+  struct Case {
+    const char* value;  // an Action Type value on a level slot
+    const char* sent;
+  };
+  const Case cases[] = {{"50,99,99,0", "50,4,4,0"}, {"50,3,4,0", "50,3,4,0"},
+                        {"51,0,0,0", "51,0,0,0"},   {"51,1,0,0", "51,1,0,0"}};
+  for (const Case& c : cases) {
+    Push({Trigger(1, "Level"), Action(1, 1, c.value)});
+    TouchButton(38);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Trigger(1, "Level"), "put " + Action(1, 1, c.sent)}))
+        << c.value;
+  }
+}
+
+TEST_F(SwGpi, RegisterKnobRangeAndIllegalRegistersByArgumentKind) {
+  Enter();
+  Push(Trigger(1, "Rising Edge"));
+  Press(kMe1);
+  // Cut, Auto Trans, K1 Cut, K1 Auto Trans ... K8 Auto Trans, SS ? Rcl, K1 SS ? Rcl ... K8 SS ? Rcl,
+  // Effect ? Rcl
+  struct Case {
+    int32_t row;
+    const char* name;
+    int32_t max;
+  };
+  for (const Case& c : {Case{18, "SS ? Rcl", 99}, Case{19, "K1 SS ? Rcl", 4}, Case{27, "Effect ? Rcl", 99}}) {
+    ASSERT_EQ(CellOf(2, 1, c.row), c.name);
+    Knob(3, c.row + 1);
+    EXPECT_EQ(KnobMax(4), c.max) << c.name;
+  }
+  Knob(3, 19);
+  for (const int32_t reg : {100, 200, 300}) {
+    Knob(4, reg);
+    TouchButton(38);
+    EXPECT_EQ(BoxText(), "Reg No. Illegal.") << reg;
+    EXPECT_TRUE(Puts().empty());
+    Box_Close();
+    Settle();
+  }
+  Knob(4, 99);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Trigger(1, "Rising Edge"),
+                                              "put " + Action(1, 1, "0,0000000000000002,0,99", true)}));
 }
 
 // ---- H/L Set ----

@@ -552,6 +552,72 @@ TEST_F(SwGpi, OutputStatusOfCommonOffersTheErrorContacts) {
   EXPECT_TRUE(Puts().empty());
 }
 
+TEST_F(SwGpi, OutputTriggerWordsAndButtonsStandForTheirTriggers) {
+  // The server's words and the trigger buttons left to right; the first line Action Set sends for
+  // each from an M/E-1 Cut pulse of width 10 on F1.
+  struct Case {
+    int32_t button;
+    const char* word;
+    const char* keyword;
+    const char* sent;
+  };
+  const Case cases[] = {{kRising, "Positive Pulse", "_RISING", "Positive Pulse,0x0A,0x01"},
+                        {kRising + 1, "Negative Pulse", "_FALLING", "Negative Pulse,0x0A,0x01"},
+                        {kRising + 2, "Toggle", "_ANY", "Toggle,0x00,0x01"},
+                        {kStatus, "Tally", "Status", "Tally,0x00,0x00"},
+                        {kStatus + 1, "No Operation", "NOP", "No Operation,0x00,0x00"}};
+  Enter(SW_GPI_OUTPUT_PAGE);
+  for (const Case& c : cases) {
+    Push(kOut + "@Trigger Type@1#" + c.word + ",0x0A,0x01");
+    EXPECT_EQ(CellOf(1, kOutAction + 1, 0), c.keyword);
+    for (const Case& other : cases)
+      EXPECT_EQ(SwGpiPageButtons[other.button].selected, other.button == c.button ? 1 : 0) << c.word;
+  }
+  for (const Case& c : cases) {
+    Push({kOut + "@Trigger Type@1#Positive Pulse,0x0A,0x01", kOut + "@Action Type@1@1#16,257,0,0"});
+    ASSERT_EQ(CellOf(1, kOutAction, 0), "M/E-1 Cut");
+    Press(c.button);
+    TouchButton(38);
+    const std::vector<std::string> puts = Puts();
+    ASSERT_FALSE(puts.empty()) << c.word;
+    EXPECT_EQ(puts[0], "put " + kOut + "@Trigger Type@1#" + c.sent);
+  }
+}
+
+TEST_F(SwGpi, OutputTimingShowsInTheRowAndOnTheKnob) {
+  Enter(SW_GPI_OUTPUT_PAGE);
+  // Timing 0, 1, 2 read "-", "F1", "F2"; the Timing knob shows 3, 1, 2.
+  const std::vector<std::pair<const char*, int32_t>> timings = {{"-", 3}, {"F1", 1}, {"F2", 2}};
+  for (int32_t t = 0; t < 3; ++t) {
+    Push(kOut + "@Trigger Type@1#Negative Pulse,0x05,0x0" + std::to_string(t));
+    EXPECT_EQ(CellOf(1, kOutAction + 2, 0), timings[t].first);
+    ASSERT_NE(KnobWithId(4), nullptr);
+    EXPECT_EQ(KnobWithId(4)->value, timings[t].second);
+  }
+}
+
+TEST_F(SwGpi, OutputRegionValuesFindTheirBanksList) {
+  struct Case {
+    const char* mask;
+    const char* text;
+  };
+  std::vector<Case> cases = {{"0000000000000002", "M/E-1 Effect 5 Rcl"}, {"0000000000000004", "M/E-2 Effect 5 Rcl"},
+                             {"0000000000000008", "M/E-3 Effect 5 Rcl"}, {"0000000000000100", "M/E-4 Effect 5 Rcl"},
+                             {"0000000000000001", "P/P Effect 5 Rcl"}};
+  if (!build::FourMe) cases.push_back({"0000000000000200", "M/E-5 Effect 5 Rcl"});
+  Enter(SW_GPI_OUTPUT_PAGE);
+  Push(kOut + "@Trigger Type@1#Positive Pulse,0x0A,0x01");
+  for (const Case& c : cases) {
+    Push(kOut + "@Action Type Region@1@1#16," + c.mask + ",0,5");
+    EXPECT_EQ(CellOf(1, kOutAction, 0), c.text) << c.mask;
+  }
+  // FTB is offered on P/P's bus only.
+  Push(kOut + "@Action Type@1@1#23,1,0,0");
+  EXPECT_EQ(CellOf(1, kOutAction, 0), "P/P FTB Cut");
+  Push(kOut + "@Action Type@1@1#23,2,0,0");
+  EXPECT_EQ(CellOf(1, kOutAction, 0), " ");
+}
+
 TEST_F(SwGpi, TheSetupLockInhibitsThePageButtonsAndPresses) {
   for (uint32_t page : {SW_GPI_INPUT_PAGE, SW_GPI_OUTPUT_PAGE}) {
     ScopedSetupLock lock(page);

@@ -89,6 +89,27 @@ TEST_F(DcuGpiInputAssign, TheLevelListIsReachedWholeAndHlSetFollowsTheTrigger) {
   EXPECT_TRUE(Puts().empty());
 }
 
+TEST_F(DcuGpiInputAssign, TheRegNoKnobRunsByTheActionsArgumentKind) {
+  Enter();
+  Input(1);
+  Press(112, 370);  // SCU1
+  Press(248, 460);  // _ANY
+  struct Case {
+    const char* action;
+    int32_t max;
+  };
+  for (const Case& c : {Case{"Master SS ? Rcl", 99}, Case{"SS ? Rcl", 99}, Case{"M/E1 K1 SS ? Rcl", 4},
+                        Case{"Effect ? Rcl", 399}, Case{"Shotbox ? Rcl", 99}, Case{"Macro ? Rcl", 250}}) {
+    const int32_t row = RowNamed(c.action);
+    ASSERT_GE(row, 0) << c.action;
+    Knob(2, row + 1);
+    const KnobObject* reg = KnobWithId(5);
+    ASSERT_NE(reg, nullptr) << c.action;
+    EXPECT_STREQ(reg->label, "Reg No");
+    EXPECT_EQ(reg->maximum, c.max) << c.action;
+  }
+}
+
 TEST_F(DcuGpiInputAssign, TwoPortsFeedingOneInputLeaveTheRemainingPortShown) {
   Enter();
   Push({kIn1 + "@12#0x03", kIn1 + "@20#0x03", kIn1 + "@20#0xFF"});

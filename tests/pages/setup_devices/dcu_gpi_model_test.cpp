@@ -118,6 +118,112 @@ TEST_F(DcuGpiModel, LevelDefaultsAndFieldChecks) {
   EXPECT_STREQ(DcuGpiInputs[6].high->name, "4:3");
 }
 
+TEST_F(DcuGpiModel, TheLevelListRowsAndTargets) {
+  struct Row {
+    const char* name;
+    int32_t action;
+    uint32_t target;
+  };
+  std::vector<Row> want = {{"Simul", 0x1002, 0}};
+  static const std::string kCustom[] = {"Custom 1", "Custom 2", "Custom 3", "Custom 4", "Custom 5",
+                                        "Custom 6", "Custom 7", "Custom 8", "Custom 9", "Custom 10"};
+  for (int32_t n = 0; n < 10; ++n) want.push_back({kCustom[n].c_str(), 0x100 + n, 0});
+  for (const Row& r : std::vector<Row>{{"System Format", 0x10FF, 0xF001}, {"SWR Format", 0x10FF, 0xF000},
+                                       {"DME Ch1-Ch4 Format", 0x10FF, 0x100F}, {"DME Ch5-Ch8 Format", 0x10FF, 0x10F0},
+                                       {"System Aspect", 0x100F, 0xF001}, {"SWR Aspect", 0x100F, 0xF000},
+                                       {"M/E1 Aspect", 0x100F, 0x200}, {"M/E2 Aspect", 0x100F, 0x300},
+                                       {"M/E3 Aspect", 0x100F, 0x400}, {"M/E4 Aspect", 0x100F, 0xA00}})
+    want.push_back(r);
+  if (!build::FourMe) want.push_back({"M/E5 Aspect", 0x100F, 0xB00});
+  for (const Row& r : std::vector<Row>{{"P/P Aspect", 0x100F, 0x100}, {"DME Ch1-Ch4 Aspect", 0x100F, 0x100F},
+                                       {"DME Ch5-Ch8 Aspect", 0x100F, 0x10F0}, {"DME Ch1 Aspect", 0x100F, 0x1001},
+                                       {"DME Ch2 Aspect", 0x100F, 0x1002}, {"DME Ch3 Aspect", 0x100F, 0x1004},
+                                       {"DME Ch4 Aspect", 0x100F, 0x1008}, {"DME Ch5 Aspect", 0x100F, 0x1010},
+                                       {"DME Ch6 Aspect", 0x100F, 0x1020}, {"DME Ch7 Aspect", 0x100F, 0x1040},
+                                       {"DME Ch8 Aspect", 0x100F, 0x1080}, {"Level Enable", 0x1FFF, 0xF001},
+                                       {"Panel Status", 0x1100, 0}, {"No Action", 0, 0}})
+    want.push_back(r);
+  size_t i = 0;
+  for (const GpiActionEntry* e = DcuLevelList; e->action != -1 && i < want.size(); ++e, ++i) {
+    EXPECT_STREQ(e->name, want[i].name) << i;
+    EXPECT_EQ(e->action, want[i].action) << want[i].name;
+    EXPECT_EQ(e->target, want[i].target) << want[i].name;
+  }
+  EXPECT_EQ(i, want.size());
+  // The 512 switcher offers what the compact one does: no Simul, Custom, SWR or DME group rows.
+  if (!build::FourMe) {
+    Target(512);
+    std::vector<std::string> offered;
+    for (const GpiActionEntry* e = DcuGpi_ActionListFor("_LEVEL", "SCU1"); e->action != -1; ++e)
+      if (e->shown && std::strcmp(e->name, "Panel Status") != 0) offered.push_back(e->name);
+    EXPECT_EQ(offered.front(), "System Format");
+    EXPECT_EQ(offered.size(), 18u);
+  }
+}
+
+TEST_F(DcuGpiModel, TriggerAndTargetCodesGoBothWays) {
+  struct Code {
+    const char* text;
+    uint32_t code;
+  };
+  // An input on "KF Run" sends its trigger and target codes; read back they give the texts.
+  for (const Code& t : {Code{"_RISING", 2}, Code{"_FALLING", 3}, Code{"_ANY", 4}, Code{"NOP", 0}}) {
+    for (const Code& d : {Code{"SCU1", 1}, Code{"SCU2", 2}, Code{"SCU3", 3}}) {
+      DcuGpiInputRow r = Record(2, t.text, d.text, "KF Run");
+      ASSERT_NE(r.entry, nullptr) << t.text;
+      Sent();
+      DcuGpi_SendInput(r);
+      char value[64];
+      std::snprintf(value, sizeof value, "0x%02X,0x%02X,0x0009,0x0000,0x0000", t.code, d.code);
+      EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@2#" + value});
+      DcuGpiInputs_Reset();
+      ASSERT_EQ(DcuGpi_OnInputValue((kAssign + "@2").c_str(), value), 1);
+      EXPECT_STREQ(DcuGpiInputs[1].trigger, t.text);
+      EXPECT_STREQ(DcuGpiInputs[1].target, d.text);
+      EXPECT_STREQ(DcuGpiInputs[1].action_text, "KF Run");
+    }
+  }
+  for (const Code& d : {Code{"SWR1", 0x10}, Code{"SWR2", 0x11}, Code{"DME1", 0x20}, Code{"DME2", 0x21},
+                        Code{"DME3", 0x22}, Code{"DME4", 0x23}}) {
+    char value[64];
+    std::snprintf(value, sizeof value, "0x02,0x%02X,0x0009,0x0000,0x0000", d.code);
+    ASSERT_EQ(DcuGpi_OnInputValue((kAssign + "@2").c_str(), value), 1);
+    EXPECT_STREQ(DcuGpiInputs[1].target, d.text);
+  }
+  ASSERT_EQ(DcuGpi_OnInputValue((kAssign + "@2").c_str(), "0x01,0x04,0x0009,0x0000,0x0000"), 1);
+  EXPECT_STREQ(DcuGpiInputs[1].trigger, "_LEVEL");
+  EXPECT_STREQ(DcuGpiInputs[1].target, " ") << "an unknown target code";
+}
+
+TEST_F(DcuGpiModel, EachLevelActionSendsItsHighAndLowDefaults) {
+  struct Case {
+    const char* action;
+    const char* fields;  // high, low, target
+  };
+  std::vector<Case> cases = {{"SWR Aspect", "0x1004,0x1003,0xF000"}, {"Level Enable", "0x1006,0x1005,0xF001"},
+                             {"Custom 2", "0x0101,0x0000,0x0000"}, {"No Action", "0x0000,0x0000,0x0000"}};
+  cases.push_back({"Simul", "0x1002,0x1001,0x0000"});
+  for (const Case& c : cases) {
+    DcuGpiInputRow r = Record(9, "_LEVEL", "SCU3", c.action);
+    ASSERT_NE(r.entry, nullptr) << c.action;
+    Sent();
+    DcuGpi_SendInput(r);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@9#0x01,0x03," + c.fields}) << c.action;
+  }
+  // Panel Status is offered under the emergency setting on the GPI Input Assign page only.
+  GpiActionEntry* status = nullptr;
+  for (GpiActionEntry* e = DcuLevelList; e->action != -1; ++e)
+    if (std::strcmp(e->name, "Panel Status") == 0) status = e;
+  ASSERT_NE(status, nullptr);
+  const uint32_t shown = status->shown;
+  DcuGpiInputRow r = Record(9, "_LEVEL", "SCU3", "System Format");
+  r.entry = status;
+  Sent();
+  DcuGpi_SendInput(r);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@9#0x01,0x03,0x1100,0x1101,0x0000"});
+  status->shown = shown;
+}
+
 TEST_F(DcuGpiModel, SourceNamesByTheSwitchersRanges) {
   const std::string list = "Engineering Setup@Panel@Xpt Assign@Source@List";
   DcuGpi_SetSourceBounds();
@@ -129,6 +235,8 @@ TEST_F(DcuGpiModel, SourceNamesByTheSwitchersRanges) {
   DcuGpi_SetSourceBounds();
   EXPECT_TRUE(DcuGpi_OnSourceList(list.c_str(), "170,x,Clip,y"));
   EXPECT_STREQ(DcuGpiSources[86].number, "86 (FC6)");
+  EXPECT_TRUE(DcuGpi_OnSourceList(list.c_str(), "172,x,Last,y"));
+  EXPECT_STREQ(DcuGpiSources[88].number, "88 (FC8)") << "the last FC source";
   for (int32_t s = 173; s <= 180; ++s)
     EXPECT_FALSE(DcuGpi_OnSourceList(list.c_str(), (std::to_string(s) + ",x,N,y").c_str())) << s;
   EXPECT_FALSE(DcuGpi_OnSourceList(list.c_str(), "181,x,N,y"));

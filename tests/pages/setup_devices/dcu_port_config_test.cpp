@@ -121,6 +121,46 @@ TEST_F(DcuPortConfig, TheKeysFollowEveryModeAndDcuChange) {
   }
 }
 
+TEST_F(DcuPortConfig, EachModeBuildsItsKnobColumnForTheSelectedDcu) {
+  struct Knob {
+    int32_t id;
+    const char* label;
+    int32_t lo, hi;
+  };
+  struct Case {
+    uint32_t page;
+    bool gpi;
+    const char* title;  // for DCU2
+    std::vector<Knob> knobs;
+  };
+  const std::vector<Case> cases = {
+      {DCU_INPUT_CONFIG_PAGE, false, "DCU2", {{1, "From No", 1, 102}, {2, "To No", 1, 102}}},
+      {DCU_INPUT_CONFIG_PAGE, true, "DCU2\nGPI Input", {{1, "Parallel\nInput", 1, 102}, {3, "GPI Input", 1, 50}}},
+      {DCU_OUTPUT_CONFIG_PAGE, false, "DCU2",
+       {{1, "From Slot", 2, 6}, {2, "From Port", 1, 54}, {3, "To Slot", 2, 6}, {4, "To Port", 1, 54}}},
+      {DCU_OUTPUT_CONFIG_PAGE, true, "DCU2\nGPI Output",
+       {{1, "Parallel\nOutput Slot", 2, 6}, {2, "Parallel\nOutput Port", 1, 54}, {5, "GPI Output", 1, 50}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    Show(c.page);
+    TouchButton(54);
+    GpiMode(c.gpi);
+    EXPECT_STREQ(NB_GetTitle(), c.title);
+    for (const Knob& k : c.knobs) {
+      const KnobObject* o = KnobWithId(k.id);
+      ASSERT_NE(o, nullptr) << k.label;
+      EXPECT_STREQ(o->label, k.label);
+      EXPECT_EQ(o->minimum, k.lo) << k.label;
+      EXPECT_EQ(o->maximum, k.hi) << k.label;
+    }
+    TouchButton(53);
+    EXPECT_STREQ(NB_GetTitle(), c.gpi ? (c.page == DCU_INPUT_CONFIG_PAGE ? "DCU1\nGPI Input" : "DCU1\nGPI Output")
+                                      : "DCU1");
+    GpiMode(false);
+  }
+}
+
 TEST_F(DcuPortConfig, SetupLockKeepsTheKeysGreyThroughModeChanges) {
   ScopedSetupLock lock(DCU_INPUT_CONFIG_PAGE);
   Show(DCU_INPUT_CONFIG_PAGE);

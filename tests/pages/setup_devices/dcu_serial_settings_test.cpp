@@ -126,6 +126,83 @@ TEST_F(SerialSettingPage, SimpleVdcpAndTheSecondVdcpLayoutHaveTheirNinthRow) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kVdcp + "@Constant@13#3"});
 }
 
+TEST_F(SerialSettingPage, ItemNoRunsOverEachPagesConstantsAndSettingByRow) {
+  // Each page: its constants in order, and the "Setting" range of each row (none on VTR).
+  struct Range {
+    int32_t lo, hi;
+  };
+  struct Case {
+    const char* type;
+    uint32_t page;
+    const char* knob;
+    std::vector<std::string> names;
+    std::vector<Range> ranges;  // empty: no Setting knob
+  };
+  const std::vector<std::string> vdcp = {"Video Port", "Maximum Open Delay", "Maximum Cueup Delay",
+                                          "Play After Cueup Delay", "Stop Delay", "Still Delay",
+                                          "Continue Delay", "Idle Delay"};
+  const Range byte{0, 255}, port{0, 127};
+  std::vector<Case> cases = {
+      {"VTR", DCU_VTR_SETTING_PAGE, "Item",
+       {"VTR Constant Block1 Byte1", "VTR Constant Block1 Byte2", "VTR Constant Block1 Byte3",
+        "VTR Constant Block1 Byte4", "VTR Constant Block1 Byte5", "VTR Constant Block1 Byte6",
+        "VTR Constant Block1 Byte7", "VTR Constant Block1 Byte8", "VTR Constant Block2 Byte1",
+        "VTR Constant Block2 Byte2", "VTR Constant Block2 Byte3", "VTR Constant Block2 Byte4",
+        "VTR Constant Block2 Byte5", "VTR Constant Block2 Byte6", "VTR Constant Block2 Byte7",
+        "VTR Constant Block2 Byte8"},
+       {}},
+      {"DDR VD9P", DCU_VD9P_SETTING_PAGE, "Item No",
+       {"Maximum Open Delay", "Maximum Cueup Delay", "Play After Cueup Delay", "Play After Open Next Delay"},
+       {byte, byte, byte, byte}},
+      {"DDR VDCP", DCU_VDCP_SETTING_PAGE, "Item No", vdcp, {port, byte, byte, byte, byte, byte, byte, byte}},
+      {"Extended VTR", DCU_EXT_VTR_SETTING_PAGE, "Item No",
+       {"Maximum Open Delay", "Maximum Cueup Delay", "Play After Cueup Delay", "Stop Delay"},
+       {byte, byte, byte, byte}},
+      {"Simple VDCP", DCU_SIMPLE_VDCP_SETTING_PAGE, "Item No", vdcp,
+       {port, byte, byte, byte, byte, byte, byte, byte, Range{1, 10}}},
+  };
+  cases[4].names.push_back("Status Sense Interval");
+  if (!build::FourMe) {
+    cases.push_back({"DDR Odetics", DCU_ODETICS_SETTING_PAGE, "Item No",
+                     {"Maximum Open Delay", "Maximum Cueup Delay", "Play After Cueup Delay", "Stop Delay",
+                      "Still Delay", "Command Delay (Auto Mode)", "Command Delay (Out Preset)",
+                      "Command Delay (Preview In Preset)", "Internal Parameter (1)", "Internal Parameter (2)",
+                      "Internal Parameter (3)", "Internal Parameter (4)"},
+                     std::vector<Range>(12, byte)});
+    std::vector<std::string> names = vdcp;
+    names.push_back("Operating Mode");
+    cases.push_back({"DDR VDCP", DCU_VDCP_0040_SETTING_PAGE, "Item No", names,
+                     {port, byte, byte, byte, byte, byte, byte, byte, byte}});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    Visit(0, 3, c.type, c.page);
+    ASSERT_EQ(CurrentPageId, c.page);
+    const int32_t count = static_cast<int32_t>(c.names.size());
+    ASSERT_EQ(List_GetRowCount(2), count);
+    for (int32_t r = 0; r < count; ++r) {
+      EXPECT_EQ(CellOf(2, 0, r), std::to_string(r + 1));
+      EXPECT_EQ(CellOf(2, 1, r), c.names[r]) << r;
+    }
+    const KnobObject* item = KnobWithId(1);
+    ASSERT_NE(item, nullptr);
+    EXPECT_STREQ(item->label, c.knob);
+    EXPECT_EQ(item->minimum, 1);
+    EXPECT_EQ(item->maximum, count);
+    if (c.ranges.empty()) {
+      EXPECT_EQ(KnobWithId(2), nullptr);
+      continue;
+    }
+    for (int32_t r = 0; r < count; ++r) {
+      Knob(1, r + 1);
+      const KnobObject* setting = KnobWithId(2);
+      ASSERT_NE(setting, nullptr);
+      EXPECT_EQ(setting->minimum, c.ranges[r].lo) << r;
+      EXPECT_EQ(setting->maximum, c.ranges[r].hi) << r;
+    }
+  }
+}
+
 TEST_F(SerialSettingPage, Vd9pShowsItsDefaultsAndTheLockLeavesOnlyItemNo) {
   SelectPort(0, 2, "DDR VD9P");
   Show(DCU_VD9P_SETTING_PAGE);

@@ -137,6 +137,71 @@ TEST_F(GpiInput, ActionKnobShowsThePickedRowAlsoWhenItHoldsNoEntry) {
   EXPECT_EQ(KnobValue(2), row + 1);
 }
 
+TEST_F(GpiInput, EachTriggerButtonStandsForItsTrigger) {
+  // The trigger buttons left to right, the code each sends and a port value of that trigger.
+  struct Case {
+    int32_t x;
+    const char* code;
+    const char* value;
+  };
+  const Case cases[] = {
+      {112, "0x02", "0x02,0x0002,0x0000,0x0210"}, {180, "0x03", "0x03,0x0002,0x0000,0x0210"},
+      {248, "0x04", "0x04,0x0002,0x0000,0x0210"}, {316, "0x01", "0x01,0x1087,0x1080,0xF001"},
+      {384, "0x00", "0x00,0x0002,0x0000,0x0210"},
+  };
+  Enter();
+  // A port's trigger marks its button, and only that one.
+  for (const Case& c : cases) {
+    Push(In(1, c.value));
+    SelectPort(0);
+    Tick();
+    for (const Case& other : cases)
+      EXPECT_EQ(ShowsImage(other.x, kTriggerY, IMG_PSELm_on), other.x == c.x) << c.value << " at " << other.x;
+  }
+  // From an M/E-1 Cut on a rising edge, each button sends its trigger: the edges and NOP keep the
+  // Cut, the level moves to the bank's "No Action".
+  for (const Case& c : cases) {
+    Push(In(1, "0x02,0x0002,0x0000,0x0210"));
+    SelectPort(0);
+    Press(c.x, kTriggerY);
+    ActionSet();
+    const std::string rest = std::string(c.code) == "0x01" ? ",0x0000,0x0000,0x0000" : ",0x0002,0x0000,0x0210";
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, c.code + rest)}) << c.x;
+  }
+}
+
+TEST_F(GpiInput, HlSetIsOfferedOnlyForALevelPortThatIsNoPanelStatus) {
+  // "Panel Status" is offered in emergency mode; its shown flag is put back afterwards.
+  const int32_t emergency = GL_EmergencyMode;
+  uint32_t shown[GPI_LEVEL_ENTRIES];
+  for (int32_t i = 0; i < GPI_LEVEL_ENTRIES; ++i) shown[i] = GpiLevelCatalogue[i].shown;
+  GL_EmergencyMode = 1;
+  Enter();
+  struct Case {
+    const char* value;
+    const char* text;
+    bool greyed;
+  };
+  const Case cases[] = {
+      {"0x02,0x0002,0x0000,0x0210", "M/E-1 Cut", true},
+      {"0x00,0x0002,0x0000,0x0210", "M/E-1 Cut", true},
+      {"0x01,0x1087,0x1080,0xF001", "System Format", false},
+      {"0x01,0x1003,0x1004,0xF001", "System Aspect", false},
+      {"0x01,0x1100,0x1101,0x0000", "Panel Status", true},
+  };
+  for (const Case& c : cases) {
+    Push(In(4, c.value));
+    SelectPort(3);
+    EXPECT_EQ(CellOf(1, 1, 3), c.text);
+    EXPECT_EQ(Greyed(54), c.greyed) << c.value;
+  }
+  // A level port on another row than the selected leaves the selected one's state.
+  Push(In(5, "0x01,0x1087,0x1080,0xF001"));
+  EXPECT_TRUE(Greyed(54));
+  GL_EmergencyMode = emergency;
+  for (int32_t i = 0; i < GPI_LEVEL_ENTRIES; ++i) GpiLevelCatalogue[i].shown = shown[i];
+}
+
 TEST_F(GpiInput, LevelPortsSendTheirDefaultsAndTheUnitFormat) {
   Target(1024);
   Enter();
@@ -192,6 +257,37 @@ TEST_F(GpiInput, HlSetOpensTheFormOfThePortsAction) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(2, "0x01,0x1004,0x1003,0xF001")});
   Push(In(2, "0x01,0x1087,0x1080,0xF001"));
   EXPECT_EQ(RequestedPageId, PNL_GPI_HL_FORMAT_PAGE);
+}
+
+TEST_F(GpiInput, HlSetSendsEachChoiceWithItsComplement) {
+  struct Case {
+    const char* port;  // the port's value
+    int32_t choice;    // the row of list 4
+    int32_t key;       // H Set 49, L Set 50
+    const char* sent;
+  };
+  const Case cases[] = {
+      {"0x01,0x1003,0x1004,0xF001", 0, 49, "0x01,0x1003,0x1004,0xF001"},
+      {"0x01,0x1003,0x1004,0xF001", 0, 50, "0x01,0x1004,0x1003,0xF001"},
+      {"0x01,0x1003,0x1004,0xF001", 1, 49, "0x01,0x1004,0x1003,0xF001"},
+      {"0x01,0x1005,0x1006,0xF001", 0, 49, "0x01,0x1006,0x1005,0xF001"},
+      {"0x01,0x1005,0x1006,0xF001", 0, 50, "0x01,0x1005,0x1006,0xF001"},
+      {"0x01,0x1005,0x1006,0xF001", 1, 49, "0x01,0x1005,0x1006,0xF001"},
+      {"0x01,0x1005,0x1006,0xF001", 1, 50, "0x01,0x1006,0x1005,0xF001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.port) + " row " + std::to_string(c.choice) + " key " + std::to_string(c.key));
+    Enter();
+    Push(In(1, c.port));
+    SelectPort(0);
+    RequestedPageId = PNL_GPI_HL_SET_PAGE;
+    Pass();
+    ASSERT_EQ(CurrentPageId, PNL_GPI_HL_SET_PAGE);
+    Sent();
+    Knob(2, c.choice + 1);
+    TouchButton(c.key);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, c.sent)});
+  }
 }
 
 class GpiFormatForm : public GpiInput {
@@ -264,6 +360,44 @@ TEST_F(GpiFormatForm, FrameDelayReleasesOnlyTheConverterSideThePortCanDelay) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1#0x1087,0x1080"});
 }
 
+TEST_F(GpiFormatForm, FsAndFrameDelayReleaseOnlyTheConverterKeysOfTheInputRows) {
+  struct Case {
+    int32_t model;
+    const char* choice;
+    int32_t row;
+    std::vector<int32_t> greyed;  // of 49-52
+  };
+  // The port's own formats are 1080i/50 (delayable) and 480i/59.94 (not). The input converters are
+  // the first four rows of the full form and the first two of the compact one.
+  const std::vector<Case> cases = {
+      {0, "480i/59.94(with FS)", 0, {49, 50}},    {0, "576i/50(with FS)", 3, {49, 50}},
+      {0, "480i/59.94(with FS)", 4, {49, 50, 51, 52}}, {1024, "576i/50(with FS)", 1, {49, 50}},
+      {1024, "480i/59.94(with FS)", 2, {49, 50, 51, 52}}, {0, "Frame Delay", 3, {49, 50, 52}},
+      {0, "Frame Delay", 5, {49, 50, 51, 52}},   {1024, "Frame Delay", 2, {49, 50, 51, 52}},
+      {0, "720P/50", 5, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + " on row " + std::to_string(c.row) + " of model " + std::to_string(c.model));
+    Target(c.model);
+    EnterForm("0x1087,0x1080");
+    Knob(1, c.row + 1);
+    Knob(2, ChoiceRow(c.choice) + 1);
+    std::vector<int32_t> greyed;
+    for (int32_t id : {49, 50, 51, 52})
+      if (Greyed(id)) greyed.push_back(id);
+    EXPECT_EQ(greyed, c.greyed);
+    Show(PNL_GPI_OUTPUT_PAGE);
+  }
+}
+
+TEST_F(GpiFormatForm, HSetWithoutALowFormatSendsTheNoFormatCode) {
+  EnterForm("0x1087,0x0000");
+  Sent();
+  Knob(2, ChoiceRow("1080i/50") + 1);
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1087,0x1088,0xF001")});
+}
+
 TEST_F(GpiFormatForm, TheCompactSwitcherHasFourConverterRows) {
   Target(1024);
   EnterForm();
@@ -299,6 +433,91 @@ TEST_F(GpiOutput, PortRowsShowTriggerTimingAndWidth) {
   EXPECT_EQ(CellOf(1, 2 + kCol, 2), "Status");
   EXPECT_EQ(CellOf(1, 3 + kCol, 2), " ");
   EXPECT_EQ(CellOf(1, 4 + kCol, 2), " ");
+}
+
+TEST_F(GpiOutput, EachTriggerButtonSendsAndMarksItsTrigger) {
+  // Left to right: rising, falling, either edge, Status, NOP.
+  struct Case {
+    int32_t x;
+    const char* value;  // a port value of that trigger
+    const char* sent;   // Action Set from an M/E-1 K2 SS 1 Rcl pulse of width 25 on F2
+  };
+  const Case cases[] = {
+      {112, "0x02,0x0011,0x0001,0x0019,0x0001,0x0212", "0x02,0x0011,0x0001,0x0019,0x0001,0x0212"},
+      {180, "0x03,0x0011,0x0001,0x0019,0x0001,0x0212", "0x03,0x0011,0x0001,0x0019,0x0001,0x0212"},
+      {248, "0x04,0x0011,0x0001,0x0019,0x0001,0x0212", "0x04,0x0011,0x0001,0x0000,0x0001,0x0212"},
+      {316, "0x01,0x0002,0x0000,0x0000,0x0000,0x0212", "0x01,0x0002,0x0000,0x0000,0x0000,0x0211"},
+      {384, "0x00,0x0011,0x0001,0x0019,0x0001,0x0212", "0x00,0x0011,0x0001,0x0000,0x0000,0x0212"},
+  };
+  Enter();
+  for (const Case& c : cases) {
+    Push(Out(1, c.value));
+    SelectPort(0);
+    Tick();
+    for (const Case& other : cases)
+      EXPECT_EQ(ShowsImage(other.x, kTriggerY, IMG_PSELm_on), other.x == c.x) << c.value << " at " << other.x;
+  }
+  for (const Case& c : cases) {
+    Push(Out(1, cases[0].value));
+    SelectPort(0);
+    Press(c.x, kTriggerY);
+    // Status moves to the bank's Status list: its "K1 On" is the ninth row.
+    if (c.x == 316) Pick(8);
+    TouchButton(38);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(1, c.sent)}) << c.x;
+  }
+}
+
+TEST_F(GpiOutput, EachTargetButtonOffersItsList) {
+  // The targets left to right, the first action each offers on a rising edge and its target.
+  struct Case {
+    int32_t x;
+    const char* first;
+    const char* sent;
+  };
+  std::vector<Case> cases = {{112, "K1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0211"},
+                             {180, "K1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0311"}};
+  if (!build::FourMe) {
+    cases.push_back({248, "K1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0411"});
+    cases.push_back({316, "K1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0A11"});
+    cases.push_back({384, "K1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0B11"});
+  }
+  cases.push_back({build::FourMe ? 248 : 452, "DSK1 SS ? Rcl", "0x02,0x0011,0x0001,0x0019,0x0001,0x0111"});
+  cases.push_back({build::FourMe ? 384 : 520, "KF Run", "0x02,0x0009,0x0000,0x0019,0x0001,0x0000"});
+  Enter();
+  for (const Case& c : cases) {
+    // A rising port on "No Action", which is no target's list.
+    Push(Out(1, "0x02,0x0000,0x0000,0x0019,0x0001,0x0000"));
+    SelectPort(0);
+    Press(c.x, kTargetY);
+    EXPECT_EQ(CellOf(2, 1, 0), c.first) << c.x;
+    if (std::string(c.first).find('?') != std::string::npos) Knob(5, 1);
+    TouchButton(38);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(1, c.sent)}) << c.x;
+  }
+}
+
+TEST_F(GpiOutput, TimingAndWidthShowInTheRowAndOnTheKnobs) {
+  Enter();
+  // Timing 0, 1, 2 read "F1", "F2", "-", and the Timing knob 1, 2, 3; a width 1..60 is shown.
+  Push({Out(1, "0x02,0x0011,0x0001,0x003C,0x0000,0x0212"), Out(2, "0x03,0x0011,0x0001,0x0001,0x0001,0x0212"),
+        Out(3, "0x02,0x0011,0x0001,0x003D,0x0002,0x0212"), Out(4, "0x04,0x0011,0x0001,0x0005,0x0002,0x0212")});
+  const std::vector<std::pair<std::string, std::string>> rows = {{"F1", "60"}, {"F2", "1"}, {"-", " "}, {"-", " "}};
+  for (int32_t r = 0; r < 4; ++r) {
+    EXPECT_EQ(CellOf(1, 3 + kCol, r), rows[r].first) << r;
+    EXPECT_EQ(CellOf(1, 4 + kCol, r), rows[r].second) << r;
+  }
+  SelectPort(0);
+  EXPECT_EQ(KnobValue(4), 1);
+  EXPECT_EQ(KnobValue(3), 60);
+  SelectPort(2);
+  EXPECT_EQ(KnobValue(4), 3);
+  EXPECT_TRUE(KnobEmpty(3)) << "61 is no pulse width";
+  // The Timing knob's 3 sends timing 2.
+  SelectPort(1);
+  Knob(4, 3);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(2, "0x03,0x0011,0x0001,0x0001,0x0002,0x0212")});
 }
 
 TEST_F(GpiOutput, PrefsSendTheirNumberAndTestFireTheRow) {

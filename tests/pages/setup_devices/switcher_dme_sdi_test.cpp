@@ -102,6 +102,26 @@ TEST_F(SwDmeSdi, TheSourceListFollowsTheSwitcherModel) {
   EXPECT_EQ(List_GetRowCount(2), 81);
 }
 
+TEST_F(SwDmeSdi, TheCrosspointSourceListNamesTheReEntrySources) {
+  Units("SDI", 2, "SDI", 2);
+  Show(kPage);
+  // Names that come while the Aux list is shown are there when the sources are.
+  Report({{kSourceList, "7,x,Camera Seven,y"}, {kSourceList, "164,x,Last,y"}});
+  TouchButton(50);
+  EXPECT_EQ(CellOf(2, 0, 7), "7");
+  EXPECT_EQ(CellOf(2, 1, 7), "Primary7");
+  EXPECT_EQ(CellOf(2, 2, 7), "Camera Seve") << "a name keeps 11 characters";
+  EXPECT_EQ(CellOf(2, 2, 164), "Last");
+  EXPECT_EQ(CellOf(2, 1, 0), "No Assign");
+  EXPECT_EQ(CellOf(2, 2, 0), "No Assign");
+  EXPECT_EQ(CellOf(2, 2, 8), "");
+  Report({{kSourceList, "8,x,Named"}, {kSourceList, "165,x,Far,y"}, {kSourceList, "0,x,None,y"},
+          {kSourceList, "9,x,Ninth,y"}});
+  EXPECT_EQ(CellOf(2, 2, 8), "") << "a value of three fields is ignored";
+  EXPECT_EQ(CellOf(2, 2, 0), "No Assign");
+  EXPECT_EQ(CellOf(2, 2, 9), "Ninth");
+}
+
 TEST_F(SwDmeSdi, ThePrevKeyReturnsToThePageItIsReachedFrom) {
   // swmenu5 reaches the page from DME Type Setting; swmenu4, which has no such page, from the
   // Device Interface menu. The frame's bottom-right key is Prev, so neither depends on the page

@@ -138,7 +138,9 @@ TEST_F(SwGpi, SideFlagsAreOfferedBySwitcherModelAndSecondProgram) {
     bool mp2;
     bool bkgd, util;
   };
-  for (const Case& c : {Case{2, true, false, false}, Case{16, false, true, false}, Case{1024, true, true, true}}) {
+  for (const Case& c : {Case{2, true, false, false}, Case{16, false, true, false}, Case{32, true, true, true},
+                        Case{64, false, true, false}, Case{128, true, true, true}, Case{256, true, false, false},
+                        Case{512, true, true, true}, Case{1024, true, true, true}}) {
     Target(c.model);
     if (c.mp2) SetMp2(0);
     else Mp2Flag[0] = Mp2Flag[1] = 0;
@@ -179,6 +181,86 @@ TEST_F(SwGpi, ActionSetRefusesAnIllegalRegisterAndAMissingTrigger) {
   // Values of the wrong shape are refused.
   Push({Action(1, 2, "16,257,0"), kIn + "@Action Type@1@9#16,257,0,0", kIn + "@Action Type@1#16,257,0,0"});
   EXPECT_EQ(SwGpiInSlots[1].entry, nullptr);
+}
+
+TEST_F(SwGpi, EachTriggerWordAndButtonStandsForItsTrigger) {
+  // The server's words and the trigger buttons left to right.
+  struct Case {
+    int32_t button;
+    const char* word;
+    const char* keyword;
+  };
+  const Case cases[] = {{kRising, "Rising Edge", "_RISING"},
+                        {kRising + 1, "Falling Edge", "_FALLING"},
+                        {kRising + 2, "Any Edge", "_ANY"},
+                        {kLevel, "Level", "_LEVEL"},
+                        {kLevel + 1, "No Operation", "NOP"}};
+  Enter();
+  Slot(4, 1);
+  for (const Case& c : cases) {
+    Push(Trigger(4, c.word));
+    EXPECT_EQ(CellOf(1, 3, 24), c.keyword);
+    for (const Case& other : cases)
+      EXPECT_EQ(SwGpiPageButtons[other.button].selected, other.button == c.button ? 1 : 0) << c.word;
+  }
+  // From an M/E-1 Cut on a rising edge each button sends its word first.
+  for (const Case& c : cases) {
+    Push({Trigger(4, "Rising Edge"), Action(4, 1, "16,257,0,0")});
+    ASSERT_EQ(CellOf(1, 2, 24), "M/E-1 Cut");
+    Press(c.button);
+    TouchButton(38);
+    const std::vector<std::string> puts = Puts();
+    ASSERT_FALSE(puts.empty()) << c.word;
+    EXPECT_EQ(puts[0], "put " + Trigger(4, c.word));
+  }
+}
+
+TEST_F(SwGpi, LevelSlotsSendTheirDefaultsWhenNoChoiceIsSet) {
+  Target(2, true);
+  Enter();
+  struct Case {
+    const char* value;  // an Action Type value on a level slot
+    const char* sent;
+  };
+  const Case cases[] = {{"50,99,99,0", "50,4,4,0"}, {"50,3,4,0", "50,3,4,0"},
+                        {"51,0,0,0", "51,0,0,0"},   {"51,1,0,0", "51,1,0,0"}};
+  for (const Case& c : cases) {
+    Push({Trigger(1, "Level"), Action(1, 1, c.value)});
+    TouchButton(38);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Trigger(1, "Level"), "put " + Action(1, 1, c.sent)}))
+        << c.value;
+  }
+}
+
+TEST_F(SwGpi, RegisterKnobRangeAndIllegalRegistersByArgumentKind) {
+  Enter();
+  Push(Trigger(1, "Rising Edge"));
+  Press(kMe1);
+  // Cut, Auto Trans, K1 Cut, K1 Auto Trans ... K8 Auto Trans, SS ? Rcl, K1 SS ? Rcl ... K8 SS ? Rcl,
+  // Effect ? Rcl
+  struct Case {
+    int32_t row;
+    const char* name;
+    int32_t max;
+  };
+  for (const Case& c : {Case{18, "SS ? Rcl", 99}, Case{19, "K1 SS ? Rcl", 4}, Case{27, "Effect ? Rcl", 99}}) {
+    ASSERT_EQ(CellOf(2, 1, c.row), c.name);
+    Knob(3, c.row + 1);
+    EXPECT_EQ(KnobMax(4), c.max) << c.name;
+  }
+  Knob(3, 19);
+  for (const int32_t reg : {100, 200, 300}) {
+    Knob(4, reg);
+    TouchButton(38);
+    EXPECT_EQ(BoxText(), "Reg No. Illegal.") << reg;
+    EXPECT_TRUE(Puts().empty());
+    Box_Close();
+    Settle();
+  }
+  Knob(4, 99);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Trigger(1, "Rising Edge"),
+                                              "put " + Action(1, 1, "0,0000000000000002,0,99", true)}));
 }
 
 // ---- H/L Set ----
@@ -298,6 +380,116 @@ TEST_F(SwGpi, FormatFormIgnoresConverterValuesOnceItsSlotLostItsEntry) {
   EXPECT_EQ(List_GetRowCount(4), 0);
 }
 
+class SwGpiFormatForm : public SwGpi {
+ protected:
+  // Port 1 slot 1 on Format with the high and low codes given, the form on screen.
+  void EnterForm(const std::string& high_low) {
+    Enter();
+    Push({Trigger(1, "Level"), Action(1, 1, "50," + high_low + ",0")});
+    Enter(SW_GPI_HL_FORMAT_PAGE);
+    ASSERT_EQ(CurrentPageId, SW_GPI_HL_FORMAT_PAGE);
+  }
+  // Picks the shown choice of that name and the converter list row.
+  void Choose(const std::string& name, int32_t converter_row) {
+    int32_t row = -1;
+    for (int32_t i = 0; i < List_GetRowCount(4); ++i)
+      if (CellOf(4, 1, i) == name) row = i;
+    ASSERT_GE(row, 0) << name;
+    Knob(1, converter_row + 1);
+    Knob(2, row + 1);
+  }
+};
+
+TEST_F(SwGpiFormatForm, FsAndFrameDelayChoicesReleaseOnlyTheConverterKeysTheyFit) {
+  struct Case {
+    int32_t model;
+    const char* high_low;  // the slot's own formats
+    const char* choice;
+    int32_t converter_row;
+    std::vector<int32_t> greyed;  // of 49-52
+  };
+  // 1080i/50 and 1080i/59.94 can be delayed; 480i/59.94 cannot, 720P/50 can. The input converters
+  // are the first four rows of the full form and the first two of the compact one.
+  const int32_t compact = build::FourMe ? 2048 : 1024;
+  const std::vector<Case> cases = {
+      {2, "3,4", "480i/59.94(with FS)", 0, {49, 50}},
+      {2, "3,4", "576i/50(with FS)", 3, {49, 50}},
+      {2, "3,4", "480i/59.94(with FS)", 4, {49, 50, 51, 52}},
+      {compact, "3,4", "480i/59.94(with FS)", 1, {49, 50}},
+      {compact, "3,4", "576i/50(with FS)", 2, {49, 50, 51, 52}},
+      {2, "3,4", "Frame Delay", 0, {49, 50}},
+      {2, "3,4", "Frame Delay", 3, {49, 50}},
+      {2, "0,11", "Frame Delay", 1, {49, 50, 51}},
+      {2, "2,0", "Frame Delay", 2, {49, 50, 52}},
+      {2, "3,4", "Frame Delay", 5, {49, 50, 51, 52}},
+      {compact, "3,4", "Frame Delay", 2, {49, 50, 51, 52}},
+      {2, "3,4", "1080i/50", 5, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.choice) + " on row " + std::to_string(c.converter_row) + " of model " +
+                 std::to_string(c.model) + ", slot " + c.high_low);
+    Target(c.model, true);
+    EnterForm(c.high_low);
+    Choose(c.choice, c.converter_row);
+    EXPECT_EQ(GreyedOf({49, 50, 51, 52}), c.greyed);
+    Show(SW_GPI_INPUT_PAGE);
+  }
+}
+
+TEST_F(SwGpiFormatForm, FrameDelayCopiesTheSlotsOwnFormatIntoTheConverter) {
+  Target(2, true);
+  EnterForm("11,2");  // 720P/50, 720P/59.94
+  Push(kFc + "@Input5-8@1@1#5,6");
+  Choose("Frame Delay", 1);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input5-8@1@1#11,6"});
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input5-8@1@1#11,2"});
+  // Another choice goes in as itself; a side without a valid code yet goes as 4.
+  Choose("1080PsF/25", 0);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1@1#4,8"});
+}
+
+TEST_F(SwGpi, ASlotWhoseActionChangesMovesBetweenTheHlPages) {
+  Target(2, true);
+  Enter();
+  Push({Trigger(1, "Level"), Action(1, 1, "32,0000000000000004,0,0", true)});
+  Enter(SW_GPI_HL_SET_PAGE);
+  ASSERT_EQ(Column(4, 1), (std::vector<std::string>{"4:3", "16:9"}));
+  // Aspect to Aspect keeps the page and the choice row.
+  Knob(2, 2);
+  Push(Action(1, 1, "33,0000000000000004,0,0", true));
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_EQ(List_GetCurrentRow(4), 1);
+  EXPECT_EQ(CellOf(2, 1, 0), "4:3");
+  // To Level Enable: the page stays, with its choices and the first row.
+  Push(Action(1, 1, "51,0,0,0"));
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_EQ(Column(4, 1), (std::vector<std::string>{"Disable", "Enable"}));
+  EXPECT_EQ(List_GetCurrentRow(4), 0);
+  // To Format: the form, in 3D mode too.
+  ThreeDMode = 1;
+  Push(Action(1, 1, "50,3,4,0"));
+  EXPECT_EQ(RequestedPageId, SW_GPI_HL_FORMAT_PAGE);
+  RequestedPageId = 0;
+  ThreeDMode = 0;
+  // The form gives an Aspect slot and a slot of another action back to the H/L page.
+  Enter(SW_GPI_HL_FORMAT_PAGE);
+  ASSERT_EQ(CurrentPageId, SW_GPI_HL_FORMAT_PAGE);
+  Push(Action(1, 1, "50,3,3,0"));
+  EXPECT_EQ(RequestedPageId, 0u);
+  Push(Action(1, 1, "32,0000000000000002,0,0", true));
+  EXPECT_EQ(RequestedPageId, SW_GPI_HL_SET_PAGE);
+  RequestedPageId = 0;
+  Push(Action(1, 1, "50,3,4,0"));
+  Enter(SW_GPI_HL_FORMAT_PAGE);
+  Push(Action(1, 1, "64,257,1,0"));
+  ASSERT_NE(SwGpiInSlots[0].entry, nullptr);
+  EXPECT_EQ(RequestedPageId, SW_GPI_HL_SET_PAGE);
+  RequestedPageId = 0;
+}
+
 TEST_F(SwGpi, SmallerFormsAddressTheirConverterRows) {
   const int32_t model = build::FourMe ? 2048 : 1024;
   Target(model, true);
@@ -358,6 +550,72 @@ TEST_F(SwGpi, OutputStatusOfCommonOffersTheErrorContacts) {
   EXPECT_EQ(BoxTitle(), "GPI Output");
   EXPECT_EQ(BoxText(), "Please Set Pulse Width, Pulse Timing.");
   EXPECT_TRUE(Puts().empty());
+}
+
+TEST_F(SwGpi, OutputTriggerWordsAndButtonsStandForTheirTriggers) {
+  // The server's words and the trigger buttons left to right; the first line Action Set sends for
+  // each from an M/E-1 Cut pulse of width 10 on F1.
+  struct Case {
+    int32_t button;
+    const char* word;
+    const char* keyword;
+    const char* sent;
+  };
+  const Case cases[] = {{kRising, "Positive Pulse", "_RISING", "Positive Pulse,0x0A,0x01"},
+                        {kRising + 1, "Negative Pulse", "_FALLING", "Negative Pulse,0x0A,0x01"},
+                        {kRising + 2, "Toggle", "_ANY", "Toggle,0x00,0x01"},
+                        {kStatus, "Tally", "Status", "Tally,0x00,0x00"},
+                        {kStatus + 1, "No Operation", "NOP", "No Operation,0x00,0x00"}};
+  Enter(SW_GPI_OUTPUT_PAGE);
+  for (const Case& c : cases) {
+    Push(kOut + "@Trigger Type@1#" + c.word + ",0x0A,0x01");
+    EXPECT_EQ(CellOf(1, kOutAction + 1, 0), c.keyword);
+    for (const Case& other : cases)
+      EXPECT_EQ(SwGpiPageButtons[other.button].selected, other.button == c.button ? 1 : 0) << c.word;
+  }
+  for (const Case& c : cases) {
+    Push({kOut + "@Trigger Type@1#Positive Pulse,0x0A,0x01", kOut + "@Action Type@1@1#16,257,0,0"});
+    ASSERT_EQ(CellOf(1, kOutAction, 0), "M/E-1 Cut");
+    Press(c.button);
+    TouchButton(38);
+    const std::vector<std::string> puts = Puts();
+    ASSERT_FALSE(puts.empty()) << c.word;
+    EXPECT_EQ(puts[0], "put " + kOut + "@Trigger Type@1#" + c.sent);
+  }
+}
+
+TEST_F(SwGpi, OutputTimingShowsInTheRowAndOnTheKnob) {
+  Enter(SW_GPI_OUTPUT_PAGE);
+  // Timing 0, 1, 2 read "-", "F1", "F2"; the Timing knob shows 3, 1, 2.
+  const std::vector<std::pair<const char*, int32_t>> timings = {{"-", 3}, {"F1", 1}, {"F2", 2}};
+  for (int32_t t = 0; t < 3; ++t) {
+    Push(kOut + "@Trigger Type@1#Negative Pulse,0x05,0x0" + std::to_string(t));
+    EXPECT_EQ(CellOf(1, kOutAction + 2, 0), timings[t].first);
+    ASSERT_NE(KnobWithId(4), nullptr);
+    EXPECT_EQ(KnobWithId(4)->value, timings[t].second);
+  }
+}
+
+TEST_F(SwGpi, OutputRegionValuesFindTheirBanksList) {
+  struct Case {
+    const char* mask;
+    const char* text;
+  };
+  std::vector<Case> cases = {{"0000000000000002", "M/E-1 Effect 5 Rcl"}, {"0000000000000004", "M/E-2 Effect 5 Rcl"},
+                             {"0000000000000008", "M/E-3 Effect 5 Rcl"}, {"0000000000000100", "M/E-4 Effect 5 Rcl"},
+                             {"0000000000000001", "P/P Effect 5 Rcl"}};
+  if (!build::FourMe) cases.push_back({"0000000000000200", "M/E-5 Effect 5 Rcl"});
+  Enter(SW_GPI_OUTPUT_PAGE);
+  Push(kOut + "@Trigger Type@1#Positive Pulse,0x0A,0x01");
+  for (const Case& c : cases) {
+    Push(kOut + "@Action Type Region@1@1#16," + c.mask + ",0,5");
+    EXPECT_EQ(CellOf(1, kOutAction, 0), c.text) << c.mask;
+  }
+  // FTB is offered on P/P's bus only.
+  Push(kOut + "@Action Type@1@1#23,1,0,0");
+  EXPECT_EQ(CellOf(1, kOutAction, 0), "P/P FTB Cut");
+  Push(kOut + "@Action Type@1@1#23,2,0,0");
+  EXPECT_EQ(CellOf(1, kOutAction, 0), " ");
 }
 
 TEST_F(SwGpi, TheSetupLockInhibitsThePageButtonsAndPresses) {

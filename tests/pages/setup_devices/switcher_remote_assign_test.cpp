@@ -53,6 +53,79 @@ TEST_F(SwRemoteAssign, TheMenuShowsEachPortsChoice) {
   EXPECT_EQ(Starting(Containing(Sent(), kRemote), "remove ").size(), adds.size());
 }
 
+TEST_F(SwRemoteAssign, EachMenuKeyOpensItsPage) {
+  const std::vector<std::pair<int32_t, uint32_t>> keys = {
+      {17, 0x73370001}, {18, 0x73370002}, {19, 0x73370004}, {20, 0x73370005},
+      {21, build::FourMe ? 0x73370007u : 0x73370006u}, {22, 0x73370008}};
+  for (const auto& k : keys) {
+    Show(kMenu);
+    ASSERT_EQ(CurrentPageId, kMenu);
+    RequestedPageId = 0;
+    TouchButton(k.first);
+    EXPECT_EQ(RequestedPageId, k.second) << k.first;
+    RequestedPageId = 0;
+  }
+}
+
+TEST_F(SwRemoteAssign, EachRemoteAssignKeyPutsItsPortsChoice) {
+  struct Key {
+    int32_t id;
+    const char* port;
+    const char* value;
+  };
+  std::vector<Key> keys = {{17, "REMOTE1", "Editor A"}, {18, "REMOTE1", "Editor B"}, {19, "REMOTE1", "AUX"},
+                           {20, "REMOTE2", "Editor A"}, {21, "REMOTE2", "Editor B"}, {22, "REMOTE2", "AUX"}};
+  if (!build::FourMe) {
+    for (const Key& k : std::vector<Key>{{33, "REMOTE3", "Editor A"}, {34, "REMOTE3", "Editor B"},
+                                         {35, "REMOTE3", "AUX"},      {36, "REMOTE3", "DME1"},
+                                         {49, "REMOTE4", "Editor A"}, {50, "REMOTE4", "Editor B"},
+                                         {51, "REMOTE4", "AUX"},      {52, "REMOTE4", "DME2"}})
+      keys.push_back(k);
+  }
+  Show(kRemoteAssign);
+  Sent();
+  for (const Key& k : keys) {
+    EXPECT_EQ(LabelOf(k.id), k.value) << k.id;
+    TouchButton(k.id);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kRemote + k.port + "#" + k.value}) << k.id;
+  }
+}
+
+TEST_F(SwRemoteAssign, EachChoiceShowsItsLabelAndTheXsfListOffersThemAll) {
+  const std::vector<std::pair<std::string, std::string>> choices = {
+      {"No Assign", "No Assing (for SWR)"}, {"Editor A", "Editor A (for SWR)"}, {"Editor B", "Editor B (for SWR)"},
+      {"AUX", "AUX (for SWR)"},             {"DME1", "DME1 (for SWR)"},         {"DME2", "DME2 (for SWR)"},
+      {"Common", "Common (for DME)"},       {"Ch1", "Ch1 (for DME)"},           {"Ch2", "Ch2 (for DME)"},
+      {"Ch3", "Ch3 (for DME)"},             {"Ch4", "Ch4 (for DME)"}};
+  Show(kXsf);
+  for (size_t i = 0; i < choices.size(); ++i) {
+    Report(kRemote + "REMOTE2", choices[i].first);
+    EXPECT_EQ(Cell(1, 1, 1), choices[i].second);
+    EXPECT_EQ(Cell(2, 0, static_cast<int32_t>(i)), std::to_string(i + 1));
+    EXPECT_EQ(Cell(2, 1, static_cast<int32_t>(i)), choices[i].second);
+  }
+  // The knob shows the choice kept from the last visit, counted from 1.
+  Knob(1, 5);
+  Show(kMenu);
+  Show(kXsf);
+  EXPECT_EQ(KnobWithId(1)->value, 5);
+  EXPECT_EQ(List_GetCurrentRow(2), 4);
+}
+
+TEST_F(SwRemoteAssign, CommonIsTheFirstDmeChoiceTheSetSwaps) {
+  Show(kXsf);
+  Report({{kRemote + "REMOTE1", "Common"}, {kRemote + "REMOTE2", "AUX"}, {kRemote + "REMOTE2", "Editor B"}});
+  TouchRow(150, 76, 4, 1);
+  Sent();
+  // "DME2 (for SWR)" is the switcher's own: only the selected remote's line.
+  Knob(1, 6);
+  TouchButton(36);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kRemote + "REMOTE2#DME2"});
+  Knob(1, 7);
+  TouchButton(36);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kRemote + "REMOTE1#Editor B", "put " + kRemote + "REMOTE2#Common"}));
+}
+
 TEST_F(SwRemoteAssign, WithoutNewFrameMemoryModeTheEditorKeyIsHiddenAndItsPageRefused) {
   NewFrameMemoryMode = 0;
   Request(kMenu);
@@ -135,6 +208,48 @@ TEST_F(SwRemoteAssign, DmeTypeOffersAssignedKeysOnlyForAMixedConnection) {
   EXPECT_TRUE(Containing(Sent(), "DME Assigned Key").empty());
 }
 
+TEST_F(SwRemoteAssign, DmeTypeNamesTheRowsAndKeyGroupsOfFourDmeChannels) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no DME Type Setting page";
+  const int32_t model = DmeModelValueCopy[0];
+  struct Case {
+    bool four;
+    int32_t dme1_model;
+    const char *first, *second, *first_group, *second_group;
+  };
+  const Case cases[] = {
+      {false, 2, "DME1", "DME2", "DME1 Type", "DME2 Type"},
+      {true, 2, "DME1/DME2", "DME3/DME4", "DME1/DME2 Type", "DME3/DME4 Type"},
+      {true, 6, "DME1", "DME3/DME4", "DME1 Type", "DME3/DME4 Type"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " " + c.second);
+    Target(2, c.four);
+    DmeModelValueCopy[0] = c.dme1_model;
+    Show(0x73370000);
+    Show(0x73370006);
+    EXPECT_EQ(Cell(1, 0, 0), c.first);
+    EXPECT_EQ(Cell(1, 0, 1), c.second);
+    for (int32_t id : {17, 18}) EXPECT_STREQ(ButtonOf(id)->caption, c.first_group) << id;
+    for (int32_t id : {19, 20}) EXPECT_STREQ(ButtonOf(id)->caption, c.second_group) << id;
+  }
+  DmeModelValueCopy[0] = model;
+}
+
+TEST_F(SwRemoteAssign, DmeTypeGreysTheSdiKeysOfFourChannelsOnTheCcrFlag) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no DME Type Setting page";
+  const int32_t flag = CcrConfigFlag2;
+  const std::string type = "Engineering Setup@Switcher@Device Interface@DME Type Setting@";
+  for (const bool four : {false, true}) {
+    Target(2, four);
+    CcrConfigFlag2 = 1;
+    Show(0x73370000);
+    Show(0x73370006);
+    Report(type + "DME1 Type", "Dedicated");
+    EXPECT_EQ(GreyedOf({17, 18, 19, 20}), four ? (std::vector<int32_t>{18, 20}) : std::vector<int32_t>{});
+  }
+  CcrConfigFlag2 = flag;
+}
+
 TEST_F(SwRemoteAssign, EditorIfKeysPutTheKeyOffModeAndGreyAtOnceUnderTheLock) {
   Show(0x73370008);
   Sent();
@@ -182,6 +297,30 @@ TEST_F(SwRemoteAssign, AuxControlSetsTheSelectedBusForEachControlledRemote) {
   EXPECT_EQ(Starting(Containing(Sent(), aux), "add ").size(), 98u);
   EXPECT_EQ(LabelOf(35), "Remote1");
   EXPECT_EQ(ButtonOf(35)->x0, 112);
+  EXPECT_EQ(LabelOf(36), "Remote2");
+  EXPECT_EQ(ButtonOf(36)->x0, 210);
+}
+
+TEST_F(SwRemoteAssign, AuxControlRowsNumberTheBusesAndTheMarksFollowTheSelection) {
+  const std::string aux = "Engineering Setup@Switcher@Device Interface@AUX Control@";
+  Show(0x73370005);
+  const int32_t buses = build::FourMe ? 25 : 49;
+  for (int32_t b = 0; b < buses; ++b) {
+    EXPECT_EQ(Cell(1, 0, b), std::to_string(b));
+    EXPECT_EQ(Cell(1, 1, b), b == 0 ? std::string("EDIT PVW") : "AUX" + std::to_string(b));
+  }
+  Report({{aux + "AUX2@Remote1", "Enable"}, {aux + "AUX5@Remote1", "Manual"}});
+  TouchButton(33);
+  Knob(1, 2);
+  EXPECT_EQ(List_GetCellAttr(1, 2, 2), 3);
+  EXPECT_TRUE(ButtonOf(49)->state == BT_STATE_ON);
+  // Another bus: the old row loses its mark, the keys show the new bus's mode alone.
+  Knob(1, 5);
+  EXPECT_EQ(List_GetCellAttr(1, 2, 2), 0);
+  EXPECT_EQ(List_GetCellAttr(1, 2, 5), 3);
+  EXPECT_FALSE(ButtonOf(49)->state == BT_STATE_ON);
+  EXPECT_TRUE(ButtonOf(51)->state == BT_STATE_ON);
+  EXPECT_EQ(KnobWithId(1)->value, 5);
 }
 
 }  // namespace

@@ -251,7 +251,9 @@ TEST_F(SelfDiagTest, SwitcherNoticesFillTheirSlots) {
     for (const Want& s : c.slots) {
       EXPECT_EQ(Slot("SWR1", s.slot).status, s.status) << s.slot;
       EXPECT_STREQ(Slot("SWR1", s.slot).text, s.text) << s.slot;
-      if (s.value >= 0) EXPECT_EQ(Slot("SWR1", s.slot).value, s.value) << s.slot;
+      if (s.value >= 0) {
+        EXPECT_EQ(Slot("SWR1", s.slot).value, s.value) << s.slot;
+      }
     }
     for (int32_t slot : c.untouched) EXPECT_EQ(Slot("SWR1", slot).status, 0u) << slot;
     EXPECT_EQ(ErrLog_Count(), c.log_lines);

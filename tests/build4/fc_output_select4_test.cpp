@@ -231,6 +231,14 @@ TEST_F(FcOutputSelect4, RenamesReachOnlyRowsOnTheirOwnLinkCodeRow) {
   EXPECT_EQ(Name(4), "Cam2");
   EXPECT_EQ(Name(12), "Cam5");
   for (int32_t n : {2, 5}) EXPECT_EQ(Name(n), "Cam" + std::to_string(n)) << n;
+  // Output 6 sits on the row of Out4 and its source reads 7: output 7's name reaches it, not
+  // the name at the end of its link (output 4, which follows output 2).
+  Source(20995, "Out 7", kTypeOutput);
+  Assign(6, 20995, kTypeOutput);
+  EXPECT_EQ(OutputRow_Get(5)->fixed, 1);
+  EXPECT_EQ(Name(6), "Cam2");
+  Assign(7, 101);
+  EXPECT_EQ(Name(6), "Cam1");
   // Rows outside the table change nothing.
   EXPECT_EQ(SwitcherOutput_LabelRow(32, 20928), -1);
   EXPECT_EQ(SwitcherOutput_MarkNamedOutput(-1, "Out 1"), -1);

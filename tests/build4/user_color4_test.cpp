@@ -89,6 +89,52 @@ TEST_F(UserColorTest, ClearHidesTheMarksAndAsksForTheStoredColoursAgain) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kItem + "#2,1"});
 }
 
+// Each swatch of the palette gives the target its colour and its code; a reported code shows its
+// colour. The white of code 1 is the colour reported, so it changes nothing.
+TEST_F(UserColorTest, EachSwatchGivesItsColourAndCode) {
+  struct Swatch {
+    int32_t code;
+    RgbColor colour;
+    int32_t x0, y0;
+  };
+  const Swatch palette[] = {{1, 0xFFFFFF, 355, 164}, {2, 0xFF9800, 440, 164}, {3, 0xB0FF00, 525, 164},
+                            {4, 0x00FF00, 610, 164}, {5, 0xECE7DC, 355, 215}, {6, 0x00FFFF, 440, 215},
+                            {7, 0x0000FF, 525, 215}, {8, 0xFF00FF, 610, 215}};
+  Open();
+  Push({kItem + "#1,1", kItem + "#2,1", kItem + "#3,1"});
+  for (const Swatch& w : palette) {
+    SCOPED_TRACE(w.code);
+    Touch(205, 187);
+    Touch(w.x0 + 37, w.y0 + 20);
+    Pass();
+    EXPECT_EQ(FieldOf(0), w.colour);
+    TouchButton(54);
+    const std::vector<std::string> puts = Puts();
+    const std::vector<std::string> want =
+        w.code == 1 ? std::vector<std::string>{} : std::vector<std::string>{"put " + kItem + "#1," + std::to_string(w.code)};
+    EXPECT_EQ(puts, want);
+    Push(kItem + "#3," + std::to_string(w.code));
+    EXPECT_EQ(FieldOf(2), w.colour);
+    Push(kItem + "#1,1");
+  }
+}
+
+// A change left without Execute is forgotten when the page opens again.
+TEST_F(UserColorTest, OpeningAgainForgetsTheChanges) {
+  Open();
+  Push({kItem + "#1,1", kItem + "#2,1", kItem + "#3,1"});
+  Touch(205, 187);
+  Touch(650, 240);  // swatch 8
+  Pass();
+  Show(PNL_GPI_OUTPUT_PAGE);
+  Open();
+  Push({kItem + "#1,1", kItem + "#2,1", kItem + "#3,1"});
+  Pass();
+  EXPECT_EQ(YellowIn(0), 0);
+  TouchButton(54);
+  EXPECT_TRUE(Puts().empty());
+}
+
 TEST_F(UserColorTest, ValuesOutsideTheTablesChangeNothing) {
   Open();
   Push(kItem + "#2,2");

@@ -123,6 +123,11 @@ TEST_F(EthernetStatus4, ProcessorFlagsDecideTheMenuUnitsLinks) {
   EXPECT_EQ(State(kPanel, kSwr1), "Not Connected");
   EXPECT_EQ(State(kUi, kPanel), "Connected");
   EXPECT_EQ(List_GetCellAttr(1, 2, RowOf("Not Connected", kUi, kSwr1)), 2);
+  // A connection report refreshes the states from the flags as they are now.
+  SYS_ProcessorStatus[1] = 1;
+  Push("CONNECT@Status#SWR1");
+  Tick();
+  EXPECT_EQ(State(kUi, kSwr1), "Connected");
   // The panel's flag is the menu unit's link with it in both directions.
   SYS_ProcessorStatus[0] = 0;
   Push("Info@Processor Status@PNL#NG");

@@ -186,6 +186,12 @@ TEST_F(FcOutputSelect4, LinkCodesLabelTheRows) {
   EXPECT_EQ(OutputRow_Get(14)->fixed, 1);
   EXPECT_EQ(Label(3), "3");
   EXPECT_EQ(OutputRow_Get(2)->fixed, 0);
+  for (const auto& [output, fixed] : {std::pair{16, true}, std::pair{31, true}, std::pair{32, true},
+                                      std::pair{14, false}, std::pair{17, false}, std::pair{30, false}}) {
+    Assign(output, 20929, kTypeOutput);  // FC2
+    EXPECT_EQ(OutputRow_Get(output - 1)->fixed, fixed ? 1 : 0) << output;
+    EXPECT_EQ(Label(output), std::to_string(output) + (fixed ? " (FC2)" : "")) << output;
+  }
   // A code that is no link code takes the number back.
   Assign(15, 102);
   EXPECT_EQ(Label(15), "15");

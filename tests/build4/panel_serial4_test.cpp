@@ -92,6 +92,10 @@ TEST_F(PanelSerialTest, TheKeysSendTheAssignmentPuts) {
   TouchButton(50);
   AnswerBoxWith("");
   EXPECT_EQ(Sent(), std::vector<std::string>{"put " + kAssign + "@Name@2#"});
+  TouchButton(50);
+  EXPECT_EQ(BoxCurrent.max_length, 16);
+  AnswerBoxWith("");
+  Sent();
   TouchButton(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@Name@2#REMOTE2"});
   TouchButton(54);
@@ -147,6 +151,11 @@ TEST_F(PanelSerialTest, TheSetupLockGreysTheEditingKeysOnly) {
   for (int32_t id : {38, 52}) EXPECT_FALSE(Greyed(id)) << id;
   TouchButton(52);
   EXPECT_EQ(RequestedPageId, PNL_PBUS_SETTING_PAGE);
+  RequestedPageId = 0;
+  // Device Assign leads to the DCU Serial Port/KFX Assign page with the panel's ports.
+  TouchButton(38);
+  Pass();
+  EXPECT_EQ(CurrentPageId, 0x73250004u);
 }
 
 TEST_F(PanelSerialTest, TheStoresOfTheDeviceAssignPageKeepTheRecords) {

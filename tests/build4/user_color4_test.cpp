@@ -7,6 +7,7 @@
 #include "tests/pages/setup_devices/gpi_harness.h"
 #include "tests/build4/panel4_harness.h"
 #include "tests/support/setup_lock.h"
+#include "tests/pages/status/render_check.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ TEST_F(UserColorTest, ASwatchChangesTheTargetAndExecutePutsIt) {
   Touch(562, 184);
   Pass();
   EXPECT_GT(YellowIn(0), 0);
+  // "Undefined" at the box's x0 + 15, y1 - 10, over its field cleared to the ground.
+  EXPECT_TRUE(st_test::DrawnAs({140, 200, 207, 209}, [] {
+    Fill_Rect(140, 200, 207, 209, 0x100E18);
+    Draw_Text(145, 200, "Undefined", 1, 0xFFFF00);
+  }));
   EXPECT_EQ(FieldOf(0), RgbColor{0xB0FF00});
   Touch(644, 480);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kItem + "#1,3"});
@@ -108,6 +114,10 @@ TEST_F(UserColorTest, EachSwatchGivesItsColourAndCode) {
     Touch(w.x0 + 37, w.y0 + 20);
     Pass();
     EXPECT_EQ(FieldOf(0), w.colour);
+    // The field runs from x 210 to 270 and y 169 to 205 of target 1's box.
+    for (const auto& [x, y] : {std::pair{210, 169}, std::pair{270, 205}}) EXPECT_EQ(Probe(x, y), w.colour);
+    for (const auto& [x, y] : {std::pair{209, 190}, std::pair{271, 190}, std::pair{240, 168}, std::pair{240, 206}})
+      EXPECT_NE(Probe(x, y), w.colour) << x << "," << y;
     TouchButton(54);
     const std::vector<std::string> puts = Puts();
     const std::vector<std::string> want =

@@ -1,6 +1,8 @@
 // swmenu4's Copy/Swap row rules through the Copy/Swap lists: keys beyond a split bank's key count,
 // key fill rows of keys without fill, the rows a single-M/E switcher lacks and "Ch2 Shade".
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "build4/copy_swap4.h"
@@ -10,7 +12,8 @@
 
 namespace {
 
-constexpr uint32_t kKeyPage = 0x31120000, kWipePage = 0x31130000, kMattePage = 0x31150000, kColorPage = 0x31160000;
+constexpr uint32_t kMePage = 0x31110000, kKeyPage = 0x31120000, kWipePage = 0x31130000, kDmeWipePage = 0x31140000,
+                   kMattePage = 0x31150000, kColorPage = 0x31160000;
 constexpr int32_t kCopy = 49, kSwap = 50;
 
 class CopySwap4 : public VideoPageTest {
@@ -19,9 +22,14 @@ class CopySwap4 : public VideoPageTest {
     VideoPageTest::SetUp();
     Model(2048, true);
     for (int32_t& n : MeKeyCount) n = 8;
+    BoardMe[0] = BoardMe[1] = 0;
+    SwrModelFlags[0] = 0;
   }
   void TearDown() override {
     for (int32_t& n : MeKeyCount) n = 8;
+    BoardMe[0] = BoardMe[1] = 0;
+    SwrModelFlags[0] = 0;
+    ThreeDMode = 0;
     VideoPageTest::TearDown();
   }
   // The row of the shown table with that name (-1 none).
@@ -112,6 +120,70 @@ TEST_F(CopySwap4, ARowOfAKeyWithFillIsShownNormalWhereTheModesTakeItAway) {
     }
   }
   ThreeDMode = 0;
+}
+
+// A single-M/E compact switcher (QTR-9000) has no M/E-2: its row of the M/E page is not
+// available, and the Wipe, DME Wipe, Matte and Color pages grey their M/E-2 rows; the Key page
+// keeps them. Other switchers keep every M/E-2 row.
+TEST_F(CopySwap4, ASingleMeCompactSwitcherLacksMe2) {
+  struct Case {
+    int32_t type;
+    int32_t single_me;
+    uint32_t page;
+    const char* name;
+    bool hidden;
+    int32_t attr;         // in both lists; -1 not looked at
+    const char* partner;  // an available row for the other side
+  };
+  const Case cases[] = {
+      {2048, 1, kMePage, "M/E-2", true, -1, "P/P"},
+      {2048, 1, kMePage, "M/E-1", false, -1, "P/P"},
+      {2048, 0, kMePage, "M/E-2", false, -1, "P/P"},
+      {16, 1, kMePage, "M/E-2", false, -1, "P/P"},
+      {2048, 1, kWipePage, "M/E-2 Wipe", false, 1, "P/P Wipe"},
+      {2048, 1, kDmeWipePage, "M/E-2 DME Wipe", false, 1, "P/P DME Wipe"},
+      {2048, 1, kMattePage, "M/E-2 Key1 Fill", false, 1, "P/P DSK1 Fill"},
+      {2048, 1, kColorPage, "M/E-2 Key1 Fill Color1", false, 1, "P/P DSK1 Fill Color1"},
+      {2048, 1, kColorPage, "M/E-1 Key1 Fill Color1", false, 0, "P/P DSK1 Fill Color1"},
+      {2048, 1, kKeyPage, "M/E-2 Key1", false, 0, "P/P DSK1"},
+      {2048, 0, kColorPage, "M/E-2 Key1 Fill Color1", false, 0, "P/P DSK1 Fill Color1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(c.page >> 16) + " type " + std::to_string(c.type) +
+                 " single " + std::to_string(c.single_me));
+    Model(c.type, true);
+    SwrModelFlags[0] = c.single_me;
+    Show(c.page);
+    ASSERT_EQ(CurrentPageId, c.page);
+    const int32_t row = RowNamed(c.name), other = RowNamed(c.partner);
+    ASSERT_GE(row, 0);
+    ASSERT_GE(other, 0);
+    EXPECT_EQ(Hidden(row), c.hidden);
+    if (c.attr >= 0) {
+      EXPECT_EQ(RowAttr(1, row), c.attr);
+      EXPECT_EQ(RowAttr(2, row), c.attr);
+    }
+    for (const auto& [left, right] : {std::pair{row, other}, std::pair{other, row}}) {
+      Sides(left, right);
+      EXPECT_EQ(Greyed(kCopy), c.hidden) << left << " to " << right;
+      EXPECT_EQ(Greyed(kSwap), c.hidden) << left << " to " << right;
+    }
+  }
+  // 3D on a compact switcher takes M/E-3 and M/E-4 away; this program's own tables name neither
+  // bank, so rows of another table's names.
+  static const CopySwapEntry kRows[] = {{COPY_SWAP_KEY, 4, 18, 0, "M/E-3 Key1"},
+                                        {COPY_SWAP_WIPE, 5, 26, 0, "M/E-4 Wipe"},
+                                        {COPY_SWAP_KEY, 3, 18, 0, "M/E-2 Key1"},
+                                        {COPY_SWAP_END, 0, 0, 0, ""}};
+  SwrModelFlags[0] = 0;
+  for (const auto& [type, three_d, hidden] :
+       {std::tuple{2048, 1, 1}, std::tuple{2048, 0, 0}, std::tuple{16, 1, 0}}) {
+    Model(type, true);
+    ThreeDMode = three_d;
+    for (int32_t row : {0, 1})
+      EXPECT_EQ(CcrCopySwapPage_IsRowHidden(kRows, row), hidden) << kRows[row].name << " type " << type << " 3D " << three_d;
+    EXPECT_EQ(CcrCopySwapPage_IsRowHidden(kRows, 2), 0) << "type " << type << " 3D " << three_d;
+  }
 }
 
 TEST_F(CopySwap4, ASingleMeSwitcherLacksDsk5To8AndGreysThemOnTheFillPages) {

@@ -87,6 +87,32 @@ TEST_F(EthernetStatus4, SwitcherAndPanelReportsFillTheMatrix) {
   EXPECT_EQ(State(kDcu1, kPanel), "Connected");
 }
 
+// Two switchers with one DME: every link the page lists, row node by row node, with its names.
+TEST_F(EthernetStatus4, TheListHoldsEveryLinkOfTheUnitsInOrder) {
+  SetUnits(Units{2048, 2048, {128, maint_test::kNone, maint_test::kNone, maint_test::kNone}});
+  ASSERT_EQ(ActiveSwrCount, 2);
+  Show(0);
+  Show(kPage);
+  Tick();
+  const std::vector<std::pair<std::string, std::string>> want = {
+      {"UI", "PNL1"},   {"", "SWR1"},    {"", "SWR2"}, {"", "DME1"},  // the menu unit's links
+      {"PNL1", "UI"},   {"", "SWR1"},    {"", "SWR2"}, {"", "DME1"}, {"", "DCU1"}, {"", "DCU2"},
+      {"SWR1", "PNL1"}, {"", "DME1"},    // the first switcher names itself
+      {"", "PNL1"},     {"", "DME1"},    // the second does not
+      {"", "PNL1"},     {"", "SWR1"},    {"", "SWR2"},  // DME1, named on the first switcher's pass only
+      {"DCU1", "PNL1"}, {"DCU2", "PNL1"},
+  };
+  std::vector<std::pair<std::string, std::string>> shown;
+  for (int32_t row = 0; row < List_GetRowCount(1); ++row) shown.emplace_back(List_GetCell(1, 0, row), List_GetCell(1, 1, row));
+  EXPECT_EQ(shown, want);
+  // A DME's own report is its link to the switcher only.
+  Push("INFORMATION@DME Self Diagnosis Notice@Ethernet Status#DME1,SWR2,1");
+  Tick();
+  EXPECT_EQ(State(kDme1, kSwr1 + 1), "Not Connected");
+  EXPECT_EQ(State(kSwr1 + 1, kDme1), "?");
+  EXPECT_EQ(State(kDme1, kSwr1), "?");
+}
+
 TEST_F(EthernetStatus4, ProcessorFlagsDecideTheMenuUnitsLinks) {
   EXPECT_EQ(State(kUi, kSwr1), "Connected");
   SYS_ProcessorStatus[1] = 0;  // SWR1
@@ -97,6 +123,17 @@ TEST_F(EthernetStatus4, ProcessorFlagsDecideTheMenuUnitsLinks) {
   EXPECT_EQ(State(kPanel, kSwr1), "Not Connected");
   EXPECT_EQ(State(kUi, kPanel), "Connected");
   EXPECT_EQ(List_GetCellAttr(1, 2, RowOf("Not Connected", kUi, kSwr1)), 2);
+  // A connection report refreshes the states from the flags as they are now.
+  SYS_ProcessorStatus[1] = 1;
+  Push("CONNECT@Status#SWR1");
+  Tick();
+  EXPECT_EQ(State(kUi, kSwr1), "Connected");
+  // The panel's flag is the menu unit's link with it in both directions.
+  SYS_ProcessorStatus[0] = 0;
+  Push("Info@Processor Status@PNL#NG");
+  Tick();
+  EXPECT_EQ(State(kUi, kPanel), "Not Connected");
+  EXPECT_EQ(State(kPanel, kUi), "Not Connected");
 }
 
 }  // namespace

@@ -186,6 +186,12 @@ TEST_F(FcOutputSelect4, LinkCodesLabelTheRows) {
   EXPECT_EQ(OutputRow_Get(14)->fixed, 1);
   EXPECT_EQ(Label(3), "3");
   EXPECT_EQ(OutputRow_Get(2)->fixed, 0);
+  for (const auto& [output, fixed] : {std::pair{16, true}, std::pair{31, true}, std::pair{32, true},
+                                      std::pair{14, false}, std::pair{17, false}, std::pair{30, false}}) {
+    Assign(output, 20929, kTypeOutput);  // FC2
+    EXPECT_EQ(OutputRow_Get(output - 1)->fixed, fixed ? 1 : 0) << output;
+    EXPECT_EQ(Label(output), std::to_string(output) + (fixed ? " (FC2)" : "")) << output;
+  }
   // A code that is no link code takes the number back.
   Assign(15, 102);
   EXPECT_EQ(Label(15), "15");
@@ -231,6 +237,14 @@ TEST_F(FcOutputSelect4, RenamesReachOnlyRowsOnTheirOwnLinkCodeRow) {
   EXPECT_EQ(Name(4), "Cam2");
   EXPECT_EQ(Name(12), "Cam5");
   for (int32_t n : {2, 5}) EXPECT_EQ(Name(n), "Cam" + std::to_string(n)) << n;
+  // Output 6 sits on the row of Out4 and its source reads 7: output 7's name reaches it, not
+  // the name at the end of its link (output 4, which follows output 2).
+  Source(20995, "Out 7", kTypeOutput);
+  Assign(6, 20995, kTypeOutput);
+  EXPECT_EQ(OutputRow_Get(5)->fixed, 1);
+  EXPECT_EQ(Name(6), "Cam2");
+  Assign(7, 101);
+  EXPECT_EQ(Name(6), "Cam1");
   // Rows outside the table change nothing.
   EXPECT_EQ(SwitcherOutput_LabelRow(32, 20928), -1);
   EXPECT_EQ(SwitcherOutput_MarkNamedOutput(-1, "Out 1"), -1);

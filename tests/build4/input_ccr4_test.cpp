@@ -121,6 +121,43 @@ TEST_F(InputCcr4, TheSectionKeysSwitchTheSelectedInputAndTheAdjustKeysBindItsKno
   EXPECT_EQ(GreyedOf(kSectionKeys), kSectionKeys);
 }
 
+// Each section's Unity key puts its own unity item; each adjust key shows its knobs with their
+// items and ranges for the selected input.
+TEST_F(InputCcr4, EachUnityKeyAndEachAdjustKeyActsOnItsOwnItems) {
+  Open(9);
+  Enable(9, {1, 2, 3});
+  Sent();
+  struct Unity {
+    int32_t x;
+    const char* item;
+  };
+  for (const Unity& u : {Unity{210, "Video Process@Unity@9#true"}, Unity{406, "Primary CCR@Unity@9#true"},
+                         Unity{602, "RGB Clip@Unity@9#true"}}) {
+    Touch(u.x + 42, kSectionY);
+    EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kCcr + u.item}) << u.item;
+  }
+  struct Adjust {
+    int32_t x;
+    const char* first_item;
+    size_t knobs;
+    double minimum, maximum;
+  };
+  const Adjust adjusts[] = {
+      {112, "Primary CCR Adjust@Black@Red@9", 4, -100, 100}, {210, "Primary CCR Adjust@White@Red@9", 4, 0, 200},
+      {308, "Primary CCR Adjust@Gamma@Red@9", 4, -100, 100}, {406, "Primary CCR Adjust@Knee@Red@9", 4, 20, 75},
+      {504, "RGB Clip Adjust@Dark@Red@9", 4, -50, 149.99},   {602, "RGB Clip Adjust@White@Red@9", 4, -49.99, 150},
+  };
+  for (const Adjust& a : adjusts) {
+    SCOPED_TRACE(a.first_item);
+    Touch(a.x + 42, kAdjustY);
+    const std::vector<std::string> knobs = KnobPaths();
+    ASSERT_EQ(knobs.size(), a.knobs);
+    EXPECT_EQ(knobs.front(), kCcr + a.first_item);
+    EXPECT_EQ(KnobWithId(1)->minimum, a.minimum);
+    EXPECT_EQ(KnobWithId(1)->maximum, a.maximum);
+  }
+}
+
 TEST_F(InputCcr4, TheFirstTouchOnAnOnVideoProcessOnlySelectsIt) {
   Open(2);
   Enable(2, {1});

@@ -55,6 +55,14 @@ TEST_F(Install4, PackagesOfTheImportFolderHighestVersionFirst) {
   for (int32_t i = 0; i < NewInstallPackageCount; ++i) EXPECT_STREQ(NewInstallPackages[i].target, "") << i;
 }
 
+// The package table holds 256 packages: of more install.cfg files the first 256 are taken.
+TEST_F(Install4, TheFirst256PackagesAreTaken) {
+  for (int32_t n = 0; n < 257; ++n)
+    Package("p" + std::to_string(1000 + n), "TITLE HZN3800 Menu\nVERSION V1." + std::to_string(n) + "\nTARGET MENU\n");
+  Enter();
+  EXPECT_EQ(NewInstallPackageCount, 256);
+}
+
 TEST_F(Install4, OnlyAFolderOfTheUsbDiskIsSearched) {
   Package("a", "TITLE HZN3800 Menu\nVERSION V1.20\nTARGET MENU\n");
   DeviceFile("/mnt/data/x/install.cfg", "TITLE HZN3800 Menu\nVERSION V1.20\nTARGET MENU\n");

@@ -125,12 +125,43 @@ TEST_F(KeyAuxAssign4, DefaultRecallAsksThenPutsNoAssignAndShowsTheDefaultLayoutA
   TouchBoxKey(kBoxYes);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kKa + "@M/E1@Default#NO ASSIGN"});
   EXPECT_EQ(KnobValue(1), 1);
-  const std::vector<std::pair<int, std::string>> layout = {
-      {0, "KEY1"}, {3, "KEY4"}, {4, "NO ASSIGN"}, {7, "NO ASSIGN"}, {8, "UTIL1"}, {9, "EXT DME"},
-      {10, "EDPVW"}, {11, "AUX1"}, {20, "AUX10"}, {21, "FMS1"}, {22, "FMS2"}, {23, "UTIL/SBOX"}};
-  for (const auto& [row, label] : layout) {
+  const char* const layout[24] = {"KEY1",  "KEY2",    "KEY3",  "KEY4", "NO ASSIGN", "NO ASSIGN", "NO ASSIGN", "NO ASSIGN",
+                                  "UTIL1", "EXT DME", "EDPVW", "AUX1", "AUX2",      "AUX3",      "AUX4",      "AUX5",
+                                  "AUX6",  "AUX7",    "AUX8",  "AUX9", "AUX10",     "FMS1",      "FMS2",      "UTIL/SBOX"};
+  for (int row = 0; row < 24; ++row) {
     EXPECT_EQ(CellOf(1, 0, row), std::to_string(row + 1));
-    EXPECT_EQ(CellOf(1, 1, row), label) << row;
+    EXPECT_EQ(CellOf(1, 1, row), layout[row]) << row;
+  }
+}
+
+// List 2 holds the sixty functions in their order; Set puts the value of the one chosen.
+TEST_F(KeyAuxAssign4, EveryFunctionIsListedAndPutByItsValue) {
+  std::vector<std::string> functions = {"KEY1", "KEY2", "KEY3", "KEY4", "KEY5", "KEY6", "KEY7", "KEY8",
+                                        "UTIL1", "EXT DME", "EDPVW"};
+  for (int aux = 1; aux <= 24; ++aux) functions.push_back("AUX" + std::to_string(aux));
+  for (const char* f : {"FMS1", "FMS2", "DME1V", "DME1K", "DME2V", "DME2K", "DME5V", "DME5K", "DME6V", "DME6K",
+                        "DME7V", "DME7K", "DME8V", "DME8K", "UTIL/SBOX", "XPT HOLD", "KEY", "PRE MCRO",
+                        "POST MCRO", "MCRO ATTCH ENBL", "1ST ROW DSPLY", "2ND ROW DSPLY", "SHIFT", "INH SET",
+                        "NO ASSIGN"})
+    functions.push_back(f);
+  ASSERT_EQ(functions.size(), 60u);
+  Open();
+  const std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "add Panel@Common@Knob0"));
+  EXPECT_TRUE(Has(sent, "add Panel@Common@Knob1"));
+  Rows("M/E-2", "No Assign", "No Assign");
+  Sent();
+  Knob(1, 3);
+  for (int n = 1; n <= 60; ++n) {
+    const std::string& f = functions[n - 1];
+    EXPECT_EQ(CellOf(2, 0, n - 1), std::to_string(n));
+    EXPECT_EQ(CellOf(2, 1, n - 1), f);
+    Knob(2, n);
+    TouchButton(52);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Button("M/E2", 3) + "#" + f}) << n;
+    // The server's value of that function labels the button.
+    Push(Button("M/E2", 3) + "#" + f);
+    EXPECT_EQ(CellOf(1, 1, 2), f);
   }
 }
 

@@ -68,6 +68,15 @@ TEST_F(KeyCcr4, DisableShowsBlankAndTheButtonPutsTheOtherState) {
   EXPECT_EQ(BT_GetState(50), BT_STATE_OFF);
   Touch(252, 480);
   EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Ccr(2) + "#Enable"});
+  // Every opening starts at AUX 1.
+  Show(0x73310000);
+  Show(kCcrPage);
+  Report({{Ccr(1), "Enable"}, {Ccr(2), "Disable"}});
+  EXPECT_EQ(KnobWithId(1)->value, 1);
+  Sent();
+  Settle();
+  Touch(252, 480);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Ccr(1) + "#Disable"});
 }
 
 TEST_F(KeyCcr4, AMixedPairGreysItsSecondBusAndOutOfRangePairsChangeNothing) {
@@ -81,6 +90,13 @@ TEST_F(KeyCcr4, AMixedPairGreysItsSecondBusAndOutOfRangePairsChangeNothing) {
   EXPECT_FALSE(Greyed(50));
   Report(AuxMix(1), "false");
   EXPECT_EQ(KeyCcrAuxTable[1].pair, 0);
+  // The last pair, AUX 23 and 24.
+  Report(AuxMix(23), "true");
+  EXPECT_EQ(KeyCcrAuxTable[22].pair, 1);
+  EXPECT_EQ(KeyCcrAuxTable[23].pair, 1);
+  EXPECT_EQ(List_GetCellAttr(1, 1, 23), 1);
+  EXPECT_EQ(List_GetCellAttr(1, 1, 22), 0);
+  Report(AuxMix(23), "false");
 
   // Bus numbers outside 1..23, other shapes and unknown AUX names change nothing.
   Report({{AuxMix(24), "true"}, {AuxMix(0), "true"}, {AuxMix(-1), "true"}, {kAuxMix + "3", "true"},

@@ -87,8 +87,11 @@ TEST_F(MultiViewer4, TheDisplayPageSubscribesEveryWindowOfBothViewersThenClosing
 TEST_F(MultiViewer4, Split4GreysWindows5To16AndTheirNameDisplay) {
   OpenDisplay();
   EXPECT_EQ(BT_GetState(51), BT_STATE_ON);
-  Touch(Col(1), kLowRow);
-  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + SplitItem(1) + "#4"});
+  for (const auto& [column, split] : {std::pair{2, "10"}, std::pair{3, "16"}, std::pair{1, "4"}}) {
+    Touch(Col(column), kLowRow);
+    Settle();
+    EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + SplitItem(1) + "#" + split}) << split;
+  }
   Report(SplitItem(1), "4");
   EXPECT_EQ(BT_GetState(49), BT_STATE_ON);
   EXPECT_EQ(BT_GetState(51), BT_STATE_OFF);

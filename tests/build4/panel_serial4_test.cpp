@@ -92,6 +92,10 @@ TEST_F(PanelSerialTest, TheKeysSendTheAssignmentPuts) {
   TouchButton(50);
   AnswerBoxWith("");
   EXPECT_EQ(Sent(), std::vector<std::string>{"put " + kAssign + "@Name@2#"});
+  TouchButton(50);
+  EXPECT_EQ(BoxCurrent.max_length, 16);
+  AnswerBoxWith("");
+  Sent();
   TouchButton(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@Name@2#REMOTE2"});
   TouchButton(54);
@@ -109,6 +113,36 @@ TEST_F(PanelSerialTest, TheKeysSendTheAssignmentPuts) {
   EXPECT_STREQ(PanelSerialPorts[3].device_type, "");
 }
 
+// The device type list in its order, each type's setting page, and each port's default name.
+TEST_F(PanelSerialTest, EachTypeOpensItsSettingPageAndEachPortClearsToItsOwnName) {
+  ShowAssign();
+  struct Type {
+    const char* number;
+    const char* name;
+    uint32_t page;
+  };
+  const Type types[] = {{"1", "No Assign", 0},          {"2", "P-Bus", 0x73250006},
+                        {"3", "VTR", 0x73250007},       {"4", "DDR VDCP", 0x73250009},
+                        {"5", "Simple VDCP", 0x73250011}, {"6", "Extended VTR", 0x73250010}};
+  RemoteRow(0);
+  for (int32_t row = 0; row < 6; ++row) {
+    const Type& t = types[row];
+    EXPECT_EQ(CellOf(2, 0, row), t.number);
+    EXPECT_EQ(CellOf(2, 1, row), t.name);
+    Push(TypeLine(1, t.name));
+    RequestedPageId = 0;
+    TouchButton(52);
+    EXPECT_EQ(RequestedPageId, t.page) << t.name;
+  }
+  RequestedPageId = 0;
+  for (int32_t port = 1; port <= 4; ++port) {
+    Knob(1, port);
+    TouchButton(51);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@Name@" + std::to_string(port) + "#REMOTE" +
+                                               std::to_string(port)});
+  }
+}
+
 TEST_F(PanelSerialTest, TheSetupLockGreysTheEditingKeysOnly) {
   ScopedSetupLock lock(PNL_SERIAL_PORT_ASSIGN_PAGE);
   ShowAssign();
@@ -117,6 +151,11 @@ TEST_F(PanelSerialTest, TheSetupLockGreysTheEditingKeysOnly) {
   for (int32_t id : {38, 52}) EXPECT_FALSE(Greyed(id)) << id;
   TouchButton(52);
   EXPECT_EQ(RequestedPageId, PNL_PBUS_SETTING_PAGE);
+  RequestedPageId = 0;
+  // Device Assign leads to the DCU Serial Port/KFX Assign page with the panel's ports.
+  TouchButton(38);
+  Pass();
+  EXPECT_EQ(CurrentPageId, 0x73250004u);
 }
 
 TEST_F(PanelSerialTest, TheStoresOfTheDeviceAssignPageKeepTheRecords) {

@@ -2,6 +2,7 @@
 // shown, the puts of the keys and the knobs, the lock, and the way back to Serial Port Assign when
 // the port's device type has changed.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build4/panel_serial4.h"
@@ -65,6 +66,12 @@ TEST_F(PanelSettingTest, VtrSubscribesItsPortAndSendsSourceAndConstants) {
   Push(kBase + "@VTR@VTR Source@3#VITC");
   EXPECT_EQ(CellOf(1, 3, 0), "VITC");
   EXPECT_TRUE(On(51));
+  // The recall mode has no key on the page; its path puts the mode of the port.
+  const std::string recall = "LOCAL@" + kBase + "@VTR Setting@Recall Set";
+  for (const char* mode : {"Normal Play", "Program Play", "Other Play"})
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(recall.c_str()), reinterpret_cast<intptr_t>(mode), 0, 0);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kBase + "@VTR@3@Recall Set#Normal Play",
+                                              "put " + kBase + "@VTR@3@Recall Set#Program Play"}));
   Show(PNL_SERIAL_PORT_ASSIGN_PAGE);
   EXPECT_EQ(Starting(Sent(), "remove " + kBase + "@VTR").size(), 17u);
 }
@@ -108,6 +115,7 @@ TEST_F(PanelSettingTest, PBusSetsTheWholePanelsNamesAndDelays) {
   TouchButton(50);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Name@7@Set#ID7"});
   Knob(2, 3);
+  EXPECT_EQ(KnobWithId(3)->maximum, 60);
   Knob(3, 12);
   TouchButton(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Delay Set@7@Delay@3#12"});
@@ -149,6 +157,57 @@ TEST_F(PanelSettingTest, DdrVdcpKeysAndValues) {
   // An unknown DDR type empties the field.
   Push(v + "DDR Type@4#R/P");
   EXPECT_EQ(CellOf(1, 3, 0), "");
+}
+
+// Each mode key of the VDCP pages puts its item, each mode value lights its key, and the lock greys
+// every editing key and takes the value knob away.
+TEST_F(PanelSettingTest, EachVdcpModeKeyPutsItsItemAndTheLockGreysThemAll) {
+  Open(PNL_VDCP_SETTING_PAGE, 3, "DDR VDCP");
+  const std::string v = kBase + "@DDR VDCP Setting@";
+  struct Key {
+    int32_t id;
+    const char* put;
+  };
+  for (const Key& k : {Key{49, "DDR Type@3#Player"}, Key{50, "DDR Type@3#Recorder"}, Key{37, "Name Mode@3#Fixed8"},
+                       Key{38, "Name Mode@3#Variable"}, Key{53, "TC Source@3#Zero"}, Key{54, "TC Source@3#SOM"},
+                       Key{5, "Frame Control@3#Drop"}, Key{6, "Frame Control@3#Non Drop"}, Key{22, "Recue@3#true"}}) {
+    TouchButton(k.id);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + v + k.put}) << k.id;
+  }
+  struct Value {
+    const char* item;
+    int32_t lit, dark;
+  };
+  for (const Value& x : {Value{"Name Mode@3#Variable", 38, 37}, Value{"Name Mode@3#Fixed8", 37, 38},
+                         Value{"Frame Control@3#Non Drop", 6, 5}, Value{"Frame Control@3#Drop", 5, 6},
+                         Value{"DDR Type@3#Player", 49, 50}}) {
+    Push(v + x.item);
+    EXPECT_TRUE(On(x.lit)) << x.item;
+    EXPECT_FALSE(On(x.dark)) << x.item;
+  }
+  Push(v + "Recue@3#true");
+  EXPECT_TRUE(On(22));
+  TouchButton(22);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + v + "Recue@3#false"});
+
+  for (uint32_t page : {PNL_VDCP_SETTING_PAGE, PNL_SIMPLE_VDCP_SETTING_PAGE}) {
+    ScopedSetupLock lock(page);
+    Open(page, 3, page == PNL_VDCP_SETTING_PAGE ? "DDR VDCP" : "Simple VDCP");
+    for (int32_t id : {49, 50, 52, 37, 38, 53, 54, 5, 6, 21, 22}) EXPECT_TRUE(Greyed(id)) << id;
+    EXPECT_EQ(KnobWithId(2), nullptr);
+  }
+}
+
+// Drop and Non Drop Frame are for the frame rates that have drop frames only.
+TEST_F(PanelSettingTest, TheFrameControlKeysFollowTheFrameRate) {
+  for (const auto& [rate, usable] : {std::pair{29.97, true}, std::pair{59.94, true}, std::pair{30.0, true},
+                                     std::pair{60.0, true}, std::pair{25.0, false}, std::pair{50.0, false},
+                                     std::pair{23.98, false}, std::pair{59.95, false}}) {
+    SwrFrameRate = rate;
+    Open(PNL_SIMPLE_VDCP_SETTING_PAGE, 1, "Simple VDCP");
+    EXPECT_EQ(Greyed(5), !usable) << rate;
+    EXPECT_EQ(Greyed(6), !usable) << rate;
+  }
 }
 
 TEST_F(PanelSettingTest, SimpleVdcpRangesAndTheFrameRate) {

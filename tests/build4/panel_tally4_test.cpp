@@ -89,6 +89,25 @@ TEST_F(PanelTallyTest, TheRunIsKeptInsideThePortsAndTheKindsSources) {
   EXPECT_EQ(CellOf(2, 1, 2), "PNL GPI Output3");
 }
 
+// The source and count knobs reach the kind's whole table: every port takes a tally output in one Set.
+TEST_F(PanelTallyTest, TheKnobsRangesFollowTheKind) {
+  ShowTally();
+  struct Range {
+    int32_t button;
+    double sources, count;
+  };
+  for (const Range& r : {Range{50, 100, 48}, Range{51, 8, 8}, Range{52, 8, 8}, Range{50, 100, 48}}) {
+    if (r.button != 50 || !On(50)) TouchButton(r.button);
+    EXPECT_EQ(KnobWithId(4)->maximum, r.sources) << r.button;
+    EXPECT_EQ(KnobWithId(5)->maximum, r.count) << r.button;
+  }
+  Knob(5, 48);
+  TouchButton(53);
+  const std::vector<std::string> puts = Puts();
+  ASSERT_EQ(puts.size(), 48u);
+  EXPECT_EQ(puts.back(), Put(48, "01,0030"));
+}
+
 TEST_F(PanelTallyTest, NoAssignClearsTheRunAndTheLockGreysTheSendingKeys) {
   ShowTally(3);
   Knob(5, 4);

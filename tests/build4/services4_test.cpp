@@ -86,6 +86,12 @@ TEST_F(Services4, VersionFilesFillTheTableAndTheSummary) {
   EXPECT_STREQ(rows[VERSION_INFO_ROWS - 1].key, "HZN3800/9000-F252");
   EXPECT_EQ(std::strlen(VersionInfoTable.number), VERSION_NUMBER_SIZE - 1);
   EXPECT_EQ(std::strlen(VersionInfoTable.build), VERSION_BUILD_SIZE - 1);
+
+  // The version number ends at a '#' too: a tag in front of the version is cut, the next one is not.
+  WriteFile(root_.At("/root/version_app.dat"), "#r2 V3.4#5 (2015/01/02)\n");
+  Version_Collect();
+  EXPECT_STREQ(VersionInfoTable.number, "3.4");
+  EXPECT_STREQ(VersionInfoTable.build, "2015/01/02");
 }
 
 TEST_F(Services4, TheEngineeringMenuDrawsTheVersionLines) {
@@ -101,6 +107,33 @@ TEST_F(Services4, TheEngineeringMenuDrawsTheVersionLines) {
   EXPECT_EQ(EngMenu_Create(), 0);
   EXPECT_EQ(DiffCount(expected, Snapshot()), 0);
   EXPECT_TRUE(page_test::Has(page_test::Handled(), "LOCAL@Vexa Engineering Menu@Screen Capture#false"));
+
+  // The three settings, each by its own flag, in this order.
+  const std::string log_name = GL_LogFileName;
+  const int32_t detail = SYS_DetailInfoFullDisp, capture = SYS_ScreenCapture;
+  struct Case {
+    const char* log;
+    int32_t detail, capture;
+    const char* want[3];
+  };
+  const Case cases[] = {
+      {"/var/log/swmenu.log", 0, 1, {"Log Extension#false", "Detail Info Full Disp#false", "Screen Capture#true"}},
+      {"/mnt/sys/log/swmenu.log", 1, 0, {"Log Extension#true", "Detail Info Full Disp#true", "Screen Capture#false"}},
+  };
+  for (const Case& c : cases) {
+    SafeStrCopy(GL_LogFileName, c.log, sizeof GL_LogFileName);
+    SYS_DetailInfoFullDisp = c.detail;
+    SYS_ScreenCapture = c.capture;
+    page_test::Handled().clear();
+    EngMenu_Create();
+    std::vector<std::string> posts;
+    for (const std::string& l : page_test::Handled())
+      if (l.rfind("LOCAL@Vexa Engineering Menu@", 0) == 0) posts.push_back(l.substr(28));
+    EXPECT_EQ(posts, (std::vector<std::string>{c.want[0], c.want[1], c.want[2]})) << c.log;
+  }
+  SafeStrCopy(GL_LogFileName, log_name.c_str(), sizeof GL_LogFileName);
+  SYS_DetailInfoFullDisp = detail;
+  SYS_ScreenCapture = capture;
 }
 
 TEST_F(Services4, UsbScanTakesTheFirstPortWhoseFolderIsThere) {
@@ -118,6 +151,17 @@ TEST_F(Services4, UsbScanTakesTheFirstPortWhoseFolderIsThere) {
   EXPECT_EQ(Sent(), std::vector<std::string>{"put Info@Operation Setup Data@Import Path#/mnt/usb/usb2/"});
   EXPECT_TRUE(Logged("Usb_Auto_Scan() start GL_ImportDataPath=/mnt/usb/usb1/"));
   EXPECT_TRUE(Logged("Usb_Auto_Scan() end GL_ImportDataPath=/mnt/usb/usb2/"));
+  // Ports 0 to 8 are asked: a folder of port 9 alone is no import path, one of port 8 is.
+  std::filesystem::remove(root_.At("/mnt/usb/usb2"));
+  std::filesystem::create_directories(root_.At("/mnt/usb/usb9"));
+  Sent();
+  Usb_Auto_Scan();
+  EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb2/");
+  EXPECT_TRUE(Sent().empty());
+  std::filesystem::create_directories(root_.At("/mnt/usb/usb8"));
+  Usb_Auto_Scan();
+  EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb8/");
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Info@Operation Setup Data@Import Path#/mnt/usb/usb8/"});
 
   UsbAutoScan = 0;
   SafeStrCopy(GL_ImportDataPath, "/mnt/usb/usb1/", IMPORT_PATH_SIZE);

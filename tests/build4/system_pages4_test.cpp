@@ -2,7 +2,9 @@
 // switcher's form, the Format page's unused FC row and the Install/Unit Config page's buttons.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "build4/system_pages4.h"
@@ -173,6 +175,32 @@ TEST_F(System4, InstallPageOffersUnitConfigByUnit) {
     Install_RefreshButtons();
     EXPECT_EQ(Inhibit(35), c.unit_config);
   }
+  // The second switcher has the form as the first has it.
+  Units(2048, 0);
+  Switcher(2, 2048);
+  PanelAssign[1].second = 2;
+  DualProcMode = 1;
+  DeviceStructure();
+  ASSERT_EQ(ActiveSwrCount, 2);
+  Show(0x73160000);
+  Install_SelectUnit("SWR2");
+  Install_RefreshButtons();
+  EXPECT_EQ(Inhibit(35), BT_RELEASED);
+  PanelAssign[1].second = 0;
+  DualProcMode = 0;
+  DeviceStructure();
+  // A built-in DME (model type 128) has no Detail Information of its own.
+  for (const auto& [model, detail] : {std::pair{128, BT_GREYED}, std::pair{4, BT_RELEASED}}) {
+    DmeRecords[0] = DeviceRecord{};
+    std::snprintf(DmeRecords[0].name, sizeof DmeRecords[0].name, "DME1");
+    DmeRecords[0].model_type = model;
+    DmeRecordCount = 1;
+    Install_SelectUnit("DME1");
+    Install_RefreshButtons();
+    EXPECT_EQ(Inhibit(33), detail) << model;
+  }
+  DmeRecordCount = 0;
+  DmeRecords[0] = DeviceRecord{};
 }
 
 }  // namespace

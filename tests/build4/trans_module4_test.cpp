@@ -52,8 +52,18 @@ class PanelTransModule4Test : public panel4_test::SettledPageTest<GpiPageTest> {
 
 TEST_F(PanelTransModule4Test, OpeningAndClosingSubscribeTheModulesInOrder) {
   Show(PNL_TRANS_MODULE_PAGE);
+  const std::vector<std::string> sent = Sent();
+  EXPECT_TRUE(Has(sent, "add Panel@Common@Knob0"));
+  // The page reads every row of the panel after the rows the panel config reads itself.
+  const std::vector<std::string> reads = Starting(sent, "read " + kMeAssign);
+  ASSERT_GE(reads.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(reads.end() - 7, reads.end()),
+            (std::vector<std::string>{"read " + kMeAssign + "1st Row", "read " + kMeAssign + "2nd Row",
+                                      "read " + kMeAssign + "3rd Row", "read " + kMeAssign + "4th Row",
+                                      "read " + kMeAssign + "Ext1", "read " + kMeAssign + "Ext2",
+                                      "read " + kMeAssign + "Ext3"}));
   std::vector<std::string> adds;
-  for (const std::string& l : Starting(Sent(), "add ")) {
+  for (const std::string& l : Starting(sent, "add ")) {
     if (l.find(kTm) != std::string::npos || l.find("KY Unit Config") != std::string::npos) adds.push_back(l);
   }
   std::vector<std::string> want;
@@ -124,6 +134,35 @@ TEST_F(PanelTransModule4Test, DefaultSetAndTheKnobPutTheSelectedFunctions) {
   TouchButton(49);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm + "@Transtype@00@6#TRANS PVW"});
   EXPECT_EQ(List_GetCurrentRow(1), 37);
+}
+
+// Each of the nineteen keys drawn as the module puts its own position; Default puts every key shown.
+TEST_F(PanelTransModule4Test, EachKeyPutsItsPositionAndDefaultPutsTheWholeLayout) {
+  Open();
+  struct Key {
+    int32_t x0, y0, position;
+  };
+  const Key keys[] = {{112, 96, 6},   {170, 96, 7},   {228, 96, 8},   {286, 96, 9},   {344, 96, 10},
+                      {112, 168, 11}, {170, 168, 19}, {228, 168, 16}, {286, 168, 17}, {344, 168, 12},
+                      {112, 261, 0},  {170, 261, 1},  {228, 261, 3},  {286, 261, 4},  {344, 261, 5},
+                      {112, 354, 13}, {170, 354, 14}, {228, 354, 15}, {286, 354, 20}};
+  Knob(1, 1);  // BKGD
+  for (const Key& k : keys) {
+    Touch(k.x0 + 23, k.y0 + 23);
+    TouchButton(49);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm + "@Transtype@00@" + std::to_string(k.position) + "#BKGD"})
+        << k.x0 << "," << k.y0;
+  }
+  TouchButton(51);
+  const std::vector<std::pair<int32_t, const char*>> layout = {
+      {6, "BKGD"},      {7, "KEY1"},          {8, "KEY2"},  {9, "KEY3"},  {10, "KEY4"},
+      {11, "KEY PRIORITY"}, {19, "PRIOR SET"}, {16, "NO ASSIGN"}, {17, "NO ASSIGN"}, {12, "ALL"},
+      {0, "MIX"},       {1, "NAM"},           {3, "PST COLOR MIX"}, {4, "WIPE"}, {5, "DME"},
+      {13, "NORM"},     {14, "NORM/REVERSE"}, {15, "REVERSE"}, {20, "TRANS PVW"}};
+  std::vector<std::string> want;
+  for (const auto& [position, name] : layout)
+    want.push_back("put " + kTm + "@Transtype@00@" + std::to_string(position) + "#" + name);
+  EXPECT_EQ(Puts(), want);
 }
 
 TEST_F(PanelTransModule4Test, TranstypeValuesLabelTheKeysAndBadPathsChangeNothing) {

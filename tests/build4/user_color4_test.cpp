@@ -7,6 +7,7 @@
 #include "tests/pages/setup_devices/gpi_harness.h"
 #include "tests/build4/panel4_harness.h"
 #include "tests/support/setup_lock.h"
+#include "tests/pages/status/render_check.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ TEST_F(UserColorTest, ASwatchChangesTheTargetAndExecutePutsIt) {
   Touch(562, 184);
   Pass();
   EXPECT_GT(YellowIn(0), 0);
+  // "Undefined" at the box's x0 + 15, y1 - 10, over its field cleared to the ground.
+  EXPECT_TRUE(st_test::DrawnAs({140, 200, 207, 209}, [] {
+    Fill_Rect(140, 200, 207, 209, 0x100E18);
+    Draw_Text(145, 200, "Undefined", 1, 0xFFFF00);
+  }));
   EXPECT_EQ(FieldOf(0), RgbColor{0xB0FF00});
   Touch(644, 480);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kItem + "#1,3"});
@@ -87,6 +93,56 @@ TEST_F(UserColorTest, ClearHidesTheMarksAndAsksForTheStoredColoursAgain) {
   EXPECT_EQ(FieldOf(1), RgbColor{0xFFFFFF});
   TouchButton(54);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kItem + "#2,1"});
+}
+
+// Each swatch of the palette gives the target its colour and its code; a reported code shows its
+// colour. The white of code 1 is the colour reported, so it changes nothing.
+TEST_F(UserColorTest, EachSwatchGivesItsColourAndCode) {
+  struct Swatch {
+    int32_t code;
+    RgbColor colour;
+    int32_t x0, y0;
+  };
+  const Swatch palette[] = {{1, 0xFFFFFF, 355, 164}, {2, 0xFF9800, 440, 164}, {3, 0xB0FF00, 525, 164},
+                            {4, 0x00FF00, 610, 164}, {5, 0xECE7DC, 355, 215}, {6, 0x00FFFF, 440, 215},
+                            {7, 0x0000FF, 525, 215}, {8, 0xFF00FF, 610, 215}};
+  Open();
+  Push({kItem + "#1,1", kItem + "#2,1", kItem + "#3,1"});
+  for (const Swatch& w : palette) {
+    SCOPED_TRACE(w.code);
+    Touch(205, 187);
+    Touch(w.x0 + 37, w.y0 + 20);
+    Pass();
+    EXPECT_EQ(FieldOf(0), w.colour);
+    // The field runs from x 210 to 270 and y 169 to 205 of target 1's box.
+    for (const auto& [x, y] : {std::pair{210, 169}, std::pair{270, 205}}) EXPECT_EQ(Probe(x, y), w.colour);
+    for (const auto& [x, y] : {std::pair{209, 190}, std::pair{271, 190}, std::pair{240, 168}, std::pair{240, 206}})
+      EXPECT_NE(Probe(x, y), w.colour) << x << "," << y;
+    TouchButton(54);
+    const std::vector<std::string> puts = Puts();
+    const std::vector<std::string> want =
+        w.code == 1 ? std::vector<std::string>{} : std::vector<std::string>{"put " + kItem + "#1," + std::to_string(w.code)};
+    EXPECT_EQ(puts, want);
+    Push(kItem + "#3," + std::to_string(w.code));
+    EXPECT_EQ(FieldOf(2), w.colour);
+    Push(kItem + "#1,1");
+  }
+}
+
+// A change left without Execute is forgotten when the page opens again.
+TEST_F(UserColorTest, OpeningAgainForgetsTheChanges) {
+  Open();
+  Push({kItem + "#1,1", kItem + "#2,1", kItem + "#3,1"});
+  Touch(205, 187);
+  Touch(650, 240);  // swatch 8
+  Pass();
+  Show(PNL_GPI_OUTPUT_PAGE);
+  Open();
+  Push({kItem + "#1,1", kItem + "#2,1", kItem + "#3,1"});
+  Pass();
+  EXPECT_EQ(YellowIn(0), 0);
+  TouchButton(54);
+  EXPECT_TRUE(Puts().empty());
 }
 
 TEST_F(UserColorTest, ValuesOutsideTheTablesChangeNothing) {

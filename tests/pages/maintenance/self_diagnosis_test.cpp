@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/listeners.h"
 #include "core/pages.h"
@@ -181,6 +182,83 @@ TEST_F(SelfDiagTest, NoticesOfEveryKind) {
   EXPECT_EQ(Slot("DME1", DIAG_DME_POWERA_HOURS).value, 0x100);
   EXPECT_EQ(Slot("DME1", DIAG_DME_POWERB_HOURS).status, 128u);
   EXPECT_STREQ(Slot("DME1", DIAG_DME_POWERB_HOURS).text, "PowerB Operation Hours over 30000h");
+}
+
+// The switcher's reference, fuse, supply temperature and hours, board function and checksum
+// notices, each slot with its status, text and value. The firmware and checksum slots of
+// swmenu4 lie behind the ones its compact switchers add.
+TEST_F(SelfDiagTest, SwitcherNoticesFillTheirSlots) {
+  const int32_t fw256 = build::FourMe ? 202 : 199, fw512 = build::FourMe ? 206 : 203;
+  const int32_t sum = build::FourMe ? 208 : 205;
+  struct Want {
+    int32_t slot;
+    uint32_t status;
+    const char* text;
+    int32_t value = -1;  // -1: not looked at
+  };
+  struct Case {
+    int32_t model;
+    const char* category;
+    const char* value;
+    std::vector<Want> slots;
+    int32_t log_lines;
+    std::vector<int32_t> untouched;  // slots still not reported
+  };
+  const Case cases[] = {
+      {16, "Reference Status", "SWR1,NG,OK,NG",
+       {{104, 128, "No Reference"}, {105, 1, "Reference OK"}, {106, 128, "Reference Unlocked"}}, 3, {103, 107}},
+      {16, "Reference Status", "SWR1,OK,NG,OK",
+       {{104, 1, "Reference Exist"}, {105, 128, "Reference Error"}, {106, 1, "Reference Locked"}}, 3, {}},
+      {16, "Board Status", "SWR1,NG", {{107, 128, "Fuse Error"}}, 1, {106, 108}},
+      {16, "Board Status", "SWR1,OK", {{107, 1, "Fuse OK"}}, 1, {}},
+      {16, "PSU Temperature Status", "SWR1,3,OK,NG", {{96, 128, "PowerC Temp Error"}}, 1, {95, 97}},
+      {16, "PSU Temperature Status", "SWR1,3,OK,OK", {{96, 1, "PowerC Temp OK"}}, 1, {}},
+      {16, "PSU Temperature Status", "SWR1,4,NG,OK", {{102, 2, ""}}, 0, {}},
+      {16, "PSU Operation Hours", "SWR1,2,NG,7530", {{91, 128, "PowerB Operation Hours over 30000h", 0x7530}}, 1, {90}},
+      {512, "PSU Operation Hours", "SWR1,1,NG,9c40", {{85, 128, "PowerA Operation Hours over 40000h", 0x9c40}}, 1, {84}},
+      {16, "PSU Operation Hours", "SWR1,4,EMPTY(NG),0", {{103, 1, "PowerD Operation Hours OK"}}, 1, {}},
+      {16, "PSU Operation Hours", "SWR1,4,EMPTY(OK),0", {{103, 1, "PowerD Operation Hours OK"}}, 1, {}},
+      {16, "Circuit Board Temperature", "SWR1,3,NG,50", {{183, 128, "Temperature Error", 0x50}}, 1, {}},
+      {64, "Circuit Board Temperature", "SWR1,3,OK,30", {{183, 1, "Slot 4 Temperature OK", 0x30}}, 1, {}},
+      {256, "Circuit Board Function", "SWR1,0,8000",
+       {{126, 1, "Slot 1 FPGA Config OK"}, {144, 1, "Slot 1 Board Response OK"},
+        {198, 128, "Slot 1 Firmware-1 Config Error"}},
+       3, {199, fw256}},
+      {256, "Circuit Board Function", "SWR1,2,5000",
+       {{fw256, 1, "Slot 3 Firmware-1 Config OK"}, {fw256 + 1, 128, "Slot 3 Firmware-2 Config Error"},
+        {fw256 + 2, 1, "Slot 3 Firmware-3 Config OK"}, {fw256 + 3, 128, "Slot 3 Firmware-4 Config Error"}},
+       6, {198, fw256 - 1, fw256 + 4}},
+      {512, "Circuit Board Function", "SWR1,12,4003",
+       {{138, 128, "Slot 13 FPGA Config Error"}, {156, 128, "Slot 13 Board No Response"},
+        {fw512, 1, "Slot 13 Firmware-1 Config OK"}, {fw512 + 1, 128, "Slot 13 Firmware-2 Config Error"}},
+       4, {fw512 - 1, fw512 + 2}},
+      {1024, "Circuit Board Function", "SWR1,10,c000",
+       {{fw512, 128, "Slot 11 Firmware-1 Config Error"}, {fw512 + 1, 128, "Slot 11 Firmware-2 Config Error"}},
+       4, {fw512 - 1, fw512 + 2}},
+      {1024, "Circuit Board Function", "SWR1,12,c000", {{138, 1, "Slot 13 FPGA Config OK"}}, 2, {fw512, fw512 + 1}},
+      {128, "Circuit Board Function", "SWR1,2,8000", {{164, 128, "Slot 3 FAN-Z1 Error"}}, 3, {198}},
+      {16, "CheckSum Status", "SWR1,0,NG", {{sum, 128, "Memory CheckSum Error (Setup,Init Status)"}}, 1,
+       {sum - 1, sum + 1}},
+      {16, "CheckSum Status", "SWR1,2,OK", {{sum + 2, 1, "Memory CheckSum OK (V Proc Memory)"}}, 1, {sum + 1, sum + 3}},
+      {16, "CheckSum Status", "SWR1,3,NG", {{sum + 3, 128, "Memory CheckSum Error (Snapshot, Key Frame)"}}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.category) + " " + c.value + " model " + std::to_string(c.model));
+    SetUnits(Units{c.model});
+    ErrLog_Clear();
+    PostedMessages().clear();
+    Swr(c.category, c.value);
+    for (const Want& s : c.slots) {
+      EXPECT_EQ(Slot("SWR1", s.slot).status, s.status) << s.slot;
+      EXPECT_STREQ(Slot("SWR1", s.slot).text, s.text) << s.slot;
+      if (s.value >= 0) {
+        EXPECT_EQ(Slot("SWR1", s.slot).value, s.value) << s.slot;
+      }
+    }
+    for (int32_t slot : c.untouched) EXPECT_EQ(Slot("SWR1", slot).status, 0u) << slot;
+    EXPECT_EQ(ErrLog_Count(), c.log_lines);
+    EXPECT_EQ(Refreshes(), 1u);
+  }
 }
 
 TEST_F(SelfDiagTest, TheIndicatorFollowsThePopupSettingAndThePage) {

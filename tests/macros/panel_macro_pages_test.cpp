@@ -149,6 +149,35 @@ TEST_F(Attachment, EntriesKeepTheirSortOrderAndAreReplacedAndRemoved) {
   EXPECT_TRUE(Has(page_test::Handled(), "LOCAL@Macro@Attach@Attach@M/E-1#true"));
 }
 
+// The current entry follows its entry when one before it comes or goes: the header, the knob, the
+// list row and what Delete removes stay on it.
+TEST_F(Attachment, TheCurrentEntryStaysOnItsEntryWhenOthersComeAndGo) {
+  List("0,1,0,3,Pre,0,0,0");      // P/P XPT
+  List("5,258,4,12,Post,7,0,0");  // M/E-1 XPT
+  List("20,9,0,6,Pre,0,0,0");     // AUX-1
+  DispatchMessage(LMSG_LISTSEL, 1, 1, 0, 0);
+  Tick();
+  struct Case {
+    const char* value;
+    int32_t row;
+  } cases[] = {
+      {"0,1,0,0,Pre,0,0,0", 0},   // the entry before it removed
+      {"0,1,0,3,Pre,0,0,0", 1},   // and attached again
+      {"20,9,0,0,Pre,0,0,0", 1},  // the one after it removed
+  };
+  for (const Case& c : cases) {
+    List(c.value);
+    EXPECT_EQ(List_GetCurrentRow(1), c.row) << c.value;
+    EXPECT_EQ(page_test::KnobWithId(1)->value, static_cast<double>(c.row + 1)) << c.value;
+    EXPECT_TRUE(ShowsText(105, 80, "Block : M/E-1 XPT", 2, 0xFFFFFF)) << c.value;
+  }
+  Sent();
+  TouchButton(53);
+  TouchPaneKey(kYes);
+  EXPECT_EQ(page_test::Starting(Sent(), "put Macro@Attachment@Delete#"),
+            std::vector<std::string>{"put Macro@Attachment@Delete#5,1,2,0,4,12,1,0,7,0,0,0,0"});
+}
+
 TEST_F(Attachment, TheOperatorDeletesClearsAndSwitchesTheMode) {
   List("5,258,772,12,Post,7,0,0");
   List("0,1,0,3,Pre,0,0,0");

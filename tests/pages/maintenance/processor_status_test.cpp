@@ -213,6 +213,33 @@ TEST_F(ProcessorStatusPage, StepsRunEveryHundredMillisecondsAndBlinksEverySecond
   EXPECT_NE(ProcStatus.blink, blink);
 }
 
+// The DATA marker starts its round again at each entry: its first run is along the bottom line,
+// not on from where it was when the page was left (down the line from the menu host, or up the
+// left trunk).
+TEST_F(ProcessorStatusPage, EntryStartsTheDataMarkerAgain) {
+  Enter({1});
+  constexpr RgbColor kMarker = 0x00FF00;
+  struct Left {
+    int32_t phase, segment, position;
+  } cases[] = {{0, 0, 60}, {2, 2, 100}};
+  for (const Left& left : cases) {
+    for (int i = 0; i < 400 && !(ProcStatus.data_phase == left.phase &&
+                                 ProcStatus.data_position[left.segment] == left.position);
+         ++i)
+      Ticks(100);
+    ASSERT_EQ(ProcStatus.data_phase, left.phase);
+    ASSERT_EQ(ProcStatus.data_position[left.segment], left.position);
+    Show(0x74310001);
+    ShowProcessorStatus();
+    for (int step = 0; step < 3; ++step) {
+      Ticks(100);
+      EXPECT_EQ(CountColour(615, 385, 620, 515, kMarker), 0) << left.phase << " step " << step;  // from the host
+      EXPECT_EQ(CountColour(105, 115, 110, 510, kMarker), 0) << left.phase << " step " << step;  // the left trunk
+    }
+    EXPECT_EQ(CountColour(594, 510, 604, 515, kMarker), 11 * 6) << left.phase;  // 20 pixels along the bottom
+  }
+}
+
 TEST_F(ProcessorStatusPage, FaultyStyleTwoLinesBlinkRed) {
   Enter({1});
   ASSERT_TRUE(RunJobs());  // the version fetches end

@@ -211,6 +211,17 @@ TEST_F(FmModel, FolderNamesSortAndMovesRefileTheStill) {
   Push(Status("Folder Status@0#0B0"));
   EXPECT_EQ(FMCtrl_GetRegFolder(0), 11);
   EXPECT_EQ(FMCtrl_GetRegFolder(1), 1);
+
+  // Eleven names sort into slots 1-11 whole: "k" in slot 1 goes all the way to the last slot.
+  FMCtrl_ResetFolders();
+  std::string names = "Folder Name Sense#1,k";
+  for (int32_t n = 2; n <= 11; ++n) names += "," + std::to_string(n) + "," + std::string(1, static_cast<char>('a' + n - 2));
+  Push(Status(names));
+  std::string sorted;
+  for (int32_t slot = 1; slot <= 11; ++slot) sorted += FMCtrl_GetFolder(slot)->name;
+  EXPECT_EQ(sorted, "abcdefghijk");
+  EXPECT_EQ(FMCtrl_GetFolderNumber(11), 1);
+  EXPECT_EQ(FMCtrl_FolderCount(), 12);
 }
 
 TEST_F(FmModel, NewImageNumbersSkipTakenNamesAndEndWhenAllAreTaken) {
@@ -225,10 +236,12 @@ TEST_F(FmModel, NewImageNumbersSkipTakenNamesAndEndWhenAllAreTaken) {
     SafeStrCopy(FmRegisterTable[0][n - 1].name, name, sizeof FmRegisterTable[0][n - 1].name);
   }
   EXPECT_EQ(FMCtrl_NewImageNumber(), -1);
+  FmRegisterTable[0][998].used = 0;
+  EXPECT_EQ(FMCtrl_NewImageNumber(), 999) << "the last number of the series";
   FmRegisterTable[0][0].used = 0;
   EXPECT_EQ(FMCtrl_NewImageNumber(), 1);  // the counter wrapped from 999 to 1
   EXPECT_EQ(FMCtrl_FindFreeReg(0), 0);
-  EXPECT_EQ(FMCtrl_FindFreeReg(1), 999);
+  EXPECT_EQ(FMCtrl_FindFreeReg(1), 998);
 }
 
 // ---- Long listings -------------------------------------------------------------------------------

@@ -222,6 +222,9 @@ TEST_F(FmModel, FolderNamesSortAndMovesRefileTheStill) {
   EXPECT_EQ(sorted, "abcdefghijk");
   EXPECT_EQ(FMCtrl_GetFolderNumber(11), 1);
   EXPECT_EQ(FMCtrl_FolderCount(), 12);
+  // A value is read to its thirteenth pair.
+  Push(Status("Folder Name Sense#0,Default.,1,k,2,a,3,b,4,c,5,d,6,e,7,f,8,g,9,h,10,i,11,j,1,z"));
+  EXPECT_STREQ(FMCtrl_GetFolder(11)->name, "z");
 }
 
 TEST_F(FmModel, NewImageNumbersSkipTakenNamesAndEndWhenAllAreTaken) {

@@ -2,6 +2,7 @@
 // over a PWON_LD tree below the device root.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -155,6 +156,28 @@ TEST_F(AutoLoadTest, SearchesRenumbersLoadsAndMovesStillsIntoFolders) {
 
   // The data went: a new question searches again.
   EXPECT_EQ(AutoLoad_Start("SWR1"), 0);
+}
+
+// A register file goes to its unit under the file number its tag asks for: two digits for key
+// snapshots, three for the other snapshot tags, four for the panel's files.
+TEST_F(AutoLoadTest, TargetsWriteTheFileNumberWithTheDigitsOfTheirTag) {
+  Put("KSNAP/SWR000D001/key.ME1_1_02.SKS");
+  Put("WSNAP/SWR000D001/wipe.ME2_005.SWS");
+  Put("DSNAP/SWR000D001/dme.ME1_010.SDS");
+  Put("SHOTBOX/SWR000D001/box.PNL_0007.PSB");
+  Push("Info@Auto Load@Data Exist@SWR1#x");
+  ASSERT_TRUE(RunUntilSent("put Info@Auto Load@Data Exist@SWR1#true"));
+  Push("Info@Auto Load@Start@SWR1#x");
+  const std::string fm = std::string("MYHOST:") + kTree;
+  std::vector<std::string> paths = TransferPaths();
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(paths, (std::vector<std::string>{
+                       fm + "DSNAP/SWR000D001/dme.ME1_010.SDS,SWR000D001:ME1_010.SDS",
+                       fm + "KSNAP/SWR000D001/key.ME1_1_02.SKS,SWR000D001:ME1_1_02.SKS",
+                       fm + "SHOTBOX/SWR000D001/box.PNL_0007.PSB,PNL001D001:PNL_0007.PSB",
+                       fm + "WSNAP/SWR000D001/wipe.ME2_005.SWS,SWR000D001:ME2_005.SWS",
+                   }));
+  ASSERT_TRUE(RunUntilSent("put Info@Auto Load@Start@SWR1#false"));
 }
 
 // The default folder and the first eleven folders are loaded; a twelfth is left out.

@@ -345,7 +345,17 @@ TEST_F(FileJobs, TheFirstProcessorFailingOrTheLostConnectionReleasesTheThumbnail
 }
 
 TEST(FileBusy, OneMaskForTheFilePagesAndOneForTheExternalHdd) {
+  // Each File page that starts file work has its own mark; "all" marks every one but XPort's.
+  const uint32_t pages[] = {0x71210000, 0x71220000, 0x71230000, 0x71240000, 0x71310000, 0x71320000, 0x71330000,
+                            0x71340000, 0x71410000, 0x71420000, 0x71430000, 0x71510000, 0x71620000};
+  for (uint32_t page : pages) {
+    ASSERT_EQ(File_SetBusy(page, 1), 0);
+    for (uint32_t other : pages) EXPECT_EQ(File_IsBusy(other), other == page ? 1 : 0) << std::hex << page << " " << other;
+    ASSERT_EQ(File_SetBusy(page, 0), 0);
+    EXPECT_EQ(File_IsBusy(0), 0) << std::hex << page;
+  }
   EXPECT_EQ(File_SetBusy(0, 1), 0);
+  for (uint32_t page : pages) EXPECT_EQ(File_IsBusy(page), page == 0x71620000 ? 0 : 1) << std::hex << page;
   struct Case {
     uint32_t page;
     int32_t busy;

@@ -183,6 +183,47 @@ TEST_F(StillPanel, RecallValuesInPairModeCopyToThePartner) {
   EXPECT_EQ(FmStillOutputs[4].locked, 0u);
 }
 
+// A recall value's first letter names the output's state; any other value is the file it shows.
+TEST_F(StillPanel, RecallValuesNameTheStateByTheirFirstLetter) {
+  Show(fm_test::kTestPanelPage);
+  const struct {
+    const char* value;
+    const char* state;
+    const char* caption;
+  } cases[] = {
+      {"Black", "Blk", "- Black -"},   {"Through", "Thr", "- Through -"}, {"Freeze", "Frz", "- Freeze -"},
+      {"E", "Com", "- Composite -"},  {"Mpic", "Fil", "pic"},           {"Spic", "Fil", "pic (S)"},
+      {"Composite", "Fil", "omposite"},
+  };
+  for (const auto& c : cases) {
+    Push(std::string("Frame Mem@Recall@Recall Thumbnail@FM2#") + c.value);
+    EXPECT_STREQ(FmStillOutputs[1].mode, c.state) << c.value;
+    EXPECT_EQ(Caption(1), c.caption) << c.value;
+  }
+}
+
+// Each view puts scroll bar 0 where its cells are: beside the lower rows or beside the whole grid.
+TEST_F(StillPanel, EachViewPlacesItsScrollBar) {
+  const struct {
+    uint32_t page;
+    int32_t y, height;
+  } cases[] = {
+      {fm_test::kTestPanelPage, 282, 208},  // 2 x 4
+      {fm_test::kTestGroupPage, 282, 208},  // groups
+      {FM_DELETE_THUMB_PAGE, 82, 318},      // 3 x 4
+      {FM_FIELD_INVERT_PAGE, 82, 318},      // marked 3 x 4
+  };
+  SwrModelType = 1;  // a system with Field Invert
+  SwrRecords[0].format = 4;
+  for (const auto& c : cases) {
+    ASSERT_EQ(Show(c.page), c.page);
+    const ScrollBarRecord bar = ScrollBar_Get(0);
+    EXPECT_EQ(bar.x, 645) << std::hex << c.page;
+    EXPECT_EQ(bar.y, c.y) << std::hex << c.page;
+    EXPECT_EQ(bar.height, c.height) << std::hex << c.page;
+  }
+}
+
 TEST_F(StillPanel, SelectKeepsTheLowBitAndPostsTheLocalValue) {
   Show(fm_test::kTestPanelPage);
   Push("Frame Mem@Recall@Recall Thumbnail@Select#FM1&2");

@@ -294,6 +294,13 @@ TEST_F(StillPanel, WheelOverTheGridGoesToTheBarArrow) {
   EXPECT_EQ(FMStill_MapWheel(&x, &y, 4), 0);
   x = 200, y = 100;
   EXPECT_EQ(FMStill_MapWheel(&x, &y, 4), 0);
+  // The group view takes the wheel over its cells only, from x 380.
+  Show(fm_test::kTestGroupPage);
+  x = 300, y = 300;
+  EXPECT_EQ(FMStill_MapWheel(&x, &y, 5), 0);
+  x = 400, y = 300;
+  EXPECT_EQ(FMStill_MapWheel(&x, &y, 5), 1);
+  EXPECT_EQ(y, ScrollBar_Get(0).down_y1);
   Show(fm_test::kTestEmptyPage);
   x = 200, y = 300;
   EXPECT_EQ(FMStill_MapWheel(&x, &y, 4), 0);

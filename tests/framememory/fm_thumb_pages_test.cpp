@@ -66,9 +66,10 @@ class ThumbPages : public fm_test::FmTest {
   std::string Backup(const std::string& file) { return root_.At(kBackup + file); }
   // A control table: 48 header bytes, the u32, 1024 entries of {fname[12], store}.
   void Table(const std::string& unit, std::initializer_list<std::tuple<int, const char*, int>> entries) {
-    std::string bytes(FM_CTRL_HEADER + FM_CTRL_TABLE_SIZE, '\0');
+    constexpr size_t kHeader = 48, kEntry = 13, kEntries = 1024;
+    std::string bytes(kHeader + 4 + kEntries * kEntry, '\0');
     for (const auto& [i, name, store] : entries) {
-      const size_t at = FM_CTRL_HEADER + 4 + static_cast<size_t>(i) * FM_CTRL_ENTRY_SIZE;
+      const size_t at = kHeader + 4 + static_cast<size_t>(i) * kEntry;
       bytes.replace(at, std::strlen(name), name);
       bytes[at + 12] = static_cast<char>(store);
     }

@@ -220,13 +220,13 @@ TEST_F(FmemPaneTest, AFullDirectoryListDropsWhatSortsPastItsEnd) {
   Put(std::string(kHdd) + "ZZZ/");
   ASSERT_EQ(FmemDirList_ReadHdd(), 0);
   ASSERT_TRUE(RunUntilIdle());
-  ASSERT_EQ(FmemDirHdd.count, FMEM_HDD_DIRS);
-  EXPECT_STREQ(FmemDirHdd.entries[FMEM_HDD_DIRS - 1].name, "D298");
+  ASSERT_EQ(FmemDirHdd.count, 200);
+  EXPECT_STREQ(FmemDirHdd.entries[199].name, "D298");
   Put(std::string(kHdd) + "AAA/");
   ASSERT_EQ(FmemDirList_ReadHdd(), 0);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_STREQ(FmemDirHdd.entries[1].name, "AAA");
-  EXPECT_STREQ(FmemDirHdd.entries[FMEM_HDD_DIRS - 1].name, "D297");
+  EXPECT_STREQ(FmemDirHdd.entries[199].name, "D297");
 }
 
 // A pane's folder list holds 40 entries, "DEFAULT" first; so does the Fol pull-down over it.

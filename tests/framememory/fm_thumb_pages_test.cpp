@@ -124,6 +124,11 @@ TEST_F(ThumbPages, TwoUnitsRestoreOnlyNamesBothHoldToTheFirstUnitsRegister) {
   EXPECT_EQ(TransferPaths(), (std::vector<std::string>{
                                  "MYHOST:/mnt/data/FrameMemory/SWR000D001/news.FMEM_004.SFM,SWR000D001:FMEM_004.SFM",
                                  "MYHOST:/mnt/data/FrameMemory/SWR000D002/news.FMEM_008.SFM,SWR000D002:FMEM_004.SFM"}));
+
+  // A name the first unit holds twice maps the second unit's file to the first of them.
+  Table("SWR000D001", {{3, "news", 1}, {9, "news", 1}});
+  EXPECT_EQ(restore_createdb_dual(), 0);
+  EXPECT_EQ(Restore_TransDB2[7], 3u);
 }
 
 TEST_F(ThumbPages, RestoreStopsWithoutATableAndRefusesHostileNames) {

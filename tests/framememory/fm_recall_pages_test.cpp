@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/tabs.h"
@@ -104,6 +105,17 @@ TEST_F(RecallPages, ListRecallsTheRowsMainInPairMode) {
   TouchButton(49);
   EXPECT_TRUE(page_test::Starting(FmSent(), "put Frame Mem@Recall@Recall Thumbnail@FM").empty());
   EXPECT_EQ(List_GetCellAttr(1, 1, 1), 1);
+
+  // Outside pair mode the cell of the current column goes to the selected output itself.
+  Pair(false);
+  DispatchMessage(LMSG_LISTSEL, 1, 0, 0, 0);
+  for (const auto& [column, line] : {std::pair{1, "put Frame Mem@Recall@Recall Thumbnail@FM4#Ma"},
+                                     std::pair{2, "put Frame Mem@Recall@Recall Thumbnail@FM4#Sa"}}) {
+    ASSERT_EQ(List_SetCurrentColumn(1, column), 0);
+    Sent();
+    TouchButton(49);
+    EXPECT_EQ(page_test::Starting(FmSent(), "put Frame Mem@Recall@Recall Thumbnail@FM"), std::vector<std::string>{line});
+  }
 }
 
 class FieldInvert : public RecallPages {

@@ -2,6 +2,8 @@
 // over a PWON_LD tree below the device root.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -154,6 +156,46 @@ TEST_F(AutoLoadTest, SearchesRenumbersLoadsAndMovesStillsIntoFolders) {
 
   // The data went: a new question searches again.
   EXPECT_EQ(AutoLoad_Start("SWR1"), 0);
+}
+
+// A register file goes to its unit under the file number its tag asks for: two digits for key
+// snapshots, three for the other snapshot tags, four for the panel's files.
+TEST_F(AutoLoadTest, TargetsWriteTheFileNumberWithTheDigitsOfTheirTag) {
+  Put("KSNAP/SWR000D001/key.ME1_1_02.SKS");
+  Put("WSNAP/SWR000D001/wipe.ME2_005.SWS");
+  Put("DSNAP/SWR000D001/dme.ME1_010.SDS");
+  Put("SHOTBOX/SWR000D001/box.PNL_0007.PSB");
+  Push("Info@Auto Load@Data Exist@SWR1#x");
+  ASSERT_TRUE(RunUntilSent("put Info@Auto Load@Data Exist@SWR1#true"));
+  Push("Info@Auto Load@Start@SWR1#x");
+  const std::string fm = std::string("MYHOST:") + kTree;
+  std::vector<std::string> paths = TransferPaths();
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(paths, (std::vector<std::string>{
+                       fm + "DSNAP/SWR000D001/dme.ME1_010.SDS,SWR000D001:ME1_010.SDS",
+                       fm + "KSNAP/SWR000D001/key.ME1_1_02.SKS,SWR000D001:ME1_1_02.SKS",
+                       fm + "SHOTBOX/SWR000D001/box.PNL_0007.PSB,PNL001D001:PNL_0007.PSB",
+                       fm + "WSNAP/SWR000D001/wipe.ME2_005.SWS,SWR000D001:ME2_005.SWS",
+                   }));
+  ASSERT_TRUE(RunUntilSent("put Info@Auto Load@Start@SWR1#false"));
+}
+
+// The default folder and the first eleven folders are loaded; a twelfth is left out.
+TEST_F(AutoLoadTest, TwelveFoldersAreSearchedTheDefaultOneAndElevenMore) {
+  for (int32_t n = 1; n <= 12; ++n) {
+    char file[64];
+    std::snprintf(file, sizeof file, "FMEMFOL/F%02d/SWR000D001/Mf%02d.FMEM_001.SFM", n, n);
+    Put(file);
+  }
+  Push("Info@Auto Load@Data Exist@SWR1#x");
+  ASSERT_TRUE(RunUntilSent("put Info@Auto Load@Data Exist@SWR1#true"));
+  EXPECT_TRUE(Has(All(), "put Frame Mem@Folder@Rename#11,F11"));
+  EXPECT_TRUE(Starting(All(), "put Frame Mem@Folder@Rename#12").empty());
+  Push("Info@Auto Load@Start@SWR1#x");
+  const std::vector<std::string> paths = TransferPaths();
+  ASSERT_EQ(paths.size(), 11u);
+  EXPECT_NE(paths.back().find("FMEMFOL/F11/SWR000D001/Mf11.FMEM_001.SFM,SWR000D001:FMEM_011.SFM"), std::string::npos);
+  ASSERT_TRUE(RunUntilSent("put Info@Auto Load@Start@SWR1#false"));
 }
 
 TEST_F(AutoLoadTest, AKeyFileOfAStillNameAbandonsTheFrameMemoryPart) {

@@ -295,6 +295,35 @@ TEST_F(FileJobs, TheDataPortTestsAskForTheFirstSwitchersPort) {
   SwrDataPortStatus[0] = 1;
   FmDataPortSetting[0] = 1 << 7;  // only the port's other bits
   EXPECT_EQ(File_CheckFmDataPort("SWR000D001:FMEM_001.SFM"), 0);
+  FmDataPortSetting[0] = 1 << 6;  // the highest of its low seven bits
+  EXPECT_EQ(File_CheckFmDataPort("SWR000D001:FMEM_001.SFM"), 1);
+}
+
+// The end of a frame-memory transfer releases the thumbnails a data-port transfer held back; the
+// end of any other job leaves them held.
+TEST_F(FileJobs, TheEndOfAFrameMemoryTransferReleasesTheThumbnails) {
+  struct Case {
+    int32_t op;
+    bool releases;
+  };
+  const std::vector<Case> cases =
+      build::FourMe ? std::vector<Case>{{128, true}, {160, true}, {162, true}, {171, true}, {172, true},
+                                        {129, false}, {164, false}, {170, false}, {192, false}}
+                    : std::vector<Case>{{128, true}, {129, true}, {160, true}, {162, true}, {171, true}, {172, true},
+                                        {173, true}, {164, false}, {170, false}, {192, false}};
+  int32_t id = 5000;
+  for (const Case& c : cases) {
+    ThumbHold = 1;
+    ListJob(c.op);
+    const int32_t line = TestList()->line;
+    ++id;
+    Push("File@Transfer@Transfer#L" + std::to_string(line) + "," + std::to_string(id));
+    Push("File@Transfer@Transfer@Status#" + std::to_string(id) + ",OK");
+    EXPECT_EQ(File_FirstJob(), nullptr) << c.op;
+    EXPECT_EQ(ThumbHold, c.releases ? 0 : 1) << c.op;
+    FileReq_FreeList(&TestList());
+  }
+  ThumbHold = 0;
 }
 
 TEST_F(FileJobs, TheFirstProcessorFailingOrTheLostConnectionReleasesTheThumbnails) {
@@ -316,7 +345,17 @@ TEST_F(FileJobs, TheFirstProcessorFailingOrTheLostConnectionReleasesTheThumbnail
 }
 
 TEST(FileBusy, OneMaskForTheFilePagesAndOneForTheExternalHdd) {
+  // Each File page that starts file work has its own mark; "all" marks every one but XPort's.
+  const uint32_t pages[] = {0x71210000, 0x71220000, 0x71230000, 0x71240000, 0x71310000, 0x71320000, 0x71330000,
+                            0x71340000, 0x71410000, 0x71420000, 0x71430000, 0x71510000, 0x71620000};
+  for (uint32_t page : pages) {
+    ASSERT_EQ(File_SetBusy(page, 1), 0);
+    for (uint32_t other : pages) EXPECT_EQ(File_IsBusy(other), other == page ? 1 : 0) << std::hex << page << " " << other;
+    ASSERT_EQ(File_SetBusy(page, 0), 0);
+    EXPECT_EQ(File_IsBusy(0), 0) << std::hex << page;
+  }
   EXPECT_EQ(File_SetBusy(0, 1), 0);
+  for (uint32_t page : pages) EXPECT_EQ(File_IsBusy(page), page == 0x71620000 ? 0 : 1) << std::hex << page;
   struct Case {
     uint32_t page;
     int32_t busy;

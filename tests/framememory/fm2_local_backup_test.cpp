@@ -77,10 +77,11 @@ class Fm2LocalBackup : public fm_test::FmTest {
     return s;
   }
   // A saved control table: 48 header bytes, the u32, 5667 entries of {name[12], store}.
+  static constexpr size_t kHeader = 48;
   void ControlTable(const std::string& unit, int bank, Entries entries) {
-    std::string bytes(FM_CTRL_HEADER + FM2_CTRL_TABLE_SIZE, '\0');
+    std::string bytes(kHeader + 73675, '\0');
     for (const auto& [i, name, store] : entries) {
-      const size_t at = FM_CTRL_HEADER + 4 + static_cast<size_t>(i) * FM_CTRL_ENTRY_SIZE;
+      const size_t at = kHeader + 4 + static_cast<size_t>(i) * 13;
       bytes.replace(at, std::strlen(name), name);
       bytes[at + 12] = static_cast<char>(store);
     }
@@ -89,10 +90,9 @@ class Fm2LocalBackup : public fm_test::FmTest {
   // A saved folder table: folder names by number, then the folder number of registers.
   void FolderTable(const std::string& unit, int bank, std::initializer_list<std::pair<int, const char*>> names,
                    std::initializer_list<std::pair<int, int>> folders) {
-    std::string bytes(FM_CTRL_HEADER + FM2_FOLDER_TABLE_SIZE, '\0');
-    for (const auto& [n, name] : names)
-      bytes.replace(FM_CTRL_HEADER + FM2_FOLDER_NAMES_AT + 8 * n, std::strlen(name), name);
-    for (const auto& [r, folder] : folders) bytes[FM_CTRL_HEADER + FM2_FOLDER_OF_REGISTER_AT + r] = static_cast<char>(folder);
+    std::string bytes(kHeader + 5779, '\0');
+    for (const auto& [n, name] : names) bytes.replace(kHeader + 16 + 8 * n, std::strlen(name), name);
+    for (const auto& [r, folder] : folders) bytes[kHeader + 112 + r] = static_cast<char>(folder);
     WriteFile(Backup(unit + "/restore.DEV_000" + std::to_string(bank) + ".SFF"), bytes);
   }
   void Restore() {

@@ -2,11 +2,14 @@
 // Display, the name search across folders, empty folders and a missing view.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "components/button_ops.h"
 #include "components/knobs.h"
 #include "components/panes.h"
+#include "core/page_ids.h"
 #include "core/pages.h"
 #include "kit/boxes.h"
 #include "tests/framememory/fm2_pages_harness.h"
@@ -96,6 +99,69 @@ TEST_F(Fm2Recall, ClipListDropsBankTwoClipsOnTheSmallModelsFromFm3) {
   DispatchMessage(LMSG_FMSELCHANGE, 2, 0, 0, 0);
   EXPECT_EQ(Fm2Page.view->list->count, 1);
   EXPECT_EQ(Fm2Page.view->list->cursor, 0);
+}
+
+// The clip page reached under an M/E page id whose MP2 side the panel does not run keeps the
+// clip panel single (its Pair key off) and greys Direct Recall and Recall until it goes.
+TEST_F(Fm2Recall, ClipPageUnderTheOtherMp2SideLocksSingleAndGreysDirectRecallAndRecall) {
+  constexpr uint32_t kIds[] = {0x14FFFFFF, 0x15000000, 0x1FFFFFFF, 0x20000000, 0x7FFFFFFF,
+                               0x80000000, 0x84FFFFFF, 0x85000000, 0x8FFFFFFF, 0x90000000};
+  constexpr uint32_t kHome = kClipRecall;
+  static const KnobRecord kNoKnobs[] = {{0, nullptr, 0, 0, 0, nullptr, 0}};
+  static const uint32_t kPairWords[8] = {1, 0, 1, 0, 0, 1, 0, 0};  // boxes, Pair key, grid
+  static PageRecord pages[std::size(kIds) + 3];
+  size_t n = 0;
+  for (uint32_t id : kIds)
+    pages[n++] = {id, {"M/E-1", "Clip"},
+                  {{KIND_FM_CLIPS, kPairWords, 0}, {KIND_LIST, Fm2InfoLists, 0},
+                   {KIND_BUTTONS, Fm2ClipRecallButtons, 0}, {KIND_KNOBS, kNoKnobs, 0},
+                   {KIND_PAGE_CODE, &Fm2DirectRecall2Pair, 0}}};
+  pages[n] = pages[0];
+  pages[n++].id = kHome;
+  pages[n++] = {fm2_test::kEmpty, {"Frame Mem", "Empty"}, {}};
+  pages[n] = {PAGE_TABLE_END, {}, {}};
+  Page_InstallTable(pages);
+  constexpr const char* kPairOff = "put Frame Mem@Clip@Pair@FM1&2#false";
+
+  struct Case {
+    int32_t mode;  // the MP2 side the panel runs on M/E-1: 0 main, 1 sub
+    std::vector<bool> locked;  // per id above
+  };
+  const Case cases[] = {
+      {0, {false, true, true, false, false, false, false, true, true, false}},
+      {1, {true, false, false, false, false, true, true, false, false, false}},
+  };
+  for (const Case& c : cases) {
+    // Every M/E runs MP2 (the page engine takes the ids of both sides), the panel's first row
+    // works M/E-1, the title's bank, on its main (0) or sub (1) side.
+    Mp2Flag[0] = 1;
+    for (int32_t& flag : MeMp2Flag) flag = 1;
+    PanelMeAssign[0] = 1;
+    PanelMp2Assign[0] = c.mode;
+    for (size_t i = 0; i < std::size(kIds); ++i) {
+      const std::string what = std::to_string(c.mode) + " " + std::to_string(kIds[i]);
+      ASSERT_EQ(Show(kHome), kHome) << what;
+      Push("Frame Mem@Clip@Pair@FM1&2#true");
+      ASSERT_EQ(FMClip_GetPairMode(), 1) << what;
+      ASSERT_EQ(Show(kIds[i]), kIds[i]) << what;
+      ASSERT_EQ(Me_CurrentMp2Mode(), c.mode) << what;
+      const bool locked = c.locked[i];
+      EXPECT_EQ(FMClip_GetPairMode(), locked ? 0 : 1) << what;
+      for (int32_t id : {11, 12}) EXPECT_EQ(BT_GetInhibit(id), locked ? 1 : 0) << what << " button " << id;
+      EXPECT_EQ(BT_GetInhibit(10), 0) << what;
+      Sent();
+      Touch(644, 130);  // the clip panel's Pair key
+      EXPECT_EQ(Has(FmSent(), kPairOff), !locked) << what;
+      // Away from the page the lock is gone.
+      Show(fm2_test::kEmpty);
+      Show(kHome);
+      Push("Frame Mem@Clip@Pair@FM1&2#true");
+      Sent();
+      Touch(644, 130);
+      EXPECT_TRUE(Has(FmSent(), kPairOff)) << what;
+    }
+  }
+  Page_InstallTable(fm2_test::Records());
 }
 
 TEST_F(Fm2Recall, FindOpensThePaneAsksForTextAndMovesToAnotherFolder) {

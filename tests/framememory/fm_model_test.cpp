@@ -211,6 +211,20 @@ TEST_F(FmModel, FolderNamesSortAndMovesRefileTheStill) {
   Push(Status("Folder Status@0#0B0"));
   EXPECT_EQ(FMCtrl_GetRegFolder(0), 11);
   EXPECT_EQ(FMCtrl_GetRegFolder(1), 1);
+
+  // Eleven names sort into slots 1-11 whole: "k" in slot 1 goes all the way to the last slot.
+  FMCtrl_ResetFolders();
+  std::string names = "Folder Name Sense#1,k";
+  for (int32_t n = 2; n <= 11; ++n) names += "," + std::to_string(n) + "," + std::string(1, static_cast<char>('a' + n - 2));
+  Push(Status(names));
+  std::string sorted;
+  for (int32_t slot = 1; slot <= 11; ++slot) sorted += FMCtrl_GetFolder(slot)->name;
+  EXPECT_EQ(sorted, "abcdefghijk");
+  EXPECT_EQ(FMCtrl_GetFolderNumber(11), 1);
+  EXPECT_EQ(FMCtrl_FolderCount(), 12);
+  // A value is read to its thirteenth pair.
+  Push(Status("Folder Name Sense#0,Default.,1,k,2,a,3,b,4,c,5,d,6,e,7,f,8,g,9,h,10,i,11,j,1,z"));
+  EXPECT_STREQ(FMCtrl_GetFolder(11)->name, "z");
 }
 
 TEST_F(FmModel, NewImageNumbersSkipTakenNamesAndEndWhenAllAreTaken) {
@@ -225,10 +239,12 @@ TEST_F(FmModel, NewImageNumbersSkipTakenNamesAndEndWhenAllAreTaken) {
     SafeStrCopy(FmRegisterTable[0][n - 1].name, name, sizeof FmRegisterTable[0][n - 1].name);
   }
   EXPECT_EQ(FMCtrl_NewImageNumber(), -1);
+  FmRegisterTable[0][998].used = 0;
+  EXPECT_EQ(FMCtrl_NewImageNumber(), 999) << "the last number of the series";
   FmRegisterTable[0][0].used = 0;
   EXPECT_EQ(FMCtrl_NewImageNumber(), 1);  // the counter wrapped from 999 to 1
   EXPECT_EQ(FMCtrl_FindFreeReg(0), 0);
-  EXPECT_EQ(FMCtrl_FindFreeReg(1), 999);
+  EXPECT_EQ(FMCtrl_FindFreeReg(1), 998);
 }
 
 // ---- Long listings -------------------------------------------------------------------------------

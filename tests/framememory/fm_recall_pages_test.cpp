@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/tabs.h"
@@ -70,6 +71,38 @@ TEST_F(RecallPages, TheRecalledStillsAreMarked) {
   EXPECT_EQ(FMStill_IsEntryMarked(2), 0);
 }
 
+// The side column and the bottom tabs of the thumbnail edition lead to their pages.
+TEST_F(RecallPages, SideColumnAndTabsLeadToTheirPages) {
+  struct Jump {
+    uint32_t from;
+    bool side;  // a side row, else a bottom tab
+    int32_t id;
+    uint32_t to;
+  };
+  const Jump jumps[] = {
+      {FM_RECALL_PAGE, true, 1, 0x21110000},       {FM_RECALL_PAGE, true, 2, 0x21210000},
+      {FM_RECALL_PAGE, true, 3, 0x21310000},       {FM_RECALL_PAGE, true, 4, 0x21410000},
+      {FM_RECALL_PAGE, true, 5, 0x21510000},       {FM_RECALL_PAGE, false, 1, 0x21110000},
+      {FM_RECALL_PAGE, false, 2, 0x21120000},      {FM_RECALL_PAGE, false, 7, 0x21170000},
+      {FM_FREEZE_PAGE, false, 1, 0x21210000},      {FM_FREEZE_PAGE, false, 2, 0x21220000},
+      {FM_REPOSITION_PAGE, false, 1, 0x21310000},  {FM_REPOSITION_PAGE, false, 2, 0x21320000},
+      {FM_DELETE_THUMB_PAGE, false, 1, 0x21410000}, {FM_DELETE_THUMB_PAGE, false, 2, 0x21420000},
+      {FM_DELETE_THUMB_PAGE, false, 3, 0x21430000}, {FM_DELETE_THUMB_PAGE, false, 4, 0x21440000},
+      {FM_DELETE_THUMB_PAGE, false, 5, 0x21450000}, {FM_ANIM_RECORD_PAGE, false, 1, 0x21510000},
+      {FM_ANIM_RECORD_PAGE, false, 2, 0x21520000},
+  };
+  for (const Jump& j : jumps) {
+    ASSERT_EQ(Show(j.from), j.from);
+    RequestedPageId = 0;
+    const int32_t x = j.side ? 40 : 100 + 86 * (j.id - 1) + 5;
+    const int32_t y = j.side ? 73 + 65 * (j.id - 1) + 30 : 560;
+    DispatchMessage(MSG_PRESS, x, y, 1, 0);
+    DispatchMessage(MSG_RELEASE, x, y, 0, 0);
+    EXPECT_EQ(RequestedPageId, j.to) << std::hex << j.from << (j.side ? " side " : " tab ") << j.id;
+    RequestedPageId = 0;
+  }
+}
+
 TEST_F(RecallPages, FieldInvertTabNeedsAFrameFormat) {
   struct Case {
     int32_t type, format, active;
@@ -104,6 +137,17 @@ TEST_F(RecallPages, ListRecallsTheRowsMainInPairMode) {
   TouchButton(49);
   EXPECT_TRUE(page_test::Starting(FmSent(), "put Frame Mem@Recall@Recall Thumbnail@FM").empty());
   EXPECT_EQ(List_GetCellAttr(1, 1, 1), 1);
+
+  // Outside pair mode the cell of the current column goes to the selected output itself.
+  Pair(false);
+  DispatchMessage(LMSG_LISTSEL, 1, 0, 0, 0);
+  for (const auto& [column, line] : {std::pair{1, "put Frame Mem@Recall@Recall Thumbnail@FM4#Ma"},
+                                     std::pair{2, "put Frame Mem@Recall@Recall Thumbnail@FM4#Sa"}}) {
+    ASSERT_EQ(List_SetCurrentColumn(1, column), 0);
+    Sent();
+    TouchButton(49);
+    EXPECT_EQ(page_test::Starting(FmSent(), "put Frame Mem@Recall@Recall Thumbnail@FM"), std::vector<std::string>{line});
+  }
 }
 
 class FieldInvert : public RecallPages {

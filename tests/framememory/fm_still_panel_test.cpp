@@ -183,6 +183,47 @@ TEST_F(StillPanel, RecallValuesInPairModeCopyToThePartner) {
   EXPECT_EQ(FmStillOutputs[4].locked, 0u);
 }
 
+// A recall value's first letter names the output's state; any other value is the file it shows.
+TEST_F(StillPanel, RecallValuesNameTheStateByTheirFirstLetter) {
+  Show(fm_test::kTestPanelPage);
+  const struct {
+    const char* value;
+    const char* state;
+    const char* caption;
+  } cases[] = {
+      {"Black", "Blk", "- Black -"},   {"Through", "Thr", "- Through -"}, {"Freeze", "Frz", "- Freeze -"},
+      {"E", "Com", "- Composite -"},  {"Mpic", "Fil", "pic"},           {"Spic", "Fil", "pic (S)"},
+      {"Composite", "Fil", "omposite"},
+  };
+  for (const auto& c : cases) {
+    Push(std::string("Frame Mem@Recall@Recall Thumbnail@FM2#") + c.value);
+    EXPECT_STREQ(FmStillOutputs[1].mode, c.state) << c.value;
+    EXPECT_EQ(Caption(1), c.caption) << c.value;
+  }
+}
+
+// Each view puts scroll bar 0 where its cells are: beside the lower rows or beside the whole grid.
+TEST_F(StillPanel, EachViewPlacesItsScrollBar) {
+  const struct {
+    uint32_t page;
+    int32_t y, height;
+  } cases[] = {
+      {fm_test::kTestPanelPage, 282, 208},  // 2 x 4
+      {fm_test::kTestGroupPage, 282, 208},  // groups
+      {FM_DELETE_THUMB_PAGE, 82, 318},      // 3 x 4
+      {FM_FIELD_INVERT_PAGE, 82, 318},      // marked 3 x 4
+  };
+  SwrModelType = 1;  // a system with Field Invert
+  SwrRecords[0].format = 4;
+  for (const auto& c : cases) {
+    ASSERT_EQ(Show(c.page), c.page);
+    const ScrollBarRecord bar = ScrollBar_Get(0);
+    EXPECT_EQ(bar.x, 645) << std::hex << c.page;
+    EXPECT_EQ(bar.y, c.y) << std::hex << c.page;
+    EXPECT_EQ(bar.height, c.height) << std::hex << c.page;
+  }
+}
+
 TEST_F(StillPanel, SelectKeepsTheLowBitAndPostsTheLocalValue) {
   Show(fm_test::kTestPanelPage);
   Push("Frame Mem@Recall@Recall Thumbnail@Select#FM1&2");
@@ -253,6 +294,13 @@ TEST_F(StillPanel, WheelOverTheGridGoesToTheBarArrow) {
   EXPECT_EQ(FMStill_MapWheel(&x, &y, 4), 0);
   x = 200, y = 100;
   EXPECT_EQ(FMStill_MapWheel(&x, &y, 4), 0);
+  // The group view takes the wheel over its cells only, from x 380.
+  Show(fm_test::kTestGroupPage);
+  x = 300, y = 300;
+  EXPECT_EQ(FMStill_MapWheel(&x, &y, 5), 0);
+  x = 400, y = 300;
+  EXPECT_EQ(FMStill_MapWheel(&x, &y, 5), 1);
+  EXPECT_EQ(y, ScrollBar_Get(0).down_y1);
   Show(fm_test::kTestEmptyPage);
   x = 200, y = 300;
   EXPECT_EQ(FMStill_MapWheel(&x, &y, 4), 0);
@@ -303,6 +351,63 @@ TEST_F(StillPanel, GroupsOfNumberedFrames) {
     ASSERT_EQ(moved.size(), 1u) << position;
     EXPECT_EQ(moved[0].a, group) << position;
   }
+}
+
+// Knob 1 and the bar's arrows move the group view's top group; the top group becomes the selected
+// one, knob 3 takes its frame numbers and the page hears of it (the sub cell's name when the shown
+// frame has no main file).
+TEST_F(StillPanel, GroupViewKnobAndArrowsMoveAndSelectTheTopGroup) {
+  int32_t n = 1;
+  for (const char* name : {"clip001", "clip002", "clip010", "clipx", "logo005", "logo007"}) {
+    Still(n++, std::string("M") + name);
+    Still(n++, std::string("S") + name);
+  }
+  Still(n++, "Spic0003");  // no main file
+  Show(fm_test::kTestGroupPage);
+  ASSERT_EQ(FMStill_GetGroupCount(), 4);
+  EXPECT_EQ(KnobWithId(1)->minimum, 1);
+  EXPECT_EQ(KnobWithId(1)->maximum, 4);
+
+  struct Move {
+    int32_t knob, sb_kind, step;  // a knob-1 value, or (knob 0) a bar message
+    int32_t group, first, last, b;
+    const char* name;
+  };
+  const Move moves[] = {
+      {3, 0, 0, 2, 5, 7, 0, "Mlogo005"},   // knob 1 counts from 1
+      {9, 0, 0, 3, 3, 3, 1, "Spic0003"},   // limited to the last group
+      {0, 1, -1, 2, 5, 7, 0, "Mlogo005"},  // an arrow: one group up
+      {0, 2, -2, 0, 1, 10, 0, "Mclip001"}, // a page: two
+      {0, 1, -1, 0, 1, 10, 0, "Mclip001"}, // not above the first
+      {0, 1, 1, 1, 0, 0, 0, "Mclipx"},
+      {0, 2, 5, 3, 3, 3, 1, "Spic0003"},   // not past the last
+      {1, 0, 0, 0, 1, 10, 0, "Mclip001"},
+  };
+  for (const Move& m : moves) {
+    const std::string what = std::to_string(m.knob) + "/" + std::to_string(m.sb_kind) + "/" + std::to_string(m.step);
+    PostedMessages().clear();
+    if (m.knob) DispatchMessage(LMSG_KNOBVAR, 1, m.knob, 1, 0);
+    else DispatchMessage(LMSG_SBSEL, m.sb_kind, 0, m.step, 0);
+    EXPECT_EQ(FMStill_GetCurrentGroup(), m.group) << what;
+    const ScrollBarRecord bar = ScrollBar_Get(0);
+    EXPECT_EQ(bar.position, m.group) << what;
+    EXPECT_EQ(bar.visible, 2) << what;
+    EXPECT_EQ(bar.total, 4) << what;
+    if (!m.knob) EXPECT_EQ(KnobWithId(1)->value, m.group + 1) << what;
+    const KnobObject* k3 = KnobWithId(3);
+    EXPECT_EQ(k3->minimum, m.first) << what;
+    EXPECT_EQ(k3->maximum, m.last) << what;
+    EXPECT_EQ(k3->value, m.first) << what;
+    const std::vector<PostedMessage> sel = PostedOf(LMSG_FMREGSEL);
+    ASSERT_EQ(sel.size(), 1u) << what;
+    EXPECT_EQ(sel[0].a, m.group) << what;
+    EXPECT_EQ(sel[0].b, m.b) << what;
+    EXPECT_STREQ(reinterpret_cast<const char*>(sel[0].c), m.name) << what;
+  }
+  // The selected group is the one the frame knob steps through.
+  DispatchMessage(LMSG_KNOBVAR, 1, 3, 1, 0);
+  EXPECT_EQ(FMStill_StepGroupCursor("1"), 0);
+  EXPECT_EQ(KnobWithId(3)->value, 7);
 }
 
 TEST_F(StillPanel, NoGroupsGreysTheButtons) {

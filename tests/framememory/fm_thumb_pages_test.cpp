@@ -66,9 +66,10 @@ class ThumbPages : public fm_test::FmTest {
   std::string Backup(const std::string& file) { return root_.At(kBackup + file); }
   // A control table: 48 header bytes, the u32, 1024 entries of {fname[12], store}.
   void Table(const std::string& unit, std::initializer_list<std::tuple<int, const char*, int>> entries) {
-    std::string bytes(FM_CTRL_HEADER + FM_CTRL_TABLE_SIZE, '\0');
+    constexpr size_t kHeader = 48, kEntry = 13, kEntries = 1024;
+    std::string bytes(kHeader + 4 + kEntries * kEntry, '\0');
     for (const auto& [i, name, store] : entries) {
-      const size_t at = FM_CTRL_HEADER + 4 + static_cast<size_t>(i) * FM_CTRL_ENTRY_SIZE;
+      const size_t at = kHeader + 4 + static_cast<size_t>(i) * kEntry;
       bytes.replace(at, std::strlen(name), name);
       bytes[at + 12] = static_cast<char>(store);
     }
@@ -123,6 +124,11 @@ TEST_F(ThumbPages, TwoUnitsRestoreOnlyNamesBothHoldToTheFirstUnitsRegister) {
   EXPECT_EQ(TransferPaths(), (std::vector<std::string>{
                                  "MYHOST:/mnt/data/FrameMemory/SWR000D001/news.FMEM_004.SFM,SWR000D001:FMEM_004.SFM",
                                  "MYHOST:/mnt/data/FrameMemory/SWR000D002/news.FMEM_008.SFM,SWR000D002:FMEM_004.SFM"}));
+
+  // A name the first unit holds twice maps the second unit's file to the first of them.
+  Table("SWR000D001", {{3, "news", 1}, {9, "news", 1}});
+  EXPECT_EQ(restore_createdb_dual(), 0);
+  EXPECT_EQ(Restore_TransDB2[7], 3u);
 }
 
 TEST_F(ThumbPages, RestoreStopsWithoutATableAndRefusesHostileNames) {

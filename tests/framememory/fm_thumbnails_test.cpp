@@ -88,6 +88,21 @@ TEST_F(Thumbnails, AFetchedSftBecomesTheBmpAndAHalfSizeSurface) {
   EXPECT_FALSE(FileExists(Local(999, "BMP")));
 }
 
+// A register of the second bank is fetched as its FMEX file into the local FX_ files.
+TEST_F(Thumbnails, ASecondBankThumbnailIsTheFmexFileKeptAsFx) {
+  Push("Frame Mem@Status@Extended Capacity#1");
+  WriteFile(UnitFile("SWR000D001", "FMEX_003.SFT"), fm_test::SftOfColour(4, 2, 0x204060));
+  Sense(FM_BANK2_BASE + 3, "Mext");
+  ASSERT_TRUE(RunUntil([] { return FMCtrl2_GetThumbnail(2, 1) != nullptr; }));
+  EXPECT_TRUE(page_test::Has(server_.Lines(), "put File@Transfer@Transfer#L1,SWR000D001:FMEX_003.SFT,MYHOST:" + kDir +
+                                                  "FX_0003.SFT"));
+  EXPECT_TRUE(FileExists(root_.At(kDir + "FX_0003.BMP")));
+  EXPECT_FALSE(FileExists(Local(3, "BMP")));
+  EXPECT_EQ(FMCtrl_GetThumbnailAny(FM_BANK2_BASE + 2, 1), FMCtrl2_GetThumbnail(2, 1));
+  EXPECT_TRUE(WasPosted(LMSG_FMCTRLCHANGE, FM_BANK2_BASE + 2, FM_CHANGE_THUMBNAIL, 1));
+  EXPECT_EQ(ThumbGetting2, 0);
+}
+
 TEST_F(Thumbnails, RequestsWaitWhileThirtyRunOrThumbnailsAreSwitchedOff) {
   struct Case {
     const char* name;
@@ -149,7 +164,7 @@ TEST_F(Thumbnails, ADeleteDuringAFetchCancelsItAndTheLateAnswerOnlyRemovesTheSft
 }
 
 TEST_F(Thumbnails, PendingThumbnailsComeMiddleFrameFirstThenStillsThenTheOtherFrames) {
-  for (int32_t number = 1; number <= 12; ++number) PutSft(number);
+  for (int32_t number = 1; number <= 13; ++number) PutSft(number);
   Files([](FileService& f) { f.Hold(); });
   Sense(1, "Mfirst");
   ASSERT_TRUE(RunUntil([&] { return Fetched().size() == 1; }));
@@ -158,17 +173,19 @@ TEST_F(Thumbnails, PendingThumbnailsComeMiddleFrameFirstThenStillsThenTheOtherFr
     std::snprintf(name, sizeof name, "Mclp%04d", frame);
     Sense(frame + 1, name);
   }
-  Sense(11, "Mst1");
-  Sense(12, "Mst2");
+  Sense(11, "Sst0");  // a sub still waits for the main stills
+  Sense(12, "Mst1");
+  Sense(13, "Mst2");
   ASSERT_EQ(FMCtrl_ClipCount(), 1);
   EXPECT_EQ(FMCtrl_GetClipMiddleReg(0, 0), 5);  // Mclp0005, register number 6
   EXPECT_EQ(Fetched().size(), 1u);  // all pending while the first fetch runs
   Files([](FileService& f) { f.Release(); });
   ASSERT_TRUE(RunUntil([] { return FMCtrl_GetThumbnail(9, 1) != nullptr && ThumbGetting == 0; }));
-  EXPECT_EQ(Fetched(), (std::vector<std::string>{"FMEM_001.SFT", "FMEM_006.SFT", "FMEM_011.SFT", "FMEM_012.SFT",
-                                                 "FMEM_002.SFT", "FMEM_003.SFT", "FMEM_004.SFT", "FMEM_005.SFT",
-                                                 "FMEM_007.SFT", "FMEM_008.SFT", "FMEM_009.SFT", "FMEM_010.SFT"}));
-  for (int32_t n = 0; n < 12; ++n) EXPECT_NE(FMCtrl_GetThumbnail(n, 1), nullptr) << n;
+  EXPECT_EQ(Fetched(), (std::vector<std::string>{"FMEM_001.SFT", "FMEM_006.SFT", "FMEM_012.SFT", "FMEM_013.SFT",
+                                                 "FMEM_011.SFT", "FMEM_002.SFT", "FMEM_003.SFT", "FMEM_004.SFT",
+                                                 "FMEM_005.SFT", "FMEM_007.SFT", "FMEM_008.SFT", "FMEM_009.SFT",
+                                                 "FMEM_010.SFT"}));
+  for (int32_t n = 0; n < 13; ++n) EXPECT_NE(FMCtrl_GetThumbnail(n, 1), nullptr) << n;
 }
 
 TEST_F(Thumbnails, ReloadFetchesEveryUsedRegisterAgain) {

@@ -3,6 +3,7 @@
 // the scripted server's file service, and the find pane coming back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,54 @@ TEST_F(FmemFind, NextFromTheLastRowReadsTheNextFolderOfTheStore) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_STREQ(FmemPanes[0].folder, "NEWS");
   EXPECT_EQ(CurrentName(), "LOGO2");
+}
+
+// < Prev walks the folders backwards: from DEFAULT it wraps to the last folder and takes its last
+// match, and after a whole round it searches the shown rows below the start from the last up.
+TEST_F(FmemFind, PrevFromDefaultWrapsToTheLastFolderAndSearchesItFromItsLastRow) {
+  const std::string dir = std::string(kHdd) + "SYSTEM/";
+  const std::string unit = "/SWR000D001/";
+  Put(dir + "FRAMEMEM" + unit + "MA.FMEM_001.SFM");
+  Put(dir + "FRAMEMEM" + unit + "MLOGOZ.FMEM_002.SFM");
+  Put(dir + "FMEMFOL/NEWS" + unit + "MLOGO3.FMEM_001.SFM");
+  Put(dir + "FMEMFOL/SPORT" + unit + "MLOGO1.FMEM_001.SFM");
+  Put(dir + "FMEMFOL/SPORT" + unit + "MLOGO2.FMEM_002.SFM");
+  Put(dir + "FMEMFOL/SPORT" + unit + "MOTHER.FMEM_003.SFM");
+  FilePaneState[0].device = FMEM_DEVICE_HDD;
+  FilePaneState[1].device = FMEM_DEVICE_REGISTER;
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_EQ(FmemPanes[0].row_count, 2);
+  ASSERT_EQ(FmemPanes[0].current_row, 0);
+  SafeStrCopy(FmemFile_FindText, "logo", sizeof FmemFile_FindText);
+
+  struct Step {
+    const char* folder;
+    const char* current;
+  };
+  // From row 0 of DEFAULT: SPORT, the last folder, from its last row; then its row above; then
+  // the folder before it.
+  for (const Step& s : {Step{"SPORT", "LOGO2"}, Step{"SPORT", "LOGO1"}, Step{"NEWS", "LOGO3"}}) {
+    ASSERT_EQ(FmemFind_Step(0), 0);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_STREQ(FmemPanes[0].folder, s.folder) << s.current;
+    EXPECT_EQ(CurrentName(), s.current);
+    EXPECT_EQ(page_test::LabelOf(9), s.folder);
+  }
+
+  // No other folder holds a match: a round through SPORT and NEWS comes back to DEFAULT, whose
+  // rows below the start are searched from the last.
+  std::filesystem::remove(root_.At(dir + "FMEMFOL/NEWS" + unit + "MLOGO3.FMEM_001.SFM"));
+  for (const char* f : {"MLOGO1.FMEM_001.SFM", "MLOGO2.FMEM_002.SFM"})
+    std::filesystem::remove(root_.At(dir + "FMEMFOL/SPORT" + unit + f));
+  ASSERT_EQ(FmemFile_SetFolder(1), 0);  // DEFAULT
+  ASSERT_TRUE(Load(FMEM_PANE_A));
+  ASSERT_EQ(FmemPanes[0].row_count, 2);
+  FmemPanes[0].current_row = 0;
+  ASSERT_EQ(FmemFind_Step(0), 0);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_STREQ(FmemPanes[0].folder, "DEFAULT");
+  EXPECT_EQ(CurrentName(), "LOGOZ");
 }
 
 // A store's folder handed to pane A is none of the register folders: the register pane beside it

@@ -220,13 +220,37 @@ TEST_F(FmemPaneTest, AFullDirectoryListDropsWhatSortsPastItsEnd) {
   Put(std::string(kHdd) + "ZZZ/");
   ASSERT_EQ(FmemDirList_ReadHdd(), 0);
   ASSERT_TRUE(RunUntilIdle());
-  ASSERT_EQ(FmemDirHdd.count, FMEM_HDD_DIRS);
-  EXPECT_STREQ(FmemDirHdd.entries[FMEM_HDD_DIRS - 1].name, "D298");
+  ASSERT_EQ(FmemDirHdd.count, 200);
+  EXPECT_STREQ(FmemDirHdd.entries[199].name, "D298");
   Put(std::string(kHdd) + "AAA/");
   ASSERT_EQ(FmemDirList_ReadHdd(), 0);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_STREQ(FmemDirHdd.entries[1].name, "AAA");
-  EXPECT_STREQ(FmemDirHdd.entries[FMEM_HDD_DIRS - 1].name, "D297");
+  EXPECT_STREQ(FmemDirHdd.entries[199].name, "D297");
+}
+
+// A pane's folder list holds 40 entries, "DEFAULT" first; so does the Fol pull-down over it.
+TEST_F(FmemPaneTest, AFullFolderListHoldsFortyEntries) {
+  const std::string folders = std::string(kHdd) + "SYSTEM/FMEMFOL/";
+  for (int i = 0; i < 39; ++i) Put(folders + "F" + std::to_string(100 + i) + "/");
+  Put(folders + "ZZZ/");
+  ASSERT_EQ(FmemFolderList_ReadHdd(FMEM_PANE_B, "SYSTEM"), 0);
+  ASSERT_TRUE(RunUntilIdle());
+  const FmemDirList* list = FmemFile_FolderList(FMEM_PANE_B, FMEM_DEVICE_HDD);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count, 40);
+  EXPECT_STREQ(list->entries[0].name, "DEFAULT");
+  EXPECT_STREQ(list->entries[39].name, "F138") << "ZZZ sorts past the end";
+  Put(folders + "AAA/");
+  ASSERT_EQ(FmemFolderList_ReadHdd(FMEM_PANE_B, "SYSTEM"), 0);
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_EQ(list->count, 40);
+  EXPECT_STREQ(list->entries[1].name, "AAA");
+  EXPECT_STREQ(list->entries[39].name, "F137");
+  // The folder code counts from 1: code 40 is the last entry, 41 none.
+  EXPECT_EQ(FmemFile_SetFolderB(40), 0);
+  EXPECT_STREQ(FmemPanes[1].folder, "F137");
+  EXPECT_EQ(FmemFile_SetFolderB(41), -1);
 }
 
 TEST_F(FmemPaneTest, PathsNameTheStoreFolderUnitAndNumber) {

@@ -135,6 +135,31 @@ TEST_F(BoxTest, KeysLightForTheirFlashAndLabelsShowOnTheKeys) {
       ASSERT_EQ(after[y * 800 + x], idle[y * 800 + x]) << x << "," << y;
 }
 
+// The keypad's raised panel at (400, 110), (0, 0)-(247, 377): three bevel lines a side from the
+// outside in, and the black shadow at alpha 140 from 9 pixels right of and below the top-left
+// corner to 9 pixels past the bottom-right one.
+TEST_F(BoxTest, TheRaisedPanelHasItsBevelAndItsShadow) {
+  const RgbColor ground = 0xC8C8C8;
+  screen_->Clear(ground);
+  Fill_RectAlpha(0, 0, 0, 0, 0x000000, 140);
+  const RgbColor shadowed = Probe(0, 0);
+  screen_->Clear(ground);
+  Box_Open(BOX_NUMPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, BoxArg(RecordDouble));
+  Tick();
+  const struct {
+    int32_t x, y;
+    RgbColor colour;
+  } kPixels[] = {
+      {520, 110, 0xBEBEBE}, {520, 111, 0xAFB4B4}, {520, 112, 0x879696},  // top
+      {400, 300, 0xAFB4B4}, {401, 300, 0x91A0A0}, {402, 300, 0x828C8C},  // left
+      {520, 487, 0x1E1E1E}, {520, 486, 0x373C3C}, {520, 485, 0x5A5F5F},  // bottom
+      {647, 300, 0x1E1E1E}, {646, 300, 0x373C3C}, {645, 300, 0x5A5F5F},  // right
+      {656, 496, shadowed}, {648, 119, shadowed}, {409, 488, shadowed},    // shadow corners
+      {657, 496, ground},   {656, 497, ground},   {648, 118, ground},   {408, 488, ground},
+  };
+  for (const auto& p : kPixels) EXPECT_EQ(Probe(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
 // The graphics folder without 10K_enter_off.bmp.
 class MissingKeyImage : public BoxTest {
  protected:

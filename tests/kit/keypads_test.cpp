@@ -117,10 +117,14 @@ TEST_F(Keypad, KnobKeypadTrimsAndPutsThroughTheKnob) {
 }
 
 TEST_F(Keypad, TrimIsDisabledForPgmAndKeyPreviewKnobs) {
-  Box_Open(BOX_KNOBPAD, "No (PGM)", BoxArg("0"), BoxArg("100"), 0, 0);
-  EXPECT_EQ(Box_FindRow(kTrim)->disabled, 1u);
-  Box_Open(BOX_KNOBPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
-  EXPECT_EQ(Box_FindRow(kTrim)->disabled, 0u);
+  const struct {
+    const char* title;
+    uint32_t disabled;
+  } kTitles[] = {{"No (PGM)", 1}, {"No (K-PVW)", 1}, {"No (K-PGM)", 0}, {"No (PVW)", 0}, {"Gain", 0}};
+  for (const auto& t : kTitles) {
+    Box_Open(BOX_KNOBPAD, t.title, BoxArg("0"), BoxArg("100"), 0, 0);
+    EXPECT_EQ(Box_FindRow(kTrim)->disabled, t.disabled) << t.title;
+  }
   Box_Open(BOX_NUMPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
   EXPECT_EQ(Box_FindRow(kTrim)->disabled, 1u);
 }

@@ -227,6 +227,27 @@ TEST_F(UserLists, SetStoresTheCurrentPageAndTheKeyJumpsToIt) {
   EXPECT_EQ(RequestedPageId, 0x73210020u);
 }
 
+// The list tabs 1 to 5 (x 93 to 150, tab k at y 113 + 55 k to 156 + 55 k) answer at their corners:
+// the first M/E key then jumps to the first entry of that list.
+TEST_F(UserLists, EachListTabAnswersToItsCorners) {
+  const uint32_t kPages[USER_PAGE_LISTS] = {0x73110000, 0x73210020, 0x63110000, 0x24510000, 0x32110000};
+  for (int n = 1; n <= USER_PAGE_LISTS; ++n) {
+    UserPageEntry list[USER_PAGE_SLOTS] = {};
+    list[0] = {kPages[n - 1], 0xFF, 0xFF, "page"};
+    UserDate_Write(n, list);
+  }
+  for (int k = 1; k <= USER_PAGE_LISTS; ++k)
+    for (int corner = 0; corner < 2; ++corner) {
+      SCOPED_TRACE(k * 10 + corner);
+      RequestedPageId = 0;
+      Open();
+      Touch(corner ? 150 : 93, corner ? 156 + 55 * k : 113 + 55 * k);
+      TouchMe1();
+      EXPECT_EQ(Box_GetOpenKind(), 0);
+      EXPECT_EQ(RequestedPageId, kPages[k - 1]);
+    }
+}
+
 TEST_F(UserLists, DeleteAndColourChangeTheFilledEntry) {
   UserPageEntry list[USER_PAGE_SLOTS] = {};
   list[0] = {0x73110000, 0xFF, 0xFF, "7311"};

@@ -42,6 +42,18 @@ TEST_F(Keyboard, AFullTextRefusesTheNextCharacterInCyan) {
   EXPECT_EQ(Text(), "ABCDEFZG");
 }
 
+// A maximum length of 0 or less keeps 16 characters, one above 31 keeps 31.
+TEST_F(Keyboard, TheMaximumLengthOutsideOneTo31) {
+  const struct {
+    int32_t given, kept;
+  } kCases[] = {{0, 16}, {-3, 16}, {1, 1}, {31, 31}, {40, 31}};
+  for (const auto& c : kCases) {
+    Open("", c.given);
+    for (int i = 0; i < c.kept + 1; ++i) TouchKey(k1);
+    EXPECT_EQ(Text(), std::string(static_cast<size_t>(c.kept), '1')) << c.given;
+  }
+}
+
 TEST_F(Keyboard, ShiftLastsOneKeyAndCapsLockSurvivesTheBox) {
   Open("", 16);
   TouchKeys({kA, k1});

@@ -241,6 +241,7 @@ TEST_F(UserLists, EachListTabAnswersToItsCorners) {
       SCOPED_TRACE(k * 10 + corner);
       RequestedPageId = 0;
       Open();
+      TouchTab(0);  // the tab is kept from the last opening
       Touch(corner ? 150 : 93, corner ? 156 + 55 * k : 113 + 55 * k);
       TouchMe1();
       EXPECT_EQ(Box_GetOpenKind(), 0);

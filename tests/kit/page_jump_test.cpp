@@ -274,6 +274,29 @@ TEST_F(UserLists, DeleteAndColourChangeTheFilledEntry) {
   EXPECT_EQ(bytes.substr(0, 7), std::string("\0\0\0\0\xFF\xFF\0", 7));
 }
 
+// The palette's "Color\nDefault" key (331, 473)-(388, 498) answers at its corners with the default
+// colours (the preview key back to the panel colour) and stays lit for 20 ticks.
+TEST_F(UserLists, ColorDefaultAnswersAtItsCornersAndFlashesFor20Ticks) {
+  Open();
+  TouchTab(1);
+  TouchModeTab();
+  TouchTab(5);  // "COLOR", then once more to open the palette
+  TouchTab(5);
+  for (int corner = 0; corner < 2; ++corner) {
+    SCOPED_TRACE(corner);
+    Settle();
+    Touch(256 + 2, 133 + 2);  // key colour 1
+    ASSERT_NE(Probe(199, 441), BOX_PANEL_COLOUR);
+    Touch(corner ? 388 : 331, corner ? 498 : 473);  // its press and one tick
+    EXPECT_EQ(Probe(199, 441), BOX_PANEL_COLOUR);
+    for (int i = 0; i < 18; ++i) Tick();
+    EXPECT_EQ(Probe(332, 474), 0xB4B4B4u);
+    Tick();
+    EXPECT_EQ(Probe(332, 474), BOX_PANEL_COLOUR);
+  }
+  TouchTab(0);  // closes the palette
+}
+
 TEST_F(UserLists, RenameGoesThroughTheKeyboardAndReopensTheBox) {
   UserPageEntry list[USER_PAGE_SLOTS] = {};
   list[0] = {0x73110000, 0xFF, 0xFF, "7311"};

@@ -120,6 +120,16 @@ TEST_F(Palette, EachUserColourAnswersOverItsWholeKey) {
       }
 }
 
+// "Cancel" (331, 443 to 389, 469) is drawn pressed for 20 ticks after its touch.
+TEST_F(Palette, CancelStaysPressedFor20Ticks) {
+  OpenHue();
+  Touch(331, 443);  // its press and one tick
+  for (int i = 0; i < 18; ++i) Tick();
+  EXPECT_GT(CountColour(331, 443, 388, 468, 0xB4B4B4), 0);
+  Tick();
+  EXPECT_EQ(CountColour(331, 443, 388, 468, 0xB4B4B4), 0);
+}
+
 TEST_F(Palette, LuminanceSaturationHuePathsAndPlainKnobs) {
   ASSERT_EQ(NB_ChangeItem(1, "M@Matte@Luminance"), 0);
   ASSERT_EQ(NB_ChangeItem(3, "M@Matte@Hue"), 0);

@@ -1,6 +1,7 @@
 // Message, question and progress boxes and the grids through the dispatcher: the key flash before
 // the finish, callbacks, progress drawing, and the widget messages the grids post.
 #include "kit/message_boxes.h"
+#include "kit/text.h"
 #include "tests/kit/box_support.h"
 
 namespace {
@@ -93,6 +94,33 @@ TEST_F(MessageBox, TheMessagePanelAndTheGridsDimming) {
   EXPECT_EQ(Probe(100, 74), ground);
   EXPECT_EQ(Probe(701, 525), ground);
   EXPECT_EQ(Probe(700, 526), ground);
+}
+
+// The message text stands at (60, 75) of the panel and is cut at 300 pixels: a text 299 pixels
+// wide is drawn to its last glyph, a glyph more is not.
+TEST_F(MessageBox, TheTextIsCutAt300Pixels) {
+  std::string text;
+  for (char c = 'A'; c <= 'z' && text.empty(); ++c)
+    for (char d = 'A'; d <= 'z' && text.empty(); ++d) {
+      const int32_t wc = Text_Width(std::string(1, c).c_str(), 4), wd = Text_Width(std::string(1, d).c_str(), 4);
+      for (int32_t n = 0; wc > 0 && wd > 0 && n * wc < 299; ++n)
+        if ((299 - n * wc) % wd == 0) {
+          text = std::string(n, c) + std::string((299 - n * wc) / wd, d);
+          break;
+        }
+    }
+  ASSERT_EQ(Text_Width(text.c_str(), 4), 299);
+  auto shown = [&](const std::string& t) {
+    screen_->Clear();
+    Box_Open(BOX_MESSAGE, "Note", 0, BoxArg(t.c_str()), 0, 0);
+    Tick();
+    std::vector<RgbColor> snap = Snapshot();
+    Box_Close();
+    return snap;
+  };
+  const std::string first = text.substr(0, text.size() - 1);
+  EXPECT_GT(DiffCount(shown(first), shown(text)), 0);
+  EXPECT_EQ(DiffCount(shown(text), shown(text + "WWW")), 0);
 }
 
 TEST_F(MessageBox, NoAndCancelCallNothing) {

@@ -35,6 +35,9 @@ TEST(SetupPassword, TheFieldIsToldApartByItsForm) {
       {std::string("\0junk", 5), SETUP_PASSWORD_PLAIN},
       {"pass-word-0123456789", SETUP_PASSWORD_UNKNOWN},  // no terminator
       {"ab\x05" "c", SETUP_PASSWORD_UNKNOWN},
+      {" ~", SETUP_PASSWORD_PLAIN},  // the printable bounds
+      {"ab\x1F", SETUP_PASSWORD_UNKNOWN},
+      {"ab\x7F", SETUP_PASSWORD_UNKNOWN},
   };
   for (const Case& c : cases) {
     Field f;

@@ -278,6 +278,20 @@ TEST_F(SaverStyles, FromStyleSixEveryMarkerTogglesAtTheBottomOfTheGrey) {
   }
 }
 
+// Styles 7 to 9 show line 1 centred under the lane styles' title (at (240, 300) in font 9) at y 340;
+// styles 5 and 6 leave it black. No marker passes between lanes 7 and 8.
+TEST_F(SaverStyles, FromStyleSevenLineOneStandsUnderTheTitle) {
+  const int32_t w = Text_Width(kTitle, 9);
+  const int32_t lw = Text_Width("QTR-3000", 9);
+  const int32_t x0 = 240 + (w - lw) / 2;
+  const int32_t y1 = 340 + std::min(Font_Height(9), 20) - 1;
+  for (int32_t style = 5; style <= 9; ++style) {
+    SCOPED_TRACE(style);
+    StyleScreen(style, 100);
+    EXPECT_EQ(CountOther(x0, 340, x0 + lw - 1, y1, kBlack) > 0, style >= 7);
+  }
+}
+
 // Style 10's group jumps when its grey reaches the bottom (tick 510) to a random place on a grid of
 // 10; a place in the top-left corner (x below 91, y below 31) moves down to y 30. The seeded random
 // numbers give the place (10, 0) first.

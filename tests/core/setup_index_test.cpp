@@ -2,6 +2,7 @@
 // flags, and the stored setup-lock record read from the temporary root, however short or wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -81,6 +82,38 @@ TEST_F(SetupIndex, PagesTheConfigurationMayLackAreNotOffered) {
   // A special page that the table lacks changes no other entry.
   EXPECT_EQ(LockItem_SetAvailable(0x73370008, 1), -1);
   EXPECT_EQ(Item(0x73110000).available, 1u);
+}
+
+// Every page the configuration may lack starts not offered, in each program its own list; the pages
+// beside them, and the other program's, start offered.
+TEST_F(SetupIndex, EachPageTheConfigurationMayLackStartsNotOffered) {
+  const std::vector<uint32_t> kLacking5 = {
+      0x73110099, 0x73170001, 0x73160005, 0x73160000, 0x73160001, 0x73210008, 0x73210011, 0x73210012,
+      0x73210028, 0x73220010, 0x73310007, 0x73330008, 0x73360000, 0x73360004, 0x73370000, 0x73370006,
+      0x73370008, 0x73430001, 0x73440007, 0x73440008, 0x73440009, 0x73440010, 0x73440011, 0x73440012};
+  const std::vector<uint32_t> kLacking4 = {0x73110099, 0x73170001, 0x73160005, 0x73160000,
+                                           0x73160001, 0x73210011, 0x73210012, 0x73220010,
+                                           0x73270001, 0x73310007, 0x73330008, 0x73370006,
+                                           0x73370008, 0x73430001};
+  const std::vector<uint32_t> kBeside = {
+      0x73110098, 0x73170002, 0x73160006, 0x73160002, 0x73210009, 0x73210013, 0x73210029, 0x73220011,
+      0x73270002, 0x73310008, 0x73330009, 0x73360001, 0x73360005, 0x73370001, 0x73370007, 0x73370009,
+      0x73430002, 0x73440006, 0x73440013};
+  const std::vector<uint32_t>& lacking = build::FourMe ? kLacking4 : kLacking5;
+  std::vector<uint32_t> ids = kLacking5;
+  ids.insert(ids.end(), kLacking4.begin(), kLacking4.end());
+  ids.insert(ids.end(), kBeside.begin(), kBeside.end());
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  FixtureTable table;
+  for (uint32_t id : ids) table.Add(id, {"Engineering Setup", "Area", "Page"});
+  table.Install();
+  ASSERT_EQ(BuildEngineeringPageIndex(), 0);
+  for (uint32_t id : ids) {
+    ASSERT_GE(LockItem_Find(id), 0) << std::hex << id;
+    const bool lacks = std::find(lacking.begin(), lacking.end(), id) != lacking.end();
+    EXPECT_EQ(Item(id).available, lacks ? 0u : 1u) << std::hex << id;
+  }
 }
 
 TEST_F(SetupIndex, WithoutTheFileNothingIsLockedAndTheLockIsOn) {

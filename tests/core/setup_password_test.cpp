@@ -35,6 +35,9 @@ TEST(SetupPassword, TheFieldIsToldApartByItsForm) {
       {std::string("\0junk", 5), SETUP_PASSWORD_PLAIN},
       {"pass-word-0123456789", SETUP_PASSWORD_UNKNOWN},  // no terminator
       {"ab\x05" "c", SETUP_PASSWORD_UNKNOWN},
+      {" ~", SETUP_PASSWORD_PLAIN},  // the printable bounds
+      {"ab\x1F", SETUP_PASSWORD_UNKNOWN},
+      {"ab\x7F", SETUP_PASSWORD_UNKNOWN},
   };
   for (const Case& c : cases) {
     Field f;
@@ -94,6 +97,13 @@ TEST(SetupPassword, TheMasterPasswordComesFromMd2IniAndItsEchoHidesIt) {
   EXPECT_EQ(SetupPassword_IsMaster("ABC1234DEFG"), 1);
   EXPECT_EQ(SetupPassword_IsMaster("ABC1234DEF"), 0);
   EXPECT_EQ(SetupPassword_IsMaster(""), 0);
+  // The setup lock takes the master password beside the stored one.
+  const SetupLockRecord kept = SetupLockData;
+  Fill(SetupLockData.password, "abc");
+  EXPECT_EQ(SetupPassword_Accepts("abc"), 1);
+  EXPECT_EQ(SetupPassword_Accepts("ABC1234DEFG"), 1);
+  EXPECT_EQ(SetupPassword_Accepts("ABC1234DEF"), 0);
+  SetupLockData = kept;
   // Without the key no master password is accepted, not even the empty one.
   WriteFile(dir.Path() + "/md2.ini", "ChatteringTime=50\n");
   ASSERT_EQ(Ini_Load(), 0);

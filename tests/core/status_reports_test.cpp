@@ -109,7 +109,14 @@ TEST_F(StatusReport, EveryUnitKindInOrder) {
             3);
   EXPECT_EQ(Report(), "PNL3 : FAN-1 Stop Error\nPNL3 : Fan Stop Error\nPNL3 : Thermo Error\nPNL3 : Reference OK\n");
 
-  // Panel numbers outside 1 to 4 skip the panel file.
+  // Panels 1 and 4 are reported under their number; numbers outside 1 to 4 skip the panel file.
+  for (int32_t panel : {1, 4}) {
+    SCOPED_TRACE(panel);
+    EXPECT_EQ(StatusReport_WriteA(panel, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pnl.c_str(),
+                                  nullptr, nullptr, kReport),
+              3);
+    EXPECT_EQ(Report().substr(0, 5), "PNL" + std::to_string(panel) + " ");
+  }
   for (int32_t panel : {0, 5}) {
     SCOPED_TRACE(panel);
     EXPECT_EQ(StatusReport_WriteA(panel, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, pnl.c_str(),

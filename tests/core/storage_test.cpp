@@ -229,17 +229,20 @@ TEST_F(StorageTest, MountTableListsTheNamesOfAutoMiscUpToThirtyTwo) {
 
 TEST_F(StorageTest, MediaTableMarksPresentAndAbsentSticksAndReadsMountedOnes) {
   ShellRecorder shell;
-  WriteFile(root_.At("/etc/auto.misc"), "usb0 -fstype=vfat :/dev/sda1\nusb1 x\nusb9 x\nusbx x\nusb10 x\n");
+  WriteFile(root_.At("/etc/auto.misc"), "usb0 -fstype=vfat :/dev/sda1\nusb1 x\nusb9 x\nusbx x\nusb10 x\nusb8 x\n");
   WriteFile(root_.At("/dev/sda"), "b");
   const UsbMountEntry* table = Usb_CheckMedia();
   EXPECT_STREQ(table[0].mount, "/mnt/usb/usb0");
   EXPECT_STREQ(table[0].device, "==");  // the stick answers to its "dos" folder: not mounted here
   EXPECT_STREQ(table[1].mount, "/mnt/usb/usb1");
   EXPECT_STREQ(table[1].device, "--");
-  EXPECT_STREQ(table[2].mount, "");
+  EXPECT_STREQ(table[2].mount, "/mnt/usb/usb8");  // the ninth port, /dev/sdi
+  EXPECT_STREQ(table[2].device, "--");
+  EXPECT_STREQ(table[3].mount, "");
   EXPECT_EQ(shell.Commands(), std::vector<std::string>{"/bin/df --block-size=1024 /mnt/usb/dos0"});
   EXPECT_TRUE(Logged("USB media check (/dev/sda): Exist"));
   EXPECT_TRUE(Logged("USB media check (/dev/sdb): None"));
+  EXPECT_TRUE(Logged("USB media check (/dev/sdi): None"));
 
   // An empty device file is absent; with no device at all the stick is absent.
   WriteFile(root_.At("/dev/sda"), "");

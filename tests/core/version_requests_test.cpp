@@ -98,6 +98,26 @@ TEST_F(VersionFiles, AUnitNameThatIsNoPlainNameIsSkipped) {
   EXPECT_EQ(Unit_IsPlainName("XYZ1"), 0);
 }
 
+// Each copied file is matched to its unit on the whole ten-character unit id: two panels whose ids
+// differ in the last character keep their own versions.
+TEST_F(VersionFiles, EachFileGoesToTheUnitOfItsWholeId) {
+  const DeviceRecord kept[2] = {PnlRecords[0], PnlRecords[1]};
+  PnlRecordCount = 2;
+  SafeStrCopy(PnlRecords[0].id, "PNL001D001", sizeof PnlRecords[0].id);
+  SafeStrCopy(PnlRecords[1].id, "PNL001D002", sizeof PnlRecords[1].id);
+  SafeStrCopy(PnlRecords[1].name, "PNL2", sizeof PnlRecords[1].name);
+  PnlRecords[0].version[0] = PnlRecords[1].version[0] = '\0';
+  ASSERT_EQ(Version_RequestUnitFiles(), 0);
+  WriteFile(root_.At("/var/tmp/version2/PNL1"), "Version 1.11\n");
+  WriteFile(root_.At("/var/tmp/version2/PNL2"), "Version 2.22\n");
+  for (FileRequest* r = VersionRequestList; r; r = r->next) r->state = FILE_REQUEST_DONE;
+  Version_ShowUnitInfo();
+  EXPECT_STREQ(PnlRecords[0].version, "1.11");
+  EXPECT_STREQ(PnlRecords[1].version, "2.22");
+  PnlRecords[0] = kept[0];
+  PnlRecords[1] = kept[1];
+}
+
 TEST_F(VersionFiles, TheCopiedFilesGiveEachUnitItsVersion) {
   ASSERT_EQ(Version_RequestUnitFiles(), 0);
   ASSERT_NE(VersionRequestList, nullptr);

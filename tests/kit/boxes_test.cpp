@@ -8,6 +8,7 @@
 
 #include "kit/boxes.h"
 #include "kit/keypads.h"
+#include "kit/text.h"
 #include "tests/kit/box_support.h"
 
 namespace {
@@ -133,6 +134,65 @@ TEST_F(BoxTest, KeysLightForTheirFlashAndLabelsShowOnTheKeys) {
   for (int32_t y = 302; y < 302 + off->h; ++y)
     for (int32_t x = 471; x < 471 + off->w; ++x)
       ASSERT_EQ(after[y * 800 + x], idle[y * 800 + x]) << x << "," << y;
+}
+
+// The keypad's raised panel at (400, 110), (0, 0)-(247, 377): three bevel lines a side from the
+// outside in, and the black shadow at alpha 140 from 9 pixels right of and below the top-left
+// corner to 9 pixels past the bottom-right one.
+TEST_F(BoxTest, TheRaisedPanelHasItsBevelAndItsShadow) {
+  const RgbColor ground = 0xC8C8C8;
+  screen_->Clear(ground);
+  Fill_RectAlpha(0, 0, 0, 0, 0x000000, 140);
+  const RgbColor shadowed = Probe(0, 0);
+  screen_->Clear(ground);
+  Box_Open(BOX_NUMPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, BoxArg(RecordDouble));
+  Tick();
+  const struct {
+    int32_t x, y;
+    RgbColor colour;
+  } kPixels[] = {
+      {520, 110, 0xBEBEBE}, {520, 111, 0xAFB4B4}, {520, 112, 0x879696},  // top
+      {400, 300, 0xAFB4B4}, {401, 300, 0x91A0A0}, {402, 300, 0x828C8C},  // left
+      {520, 487, 0x1E1E1E}, {520, 486, 0x373C3C}, {520, 485, 0x5A5F5F},  // bottom
+      {647, 300, 0x1E1E1E}, {646, 300, 0x373C3C}, {645, 300, 0x5A5F5F},  // right
+      {656, 496, shadowed}, {648, 119, shadowed}, {409, 488, shadowed},    // shadow corners
+      {657, 496, ground},   {656, 497, ground},   {648, 118, ground},   {408, 488, ground},
+  };
+  for (const auto& p : kPixels) EXPECT_EQ(Probe(p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+// A key shows the first 15 characters of its label centred on its image, one pixel low: white on a
+// grid cell, orange for "Shut\ndown", black and one pixel further right and down on the latched
+// cell. The expected keys are drawn over the shown ones in the same order.
+TEST_F(BoxTest, AKeyShowsTheFirstFifteenCharactersOfItsLabelCentredOnePixelLow) {
+  static const char* const labels[4] = {"iiiiiiiiiiiiiiiW", "iiiiiiiiiiiiiii", "Shut\ndown", "C"};
+  Box_Open(BOX_PULLDOWN, "Mode", 4, 1, BoxArg(labels), BoxArg(labels[3]));
+  Tick();
+  SDL_Surface* off = Graphics_Image(IMG_PD_p0o0);
+  SDL_Surface* on = Graphics_Image(IMG_PD_p1o1);
+  ASSERT_NE(off, nullptr);
+  ASSERT_NE(on, nullptr);
+  const std::vector<RgbColor> shown = Snapshot();
+  const struct {
+    int32_t id;
+    const char* text;
+    SDL_Surface* image;
+    RgbColor colour;
+    int32_t nudge;
+  } kKeys[] = {{1, "iiiiiiiiiiiiiii", off, 0xFFFFFF, 0},
+               {2, "iiiiiiiiiiiiiii", off, 0xFFFFFF, 0},
+               {3, "Shut\ndown", off, 0xE48B1B, 0},
+               {4, "C", on, 0x000000, 1}};
+  for (const auto& k : kKeys) {
+    const BoxButtonDef* row = Box_FindRow(k.id);
+    ASSERT_NE(row, nullptr) << k.id;
+    const int32_t px = BoxCurrent.x + row->x, py = BoxCurrent.y + row->y;
+    const int32_t extent = Text_Extent(k.text, 4);
+    Blit_Surface(px, py, k.image);
+    Draw_Text(px + (k.image->w - (extent & 0xFFFF)) / 2 + k.nudge,
+              py + (k.image->h - (extent >> 16)) / 2 + 1 + k.nudge, k.text, 4, k.colour);
+  }
+  EXPECT_EQ(DiffCount(shown, Snapshot()), 0);
 }
 
 // The graphics folder without 10K_enter_off.bmp.

@@ -112,6 +112,20 @@ TEST(DrawLine, HorizontalAndVerticalRunsAreCutAtTheEdge) {
   EXPECT_TRUE(PixelsOf(kInk).empty());
 }
 
+// The slanted box's top and bottom lines are one short of its width: the side lines close them,
+// so with a side line refused (an end off the screen) the corner pixel stays empty.
+TEST(DrawLine, SlantBoxTopAndBottomStopOneShortOfTheWidth) {
+  TestScreen screen;
+  screen.Clear();
+  Draw_SlantBoxH(200, 200, 780, 260, 30, kInk);  // the right side ends at x 809: not drawn
+  EXPECT_EQ(Probe(228, 200), kInk);
+  EXPECT_EQ(Probe(229, 200), 0u);
+  screen.Clear();
+  Draw_SlantBoxV(200, 200, 260, 590, 25, kInk);  // the lower side ends at y 614: not drawn
+  EXPECT_EQ(Probe(200, 223), kInk);
+  EXPECT_EQ(Probe(200, 224), 0u);
+}
+
 TEST(DrawLine, ThickLinesKeepTheirPenInsideTheScreen) {
   TestScreen screen;
   screen.Clear();

@@ -2,6 +2,8 @@
 // refused file names, the password mask and the PC keys.
 #include <SDL/SDL_keysym.h>
 
+#include <cstring>
+
 #include "kit/keyboard.h"
 #include "tests/kit/box_support.h"
 
@@ -40,6 +42,18 @@ TEST_F(Keyboard, AFullTextRefusesTheNextCharacterInCyan) {
   EXPECT_EQ(Text(), "ABCDEFZG");
 }
 
+// A maximum length of 0 or less keeps 16 characters, one above 31 keeps 31.
+TEST_F(Keyboard, TheMaximumLengthOutsideOneTo31) {
+  const struct {
+    int32_t given, kept;
+  } kCases[] = {{0, 16}, {-3, 16}, {1, 1}, {31, 31}, {40, 31}};
+  for (const auto& c : kCases) {
+    Open("", c.given);
+    for (int i = 0; i < c.kept + 1; ++i) TouchKey(k1);
+    EXPECT_EQ(Text(), std::string(static_cast<size_t>(c.kept), '1')) << c.given;
+  }
+}
+
 TEST_F(Keyboard, ShiftLastsOneKeyAndCapsLockSurvivesTheBox) {
   Open("", 16);
   TouchKeys({kA, k1});
@@ -61,6 +75,39 @@ TEST_F(Keyboard, ShiftLastsOneKeyAndCapsLockSurvivesTheBox) {
   EXPECT_EQ(Box_FindRow(kShift)->latched, 0u);
   TouchKey(kA);
   EXPECT_EQ(Text(), "a");
+}
+
+// Every character key at its place (origin (4, 90); the keys of a line 54 pixels apart), plain and
+// with Shift, and Space; Caps Lock is off for the run and put back as it was.
+TEST_F(Keyboard, EveryCharacterKeyTypesItsPairAtItsPlace) {
+  Open("", 31);
+  const bool caps = Box_FindRow(kCaps)->latched != 0;
+  if (caps) TouchKey(kCaps);
+  const struct {
+    int32_t x, y;
+    const char* plain;
+    const char* shifted;
+  } kLines[] = {
+      {12, 91, "`1234567890-=", "~!@#$%^&*()_+"},
+      {78, 151, "QWERTYUIOP[]\\", "qwertyuiop{}|"},
+      {90, 211, "ASDFGHJKL;'", "asdfghjkl:\""},
+      {102, 271, "ZXCVBNM,./", "zxcvbnm<>?"},
+  };
+  for (const auto& line : kLines) {
+    const int32_t n = static_cast<int32_t>(std::strlen(line.plain));
+    for (int32_t i = 0; i < n; ++i) Touch(4 + line.x + 54 * i + 2, 90 + line.y + 2);
+    EXPECT_EQ(Text(), line.plain);
+    TouchKey(2048);  // Clear
+    for (int32_t i = 0; i < n; ++i) {
+      TouchKey(kShift);
+      Touch(4 + line.x + 54 * i + 2, 90 + line.y + 2);
+    }
+    EXPECT_EQ(Text(), line.shifted);
+    TouchKey(2048);
+  }
+  Touch(4 + 170 + 2, 90 + 331 + 2);
+  EXPECT_EQ(Text(), " ");
+  if (caps) TouchKey(kCaps);
 }
 
 TEST_F(Keyboard, CursorEditsStayInsideTheText) {

@@ -4,6 +4,8 @@
 
 #include "core/timecode.h"
 #include "kit/keypads.h"
+#include "kit/draw.h"
+#include "kit/text.h"
 #include "tests/kit/box_support.h"
 
 namespace {
@@ -34,6 +36,28 @@ TEST_F(Keypad, InitialValueIsAcceptedOrReplacedByTheFirstKey) {
   EXPECT_EQ(Entry(), "          3");
   Touch(525 + 2, 420 + 2);
   EXPECT_EQ(Results().doubles, (std::vector<double>{25.0, 3.0}));
+}
+
+// The decimal keypad at (400, 110) shows its range at (30, 55) in font 4, white, as "minimum ...
+// maximum"; the time-code mode shows none.
+TEST_F(Keypad, TheRangeLineStandsUnderTheTitle) {
+  const char* const kLine = "-5 ... 250";
+  const int32_t x0 = 430, y0 = 165;
+  const int32_t x1 = x0 + Text_Width(kLine, 4) + 10, y1 = y0 + Font_Height(4) - 1;
+  Box_Open(BOX_NUMPAD, "Gain", BoxArg("-5"), BoxArg("250"), 0, BoxArg(RecordDouble));
+  Tick();
+  const std::vector<RgbColor> shown = Snapshot();
+  Fill_Rect(x0, y0, x1, y1, BOX_PANEL_COLOUR);
+  Draw_Text(x0, y0, kLine, 4, 0xFFFFFF);
+  const std::vector<RgbColor> expected = Snapshot();
+  int32_t differ = 0;
+  for (int32_t y = y0; y <= y1; ++y)
+    for (int32_t x = x0; x <= x1; ++x) differ += shown[y * 800 + x] != expected[y * 800 + x];
+  EXPECT_EQ(differ, 0);
+  Box_Close();
+  Box_Open(BOX_NUMPAD, "Time", BoxArg("-5"), BoxArg("250"), 1, BoxArg(RecordDouble));
+  Tick();
+  EXPECT_EQ(CountOther(x0, y0, x1, y1, BOX_PANEL_COLOUR), 0);
 }
 
 TEST_F(Keypad, OutOfRangeIsRefusedInRedAndTheKeypadStaysOpen) {
@@ -117,10 +141,14 @@ TEST_F(Keypad, KnobKeypadTrimsAndPutsThroughTheKnob) {
 }
 
 TEST_F(Keypad, TrimIsDisabledForPgmAndKeyPreviewKnobs) {
-  Box_Open(BOX_KNOBPAD, "No (PGM)", BoxArg("0"), BoxArg("100"), 0, 0);
-  EXPECT_EQ(Box_FindRow(kTrim)->disabled, 1u);
-  Box_Open(BOX_KNOBPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
-  EXPECT_EQ(Box_FindRow(kTrim)->disabled, 0u);
+  const struct {
+    const char* title;
+    uint32_t disabled;
+  } kTitles[] = {{"No (PGM)", 1}, {"No (K-PVW)", 1}, {"No (K-PGM)", 0}, {"No (PVW)", 0}, {"Gain", 0}};
+  for (const auto& t : kTitles) {
+    Box_Open(BOX_KNOBPAD, t.title, BoxArg("0"), BoxArg("100"), 0, 0);
+    EXPECT_EQ(Box_FindRow(kTrim)->disabled, t.disabled) << t.title;
+  }
   Box_Open(BOX_NUMPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
   EXPECT_EQ(Box_FindRow(kTrim)->disabled, 1u);
 }

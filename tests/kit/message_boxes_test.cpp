@@ -1,6 +1,7 @@
 // Message, question and progress boxes and the grids through the dispatcher: the key flash before
 // the finish, callbacks, progress drawing, and the widget messages the grids post.
 #include "kit/message_boxes.h"
+#include "kit/text.h"
 #include "tests/kit/box_support.h"
 
 namespace {
@@ -52,6 +53,74 @@ TEST_F(MessageBox, OkStaysLitForItsFlashThenClosesAndCallsBack) {
   EXPECT_EQ(Box_GetOpenKind(), 0);
   EXPECT_EQ(g_calls, 1);
   EXPECT_EQ(g_argument, 42);
+}
+
+// The message panel at (200, 140): its light-grey fill and 2-pixel bevel, the sunken text well
+// (50, 65)-(350, 235) and the shadow at alpha 140 over (9, 9)-(409, 309). A grid dims (100, 75)-
+// (700, 525) of the screen at alpha 180 instead.
+TEST_F(MessageBox, TheMessagePanelAndTheGridsDimming) {
+  const RgbColor ground = 0x64C832;
+  auto blended = [&](int32_t alpha) {
+    screen_->Clear(ground);
+    Fill_RectAlpha(0, 0, 0, 0, 0x000000, alpha);
+    return Probe(0, 0);
+  };
+  const RgbColor shadowed = blended(140);
+  const RgbColor dimmed = blended(180);
+  screen_->Clear(ground);
+  Box_Open(BOX_MESSAGE, "Note", 0, BoxArg("Done."), 0, 0);
+  Tick();
+  const struct {
+    int32_t x, y;
+    RgbColor colour;
+  } kPixels[] = {
+      {230, 290, 0xCFCFCF}, {400, 140, 0xE8E8E8}, {400, 141, 0xDBDBDB}, {200, 290, 0xDADADA},
+      {201, 290, 0xD5D5D5}, {400, 439, 0x343434}, {400, 438, 0x919191}, {599, 290, 0x5F5F5F},
+      {598, 290, 0xAAAAAA}, {500, 340, 0xB9B9B9}, {500, 205, 0xA0A0A0}, {250, 300, 0xA0A0A0},
+      {500, 375, 0xDCDCDC}, {550, 300, 0xDCDCDC}, {609, 449, shadowed}, {209, 440, shadowed},
+      {600, 149, shadowed}, {610, 449, ground},  {609, 450, ground},   {208, 440, ground},
+      {600, 148, ground},
+  };
+  for (const auto& p : kPixels) EXPECT_EQ(Probe(p.x, p.y), p.colour) << p.x << "," << p.y;
+  Box_Close();
+
+  static const char* const labels[1] = {"A"};
+  screen_->Clear(ground);
+  Box_Open(BOX_PULLDOWN, "Mode", 1, 1, BoxArg(labels), 0);
+  Tick();
+  EXPECT_EQ(Probe(100, 75), dimmed);
+  EXPECT_EQ(Probe(700, 525), dimmed);
+  EXPECT_EQ(Probe(99, 75), ground);
+  EXPECT_EQ(Probe(100, 74), ground);
+  EXPECT_EQ(Probe(701, 525), ground);
+  EXPECT_EQ(Probe(700, 526), ground);
+}
+
+// The message text stands at (60, 75) of the panel and is cut at 300 pixels: a text 299 pixels
+// wide is drawn to its last glyph, a glyph more is not.
+TEST_F(MessageBox, TheTextIsCutAt300Pixels) {
+  std::string text;
+  for (char c = 'A'; c <= 'z' && text.empty(); ++c)
+    for (char d = 'A'; d <= 'z' && text.empty(); ++d) {
+      const int32_t wc = Text_Width(std::string(1, c).c_str(), 4), wd = Text_Width(std::string(1, d).c_str(), 4);
+      for (int32_t n = 0; wc > 0 && wd > 0 && n * wc < 299; ++n)
+        if ((299 - n * wc) % wd == 0) {
+          text = std::string(n, c) + std::string((299 - n * wc) / wd, d);
+          break;
+        }
+    }
+  ASSERT_EQ(Text_Width(text.c_str(), 4), 299);
+  auto shown = [&](const std::string& t) {
+    screen_->Clear();
+    Box_Open(BOX_MESSAGE, "Note", 0, BoxArg(t.c_str()), 0, 0);
+    Tick();
+    std::vector<RgbColor> snap = Snapshot();
+    Box_Close();
+    return snap;
+  };
+  const std::string first = text.substr(0, text.size() - 1);
+  EXPECT_GT(DiffCount(shown(first), shown(text)), 0);
+  EXPECT_EQ(DiffCount(shown(text), shown(text + "WWW")), 0);
 }
 
 TEST_F(MessageBox, NoAndCancelCallNothing) {

@@ -227,6 +227,28 @@ TEST_F(UserLists, SetStoresTheCurrentPageAndTheKeyJumpsToIt) {
   EXPECT_EQ(RequestedPageId, 0x73210020u);
 }
 
+// The list tabs 1 to 5 (x 93 to 150, tab k at y 113 + 55 k to 156 + 55 k) answer at their corners:
+// the first M/E key then jumps to the first entry of that list.
+TEST_F(UserLists, EachListTabAnswersToItsCorners) {
+  const uint32_t kPages[USER_PAGE_LISTS] = {0x73110000, 0x73210020, 0x63110000, 0x24510000, 0x32110000};
+  for (int n = 1; n <= USER_PAGE_LISTS; ++n) {
+    UserPageEntry list[USER_PAGE_SLOTS] = {};
+    list[0] = {kPages[n - 1], 0xFF, 0xFF, "page"};
+    UserDate_Write(n, list);
+  }
+  for (int k = 1; k <= USER_PAGE_LISTS; ++k)
+    for (int corner = 0; corner < 2; ++corner) {
+      SCOPED_TRACE(k * 10 + corner);
+      RequestedPageId = 0;
+      Open();
+      TouchTab(0);  // the tab is kept from the last opening
+      Touch(corner ? 150 : 93, corner ? 156 + 55 * k : 113 + 55 * k);
+      TouchMe1();
+      EXPECT_EQ(Box_GetOpenKind(), 0);
+      EXPECT_EQ(RequestedPageId, kPages[k - 1]);
+    }
+}
+
 TEST_F(UserLists, DeleteAndColourChangeTheFilledEntry) {
   UserPageEntry list[USER_PAGE_SLOTS] = {};
   list[0] = {0x73110000, 0xFF, 0xFF, "7311"};
@@ -250,6 +272,29 @@ TEST_F(UserLists, DeleteAndColourChangeTheFilledEntry) {
   TouchMe1();
   bytes = ReadFile(ListFile(2));
   EXPECT_EQ(bytes.substr(0, 7), std::string("\0\0\0\0\xFF\xFF\0", 7));
+}
+
+// The palette's "Color\nDefault" key (331, 473)-(388, 498) answers at its corners with the default
+// colours (the preview key back to the panel colour) and stays lit for 20 ticks.
+TEST_F(UserLists, ColorDefaultAnswersAtItsCornersAndFlashesFor20Ticks) {
+  Open();
+  TouchTab(1);
+  TouchModeTab();
+  TouchTab(5);  // "COLOR", then once more to open the palette
+  TouchTab(5);
+  for (int corner = 0; corner < 2; ++corner) {
+    SCOPED_TRACE(corner);
+    Settle();
+    Touch(256 + 2, 133 + 2);  // key colour 1
+    ASSERT_NE(Probe(199, 441), BOX_PANEL_COLOUR);
+    Touch(corner ? 388 : 331, corner ? 498 : 473);  // its press and one tick
+    EXPECT_EQ(Probe(199, 441), BOX_PANEL_COLOUR);
+    for (int i = 0; i < 18; ++i) Tick();
+    EXPECT_EQ(Probe(332, 474), 0xB4B4B4u);
+    Tick();
+    EXPECT_EQ(Probe(332, 474), BOX_PANEL_COLOUR);
+  }
+  TouchTab(0);  // closes the palette
 }
 
 TEST_F(UserLists, RenameGoesThroughTheKeyboardAndReopensTheBox) {

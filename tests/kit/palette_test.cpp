@@ -55,9 +55,20 @@ TEST_F(Palette, OpeningReadsTheTwelveUserColours) {
 
 TEST_F(Palette, NotOnTheColourCorrectionPagesNorForOtherTitles) {
   Sent();
+  const struct {
+    uint32_t page;
+    int32_t hidden;
+  } kPages[] = {{0x24150000, 1}, {0x24250000, 1}, {0x24160000, 1}, {0x24260000, 1},
+                {0x24170000, 0}, {0x24140000, 0}, {0x24350000, 0}};
+  for (const auto& p : kPages) {
+    CurrentPageId = p.page;
+    OpenHue();
+    EXPECT_EQ(BoxCurrent.palette_hidden, p.hidden) << std::hex << p.page;
+    Box_Close();
+  }
+  Sent();
   CurrentPageId = 0x24150000;
   OpenHue();
-  EXPECT_EQ(BoxCurrent.palette_hidden, 1);
   CurrentPageId = 0x73110000;
   Box_Open(BOX_KNOBPAD, "Gain", BoxArg("0"), BoxArg("100"), 0, 0);
   EXPECT_EQ(BoxCurrent.palette_hidden, 1);
@@ -89,6 +100,34 @@ TEST_F(Palette, TouchingAUserColourPutsTheThreeKnobItems) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{"put B@Lum@PROC1#78.70", "put B@Sat@PROC1#86.10",
                                                 "put B@Hue@PROC1#282.90"}));
   EXPECT_EQ(Entry(), "     282.90");
+}
+
+// User colours 1 to 8 in their two rows (133..191, 201..259) and four columns (127..185, 195..253,
+// 263..321, 331..389), touched at the first and the last pixel of each.
+TEST_F(Palette, EachUserColourAnswersOverItsWholeKey) {
+  OpenHue();
+  for (int n = 1; n <= 8; ++n) Report(n, ("H,10.00,20.00," + std::to_string(n) + ".00").c_str());
+  const int32_t kColumns[4][2] = {{127, 184}, {195, 252}, {263, 320}, {331, 388}};
+  const int32_t kRows[2][2] = {{133, 190}, {201, 258}};
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 4; ++c)
+      for (int edge = 0; edge < 2; ++edge) {
+        Sent();
+        Touch(kColumns[c][edge], kRows[r][edge]);
+        const std::vector<std::string> sent = Sent();
+        ASSERT_FALSE(sent.empty()) << r << " " << c << " " << edge;
+        EXPECT_EQ(sent.back(), "put B@Hue@PROC1#" + std::to_string(r * 4 + c + 1) + ".00");
+      }
+}
+
+// "Cancel" (331, 443 to 389, 469) is drawn pressed for 20 ticks after its touch.
+TEST_F(Palette, CancelStaysPressedFor20Ticks) {
+  OpenHue();
+  Touch(331, 443);  // its press and one tick
+  for (int i = 0; i < 18; ++i) Tick();
+  EXPECT_GT(CountColour(331, 443, 388, 468, 0xB4B4B4), 0);
+  Tick();
+  EXPECT_EQ(CountColour(331, 443, 388, 468, 0xB4B4B4), 0);
 }
 
 TEST_F(Palette, LuminanceSaturationHuePathsAndPlainKnobs) {

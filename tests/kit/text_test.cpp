@@ -84,6 +84,10 @@ TEST_F(FixtureText, ClipFitAndPitch) {
   EXPECT_EQ(InkCount(), 5 * 80);
   screen_.Clear();
   EXPECT_EQ(Draw_TextFit(0, 0, 40, "ABCDEFGHIJKLMNOPQRSTUVWXY", "1234567", kFont, kInk), -1);
+  // 31 characters with the suffix still fit the buffer.
+  EXPECT_EQ(Draw_TextFit(0, 0, 40, "ABCDEFGHIJKLMNOPQRSTUVWXYZABC", "..", kFont, kInk), 0);
+  EXPECT_EQ(InkBox().x1, 39);
+  screen_.Clear();
   EXPECT_EQ(Draw_TextFit(0, 0, 10, "ABCDEFGH", "...", kFont, kInk), -1);  // not even the suffix
   EXPECT_EQ(Draw_TextFit(0, 0, 10, "ABCDEFGH", nullptr, kFont, kInk), -1);
   EXPECT_EQ(Draw_TextFit(0, 0, 10, nullptr, "..", kFont, kInk), -1);

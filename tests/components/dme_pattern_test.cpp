@@ -341,6 +341,11 @@ TEST_F(DmePatternTest, UserProgramCellsFollowTheRegisterStore) {
   EXPECT_TRUE(TextDrawnAt(CellX(0) + 19, CellY(0) + 54, "1901", 5, 0xFFFFFF, 0x000000, 0));
   EXPECT_TRUE(TextDrawnAt(CellX(1) + 19, CellY(1) + 54, "1902", 5, 0x787878, 0x000000, 0));
   EXPECT_GT(CountColour(CellX(0) + 5, CellY(0) + 8, CellX(0) + 64, CellY(0) + 30, 0xFFFFFF), 0);
+  // A register that fills in while nothing else redraws the grid brightens its cell at the tick.
+  EXPECT_TRUE(TextDrawnAt(CellX(3) + 19, CellY(3) + 54, "1904", 5, 0x787878, 0x000000, 0));
+  Report("Effect@Effect@Attribute@List@DME1", "104,,Four,,,");
+  Tick(10);
+  EXPECT_TRUE(TextDrawnAt(CellX(3) + 19, CellY(3) + 54, "1904", 5, 0xFFFFFF, 0x000000, 0));
   Sent();
   PressCell(1);  // an empty register cannot be chosen
   EXPECT_TRUE(SentPatterns().empty());

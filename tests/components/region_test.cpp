@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,38 @@ TEST_F(Regions, EveryKindHoldsColsTimesRowsCells) {
     EXPECT_EQ(t->cols, build::FourMe ? s.cols4 : s.cols5) << s.kind;
     EXPECT_EQ(t->rows, build::FourMe ? s.rows4 : s.rows5) << s.kind;
   }
+}
+
+// Every cell of every kind whose code has a fixed label shows that label.
+TEST_F(Regions, EveryFixedCodeHasItsLabelInEveryKind) {
+  std::map<int32_t, std::string> labels = {
+      {256, "PP"},       {257, "ME1"},       {258, "ME2"},       {259, "ME3"},       {264, "ME4"},
+      {266, "ME5"},      {260, "PP\nSub"},   {261, "ME1\nSub"},  {262, "ME2\nSub"},  {263, "ME3\nSub"},
+      {265, "ME4\nSub"}, {267, "ME5\nSub"},  {320, "PBUS"},      {336, "GPI"},       {352, "RTR"},
+      {368, "MCRO"},     {384, "MTR"},       {512, "PNL"},       {513, "TLY"},       {514, "RTR"},
+      {515, "XLN"},      {516, "GUI"},       {517, "GUI"}};
+  for (int32_t k = 1; k <= 8; ++k) {
+    const std::string key = "\nKey" + std::to_string(k);
+    labels[k] = (k == 1 ? "PP" : "") + key;
+    for (int32_t bank = 1; bank <= 5; ++bank)
+      labels[bank * 16 + k] = (k == 1 ? "ME" + std::to_string(bank) : "") + key;
+    labels[271 + k] = "USR" + std::to_string(k);
+    labels[287 + k] = "DME\n" + std::to_string(k) + "ch";
+  }
+  for (int32_t d = 1; d <= 12; ++d) labels[303 + d] = "DEV" + std::to_string(d);
+  int32_t seen = 0;
+  for (int32_t kind = 0; kind < REGION_KINDS; ++kind) {
+    const RegionTable* t = Region_Table(kind);
+    ASSERT_NE(t, nullptr) << kind;
+    for (int32_t i = 0; t->entries[i].id >= 0; ++i) {
+      const auto it = labels.find(t->entries[i].id);
+      if (it == labels.end()) continue;
+      ++seen;
+      ASSERT_NE(t->entries[i].label, nullptr) << kind;
+      EXPECT_EQ(std::string(t->entries[i].label), it->second) << "kind " << kind << " code " << it->first;
+    }
+  }
+  EXPECT_GT(seen, 0);
 }
 
 TEST_F(Regions, KindsStartWithTheirReferences) {

@@ -210,6 +210,19 @@ TEST_F(ListPanes, PopupListChoices) {
   EXPECT_EQ(OpenPopupList(-1, 0), 0);
 }
 
+// A pane with a bottom row of action keys ends its dark inner ground 61 pixels above its bottom.
+TEST_F(ListPanes, ThePopupListsDarkGroundLeavesRoomForItsKeyRow) {
+  const int32_t id = OpenPopupList(0, -1);
+  ASSERT_NE(id, 0);
+  Ticks(20);
+  const PaneRecord* p = Popup_Find(id);
+  const int32_t x = p->x + 12;
+  EXPECT_EQ(Probe(x, p->y + p->h - 61), 0x100E18u);
+  EXPECT_EQ(Probe(x, p->y + p->h - 60), 0x6E7E7Bu);
+  EXPECT_EQ(Probe(x, p->y + 10), 0x100E18u);
+  ClosePopup(id);
+}
+
 TEST_F(ListPanes, PopupListKindsHoldTheirFormats) {
   ShowProbe();
   struct Kind {

@@ -198,6 +198,32 @@ TEST_F(ButtonTest, ConditionRulesOfTheVariants) {
   }
 }
 
+// The freeze timing buttons follow the reference DME: its model and its mode.
+TEST_F(ButtonTest, FreezeTimingGreysByTheReferenceDmesModelAndMode) {
+  const int32_t kept_model = GL_DmeModel[0], kept_mode = DmeMode[0], kept_ref = SYS_DMEReference;
+  const ButtonRecord table[] = {
+      WithProcs(Row(1, "Frame", BT_SELECT, 100, 100, {"Test@Freeze#Frame", "Test@C1#y", "Test@C2#y", "Test@C3#y"}),
+                WithUpdate(BT_UpdateFreezeTiming)),
+      kTableEnd};
+  UsePage(kAnyPage, {"DME", "Video Modify", "Freeze"}, table);
+  Show(kAnyPage);
+  SYS_DMEReference = 0x01;
+  struct Case {
+    int32_t model, mode, inhibit;
+  };
+  // Model 2 is the model of bits 4.
+  for (const Case& c : {Case{2, 3, BT_GREYED}, Case{2, 5, BT_GREYED}, Case{2, 4, BT_RELEASED},
+                        Case{2, 6, BT_RELEASED}}) {
+    GL_DmeModel[0] = c.model;
+    DmeMode[0] = c.mode;
+    Report("Test@C1", c.mode % 2 ? "a" : "b");
+    EXPECT_EQ(BT_GetInhibit(1), c.inhibit) << "model " << c.model << " mode " << c.mode;
+  }
+  GL_DmeModel[0] = kept_model;
+  DmeMode[0] = kept_mode;
+  SYS_DMEReference = kept_ref;
+}
+
 TEST_F(ButtonTest, ShadowSourceFollowsTheCombineGroup) {
   const ButtonRecord table[] = {
       WithProcs(Row(1, "Video", BT_SELECT, 100, 100,
@@ -205,6 +231,9 @@ TEST_F(ButtonTest, ShadowSourceFollowsTheCombineGroup) {
                 WithUpdate(BT_UpdateShadowSource)),
       WithProcs(Row(2, "Video", BT_SELECT, 200, 100,
                     {"Global Effect@Ch5-Ch8@Shadow@Ch5 Shadow Source#Video", "Test@C1#y", "Test@C2#y"}),
+                WithUpdate(BT_UpdateShadowSource)),
+      // A path that names Ch8 alone belongs to the second group too.
+      WithProcs(Row(3, "Video", BT_SELECT, 300, 100, {"Global Effect@Shadow@Ch8 Source#Video", "Test@C1#y", "Test@C2#y"}),
                 WithUpdate(BT_UpdateShadowSource)),
       kTableEnd};
   UsePage(kAnyPage, {"Global Effect", "Ch1-Ch4", "Shadow"}, table);
@@ -214,6 +243,7 @@ TEST_F(ButtonTest, ShadowSourceFollowsTheCombineGroup) {
   Report("Test@C1", "y");
   EXPECT_EQ(BT_GetInhibit(1), BT_RELEASED);
   EXPECT_EQ(BT_GetInhibit(2), BT_GREYED);
+  EXPECT_EQ(BT_GetInhibit(3), BT_GREYED);
   Report("Test@C2", "y");
   EXPECT_EQ(BT_GetInhibit(1), BT_GREYED);
 }
@@ -239,6 +269,7 @@ TEST_F(ButtonTest, CornerPinningBuildsItsColumnByCorner) {
       WithProcs(Row(17, "Corner\nPinning", BT_TOGGLE, 100, 100, {"Test@Pinning#"}), kCorner),
       WithProcs(Row(33, "Top\nLeft", BT_SELECT, 200, 100, {"Test@Corner#TopLeft"}), kCorner),
       WithProcs(Row(51, "All", BT_SELECT, 300, 100, {"Test@Corner#All"}), kCorner),
+      WithProcs(Row(50, "Bottom\nRight", BT_SELECT, 400, 100, {"Test@Corner#BottomRight"}), kCorner),
       kTableEnd};
   UsePage(kAnyPage, {"DME", "Non-Linear/Corner Pin", "Corner Pinning"}, table);
   Show(kAnyPage);
@@ -254,6 +285,12 @@ TEST_F(ButtonTest, CornerPinningBuildsItsColumnByCorner) {
   EXPECT_EQ(knobs[1].maximum, 6);
   EXPECT_EQ(knobs[2].label, "Density");
   EXPECT_EQ(knobs[3].label, "Zoom");
+  EXPECT_EQ(knobs[3].minimum, 1);
+  EXPECT_EQ(knobs[3].maximum, 16);
+  Report("Test@Corner", "BottomRight");
+  const std::string pos_x = NBObjects[0].path;
+  EXPECT_EQ(pos_x.substr(pos_x.rfind('@') + 1), "BottomRightPosX");
+  EXPECT_EQ(Knobs().size(), 4u);
   EXPECT_EQ(PageCodeOf(LMSG_KNOBCREATE).back().b, "Corner\nPinning");
 
   // The All corner has no zoom.
@@ -333,6 +370,38 @@ TEST_F(ButtonTest, RegionPulldownOnlyRefreshes) {
   EXPECT_EQ(PageCodeOf(LMSG_BTNSEL).size(), 1u);
   Tick(10);
   EXPECT_TRUE(ShowsImage(100, 100, IMG_TAB_p1));
+}
+
+// A button named after a pull-down opens that pull-down's grid, centred, with its first entry.
+TEST_F(ButtonTest, EachPulldownOpensItsGrid) {
+  constexpr ButtonClassProcs kRegion = {BT_PressRegionPulldown, BT_DrawTab, BT_UpdateNone};
+  struct Case {
+    const char* name;
+    int32_t columns, rows;
+    const char* first;
+  };
+  for (const Case& c : {Case{"Storage L", 1, 2, "HDD"}, Case{"Storage R", 1, 2, "HDD"},
+                        Case{"Directory L", 1, 8, "System"}, Case{"Directory R", 1, 8, "System"},
+                        Case{"Effect Region1", 5, 5, "M/E-1"}, Case{"Effect Region2", 5, 5, "M/E-1"},
+                        Case{"Region All1", 5, 4, "M/E-1"}, Case{"Region All2", 5, 4, "M/E-1"},
+                        Case{"Region ME1", 1, 4, "M/E-1"}, Case{"Region ME2", 1, 4, "M/E-1"},
+                        Case{"Key All1", 1, 4, "Key1"}, Case{"Key All2", 1, 4, "Key1"}}) {
+    SCOPED_TRACE(c.name);
+    const std::string item = std::string(c.name) + "#*";
+    const ButtonRecord table[] = {WithProcs(Row(1, "Region", BT_LOCAL_TAB, 100, 100, {item.c_str()}), kRegion),
+                                  kTableEnd};
+    UsePage(kAnyPage, {"Effect", "Attribute"}, table);
+    Show(kAnyPage);
+    Touch(120, 120);
+    ASSERT_EQ(Box_GetOpenKind(), BOX_PULLDOWN);
+    EXPECT_EQ(BoxCurrent.x, (800 - 89 * c.columns) / 2);
+    EXPECT_EQ(BoxCurrent.y, (600 - 40 * c.rows) / 2);
+    int32_t cells = 0;
+    while (BoxCurrent.keys[cells].id >= 1) ++cells;
+    EXPECT_EQ(cells, c.columns * c.rows);
+    EXPECT_STREQ(BoxCurrent.keys[0].label, c.first);
+    Box_Close();
+  }
 }
 
 // The region tabs clip their label to 83 pixels.

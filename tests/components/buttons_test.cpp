@@ -185,8 +185,9 @@ TEST_F(ButtonTest, MomentaryFlashLastsLongerOnTheCopySwapExecutePage) {
     Pass(140);
     Pass(10);
     EXPECT_EQ(ShowsImage(100, 100, IMG_EXE_p0o0), page == kPage) << std::hex << page;
-    // The long flash lasts its whole second.
+    // The long flash lasts its whole second; an ended flash is drawn at the tick after its end.
     Pass(830);
+    Pass(1);
     EXPECT_EQ(ShowsImage(100, 100, IMG_EXE_p1o1), page != kPage) << std::hex << page;
     Pass(10);
     Pass(10);

@@ -136,6 +136,167 @@ TEST_F(DmePatternTest, TheGroupTableHoldsEveryGroupWithItsCount) {
   EXPECT_EQ(DmePatternKnobsC[0].minimum, 0.01);
 }
 
+// The whole table as data: each group's label and every cell in order, the ten descriptors slot by
+// slot, and every knob of the four knob tables.
+TEST_F(DmePatternTest, TheGroupsDescriptorsAndKnobTablesAsData) {
+  // A list of cells: {first, last} runs, {0, n} for n empty cells.
+  using Runs = std::vector<std::pair<int32_t, int32_t>>;
+  auto cells = [](const Runs& runs) {
+    std::vector<int32_t> out;
+    for (const auto& r : runs) {
+      if (r.first == 0) out.insert(out.end(), r.second, 0);
+      for (int32_t n = r.first; r.first != 0 && n <= r.second; ++n) out.push_back(n);
+    }
+    return out;
+  };
+  const Runs slide = {{1001, 1008}, {1021, 1031}}, split = {{1011, 1013}, {0, 2}, {1041, 1048}},
+             mirror = {{1355, 1358}, {0, 1}, {1365, 1365}}, trail = {{1371, 1372}},
+             wave = {{1378, 1379}, {0, 3}, {1381, 1381}},
+             page_turn = {{1301, 1313}, {1315, 1318}, {1341, 1345}, {0, 3}, {1321, 1333}, {1335, 1338}, {1346, 1350}},
+             trans = {{1051, 1058}, {1061, 1064}, {1068, 1068}, {0, 2}, {1071, 1072}, {1074, 1074}, {1076, 1077},
+                      {1088, 1088}, {1091, 1094}},
+             sparkle_split = {{1391, 1391}, {1393, 1394}, {1396, 1396}, {1398, 1399}, {0, 4}, {1384, 1389}},
+             sparkle = {{1391, 1391}, {1393, 1394}, {0, 1}, {1398, 1399}},
+             page_turn2 = {{2701, 2713}, {2715, 2718}, {2741, 2745}, {0, 3}, {2721, 2733}, {2735, 2738}, {2746, 2750}};
+  struct Group {
+    int32_t code;
+    const char* label;
+    Runs runs;
+  };
+  const Group groups[] = {
+      {17, "Slide /\nSqueeze", slide},
+      {18, "Split /\nDoor", split},
+      {20, "Mirror /\nSphere", mirror},
+      {21, "Character\nTrail", trail},
+      {22, "Wave /\nRipple", wave},
+      {33, "Page Turn /\nRoll", page_turn},
+      {34, "Frame I/O", {{1201, 1208}, {1221, 1224}}},
+      {35, "2D Trans /\n3D Trans", trans},
+      {36, "Sparkle /\nSplit Slide", sparkle_split},
+      {38, "User\nProgram", {{1901, 1999}}},
+      {49, "Resizer\nSlide /\nSqueeze", {{7001, 7008}, {7021, 7031}}},
+      {50, "Resizer\nFrame I/O", {{7201, 7208}, {7221, 7224}}},
+      {66, "Split /\nDoor", split},
+      {82, "Split /\nDoor", {{1011, 1013}, {0, 2}, {1041, 1044}}},
+      {84, "Sparkle", sparkle},
+      {289, "Page Turn /\nRoll", page_turn2},
+      {32785, "Slide /\nSqueeze", slide},
+      {32786, "Split /\nDoor", split},
+      {32787, "Flip\nTumble", {{1101, 1104}, {1109, 1110}, {1121, 1122}, {1124, 1124}, {1131, 1133}, {1135, 1135}}},
+      {32788, "Mirror /\nSphere", mirror},
+      {32789, "Character\nTrail", trail},
+      {32790, "Wave /\nRipple", wave},
+      {32801, "Page Turn /\nRoll", page_turn},
+      {32802, "Frame I/O /\nP in P", {{1201, 1208}, {1221, 1224}, {0, 3}, {1251, 1251}}},
+      {32803, "2D Trans /\n3D Trans", trans},
+      {32804, "Sparkle /\nSplit Slide", sparkle_split},
+      {32852, "Sparkle", sparkle},
+      {32805, "Mosaic /\nDefocus", {{1701, 1701}, {0, 4}, {1702, 1702}}},
+      {32806, "User\nProgram", {{1901, 1999}}},
+      {32835, "Flip\nTumble", {{1101, 1102}}},
+      {33041, "Slide /\nSqueeze", {{2601, 2608}, {2621, 2628}}},
+      {33042, "P in P", {{2651, 2652}}},
+      {33057, "Page Turn /\nRoll", page_turn2},
+      {33058, "Frame I/O", {{2851, 2854}, {0, 1}, {2861, 2864}}},
+      {33059, "3D Trans", {{2631, 2634}, {2642, 2642}, {2644, 2644}}},
+      {33060, "Brick", {{2801, 2804}, {2811, 2814}}},
+      {33062, "User\nProgram", {{2901, 2999}}},
+      {33297, "Brick", {{3601, 3601}}},
+      {33318, "User\nProgram", {{3901, 3999}}},
+  };
+  // Patterns with knobs; every other cell has none.
+  auto knobs_of = [](int32_t n) -> const KnobRecord* {
+    if (n >= 2851 && n <= 2854) return DmePatternKnobsA;
+    if (n >= 2861 && n <= 2864) return DmePatternKnobsB;
+    if ((n >= 2801 && n <= 2804) || (n >= 2811 && n <= 2814)) return DmePatternKnobsC;
+    if (n == 3601) return DmePatternKnobsD;
+    return nullptr;
+  };
+  for (const Group& g : groups) {
+    const DmePatternGroup* row = DmePattern_FindGroup(g.code);
+    ASSERT_NE(row, nullptr) << g.code;
+    EXPECT_STREQ(row->label, g.label) << g.code;
+    const std::vector<int32_t> want = cells(g.runs);
+    std::vector<int32_t> got;
+    for (int32_t i = 0; row->entries[i].number >= 0; ++i) {
+      got.push_back(row->entries[i].number);
+      EXPECT_EQ(row->entries[i].knobs, knobs_of(row->entries[i].number)) << g.code << " cell " << i;
+    }
+    EXPECT_EQ(got, want) << g.code;
+  }
+
+  // The descriptors: item path and the group code of each slot (0 empty).
+  const char* const key = "~4@Pattern Select@Pattern";
+  const char* const bank = "~2@Pattern Select@Pattern";
+  struct Record {
+    const char* path;
+    std::vector<int32_t> slots;
+  };
+  const Record records[DME_PATTERN_RECORDS] = {
+      {key, {17, 18, 0, 20, 21, 22, 33, 34, 35, 36, 0, 38, 49, 50}},
+      {key, {17, 66, 0, 20, 21, 22, 33, 34, 35, 84, 0, 38, 49, 50}},
+      {key, {17, 82, 0, 20, 21, 22, 33, 34, 0, 84, 0, 0, 49, 50}},
+      {key, {0, 0, 0, 0, 0, 0, 289}},
+      {bank, {32785, 32786, 32787, 32788, 32789, 32790, 32801, 32802, 32803, 32804, 32805, 32806, 49, 50}},
+      {bank, {32785, 66, 32787, 32788, 32789, 32790, 32801, 32802, 32803, 32852, 32805, 32806, 49, 50}},
+      {bank, {32785, 82, 32835, 32788, 32789, 32790, 32801, 32802, 0, 32852, 32805, 0, 49, 50}},
+      {bank, {33041, 33042, 0, 0, 0, 0, 33057, 33058, 33059, 33060, 0, 33062}},
+      {bank, {33041, 33042, 0, 0, 0, 0, 33057, 33058, 33059, 33060, 0, 33062}},
+      {bank, {33297, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 33318}},
+  };
+  for (int32_t r = 0; r < DME_PATTERN_RECORDS; ++r) {
+    EXPECT_STREQ(DmePatternRecords[r].path, records[r].path) << "record " << r + 1;
+    for (int32_t s = 0; s < DME_PATTERN_SLOTS; ++s) {
+      const int32_t want = s < static_cast<int32_t>(records[r].slots.size()) ? records[r].slots[s] : 0;
+      const int32_t got = DmePatternRecords[r].groups[s];
+      // An empty slot may hold any code the group table lacks.
+      if (want == 0)
+        EXPECT_TRUE(got <= 0 || !DmePattern_FindGroup(got)) << "record " << r + 1 << " slot " << s;
+      else
+        EXPECT_EQ(got, want) << "record " << r + 1 << " slot " << s;
+    }
+  }
+
+  // The knob tables, every knob with two decimals and the default step.
+  struct Knob {
+    int32_t id;
+    const char* label;
+    double minimum, maximum;
+    const char* path;
+  };
+  const std::string panel = "LOCAL@Panel@Common@Knob";
+  std::vector<Knob> a = {{5, "Delay", -100, 100, "4"}};
+  std::vector<Knob> b = {{1, "Rot X", -100, 100, "0"}, {2, "Rot Y", -100, 100, "1"}, {3, "Rot Z", -100, 100, "2"},
+                         {5, "Delay", -100, 100, "4"}};
+  std::vector<Knob> c = {{1, "Side V\nSize X", 0.01, 8, "0"}, {2, "Side V\nSize Y", 0.01, 8, "1"},
+                         {3, "Height", 0.01, 100, "2"}, {4, "Center X", -100, 100, "3"},
+                         {5, "Center Y", -100, 100, "4"}};
+  std::vector<Knob> d = {{1, "Side V\nSize X", 0.01, 8, "0"},     {2, "Side V\nSize Y", 0.01, 8, "1"},
+                         {3, "Height", 0.01, 100, "2"},           {4, "Side V\nCenter X", -100, 100, "3"},
+                         {5, "Side V\nCenter Y", -100, 100, "4"}, {0x11, "Side H\nSize X", 0.01, 8, "0"},
+                         {0x12, "Side H\nSize Y", 0.01, 8, "1"},  {0x13, "Height", 0.01, 100, "2"},
+                         {0x14, "Side H\nCenter X", -100, 100, "3"}, {0x15, "Side H\nCenter Y", -100, 100, "4"}};
+  const std::pair<const KnobRecord*, std::vector<Knob>*> tables[] = {
+      {DmePatternKnobsA, &a}, {DmePatternKnobsB, &b}, {DmePatternKnobsC, &c}, {DmePatternKnobsD, &d}};
+  char name = 'A';
+  for (const auto& t : tables) {
+    size_t n = 0;
+    for (const KnobRecord* k = t.first; k->id >= 1; ++k, ++n) {
+      ASSERT_LT(n, t.second->size()) << name;
+      const Knob& want = (*t.second)[n];
+      EXPECT_EQ(k->id, want.id) << name << " " << n;
+      EXPECT_STREQ(k->label, want.label) << name << " " << n;
+      EXPECT_EQ(k->format, 2u) << name << " " << n;
+      EXPECT_EQ(k->minimum, want.minimum) << name << " " << n;
+      EXPECT_EQ(k->maximum, want.maximum) << name << " " << n;
+      EXPECT_EQ(std::string(k->path), panel + want.path) << name << " " << n;
+      EXPECT_EQ(k->step, 0) << name << " " << n;
+    }
+    EXPECT_EQ(n, t.second->size()) << name;
+    ++name;
+  }
+}
+
 TEST_F(DmePatternTest, ThreeRowLayoutSubscribesAndACellSendsItsPattern) {
   SwrModelType = 64;
   Open(0x11610000);
@@ -180,6 +341,11 @@ TEST_F(DmePatternTest, UserProgramCellsFollowTheRegisterStore) {
   EXPECT_TRUE(TextDrawnAt(CellX(0) + 19, CellY(0) + 54, "1901", 5, 0xFFFFFF, 0x000000, 0));
   EXPECT_TRUE(TextDrawnAt(CellX(1) + 19, CellY(1) + 54, "1902", 5, 0x787878, 0x000000, 0));
   EXPECT_GT(CountColour(CellX(0) + 5, CellY(0) + 8, CellX(0) + 64, CellY(0) + 30, 0xFFFFFF), 0);
+  // A register that fills in while nothing else redraws the grid brightens its cell at the tick.
+  EXPECT_TRUE(TextDrawnAt(CellX(3) + 19, CellY(3) + 54, "1904", 5, 0x787878, 0x000000, 0));
+  Report("Effect@Effect@Attribute@List@DME1", "104,,Four,,,");
+  Tick(10);
+  EXPECT_TRUE(TextDrawnAt(CellX(3) + 19, CellY(3) + 54, "1904", 5, 0xFFFFFF, 0x000000, 0));
   Sent();
   PressCell(1);  // an empty register cannot be chosen
   EXPECT_TRUE(SentPatterns().empty());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/panes.h"
@@ -209,6 +210,19 @@ TEST_F(ListPanes, PopupListChoices) {
   EXPECT_EQ(OpenPopupList(-1, 0), 0);
 }
 
+// A pane with a bottom row of action keys ends its dark inner ground 61 pixels above its bottom.
+TEST_F(ListPanes, ThePopupListsDarkGroundLeavesRoomForItsKeyRow) {
+  const int32_t id = OpenPopupList(0, -1);
+  ASSERT_NE(id, 0);
+  Ticks(20);
+  const PaneRecord* p = Popup_Find(id);
+  const int32_t x = p->x + 12;
+  EXPECT_EQ(Probe(x, p->y + p->h - 61), 0x100E18u);
+  EXPECT_EQ(Probe(x, p->y + p->h - 60), 0x6E7E7Bu);
+  EXPECT_EQ(Probe(x, p->y + 10), 0x100E18u);
+  ClosePopup(id);
+}
+
 TEST_F(ListPanes, PopupListKindsHoldTheirFormats) {
   ShowProbe();
   struct Kind {
@@ -227,6 +241,43 @@ TEST_F(ListPanes, PopupListKindsHoldTheirFormats) {
     EXPECT_EQ(n, k.cols * k.rows + 1) << k.kind;
     EXPECT_EQ(p->keys[0].id, k.first_id);
     EXPECT_STREQ(last, k.last_label) << k.kind;
+    ClosePopup(id);
+  }
+}
+
+// Every cell of every popup list kind, in order: its id and label (id 0 an empty cell).
+TEST_F(ListPanes, PopupListKindsHoldEveryCell) {
+  ShowProbe();
+  using Cells = std::vector<std::pair<int32_t, std::string>>;
+  const Cells kind0 = {{1, "576i/50"}, {2, "480i/59.94"}, {0, ""}, {0, ""},
+                       {3, "720P/\n  50"}, {4, "720P/\n59.94"}, {5, "1080i/\n  50"}, {6, "1080i/\n59.94"},
+                       {8, "1080PsF/\n  23.98"}, {9, "1080PsF/\n    24"}, {10, "1080PsF/\n    25"},
+                       {11, "1080PsF/\n  29.97"}, {13, "1080P/\n  50"}, {14, "1080P/\n59.94"}, {0, ""}, {0, ""}};
+  Cells kind3 = kind0;
+  kind3.back() = {15, "Frame\nDelay"};
+  const Cells kinds[] = {
+      kind0,
+      {{1, "576i/50"}, {2, "480i/59.94"}, {3, "720P/\n  50"}, {4, "720P/\n59.94"}, {5, "1080i/\n  50"},
+       {6, "1080i/\n59.94"}, {0, ""}, {0, ""}},
+      {{1, "576i/50"}, {2, "480i/59.94"}, {3, "720P/\n  50"}, {4, "720P/\n59.94"}, {5, "1080i/\n  50"},
+       {6, "1080i/\n59.94"}, {7, "1080i/\n  60"}, {15, "Frame\nDelay"}, {8, "1080PsF/\n  23.98"},
+       {9, "1080PsF/\n    24"}, {10, "1080PsF/\n    25"}, {11, "1080PsF/\n  29.97"}, {12, "1080PsF/\n    30"},
+       {13, "1080P/\n  50"}, {14, "1080P/\n59.94"}, {0, ""}},
+      kind3,
+      {{1, "576i/50"}, {2, "480i/59.94"}, {16, "576i/50\n(with FS)"}, {17, "480i/59.94\n(with FS)"},
+       {3, "720P/\n  50"}, {4, "720P/\n59.94"}, {5, "1080i/\n  50"}, {6, "1080i/\n59.94"}, {0, ""}, {0, ""},
+       {10, "1080PsF/\n    25"}, {11, "1080PsF/\n  29.97"}, {0, ""}, {0, ""}, {0, ""}, {15, "Frame\nDelay"}},
+  };
+  for (int32_t kind = 0; kind < 5; ++kind) {
+    const int32_t id = OpenPopupList(kind, -1);
+    PaneRecord* p = Popup_Find(id);
+    ASSERT_NE(p, nullptr) << kind;
+    Cells got;
+    for (size_t n = 0; n < kinds[kind].size() && p->keys[n].id >= 0; ++n) {
+      const bool empty = p->keys[n].id == 0;
+      got.push_back({p->keys[n].id, empty || !p->keys[n].label ? "" : p->keys[n].label});
+    }
+    EXPECT_EQ(got, kinds[kind]) << "kind " << kind;
     ClosePopup(id);
   }
 }
@@ -262,6 +313,21 @@ TEST_F(ListPanes, FindPaneBusyLampAndAnswers) {
   EXPECT_EQ(p->w, 175);
   EXPECT_EQ(p->h, 150);
   EXPECT_EQ(PaneKey(id, 16)->selected, 1u);
+  // The keys' images, labels and places.
+  struct Key {
+    int32_t id;
+    const char* label;
+    uint32_t image_kind;
+    int32_t x, y;
+  };
+  for (const Key& k : {Key{16, "Find", 7, 46, 15}, Key{17, "< Prev", 13, 25, 85}, Key{18, "Next >", 13, 99, 85}}) {
+    const PaneButtonRecord* key = PaneKey(id, k.id);
+    ASSERT_NE(key, nullptr) << k.id;
+    EXPECT_STREQ(key->label, k.label);
+    EXPECT_EQ(key->image_kind, k.image_kind) << k.id;
+    EXPECT_EQ(key->x, k.x) << k.id;
+    EXPECT_EQ(key->y, k.y) << k.id;
+  }
   Ticks(20);
   EXPECT_EQ(Probe(325, 225), 0x00DDD4u);
   const size_t from = ProbeLog().size();

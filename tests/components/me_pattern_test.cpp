@@ -310,4 +310,74 @@ TEST_F(WipePattern, TheTableHoldsEveryGroup) {
   EXPECT_EQ(MePattern_CellNumber(7, 0), 0);
 }
 
+// The table as data: every cell of each group, the group's tab label, and for every pattern the
+// knobs the column shows when the server reports it.
+TEST_F(WipePattern, EveryPatternBringsItsGroupTabAndItsOwnKnobs) {
+  auto range = [](std::vector<int32_t>* out, int32_t first, int32_t last) {
+    for (int32_t n = first; n <= last; ++n) out->push_back(n);
+  };
+  std::vector<int32_t> cells[ME_PATTERN_GROUPS];
+  range(&cells[0], 1, 24);
+  cells[0].push_back(304);
+  cells[1] = {26, 27, 29, 49, 300, 301, 302, 303, 304};
+  range(&cells[2], 100, 107);
+  for (int32_t n : {150, 151, 156, 158, 160, 162, 516, 518, 604, 606, 624, 661}) cells[2].push_back(n);
+  range(&cells[3], 200, 203), range(&cells[3], 206, 213), range(&cells[3], 224, 235);
+  range(&cells[4], 236, 247), range(&cells[4], 250, 257), range(&cells[4], 260, 263);
+  range(&cells[5], 264, 269), range(&cells[5], 220, 223);
+  range(&cells[6], 270, 274);
+  const char* const labels[ME_PATTERN_GROUPS] = {"Standard", "Enhanced", "Rotary", "Mosaic 1",
+                                                 "Mosaic 2", "Mosaic 3", "Random\n/Dust"};
+  struct Knob {
+    const char* label;
+    const char* item;
+    uint32_t format;
+    double minimum, maximum;
+  };
+  const std::vector<Knob> star = {{"No", "No", 16, 3, 64}, {"Star Rate", "Star Rate", 2, -100, 100}};
+  const std::vector<Knob> mosaic = {{"H Tile No", "H Tile No.", 16, 2, 36}, {"V Tile No", "V Tile No.", 16, 2, 18}};
+  const std::vector<Knob> row = {{"Start", "Start", 2, -100, 100}, {"Row No", "Row No", 16, 1, 36},
+                                 {"Phase", "Phase", 2, -100, 100}};
+  const std::vector<Knob> random = {{"H Size", "H Size", 2, 0, 100}, {"V Size", "V Size", 2, 0, 100},
+                                    {"Volatility", "Volatility", 2, 0, 100}};
+  const std::vector<Knob> dust = {{"H Size", "H Size", 2, 0, 100}, {"V Size", "V Size", 2, 0, 100},
+                                  {"Flash Rate", "Flash Rate", 2, 0, 100}};
+  auto knobs_of = [&](int32_t n) -> std::vector<Knob> {
+    if (n == 26 || n == 27 || n == 29 || n == 49) return star;
+    if (n >= 220 && n <= 223) return row;
+    if (n >= 200 && n <= 269) return mosaic;
+    if (n >= 270 && n <= 273) return random;
+    if (n == 274) return dust;
+    return {};
+  };
+
+  ShowSelector();
+  for (int32_t g = 0; g < ME_PATTERN_GROUPS; ++g) {
+    std::vector<int32_t> got;
+    for (int32_t c = 0; c < ME_PATTERN_CELLS; ++c)
+      if (MePattern_CellNumber(g, c)) got.push_back(MePattern_CellNumber(g, c));
+    EXPECT_EQ(got, cells[g]) << "group " << g;
+    // Patterns 1-24 and 304: 304 of group 0 sits in the hidden 25th cell, so group 1 shows it.
+    for (int32_t n : cells[g]) {
+      if (g == 0 && n == 304) continue;
+      Report(std::string(kItem) + "#" + std::to_string(n));
+      Tick(10);
+      EXPECT_EQ(MePattern_ShownGroup(), g) << n;
+      EXPECT_TRUE(TabShows(g, labels[g], true)) << n;
+      const std::vector<Knob> want = knobs_of(n);
+      size_t shown = 0;
+      while (NBObjects[shown].id != -1) ++shown;
+      ASSERT_EQ(shown, want.size()) << n;
+      for (size_t k = 0; k < want.size(); ++k) {
+        const KnobObject& o = NBObjects[k];
+        EXPECT_STREQ(o.label, want[k].label) << n;
+        EXPECT_EQ(o.format, want[k].format) << n << " " << want[k].label;
+        EXPECT_EQ(o.minimum, want[k].minimum) << n << " " << want[k].label;
+        EXPECT_EQ(o.maximum, want[k].maximum) << n << " " << want[k].label;
+        EXPECT_EQ(std::string(o.path), std::string(kItem) + "@" + std::to_string(n) + "@" + want[k].item) << n;
+      }
+    }
+  }
+}
+
 }  // namespace

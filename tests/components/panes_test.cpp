@@ -22,8 +22,9 @@ TEST_F(Panes, ConfirmAnswersAfterTheFlashAndRestoresTheScreen) {
     int32_t x, y;
     intptr_t answer;
   };
-  // "Yes" at pane-relative (97, 247), "No" at (210, 247) of the pane at (200, 140).
-  for (const Case& c : {Case{302, 392, 1}, Case{415, 392, 2}}) {
+  // "Yes" at pane-relative (97, 247), "No" at (210, 247) of the pane at (200, 140); each key's
+  // first column counts.
+  for (const Case& c : {Case{302, 392, 1}, Case{415, 392, 2}, Case{297, 392, 1}, Case{410, 392, 2}}) {
     ShowProbe();
     const std::vector<RgbColor> before = Area(kSaveX, kSaveY, kSaveX1, kSaveY1);
     const int32_t id = OpenConfirmPopup("T", 1, "text");
@@ -276,6 +277,15 @@ TEST_F(Panes, AppendedTextShowsItsLastLines) {
   Press(537, 339);
   EXPECT_EQ(p->word[2], 4);
   Release(537, 339);
+
+  // A progress pane shows seven lines: an appended text keeps its last seven in view.
+  const int32_t progress = OpenProgressPopup("Copy", "1\n2\n3", 1);
+  Tick(10);
+  PaneRecord* q = Popup_Find(progress);
+  EXPECT_EQ(AppendPopupText(progress, "\n4\n5\n6\n7\n8\n9\n10"), 0);
+  EXPECT_EQ(q->word[5], 10);  // lines
+  EXPECT_EQ(q->word[4], 3);   // first shown
+  ClosePopup(progress);
 
   PaneEntry entries[] = {{1, "One", 0}, {-1, nullptr, 0}};
   const int32_t pull = OpenPullDownPopup(entries, 300, 200);

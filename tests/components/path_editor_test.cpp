@@ -243,6 +243,30 @@ TEST_F(PathEditorTest, AChoiceIsSentForTheSelectedRowAndACancelSendsNothing) {
   EXPECT_TRUE(SentSettings().empty());
 }
 
+// The Hue box's rows begin at "CW", so the reported hue lights the row two before its name's
+// place in the list; the curve names are read as the server writes them.
+TEST_F(PathEditorTest, TheHueBoxLightsTheReportedHueAndTheCurveNamesAreKnown) {
+  SYS_DMEReference = 0x01;
+  Open();
+  const std::string p = kKey1;
+  const char* const curves[] = {"Off", "Step", "Linear", "S-Curve", "Spline"};
+  for (int32_t i = 0; i < 5; ++i) {
+    Report(p + "Curve", curves[i]);
+    EXPECT_EQ(PathEditRows[1].curve_value, i) << curves[i];
+  }
+  const std::pair<const char*, int32_t> hues[] = {{"CW", 3}, {"CCW", 4}, {"Long", 5}, {"Short", 6}};
+  for (const auto& [hue, key] : hues) {
+    Report(p + "Hue", hue);
+    Press(250, RowY(1) + 10);
+    ASSERT_EQ(Box_GetOpenKind(), BOX_PATH_SELECT) << hue;
+    std::vector<int32_t> lit;
+    for (int32_t i = 0; BoxCurrent.keys[i].id >= 1; ++i)
+      if (BoxCurrent.keys[i].latched) lit.push_back(BoxCurrent.keys[i].id);
+    EXPECT_EQ(lit, std::vector<int32_t>{key}) << hue;
+    Box_Close();
+  }
+}
+
 TEST_F(PathEditorTest, SelectingARowBindsTheSplineKnobsWithoutSubscribingThem) {
   SYS_DMEReference = 0x01;
   Open();
@@ -256,6 +280,10 @@ TEST_F(PathEditorTest, SelectingARowBindsTheSplineKnobsWithoutSubscribingThem) {
                                             "read " + p + "Curve@Spline@Cont"}));
   EXPECT_EQ(NBObjects[0].id, 1);
   EXPECT_EQ(std::string(NBObjects[0].path), p + "Curve@Spline@Tens");
+  for (int32_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(NBObjects[k].minimum, -4.0) << k;
+    EXPECT_EQ(NBObjects[k].maximum, 4.0) << k;
+  }
   // A row without spline knobs empties the column.
   int32_t edge = -1;
   for (int32_t i = 0; i < PathEdit_RowCount; ++i)

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,147 @@ TEST_F(Regions, EveryKindHoldsColsTimesRowsCells) {
     EXPECT_STREQ(t->name, s.name);
     EXPECT_EQ(t->cols, build::FourMe ? s.cols4 : s.cols5) << s.kind;
     EXPECT_EQ(t->rows, build::FourMe ? s.rows4 : s.rows5) << s.kind;
+  }
+}
+
+// Every cell of every kind whose code has a fixed label shows that label.
+TEST_F(Regions, EveryFixedCodeHasItsLabelInEveryKind) {
+  std::map<int32_t, std::string> labels = {
+      {256, "PP"},       {257, "ME1"},       {258, "ME2"},       {259, "ME3"},       {264, "ME4"},
+      {266, "ME5"},      {260, "PP\nSub"},   {261, "ME1\nSub"},  {262, "ME2\nSub"},  {263, "ME3\nSub"},
+      {265, "ME4\nSub"}, {267, "ME5\nSub"},  {320, "PBUS"},      {336, "GPI"},       {352, "RTR"},
+      {368, "MCRO"},     {384, "MTR"},       {512, "PNL"},       {513, "TLY"},       {514, "RTR"},
+      {515, "XLN"},      {516, "GUI"},       {517, "GUI"}};
+  for (int32_t k = 1; k <= 8; ++k) {
+    const std::string key = "\nKey" + std::to_string(k);
+    labels[k] = (k == 1 ? "PP" : "") + key;
+    for (int32_t bank = 1; bank <= 5; ++bank)
+      labels[bank * 16 + k] = (k == 1 ? "ME" + std::to_string(bank) : "") + key;
+    labels[271 + k] = "USR" + std::to_string(k);
+    labels[287 + k] = "DME\n" + std::to_string(k) + "ch";
+  }
+  for (int32_t d = 1; d <= 12; ++d) labels[303 + d] = "DEV" + std::to_string(d);
+  int32_t seen = 0;
+  for (int32_t kind = 0; kind < REGION_KINDS; ++kind) {
+    const RegionTable* t = Region_Table(kind);
+    ASSERT_NE(t, nullptr) << kind;
+    for (int32_t i = 0; t->entries[i].id >= 0; ++i) {
+      const auto it = labels.find(t->entries[i].id);
+      if (it == labels.end()) continue;
+      ++seen;
+      ASSERT_NE(t->entries[i].label, nullptr) << kind;
+      EXPECT_EQ(std::string(t->entries[i].label), it->second) << "kind " << kind << " code " << it->first;
+    }
+  }
+  EXPECT_GT(seen, 0);
+}
+
+// Every kind's name and cells in row order ("-" an empty cell). The four-M/E build narrows some
+// kinds and moves P/P into the M/E-5 place, so there only the cells past the bank codes are
+// compared, on the kinds it keeps at their width.
+TEST_F(Regions, EveryKindHasItsNameAndCellsInRowOrder) {
+  const std::string kEffect = "257 258 259 264 266 256 320 336 / 272 273 274 275 276 277 278 279 / "
+                              "288 289 290 291 292 293 294 295 / 304 305 306 307 308 309 310 311 / ";
+  const std::string kSub = "261 262 263 265 267 260 - - / ";
+  const std::string kUsr = "272 273 274 275 276 277 278 279 / ";
+  const std::string kDme = "288 289 290 291 292 293 294 295";
+  const std::string kDmeHalf = "288 289 - - 292 293 294 295";
+  const std::string kDev = "304 305 306 307 308 309 310 311 / 312 313 314 315 - ";
+  struct Kind {
+    const char* name;
+    std::string cells;
+  };
+  const Kind kKinds[REGION_KINDS] = {
+      {"SETUP", "- - - - - - / - - - - - - / 512 516 - - - - / 513 514 515 - - -"},
+      {"INITSTAT", "- - - - / - - - - / 512 - - -"},
+      {"KEYMEM", "- -"},
+      {"VPROCMEM", "- -"},
+      {"EFFECT", kEffect + "312 313 314 315 - 384 368 -"},
+      {"EFFECT", kEffect + "312 313 314 315 - 368 - -"},
+      {"EFFECT", "257 258 259 264 256 - 336 - / - - - - - - 320 - / " + kUsr + kDmeHalf + " / " + kDev + "368 - -"},
+      {"EFFECT", "257 258 259 264 256 320 336 384 / " + kUsr + kDmeHalf + " / " + kDev + "- 368 -"},
+      {"EFFECT", "1024 1025"},
+      {"EFFECT", "1024 1025"},
+      {"EFFECT", "1024 1025"},
+      {"EFFECT", "1024 1025"},
+      {"EFFECT", "1024 1025"},
+      {"SNAPSHOT", "257 258 259 264 266 256 352 384 / " + kUsr + kDme},
+      {"SNAPSHOT", "257 258 259 264 266 256 352 - / " + kUsr + kDme},
+      {"SNAPSHOT", "257 258 259 264 256 - 352 - / " + kUsr + kDmeHalf},
+      {"SNAPSHOT", "257 258 259 264 256 - 352 384 / " + kUsr + kDmeHalf},
+      {"WSNAP", "257 258 259 264 266 256"},
+      {"DSNAP", "257 258 259 264 266 256"},
+      {"KSNAP", "17 18 19 20 21 22 23 24 / 33 34 35 36 37 38 39 40 / 49 50 51 52 53 54 55 56 / "
+                "65 66 67 68 69 70 71 72 / 81 82 83 84 85 86 87 88 / 1 2 3 4 5 6 7 8"},
+      {"SHOTBOX", "512"},
+      {"MACRO", "512"},
+      {"MACROATC", "512"},
+      {"FRAMEMEM", "- -"},
+      {"UNITIDCP", "1280 1281 1282 1283 1291 / 1284 1285 1286 1287 1288 / 1289 1290 - - - / 1296 1297 1300 1301 -"},
+      {"GROUPIDCP", "1536 1537 1538 1539 1547 / 1540 1541 1542 1543 1544 / 1545 1546 - - - / 1552 1553 1556 1557 -"},
+      {"EFFECT", "257 258 259 264 266 256 320 336 / " + kSub + kUsr + kDme + " / " + kDev + "368 - -"},
+      {"SNAPSHOT", "257 258 259 264 266 256 352 - / " + kSub + kUsr + kDme},
+      {"EFFECT", "257 258 259 264 266 256 320 336 / " + kSub + kUsr + kDme + " / " + kDev + "384 368 -"},
+      {"SNAPSHOT", "257 258 259 264 266 256 352 384 / " + kSub + kUsr + kDme},
+      {"WSNAP", "257 258 259 264 266 256 / 261 262 263 265 267 260"},
+      {"DSNAP", "257 258 259 264 266 256 / 261 262 263 265 267 260"},
+      {"FRAMEMEM", "- -"},
+      {"MENUMACRO", "517"},
+      {"EFFECT", "- - - - - 320 - - / " + kDev + "- - -"},
+      {"EFFECT", "- - - - - 320 - - / " + kDev + "- - -"},
+      {"EFFECT", "1792 1793 1794 1795"},
+      {"EFFECT", "1792 1793 1794 1795"},
+      {"EFFECT", "1792 1793 1794 1795"},
+      {"FRAMEMEM", "- -"},
+      {"FMNAME", "- -"},
+      {"USRSETUP", "- - - / - - -"},
+      {"USRSETUP", "- -"},
+      {"EFFECT", "1792 1793 1794"},
+      {"EFFECT", "1792 1793 1794"},
+      {"EFFECT", "1792 1793 1794"},
+      {"ASSIGNED", "-"},
+  };
+  const std::set<int32_t> kNarrowerInFourMe = {0, 14, 15, 17, 18, 19};
+  const auto is_bank = [](int32_t code) { return (code >= 1 && code <= 88) || (code >= 256 && code <= 267); };
+  for (int32_t kind = 0; kind < REGION_KINDS; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    const RegionTable* t = Region_Table(kind);
+    ASSERT_NE(t, nullptr);
+    EXPECT_STREQ(Region_GetName(kind), kKinds[kind].name);
+    if (build::FourMe && kNarrowerInFourMe.count(kind)) continue;
+    std::istringstream in(kKinds[kind].cells);
+    std::vector<int32_t> want;
+    for (std::string cell; in >> cell;)
+      if (cell != "/") want.push_back(cell == "-" ? 0 : std::stoi(cell));
+    int32_t n = 0;
+    while (t->entries[n].id >= 0) ++n;
+    ASSERT_EQ(n, static_cast<int32_t>(want.size()));
+    for (int32_t i = 0; i < n; ++i) {
+      if (build::FourMe && (is_bank(want[i]) || is_bank(t->entries[i].id))) continue;
+      EXPECT_EQ(t->entries[i].id, want[i]) << "cell " << i;
+    }
+  }
+}
+
+// The maps of the setup, initial status and panel kinds name each region's device and file tag.
+TEST_F(Regions, TheMapsOfThePanelKindsNameEveryCell) {
+  struct Cell {
+    int32_t kind, row, column, code;
+    const char *unit, *device, *tag;
+  };
+  for (const Cell& c : {Cell{0, 2, 0, 512, "PNL", "PNL", "PST"}, Cell{0, 2, 1, 516, "PNL", "GUI", "PST"},
+                        Cell{0, 3, 0, 513, "SYS", "TLY", "PST"}, Cell{0, 3, 1, 514, "SYS", "RTR", "PST"},
+                        Cell{0, 3, 2, 515, "SYS", "XLN", "PST"}, Cell{0, 0, 11, 0, "SWR", "DEV", "SST"},
+                        Cell{0, 1, 0, 0, "DME", "DEV", "DST"}, Cell{1, 1, 11, 0, "DME", "CHF", "DIS"},
+                        Cell{1, 2, 0, 512, "PNL", "PNL", "PIS"}, Cell{13, 3, 0, 352, "RTR", "PNL", "PRS"},
+                        Cell{13, 4, 0, 384, "MTR", "PNL", "PMS"}, Cell{20, 0, 0, 512, "PNL", "PNL", "PSB"},
+                        Cell{21, 0, 0, 512, "PNL", "PNL", "PMR"}, Cell{22, 0, 0, 512, "PNL", "PNL", "PMA"},
+                        Cell{33, 0, 0, 517, "GUI", "GUI", "MMR"}}) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind) + " row " + std::to_string(c.row));
+    EXPECT_EQ(RegionMap_GetCode(c.kind, c.row, c.column), c.code);
+    EXPECT_STREQ(RegionMap_GetRowUnit(c.kind, c.row), c.unit);
+    EXPECT_STREQ(RegionMap_GetDevice(c.kind, c.row, c.column), c.device);
+    EXPECT_STREQ(RegionMap_GetTag(c.kind, c.row, c.column), c.tag);
   }
 }
 

@@ -102,6 +102,8 @@ TEST_F(RegisterStore, UserDmeEffectsGoToTheirChannelSlot) {
   EXPECT_STREQ(RegList_Effect3xxName(3, 0), "301");
   EXPECT_STREQ(RegList_Effect3xxRaw(3, 0), "301,,Last,L,,");
   EXPECT_EQ(RegList_Effect2xxExist(0, 98), 1u);
+  Report("Effect@Effect@Attribute@List@DME1#399,,Top,,,");
+  EXPECT_EQ(RegList_Effect3xxExist(0, 98), 1u) << "399 is the highest DME effect";
   ReportLines({"Effect@Effect@Attribute@List@DME3#400,,Far,,,", "Effect@Effect@Attribute@List@DME3#200,,Far,,,"});
   EXPECT_EQ(RegList_Effect2xxRaw(1, 98), nullptr);
 
@@ -149,6 +151,8 @@ TEST_F(RegisterStore, ListFormatsAndRanges) {
   const Case cases[] = {
       {"snapshot", "Snapshot@Snapshot@Attribute@RTR@List#12,Router,L,,,,", RegList_SnapshotExist,
        RegList_SnapshotLock, RegList_SnapshotName, kDev1, 11, 1, 1, 1, "Router"},
+      {"snapshot 99", "Snapshot@Snapshot@Attribute@RTR@List#99,Last,,,,,", RegList_SnapshotExist,
+       RegList_SnapshotLock, RegList_SnapshotName, kDev1, 98, 1, 1, 0, "Last"},
       {"snapshot empty", "Snapshot@Snapshot@Attribute@M/E-2@List#1,Gone,E,,,,", RegList_SnapshotExist,
        RegList_SnapshotLock, RegList_SnapshotName, kMe2, 0, 1, 0, 0, "Gone"},
       {"wipe snapshot 10", "Snapshot@Wipe Snapshot@P/P Sub@List#10,Ten,X", RegList_WipeSnapshotExist,

@@ -19,6 +19,7 @@
 #include "core/dispatch_state.h"
 #include "core/predicates.h"
 #include "core/settings.h"
+#include "pages/operation/me_misc.h"
 #include "pages/operation/processed_key.h"
 #include "tests/components/button_support.h"
 
@@ -1094,6 +1095,60 @@ TEST_F(SpecialKnobTest, ContextComesFromTheTitleAndTheSystem) {
   EXPECT_EQ(c.rotation_on, 1);
   EXPECT_EQ(c.code, 105);
   EXPECT_STREQ(c.label, "Resizer");
+}
+
+// The context over banks, keys, both units' formats and aspects, and the button's received items:
+// each case differs from the others where a swapped or a missed input shows.
+TEST_F(SpecialKnobTest, ContextReadsEveryInputOfTheBankAndTheUnits) {
+  struct Case {
+    uint32_t page;
+    const char* bank_title;
+    const char* key_title;
+    int32_t swr_format;
+    int32_t aspect_bank, aspect_other;  // SwrAspect of the page's bank and of every other word
+    int32_t dme_hd, dme_wide;
+    int32_t bank, key, swr_raster, dme_raster;
+    const char* fill;
+  };
+  const int32_t pgm = build::FourMe ? 4 : 5;
+  const Case cases[] = {
+      // 720p is the first HD format; the bank's own aspect word counts, not the first bank's.
+      {0x13110000, "M/E-3", "Key8", FORMAT_720P, 1, 0, 0, 0, 2, 7, RASTER_HD169, RASTER_SD43, "Matte"},
+      {0x14110000, "PGM/PST", "DSK2", FORMAT_576I, 0, 1, 1, 1, pgm, 1, RASTER_SD43, RASTER_HD169, ""},
+      // A page outside the banks reads as the first bank's first key.
+      {0x21110000, "DME", "Global", FORMAT_1080P, 1, 0, 1, 0, 0, 0, RASTER_HD169, RASTER_HD43, "Color"},
+      {0x11110000, "M/E-1", "Key2", FORMAT_480I, 0, 1, 0, 1, 0, 1, RASTER_SD43, RASTER_SD169, ""},
+  };
+  const ButtonRecord table[] = {
+      Row(1, "Light", BT_TOGGLE, 100, 100,
+          {"Test@Sel#", "Test@C1#", "Test@C2#", "Test@C3#", "Test@C4#", "Test@C5#"}, KnobCode(55)),
+      kTableEnd};
+  for (const Case& t : cases) {
+    UsePage(t.page, {t.bank_title, t.key_title, "Test"}, table);
+    Show(t.page);
+    Report({{"Test@C1", "one"}, {"Test@C2", "two"}, {"Test@C3", "three"}, {"Test@C4", "four"},
+            {"Test@C5", "five"}});
+    SwrFormat = t.swr_format;
+    for (int32_t& a : SwrAspect) a = t.aspect_other;
+    SwrAspect[t.bank] = t.aspect_bank;
+    DmeRefIsHd = t.dme_hd;
+    DmeRefAspect = t.dme_wide;
+    std::strcpy(PresetColorMixFill, t.fill);
+    Mp2Flag[0] = Mp2Flag[1] = t.key % 2;
+    const KnobContext c = SpecialKnob_Context(BTObjects[0]);
+    const std::string at = std::string(t.bank_title) + " " + t.key_title;
+    EXPECT_EQ(c.bank, t.bank) << at;
+    EXPECT_EQ(c.key, t.key) << at;
+    EXPECT_EQ(c.swr_raster, t.swr_raster) << at;
+    EXPECT_EQ(c.dme_raster, t.dme_raster) << at;
+    EXPECT_EQ(c.code, 55) << at;
+    EXPECT_STREQ(c.label, "Light") << at;
+    const char* const items[] = {"", "one", "two", "three", "four", "five"};
+    for (int32_t i = 0; i < 6; ++i) EXPECT_STREQ(c.item[i], items[i]) << at << " item " << i;
+    EXPECT_STREQ(c.preset_fill, t.fill) << at;
+    EXPECT_EQ(c.mp2, IsMp2Available()) << at;
+    EXPECT_EQ(c.mp2, t.key % 2) << at;
+  }
 }
 
 }  // namespace

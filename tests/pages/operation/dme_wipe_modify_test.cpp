@@ -215,6 +215,39 @@ TEST_F(DmeModifyTest, FourThreeCropFollowsTheBankDmeWipeChannel) {
   EXPECT_EQ(InhibitOf(21), BT_RELEASED);
 }
 
+// The second channel's flag comes from the next channel of the same DME unit only: from the
+// bank's channel at the first, second and third place of a unit, never across to the next unit,
+// where the flag keeps what it had.
+TEST_F(DmeModifyTest, FourThreeCropOfTheSecondChannelStaysWithinItsDmeUnit) {
+  ASSERT_EQ(Show(kModify), kModify);
+  const struct {
+    const char* what;
+    const char* status;
+    const char* aspect1;  // DME1: channels 1-4
+    const char* aspect2;  // DME2: channels 5-8
+    int32_t first, second;  // 4:3 Crop with the 1st and with the 2nd channel current
+  } cases[] = {
+      {"first place: the second channel is 4:3", "1810FFFFFFFFFFFF", "DME1,16:9,4:3,16:9,16:9",
+       "DME2,16:9,16:9,16:9,16:9", BT_RELEASED, BT_GREYED},
+      {"third place: the fourth channel is 16:9", "FFFF1810FFFFFFFF", "DME1,4:3,4:3,4:3,16:9",
+       "DME2,16:9,16:9,16:9,16:9", BT_GREYED, BT_RELEASED},
+      {"last place: the next unit's 4:3 channel is not the pattern's", "FFFFFF1810FFFFFF", "DME1,4:3,4:3,4:3,16:9",
+       "DME2,4:3,4:3,4:3,4:3", BT_RELEASED, BT_RELEASED},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Push({std::string("Engineering Setup@System@Format@DME Aspect#") + c.aspect1,
+          std::string("Engineering Setup@System@Format@DME Aspect#") + c.aspect2,
+          std::string("M/E-1@Key1@Processed Key@DME Status#") + c.status, kPattern + "#2861"});
+    ASSERT_EQ(DmeWipeModifyState.current, 0);
+    EXPECT_EQ(InhibitOf(21), c.first);
+    TouchButton(35);
+    ASSERT_EQ(DmeWipeModifyState.current, 1);
+    EXPECT_EQ(InhibitOf(21), c.second);
+    TouchButton(35);
+  }
+}
+
 TEST_F(DmeModifyTest, LockedMp2SideIgnoresPatternsUntilSubEnable) {
   Mp2(1, 2);
   DmeWipeSubEnable = 0;

@@ -2,6 +2,7 @@
 // and channel set-up, position lamps and Position Select, channel select, the lock, 4:3 crop, and
 // the Position, Size and Crop knobs with the panel knobs and defaults.
 #include "core/build_config.h"
+#include "core/listeners.h"
 #include "pages/operation/dme_wipe_modify.h"
 #include "tests/pages/operation/dme_wipe_harness.h"
 
@@ -245,6 +246,34 @@ TEST_F(DmeModifyTest, FourThreeCropOfTheSecondChannelStaysWithinItsDmeUnit) {
     ASSERT_EQ(DmeWipeModifyState.current, 1);
     EXPECT_EQ(InhibitOf(21), c.second);
     TouchButton(35);
+  }
+}
+
+// On the small switcher PGM/PST's 4:3 Crop follows the bank's switcher aspect whatever its DME
+// channel is; an M/E bank there still follows its channel.
+TEST_F(DmeModifyTest, FourThreeCropOfPgmPstOnTheSmallSwitcherFollowsItsSwitcherAspect) {
+  // Every DME channel is not 4:3 (a DME Aspect value derives the units again: the model after it).
+  ASSERT_EQ(Show(kModify), kModify);
+  Push("Engineering Setup@System@Format@DME Aspect#DME1,16:9,16:9,16:9,16:9");
+  Model(256);
+  const struct {
+    uint32_t page;
+    const char* prefix;
+    const char* status;  // the bank's main-side DME wipe on channel 1
+    int32_t word;        // the bank's switcher aspect word
+    int32_t want;
+  } cases[] = {
+      {0x14650000, "PGM/PST", "08FFFFFFFFFFFFFF", 0, BT_GREYED},
+      {0x14650000, "PGM/PST", "08FFFFFFFFFFFFFF", 1, BT_RELEASED},
+      {kModify, "M/E-1", "18FFFFFFFFFFFFFF", 0, BT_RELEASED},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(c.word));
+    SwrAspect[static_cast<int32_t>(Bank_ToRow(c.page == kModify ? BankIndex(1) : BANK_PP))] = c.word;
+    ASSERT_EQ(Show(c.page), c.page);
+    Push({std::string("M/E-1@Key1@Processed Key@DME Status#") + c.status,
+          std::string(c.prefix) + "@DME Wipe@Pattern Select@Pattern#2861"});
+    EXPECT_EQ(InhibitOf(21), c.want);
   }
 }
 

@@ -111,6 +111,8 @@ TEST_F(DmeWipeBankTest, EachPatternSelectLayoutOffersItsGroups) {
         0}},
       {"bank 2ch", 0, false, 0x11620000, 0x11620000, "M/E-1@DME Wipe@Pattern Select@Pattern", 410,
        {0x8111, 0x8112, 0, 0, 0, 0, 0x8121, 0x8122, 0x8123, 0x8124, 0, 0x8126}},
+      {"bank 2ch 0x0100", 256, false, 0x11620000, 0x11620100, "M/E-1@DME Wipe@Pattern Select@Pattern", 410,
+       {0x8111, 0x8112, 0, 0, 0, 0, 0x8121, 0x8122, 0x8123, 0x8124, 0, 0x8126}},
       {"bank 3ch", 0, false, 0x13630000, 0x13630000, "M/E-3@DME Wipe@Pattern Select@Pattern", 410,
        {0x8211, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x8226}},
   };

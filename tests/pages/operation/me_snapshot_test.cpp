@@ -211,6 +211,14 @@ TEST_F(MeSnapshot, EachHoldTokenSelectsItsItemAlone) {
     Ticks(20);
     for (size_t j = 0; j < count; ++j)
       EXPECT_EQ(HoldShows(HoldItem(items[j].row, items[j].column), IMG_PDs_p0o1), i == j) << items[j].token;
+    // Pressed on a register that holds nothing, the item sends its token alone.
+    Push("Snapshot@Snapshot@Attribute@M/E-1@List#5,REG5,X,,,,");
+    Ticks(20);
+    Sent();
+    const Point at = HoldItem(items[i].row, items[i].column);
+    Press(at.x + 2, at.y + 2);
+    EXPECT_EQ(Starting(Sent(), "put "),
+              std::vector<std::string>{std::string("put Snapshot@Snapshot@Attribute@Xpt Hold#2,5,5,") + items[i].token});
     Push("Snapshot@Snapshot@Misc@M/E-1@Current Register#0");
   }
 }

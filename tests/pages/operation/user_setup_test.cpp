@@ -49,6 +49,14 @@ TEST_F(UserSetup, UserSourceNamePage) {
                                                              "add User Setup@Source Patch@User Source Name"}));
   EXPECT_STREQ(List_GetCell(1, 0, 299), "300");
   EXPECT_STREQ(List_GetCell(2, 0, 0), "1");
+  // The pair knob: whole numbers 1..300 in steps of 10.
+  const KnobObject* pair = page_test::KnobWithId(1);
+  ASSERT_NE(pair, nullptr);
+  EXPECT_STREQ(pair->label, "V/K Pair No");
+  EXPECT_EQ(pair->format, 16u);
+  EXPECT_EQ(pair->minimum, 1.0);
+  EXPECT_EQ(pair->maximum, 300.0);
+  EXPECT_EQ(pair->step, 10.0);
 
   NB_PutVar(1, 5);
   Pass(2);

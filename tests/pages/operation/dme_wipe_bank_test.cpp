@@ -111,6 +111,8 @@ TEST_F(DmeWipeBankTest, EachPatternSelectLayoutOffersItsGroups) {
         0}},
       {"bank 2ch", 0, false, 0x11620000, 0x11620000, "M/E-1@DME Wipe@Pattern Select@Pattern", 410,
        {0x8111, 0x8112, 0, 0, 0, 0, 0x8121, 0x8122, 0x8123, 0x8124, 0, 0x8126}},
+      {"bank 2ch 0x0100", 256, false, 0x11620000, 0x11620100, "M/E-1@DME Wipe@Pattern Select@Pattern", 410,
+       {0x8111, 0x8112, 0, 0, 0, 0, 0x8121, 0x8122, 0x8123, 0x8124, 0, 0x8126}},
       {"bank 3ch", 0, false, 0x13630000, 0x13630000, "M/E-3@DME Wipe@Pattern Select@Pattern", 410,
        {0x8211, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x8226}},
   };
@@ -190,6 +192,27 @@ TEST_F(DmeWipeBankTest, ModifiersFollowThePatternOnTheMp2Side) {
   Push("Engineering Setup@Switcher@Config@DME Wipe Sub Enable#false");
   EXPECT_EQ(Containing(Sent(), "PatternModifier"),
             std::vector<std::string>{"remove M/E-1 SUB@DME Wipe@PatternModifier@1@2852@4"});
+}
+
+// Each pattern of the modifier table, at both ends of its range and just outside them, subscribes
+// the indexes of its row and no other.
+TEST_F(DmeWipeBankTest, EveryModifierRowSubscribesItsIndexesAtBothEnds) {
+  ASSERT_EQ(Show(0x11620000), 0x11620000u);
+  const std::vector<int32_t> brick = {0, 1, 2, 3, 4}, none = {};
+  const std::pair<int32_t, std::vector<int32_t>> cases[] = {
+      {2800, none},  {2801, brick}, {2804, brick}, {2805, none},         {2810, none},
+      {2811, brick}, {2814, brick}, {2815, none},  {2850, none},         {2851, {4}},
+      {2854, {4}},   {2855, none},  {2860, none},  {2861, {0, 1, 2, 4}}, {2864, {0, 1, 2, 4}},
+      {2865, none},  {3600, none},  {3601, {0, 1, 2, 3, 4, 5, 6, 8, 9}},  {3602, none},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    Push("M/E-1@DME Wipe@Pattern Select@Pattern#" + std::to_string(c.first));
+    std::vector<std::string> want;
+    for (int32_t i : c.second)
+      want.push_back("add M/E-1@DME Wipe@PatternModifier@1@" + std::to_string(c.first) + "@" + std::to_string(i));
+    EXPECT_EQ(Containing(Containing(Sent(), "PatternModifier"), "add "), want);
+  }
 }
 
 TEST_F(DmeWipeBankTest, MainSideKeepsItsModifiersWhenSubEnableGoesOff) {

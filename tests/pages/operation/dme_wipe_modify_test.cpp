@@ -2,6 +2,7 @@
 // and channel set-up, position lamps and Position Select, channel select, the lock, 4:3 crop, and
 // the Position, Size and Crop knobs with the panel knobs and defaults.
 #include "core/build_config.h"
+#include "core/listeners.h"
 #include "pages/operation/dme_wipe_modify.h"
 #include "tests/pages/operation/dme_wipe_harness.h"
 
@@ -213,6 +214,67 @@ TEST_F(DmeModifyTest, FourThreeCropFollowsTheBankDmeWipeChannel) {
   TouchButton(35);
   Push("M/E-1@Key1@Processed Key@DME Status#FFFF1110FFFFFFFF");
   EXPECT_EQ(InhibitOf(21), BT_RELEASED);
+}
+
+// The second channel's flag comes from the next channel of the same DME unit only: from the
+// bank's channel at the first, second and third place of a unit, never across to the next unit,
+// where the flag keeps what it had.
+TEST_F(DmeModifyTest, FourThreeCropOfTheSecondChannelStaysWithinItsDmeUnit) {
+  ASSERT_EQ(Show(kModify), kModify);
+  const struct {
+    const char* what;
+    const char* status;
+    const char* aspect1;  // DME1: channels 1-4
+    const char* aspect2;  // DME2: channels 5-8
+    int32_t first, second;  // 4:3 Crop with the 1st and with the 2nd channel current
+  } cases[] = {
+      {"first place: the second channel is 4:3", "1810FFFFFFFFFFFF", "DME1,16:9,4:3,16:9,16:9",
+       "DME2,16:9,16:9,16:9,16:9", BT_RELEASED, BT_GREYED},
+      {"third place: the fourth channel is 16:9", "FFFF1810FFFFFFFF", "DME1,4:3,4:3,4:3,16:9",
+       "DME2,16:9,16:9,16:9,16:9", BT_GREYED, BT_RELEASED},
+      {"last place: the next unit's 4:3 channel is not the pattern's", "FFFFFF1810FFFFFF", "DME1,4:3,4:3,4:3,16:9",
+       "DME2,4:3,4:3,4:3,4:3", BT_RELEASED, BT_RELEASED},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Push({std::string("Engineering Setup@System@Format@DME Aspect#") + c.aspect1,
+          std::string("Engineering Setup@System@Format@DME Aspect#") + c.aspect2,
+          std::string("M/E-1@Key1@Processed Key@DME Status#") + c.status, kPattern + "#2861"});
+    ASSERT_EQ(DmeWipeModifyState.current, 0);
+    EXPECT_EQ(InhibitOf(21), c.first);
+    TouchButton(35);
+    ASSERT_EQ(DmeWipeModifyState.current, 1);
+    EXPECT_EQ(InhibitOf(21), c.second);
+    TouchButton(35);
+  }
+}
+
+// On the small switcher PGM/PST's 4:3 Crop follows the bank's switcher aspect whatever its DME
+// channel is; an M/E bank there still follows its channel.
+TEST_F(DmeModifyTest, FourThreeCropOfPgmPstOnTheSmallSwitcherFollowsItsSwitcherAspect) {
+  // Every DME channel is not 4:3 (a DME Aspect value derives the units again: the model after it).
+  ASSERT_EQ(Show(kModify), kModify);
+  Push("Engineering Setup@System@Format@DME Aspect#DME1,16:9,16:9,16:9,16:9");
+  Model(256);
+  const struct {
+    uint32_t page;
+    const char* prefix;
+    const char* status;  // the bank's main-side DME wipe on channel 1
+    int32_t word;        // the bank's switcher aspect word
+    int32_t want;
+  } cases[] = {
+      {0x14650000, "PGM/PST", "08FFFFFFFFFFFFFF", 0, BT_GREYED},
+      {0x14650000, "PGM/PST", "08FFFFFFFFFFFFFF", 1, BT_RELEASED},
+      {kModify, "M/E-1", "18FFFFFFFFFFFFFF", 0, BT_RELEASED},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.prefix) + " " + std::to_string(c.word));
+    SwrAspect[static_cast<int32_t>(Bank_ToRow(c.page == kModify ? BankIndex(1) : BANK_PP))] = c.word;
+    ASSERT_EQ(Show(c.page), c.page);
+    Push({std::string("M/E-1@Key1@Processed Key@DME Status#") + c.status,
+          std::string(c.prefix) + "@DME Wipe@Pattern Select@Pattern#2861"});
+    EXPECT_EQ(InhibitOf(21), c.want);
+  }
 }
 
 TEST_F(DmeModifyTest, LockedMp2SideIgnoresPatternsUntilSubEnable) {

@@ -265,6 +265,7 @@ TEST_F(TopMenu, ShutdownAsksUnlessAFileOperationRuns) {
   post();
   EXPECT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
   EXPECT_STREQ(BoxCurrent.title, "Shutdown");
+  EXPECT_STREQ(BoxCurrent.text, "Operation in this button is inhibited\nduring file transfer.");
   Box_Close();
   File_SetBusy(0x71210000, 0);
   FmHdd_SetBusy(0x25620000, 1);  // an external-disk operation that has reported its end does not stop it
@@ -272,6 +273,7 @@ TEST_F(TopMenu, ShutdownAsksUnlessAFileOperationRuns) {
   post();
   EXPECT_EQ(Box_GetOpenKind(), BOX_QUESTION);
   EXPECT_STREQ(BoxCurrent.title, "Shutdown");
+  EXPECT_STREQ(BoxCurrent.text, "Are you sure you want to shutdown\nthe menu?");
   const size_t before = shell.Commands().size();
   TouchBoxKey(32);  // No
   EXPECT_EQ(Box_GetOpenKind(), 0);

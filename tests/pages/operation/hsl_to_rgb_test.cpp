@@ -25,6 +25,9 @@ TEST(ColorHslToRgb, ColoursAndLegalityByMatrix) {
       {0, 0, 0, 100, 0xFFFFFE, 0},  // blue stops at 254
       {0, 0, 0, 0, 0x000000, 0},    {0, 90, 30, 50, 0xC66B7F, 0}, {1, 90, 30, 50, 0xB7637F, 0},
       {0, 180, 20, 50, 0x7F8447, 0}, {0, 0, 100, 50, 0x7F63FE, -1},
+      // Components that land next to a rounding step, so a change in the fourth
+      // decimal of the HD chroma scale shows.
+      {0, 30, 35, 10, 0x420570, 0}, {0, 50, 95, 30, 0xF907F7, 0},
   };
   for (const Case& c : cases) {
     RgbColor colour = 0x123456;

@@ -70,6 +70,11 @@ TEST_F(KfxFxManipulate, ValuesShowWithFourDecimalsWithinTheirLimitsAndRedOutside
     EXPECT_STREQ(KfxManipTransform[3][0].value, c.shown) << c.value;
     EXPECT_TRUE(ShowsText(308, 194, c.shown, kFont, c.colour)) << c.value;
   }
+  // The Y and Z columns stand 106 pixels apart.
+  Report({{"KFX@Fx@Manipulate3@KFX2@TrnsLSrcLocY", "1.5"}, {"KFX@Fx@Manipulate3@KFX2@TrnsLSrcLocZ", "-2"}});
+  Tick();
+  EXPECT_TRUE(ShowsText(308 + 106, 194, "1.5000", kFont, kWhite));
+  EXPECT_TRUE(ShowsText(308 + 212, 194, "-2.0000", kFont, kWhite));
 }
 
 TEST_F(KfxFxManipulate, ElementAssignmentsShowTheLocationsAndTypeZeroShowsNoAssign) {

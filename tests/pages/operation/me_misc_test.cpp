@@ -136,6 +136,8 @@ TEST_F(MeMiscTest, TheSplitModelTakesTheUtilityBusFillOfTheBanksItRemoves) {
   ASSERT_EQ(Show(0x11710000), 0x11710000u);
   EXPECT_EQ(LabelOf(50), "Utility1\nBus");
   EXPECT_EQ(BT_GetInhibit(50), 0);
+  ASSERT_EQ(Show(0x14710000), 0x14710000u);
+  EXPECT_EQ(LabelOf(50), "Utility2\nBus") << "PGM/PST";
   Sent();
   ASSERT_EQ(Show(0x12710000), 0x12710000u);
   EXPECT_EQ(BT_GetInhibit(50), 1);

@@ -155,6 +155,10 @@ TEST_F(MeSnapshot, CurrentRegisterShowsItsHoldItemsAttributesAndKnobs) {
   ASSERT_NE(KnobWithId(4), nullptr);
   EXPECT_EQ(KnobWithId(3)->held_value, 30.0);
   EXPECT_EQ(KnobWithId(4)->held_value, 3.0);
+  EXPECT_EQ(KnobWithId(3)->minimum, 0.0);
+  EXPECT_EQ(KnobWithId(3)->maximum, 999.0);
+  EXPECT_EQ(KnobWithId(4)->minimum, 1.0);
+  EXPECT_EQ(KnobWithId(4)->maximum, 8.0);
   EXPECT_EQ(Probe(kKeys[4].x0 + 1, kKeys[4].y0 + 1), 0x33FF66u) << "the current register's key";
 
   Sent();
@@ -185,6 +189,38 @@ TEST_F(MeSnapshot, CurrentRegisterShowsItsHoldItemsAttributesAndKnobs) {
   // Values outside the store's registers are ignored before they index it.
   for (const char* bad : {"100", "-1", "5x"}) Push(std::string("Snapshot@Snapshot@Misc@M/E-1@Current Register#") + bad);
   EXPECT_EQ(Inhibited({36, 37, 38}), (std::vector<int32_t>{36, 37, 38}));
+}
+
+// A hold list of one token selects that item alone: the two-character tokens are read before the
+// letters and digits, so that their digits select nothing else.
+TEST_F(MeSnapshot, EachHoldTokenSelectsItsItemAlone) {
+  ShowMe1();
+  const struct {
+    const char* token;
+    int32_t row, column;
+  } items[] = {
+      {"A", 0, 0}, {"B", 0, 1}, {"1", 1, 0}, {"2", 1, 1}, {"3", 1, 2},  {"4", 1, 3},  {"5", 2, 0},
+      {"6", 2, 1}, {"7", 2, 2}, {"8", 2, 3}, {"D2", 3, 0}, {"U1", 3, 1}, {"U2", 3, 2},
+  };
+  // swmenu4 has no Util 2; Util 3 is not offered on the main side.
+  const size_t count = build::FourMe ? 12 : 13;
+  for (size_t i = 0; i < count; ++i) {
+    SCOPED_TRACE(items[i].token);
+    Push({std::string("Snapshot@Snapshot@Attribute@M/E-1@List#5,REG5,X,") + items[i].token + ",,,",
+          "Snapshot@Snapshot@Misc@M/E-1@Current Register#5"});
+    Ticks(20);
+    for (size_t j = 0; j < count; ++j)
+      EXPECT_EQ(HoldShows(HoldItem(items[j].row, items[j].column), IMG_PDs_p0o1), i == j) << items[j].token;
+    // Pressed on a register that holds nothing, the item sends its token alone.
+    Push("Snapshot@Snapshot@Attribute@M/E-1@List#5,REG5,X,,,,");
+    Ticks(20);
+    Sent();
+    const Point at = HoldItem(items[i].row, items[i].column);
+    Press(at.x + 2, at.y + 2);
+    EXPECT_EQ(Starting(Sent(), "put "),
+              std::vector<std::string>{std::string("put Snapshot@Snapshot@Attribute@Xpt Hold#2,5,5,") + items[i].token});
+    Push("Snapshot@Snapshot@Misc@M/E-1@Current Register#0");
+  }
 }
 
 TEST_F(MeSnapshot, RenameAndBankSel) {

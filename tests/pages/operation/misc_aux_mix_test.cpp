@@ -63,6 +63,31 @@ TEST_F(MiscAuxMix, KnobTwoPutsTheSelectedBusRateWithinItsRange) {
             std::vector<std::string>{"put " + RatePath(11) + "#120"});
 }
 
+// The two knobs: the row number 1..24 and the rate 0..999, whole numbers on the first two panel
+// knobs.
+TEST_F(MiscAuxMix, TheKnobsAreTheRowNumberAndTheRateOnThePanelKnobs) {
+  Show(kPage);
+  const struct {
+    int32_t id;
+    const char* label;
+    double minimum, maximum;
+    const char* path;
+  } knobs[] = {
+      {1, "No", 1, 24, "Panel@Common@Knob0"},
+      {2, "Transition\nRate", 0, 999, "Panel@Common@Knob1"},
+  };
+  for (const auto& k : knobs) {
+    SCOPED_TRACE(k.id);
+    const KnobObject* knob = KnobWithId(k.id);
+    ASSERT_NE(knob, nullptr);
+    EXPECT_STREQ(knob->label, k.label);
+    EXPECT_EQ(knob->format, 16u);
+    EXPECT_EQ(knob->minimum, k.minimum);
+    EXPECT_EQ(knob->maximum, k.maximum);
+    EXPECT_STREQ(knob->path, k.path);
+  }
+}
+
 TEST_F(MiscAuxMix, KnobOneMovesTheSelectionAndShowsItsRate) {
   Show(kPage);
   Report(RatePath(47), "30");

@@ -140,6 +140,41 @@ TEST_F(MiscSafeTitle, TheThreePortSystemFixesOutputs25On) {
   EXPECT_EQ(BT_GetInhibit(49), BT_RELEASED);
 }
 
+// The rows that the 3D pairing (outputs 22, 24, 25-44, 46 and 48 with the usual pairing) and the 4K
+// link (the last six of each eight outputs; swmenu4 has no such rule) fix: the button is grey there
+// and released on the rows around them.
+TEST_F(MiscSafeTitle, RowsFixedByThe3DPairingAndThe4KLinkGreyTheButton) {
+  struct Case {
+    int32_t output;
+    bool fixed;
+  };
+  const std::vector<Case> three_d = {{21, false}, {22, true},  {23, false}, {24, true},  {25, true},
+                                     {44, true},  {45, false}, {46, true},  {47, false}, {48, true}};
+  const std::vector<Case> four_k = {{1, false}, {2, false}, {3, !build::FourMe}, {8, !build::FourMe},
+                                    {9, false}, {10, false}, {11, !build::FourMe}, {16, !build::FourMe}};
+  const struct {
+    const char* what;
+    int32_t three_d_mode, four_k_mode, switchers;
+    const std::vector<Case>& cases;
+  } rules[] = {{"3D pairing", 1, 0, 0, three_d}, {"4K link", 0, 1, 1, four_k}};
+  for (const auto& rule : rules) {
+    SCOPED_TRACE(rule.what);
+    ThreeDMode = rule.three_d_mode;
+    FourKMode = rule.four_k_mode;
+    ActiveSwrCount = rule.switchers;
+    CcrConfigPairing = 1;
+    Show(kPage);
+    for (const Case& c : rule.cases) {
+      if (c.output > kOutputs) continue;
+      SCOPED_TRACE(c.output);
+      Offer(c.output);
+      DispatchMessage(LMSG_KNOBVAR, 1, c.output, 1, 0);
+      ASSERT_EQ(List_GetCurrentRow(1), c.output - 1);
+      EXPECT_EQ(BT_GetInhibit(49), c.fixed ? BT_GREYED : BT_RELEASED);
+    }
+  }
+}
+
 TEST_F(MiscSafeTitle, ThePairing2In3DModeTakesTheEvenOutputs) {
   ThreeDMode = 1;
   CcrConfigPairing = 2;

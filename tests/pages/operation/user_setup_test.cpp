@@ -6,7 +6,10 @@
 #include "components/knobs.h"
 #include "components/list.h"
 #include "pages/operation/user_setup.h"
+#include "kit/draw.h"
+#include "kit/text.h"
 #include "tests/pages/operation/home_harness.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -19,6 +22,19 @@ constexpr const char kPairs[] = "Engineering Setup@Panel@Xpt Assign@Assign#";
 constexpr const char kSources[] = "Engineering Setup@Panel@Xpt Assign@Source@List#";
 constexpr const char kUserNames[] = "User Setup@Source Patch@User Source Name#";
 constexpr const char kPatchSet[] = "User Setup@Patch Table Assign@Set#";
+
+// True when the screen shows `text` in white font 3 at (x, y), clipped to `width` as the page draws
+// its step lines: compared with the same line drawn on a cleared strip at the bottom of the screen.
+bool ShowsClippedLine(int32_t x, int32_t y, int32_t width, const char* text) {
+  constexpr int32_t kFont = 3;
+  const int32_t h = Font_Height(kFont), scratch_y = 600 - h - 1;
+  const auto shown = ExactPixels(x - 4, y, x + width + 4, y + h - 1, 0xFFFFFF);
+  Fill_Rect(0, scratch_y - 1, 799, 599, 0x000000);
+  Draw_TextClip(x, scratch_y, width, text, kFont, 0xFFFFFF);
+  const auto wanted = ExactPixels(x - 4, scratch_y, x + width + 4, scratch_y + h - 1, 0xFFFFFF);
+  Fill_Rect(0, scratch_y - 1, 799, 599, 0x000000);
+  return !wanted.empty() && shown == wanted;
+}
 
 std::vector<std::string> Subscriptions(const std::vector<std::string>& lines) {
   std::vector<std::string> out;
@@ -49,6 +65,17 @@ TEST_F(UserSetup, UserSourceNamePage) {
                                                              "add User Setup@Source Patch@User Source Name"}));
   EXPECT_STREQ(List_GetCell(1, 0, 299), "300");
   EXPECT_STREQ(List_GetCell(2, 0, 0), "1");
+  // The two steps the operator follows, over the lists they concern.
+  EXPECT_TRUE(ShowsClippedLine(105, 80, 230, "Step 1 : Set the User Source Name"));
+  EXPECT_TRUE(ShowsClippedLine(105, 420, 170, "Step 2 : Export to memory"));
+  // The pair knob: whole numbers 1..300 in steps of 10.
+  const KnobObject* pair = page_test::KnobWithId(1);
+  ASSERT_NE(pair, nullptr);
+  EXPECT_STREQ(pair->label, "V/K Pair No");
+  EXPECT_EQ(pair->format, 16u);
+  EXPECT_EQ(pair->minimum, 1.0);
+  EXPECT_EQ(pair->maximum, 300.0);
+  EXPECT_EQ(pair->step, 10.0);
 
   NB_PutVar(1, 5);
   Pass(2);

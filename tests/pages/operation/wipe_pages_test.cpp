@@ -108,6 +108,8 @@ TEST_F(WipePages, EveryPageHasItsRecordsOnTheSidesItExistsOn) {
   EXPECT_EQ(Component(FindPage_Plain(0, 0x11550000), KIND_STATUS)->descriptor, WipeStatusSet);
   EXPECT_EQ(Component(FindPage_Plain(0, 0x15550000), KIND_STATUS)->descriptor, WipeStatusSetMp2);
   EXPECT_EQ(Component(FindPage_Plain(0, 0x15540000), KIND_BUTTONS)->descriptor, MeWipeEdgeDirectionMp2Buttons);
+  EXPECT_EQ(Component(FindPage_Plain(0, 0x15540000), KIND_STATUS)->descriptor, WipeStatusSetMp2);
+  EXPECT_EQ(Component(FindPage_Plain(0, 0x11540000), KIND_STATUS)->descriptor, WipeStatusSet);
   // The page code comes last, so that its entry finds every other component built.
   for (const PageRecord* r = MeWipePages; r->id != PAGE_TABLE_END; ++r) {
     int32_t last = 0;

@@ -31,6 +31,15 @@ TEST_F(EffectAttribute, EffectDissolveOfTheRangeFollowsTheFirstRegister) {
   EXPECT_EQ(BT_GetState(49), BT_STATE_ON);
   ASSERT_NE(KnobWithId(4), nullptr);
   EXPECT_STREQ(KnobWithId(4)->label, "Eff Diss\nDuration");
+  struct Range {
+    int32_t id;
+    double minimum, maximum;
+  };
+  for (const Range& r : {Range{1, 1, 99}, Range{3, 1, 99}, Range{4, 1, 999}, Range{5, 0, 999}}) {
+    ASSERT_NE(KnobWithId(r.id), nullptr) << r.id;
+    EXPECT_EQ(KnobWithId(r.id)->minimum, r.minimum) << r.id;
+    EXPECT_EQ(KnobWithId(r.id)->maximum, r.maximum) << r.id;
+  }
   EXPECT_EQ(KnobValue(4), 45);
   TurnKnob(3, 3);
   Sent();

@@ -195,4 +195,23 @@ TEST_F(EffectPages, RegisterNoticesOutsideTheTableOrTheRegistersAreIgnored) {
   EXPECT_EQ(EffStatus_OnRegister(-1, 0), -1);
 }
 
+TEST_F(EffectPages, EveryTabOfEachFamilyLeadsToItsPage) {
+  // The first page id of a family's tab 1; tab t is that page plus 0x10000 * (t - 1).
+  struct Family {
+    uint32_t first;
+    int32_t first_tab;
+  };
+  const std::vector<Family> families = {{0x62110000, 1}, {0x62210000, 1}, {0x62310000, 1},
+                                        {0x62410000, 1}, {0x62510000, 1}, {0x62610000, 2}};
+  for (const Family& f : families) {
+    for (int32_t tab = f.first_tab; tab <= 7; ++tab) {
+      const int32_t other = tab == 7 ? 6 : 7;
+      Open(f.first + 0x10000u * (other - 1));
+      RequestedPageId = 0;
+      Touch(100 + (tab - 1) * 86 + 10, 560);
+      EXPECT_EQ(RequestedPageId, f.first + 0x10000u * (tab - 1)) << std::hex << f.first << " tab " << tab;
+    }
+  }
+}
+
 }  // namespace

@@ -273,4 +273,23 @@ TEST_F(EffectLists, DeleteAsksFirstAndRenameSendsTheCleanedName) {
   EXPECT_TRUE(Puts().empty());
 }
 
+TEST_F(EffectLists, EachGroupMarkStandsForTheLastRegionsOfItsGroupToo) {
+  struct Case {
+    const char* region;
+    int32_t column;
+    const char* mark;
+  };
+  std::vector<Case> cases = {{"P/P", 4, "M/E"},  {"User8", 5, "USR"}, {"DME8", 6, "DME"},  {"Dev8", 7, "DEV"},
+                             {"Dev9", 7, "DEV"}, {"Dev12", 7, "DEV"}, {"P-Bus", 8, "PBUS"}, {"GPI", 9, "GPI"},
+                             {"MACRO", 10, "MCRO"}};
+  Open(kLock);
+  for (size_t i = 0; i < cases.size(); ++i) Push(Stored(cases[i].region, 20 + static_cast<int32_t>(i), "r"));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const int32_t row = 19 + static_cast<int32_t>(i);
+    for (int32_t column = 4; column <= 10; ++column)
+      EXPECT_EQ(CellOf(1, column, row), column == cases[i].column ? cases[i].mark : "")
+          << cases[i].region << " column " << column;
+  }
+}
+
 }  // namespace

@@ -74,6 +74,8 @@ TEST_F(SnapshotAttribute, AnEntryShowsItsHoldAndAttributesAndSetsTheRange) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@Snapshot@Attribute@Duration#2,5,5,45"});
   TurnKnob(4, 6);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@Snapshot@Attribute@GPI#2,5,5,6"});
+  TurnKnob(4, 8);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@Snapshot@Attribute@GPI#2,5,5,8"}) << "the last port";
   TurnKnob(2, 3);
   TouchButton(50);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@Snapshot@Attribute@Effect Dissolve#2,5,7,false"})

@@ -2,6 +2,7 @@
 // readers of every region class and the hold summaries of a list entry by system type and split.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,40 @@ TEST_F(SnapshotRegions, EntriesNeedSevenFieldsAndANumberAndTakeTheirAttributes) 
   EXPECT_EQ(Snapshot_ParseEntry(SNAPSHOT_REGIONS, "8,x,,,,,", rows), -1) << "the end row is no region";
   EXPECT_EQ(Snapshot_EntryNumber("8,eight,,,,,,", false), 8) << "the Status page takes seven or more";
   EXPECT_EQ(Snapshot_EntryNumber("8,eight,,,,,,", true), 0);
+}
+
+// The side keys' targets as the program starts: once a page of a key's kind is shown, the key
+// remembers that page instead.
+const std::vector<uint32_t> kSideTargetsAtStart = [] {
+  std::vector<uint32_t> targets;
+  for (int32_t i = 0; SnapshotSide[i].id >= 1; ++i) targets.push_back(SnapshotSide[i].target);
+  return targets;
+}();
+
+TEST_F(SnapshotRegions, EverySideKeyAndTabOfTheSnapshotAndShotboxMenusLeadsToItsPage) {
+  const uint32_t side[] = {0x63110000, 0x63210000, 0x63320000, 0x63420000, 0x63510000};
+  EXPECT_EQ(kSideTargetsAtStart, std::vector<uint32_t>(std::begin(side), std::end(side)));
+  for (int32_t key = 1; key <= 5; ++key) {
+    Open(key == 2 ? 0x63110000 : 0x63260000);
+    RequestedPageId = 0;
+    Touch(3 + 20, 73 + 65 * (key - 1) + 20);
+    // A side key goes back to the last page shown of its kind, so only the kind is fixed.
+    EXPECT_EQ(RequestedPageId >> 20, side[key - 1] >> 20) << "side key " << key;
+  }
+  // Each kind's tabs: tab t leads to base + 0x10000 * t, from the first tab given on.
+  struct Kind {
+    uint32_t base;
+    int32_t first_tab;
+  };
+  for (const Kind& k : {Kind{0x63100000, 1}, Kind{0x63200000, 1}, Kind{0x63300000, 2}, Kind{0x63400000, 2},
+                        Kind{0x63500000, 1}, Kind{0x64100000, 1}}) {
+    for (int32_t tab = k.first_tab; tab <= 7; ++tab) {
+      Open(k.base + 0x10000u * (tab == 7 ? 6 : 7));
+      RequestedPageId = 0;
+      Touch(100 + (tab - 1) * 86 + 10, 560);
+      EXPECT_EQ(RequestedPageId, k.base + 0x10000u * tab) << std::hex << k.base << " tab " << tab;
+    }
+  }
 }
 
 }  // namespace

@@ -71,6 +71,9 @@ TEST_F(KeyTransLink, KeyButtonsToggleTheCurrentMastersMaskAndThePageReopensOnIt)
   }
   TouchButton(35);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + KeySelect(10) + "#0"});
+  // The mask goes out in upper-case hexadecimal: Key3 and Key4.
+  TouchButton(36);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + KeySelect(10) + "#C"});
   Show(0x73210000);
   Show(kKeyTransLink);
   EXPECT_EQ(List_GetCurrentRow(1), kItem10Row);

@@ -25,6 +25,26 @@ class XptPages : public XptPageTest {
 
 // ---- Main, V/K Pair Assign --------------------------------------------------------------------------
 
+// Video and Key switch their own signal; switching off the only signal that is on turns to the other.
+TEST_F(XptPages, VideoAndKeyPutTheNextAssignMode) {
+  struct Case {
+    const char* mode;  // 1 video only, 2 key only, 3 both
+    int32_t button;    // 33 Video, 34 Key
+    const char* sent;
+  };
+  const Case cases[] = {{"3", 33, "2"}, {"1", 33, "2"}, {"2", 33, "3"},
+                        {"3", 34, "1"}, {"2", 34, "1"}, {"1", 34, "3"}};
+  Show(kPair);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.button));
+    Report("Info@Operation Setup Data@V/K Pair Assign", c.mode);
+    Tick(kFlashOver);
+    Sent();
+    TouchButton(c.button);
+    EXPECT_EQ(Puts(), std::vector<std::string>{std::string("put Info@Operation Setup Data@V/K Pair Assign#") + c.sent});
+  }
+}
+
 TEST_F(XptPages, TheBandFollowsTheSideFlagsAndXptShiftStates) {
   struct Case {
     const char* side_flags;

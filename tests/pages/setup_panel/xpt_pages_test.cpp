@@ -260,6 +260,12 @@ TEST_F(XptPages, ABlockAtTheEndMovesUpAndTheColourGoesOutWithTheSourceNumber) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#165,Orange")}));
   Report(Xpt("Source@List"), "165,Camera 9,CAM9,Green");
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@LCD Color#Green"));
+  // The first source takes its colour as well.
+  Knob(1, 1);
+  Tick(kFlashOver);
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#1,Orange")}));
   EXPECT_EQ(CellOf(1, 2, 80), "CAM9");
 }
 

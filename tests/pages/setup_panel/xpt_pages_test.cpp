@@ -199,6 +199,18 @@ TEST_F(XptPages, TableButtonAssignOpensItsSubTableAndFollowsTheButtonAndTheTable
   // A value of another table changes nothing.
   Report(Xpt("Table3 Button Assign@Assign/Inhibit"), "1,41,false");
   EXPECT_EQ(CellOf(1, 1, 0), "40");
+  // Delete and the shift modes of the sub table.
+  const std::vector<std::pair<int32_t, std::string>> keys = {{37, "Delete@Table5@Assign#1,1"},
+                                                             {50, "Xpt Shift Mode#Sub 5,Hold"},
+                                                             {51, "Xpt Shift Mode#Sub 5,Lock"},
+                                                             {52, "Xpt Shift Mode#Sub 5,Off"}};
+  for (const auto& k : keys) {
+    Tick(kFlashOver);
+    Sent();
+    TouchButton(k.first);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt(k.second)})) << k.first;
+  }
+  Tick(kFlashOver);
 
   TouchButton(38);
   EXPECT_EQ(PaneTitle(), "Default");

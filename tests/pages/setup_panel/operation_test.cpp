@@ -135,6 +135,23 @@ TEST_F(PanelOperation, TopPageKeysOpenTheirPageOrPutTheirSetting) {
   RequestedPageId = 0;
 }
 
+TEST_F(PanelOperation, FlexiPadModeKeysPutTheirSetting) {
+  const std::vector<std::pair<int32_t, std::string>> keys = {
+      {33, "Wipe/DME Auto Delegation#true"},
+      {49, "Wipe/DME Display#Pattern"},
+      {50, "Wipe/DME Display#Register Name"},
+      {51, "Snapshot/Effect Display#Register No."},
+      {52, "Snapshot/Effect Display#Register Name"},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.first);
+    Show(kFlexiPad);
+    Sent();
+    TouchButton(k.first);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Flexi Pad Mode@" + k.second)});
+  }
+}
+
 struct ListCase {
   uint32_t page;
   std::string item;

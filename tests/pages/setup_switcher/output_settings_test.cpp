@@ -285,6 +285,14 @@ TEST_F(OutputSettings, SafeTitleReadsEveryOutputAndMovesTheCurrentOnesItems) {
   Report(kSafe + std::to_string(kLast + 1) + "@Safe Title", "false");
 }
 
+TEST_F(OutputSettings, SafeTitleIn3dModeCutsTheDmeMonitorName) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  Enter(kSafeTitle, 2);
+  Report(kSafe + "List", "3,DME Monitor Video,16:9,80.00,4:3,90.00,50.00,true,16:9,85.00");
+  EXPECT_EQ(CellOf(1, 1, 2), "DME Monitor");
+}
+
 TEST_F(OutputSettings, SafeTitleBoxKeyShowsItsKnobsBeforeItToggles) {
   Enter(kSafeTitle, 5);
   Report(kSafe + "5@Safe Title", "true");

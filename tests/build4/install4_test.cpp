@@ -119,8 +119,11 @@ TEST_F(Install4, MemoryCardFormatRunsTheUsbScriptOnTheRowsDevice) {
   constexpr int32_t kBtnFormat = 35;
   ShellRecorder shell;
   Show(SYSTEM_MAINTENANCE_PAGE);
+  MaintenanceUsb[0] = MaintenanceUsbRecord{"/dev/sdb1", "100", "20", "80", "/mnt/usb/usb1"};  // the import path
   MaintenanceUsb[2] = MaintenanceUsbRecord{"/dev/sdc1", "100", "20", "80", "/mnt/usb/usb3"};
   Maintenance_RefreshUsbList();
+  EXPECT_EQ(Cell(2, 1, 0), "Pr.");
+  EXPECT_EQ(Cell(2, 1, 2), "");
   DispatchMessage(LMSG_KNOBVAR, 5, 3, 1, 0);
   ASSERT_EQ(List_GetCurrentRow(2), 2);
   struct Case {

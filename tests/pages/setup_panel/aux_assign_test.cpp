@@ -134,6 +134,14 @@ TEST_F(AuxPages, RtrModeSetsDestinationsTablesAndSsEnable) {
   EXPECT_FALSE(Greyed(35));
   ASSERT_NE(KnobWithId(3), nullptr);
   EXPECT_EQ(KnobWithId(3)->value, 4);
+  // The knob comes back as it was: its label, its five tables and the panel's third knob.
+  EXPECT_STREQ(KnobWithId(3)->label, "Source\nTable");
+  EXPECT_EQ(KnobWithId(3)->minimum, 1);
+  EXPECT_EQ(KnobWithId(3)->maximum, 5);
+  EXPECT_STREQ(KnobWithId(3)->path, "Panel@Common@Knob2");
+  EXPECT_STREQ(KnobWithId(1)->path, "Panel@Common@Knob0");
+  EXPECT_EQ(KnobWithId(1)->maximum, 128);
+  EXPECT_STREQ(KnobWithId(2)->path, "Panel@Common@Knob1");
   Sent();
   TouchButton(34);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kRtr + "@TableSet#64,4"});

@@ -189,6 +189,19 @@ TEST_F(PanelMp2MainSub, ABankOutsideMp2ShowsDashesAndGreysTheSidesAndOnlyAChange
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + MainSub("1st Row") + "#Sub"});
 }
 
+// A row assigned P/P follows the P/P bank's own MP2 setting, not the M/E banks'.
+TEST_F(PanelMp2MainSub, APpRowFollowsThePpBanksMp2) {
+  Report({{"Engineering Setup@Switcher@Config@M/E Config@P/P", "Multi Program 2"},
+          {"Engineering Setup@Switcher@Config@M/E Config@M/E-5", "Normal"}});
+  Show(kMp2);
+  Report({{MeAssign("1st Row"), "P/P"}, {MeAssign("2nd Row"), "M/E-5"}});
+  SelectRow(0);
+  for (int32_t id : {33, 34, 35}) EXPECT_FALSE(Greyed(id)) << id;
+  SelectRow(1);
+  for (int32_t id : {33, 34, 35}) EXPECT_TRUE(Greyed(id)) << id;
+  Report("Engineering Setup@Switcher@Config@M/E Config@P/P", "Normal");
+}
+
 TEST_F(PanelMp2MainSub, TheLockedPageKeepsEverySettingButtonGreyWhileRowsMove) {
   ScopedSetupLock lock(kMp2);
   Report("Engineering Setup@Switcher@Config@M/E Config@M/E-1", "Multi Program 2");

@@ -46,6 +46,46 @@ class ExtLink : public PanelListsPageTest {
   }
 };
 
+// The knobs of each page of the family: label, range and panel knob item.
+TEST_F(ExtLink, EachPageShowsItsKnobs) {
+  struct Knob {
+    int32_t id;
+    const char* label;
+    double minimum, maximum;
+    const char* item;
+  };
+  struct Page {
+    uint32_t id;
+    std::vector<Knob> knobs;
+  };
+  const double buses = build::FourMe ? 70 : 180;
+  const Page pages[] = {
+      {kExtBusLink, {{1, "Link No", 1, 64, "Panel@Common@Knob0"}, {2, "Link Matrix", 1, 8, "Panel@Common@Knob1"}}},
+      {kMatrixAdjust,
+       {{1, "Link Matrix", 1, 8, "Panel@Common@Knob0"},
+        {2, "Source", 1, 897, "Panel@Common@Knob1"},
+        {3, "Destination", 1, 897, "Panel@Common@Knob2"},
+        {4, "Level", 1, 8, "Panel@Common@Knob3"}}},
+      {kBusAdjust,
+       {{1, "Link No", 1, 64, "Panel@Common@Knob0"},
+        {2, "Internal Bus", 1, buses, "Panel@Common@Knob1"},
+        {3, "Destination", 1, 128, "Panel@Common@Knob2"}}},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(::testing::Message() << std::hex << p.id);
+    Show(p.id);
+    for (const Knob& k : p.knobs) {
+      const KnobObject* shown = KnobWithId(k.id);
+      ASSERT_NE(shown, nullptr) << k.label;
+      EXPECT_STREQ(shown->label, k.label);
+      EXPECT_EQ(shown->minimum, k.minimum) << k.label;
+      EXPECT_EQ(shown->maximum, k.maximum) << k.label;
+      EXPECT_STREQ(shown->path, k.item) << k.label;
+    }
+    EXPECT_EQ(KnobWithId(static_cast<int32_t>(p.knobs.size()) + 1), nullptr);
+  }
+}
+
 TEST_F(ExtLink, ALinkRowShowsItsBusMatrixAndRouterDestinationAndItsButtonsPutIt) {
   Names("Master Bus List", {"17,AUX1"});
   Names("S-BUS Dst Name List", {"103,VTR3"});

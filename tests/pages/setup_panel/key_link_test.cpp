@@ -71,6 +71,9 @@ TEST_F(KeyTransLink, KeyButtonsToggleTheCurrentMastersMaskAndThePageReopensOnIt)
   }
   TouchButton(35);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + KeySelect(10) + "#0"});
+  // The mask goes out in upper-case hexadecimal: Key3 and Key4.
+  TouchButton(36);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + KeySelect(10) + "#C"});
   Show(0x73210000);
   Show(kKeyTransLink);
   EXPECT_EQ(List_GetCurrentRow(1), kItem10Row);
@@ -146,6 +149,20 @@ INSTANTIATE_TEST_SUITE_P(Panels, LinkProgram,
                                            LinkProgramCase{"Type1WithModule43", 1, true, {50}},
                                            LinkProgramCase{"Type1WithoutModule43", 1, false, {22, 50}}),
                          [](const ::testing::TestParamInfo<LinkProgramCase>& info) { return info.param.name; });
+
+// The Panel tab row: each tab, 86 pixels apart from x 100, opens its own area of the Panel pages.
+class PanelTabRow : public PanelPageTest {};
+
+TEST_F(PanelTabRow, EachTabOpensItsArea) {
+  ASSERT_EQ(Request(0x73210000), 0x73210000u);
+  const uint32_t areas[] = {0x73210000, 0x73220000, 0x73230000, 0x73240000, 0x73250000, 0x73260000, 0x73270000};
+  for (int32_t t = 0; t < 7; ++t) {
+    RequestedPageId = 0;
+    Touch(100 + 86 * t + 40, 560);
+    EXPECT_EQ(RequestedPageId, areas[t]) << "tab " << t + 1;
+  }
+  RequestedPageId = 0;
+}
 
 const PageRecord* Record(uint32_t id) {
   for (const PageRecord* r = EngPanelPages; r->id != PAGE_TABLE_END; ++r)

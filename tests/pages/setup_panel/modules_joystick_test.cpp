@@ -50,8 +50,11 @@ TEST_F(Joystick, EntrySubscribesBothKeySetsAndListsTheDeviceClipFunctions) {
 
   const int32_t functions = build::FourMe ? 23 : 24;
   EXPECT_EQ(List_GetRowCount(1), functions);
-  EXPECT_EQ(CellOf(1, 1, 12), "FM1 CLIP");
-  EXPECT_EQ(CellOf(1, 1, 22), "LOOP");
+  std::vector<std::string> names;
+  for (int32_t n = 1; n <= 12; ++n) names.push_back("DEV" + std::to_string(n));
+  for (int32_t n = 1; n <= 8; ++n) names.push_back("FM" + std::to_string(n) + " CLIP");
+  for (const char* name : {"FM LOOP", "RECUE", "LOOP"}) names.push_back(name);
+  for (size_t r = 0; r < names.size(); ++r) EXPECT_EQ(CellOf(1, 1, static_cast<int32_t>(r)), names[r]) << r;
   EXPECT_EQ(CellOf(1, 1, 23), build::FourMe ? "(null)" : "BOUNCE");
   ASSERT_NE(KnobWithId(1), nullptr);
   EXPECT_EQ(KnobWithId(1)->maximum, functions);

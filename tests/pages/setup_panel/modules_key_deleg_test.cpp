@@ -79,4 +79,27 @@ TEST_F(KeyDeleg, AKeyerShowsOnOneButtonAndTheTouchedGroupsListSetsIt) {
   EXPECT_TRUE(Shows(Unselected(6, "DSK3")));
 }
 
+// Each row of each group's list names its keyer, and Set puts that name.
+TEST_F(KeyDeleg, SetPutsEveryNameOfEachGroupsList) {
+  Show(kKeyDeleg);
+  for (const char* group : {"M/E", "P/P"}) {
+    SCOPED_TRACE(group);
+    const bool pp = std::string(group) == "P/P";
+    if (pp) {
+      Press(260, 240);
+      Tick();
+    }
+    ASSERT_EQ(List_GetRowCount(1), 8);
+    for (int32_t v = 1; v <= 8; ++v) {
+      const std::string name = (pp ? "DSK" : "KEY") + std::to_string(v);
+      EXPECT_EQ(CellOf(1, 1, v - 1), name);
+      Knob(1, v);
+      Sent();
+      TouchButton(49);
+      EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + group + (pp ? "@2#" : "@0#") + name});
+      Settle();
+    }
+  }
+}
+
 }  // namespace

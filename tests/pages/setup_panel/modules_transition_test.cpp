@@ -55,6 +55,16 @@ class TransModuleTest : public PanelPageTest {
 
 // ---- The model ------------------------------------------------------------------------------------
 
+// The key groups: Transition Type keys 0-5, PTN LIMIT / LIMIT SET / KF keys 16-18, the rest group 1.
+TEST_F(TransModuleTest, KeyGroupsOfTheTwentyOneKeys) {
+  for (int32_t k = 0; k <= 20; ++k) {
+    const int32_t want = k <= 5 ? 0 : (k >= 16 && k <= 18 ? 2 : 1);
+    EXPECT_EQ(PnlTransModule_ButtonGroup(k), want) << k;
+  }
+  EXPECT_EQ(PnlTransModule_ButtonGroup(-1), -1);
+  EXPECT_EQ(PnlTransModule_ButtonGroup(21), -1);
+}
+
 TEST_F(TransModuleTest, UnitConfigCodesGiveTheModuleTypeAndTheListFollowsIt) {
   struct Case {
     const char* codes;

@@ -89,6 +89,69 @@ TEST_F(PanelOperation, FourMeTopPageJumpsToItsKeyAuxFunctionPage) {
   }
 }
 
+// Every key of the top page: a jump key asks for its page, a setting key puts its value.
+TEST_F(PanelOperation, TopPageKeysOpenTheirPageOrPutTheirSetting) {
+  struct Key {
+    int32_t id;
+    uint32_t page;        // 0: a setting key
+    const char* setting;  // the put's item and value under the Operation item
+  };
+  const bool four = build::FourMe;
+  std::vector<Key> keys = {
+      {17, 0x73260009, nullptr},
+      {18, four ? 0x73260013u : 0x73260012u, nullptr},
+      {19, 0, "Trans Rate Display#Frame"},
+      {20, 0, "Trans Rate Display#Timecode"},
+      {21, 0, "S-Bus Name Link#true"},
+      {22, 0x73260002, nullptr},
+      {33, 0, "Source/Dest Name#Sw'er Local"},
+      {34, 0, "Source/Dest Name#S-Bus Description"},
+      {35, 0, "Source/Dest Name#S-Bus Type+No."},
+      {49, 0x73260003, nullptr},
+      {50, 0x73260004, nullptr},
+      {51, 0x73260005, nullptr},
+      {54, 0x73260006, nullptr},
+  };
+  if (!four) {
+    keys.push_back({37, 0, "Name Display Mode#2 Character"});
+    keys.push_back({52, 0, "Main Split Fader#Left"});
+    keys.push_back({53, 0, "Main Split Fader#Right"});
+  }
+  keys.push_back({36, 0, "Name Display Mode#Auto"});
+  keys.push_back({38, 0, "Name Display Mode#4 Character"});
+  for (const Key& k : keys) {
+    SCOPED_TRACE(k.id);
+    Show(kOperation);
+    Sent();
+    RequestedPageId = 0;
+    TouchButton(k.id);
+    if (k.page) {
+      EXPECT_EQ(RequestedPageId, k.page);
+      EXPECT_EQ(Puts(), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op(k.setting)});
+    }
+  }
+  RequestedPageId = 0;
+}
+
+TEST_F(PanelOperation, FlexiPadModeKeysPutTheirSetting) {
+  const std::vector<std::pair<int32_t, std::string>> keys = {
+      {33, "Wipe/DME Auto Delegation#true"},
+      {49, "Wipe/DME Display#Pattern"},
+      {50, "Wipe/DME Display#Register Name"},
+      {51, "Snapshot/Effect Display#Register No."},
+      {52, "Snapshot/Effect Display#Register Name"},
+  };
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.first);
+    Show(kFlexiPad);
+    Sent();
+    TouchButton(k.first);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Flexi Pad Mode@" + k.second)});
+  }
+}
+
 struct ListCase {
   uint32_t page;
   std::string item;

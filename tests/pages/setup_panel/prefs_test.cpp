@@ -571,6 +571,23 @@ TEST_F(PrefsPages, LockedKeyBusPageGreysNameToo) {
   EXPECT_TRUE(Greyed(kName));
 }
 
+// The key-preview rows after the 96 base rows: each M/E's eight keys, then the DSKs.
+TEST_F(PrefsPages, KeyPreviewRowsCarryTheirCodes) {
+  const int32_t banks = build::FourMe ? 4 : 5;
+  int32_t row = 96;
+  for (int32_t me = 1; me <= banks; ++me)
+    for (int32_t key = 1; key <= 8; ++key, ++row) {
+      EXPECT_EQ(UtilityCommandTable[row].code, 0xD00u + 16u * me + key - 1) << row;
+      EXPECT_EQ(std::string(UtilityCommandTable[row].text),
+                "ME" + std::to_string(me) + " KEY" + std::to_string(key) + " PVW");
+    }
+  for (int32_t dsk = 1; dsk <= 8; ++dsk, ++row) {
+    EXPECT_EQ(UtilityCommandTable[row].code, 3327u + dsk) << row;
+    EXPECT_EQ(std::string(UtilityCommandTable[row].text), "DSK" + std::to_string(dsk) + " PVW");
+  }
+  EXPECT_EQ(row, PREFS_COMMANDS);
+}
+
 // ---- The four-M/E build -------------------------------------------------------------------------------
 
 TEST_F(PrefsPages, FourMeTablesAndShowRule) {

@@ -217,6 +217,14 @@ TEST_F(TenKeyTest, FlexiPadAreasAndTheMasterRule) {
   EXPECT_FALSE(Greyed(49));
 }
 
+TEST_F(TenKeyTest, DefaultPutsTheDefaultAndRecallsIt) {
+  Enter();
+  Settle();
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kPage + "@Default#true", "put " + kPage + "@Default Recall#true"}));
+}
+
 TEST_F(TenKeyTest, AllSelectShowsAndTogglesTheSelectedRegions) {
   Enter();
   Push(Set(4, "M/E1,DME2,No Assign,No Assign"));

@@ -111,6 +111,26 @@ TEST_F(XptAssign, TheSetupLockGreysTableAssignSetAndAudioFollow) {
   EXPECT_TRUE(Greyed(38));
 }
 
+// Each bank's six outputs are six sources in a row from the bank's own first source.
+TEST_F(XptAssign, MeOutputAssignPlacesEachBanksOutputsFromItsFirstSource) {
+  struct Bank {
+    const char* name;
+    int32_t first;
+  };
+  const std::vector<Bank> banks =
+      build::FourMe ? std::vector<Bank>{{"P/P", 229}, {"M/E-1", 197}, {"M/E-2", 205}, {"M/E-3", 213}, {"M/E-4", 221}}
+                    : std::vector<Bank>{{"P/P", 237},   {"M/E-1", 197}, {"M/E-2", 205},
+                                        {"M/E-3", 213}, {"M/E-4", 221}, {"M/E-5", 229}};
+  Show(kSrcName);
+  for (const Bank& b : banks) {
+    SCOPED_TRACE(b.name);
+    const std::string bank = b.name;
+    Report(kMeOutputAssign, bank + ",PGM1,PVW,PGM2,CLEAN,K-PVW1,SUB CLEAN");
+    EXPECT_EQ(CellOf(1, 1, PnlXpt_SourceIndex(b.first)), bank + " PGM1");
+    EXPECT_EQ(CellOf(1, 1, PnlXpt_SourceIndex(b.first + 5)), bank + " Sub Clean");
+  }
+}
+
 TEST_F(XptAssign, MeOutputAssignNamesTheSixOutputsOfTheBank) {
   Show(kSrcName);
   Report(kMeOutputAssign, "M/E-2,PGM1,PVW,XYZ,CLEAN,K-PVW2,SUB CLEAN");

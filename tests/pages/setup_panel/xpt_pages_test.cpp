@@ -25,6 +25,26 @@ class XptPages : public XptPageTest {
 
 // ---- Main, V/K Pair Assign --------------------------------------------------------------------------
 
+// Video and Key switch their own signal; switching off the only signal that is on turns to the other.
+TEST_F(XptPages, VideoAndKeyPutTheNextAssignMode) {
+  struct Case {
+    const char* mode;  // 1 video only, 2 key only, 3 both
+    int32_t button;    // 33 Video, 34 Key
+    const char* sent;
+  };
+  const Case cases[] = {{"3", 33, "2"}, {"1", 33, "2"}, {"2", 33, "3"},
+                        {"3", 34, "1"}, {"2", 34, "1"}, {"1", 34, "3"}};
+  Show(kPair);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.button));
+    Report("Info@Operation Setup Data@V/K Pair Assign", c.mode);
+    Tick(kFlashOver);
+    Sent();
+    TouchButton(c.button);
+    EXPECT_EQ(Puts(), std::vector<std::string>{std::string("put Info@Operation Setup Data@V/K Pair Assign#") + c.sent});
+  }
+}
+
 TEST_F(XptPages, TheBandFollowsTheSideFlagsAndXptShiftStates) {
   struct Case {
     const char* side_flags;
@@ -179,6 +199,18 @@ TEST_F(XptPages, TableButtonAssignOpensItsSubTableAndFollowsTheButtonAndTheTable
   // A value of another table changes nothing.
   Report(Xpt("Table3 Button Assign@Assign/Inhibit"), "1,41,false");
   EXPECT_EQ(CellOf(1, 1, 0), "40");
+  // Delete and the shift modes of the sub table.
+  const std::vector<std::pair<int32_t, std::string>> keys = {{37, "Delete@Table5@Assign#1,1"},
+                                                             {50, "Xpt Shift Mode#Sub 5,Hold"},
+                                                             {51, "Xpt Shift Mode#Sub 5,Lock"},
+                                                             {52, "Xpt Shift Mode#Sub 5,Off"}};
+  for (const auto& k : keys) {
+    Tick(kFlashOver);
+    Sent();
+    TouchButton(k.first);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt(k.second)})) << k.first;
+  }
+  Tick(kFlashOver);
 
   TouchButton(38);
   EXPECT_EQ(PaneTitle(), "Default");
@@ -244,6 +276,12 @@ TEST_F(XptPages, ABlockAtTheEndMovesUpAndTheColourGoesOutWithTheSourceNumber) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#165,Orange")}));
   Report(Xpt("Source@List"), "165,Camera 9,CAM9,Green");
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@LCD Color#Green"));
+  // The first source takes its colour as well.
+  Knob(1, 1);
+  Tick(kFlashOver);
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#1,Orange")}));
   EXPECT_EQ(CellOf(1, 2, 80), "CAM9");
 }
 

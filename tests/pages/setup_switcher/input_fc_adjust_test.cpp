@@ -97,6 +97,29 @@ TEST_F(InputFcAdjust, TheEdgeCropPositionRangeFollowsTheSystem) {
   }
 }
 
+// Letter box with its position turned on: the LB knob's range follows the system format.
+TEST_F(InputFcAdjust, TheLetterBoxPositionRangeFollowsTheSystem) {
+  const struct {
+    const char* system;
+    const char* group;
+    int32_t minimum, maximum;
+  } cases[] = {{"0,2,0", k576i, -36, 36}, {"0,5,2", k576i, -36, 36}, {k1080i, k480i, -31, 32}, {k720p, k480i, -30, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    Enter(c.system, {c.group});
+    Report({{Item("Aspect Type", 0), "LB 16:9"}, {Item("LB Pos Mode", 0), "false"}});
+    Sent();
+    TouchButton(51);
+    EXPECT_TRUE(Has(Sent(), "put " + Item("LB Pos Mode", 0) + "#true"));
+    ASSERT_NE(KnobWithId(2), nullptr);
+    EXPECT_STREQ(KnobWithId(2)->label, "LB Position");
+    EXPECT_EQ(KnobWithId(2)->minimum, c.minimum);
+    EXPECT_EQ(KnobWithId(2)->maximum, c.maximum);
+    Report(Item("LB Pos Mode", 0), "true");
+    TouchButton(51);
+  }
+}
+
 TEST_F(InputFcAdjust, AnHdGroupOnAnSdSystemDownConverts) {
   Enter(k480i, {k1080i});
   EXPECT_EQ(LabelOf(34), "Letter Box\n13:9");

@@ -158,12 +158,47 @@ TEST_F(OutFcAdjust, PositionAspectEnhancerAndDefaultKeys) {
   Press(53);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Item("Enhancer Mode", 0) + "#true"});
   EXPECT_STREQ(List_GetColumnTitle(1, 2), "Detail");
-  EXPECT_EQ(KnobLabel(2), "Detail Gain");
+  const struct {
+    int32_t id;
+    const char* label;
+    int32_t maximum;
+  } enhancer[] = {{2, "Detail Gain", 127}, {3, "Limiter", 63}, {4, "Crisp", 15}, {5, "Level\nDepend", 15}};
+  for (const auto& k : enhancer) {
+    ASSERT_EQ(KnobLabel(k.id), k.label);
+    EXPECT_EQ(KnobWithId(k.id)->minimum, 0) << k.label;
+    EXPECT_EQ(KnobWithId(k.id)->maximum, k.maximum) << k.label;
+  }
 
   TouchListRow(150, 119, 1);
   Sent();
   Press(18);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAdjust + "Default#17"});
+}
+
+// Letter box with its position turned on: in an up conversion the LB knob's range follows the
+// pair's format.
+TEST_F(OutFcAdjust, TheLetterBoxPositionRangeFollowsThePairsFormat) {
+  const struct {
+    const char* system;
+    const char* pair;
+    int32_t minimum, maximum;
+  } cases[] = {{"3,2,0", "0,2,0", -36, 36},
+               {"3,2,0", "0,5,2", -36, 36},
+               {k480i, k1080i, -31, 32},
+               {k480i, k720p, -30, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + c.pair);
+    Enter(FcFormatValue(c.system, c.pair, c.pair));
+    Report({{Item("Aspect Type", 0), "LB 16:9"}, {Item("LB Pos Mode", 0), "false"}});
+    Sent();
+    Press(51);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Item("LB Pos Mode", 0) + "#true"});
+    ASSERT_EQ(KnobLabel(2), "LB Position");
+    EXPECT_EQ(KnobWithId(2)->minimum, c.minimum);
+    EXPECT_EQ(KnobWithId(2)->maximum, c.maximum);
+    Report(Item("LB Pos Mode", 0), "true");
+    Press(51);
+  }
 }
 
 // Every key of a group carries its caption, so that the group's frame spans all of its keys.
@@ -233,6 +268,11 @@ TEST_F(OutFcAdjust, TheRowsNameTheirOutputs) {
   Source(7, "Cam7");
   Assign(25, 7);
   EXPECT_EQ(CellOf(1, 1, 2), "Cam7");
+  Source(9, "Cam9");
+  Assign(27, 9);
+  EXPECT_NE(CellOf(1, 1, 3), "Cam9");
+  Assign(26, 9);
+  EXPECT_EQ(CellOf(1, 1, 3), "Cam9");
   Source(8, "Cam8");
   Assign(2, 8);
   EXPECT_EQ(CellOf(1, 1, 1), "Cam8");

@@ -108,6 +108,49 @@ TEST_F(OutputSettings, VideoClipFourKLinkedOutputDropsTheLevelKnobs) {
   EXPECT_TRUE(Greyed(50));
 }
 
+TEST_F(OutputSettings, VideoClipKnobsRunOverTheLevelRangesAndDefaultResetsTheOutput) {
+  Enter(kVideoClip, 7);
+  const struct {
+    int32_t id;
+    double low, high;
+  } ranges[] = {{2, 90.00, 109.02}, {3, -6.85, 10.00}, {4, 90.00, 113.17}};
+  for (const auto& r : ranges) {
+    ASSERT_NE(KnobWithId(r.id), nullptr) << r.id;
+    EXPECT_DOUBLE_EQ(KnobWithId(r.id)->minimum, r.low) << r.id;
+    EXPECT_DOUBLE_EQ(KnobWithId(r.id)->maximum, r.high) << r.id;
+  }
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kClip + "7@Default#true"});
+}
+
+// Locked, the page opens on the output knob alone; on model 256 a chosen free output still brings
+// the level knobs and its items, on other models it does not.
+TEST_F(OutputSettings, VideoClipLockedModel256ChoosesThroughTheFixingRule) {
+  for (int32_t model : {256, 2}) {
+    SCOPED_TRACE(model);
+    Target(model);
+    ScopedSetupLock lock(kVideoClip);
+    Enter(kVideoClip, 7);
+    EXPECT_TRUE(Greyed(50));
+    EXPECT_EQ(KnobWithId(2), nullptr);
+    EXPECT_TRUE(Starting(SentAbout(kClip), "add ").empty());
+    List(1, 2);
+    const std::vector<std::string> sent = SentAbout(kClip);
+    if (model == 256) {
+      EXPECT_NE(KnobWithId(2), nullptr);
+      EXPECT_EQ(Starting(sent, "add "), (std::vector<std::string>{"add " + kClip + "3@White Clip",
+                                                                  "add " + kClip + "3@Dark Clip",
+                                                                  "add " + kClip + "3@Chroma Clip"}));
+      EXPECT_TRUE(Starting(sent, "remove ").empty());
+    } else {
+      EXPECT_EQ(KnobWithId(2), nullptr);
+    }
+    Show(0x73330200);
+    Settle();
+  }
+}
+
 // ---- V Blank / Through ------------------------------------------------------------------------
 
 TEST_F(OutputSettings, VBlankMaskEndRangeIsTheUnionOfTheSwitchersFormats) {
@@ -117,7 +160,10 @@ TEST_F(OutputSettings, VBlankMaskEndRangeIsTheUnionOfTheSwitchersFormats) {
     double low, high;
   };
   const std::vector<Case> cases = {
-      {{}, 6, 41}, {{FORMAT_1080I}, 7, 20}, {{FORMAT_480I, FORMAT_720P}, 7, 25}, {{FORMAT_1080P, FORMAT_576I}, 6, 41}};
+      {{}, 6, 41},           {{FORMAT_1080I}, 7, 20}, {{FORMAT_480I, FORMAT_720P}, 7, 25},
+      {{FORMAT_1080P, FORMAT_576I}, 6, 41},          {{FORMAT_480I}, 10, 19}, {{FORMAT_576I}, 6, 22},
+      {{FORMAT_720P}, 7, 25}, {{FORMAT_1080PSF}, 7, 20}, {{FORMAT_1080P}, 15, 41},
+      {{FORMAT_NONE}, 6, 41}, {{FORMAT_480I, FORMAT_1080PSF}, 7, 20}};
   for (const Case& c : cases) {
     Target(2, !c.formats.empty());
     ActiveSwrCount = static_cast<int32_t>(c.formats.size());
@@ -180,6 +226,26 @@ TEST_F(OutputSettings, VBlankThroughModeFlipsTheRowsText) {
   }
 }
 
+TEST_F(OutputSettings, VBlankDefaultResetsTheChosenOutput) {
+  Enter(kVBlank, 5);
+  Report(kBlank + "List", "5,Cam,10,x,Enable");
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBlank + "5@Default#true"});
+}
+
+TEST_F(OutputSettings, VBlankLockedKeepsEveryKeyGrey) {
+  {
+    ScopedSetupLock lock(kVBlank);
+    Enter(kVBlank, 5);
+    Report(kBlank + "List", "5,Cam,10,x,Enable");
+    Tick();
+    for (int32_t id : {49, 50, 51}) EXPECT_TRUE(Greyed(id)) << id;
+  }
+  Enter(kVBlank, 5);
+  for (int32_t id : {49, 50, 51}) EXPECT_FALSE(Greyed(id)) << id;
+}
+
 TEST_F(OutputSettings, VBlankFourKLinkedOutputTakesNoSettings) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K linking";
   FourK();
@@ -219,6 +285,14 @@ TEST_F(OutputSettings, SafeTitleReadsEveryOutputAndMovesTheCurrentOnesItems) {
   Report(kSafe + std::to_string(kLast + 1) + "@Safe Title", "false");
 }
 
+TEST_F(OutputSettings, SafeTitleIn3dModeCutsTheDmeMonitorName) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  Enter(kSafeTitle, 2);
+  Report(kSafe + "List", "3,DME Monitor Video,16:9,80.00,4:3,90.00,50.00,true,16:9,85.00");
+  EXPECT_EQ(CellOf(1, 1, 2), "DME Monitor");
+}
+
 TEST_F(OutputSettings, SafeTitleBoxKeyShowsItsKnobsBeforeItToggles) {
   Enter(kSafeTitle, 5);
   Report(kSafe + "5@Safe Title", "true");
@@ -243,6 +317,33 @@ TEST_F(OutputSettings, SafeTitleSizeKnobWithoutATargetFollowsTheSelectedKey) {
   double v = 60.5;
   DispatchMessage(LMSG_KNOBFVAR, 2, reinterpret_cast<intptr_t>(&v), 1, 0);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSafe + "5@Box2@Box Size#60.50"});
+}
+
+TEST_F(OutputSettings, SafeTitleBox2FollowsItsStateAndBringsSizeAndLuminance) {
+  Enter(kSafeTitle, 5);
+  Report(kSafe + "5@Safe Title", "true");
+  Report(kSafe + "5@Box2", "false");
+  for (int32_t id : {36, 37, 38}) EXPECT_TRUE(Greyed(id)) << id;
+  Report(kSafe + "5@Box2", "true");
+  for (int32_t id : {36, 37, 38}) EXPECT_FALSE(Greyed(id)) << id;
+  // Switched on, Box2's set is shown: its size and its luminance.
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_STREQ(KnobWithId(2)->label, "Box Size");
+  EXPECT_DOUBLE_EQ(KnobWithId(2)->minimum, 50.00);
+  EXPECT_DOUBLE_EQ(KnobWithId(2)->maximum, 100.00);
+  EXPECT_STREQ(KnobWithId(3)->label, "Luminance");
+  EXPECT_DOUBLE_EQ(KnobWithId(3)->minimum, 0.00);
+  EXPECT_DOUBLE_EQ(KnobWithId(3)->maximum, 100.00);
+  EXPECT_EQ(BT_GetSelected(), 19);
+  Report(kSafe + "5@Box2", "false");
+  for (int32_t id : {36, 37, 38}) EXPECT_TRUE(Greyed(id)) << id;
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  // Safe Title switched on releases the keys of the markers that are on.
+  Report(kSafe + "5@Safe Title", "false");
+  Report({{kSafe + "5@Box1", "true"}, {kSafe + "5@Box2", "true"}, {kSafe + "5@Grid", "true"}});
+  for (int32_t id : {18, 33, 36, 37, 38, 49, 54}) EXPECT_TRUE(Greyed(id)) << id;
+  Report(kSafe + "5@Safe Title", "true");
+  for (int32_t id : {18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54}) EXPECT_FALSE(Greyed(id)) << id;
 }
 
 TEST_F(OutputSettings, SafeTitleFourKLinkedOutputGreysEveryMarkerKey) {
@@ -277,6 +378,19 @@ TEST_F(OutputSettings, CropTogglesTheCurrentOutput) {
   Source(500, "Cam");
   Assign(4, 500);
   EXPECT_EQ(CellOf(1, 1, 3), "Cam");
+}
+
+TEST_F(OutputSettings, CropLockedKeepsTheKeyGrey) {
+  {
+    ScopedSetupLock lock(kCrop);
+    Enter(kCrop, 4);
+    EXPECT_TRUE(Greyed(49));
+    Report(kCropItem + "4@4:3 Crop", "true");
+    EXPECT_TRUE(Greyed(49));
+    EXPECT_EQ(BT_IsOn(49), 1);
+  }
+  Enter(kCrop, 4);
+  EXPECT_FALSE(Greyed(49));
 }
 
 TEST_F(OutputSettings, CropKeyGreysOnAPairedOutput) {

@@ -156,6 +156,22 @@ TEST_F(AspectPages, AScreenAspectSetsEveryBankAndChannelOfItsSwitcherAndExecuteS
   EXPECT_EQ(Mark(2, kScreenColumn, 0), 0) << "the marks clear when the server reports the new values";
 }
 
+// A switcher that leaves while the page is up keeps its row until the page is entered again; a
+// Screen Aspect then still reaches the DMEs of its 1st and 2nd positions.
+TEST_F(AspectPages, WithNoSwitcherActiveAScreenAspectSetsTheFirstAndSecondDme) {
+  SetUnits(Units{{1}, {1, 2}, 0, 1024, {2, 2}});  // SWR1 with DME1 and DME2
+  Show(kAspectPage);
+  Report({{kSwitcherAspect, Banks("SWR1", "16:9")},
+          {kDmeAspect, "DME1,16:9,16:9,16:9,16:9"},
+          {kDmeAspect, "DME2,16:9,16:9,16:9,16:9"}});
+  ASSERT_EQ(Aspects.dme_count, 2);
+  ActiveSwrCount = 0;
+  TouchButton(34);  // "4:3"
+  for (int32_t r = 0; r < 2; ++r)
+    for (const char* v : Aspects.dme[r].ch) EXPECT_STREQ(v, "4:3") << Aspects.dme[r].name;
+  SetUnits(Units{});
+}
+
 // Touches the bank button of one bank's "4:3": M/E-3 here, P/P in swmenu4 (which has no M/E-3).
 constexpr int32_t kBank = build::FourMe ? 4 : 2;
 constexpr int32_t kBankFourThree = build::FourMe ? 52 : 22;

@@ -74,8 +74,10 @@ TEST_F(Maintenance, TheUsbListComesFromTheRefreshAndPrimarySetsTheImportPath) {
 
   RefreshLine("3,sdd1,0,0,0,/mnt/usb/usb4");
   RefreshLine("40,sde1,1,1,1,/mnt/usb/usb9");  // no such record
+  RefreshLine("0,sdb1,10,5,5,/mnt/usb/usb1");   // the import path's own device
   Refresh();
   ASSERT_EQ(List_GetRowCount(2), 4);
+  EXPECT_EQ(Cell(2, 1, 0), "Pr.");
   EXPECT_EQ(Row(2, 3, 6), (std::vector<std::string>{"/mnt/usb/usb4", "", "--", "--", "--", "sdd1"}));
   EXPECT_EQ(BT_GetInhibit(kBtnPrimary), BT_RELEASED);
   Knob(5, 4);

@@ -218,6 +218,7 @@ TEST_F(SetupLockPage, TheAllKeyMakesTheWholeAreaTheBlock) {
   Start(Record("", 0));
   const int32_t rows = List_GetRowCount(1);
   ASSERT_GE(rows, 4);
+  NB_SetVar(1, 3);  // the row knob turned: its value and the page's message
   DispatchMessage(LMSG_KNOBVAR, 1, 3, 1, 0);
   Settle();
   Touch(550, 340);  // the ALL key under the list's right edge

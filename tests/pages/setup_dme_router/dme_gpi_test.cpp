@@ -324,7 +324,9 @@ TEST_F(DmeGpi, EachEdgeActionSendsItsCodeEachPageJumpsToItsHlSetAndThe256DropsTw
   }
 }
 
+// From version 2 on the Output keys act, so the lock alone greys them.
 TEST_F(DmeGpi, ALockedOutputPageGreysItsKeys) {
+  GL_NextVersion = 2;
   ScopedSetupLock lock(0x73440006);
   Show(0x73440006);
   const std::vector<int32_t> keys = {33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54};

@@ -312,4 +312,18 @@ TEST_F(RouterPages, TheRouterKnobTablesAndTheLockedGroupTally) {
   EXPECT_EQ(GreyedOf(keys), keys);
 }
 
+TEST_F(RouterPages, SerialTallyTogglesKeepTheAssignedTypesInSlotOrder) {
+  Show(kSerial);
+  const std::string type = Rt("Serial Tally@Tally Type@DCU1 Port1");
+  Report(type, "3,5,7,0");  // R2, R3, R4
+  Sent();
+  TouchButton(35);  // R1 goes behind them
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#3,5,7,1"});
+  TouchButton(37);  // R3 leaves its slot
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#3,7,0,0"});
+  Report(type, "3,5,7,1");
+  TouchButton(54);  // G4 would be a fifth type
+  EXPECT_TRUE(Puts().empty());
+}
+
 }  // namespace

@@ -321,4 +321,13 @@ TEST_F(TallyLists, EachEditorsKnobsHaveTheirLabelsAndRangesAndExecuteReturnsToIt
   EXPECT_EQ(KnobWithId(4), nullptr);
 }
 
+TEST_F(TallyLists, AListPageEnteredAgainRangesItsKnobOverTheRowsItHolds) {
+  Show(kWiring);
+  PushWiringRows(3);
+  Show(kEnable);
+  Show(kWiring);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_EQ(KnobWithId(1)->maximum, 3);
+}
+
 }  // namespace

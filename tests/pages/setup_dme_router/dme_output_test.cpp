@@ -27,6 +27,32 @@ TEST_F(DmeOutputPages, TheFourDmeLayoutIsServedWithASwitcher) {
   EXPECT_EQ(Request(kOutput), kOutput);
 }
 
+// The four-DME layout offers Monitor Output when any DME can feed a monitor: setting 2 or 6, or 4
+// with its pair's SDI I/F or on the 512 switcher.
+TEST_F(DmeOutputPages, TheFourDmeLayoutOffersMonitorOutputByTheDmesSettings) {
+  if (build::FourMe) return;  // swmenu4 serves the base layout only
+  struct Case {
+    int32_t setting[4];
+    int32_t sdi[2];
+    int32_t model;
+    bool greyed;
+  };
+  const Case cases[] = {
+      {{3, 3, 3, 3}, {1, 1}, 2, true},  {{3, 3, 3, 2}, {1, 1}, 2, false}, {{3, 3, 6, 3}, {1, 1}, 2, false},
+      {{3, 4, 3, 3}, {0, 1}, 2, true},  {{3, 4, 3, 3}, {0, 1}, 512, false}, {{3, 3, 4, 3}, {0, 1}, 2, false},
+      {{5, 5, 5, 5}, {1, 1}, 512, true},
+  };
+  for (const Case& c : cases) {
+    SetupTargetModelType = c.model;
+    Units(true);
+    for (int32_t i = 0; i < 4; ++i) GL_DmeModel[i] = DmeModelValueCopy[i] = c.setting[i];
+    for (int32_t i = 0; i < 2; ++i) GL_DmeSdiIF[i] = GL_DmeSdiIFCopy[i] = c.sdi[i];
+    ASSERT_EQ(Request(kOutput), 0x73430100u);
+    EXPECT_EQ(Greyed(49), c.greyed) << c.setting[0] << c.setting[1] << c.setting[2] << c.setting[3] << " sdi "
+                                    << c.sdi[0] << c.sdi[1] << " model " << c.model;
+  }
+}
+
 TEST_F(DmeOutputPages, DefaultSendsTheThreeLevelsAndClipAdjustShowsTheirKnobs) {
   DmeModel(1, 2);
   DmeModel(2, 2);

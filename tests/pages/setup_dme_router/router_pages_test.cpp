@@ -128,13 +128,21 @@ TEST_F(RouterPages, SerialTallyShowsTypesAndToggledListsAreSentWhole) {
 }
 
 TEST_F(RouterPages, SourceAssignSetsClearsAndConfirmsTheWholeTable) {
+  Show(kSerial);  // no data size known yet
+  Sent();
   Show(kSourceAssign);
   const std::vector<std::string> adds = Starting(Containing(Sent(), kRt), "add ");
   ASSERT_EQ(adds.size(), 16u);
   EXPECT_EQ(adds[11], "add " + Rt("Serial Tally@Source Assign@DCU1@Port1@List"));
   EXPECT_EQ(adds[15], "add " + Rt("Serial Tally@Source Assign@SCU@Editor Panel Port@List"));
+  // Until the port's data size arrives the bit knob runs over 128 bits; the last one stays chosen.
+  EXPECT_EQ(KnobWithId(1)->minimum, 1);
+  EXPECT_EQ(KnobWithId(1)->maximum, 128);
+  Knob(1, 128);
   Report(Rt("Serial Tally@Tally Data Size@DCU1 Port1"), "256");
   EXPECT_EQ(List_GetRowCount(2), 256);
+  EXPECT_EQ(List_GetCurrentRow(2), 127);
+  EXPECT_EQ(KnobWithId(1)->value, 128);
   const std::string bit = Rt("Serial Tally@Source Assign@DCU1@Port1");
   Knob(1, 5);
   Knob(2, 100);

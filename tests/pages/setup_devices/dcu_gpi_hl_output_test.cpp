@@ -246,4 +246,27 @@ TEST_F(DcuGpiOutputAssign, SetupLockGreysTheEditingButtonsAndKnobs) {
   EXPECT_EQ(KnobWithId(5), nullptr);
 }
 
+TEST_F(DcuGpiHlSet, FsChoicesReleaseTheConverterKeysOnInputGroupsOnly) {
+  if (build::FourMe) GTEST_SKIP() << "the four-M/E Format table has no FS rows";
+  Show(DCU_GPI_INPUT_ASSIGN_PAGE);
+  TouchRowOf(1, 110, 76, 8, 1);
+  Push(kAssign + "@2#0x01,0x01,0x1087,0x1080,0xF001");
+  TouchButton(54);
+  Pass();
+  ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+  for (const char* name : {"480i/59.94(with FS)", "576i/50(with FS)"}) {
+    const int32_t fs = ItemNamed(name);
+    ASSERT_GE(fs, 0) << name;
+    for (int32_t row = 0; row < 6; ++row) {
+      Converter(row);
+      Item(fs);
+      const bool input = row < 4;  // of six converters the first four are input groups
+      EXPECT_TRUE(Greyed(49)) << name;
+      EXPECT_TRUE(Greyed(50)) << name;
+      EXPECT_EQ(Greyed(51), !input) << name << " row " << row;
+      EXPECT_EQ(Greyed(52), !input) << name << " row " << row;
+    }
+  }
+}
+
 }  // namespace

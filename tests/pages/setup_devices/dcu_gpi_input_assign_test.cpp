@@ -110,6 +110,100 @@ TEST_F(DcuGpiInputAssign, TheRegNoKnobRunsByTheActionsArgumentKind) {
   }
 }
 
+TEST_F(DcuGpiInputAssign, TheSelectButtonsSendAndMarkTheirTriggerAndTarget) {
+  // The targets, then the triggers left to right, and the codes each stands for.
+  struct Case {
+    int32_t x, y;
+    const char* value;  // an input value of that target or trigger
+  };
+  const std::vector<Case> targets = {{112, 370, "0x04,0x01,0x0009,0x0000,0x0000"},
+                          {180, 370, "0x04,0x02,0x0009,0x0000,0x0000"},
+                          {248, 370, "0x04,0x03,0x0009,0x0000,0x0000"}};
+  const std::vector<Case> triggers = {{112, 460, "0x02,0x01,0x0009,0x0000,0x0000"},
+                           {180, 460, "0x03,0x01,0x0009,0x0000,0x0000"},
+                           {248, 460, "0x04,0x01,0x0009,0x0000,0x0000"},
+                           {384, 460, "0x00,0x01,0x0009,0x0000,0x0000"}};
+  Enter();
+  Input(1);
+  for (const std::vector<Case>* group : {&targets, &triggers}) {
+    for (const Case& c : *group) {
+      Push(kAssign + "@2#" + c.value);
+      Tick();
+      for (const Case& other : *group)
+        EXPECT_EQ(ShowsImage(other.x, other.y, IMG_PSELm_on), other.x == c.x) << c.value << " at " << other.x;
+      // From KF Run of SCU1 on either edge the button sends its code.
+      Push(kAssign + "@2#0x04,0x01,0x0009,0x0000,0x0000");
+      Press(c.x, c.y);
+      Sent();
+      TouchButton(38);
+      EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@2#" + c.value});
+    }
+  }
+}
+
+TEST_F(DcuGpiInputAssign, HlSetOpensTheFormatFormForTheSystemAndSwitcherFormats) {
+  Enter();
+  struct Case {
+    const char* value;
+    const char* text;
+    uint32_t page;
+  };
+  const Case cases[] = {{"0x01,0x01,0x1087,0x1080,0xF001", "System Format", DCU_GPI_HL_FORMAT_PAGE},
+                        {"0x01,0x02,0x1087,0x1080,0xF000", "SWR Format", DCU_GPI_HL_FORMAT_PAGE},
+                        {"0x01,0x03,0x1004,0x1003,0xF000", "SWR Aspect", DCU_GPI_HL_SET_PAGE},
+                        {"0x01,0x01,0x1006,0x1005,0xF001", "Level Enable", DCU_GPI_HL_SET_PAGE}};
+  for (const Case& c : cases) {
+    Show(DCU_GPI_INPUT_ASSIGN_PAGE);
+    Input(2);
+    Push(kAssign + "@3#" + c.value);
+    ASSERT_EQ(CellOf(1, 3, 2), c.text);
+    ASSERT_FALSE(Greyed(54)) << c.text;
+    RequestedPageId = 0;
+    TouchButton(54);
+    EXPECT_EQ(RequestedPageId, c.page) << c.text;
+    RequestedPageId = 0;
+  }
+  // A Panel Status input has no H and L to set.
+  Push(kAssign + "@3#0x01,0x01,0x1100,0x1101,0x0000");
+  ASSERT_EQ(CellOf(1, 3, 2), "Panel Status");
+  EXPECT_TRUE(Greyed(54));
+  TouchButton(37);
+  EXPECT_EQ(RequestedPageId, 0x73250000u);
+  RequestedPageId = 0;
+}
+
+TEST_F(DcuGpiInputAssign, ActionSetRefusesTheFormatsAndSimulWhileASwitcherIsActive) {
+  const std::vector<std::string> refused = {"Simul", "System Format", "SWR Format", "DME Ch1-Ch4 Format",
+                                            "DME Ch5-Ch8 Format"};
+  for (const int32_t model : {2, 512, build::FourMe ? 2048 : 1024}) {
+    SCOPED_TRACE(model);
+    Target(model, true);
+    Enter();
+    Input(0);
+    Press(112, 370);  // SCU1
+    Press(316, 460);  // _LEVEL
+    // A press leaves the button as it is; start the knob off the first row so each row is a turn.
+    Knob(2, 2);
+    for (int32_t row = 0; row < List_GetRowCount(2); ++row) {
+      Knob(2, row + 1);
+      const std::string name = CellOf(2, 1, List_GetCurrentRow(2));
+      bool want = false;
+      for (const std::string& r : refused) want = want || (model == 2 && r == name);
+      EXPECT_EQ(Greyed(38), want) << name;
+    }
+  }
+}
+
+TEST_F(DcuGpiInputAssign, NopInputsShowTheirTargetAndActionGrey) {
+  Enter();
+  Push({kAssign + "@1#0x00,0x01,0x0009,0x0000,0x0000", kAssign + "@2#0x02,0x01,0x0009,0x0000,0x0000"});
+  for (int32_t column : {2, 3}) {
+    EXPECT_EQ(List_GetCellAttr(1, column, 0), 1) << column;
+    EXPECT_EQ(List_GetCellAttr(1, column, 1), 0) << column;
+  }
+  EXPECT_EQ(CellOf(1, 4, 0), "NOP");
+}
+
 TEST_F(DcuGpiInputAssign, TwoPortsFeedingOneInputLeaveTheRemainingPortShown) {
   Enter();
   Push({kIn1 + "@12#0x03", kIn1 + "@20#0x03", kIn1 + "@20#0xFF"});

@@ -348,6 +348,19 @@ TEST_F(SerialSettingPage, PBusSubscribesTheScusIdsAndSetsDelaysAndNames) {
   EXPECT_EQ(CellOf(3, 2, 2), "0");
   EXPECT_EQ(CellOf(3, 2, 1), "0");
   EXPECT_EQ(CellOf(3, 2, 0), "60");
+  // The knobs run over the 24 IDs, the 18 commands and the whole delay range, zero included.
+  struct Range {
+    int32_t id, low, high;
+  };
+  for (const Range& r : {Range{1, 0, 23}, Range{2, 1, 18}, Range{3, 0, 60}}) {
+    ASSERT_NE(KnobWithId(r.id), nullptr) << r.id;
+    EXPECT_EQ(KnobWithId(r.id)->minimum, r.low) << r.id;
+    EXPECT_EQ(KnobWithId(r.id)->maximum, r.high) << r.id;
+  }
+  Knob(3, 7);
+  Knob(3, 0);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPBus + "@5@Delay@3#0"});
 }
 
 TEST_F(SerialSettingPage, PBusNeedsAnScuAndTheLockKeepsTwoKnobs) {

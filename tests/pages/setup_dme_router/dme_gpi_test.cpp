@@ -282,4 +282,55 @@ TEST_F(DmeGpi, TheLookupRefusesTheGpiPagesASystemLacks) {
   EXPECT_EQ(Request(0x73440001), 0x73440101u);
 }
 
+// Each action of the channel edge list sends its own code; each DME's GPI Input page jumps to its
+// own H/L Set page; the 256 switcher drops the third and fourth channel of a four-channel page.
+TEST_F(DmeGpi, EachEdgeActionSendsItsCodeEachPageJumpsToItsHlSetAndThe256DropsTwoChannels) {
+  Enter(0x73440001);
+  TouchButton(33);  // Ch1
+  TouchButton(49);  // _RISING
+  const std::pair<int32_t, const char*> actions[] = {{1, "0x07"}, {5, "0x04"}, {6, "0x05"}, {7, "0x06"}, {8, "0x0C"}};
+  for (const auto& a : actions) {
+    Knob(3, a.first);
+    Tick();
+    Sent();
+    TouchButton(38);
+    EXPECT_EQ(Containing(Puts(), "@Action Type@"),
+              std::vector<std::string>{"put " + kIn1 + "@Action Type@1#" + Groups({std::string("0x01,") + a.second + ",0x00,0x00"})})
+        << a.first;
+  }
+  std::vector<std::pair<uint32_t, uint32_t>> jumps = {{0x73440001, 0x73440002}, {0x73440004, 0x73440005}};
+  if (!build::FourMe) {
+    jumps.push_back({0x73440007, 0x73440008});
+    jumps.push_back({0x73440010, 0x73440011});
+  }
+  for (const auto& j : jumps) {
+    // DME3 and DME4 are there with four DME channels only.
+    Units(j.first >= 0x73440007);
+    ASSERT_EQ(Request(j.first), j.first);
+    TouchButton(52);  // _LEVEL
+    ASSERT_FALSE(Greyed(54)) << std::hex << j.first;
+    RequestedPageId = 0;
+    TouchButton(54);
+    EXPECT_EQ(RequestedPageId, j.second) << std::hex << j.first;
+  }
+  Units(false);
+  SetupTargetModelType = 256;
+  for (const uint32_t page : {0x73440001u, 0x73440004u}) {
+    Enter(page);
+    EXPECT_EQ(BT_GetInhibit(35), BT_HIDDEN) << std::hex << page;
+    EXPECT_EQ(BT_GetInhibit(36), BT_HIDDEN) << std::hex << page;
+    ASSERT_NE(ButtonOf(37), nullptr);
+    EXPECT_EQ(ButtonOf(37)->x0, 308) << std::hex << page;
+  }
+}
+
+// From version 2 on the Output keys act, so the lock alone greys them.
+TEST_F(DmeGpi, ALockedOutputPageGreysItsKeys) {
+  GL_NextVersion = 2;
+  ScopedSetupLock lock(0x73440006);
+  Show(0x73440006);
+  const std::vector<int32_t> keys = {33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54};
+  EXPECT_EQ(GreyedOf(keys), keys);
+}
+
 }  // namespace

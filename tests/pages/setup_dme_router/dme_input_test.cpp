@@ -200,4 +200,50 @@ TEST_F(DmePages, TbcCenterFourDmeAndDme1WideLayouts) {
   }
 }
 
+// Each layout binds its phase knobs to its own DMEs and each Matte Illegal Color Limit key puts its
+// DME's item; the bottom tabs open the area's three top pages.
+TEST_F(DmePages, EachLayoutsPhaseKnobsAndMatteKeysGoToItsDmesAndTheTabsOpenTheArea) {
+  struct Layout {
+    bool wide;
+    int32_t phase_key;
+    std::vector<int32_t> knobs;                      // knob id n is DME n's phase
+    std::vector<std::pair<int32_t, int32_t>> matte;  // key, DME
+  };
+  const Layout layouts[] = {{false, 17, {1, 2}, {{38, 1}, {54, 2}}},
+                            {true, 1, {1, 3, 4}, {{6, 1}, {38, 3}, {54, 4}}}};
+  for (const Layout& l : layouts) {
+    SCOPED_TRACE(l.wide ? "DME1 wide" : "base");
+    if (l.wide) {
+      Units(false, 64, 6);
+      ASSERT_EQ(Request(kInput), 0x73410200u);
+    } else {
+      Show(kInput);
+    }
+    TouchButton(l.phase_key);
+    for (int32_t k : l.knobs) {
+      const KnobObject* knob = KnobWithId(k);
+      ASSERT_NE(knob, nullptr) << k;
+      const std::string dme = "DME" + std::to_string(k);
+      EXPECT_EQ(std::string(knob->label), dme + " Phase");
+      EXPECT_EQ(knob->minimum, -32) << dme;
+      EXPECT_EQ(knob->maximum, 96) << dme;
+      EXPECT_STREQ(knob->path, (kIn + "System Phase@" + dme + " Phase").c_str());
+    }
+    for (const auto& m : l.matte) {
+      Sent();
+      TouchButton(m.first);
+      const std::vector<std::string> puts = Starting(Sent(), "put ");
+      ASSERT_EQ(puts.size(), 1u) << m.first;
+      EXPECT_EQ(puts[0].rfind("put " + kIn + "DME" + std::to_string(m.second) + " Matte Illegal Color Limit#", 0), 0u)
+          << puts[0];
+    }
+  }
+  for (const auto& tab : std::vector<std::pair<int32_t, uint32_t>>{{1, kInput}, {3, 0x73430000}, {4, 0x73440000}}) {
+    Show(kInput);
+    RequestedPageId = 0;
+    Touch(100 + 86 * (tab.first - 1) + 10, 560);
+    EXPECT_EQ(RequestedPageId, tab.second) << tab.first;
+  }
+}
+
 }  // namespace

@@ -60,14 +60,14 @@ TEST_F(DmeMonitorPage, SelectingDme2EmptiesTheRowsAndAsksAgain) {
 TEST_F(DmeMonitorPage, In3DModeTheLowerRowsAreGreyAndSetWithThem) {
   ThreeDMode = 1;
   Show(kMonitor);
-  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
-  EXPECT_EQ(List_GetCellAttr(1, 0, 3), 1);
-  EXPECT_EQ(List_GetCellAttr(1, 0, 1), 0);
   EXPECT_FALSE(Greyed(35));
-  Row(1, 3);
-  EXPECT_TRUE(Greyed(35));
-  Row(1, 0);
-  EXPECT_FALSE(Greyed(35));
+  for (int32_t row : {1, 2, 3, 0}) {
+    const bool lower = row >= 2;
+    EXPECT_EQ(Cell(1, 0, row), std::to_string(row + 1));
+    EXPECT_EQ(List_GetCellAttr(1, 0, row), lower ? 1 : 0) << row;
+    Row(1, row);
+    EXPECT_EQ(Greyed(35), lower) << row;
+  }
 }
 
 }  // namespace

@@ -27,6 +27,32 @@ TEST_F(DmeOutputPages, TheFourDmeLayoutIsServedWithASwitcher) {
   EXPECT_EQ(Request(kOutput), kOutput);
 }
 
+// The four-DME layout offers Monitor Output when any DME can feed a monitor: setting 2 or 6, or 4
+// with its pair's SDI I/F or on the 512 switcher.
+TEST_F(DmeOutputPages, TheFourDmeLayoutOffersMonitorOutputByTheDmesSettings) {
+  if (build::FourMe) return;  // swmenu4 serves the base layout only
+  struct Case {
+    int32_t setting[4];
+    int32_t sdi[2];
+    int32_t model;
+    bool greyed;
+  };
+  const Case cases[] = {
+      {{3, 3, 3, 3}, {1, 1}, 2, true},  {{3, 3, 3, 2}, {1, 1}, 2, false}, {{3, 3, 6, 3}, {1, 1}, 2, false},
+      {{3, 4, 3, 3}, {0, 1}, 2, true},  {{3, 4, 3, 3}, {0, 1}, 512, false}, {{3, 3, 4, 3}, {0, 1}, 2, false},
+      {{5, 5, 5, 5}, {1, 1}, 512, true},
+  };
+  for (const Case& c : cases) {
+    SetupTargetModelType = c.model;
+    Units(true);
+    for (int32_t i = 0; i < 4; ++i) GL_DmeModel[i] = DmeModelValueCopy[i] = c.setting[i];
+    for (int32_t i = 0; i < 2; ++i) GL_DmeSdiIF[i] = GL_DmeSdiIFCopy[i] = c.sdi[i];
+    ASSERT_EQ(Request(kOutput), 0x73430100u);
+    EXPECT_EQ(Greyed(49), c.greyed) << c.setting[0] << c.setting[1] << c.setting[2] << c.setting[3] << " sdi "
+                                    << c.sdi[0] << c.sdi[1] << " model " << c.model;
+  }
+}
+
 TEST_F(DmeOutputPages, DefaultSendsTheThreeLevelsAndClipAdjustShowsTheirKnobs) {
   DmeModel(1, 2);
   DmeModel(2, 2);
@@ -97,6 +123,51 @@ TEST_F(DmeOutputPages, ALockedDeviceInterfaceGreysTheEditorKeysButJumps) {
             (std::vector<int32_t>{17, 18, 19, 20, 33, 34, 35, 36}));
   TouchButton(51);
   EXPECT_EQ(RequestedPageId, 0x73440004u);
+}
+
+// Each protocol and port key puts its DME's setting and each jump opens its GPI page, in the base
+// layout and (swmenu5, with a switcher of four DME channels) the four-DME layout.
+TEST_F(DmeOutputPages, EachDeviceInterfaceKeyPutsItsSettingOrOpensItsGpiPage) {
+  struct Key {
+    int32_t id;
+    std::string put;  // empty for a jump
+    uint32_t page;
+  };
+  const auto editor = [](std::vector<Key>& keys, int32_t first, int32_t n) {
+    const std::string dme = kDev + "DME" + std::to_string(n);
+    keys.push_back({first, "put " + dme + " Editor Protocol#DME", 0});
+    keys.push_back({first + 1, "put " + dme + " Editor Protocol#VTR", 0});
+    keys.push_back({first + 2, "put " + dme + " Editor Port Setting#Common", 0});
+    keys.push_back({first + 3, "put " + dme + " Editor Port Setting#Independ", 0});
+  };
+  std::vector<Key> base;
+  editor(base, 17, 1);
+  editor(base, 33, 2);
+  for (const Key& k : {Key{49, "", 0x73440001}, Key{50, "", 0x73440003}, Key{51, "", 0x73440004}, Key{52, "", 0x73440006}})
+    base.push_back(k);
+  std::vector<Key> four;
+  const uint32_t gpi[4][2] = {{0x73440001, 0x73440003}, {0x73440004, 0x73440006}, {0x73440007, 0x73440009},
+                              {0x73440010, 0x73440012}};
+  for (int32_t n = 1; n <= 4; ++n) {
+    editor(four, 16 * (n - 1) + 1, n);
+    four.push_back({16 * (n - 1) + 5, "", gpi[n - 1][0]});
+    four.push_back({16 * (n - 1) + 6, "", gpi[n - 1][1]});
+  }
+  for (const bool four_dmes : {false, true}) {
+    if (four_dmes && build::FourMe) continue;
+    Units(four_dmes);
+    for (const Key& k : four_dmes ? four : base) {
+      ASSERT_EQ(Request(kDevIf), four_dmes ? 0x73440100u : kDevIf);
+      Sent();
+      RequestedPageId = 0;
+      TouchButton(k.id);
+      if (k.put.empty()) {
+        EXPECT_EQ(RequestedPageId, k.page) << k.id;
+      } else {
+        EXPECT_EQ(Puts(), std::vector<std::string>{k.put}) << k.id;
+      }
+    }
+  }
 }
 
 }  // namespace

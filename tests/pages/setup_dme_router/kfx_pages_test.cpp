@@ -131,4 +131,19 @@ TEST_F(KfxPages, FiveUnitsListFourAndTheLockGreysTheKeys) {
   EXPECT_EQ(List_GetRowCount(1), 8);
 }
 
+TEST_F(KfxPages, TheTabsOpenTheThreePagesAndTheLockGreysSetOnInputAndOutput) {
+  const uint32_t pages[] = {0x73710000, 0x73720000, 0x73730000};
+  for (int32_t id = 1; id <= 3; ++id) {
+    Show(0x73710000);
+    RequestedPageId = 0;
+    Touch(100 + 86 * (id - 1) + 10, 560);
+    EXPECT_EQ(RequestedPageId, pages[id - 1]) << "tab " << id;
+  }
+  for (const uint32_t page : {0x73720000u, 0x73730000u}) {
+    ScopedSetupLock lock(page);
+    Show(page);
+    EXPECT_TRUE(Greyed(54)) << std::hex << page;
+  }
+}
+
 }  // namespace

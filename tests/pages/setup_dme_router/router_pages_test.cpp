@@ -128,13 +128,21 @@ TEST_F(RouterPages, SerialTallyShowsTypesAndToggledListsAreSentWhole) {
 }
 
 TEST_F(RouterPages, SourceAssignSetsClearsAndConfirmsTheWholeTable) {
+  Show(kSerial);  // no data size known yet
+  Sent();
   Show(kSourceAssign);
   const std::vector<std::string> adds = Starting(Containing(Sent(), kRt), "add ");
   ASSERT_EQ(adds.size(), 16u);
   EXPECT_EQ(adds[11], "add " + Rt("Serial Tally@Source Assign@DCU1@Port1@List"));
   EXPECT_EQ(adds[15], "add " + Rt("Serial Tally@Source Assign@SCU@Editor Panel Port@List"));
+  // Until the port's data size arrives the bit knob runs over 128 bits; the last one stays chosen.
+  EXPECT_EQ(KnobWithId(1)->minimum, 1);
+  EXPECT_EQ(KnobWithId(1)->maximum, 128);
+  Knob(1, 128);
   Report(Rt("Serial Tally@Tally Data Size@DCU1 Port1"), "256");
   EXPECT_EQ(List_GetRowCount(2), 256);
+  EXPECT_EQ(List_GetCurrentRow(2), 127);
+  EXPECT_EQ(KnobWithId(1)->value, 128);
   const std::string bit = Rt("Serial Tally@Source Assign@DCU1@Port1");
   Knob(1, 5);
   Knob(2, 100);
@@ -246,6 +254,84 @@ TEST_F(RouterPages, ExternalBoxAssignSubscribesEveryBoxAndSendsTheChosenSize) {
   EXPECT_EQ(List_GetCurrentRow(2), 4);
   Show(kRouter);
   EXPECT_EQ(Starting(Containing(Sent(), kRt), "remove ").size(), 73u);
+}
+
+TEST_F(RouterPages, EachJumpKeyAndBottomTabOpensItsPage) {
+  struct Jump {
+    uint32_t page;
+    int32_t key;
+    uint32_t target;
+  };
+  const Jump jumps[] = {{kRouter, 35, kExtBox},         {kSerial, 22, kSourceAssign},   {0x73630000, 49, 0x73630001},
+                        {0x73630000, 50, 0x73630002}, {0x73640000, 49, 0x73640001}, {0x73640000, 50, 0x73640002},
+                        {0x73650000, 49, 0x73650001}, {0x73650000, 50, 0x73650002}, {0x73660000, 51, 0x73660001}};
+  for (const Jump& j : jumps) {
+    Show(j.page);
+    RequestedPageId = 0;
+    TouchButton(j.key);
+    EXPECT_EQ(RequestedPageId, j.target) << std::hex << j.page << " key " << std::dec << j.key;
+  }
+  const uint32_t tabs[] = {kRouter, kGroupTally, 0x73630000, 0x73640000, 0x73650000, 0x73660000, kSerial};
+  for (int32_t id = 1; id <= 7; ++id) {
+    Show(kRouter);
+    RequestedPageId = 0;
+    Touch(100 + 86 * (id - 1) + 10, 560);
+    EXPECT_EQ(RequestedPageId, tabs[id - 1]) << "tab " << id;
+  }
+}
+
+TEST_F(RouterPages, EachBoxKeyChoosesItsBoxAndEachSizeKeySendsItsSize) {
+  Show(kExtBox);
+  const std::pair<int32_t, const char*> sizes[] = {{53, "4"}, {50, "8"}, {51, "16"}, {52, "32"}};
+  for (int32_t n = 1; n <= 12; ++n) {
+    TouchButton(n <= 6 ? 16 + n : 26 + n);
+    EXPECT_EQ(List_GetCurrentRow(2), n + 1) << n;
+    const std::string box = kBox + std::to_string(n);
+    Sent();
+    TouchButton(49);  // No Assign
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + box + "@Enable#false"}) << n;
+    const auto& s = sizes[n % 4];
+    TouchButton(s.first);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + box + "@Src Width#" + s.second, "put " + box + "@Dst Width#1",
+                                                 "put " + box + "@Enable#true"}))
+        << n;
+  }
+}
+
+TEST_F(RouterPages, TheRouterKnobTablesAndTheLockedGroupTally) {
+  Show(kRouter);
+  Report(kMatrix, "SWR1,320x348,1-320,1-348,1");
+  TouchButton(33);  // SWR1
+  const char* const labels[] = {"Source", "Destination", "Level"};
+  for (int32_t k = 1; k <= 3; ++k) {
+    ASSERT_NE(KnobWithId(k), nullptr) << k;
+    EXPECT_STREQ(KnobWithId(k)->label, labels[k - 1]);
+    EXPECT_EQ(KnobWithId(k)->minimum, 1) << k;
+  }
+  EXPECT_EQ(KnobWithId(3)->maximum, 8);
+  TouchButton(36);  // Gp No
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->label, "Gp No");
+  EXPECT_EQ(KnobWithId(1)->minimum, 0);
+  EXPECT_EQ(KnobWithId(1)->maximum, 7);
+  ScopedSetupLock lock(kGroupTally);
+  Show(kGroupTally);
+  const std::vector<int32_t> keys = {33, 34, 35, 36, 37, 49, 50, 51, 52, 53};
+  EXPECT_EQ(GreyedOf(keys), keys);
+}
+
+TEST_F(RouterPages, SerialTallyTogglesKeepTheAssignedTypesInSlotOrder) {
+  Show(kSerial);
+  const std::string type = Rt("Serial Tally@Tally Type@DCU1 Port1");
+  Report(type, "3,5,7,0");  // R2, R3, R4
+  Sent();
+  TouchButton(35);  // R1 goes behind them
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#3,5,7,1"});
+  TouchButton(37);  // R3 leaves its slot
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#3,7,0,0"});
+  Report(type, "3,5,7,1");
+  TouchButton(54);  // G4 would be a fifth type
+  EXPECT_TRUE(Puts().empty());
 }
 
 }  // namespace

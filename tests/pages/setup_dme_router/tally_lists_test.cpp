@@ -274,4 +274,60 @@ TEST_F(TallyLists, ParallelTallySetOnAnEmptyRowStartsFromTheDefaults) {
   EXPECT_EQ(CurrentPageId, kParallel);
 }
 
+// The editors' knobs and the page their Execute returns to, and the Parallel Tally list's knobs.
+TEST_F(TallyLists, EachEditorsKnobsHaveTheirLabelsAndRangesAndExecuteReturnsToItsList) {
+  struct Knob {
+    int32_t id;
+    const char* label;
+    int32_t min, max;
+  };
+  struct Editor {
+    uint32_t page;
+    std::vector<Knob> knobs;
+    uint32_t list;  // the page Execute returns to; 0 for a list page
+  };
+  const Editor editors[] = {
+      {kWiringNew,
+       {{1, "Destination\n(From)", 1, 1024},
+        {2, "Destination\n(To)", 1, 1024},
+        {3, "Destination\n(Level)", 1, 8},
+        {4, "Source\n(From)", 1, 1024},
+        {5, "Source\n(Level)", 1, 8}},
+       kWiring},
+      {kEnableNew,
+       {{1, "Destination\nAddress", 1, 1024}, {2, "Destination\nLevel", 1, 8}, {3, "Tally Type", 1, 16}, {5, "Input Port", 1, 102}},
+       kEnable},
+      {kCopyNew,
+       {{1, "Copy From\n(From)", 1, 1024}, {2, "Copy From\n(To)", 1, 1024}, {3, "Copy To\n(From)", 1, 1024}, {4, "Copy To\n(To)", 1, 1024}},
+       kCopy},
+      {kParallelSet, {{1, "Address", 1, 1024}, {2, "Level", 1, 8}, {3, "Type", 1, 16}}, kParallel},
+      {kParallel, {{1, "Slot No", 2, 6}, {2, "Port No", 1, 54}}, 0},
+  };
+  for (const Editor& e : editors) {
+    Show(e.page);
+    for (const Knob& k : e.knobs) {
+      const KnobObject* knob = KnobWithId(k.id);
+      ASSERT_NE(knob, nullptr) << std::hex << e.page << std::dec << " knob " << k.id;
+      EXPECT_STREQ(knob->label, k.label);
+      EXPECT_EQ(knob->minimum, k.min) << k.label;
+      EXPECT_EQ(knob->maximum, k.max) << k.label;
+    }
+    if (!e.list) continue;
+    RequestedPageId = 0;
+    TouchButton(54);
+    EXPECT_EQ(RequestedPageId, e.list) << std::hex << e.page;
+  }
+  Show(kEnableNew);
+  EXPECT_EQ(KnobWithId(4), nullptr);
+}
+
+TEST_F(TallyLists, AListPageEnteredAgainRangesItsKnobOverTheRowsItHolds) {
+  Show(kWiring);
+  PushWiringRows(3);
+  Show(kEnable);
+  Show(kWiring);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_EQ(KnobWithId(1)->maximum, 3);
+}
+
 }  // namespace

@@ -345,4 +345,20 @@ TEST_F(FileList, NewFileNamesAreCutAndCleanedForTheProtocol) {
   }
 }
 
+// Every month of an information notice's date has its own name in the Update column.
+TEST_F(FileList, EachMonthOfTheUpdateDateHasItsName) {
+  Show(kFileList);
+  Port(1, 1, "DDR VD9P");
+  Ready();
+  const char* const months[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
+  std::vector<std::string> infos;
+  for (const char* m : months)
+    infos.push_back(Info(std::to_string(infos.size() + 1), 12, std::string("2014") + m + "05", "12300000", m));
+  Update(1, infos);
+  EXPECT_EQ(Column(3), (std::vector<std::string>{"Jan.05.2014 12:30", "Feb.05.2014 12:30", "Mar.05.2014 12:30",
+                                                 "Apr.05.2014 12:30", "May.05.2014 12:30", "Jun.05.2014 12:30",
+                                                 "Jul.05.2014 12:30", "Aug.05.2014 12:30", "Sep.05.2014 12:30",
+                                                 "Oct.05.2014 12:30", "Nov.05.2014 12:30", "Dec.05.2014 12:30"}));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "components/side_column.h"
 #include "core/build_config.h"
+#include "core/page_tables.h"
 #include "pages/maintenance/all_page_display.h"
 #include "tests/pages/video/video_page_support.h"
 
@@ -15,6 +16,18 @@ constexpr int32_t kBig = build::FourMe ? 2048 : 1024;
 constexpr const char* kCcrConfig = "16@Engineering Setup@System@Install@Unit Config@CCR Config";
 
 int32_t TabX(int32_t id) { return 100 + 86 * (id - 1); }
+
+// The CCR area's side keys and their targets as the program starts: once a page of a key's kind
+// is shown, the key remembers that page instead.
+const std::vector<uint32_t> kSideTargetsAtStart = [] {
+  std::vector<uint32_t> targets;
+  for (const PageComponent& c : CcrPages[0].comp) {
+    if (c.kind != KIND_SIDE) continue;
+    const SideRecord* side = static_cast<const SideRecord*>(c.descriptor);
+    for (int32_t i = 0; side[i].id >= 1; ++i) targets.push_back(side[i].target);
+  }
+  return targets;
+}();
 
 class Ccr : public VideoPageTest {
  protected:
@@ -31,6 +44,18 @@ class Ccr : public VideoPageTest {
   // The page's Unity put and what follows it.
   std::vector<std::string> PutsAndReads() { return StartingAny(Sent(), {"put ", "read CCR@", "MD2WAIT"}); }
 };
+
+TEST_F(Ccr, EachSideKeyLeadsToItsCorrectorsPagesOrCopySwap) {
+  EXPECT_EQ(kSideTargetsAtStart, (std::vector<uint32_t>{0x24110000, 0x24210000, 0x24310000, 0x24510000}));
+  // Only the kind is fixed once a key remembers a page: CCR1 and CCR2 from each other's pages.
+  for (const uint32_t page : {0x24210000u, 0x24120000u}) {
+    Show(page);
+    const int32_t key = page == 0x24210000u ? 1 : 2;
+    RequestedPageId = 0;
+    Touch(3 + 20, 73 + 65 * (key - 1) + 20);
+    EXPECT_EQ(RequestedPageId >> 20, 0x240u + static_cast<uint32_t>(key)) << key;
+  }
+}
 
 TEST_F(Ccr, CcrUnityAsksThenWaitsAndReadsEveryGroupUnderTheClipPagesOwnSections) {
   struct Case {

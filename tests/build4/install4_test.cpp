@@ -12,6 +12,7 @@
 #include "kit/boxes.h"
 #include "pages/setup_system/maintenance.h"
 #include "pages/setup_system/new_install.h"
+#include "tests/support/screen.h"
 #include "tests/pages/setup_system/install_harness.h"
 
 namespace {
@@ -35,6 +36,30 @@ class Install4 : public InstallPageTest {
     ASSERT_TRUE(RunUntil([] { return GetTopPopup() == 0; }));
   }
   static const NewInstallPackage& Shown(int32_t i) { return NewInstallPackages[NewInstallSortIndex[i]]; }
+};
+
+// The bar lengths the progress box showed on the display (its bar from x + 50 on row y + 77), one
+// per change, while the recorder lives.
+std::vector<int32_t>& Bars() {
+  static std::vector<int32_t> bars;
+  return bars;
+}
+class BarRecorder {
+ public:
+  BarRecorder() {
+    Bars().clear();
+    Screen_SetUpdateObserver(Record);
+  }
+  ~BarRecorder() { Screen_SetUpdateObserver(nullptr); }
+
+ private:
+  static void Record(int32_t, int32_t, int32_t, int32_t) {
+    if (Box_GetOpenKind() != BOX_PROGRESS) return;
+    const int32_t length =
+        CountColour(BoxCurrent.x + 50, BoxCurrent.y + 77, BoxCurrent.x + 350, BoxCurrent.y + 77, 0xB4FFDC);
+    // The box's closing shows what lay under it: no bar.
+    if (length > 0 && (Bars().empty() || Bars().back() != length)) Bars().push_back(length);
+  }
 };
 
 TEST_F(Install4, PackagesOfTheImportFolderHighestVersionFirst) {
@@ -90,6 +115,11 @@ TEST_F(Install4, LocalDiskFormatRunsTheScriptAndRestartsOnSuccess) {
   TouchBoxKey(kBoxYes);
   EXPECT_EQ(shell.Commands(), std::vector<std::string>{"/app/jig/script/ssd_format.sh"});
   EXPECT_EQ(std::string(BoxCurrent.text), "Failure...");
+  const std::vector<RgbColor> failure = BoxPixels();
+  Box_Close();
+  Box_Open(BOX_MESSAGE, "Format", 2, BoxArg("Failure..."), 0, 0);  // the fatal icon
+  Pass();
+  EXPECT_TRUE(BoxPixels() == failure);
   Box_Close();
   EXPECT_EQ(shell.Commands().size(), 1u);
 
@@ -158,6 +188,38 @@ TEST_F(Install4, UsbRefreshListsTheStorageInOneGo) {
   EXPECT_EQ(Box_GetOpenKind(), 0);
   EXPECT_STREQ(MaintenanceUsb[3].mount, "");  // nothing plugged in now
   EXPECT_EQ(List_GetRowCount(2), 0);
+}
+
+// A mounted stick's row takes its device and sizes; an absent one its device mark and keeps the
+// sizes it had. The bar moves by i x 100 / 32 over the 32 entries: 0 % first, 96 % last.
+TEST_F(Install4, UsbRefreshTakesTheSizesOfMountedSticksAndShowsEachEntrysProgress) {
+  ShellRecorder shell;
+  Show(SYSTEM_MAINTENANCE_PAGE);
+  DeviceFile("/etc/auto.misc", "dos0 x\nusb1 x\n");
+  DeviceFile("/dev/sda", "b");
+  DeviceFile(GL_TempFile,
+             "Filesystem 1K-blocks Used Available Use% Mounted on\n/dev/sda1 1000 200 800 20% /mnt/usb/dos0\n");
+  MaintenanceUsb[1] = MaintenanceUsbRecord{"old", "5", "6", "7", "/mnt/old"};
+  std::vector<int32_t> expected;
+  for (int32_t i = 0; i < 32; ++i) {
+    const int32_t length = 3 * (i * 100 / 32) + 1;
+    if (expected.empty() || expected.back() != length) expected.push_back(length);
+  }
+  {
+    BarRecorder bars;
+    TouchButton(33);
+    EXPECT_EQ(Bars(), expected);
+  }
+  const MaintenanceUsbRecord& mounted = MaintenanceUsb[0];
+  EXPECT_STREQ(mounted.device, "/dev/sda1");
+  EXPECT_STREQ(mounted.mount, "/mnt/usb/dos0");
+  EXPECT_EQ(std::vector<std::string>({mounted.size, mounted.used, mounted.free}),
+            (std::vector<std::string>{"1000", "200", "800"}));
+  const MaintenanceUsbRecord& absent = MaintenanceUsb[1];
+  EXPECT_STREQ(absent.device, "--");
+  EXPECT_STREQ(absent.mount, "/mnt/usb/usb1");
+  EXPECT_EQ(std::vector<std::string>({absent.size, absent.used, absent.free}),
+            (std::vector<std::string>{"5", "6", "7"}));
 }
 
 }  // namespace

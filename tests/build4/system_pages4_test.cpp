@@ -145,6 +145,20 @@ TEST_F(System4, SwitcherFormChoosesAndExecutesTheFcConfig) {
   EXPECT_TRUE(Has(Sent(), "put " + kFcItem + "#4 In 2 Out"));
 }
 
+// The server's value is no choice: executing another setting puts back the FC Config reported.
+TEST_F(System4, SwitcherFormExecutesTheReportedFcConfigWhenNoneWasChosen) {
+  Units(2048, 0);
+  Install_SelectUnit("SWR1");
+  Show(kUnitConfigRequest);
+  Report(kFcItem, "8 In");
+  TouchButton(37);  // FM Ancillary
+  ASSERT_EQ(Inhibit(kBtnExecute), BT_RELEASED);
+  Sent();
+  TouchButton(kBtnExecute);
+  TouchPaneKey(1);
+  EXPECT_TRUE(Has(Sent(), "put " + kFcItem + "#8 In"));
+}
+
 TEST_F(System4, FormatPageGreysTheUnusedFcRow) {
   Units(2048, 0);
   for (int32_t fc : {0, 1}) {

@@ -146,4 +146,49 @@ TEST_F(DmeEdge, FlexShadowFollowsTheUnitOfTheReferenceHalf) {
   }
 }
 
+// Key Border, Art Edge and Color Mix grey their buttons on a reference DME without the full set of
+// functions, nothing without a reference, and follow a change of the reference at once.
+TEST_F(DmeEdge, KeyBorderArtEdgeAndColorMixGreyTheirButtonsWithoutTheFullSet) {
+  struct Page {
+    uint32_t id;
+    std::vector<int32_t> greyed;
+  };
+  const Page pages[] = {
+      {0x41130000, {17, 18, 19}},
+      {0x41140000, Join({Span(17, 22), Span(33, 38), Span(49, 51)})},
+      {0x41170000, Join({{17, 18, 19, 21, 22}, Span(33, 38)})},
+  };
+  struct Unit {
+    const char* what;
+    int32_t reference;
+    int32_t setting;
+    bool greyed;
+  };
+  const Unit units[] = {{"full model", 0x01, 1, false}, {"model bit 1", 0x01, 0, true}, {"no reference", 0x00, 0, false}};
+  for (const Unit& u : units) {
+    for (const Page& p : pages) {
+      SCOPED_TRACE(testing::Message() << u.what << " " << std::hex << p.id);
+      SYS_DMEReference = u.reference;
+      GL_DmeModel[0] = u.setting;
+      Enter(p.id);
+      std::vector<int32_t> want;
+      if (u.greyed)
+        for (int32_t id : p.greyed)
+          if (BT_GetInhibit(id) != -1) want.push_back(id);
+      EXPECT_EQ(Greyed(), want);
+    }
+  }
+  SYS_DMEReference = 0x01;
+  GL_DmeModel[0] = 1;
+  Enter(0x41170000);
+  ASSERT_EQ(Greyed(), std::vector<int32_t>{});
+  GL_DmeModel[0] = 0;
+  DispatchMessage(LMSG_DMEREFCHANGE, 1, 0, 0, 0);
+  Settle();
+  EXPECT_EQ(RequestedPageId, 0x41170000u);
+  Show(RequestedPageId);
+  RequestedPageId = 0;
+  EXPECT_EQ(Greyed(), pages[2].greyed);
+}
+
 }  // namespace

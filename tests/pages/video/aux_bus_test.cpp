@@ -300,4 +300,95 @@ TEST_F(AuxBus, CcrPageSectionKeysSendForTheCurrentBusAndBadPathsAreDropped) {
   EXPECT_EQ(GreyedIds(), Ids({{49, 52}}));
 }
 
+// Each adjust key of the CCR page binds its knobs, with their labels and ranges, to its own items
+// of the current bus.
+TEST_F(AuxBus, EachCcrAdjustKeyShowsItsKnobsOnTheCurrentBus) {
+  const int32_t bus = 5;
+  const std::string n = std::to_string(bus);
+  // A knob's item of the bus: section, control and colour (or gain).
+  const auto item = [&](const std::string& section, const std::string& control, const std::string& colour) {
+    if (build::FourMe)
+      return "Aux@Aux Bus@" + section + "@" + control + (colour.empty() ? "" : "@" + colour) + "@83@AUX" + n;
+    return "Aux@Bus CCR@Aux@" + n + "@" + section + "@" + control + (colour.empty() ? "" : " " + colour);
+  };
+  struct Knob {
+    const char* label;
+    double minimum, maximum;
+    std::string path;
+  };
+  struct Case {
+    int32_t key;
+    std::vector<Knob> knobs;
+  };
+  const auto colours = [&](const char* section, const char* control, double minimum, double maximum) {
+    std::vector<Knob> out;
+    for (const char* c : {"Red", "Green", "Blue", "All"}) out.push_back({c, minimum, maximum, item(section, control, c)});
+    return out;
+  };
+  const std::string vp = build::FourMe ? "Video Process Knob" : "Video Process Adjust";
+  const Case cases[] = {
+      {33,
+       {{"Video Gain", -200, 200, item(vp, "V Gain", "")},
+        {"Y Gain", -200, 200, item(vp, "Y Gain", "")},
+        {"C Gain", -200, 200, item(vp, "C Gain", "")},
+        {"Hue Delay", -180, 180, item(vp, "Hue", "")},
+        {"Black Level", -116.9, 116.9, item(vp, "Black", "")}}},
+      {49, colours("Primary CCR Adjust", "Black", -100, 100)},
+      {50, colours("Primary CCR Adjust", "White", 0, 200)},
+      {51, colours("Primary CCR Adjust", "Gamma", -100, 100)},
+      {52, colours("Primary CCR Adjust", "Knee", 20, 75)},
+      {53, colours("RGB Clip Adjust", "Dark", -50, 149.99)},
+      {54, colours("RGB Clip Adjust", "White", -49.99, 150)},
+  };
+  ShowCcrPage();
+  Report({{Assigned(bus), "Enable"},
+          {Enable(bus, "CCR"), "On"},
+          {Enable(bus, "Video Process"), "On"},
+          {Enable(bus, "Primary CCR"), "On"},
+          {Enable(bus, "RGB Clip"), "On"}});
+  DispatchMessage(LMSG_KNOBVAR, kBusKnob, bus, 1, 0);
+  ASSERT_EQ(GreyedIds(), std::vector<int32_t>{});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Press(c.key);
+    ASSERT_EQ(BT_GetSelected(), c.key);
+    for (size_t k = 0; k < c.knobs.size(); ++k) {
+      const auto* knob = KnobWithId(static_cast<int32_t>(k) + 1);
+      ASSERT_NE(knob, nullptr) << k + 1;
+      EXPECT_STREQ(knob->label, c.knobs[k].label) << k + 1;
+      EXPECT_EQ(knob->minimum, c.knobs[k].minimum) << k + 1;
+      EXPECT_EQ(knob->maximum, c.knobs[k].maximum) << k + 1;
+      EXPECT_STREQ(knob->path, c.knobs[k].path.c_str()) << k + 1;
+    }
+    EXPECT_EQ(KnobWithId(static_cast<int32_t>(c.knobs.size()) + 1), nullptr);
+  }
+}
+
+// The CCR page's list shows eleven buses: a touch below the eleventh row picks no bus.
+TEST_F(AuxBus, TheCcrListShowsElevenBuses) {
+  ShowCcrPage();
+  ASSERT_EQ(List_GetTopRow(1), 0);
+  TouchListRow(315, kListY, 10);
+  Tick(1000);
+  EXPECT_EQ(List_GetCurrentRow(1), 10);
+  TouchListRow(315, kListY, 11);
+  Tick(1000);
+  EXPECT_EQ(List_GetCurrentRow(1), 10);
+}
+
+// The tab row of swmenu5's two pages leads from one to the other; swmenu4's pages have none.
+TEST_F(AuxBus, TheTabsLeadToTheOtherPage) {
+  const auto tab = [&](int32_t id) {
+    RequestedPageId = 0;
+    Touch(100 + 86 * (id - 1) + 5, 560);
+    const uint32_t requested = RequestedPageId;
+    RequestedPageId = 0;
+    return requested;
+  };
+  Show(kVideoProcessPage);
+  EXPECT_EQ(tab(2), build::FourMe ? 0u : 0x23120000u);
+  ShowCcrPage();
+  EXPECT_EQ(tab(1), build::FourMe ? 0u : 0x23110000u);
+}
+
 }  // namespace

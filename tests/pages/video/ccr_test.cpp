@@ -6,6 +6,7 @@
 
 #include "components/side_column.h"
 #include "core/build_config.h"
+#include "core/page_tables.h"
 #include "pages/maintenance/all_page_display.h"
 #include "tests/pages/video/video_page_support.h"
 
@@ -15,6 +16,18 @@ constexpr int32_t kBig = build::FourMe ? 2048 : 1024;
 constexpr const char* kCcrConfig = "16@Engineering Setup@System@Install@Unit Config@CCR Config";
 
 int32_t TabX(int32_t id) { return 100 + 86 * (id - 1); }
+
+// The CCR area's side keys and their targets as the program starts: once a page of a key's kind
+// is shown, the key remembers that page instead.
+const std::vector<uint32_t> kSideTargetsAtStart = [] {
+  std::vector<uint32_t> targets;
+  for (const PageComponent& c : CcrPages[0].comp) {
+    if (c.kind != KIND_SIDE) continue;
+    const SideRecord* side = static_cast<const SideRecord*>(c.descriptor);
+    for (int32_t i = 0; side[i].id >= 1; ++i) targets.push_back(side[i].target);
+  }
+  return targets;
+}();
 
 class Ccr : public VideoPageTest {
  protected:
@@ -31,6 +44,18 @@ class Ccr : public VideoPageTest {
   // The page's Unity put and what follows it.
   std::vector<std::string> PutsAndReads() { return StartingAny(Sent(), {"put ", "read CCR@", "MD2WAIT"}); }
 };
+
+TEST_F(Ccr, EachSideKeyLeadsToItsCorrectorsPagesOrCopySwap) {
+  EXPECT_EQ(kSideTargetsAtStart, (std::vector<uint32_t>{0x24110000, 0x24210000, 0x24310000, 0x24510000}));
+  // Only the kind is fixed once a key remembers a page: CCR1 and CCR2 from each other's pages.
+  for (const uint32_t page : {0x24210000u, 0x24120000u}) {
+    Show(page);
+    const int32_t key = page == 0x24210000u ? 1 : 2;
+    RequestedPageId = 0;
+    Touch(3 + 20, 73 + 65 * (key - 1) + 20);
+    EXPECT_EQ(RequestedPageId >> 20, 0x240u + static_cast<uint32_t>(key)) << key;
+  }
+}
 
 TEST_F(Ccr, CcrUnityAsksThenWaitsAndReadsEveryGroupUnderTheClipPagesOwnSections) {
   struct Case {
@@ -324,6 +349,138 @@ TEST_F(Ccr, KnobSetsAreChosenAtSelectionByTheModeAndTheMaskSource) {
   Press(35);
   EXPECT_STREQ(KnobWithId(1)->label, "Positoin H");
   EXPECT_STREQ(KnobWithId(2)->label, "Positoin V");
+}
+
+// The re-read groups, typed out line by line; clip: the section the clip pages' reads lie under.
+std::vector<std::string> ReadsOf(const std::string& head, const std::vector<std::string>& tails) {
+  std::vector<std::string> out;
+  for (const std::string& t : tails) out.push_back("read " + head + t);
+  return out;
+}
+std::vector<std::string> Crossed(const std::vector<std::string>& firsts, const std::vector<std::string>& seconds) {
+  std::vector<std::string> out;
+  for (const std::string& f : firsts)
+    for (const std::string& s : seconds) out.push_back(f + "@" + s);
+  return out;
+}
+void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+const std::vector<std::string> kGains = {"V Gain", "Y Gain", "C Gain", "Hue", "Black"};
+std::vector<std::string> SecondaryReads(const std::string& ccr) {
+  return ReadsOf("CCR@" + ccr + "@Secondary CCR@2nd CCR Adj@",
+                 Crossed({"Blue", "Cyan", "Green", "Yellow", "Red", "Magenta"}, {"Lum", "Sat", "Hue"}));
+}
+std::vector<std::string> RgbClipReads(const std::string& ccr, const std::string& clip) {
+  return ReadsOf("CCR@" + ccr + "@" + clip + "@RGB Clip Adjust@",
+                 Crossed({"Dark", "White"}, {"All", "Red", "Green", "Blue"}));
+}
+std::vector<std::string> YuvClipReads(const std::string& ccr, const std::string& clip) {
+  return ReadsOf("CCR@" + ccr + "@" + clip + "@YUV Clip Adjust@",
+                 {"Luminance@White", "Luminance@Dark", "Chroma@U Posi", "Chroma@U Nega", "Chroma@V Posi",
+                  "Chroma@V Nega"});
+}
+std::vector<std::string> SpotReads(const std::string& ccr) {
+  const std::string spot = "CCR@" + ccr + "@Spot CCR/Output@";
+  std::vector<std::string> out = ReadsOf(spot + "Spot CCR@Spot CCR@", {"Lum", "Sat", "Hue"});
+  Append(out, ReadsOf(spot + "Auto@Sample Mark@", {"Pos H", "Pos V", "Size"}));
+  Append(out, ReadsOf(spot + "Key Adjust@", {"Lum", "Sat", "Hue", "Gain"}));
+  Append(out, ReadsOf(spot + "Window@", {"Lum", "Sat", "Hue"}));
+  return out;
+}
+// All ten groups in the order the CCR Unity answer reads them.
+std::vector<std::string> CcrUnityReads(const std::string& ccr, const std::string& rgb, const std::string& yuv) {
+  const std::string c = "CCR@" + ccr + "@";
+  std::vector<std::string> out;
+  for (const char* mask : {"Mask 1", "Mask 2"}) {
+    Append(out, ReadsOf(c + "Primary CCR@Primary Mask@" + mask + "@Box@", {"Top", "Left", "Right", "Bottom", "Soft"}));
+    Append(out, ReadsOf(c + "Primary CCR@Primary Mask@" + mask + "@Pattern@", {"Size", "Soft"}));
+  }
+  for (const char* adjust : {"Mask 1 Adjust", "Mask 2 Adjust"})
+    Append(out, ReadsOf(c + "Primary CCR@" + adjust + "@",
+                        {"Position@Pos H", "Position@Pos V", "Multi@H Multi", "Multi@V Multi", "Aspect@Aspect",
+                         "Rotation@Angle@Angle", "Rotation@Speed@Speed"}));
+  Append(out, ReadsOf(c + "Input Process@Input Process@Input Process@", kGains));
+  Append(out, ReadsOf(c + "Primary CCR@Primary CCR Adjust@",
+                      Crossed({"Black", "White", "Gamma", "Knee"}, {"All", "Red", "Green", "Blue"})));
+  Append(out, SecondaryReads(ccr));
+  Append(out, RgbClipReads(ccr, rgb));
+  const std::vector<std::string> bounds = {"Over B", "Mid B", "Dark Mid", "Under D"};
+  Append(out, ReadsOf(c + "Luminance Process@Bound@Level@", bounds));
+  Append(out, ReadsOf(c + "Luminance Process@Bound@Soft@", bounds));
+  Append(out, ReadsOf(c + "Luminance Process@Mode@Y Modify@", {"White", "Black", "Y Lift", "Y Dark"}));
+  Append(out, ReadsOf(c + "Luminance Process@Lum Proc Adj@",
+                      Crossed({"Dark", "Mid", "Bright"}, {"Tint Lum", "Sat", "Hue", "Col Lum", "C Gain", "Hue Delay"})));
+  Append(out, ReadsOf(c + "Spot CCR/Output@Out Proc@Out Proc@", kGains));
+  Append(out, ReadsOf(c + "Spot CCR/Output@Outer Proc@Outer Proc@", kGains));
+  Append(out, SpotReads(ccr));
+  Append(out, YuvClipReads(ccr, yuv));
+  return out;
+}
+
+// The CCR group's Unity key of every page asks about the page's own corrector; Yes puts the Unity
+// item under Input Process, waits, and reads the ten groups in their order.
+TEST_F(Ccr, EveryPagesCcrUnityKeyAsksForItsCorrectorAndReadsEveryGroupInOrder) {
+  struct Case {
+    uint32_t page;
+    int32_t model;
+    const char* ccr;
+  };
+  const Case cases[] = {
+      {0x24210000, 2, "CCR2"},   {0x24120000, 2, "CCR1"}, {0x24230000, 2, "CCR2"}, {0x24140000, 2, "CCR1"},
+      {0x24250000, 2, "CCR2"},   {0x24160000, 2, "CCR1"}, {0x24270000, 2, "CCR2"}, {0x24170000, 512, "CCR1"},
+      {0x24270000, 512, "CCR2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.page << " model " << std::dec << c.model);
+    UseModel(c.model);
+    Show(c.page);
+    const bool combined = c.model == 512;
+    ASSERT_EQ(Page_CurrentRecord()->id, combined ? c.page + 0x100 : c.page);
+    Sent();
+    clock_.ClearDelays();
+    Press(18);
+    ExpectPane("CCR", (std::string("This operation will cause ") + c.ccr + " data to be cleared.\n\nContinue?").c_str());
+    TouchPaneKey(1);  // Yes
+    Settle();
+    std::vector<std::string> expected = {std::string("put CCR@") + c.ccr + "@Input Process@CCR@Unity#true"};
+    Append(expected, CcrUnityReads(c.ccr, combined ? "YUV Clip/RGB Clip" : "RGB Clip",
+                                   combined ? "YUV Clip/RGB Clip" : "YUV Clip"));
+    EXPECT_EQ(PutsAndReads(), expected);
+    EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{500});
+  }
+}
+
+// The section Unity keys of Secondary CCR, Spot CCR and the combined clip page: the put under the
+// page's section, the wait, and exactly the section's group.
+TEST_F(Ccr, TheSecondarySpotAndCombinedClipUnityKeysReadTheirWholeGroup) {
+  struct Case {
+    uint32_t page;
+    int32_t model;
+    int32_t key;
+    std::string put;
+    std::vector<std::string> reads;
+  };
+  const Case cases[] = {
+      {0x24130000, 2, 20, "put CCR@CCR1@Secondary CCR@2nd CCR@Unity#true", SecondaryReads("CCR1")},
+      {0x24260000, 2, 34, "put CCR@CCR2@Spot CCR/Output@Spot CCR@Unity#true", SpotReads("CCR2")},
+      {0x24270000, 512, 20, "put CCR@CCR2@YUV Clip/RGB Clip@YUV Clip@Unity#true",
+       YuvClipReads("CCR2", "YUV Clip/RGB Clip")},
+      {0x24270000, 512, 22, "put CCR@CCR2@YUV Clip/RGB Clip@RGB Clip@Unity#true",
+       RgbClipReads("CCR2", "YUV Clip/RGB Clip")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.put);
+    UseModel(c.model);
+    Show(c.page);
+    Sent();
+    clock_.ClearDelays();
+    Press(c.key);
+    std::vector<std::string> expected = {c.put};
+    Append(expected, c.reads);
+    EXPECT_EQ(PutsAndReads(), expected);
+    EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{300});
+  }
 }
 
 }  // namespace

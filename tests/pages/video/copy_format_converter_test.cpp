@@ -141,13 +141,16 @@ TEST_F(CopyFormatConverter, OutputRowsNameTheSourcesOfTheirOutputsAndTheOutputFo
 
   // Outputs 1, 2, 25 and 26 are FC outputs 1-4; a type of 9 names the Aux Bus sources.
   Report({{source, "100,Cam 1,0"}, {source, "100,Aux 1,9"}, {source, "2336,M/E-1 PVW,0"}});
-  Report({{assign, "1,100,0"}, {assign, "2,100,9"}, {assign, "25,2336,0"}, {assign, "49,2336,0"}});
+  Report({{assign, "1,100,0"}, {assign, "2,100,9"}, {assign, "25,2336,0"}, {assign, "49,2336,0"}, {assign, "26,100,0"},
+          {assign, "27,2336,0"}});
   EXPECT_EQ(CellOf(1, 0, 0), "1");
   EXPECT_EQ(CellOf(1, 1, 0), "Cam 1");
   EXPECT_EQ(CellOf(2, 1, 1), "Aux 1");
   if (!build::FourMe) {
     EXPECT_EQ(CellOf(1, 0, 2), "3");
     EXPECT_EQ(CellOf(1, 1, 2), "M/E-1 PVW1");
+    EXPECT_EQ(CellOf(1, 0, 3), "4");
+    EXPECT_EQ(CellOf(1, 1, 3), "Cam 1");
   }
   // A source named anew reaches the outputs of its own table only.
   Report(source, "100,Cam One,0");

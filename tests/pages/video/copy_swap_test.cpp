@@ -329,4 +329,23 @@ TEST_F(CopySwap, TheCcrPagePutsTheOtherCorrectorOnTheOtherSide) {
   EXPECT_EQ(KnobWithId(1)->value, 2);
 }
 
+// The two lists begin at x 100 and x 420: a touch on a list's first column picks its row there, a
+// touch one pixel to its left picks nothing.
+TEST_F(CopySwap, TheListsBeginAtTheirOwnColumns) {
+  Show(0x31120000);
+  ASSERT_GT(Rows(), 3);
+  const auto touch = [&](int32_t x, int32_t row) {
+    TouchListRow(x, 76, row);
+    Tick(1000);
+  };
+  touch(99, 2);
+  touch(419, 2);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_EQ(List_GetCurrentRow(2), 0);
+  touch(100, 2);
+  touch(420, 3);
+  EXPECT_EQ(List_GetCurrentRow(1), 2);
+  EXPECT_EQ(List_GetCurrentRow(2), 3);
+}
+
 }  // namespace

@@ -238,4 +238,16 @@ TEST_F(CueupPlay, TheSelectedDeviceFollowsTheOperatorAndAServerPageJump) {
   EXPECT_EQ(RequestedDmeIndex, 8);
 }
 
+// The DDR/VTR pages' tabs lead to Cueup&Play, Timeline and File List.
+TEST_F(CueupPlay, TheTabsLeadToTheThreeDdrVtrPages) {
+  Show(kCueupPlay);
+  const uint32_t targets[] = {0x53310000, 0x53320000, 0x53330000};
+  for (int32_t tab = 1; tab <= 3; ++tab) {
+    RequestedPageId = 0;
+    Touch(100 + 86 * (tab - 1) + 5, 560);
+    EXPECT_EQ(RequestedPageId, targets[tab - 1]) << tab;
+  }
+  RequestedPageId = 0;
+}
+
 }  // namespace

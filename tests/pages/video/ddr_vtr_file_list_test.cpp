@@ -345,4 +345,53 @@ TEST_F(FileList, NewFileNamesAreCutAndCleanedForTheProtocol) {
   }
 }
 
+// Every month of an information notice's date has its own name in the Update column.
+TEST_F(FileList, EachMonthOfTheUpdateDateHasItsName) {
+  Show(kFileList);
+  Port(1, 1, "DDR VD9P");
+  Ready();
+  const char* const months[] = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
+  std::vector<std::string> infos;
+  for (const char* m : months)
+    infos.push_back(Info(std::to_string(infos.size() + 1), 12, std::string("2014") + m + "05", "12300000", m));
+  Update(1, infos);
+  EXPECT_EQ(Column(3), (std::vector<std::string>{"Jan.05.2014 12:30", "Feb.05.2014 12:30", "Mar.05.2014 12:30",
+                                                 "Apr.05.2014 12:30", "May.05.2014 12:30", "Jun.05.2014 12:30",
+                                                 "Jul.05.2014 12:30", "Aug.05.2014 12:30", "Sep.05.2014 12:30",
+                                                 "Oct.05.2014 12:30", "Nov.05.2014 12:30", "Dec.05.2014 12:30"}));
+}
+
+// The Length and Update titles of the file list grey by the protocol of the device's port.
+TEST_F(FileList, TheLengthAndUpdateTitlesGreyByTheProtocol) {
+  constexpr RgbColor kTitle = 0xB4FFC8, kGrey = 0x787878;
+  // List 2 at x 100, y 160: "No" 50, "File Name" 210, "Length" 120, "Update" 170.
+  auto grey = [&](int32_t x0, int32_t width) {
+    const int32_t x1 = x0 + width - 1, y1 = 160 + LIST_ROW_HEIGHT - 1;
+    const int32_t normal = CountColour(x0, 160, x1, y1, kTitle), greyed = CountColour(x0, 160, x1, y1, kGrey);
+    EXPECT_TRUE((normal == 0) != (greyed == 0)) << x0;
+    return greyed > 0;
+  };
+  Show(kFileList);
+  struct Case {
+    const char* type;
+    bool length, update;
+  };
+  const Case cases[] = {
+      {"DDR VD9P", false, false},  {"DDR VDCP", false, true},    {"Simple VDCP", true, true},
+      {"DDR Odetics", true, true}, {"Extended VTR", true, true}, {"AS ES-BUS", false, false},
+      // The panel's own ports are "FX" only in the five-bank program; no port leaves both plain.
+      {"FX", false, !build::FourMe}, {"DDR Other", false, false},
+  };
+  int32_t dev = 0;
+  for (const Case& c : cases) ++dev, Port(dev, dev, c.type);
+  Ready();
+  dev = 0;
+  for (const Case& c : cases) {
+    DispatchMessage(LMSG_KNOBVAR, 1, ++dev, 1, 0);
+    Settle();
+    EXPECT_EQ(grey(360, 120), c.length) << c.type;
+    EXPECT_EQ(grey(480, 170), c.update) << c.type;
+  }
+}
+
 }  // namespace

@@ -179,6 +179,17 @@ TEST_F(DdrVtrTimeline, RowsOfRegionsTheEffectDoesNotUseAreDimmedOnTheTimelineOnl
   EXPECT_GT(CellPixels(kListX, kListY, {40, 40, 0, 80, 80, 85, 80, 75, 70}, 0, 1, kWhiteText), 0);
 }
 
+// The two forms' fixed labels, "Start TC " with its blank.
+TEST_F(DdrVtrTimeline, TheFormsShowTheirLabels) {
+  Show(kTimeline);
+  DispatchMessage(LMSG_LISTSEL, 1, 2, 1, 0);
+  std::vector<std::string> labels;
+  for (int32_t list : {2, 3})
+    for (int32_t r = 0; r < 4; ++r) labels.push_back(CellOf(list, 0, r));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Port Name", "Current File", "Current TC", "Status", "File Name",
+                                              "Start TC ", "Stop TC", "Variable"}));
+}
+
 TEST_F(DdrVtrTimeline, EachDeviceShowsTheSerialPortAssignedToItLast) {
   Show(kTimeline);
   DispatchMessage(LMSG_LISTSEL, 1, 2, 1, 0);

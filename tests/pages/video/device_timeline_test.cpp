@@ -222,4 +222,30 @@ TEST_F(DeviceTimeline, ThePbusSelectionStaysAcrossAVisit) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + N(kPbus + "Rewind Action@Set@0@0@", 1) + "#OFF,0"});
 }
 
+// Each port or action row of the GPI and P-Bus pages pushes its own number knob with its range.
+TEST_F(DeviceTimeline, EachRowPushesItsNumberKnobWithItsRange) {
+  struct Case {
+    uint32_t page;
+    int32_t row;  // the knob 2 value
+    const char* label;
+    double minimum, maximum;
+  };
+  const Case cases[] = {
+      {kGpiTimeline, 2, "SCU\nPort No", 1, 8},   {kGpiTimeline, 3, "DCU\nPort No", 1, 50},
+      {kPbusTimeline, 2, "Store No", 1, 250},    {kPbusTimeline, 3, "Recall No", 1, 250},
+      {kPbusTimeline, 4, "Trigger No", 0, 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Show(c.page);
+    DispatchMessage(LMSG_KNOBVAR, 2, c.row, 1, 0);
+    const auto* knob = KnobWithId(3);
+    ASSERT_NE(knob, nullptr);
+    EXPECT_STREQ(knob->label, c.label);
+    EXPECT_EQ(knob->minimum, c.minimum);
+    EXPECT_EQ(knob->maximum, c.maximum);
+    EXPECT_STREQ(knob->path, "Panel@Common@Knob2");
+  }
+}
+
 }  // namespace

@@ -419,6 +419,25 @@ TEST_F(OnLineEdit, EditModeRangesGreyTheKeysAndTheAllKeySendsTheRange) {
   EXPECT_TRUE(page_test::Containing(Sent(), "Edit Range#").empty());
 }
 
+// Between the first and the last event <Prev and >Next step the switcher's run; the header gives
+// the remaining cells as a share of 5000.
+TEST_F(OnLineEdit, PrevAndNextStepTheRunAndTheHeaderShowsTheRemainingShare) {
+  Enter();
+  Push({Value("Remain Macro Event Cell", "4502"), Value("Macro Insert Mode", "Edit Insert"),
+        Value("Insert Enable Flag", "true")});
+  Push(Value("Macro Edit Mode", "true"));
+  FillEvents();
+  Push({Value("Current Macro Register Info", "2/3"), Value("Macro Event Edit Range", "2,2")});
+  EXPECT_TRUE(ShowsText(520, 88, "Remaining Memory: 90.0%", 3, 0xFFFFFF));
+  EXPECT_FALSE(Greyed(53));
+  EXPECT_FALSE(Greyed(54));
+  Sent();
+  TouchButton(53);
+  TouchButton(54);
+  EXPECT_EQ(page_test::Starting(Sent(), Put("Run", "")),
+            (std::vector<std::string>{Put("Run", "Previous"), Put("Run", "Next")}));
+}
+
 TEST_F(OnLineEdit, ValuesWhileTheScreenSaverShowsAreIgnored) {
   Enter();
   MenuMacroEditFlag = 1;  // waking rebuilds the page

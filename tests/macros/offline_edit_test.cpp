@@ -146,6 +146,7 @@ TEST_F(OffLineEdit, ValueListsAndPrompts) {
   Line(0);
   Field(2);
   const auto me = Entries();
+  EXPECT_TRUE(Has(me, "ME1") && Has(me, "PP"));
   EXPECT_EQ(Has(me, "ME1Sub") && Has(me, "ME1Main&Sub"), IsMp2Available() != 0);
   Field(4);
   Select("Input Xpt No");

@@ -412,6 +412,9 @@ TEST_F(OnLineEdit, EditModeRangesGreyTheKeysAndTheAllKeySendsTheRange) {
   List_SetAll(1, 1);
   DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
   EXPECT_TRUE(Has(Sent(), Put("Macro Event Edit Range", "1,99")));
+  List_SetAll(1, 0);  // ALL off again: back to one event
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  EXPECT_TRUE(Has(Sent(), Put("Macro Event Edit Range", "0,0")));
   Push(Value("Macro Edit Mode", "false"));
   List_SetAll(1, 1);
   DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
@@ -419,8 +422,8 @@ TEST_F(OnLineEdit, EditModeRangesGreyTheKeysAndTheAllKeySendsTheRange) {
   EXPECT_TRUE(page_test::Containing(Sent(), "Edit Range#").empty());
 }
 
-// Between the first and the last event <Prev and >Next step the switcher's run; the header gives
-// the remaining cells as a share of 5000.
+// Between the first and the last event <Prev and >Next step the switcher's run and the insert keys
+// send their place; the header gives the remaining cells as a share of 5000.
 TEST_F(OnLineEdit, PrevAndNextStepTheRunAndTheHeaderShowsTheRemainingShare) {
   Enter();
   Push({Value("Remain Macro Event Cell", "4502"), Value("Macro Insert Mode", "Edit Insert"),
@@ -436,6 +439,11 @@ TEST_F(OnLineEdit, PrevAndNextStepTheRunAndTheHeaderShowsTheRemainingShare) {
   TouchButton(54);
   EXPECT_EQ(page_test::Starting(Sent(), Put("Run", "")),
             (std::vector<std::string>{Put("Run", "Previous"), Put("Run", "Next")}));
+  // One event chosen: both insert keys send their place.
+  TouchButton(49);
+  TouchButton(50);
+  EXPECT_EQ(page_test::Starting(Sent(), Put("Insert", "")),
+            (std::vector<std::string>{Put("Insert", "Before"), Put("Insert", "After")}));
 }
 
 TEST_F(OnLineEdit, ValuesWhileTheScreenSaverShowsAreIgnored) {

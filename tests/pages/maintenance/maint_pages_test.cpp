@@ -225,6 +225,22 @@ TEST_F(MaintPagesTest, FourMeDeviceButtonsAndTheUiUnit) {
 
 #endif
 
+// The title path the frame shows for the family's main and latest-error pages.
+TEST_F(MaintPagesTest, TheFamilysTitlePaths) {
+  SetUnits(Units{64});
+  struct Case {
+    uint32_t page;
+    const char* second;
+  } cases[] = {{0x59370000u, "Main"}, {0x59370001u, "Latest Error"}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(Show(c.page), c.page);
+    const PageRecord* r = Page_CurrentRecord();
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->title[0], "Maintenance") << std::hex << c.page;
+    EXPECT_STREQ(r->title[1], c.second) << std::hex << c.page;
+  }
+}
+
 // A board row as the decoders leave it.
 MaintBoardRow& Board(int32_t unit, int32_t row, uint32_t slot, uint32_t id, const char* state) {
   MaintBoardRow& r = MaintBoardTable[unit][row];

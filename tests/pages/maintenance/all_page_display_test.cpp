@@ -296,6 +296,15 @@ TEST_F(AllPageDisplay, TheStripShowsTheKeysAndTheMemoryTexts) {
   EXPECT_TRUE(ShowsText(400, 32, "MemTotal:  2048 kB", 3, 0xFFFFFF));
 }
 
+// Every pass of a run asks the server for its memory count, which the strip shows.
+TEST_F(AllPageDisplay, EveryPassAsksForTheMemoryCount) {
+  Start();
+  Sent();
+  DriverPass();
+  EXPECT_EQ(page_test::Starting(Sent(), "put Option@Debug@"), std::vector<std::string>{"put Option@Debug@Memory count#"});
+  AllPageDisplayOn = 0;
+}
+
 TEST_F(AllPageDisplay, TheModePageKeepsOneConfigurationAndStartsTheDriver) {
   AllPageDisp.mode_mask = 0b0100;
   Show(ALL_PAGE_DISPLAY_MODE_PAGE);

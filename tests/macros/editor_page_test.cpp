@@ -164,6 +164,25 @@ TEST_F(EditorPage, EditsAtTheCursor) {
   EXPECT_TRUE(page_test::Has(Handled(), "LOCAL@Menu Macro@Reg@All Event Select#false"));
 }
 
+// An action waiting in list 2 is inserted or modified only in Insert After mode: back in Auto
+// Insert mode the insert keys and Modify grey again while Pause Set stays.
+TEST_F(EditorPage, APendingActionCanBeInsertedOnlyInInsertAfterMode) {
+  LoadEvents(3, 3);
+  Enter(3);
+  TouchButton(kAutoInsert);
+  ASSERT_EQ(MenuMacroAutoInsert, 0);
+  Action("put P#1\n");
+  Tick();
+  ASSERT_EQ(Cell(2, 0, 0), "P#1\n");
+  for (bool auto_insert : {false, true}) {
+    if (auto_insert) TouchButton(kAutoInsert);
+    ASSERT_EQ(MenuMacroAutoInsert, auto_insert ? 1 : 0);
+    Tick();
+    for (int32_t id : {kBefore, kAfter, kModify}) EXPECT_EQ(Greyed(id), auto_insert) << id << " " << auto_insert;
+    for (int32_t id : {kPauseSet, kAllSelect, kDelete, kStore}) EXPECT_FALSE(Greyed(id)) << id << " " << auto_insert;
+  }
+}
+
 TEST_F(EditorPage, NinetyNineEventsGreyTheInsertKeys) {
   LoadEvents(9, 98);
   Enter(9);

@@ -142,10 +142,11 @@ TEST_F(OffLineEdit, ValueListsAndPrompts) {
   Mp2Flag[0] = 1;
   Open({"Event?,MEXpt,ME?,ME1,MEBus?,A,Xpt?,3,VideoKey?,Video", "Event?,AuxXpt,AuxBus?,Aux1,Xpt?,1,VideoKey?,Video",
         "Event?,Cue,Device?,FrameMemory1Clip,Timecode?,-", "Event?,KeySnapshot,ME?,ME1,Key?,Key1,Register?,-",
-        "#?,-"});
+        "#?,-", "Event?,Cue,Device?,3,Timecode?,-"});
   Line(0);
   Field(2);
   const auto me = Entries();
+  EXPECT_TRUE(Has(me, "ME1") && Has(me, "PP"));
   EXPECT_EQ(Has(me, "ME1Sub") && Has(me, "ME1Main&Sub"), IsMp2Available() != 0);
   Field(4);
   Select("Input Xpt No");
@@ -166,14 +167,24 @@ TEST_F(OffLineEdit, ValueListsAndPrompts) {
   Field(3);
   Choose("Input Timecode");
   ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_DOUBLE_EQ(BoxCurrent.maximum, 107970);  // a frame memory clip
   TypeNumber("2345");
   EXPECT_STREQ(MacroEdit.lines[2].params[1], "0145");
+  Line(5);
+  Field(3);
+  Choose("Input Timecode");
+  ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_DOUBLE_EQ(BoxCurrent.minimum, 0);
+  EXPECT_DOUBLE_EQ(BoxCurrent.maximum, 2591999);
+  Box_Close();
 }
 
 TEST_F(OffLineEdit, StoreWritesTheRegisterAndRefusesLockedOrOutOfRange) {
   Open({"Event?,MECut,ME?,ME1"});
   TouchButton(53);
   ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_DOUBLE_EQ(BoxCurrent.minimum, 1);
+  EXPECT_DOUBLE_EQ(BoxCurrent.maximum, 250);
   TypeNumber("251");  // refused
   Tick();
   EXPECT_NE(Box_GetOpenKind(), 0);

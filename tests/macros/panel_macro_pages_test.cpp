@@ -208,6 +208,56 @@ TEST_F(Attachment, TheOperatorDeletesClearsAndSwitchesTheMode) {
   EXPECT_TRUE(Has(Sent(), "put Macro@Attachment@Xpt Attachment Mode#Pair Mode"));
 }
 
+// Each block key makes its block's first entry current and is the one lit; the header names the
+// entry's block and button, and the knob runs over the entries.
+TEST_F(Attachment, EachBlockKeyFindsItsFirstEntry) {
+  List("0,1,0,3,Pre,0,0,0");   // P/P XPT
+  List("5,258,4,12,Post,7,0,0");  // M/E-1 XPT
+  List("20,9,0,6,Pre,0,0,0");  // AUX-1
+  List("21,9,0,7,Pre,0,0,0");  // AUX-2
+  List("22,1,0,8,Pre,0,0,0");  // Keyer1
+  EXPECT_EQ(page_test::KnobWithId(1)->minimum, 1.0);
+  EXPECT_EQ(page_test::KnobWithId(1)->maximum, 5.0);
+  struct Case {
+    int32_t key;
+    const char* block;
+    int32_t row;
+    const char* module;
+  } cases[] = {
+      {51, "Aux", 2, "AUX-1"}, {52, "Others", 4, "Keyer1"}, {33, "M/E-1", 1, "M/E-1 XPT"}, {50, "P/P", 0, "P/P XPT"},
+  };
+  for (const Case& c : cases) {
+    page_test::Handled();
+    TouchButton(c.key);
+    Tick();
+    EXPECT_EQ(List_GetCurrentRow(1), c.row) << c.block;
+    EXPECT_EQ(page_test::KnobWithId(1)->value, static_cast<double>(c.row + 1)) << c.block;
+    EXPECT_TRUE(Has(page_test::Handled(), std::string("LOCAL@Macro@Attach@Attach@") + c.block + "#true")) << c.block;
+    EXPECT_TRUE(ShowsText(105, 80, (std::string("Block : ") + c.module).c_str(), 2, 0xFFFFFF)) << c.block;
+    EXPECT_TRUE(ShowsText(275, 80, ("Button : " + Cell(1, 2, c.row)).c_str(), 2, 0xFFFFFF)) << c.block;
+  }
+}
+
+// Pair mode names a crosspoint by its pair, and its partner below 301; the M/E transition modules
+// compare the sub code's low byte first.
+TEST_F(Attachment, PairNamesAndTheTransitionOrder) {
+  Push("Macro@Attachment@Xpt Attachment Mode#Pair Mode");
+  List("0,1,0,3,Pre,12,300,0");
+  List("0,1,0,4,Pre,13,301,0");
+  const std::string first = Cell(1, 2, 0), second = Cell(1, 2, 1);
+  EXPECT_EQ(first.substr(first.size() - std::min(first.size(), size_t{12})), " Pair 12&300");
+  EXPECT_EQ(second.substr(second.size() - std::min(second.size(), size_t{8})), " Pair 13");
+  Push("Macro@Attachment@All Clear#true");
+  for (int32_t module : {6, 7, 8, 75, 76, 77}) {
+    List(std::to_string(module) + ",1,258,5,Only,0,0,0");
+    List(std::to_string(module) + ",1,513,4,Only,0,0,0");
+    ASSERT_EQ(List_GetRowCount(1), 2) << module;
+    EXPECT_EQ(Cell(1, 3, 0), "4") << module;  // sub 0x0201 before 0x0102
+    EXPECT_EQ(Cell(1, 3, 1), "5") << module;
+    Push("Macro@Attachment@All Clear#true");
+  }
+}
+
 // ---- MACRO Timeline ----
 
 TEST_F(PanelMacroPages, ActionAssignAndRewindActionSetTheTimelinesActions) {
@@ -362,11 +412,38 @@ TEST_F(OnLineEdit, EditModeRangesGreyTheKeysAndTheAllKeySendsTheRange) {
   List_SetAll(1, 1);
   DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
   EXPECT_TRUE(Has(Sent(), Put("Macro Event Edit Range", "1,99")));
+  List_SetAll(1, 0);  // ALL off again: back to one event
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  EXPECT_TRUE(Has(Sent(), Put("Macro Event Edit Range", "0,0")));
   Push(Value("Macro Edit Mode", "false"));
   List_SetAll(1, 1);
   DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
   EXPECT_EQ(List_IsAll(1), 0);  // springs back outside edit mode
   EXPECT_TRUE(page_test::Containing(Sent(), "Edit Range#").empty());
+}
+
+// Between the first and the last event <Prev and >Next step the switcher's run and the insert keys
+// send their place; the header gives the remaining cells as a share of 5000.
+TEST_F(OnLineEdit, PrevAndNextStepTheRunAndTheHeaderShowsTheRemainingShare) {
+  Enter();
+  Push({Value("Remain Macro Event Cell", "4502"), Value("Macro Insert Mode", "Edit Insert"),
+        Value("Insert Enable Flag", "true")});
+  Push(Value("Macro Edit Mode", "true"));
+  FillEvents();
+  Push({Value("Current Macro Register Info", "2/3"), Value("Macro Event Edit Range", "2,2")});
+  EXPECT_TRUE(ShowsText(520, 88, "Remaining Memory: 90.0%", 3, 0xFFFFFF));
+  EXPECT_FALSE(Greyed(53));
+  EXPECT_FALSE(Greyed(54));
+  Sent();
+  TouchButton(53);
+  TouchButton(54);
+  EXPECT_EQ(page_test::Starting(Sent(), Put("Run", "")),
+            (std::vector<std::string>{Put("Run", "Previous"), Put("Run", "Next")}));
+  // One event chosen: both insert keys send their place.
+  TouchButton(49);
+  TouchButton(50);
+  EXPECT_EQ(page_test::Starting(Sent(), Put("Insert", "")),
+            (std::vector<std::string>{Put("Insert", "Before"), Put("Insert", "After")}));
 }
 
 TEST_F(OnLineEdit, ValuesWhileTheScreenSaverShowsAreIgnored) {

@@ -54,6 +54,20 @@ TEST_F(Player, TheServersReportPlaysOneEventAnIntervalApart) {
   EXPECT_EQ(MenuMacro_Run(7), -1);
 }
 
+// With the Pause Time option an event without a pause of its own waits the pause time, not the
+// register's interval.
+TEST_F(Player, ThePauseTimeOptionReplacesTheInterval) {
+  macro_test::LoadRegister(root_, 7, OneTextEvents({"put P#1\n", "put P#2\n"}), 500);
+  MenuMacroState.pause_time_wait = 1;
+  MenuMacroState.pause_time = 1.2;
+  ASSERT_EQ(MenuMacro_Run(7), 0);
+  Sent();
+  EXPECT_EQ(TickAndWatch(130), (std::vector<std::pair<int, std::string>>{{1, "put P#1"}, {121, "put P#2"}}));
+  PlayOut();
+  MenuMacroState.pause_time_wait = 0;
+  MenuMacroState.pause_time = 0.5;
+}
+
 TEST_F(Player, AStopKeepsTheRunPosition) {
   macro_test::LoadRegister(root_, 7, OneTextEvents({"put P#1\n", "put P#2\n", "put P#3\n"}), 500);
   ASSERT_EQ(MenuMacro_Run(7), 0);
@@ -112,19 +126,21 @@ TEST_F(Player, AnEventsPauseIsItsWaitWhateverTheInterval) {
 
 TEST_F(Player, TheDmeChannelsOfTheEventGoFirst) {
   struct Case {
-    const char* held;  // the program's reference channel
+    const char* held_ref;  // the program's reference and selected channels
+    const char* held_sel;
     std::vector<std::string> sent;
   } cases[] = {
-      {"00000001", {"put Info@DME@RefCH#00000003", "put DME@Wipe@X#1"}},
-      {"00000003", {"put DME@Wipe@X#1"}},
+      {"00000001", "000000C0", {"put Info@DME@RefCH#000000AB", "put DME@Wipe@X#1"}},
+      {"000000AB", "000000C0", {"put DME@Wipe@X#1"}},
+      {"000000AB", "00000000", {"put Info@DME@SelCH#000000C0", "put DME@Wipe@X#1"}},
   };
-  macro_test::LoadRegister(root_, 2, {{3, 0, {"put DME@Wipe@X#1\n"}}});
+  macro_test::LoadRegister(root_, 2, {{0xAB, 0xC0, {"put DME@Wipe@X#1\n"}}});
   for (const Case& c : cases) {
-    Push({std::string("Info@DME@RefCH#") + c.held, "Info@DME@SelCH#00000000"});
+    Push({std::string("Info@DME@RefCH#") + c.held_ref, std::string("Info@DME@SelCH#") + c.held_sel});
     ASSERT_EQ(MenuMacro_Run(2), 0);
     Sent();
     Tick(10);
-    EXPECT_EQ(Sent(), c.sent) << c.held;
+    EXPECT_EQ(Sent(), c.sent) << c.held_ref << " " << c.held_sel;
     PlayOut();
   }
 }

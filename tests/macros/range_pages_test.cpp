@@ -115,6 +115,23 @@ TEST_F(RangePages, WhileTheEditorIsOnTheEditKeyIsForTheCurrentRegisterOnly) {
   }
 }
 
+// The edit key of each one-list page opens the editor on the selected register.
+TEST_F(RangePages, TheEditKeyOfEachPageOpensTheEditor) {
+  Fill(8);
+  for (uint32_t page : {MENU_MACRO_LOCK_PAGE, MENU_MACRO_DELETE_PAGE, MENU_MACRO_RENAME_PAGE}) {
+    MenuMacroEditorOn = 0;
+    MenuMacroState.selected_register = 8;
+    ASSERT_EQ(Show(page), page);
+    TouchButton(kEdit);
+    EXPECT_EQ(RequestedPageId, 0x71440102u) << std::hex << page;
+    Pass();
+    EXPECT_EQ(CurrentPageId, 0x71440002u) << std::hex << page;
+    EXPECT_EQ(MenuMacroEditorOn, 1) << std::hex << page;
+    EXPECT_EQ(MenuMacroState.current_register, 8) << std::hex << page;
+  }
+  MenuMacroEditorOn = 0;
+}
+
 TEST_F(RangePages, CopyOntoEmptyTargetsRunsAtOnceElseAsksFirst) {
   Fill(1);
   Fill(2);

@@ -98,6 +98,42 @@ TEST_F(RecordFilter, EveryQueuedLinePassesTheFilter) {
   }
 }
 
+// Each of the 46 excluded fragments refuses a put line that holds it (a fragment without "put " also
+// further into the path); with Unrestrict on they are recorded but for the SubMenuSite one.
+TEST_F(RecordFilter, EveryExcludedFragmentIsRefused) {
+  const char* const kFragments[] = {
+      "Engineering Setup@System", "Frame Mem@External HDD", "put Device@DDR/VTR@File List",
+      "put Engineering Setup@System", "put Engineering Setup@Panel@Maintenance", "put File@", "put Frame Mem@File",
+      "put Frame Mem@Folder", "put Info@Active Indicator@", "put Info@Operation Setup Data@SRAM Map KeyCode",
+      "put Info@Operation Setup Data@Group Name", "put Info@Operation Setup Data@Shortcut Name",
+      "put Info@Status Report", "put Info@System Setup Data", "put Info@Initial Read Status",
+      "put Info@Menu Macro@Report", "put Info@Self Diagnosis Notice@", "put Info@Menu Macro@Run",
+      "put Info@Auto Load@", "put Info@Operation Setup Data@Screen Saver", "put Info@Operation Setup Data@Touch Buzz",
+      "put Info@Operation Setup Data@Initial Menu Set", "put Info@Operation Setup Data@Import Path", "put Macro@",
+      "put Option@Debug", "put Register@All Delete@Effect", "put TopMenu@SubMenuSite", "put 16@Frame Mem@Status",
+      "put 32@Frame Mem@Status", "put Device@GPI Timeline@Tally Back", "put Device@P-BUS Timeline@Tally Back",
+      "put Device@DDR/VTR@Cueup&Play@Tally Back", "Device@DDR/VTR@Timeline@Tally Back",
+      "Engineering Setup@DME@Device Interface@DME2 GPI Input@GPI Enable",
+      "Info@Operation Setup Data@Timeline Region Display", "Info@Operation Setup Data@Timeline Region Priority",
+      "Engineering Setup@Panel@Config@10 Key Region Assign@Wdr", "Engineering Setup@Panel@Xpt Assign@Button Enable",
+      "Frame Mem@Clip@Delete", "Frame Mem@Clip@Rename", "Info@Operation Setup Data@Auto Load",
+      "Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format",
+      "Engineering Setup@Switcher@Output@FC Adjust@FC Signal Format", "Frame Mem@Clip@Auto Extract",
+      "put Info@Operation Setup Data@Mouse Wheel Direction", "put Info@Operation Setup Data@Mouse Slider Control"};
+  static_assert(sizeof kFragments / sizeof kFragments[0] == 46, "the 46 fragments");
+  ASSERT_EQ(Show(0x33000000), 0x33000000u);
+  for (const char* f : kFragments) {
+    const bool put = std::strncmp(f, "put ", 4) == 0;
+    const std::string line = (put ? std::string(f) : "put Test@" + std::string(f)) + "@X#1\n";
+    MenuMacroUnrestrict = 0;
+    EXPECT_EQ(MenuMacro_Filter(line.c_str()), -1) << line;
+    MenuMacroUnrestrict = 1;
+    EXPECT_EQ(MenuMacro_Filter(line.c_str()), std::strstr(f, "TopMenu@SubMenuSite") ? -1 : 0) << line;
+  }
+  MenuMacroUnrestrict = 0;
+  EXPECT_EQ(MenuMacro_Filter("put Test@Info@Self Diagnosis Notice@X#1\n"), 0);  // a put fragment at the start only
+}
+
 // ---- Events by touch ------------------------------------------------------------------------------
 
 constexpr uint32_t kTouchPage = 0x32110000;

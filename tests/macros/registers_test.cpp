@@ -71,12 +71,14 @@ TEST_F(RegisterOps, InitNamesAndTheInfoSnapshot) {
 TEST_F(RegisterOps, LockTogglesTheRangeByItsFirstRegister) {
   Fill(root_, 3);
   Fill(root_, 4, "", 1);
+  Fill(root_, 6);
   MenuMacro_SelectRegister(3);
   MenuMacroState.range_count = 3;  // 3..5, register 5 empty
   MenuMacro_ToggleLockRange();
   EXPECT_EQ(MenuMacro_IsLocked(2), 1);
   EXPECT_EQ(MenuMacro_IsLocked(3), 1);
   EXPECT_EQ(MenuMacro_IsLocked(4), 0);
+  EXPECT_EQ(MenuMacro_IsLocked(5), 0);  // register 6, past the range
   EXPECT_NE(Saved(3).find("Header:MMCR3,1,1\n"), std::string::npos);
   EXPECT_FALSE(FileExists(root_.At(SavedPath(5))));
   MenuMacro_ToggleLockRange();
@@ -113,6 +115,12 @@ TEST_F(RegisterOps, CopyOverlappingRangesFromTheEnd) {
   EXPECT_EQ(MenuMacro_CopyRegister(0, 20, 21), -1);  // an empty source
   EXPECT_EQ(MenuMacro_CopyRegister(0, 10, 10), 0);
   EXPECT_EQ(EventsOf(10), Of(1));
+  // The target takes the source's command count and lock.
+  Fill(root_, 30, "Src", 1);
+  MenuMacroRegisters[29].command_count = 7;
+  EXPECT_EQ(MenuMacro_CopyRegister(0, 30, 31), 0);
+  EXPECT_EQ(MenuMacro_IsLocked(30), 1);
+  EXPECT_EQ(MenuMacroRegisters[30].command_count, 7);
 }
 
 TEST_F(RegisterOps, DeleteAllAndClearAllLeaveNothingForTheNextStart) {

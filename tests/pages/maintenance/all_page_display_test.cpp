@@ -2,6 +2,7 @@
 // test's own (the Mode page has no record in the programs).
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "core/page_tables.h"
 #include "core/pages.h"
 #include "core/predicates.h"
+#include "core/services.h"
 #include "core/storage.h"
 #include "pages/maintenance/all_page_display.h"
 #include "pages/maintenance/all_page_display_mode.h"
@@ -109,6 +111,83 @@ TEST_F(AllPageDisplay, EveryRecordIsShownUnderEachEnabledConfigurationInOrder) {
   ASSERT_FALSE(requested.empty());
   requested.back().second = 4;  // the models are restored as the run ends
   EXPECT_EQ(requested, wanted);
+}
+
+// Each configuration the driver shows a page under: the panel and switcher models and the MP2
+// answer of the configuration, and the DME model chosen on the Mode page.
+TEST_F(AllPageDisplay, EachConfigurationSimulatesItsModels) {
+  struct Shown {
+    int32_t panel, switcher, dme, mp2;
+    bool operator==(const Shown& o) const {
+      return panel == o.panel && switcher == o.switcher && dme == o.dme && mp2 == o.mp2;
+    }
+  };
+  const int32_t kDmes[4] = {1, 2, 4, 8};
+  for (int32_t dme = 0; dme < 4; ++dme) {
+    AllPageDisp = AllPageDispState{1, 1, 15, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    AllPageDisp.dme_index = dme;
+    Start();
+    std::vector<Shown> shown;
+    for (int i = 0; i < 100 && AllPageDisplayOn && shown.size() < 4; ++i) {
+      RequestedPageId = 0;
+      DriverPass();
+      if (RequestedPageId == kA) shown.push_back({PnlModelType, SwrModelType, DmeModelType, IsMp2Available()});
+    }
+    const std::vector<Shown> wanted = {{1, 1, kDmes[dme], 0}, {1, 1, kDmes[dme], 1}, {4, 4, kDmes[dme], 0},
+                                       {4, 4, kDmes[dme], 1}};
+    EXPECT_TRUE(shown == wanted) << "DME index " << dme;
+    RunToEnd();
+  }
+}
+
+// The strip's texts: the page and configuration, the loops and memory counts, the interval.
+TEST_F(AllPageDisplay, TheStripShowsThePageTheLoopsAndTheInterval) {
+  Show(ALL_PAGE_DISPLAY_MODE_PAGE);
+  AllPageDisp.loops_left = 2;
+  AllPageDisp.loops = 3;
+  AllPageDisp.memory_count = 7;
+  AllPageDisp.interval = 25;
+  AllPageDisp_DrawInfo(1);
+  char title[64], loop[64];
+  std::snprintf(title, sizeof title, "All Page Disp: id: %08x / Mode : 1000", CurrentPageId);
+  std::snprintf(loop, sizeof loop, "Loop: 002/003 / MC: 00007 : %05d ", static_cast<int>(UsedMemPtr));
+  EXPECT_TRUE(ShowsText(400, 8, title, 3, 0xFFFFFF, 0));
+  EXPECT_TRUE(ShowsText(400, 20, loop, 3, 0xFFFFFF, 0));
+  EXPECT_TRUE(ShowsText(620, 20, "/ msec: 25 ", 3, 0xFFFFFF, 0));
+  AllPageDisp.endless = 1;
+  AllPageDisp_DrawInfo(1);
+  std::snprintf(loop, sizeof loop, "Loop: Endless / MC: 00007 : %05d ", static_cast<int>(UsedMemPtr));
+  EXPECT_TRUE(ShowsText(400, 20, loop, 3, 0xFFFFFF, 0));
+}
+
+// The Mode page shows the state it keeps at entry, and each aid key toggles its own flag.
+TEST_F(AllPageDisplay, TheModePageShowsItsStateAndTogglesTheAids) {
+  AllPageDisp.dme_index = 2;
+  AllPageDisp.endless = 1;
+  Show(ALL_PAGE_DISPLAY_MODE_PAGE);
+  EXPECT_TRUE(Has(Handled(), "LOCAL@All Page Display Mode@DME#3"));
+  EXPECT_TRUE(Has(Handled(), "LOCAL@All Page Display Mode@Endless Loop#true"));
+  EXPECT_TRUE(Has(Handled(), "LOCAL@Top Menu@Mode#false"));
+  struct Aid {
+    int32_t key;
+    int32_t* flag;
+    const char* item;
+    bool requests_the_page;
+  } aids[] = {{50, &TopMenuMode, "LOCAL@Top Menu@Mode", false},
+              {51, &CrosshairDebug, "LOCAL@Edit Menu@Mode@Corsor", true},
+              {52, &GridDebug, "LOCAL@Edit Menu@Mode@Disp", true},
+              {49, &AllPageDisp.endless, "LOCAL@All Page Display Mode@Endless Loop", false}};
+  for (const Aid& a : aids) {
+    const int32_t before = *a.flag;
+    Handled().clear();
+    RequestedPageId = 0;
+    TouchButton(a.key);
+    EXPECT_EQ(*a.flag, before ? 0 : 1) << a.item;
+    EXPECT_TRUE(Has(Handled(), std::string(a.item) + (before ? "#false" : "#true"))) << a.item;
+    EXPECT_EQ(RequestedPageId, a.requests_the_page ? ALL_PAGE_DISPLAY_MODE_PAGE : 0u) << a.item;
+  }
+  RequestedPageId = 0;
+  CrosshairDebug = GridDebug = 0;
 }
 
 TEST_F(AllPageDisplay, WithTheDefaultsOnePassEndsBackOnTheModePageWithTheRealModels) {
@@ -215,6 +294,15 @@ TEST_F(AllPageDisplay, TheStripShowsTheKeysAndTheMemoryTexts) {
   AllPageDisp_DrawInfo(0);
   EXPECT_EQ(CountColour(700, 35, 746, 59, 0xFF0000), 0);
   EXPECT_TRUE(ShowsText(400, 32, "MemTotal:  2048 kB", 3, 0xFFFFFF));
+}
+
+// Every pass of a run asks the server for its memory count, which the strip shows.
+TEST_F(AllPageDisplay, EveryPassAsksForTheMemoryCount) {
+  Start();
+  Sent();
+  DriverPass();
+  EXPECT_EQ(page_test::Starting(Sent(), "put Option@Debug@"), std::vector<std::string>{"put Option@Debug@Memory count#"});
+  AllPageDisplayOn = 0;
 }
 
 TEST_F(AllPageDisplay, TheModePageKeepsOneConfigurationAndStartsTheDriver) {

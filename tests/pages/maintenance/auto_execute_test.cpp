@@ -112,11 +112,12 @@ TEST_F(AutoExecute, AShortContinuousLoadBecomesOneSecond) {
 
 TEST_F(AutoExecute, TheButtonsFollowTheSequenceAndUnrestrictToggles) {
   Enter("put A@B#1,500,1500\n");
-  EXPECT_TRUE(page_test::ButtonOf(52)->inhibit);
-  EXPECT_FALSE(page_test::ButtonOf(51)->inhibit);
-  TouchButton(51);
-  EXPECT_TRUE(page_test::ButtonOf(51)->inhibit);
-  EXPECT_FALSE(page_test::ButtonOf(52)->inhibit);
+  // Refresh, Start and Unrestrict while stopped; Stop alone while running.
+  for (bool running : {false, true}) {
+    if (running) TouchButton(51);
+    for (int32_t id : {49, 51, 54}) EXPECT_EQ(page_test::ButtonOf(id)->inhibit != 0, running) << id;
+    EXPECT_EQ(page_test::ButtonOf(52)->inhibit != 0, !running);
+  }
   TouchButton(52);
   Handled().clear();
   TouchButton(54);

@@ -1,6 +1,7 @@
 // Maintenance > Circuit Board, PSU, Fan and Board Config.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,250 @@ class BoardPagesTest : public MaintTest {
     Touch(150, y0 + 22 * (row + 1) + 10);
   }
 };
+
+// A board row as the decoders leave it.
+MaintBoardRow& Board(int32_t unit, int32_t row, uint32_t slot, uint32_t id, int32_t temperature) {
+  MaintBoardRow& r = MaintBoardTable[unit][row];
+  r.slot = slot;
+  r.board_id = id;
+  r.temperature = temperature;
+  std::snprintf(r.state, sizeof r.state, "OK");
+  std::snprintf(r.temp_state, sizeof r.temp_state, "OK");
+  return r;
+}
+std::string SwrName(uint32_t id) {
+  char name[32];
+  return Maint_SwrBoardName(id, name, sizeof name);
+}
+std::string DmeName(uint32_t id) {
+  char name[32];
+  return Maint_DmeBoardName(id, name, sizeof name);
+}
+
+// The Circuit Board list of each class: a processor table shows the temperatures of the processor
+// boards only, a pair lists its DME's boards (or the two it would have) before its switcher's from
+// the third slot on, the class-9 pair keeps rows 4 and 7 for its DME, and every row's time is the
+// later of its two errors.
+TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
+  struct Case {
+    const char* what;
+    Units units;
+    int32_t unit;
+    void (*fill)(int64_t now);
+    std::vector<std::vector<std::string>> rows;  // slot, name, function, temperature
+  } cases[] = {
+      {"class 2 switcher", Units{16}, MAINT_SWR1,
+       [](int64_t) {
+         Board(MAINT_SWR1, 0, 1, 0x0300, 40);
+         Board(MAINT_SWR1, 1, 2, 0x1F00, 35);
+       },
+       {{"1", SwrName(0x0300), "OK", "----"}, {"2", SwrName(0x1F00), "OK", "35"}}},
+      {"class 3 switcher with its DME", Units{4, kNone, {2}}, MAINT_SWR1,
+       [](int64_t) {
+         Board(MAINT_DME1, 1, 2, 0x3FD, 20);
+         Board(MAINT_DME1, 2, 3, 0x3FF, 25);
+         Board(MAINT_SWR1, 1, 2, 0x0300, 30);  // the DME's slot: not the switcher's own
+         Board(MAINT_SWR1, 2, 3, 0x0400, 31);
+         Board(MAINT_SWR1, 3, 4, 0x1F01, 32);
+       },
+       {{"2", DmeName(0x3FD), "OK", "----"},
+        {"3", DmeName(0x3FF), "OK", "25"},
+        {"3", SwrName(0x0400), "OK", "----"},
+        {"4", SwrName(0x1F01), "OK", "32"}}},
+      {"class 4 switcher without its DME", Units{8}, MAINT_SWR1,  // no pair: no main unit either
+       [](int64_t) { Board(MAINT_SWR1, 2, 3, 0x1F01, 33); },
+       {{"1", MaintDmePlaceholderBoards[0], "", ""}, {"2", MaintDmePlaceholderBoards[1], "", ""}}},
+      {"class 9 switcher with its DME", Units{256, kNone, {32}}, MAINT_SWR1,
+       [](int64_t) {
+         for (int32_t r = 0; r < 6; ++r) Board(MAINT_SWR1, r, r + 1, 0x0300 + 0x100 * r, 40 + r);
+         Board(MAINT_DME1, 3, 4, 0x4FD, 21);
+         Board(MAINT_DME1, 6, 7, 0x4FF, 22);
+       },
+       {{"1", SwrName(0x0300), "OK", "40"},
+        {"2", SwrName(0x0400), "OK", "41"},
+        {"3", SwrName(0x0500), "OK", "42"},
+        {"4", DmeName(0x4FD), "OK", "----"},
+        {"4", SwrName(0x0600), "OK", "43"},
+        {"5", SwrName(0x0700), "OK", "44"},
+        {"7", DmeName(0x4FF), "OK", "22"},
+        {"6", SwrName(0x0800), "OK", "45"}}},
+  };
+  for (const Case& c : cases) {
+    SetUnits(c.units);
+    Maint_ResetBoardTables();
+    c.fill(Now());
+    MaintSelectedUnit = c.unit;
+    Show(MAINT_CIRCUIT_BOARD_PAGE);
+    ASSERT_EQ(MaintSelectedUnit, c.unit) << c.what;
+    Tick();
+    for (size_t r = 0; r < c.rows.size(); ++r) EXPECT_EQ(Row(1, static_cast<int32_t>(r), 4), c.rows[r]) << c.what << " row " << r;
+    if (c.rows.size() < 8) EXPECT_EQ(Cell(1, 0, static_cast<int32_t>(c.rows.size())), "") << c.what;  // swmenu4 lists 8
+    Show(MAINT_PSU_PAGE);
+  }
+  // The later of a board's two error times.
+  SetUnits(Units{64});
+  Maint_ResetBoardTables();
+  MaintBoardRow& b = Board(MAINT_SWR1, 0, 1, 0x0300, 40);
+  b.board_error_time = Now();
+  b.temp_error_time = Now() + 60;
+  MaintSelectedUnit = MAINT_SWR1;
+  Show(MAINT_CIRCUIT_BOARD_PAGE);
+  Tick();
+  EXPECT_EQ(Cell(1, 4, 0), "Mar.26.2014 09:06:07");
+}
+
+// The operation hours of a supply or a fan go back to the unit that keeps them: a pair's
+// switcher, a DME through its own notice item, a grouped switcher's fan by its group's id.
+TEST_F(BoardPagesTest, OperationHoursResetsNameTheUnitAndItsSupplyOrFan) {
+  struct Case {
+    const char* what;
+    Units units;
+    int32_t unit;
+    uint32_t page;
+    std::vector<std::string> notices;  // "DME" / "SWR" kind first
+    int32_t row;
+    std::string sent;
+  } cases[] = {
+      {"DME supply", Units{64, kNone, {4}}, MAINT_DME1, MAINT_PSU_PAGE,
+       {"DME|Utility Status|DME1,0,0,0", "DME|PSU Operation Hours|DME1,1,OK,10"}, 0,
+       "put Info@Self Diagnosis Notice@DME1@DME Set@PSU Operation Hours#01,000004D2"},
+      {"a pair's supply", Units{4, kNone, {2}}, MAINT_DME1, MAINT_PSU_PAGE,
+       {"SWR|PSU Status|SWR1,2,OK,OK,OK,OK"}, 0,
+       "put Info@Self Diagnosis Notice@SWR1@Set@PSU Operation Hours#02,000004D2"},
+      {"DME fan", Units{64, kNone, {4}}, MAINT_DME1, MAINT_FAN_PAGE,
+       {"DME|FAN Operation Hours|DME1,11,OK,10"}, 0,
+       "put Info@Self Diagnosis Notice@DME1@DME Set@Fan Operation Hours#11,000004D2"},
+      {"a grouped switcher's fan", Units{512}, MAINT_SWR1, MAINT_FAN_PAGE,
+       {"SWR|Fan Operation Hours|SWR1,22,OK,10", "SWR|Fan Speed|SWR1,52,OK,10"}, 0,
+       "put Info@Self Diagnosis Notice@SWR1@Set@Fan Operation Hours#22,000004D2"},
+  };
+  for (const Case& c : cases) {
+    SetUnits(c.units);
+    Maint_ResetBoardTables();
+    for (const std::string& n : c.notices) {
+      const size_t bar = n.find('|', 4);
+      const std::string category = n.substr(4, bar - 4), value = n.substr(bar + 1);
+      if (n.compare(0, 3, "DME") == 0) Dme(category, value);
+      else Swr(category, value);
+    }
+    MaintSelectedUnit = c.unit;
+    Show(c.page);
+    Tick();
+    TouchListRow(100, c.row);
+    ASSERT_FALSE(Greyed(0x31)) << c.what;
+    Sent();
+    Touch(150, 480);
+    TypeNumber("1234");
+    TouchPaneKey(kPaneYes);
+    EXPECT_EQ(Sent(), std::vector<std::string>{c.sent}) << c.what;
+    Show(MAINT_MAIN_PAGE);
+  }
+}
+
+// A fitted supply marks its alarms: AC, DC, fan and hours, and on the grouped switchers'
+// layout its temperature too (that layout has a Temp column before the hours).
+TEST_F(BoardPagesTest, ASuppliesRowMarksItsAlarms) {
+  struct Case {
+    int32_t model;
+    std::vector<std::string> cells;  // columns 1..
+    std::vector<int32_t> marked;     // the attribute of columns 2..
+  } cases[] = {
+      {64, {"PowerA", "Error", "OK", "Error", "100"}, {3, 0, 3, 3}},
+      {512, {"PowerA", "Error", "OK", "---", "Error", "100"}, {3, 0, 0, 3, 3}},
+  };
+  for (const Case& c : cases) {
+    SetUnits(Units{c.model});
+    Maint_ResetBoardTables();
+    Swr("PSU Status", "SWR1,1,OK,NG,OK,NG");
+    Swr("PSU Temperature Status", "SWR1,1,OK,NG");
+    Swr("PSU Operation Hours", "SWR1,1,NG,64");
+    MaintSelectedUnit = MAINT_SWR1;
+    Show(MAINT_PSU_PAGE);
+    Tick();
+    for (size_t k = 0; k < c.cells.size(); ++k) EXPECT_EQ(Cell(1, static_cast<int32_t>(k + 1), 0), c.cells[k]) << c.model << " column " << k + 1;
+    for (size_t k = 0; k < c.marked.size(); ++k)
+      EXPECT_EQ(List_GetCellAttr(1, static_cast<int32_t>(k + 2), 0), c.marked[k]) << c.model << " column " << k + 2;
+    Show(MAINT_MAIN_PAGE);
+  }
+}
+
+// Board Config on a DME: Auto Scan asks the DME, and each of its boards takes the bit of its
+// board index (the bit of 256 minus the index); the boards not found show highlighted.
+TEST_F(BoardPagesTest, BoardConfigShowsADmesScanBoardByBoard) {
+  struct Case {
+    int32_t model;
+    std::vector<std::string> states;  // by slot from 1
+    std::vector<int32_t> marked;
+  } cases[] = {
+      {4, {"", "Exist", "Not Exist", "Exist", "Not Exist", "Not Exist", "", "Exist"}, {1, 0, 3, 0, 3, 3, 1, 0}},  // 1: no board
+      {8, {"Exist", "Not Exist", "Exist", "Exist"}, {0, 3, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SetUnits(Units{16, kNone, {c.model}});
+    Show(MAINT_BOARD_CONFIG_PAGE);
+    Touch(350, 390);  // DME1
+    Sent();
+    Touch(350, 480);  // Auto Scan
+    EXPECT_EQ(Sent(), std::vector<std::string>{"read Info@Board Config@Board Exist Set@DME1"}) << c.model;
+    Push("Info@Board Config@Board Exist Set@DME1#0A");  // bits 1 and 3
+    for (size_t r = 0; r < c.states.size(); ++r) {
+      EXPECT_EQ(Cell(1, 2, static_cast<int32_t>(r)), c.states[r]) << c.model << " slot " << r + 1;
+      EXPECT_EQ(List_GetCellAttr(1, 2, static_cast<int32_t>(r)), c.marked[r]) << c.model << " slot " << r + 1;
+    }
+    Show(MAINT_MAIN_PAGE);
+  }
+}
+
+// Setting a slot of a model-4 or model-8 switcher writes every board recorded present but the
+// slots of its DME (bits 1, 2 and 0, 1); setting it to what it is only reads the record again.
+TEST_F(BoardPagesTest, BoardConfigSetsASlotWithoutTheDmeSlots) {
+  struct Case {
+    int32_t model;
+    int32_t slot;
+    const char* put;
+  } cases[] = {
+      {4, 5, "put Info@Board Config@Board Exist Set@SWR1@EEPROM#b5e8"},
+      {8, 4, "put Info@Board Config@Board Exist Set@SWR1@EEPROM#f4"},
+  };
+  for (const Case& c : cases) {
+    SetUnits(Units{c.model});
+    Show(MAINT_BOARD_CONFIG_PAGE);
+    Touch(150, 390);  // SWR1
+    Push("Info@Board Config@Board Exist Set@SWR1@EEPROM#1FFFF");
+    DispatchMessage(LMSG_KNOBVAR, 1, c.slot, 0, 0);
+    ASSERT_FALSE(Greyed(0x32)) << c.model;
+    Sent();
+    Touch(150, 480);  // Exist, as recorded
+    EXPECT_EQ(Sent(), std::vector<std::string>{"read Info@Board Config@Board Exist Set@SWR1@EEPROM"}) << c.model;
+    Touch(250, 480);  // Not Exist
+    EXPECT_EQ(Sent(), std::vector<std::string>{c.put}) << c.model;
+    Show(MAINT_MAIN_PAGE);
+  }
+}
+
+// A model-512 switcher's 25 fans in five groups: each group's first fan shows its group's
+// operation hours and no speed, the other four their speed and no hours.
+TEST_F(BoardPagesTest, TheGroupedFansOfAModel512SwitcherListAllFiveGroups) {
+  SetUnits(Units{512});
+  for (int32_t g = 0; g < 5; ++g) {
+    for (int32_t f = 1; f <= 5; ++f) {
+      const std::string id = std::to_string(4 + g) + std::to_string(f);
+      Swr("Fan Speed", "SWR1," + id + ",OK," + std::to_string(100 + 10 * g + f));  // hexadecimal
+    }
+    Swr("Fan Operation Hours", "SWR1,2" + std::to_string(g + 1) + ",OK," + std::to_string(200 + g));
+  }
+  Show(MAINT_FAN_PAGE);
+  TouchButton(0x11);
+  Tick();
+  const char* const kGroups = "ABCDE";
+  for (int32_t row = 0; row < 25; ++row) {
+    const int32_t g = row / 5, f = row % 5 + 1;
+    const std::string name = std::string("FAN-") + kGroups[g] + (f == 1 ? "" : std::to_string(f));
+    const std::string speed = f == 1 ? "---" : std::to_string(0x100 + 0x10 * g + f);
+    const std::string hours = f == 1 ? std::to_string(0x200 + g) : "---";
+    EXPECT_EQ(Row(2, row, 4), (std::vector<std::string>{std::to_string(row + 1), name, speed, hours})) << row;
+  }
+}
 
 #if SW_ME_COUNT != 4
 

@@ -175,6 +175,7 @@ TEST_F(DiagPages, ClearErrorLogDeletesTheMarkedRows) {
   const std::vector<std::string> left = {CellOf(1, 3, 0), CellOf(1, 3, 1), CellOf(1, 3, 2), CellOf(1, 3, 3)};
   EXPECT_EQ(left, (std::vector<std::string>{"row 1", "row 2", "row 4", "row 6"}));
   EXPECT_EQ(List_GetRowCount(1), 4);
+  for (int32_t r = 0; r < 6; ++r) EXPECT_FALSE(List_IsRowSelected(1, r)) << r;  // the marks go with their rows
 }
 
 TEST_F(DiagPages, TheLogKnobStaysWithinTheRows) {
@@ -191,6 +192,10 @@ TEST_F(DiagPages, TheLogKnobStaysWithinTheRows) {
   Log(3);
   DispatchMessage(LMSG_DIAGREFRESH, 0, 0, 0, 0);
   EXPECT_EQ(knob->maximum, 3);
+  EXPECT_EQ(knob->value, 1);  // row 0
+  List_SetCurrentRow(1, 1);
+  DispatchMessage(LMSG_DIAGREFRESH, 0, 0, 0, 0);
+  EXPECT_EQ(knob->value, 2);
   DispatchMessage(LMSG_KNOBVAR, 1, 3, 0, 0);
   EXPECT_EQ(List_GetCurrentRow(1), 2);
   DispatchMessage(LMSG_KNOBVAR, 1, 4, 0, 0);

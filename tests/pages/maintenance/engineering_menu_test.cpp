@@ -70,6 +70,7 @@ TEST_F(EngineeringMenu, TheSecondSwitcherHasRowsOnlyInDualOperation) {
   SecondSwitcher(true);
   Show(ENGINEERING_MENU_PAGE);
   EXPECT_EQ(Names(), (std::vector<std::string>{"PNL1", "SWR1", "SWR2", "DME3", "DME4"}));
+  for (int32_t r = 0; r < 5; ++r) EXPECT_EQ(CellOf(1, 1, r), Names()[static_cast<size_t>(r)]) << r;  // every row listed
   EXPECT_STREQ(RowNamed("SWR2")->ctrl_text, "Connected");
   Push("Info@Processor Status@2#OK->NG");
   EXPECT_STREQ(RowNamed("SWR2")->ctrl_text, "Not Connected");
@@ -85,8 +86,27 @@ TEST_F(EngineeringMenu, ADmeSlotHasARowOnlyForAnActiveDmeOfItsNumber) {
   DeviceStructure();
   Show(ENGINEERING_MENU_PAGE);
   EXPECT_EQ(Names(), (std::vector<std::string>{"PNL1", "SWR1", "DME1"}));
+  for (int32_t r = 0; r < 3; ++r) EXPECT_EQ(CellOf(1, 1, r), Names()[static_cast<size_t>(r)]) << r;  // every row listed
 }
 #endif
+
+// The initial read of a unit shows in its control column: "Initializing" while it starts and
+// runs, "Connected" at its end.
+TEST_F(EngineeringMenu, TheInitialReadShowsInTheControlColumn) {
+  System();
+  Slots(1, {1});
+  Show(ENGINEERING_MENU_PAGE);
+  struct Phase {
+    const char* value;
+    const char* text;
+  } phases[] = {{"1,start", "Initializing"}, {"1,end", "Connected"}, {"1,process", "Initializing"},
+                {"1,other", "Initializing"}};
+  for (const Phase& p : phases) {
+    Push(std::string("Info@Initial Read Status#") + p.value);
+    EXPECT_STREQ(RowNamed("SWR1")->ctrl_text, p.text) << p.value;
+    EXPECT_EQ(CellOf(1, 2, 1), p.text) << p.value;
+  }
+}
 
 TEST_F(EngineeringMenu, SwitcherRowsShowTheirDataPortAnswers) {
   struct Case {
@@ -120,6 +140,7 @@ TEST_F(EngineeringMenu, VersionFetchesJudgeTheDataLanAndRepeatEveryFifteenSecond
   EXPECT_STREQ(RowNamed("SWR1")->data_text, "Connected");
   EXPECT_STREQ(RowNamed("DME1")->data_text, "Not Connected");  // its id leaves its folder: no fetch
   EXPECT_EQ(FileCommands("Transfer@Transfer").size(), 1u);
+  EXPECT_EQ(FileCommands("SWR001D001:VERSION.DAT,MYHOST:/var/tmp/version/SWR1").size(), 1u);
   Ticks(15000, 100);
   ASSERT_TRUE(RunJobs());
   EXPECT_EQ(FileCommands("Transfer@Transfer").size(), 2u);

@@ -37,6 +37,9 @@ TEST_F(EthernetStatus, UnknownNamesAndShortValuesChangeNothing) {
   DmeNotice("DME1,QTR1,0001");
   EXPECT_EQ(EthStatus.dme_swr_fault[0][0], 1);
   EXPECT_EQ(EthStatus.dme_swr_reported[0][0], 1);
+  DmeNotice("DME3,QTR2,0001");  // the second switcher
+  EXPECT_EQ(EthStatus.dme_swr_fault[1][2], 1);
+  EXPECT_EQ(EthStatus.dme_swr_reported[1][2], 1);
 }
 
 TEST_F(EthernetStatus, PanelNoticesFaultAndHideTheDcu) {

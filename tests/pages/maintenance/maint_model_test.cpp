@@ -145,6 +145,13 @@ TEST_F(MaintModelTest, PsuNotices) {
   EXPECT_NE(LogLines().back().find("PSU Status : id=1, exist=OK, ac=OK, dc=OK, fan=NG"), std::string::npos);
   Swr("PSU Status", "SWR1,5,OK,NG,OK,OK");
   EXPECT_EQ(LogLines().size(), 2u);
+  Swr("PSU Temperature Status", "SWR1,1,OK,OK");
+  EXPECT_STREQ(MaintPsuTable[MAINT_SWR1][0].temp_state, "OK");
+  clock_.Advance(1000);
+  Swr("PSU Temperature Status", "SWR1,1,OK,NG");
+  EXPECT_STREQ(MaintPsuTable[MAINT_SWR1][0].temp_state, "NG");
+  EXPECT_EQ(MaintPsuTable[MAINT_SWR1][0].status_time, Now());
+  EXPECT_NE(LogLines().back().find("] [SWR1] PSU Temperature Status : id=1, temp=NG"), std::string::npos);
 }
 
 TEST_F(MaintModelTest, DmeNotices) {
@@ -182,6 +189,48 @@ TEST_F(MaintModelTest, DmeNotices) {
   EXPECT_NE(LogLines().back().find("DME PSU Status : id=0, exist=OK, ac=NG, dc=OK, fan=OK"), std::string::npos);
 }
 
+// Each DME class's boards by their DME codes: a Board Func Tally fills the slot of each code with
+// its board id, and a Board Temperature of board index k lands on the slot of code 0x100 - k.
+TEST_F(MaintModelTest, DmeBoardsOfEachClassSitInTheirSlots) {
+  struct Board {
+    uint32_t slot, id;
+    int32_t index;  // the board index of its Board Temperature notices
+  };
+  struct Case {
+    Units units;
+    int32_t cls;
+    const char* tally;
+    std::vector<Board> boards;
+  } cases[] = {
+      {Units{4, kNone, {2}}, 3, "DME1,NG,NG,NG", {{2, 0x3FD, 2}, {3, 0x3FF, 0}}},
+      {Units{8, kNone, {2}}, 4, "DME1,NG,NG,NG", {{1, 0x3FD, 2}, {2, 0x3FF, 0}}},
+      {Units{64, kNone, {4}}, 6, "DME1,NG,NG,NG,NG,NG,NG",
+       {{2, 0x1FE, 1}, {3, 0x1FD, 2}, {4, 0x1FC, 3}, {5, 0x1FB, 4}, {6, 0x1FA, 5}, {8, 0x1FF, 0}}},
+      {Units{64, kNone, {8}}, 7, "DME1,NG,NG,NG,NG", {{1, 0x2FE, 1}, {2, 0x2FD, 2}, {3, 0x2FC, 3}, {4, 0x2FF, 0}}},
+      {Units{256, kNone, {32}}, 9, "DME1,NG,NG,NG", {{4, 0x4FD, 2}, {7, 0x4FF, 0}}},
+  };
+  for (const Case& c : cases) {
+    SetUnits(c.units);
+    Maint_ResetBoardTables();
+    ASSERT_EQ(Maint_UnitClass(MAINT_DME1), c.cls);
+    Dme("Board Func Tally", c.tally);
+    for (int32_t row = 0; row < MAINT_BOARD_ROWS; ++row) {
+      const MaintBoardRow& r = MaintBoardTable[MAINT_DME1][row];
+      uint32_t slot = 0, id = 0;
+      for (const Board& b : c.boards)
+        if (static_cast<int32_t>(b.slot) == row + 1) slot = b.slot, id = b.id;
+      EXPECT_EQ(r.slot, slot) << "class " << c.cls << " row " << row;
+      EXPECT_EQ(r.board_id, id) << "class " << c.cls << " row " << row;
+    }
+    for (const Board& b : c.boards) {
+      clock_.Advance(1000);
+      Dme("Board Temperature", "DME1," + std::to_string(b.index) + ",NG,30");
+      EXPECT_EQ(MaintBoardTable[MAINT_DME1][b.slot - 1].temp_error_time, Now())
+          << "class " << c.cls << " board " << b.index;
+    }
+  }
+}
+
 TEST_F(MaintModelTest, PanelNoticesNeedModel512AndTheScu) {
   SetUnits(Units{64, kNone, {}, 256});
   Pnl("Board Temperature", "SCU,1,NG,20");
@@ -196,6 +245,17 @@ TEST_F(MaintModelTest, PanelNoticesNeedModel512AndTheScu) {
   EXPECT_EQ(MaintBoardTable[MAINT_PNL][1].board_id, 2u);
   EXPECT_EQ(MaintBoardTable[MAINT_PNL][1].temperature, 32);
   EXPECT_NE(LogLines().back().find("[SCU] Board Temp : ID=1, st=NG, val=20"), std::string::npos);
+
+  Pnl("Circuit Board Function", "SCU,1,4");  // only slot 0
+  EXPECT_EQ(MaintBoardTable[MAINT_PNL][0].slot, 0u);
+  Pnl("Circuit Board Function", "SCU,0,0");
+  EXPECT_EQ(MaintBoardTable[MAINT_PNL][0].slot, 1u);
+  EXPECT_STREQ(MaintBoardTable[MAINT_PNL][0].state, "OK");
+  clock_.Advance(1000);
+  Pnl("Circuit Board Function", "SCU,0,4");
+  EXPECT_STREQ(MaintBoardTable[MAINT_PNL][0].state, "NG");
+  EXPECT_EQ(MaintBoardTable[MAINT_PNL][0].board_error_time, Now());
+  EXPECT_NE(LogLines().back().find("[SCU] Board Func : slot=0, func=4"), std::string::npos);
 }
 
 TEST_F(MaintModelTest, AModelChangeClearsTheUnitBeforeTheNextNotice) {

@@ -2,8 +2,10 @@
 // tick, the status table's rules and layouts and the latest-error table.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/pages.h"
 #include "kit/draw.h"
@@ -61,6 +63,30 @@ TEST_F(MaintPagesTest, MainEntryMovesOffAnUnsupportedUnitAndDrawsOnTheFirstTick)
   }));
   EXPECT_TRUE(CellShows(4, 0, "Fan Speed (Min)", false));
   EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
+// Every page of the family greys the device buttons of the units without maintenance data, in its
+// own button layout, and moves the choice to the first unit with data.
+TEST_F(MaintPagesTest, EveryPageGreysTheUnitsWithoutData) {
+  SetUnits(Units{1, 64, {1, 4, kNone, 2}, 0});  // SWR1, DME1 and the panel offer none
+  struct Layout {
+    uint32_t page;
+    int32_t ids[7];  // SWR1, SWR2, DME1 .. DME4, PNL
+  } pages[] = {
+      {MAINT_MAIN_PAGE, {33, 34, 49, 50, 51, 52, 35}},
+      {MAINT_LATEST_ERROR_PAGE, {33, 34, 49, 50, 51, 52, 35}},
+      {MAINT_CIRCUIT_BOARD_PAGE, {0x21, 0x22, 0x31, 0x32, 0x33, 0x34, 0x23}},
+      {MAINT_PSU_PAGE, {0x11, 0x12, 0x21, 0x22, 0x23, 0x24, 0x13}},
+      {MAINT_FAN_PAGE, {0x11, 0x12, 0x21, 0x22, 0x23, 0x24, 0x13}},
+  };
+  const bool without_data[7] = {true, false, true, false, false, false, true};
+  for (const Layout& l : pages) {
+    MaintSelectedUnit = MAINT_DME1;
+    ASSERT_EQ(Show(l.page), l.page);
+    for (int32_t unit = 0; unit < 7; ++unit)
+      EXPECT_EQ(Greyed(l.ids[unit]), without_data[unit]) << std::hex << l.page << " unit " << unit;
+    EXPECT_EQ(MaintSelectedUnit, MAINT_SWR2) << std::hex << l.page;
+  }
 }
 
 TEST_F(MaintPagesTest, ABurstOfNoticesRedrawsOnceOnTheNextTick) {
@@ -199,6 +225,157 @@ TEST_F(MaintPagesTest, FourMeDeviceButtonsAndTheUiUnit) {
 
 #endif
 
+// The title path the frame shows for the family's main and latest-error pages.
+TEST_F(MaintPagesTest, TheFamilysTitlePaths) {
+  SetUnits(Units{64});
+  struct Case {
+    uint32_t page;
+    const char* second;
+  } cases[] = {{0x59370000u, "Main"}, {0x59370001u, "Latest Error"}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(Show(c.page), c.page);
+    const PageRecord* r = Page_CurrentRecord();
+    ASSERT_NE(r, nullptr);
+    EXPECT_STREQ(r->title[0], "Maintenance") << std::hex << c.page;
+    EXPECT_STREQ(r->title[1], c.second) << std::hex << c.page;
+  }
+}
+
+// A board row as the decoders leave it.
+MaintBoardRow& Board(int32_t unit, int32_t row, uint32_t slot, uint32_t id, const char* state) {
+  MaintBoardRow& r = MaintBoardTable[unit][row];
+  r.slot = slot;
+  r.board_id = id;
+  std::snprintf(r.state, sizeof r.state, "%s", state);
+  std::snprintf(r.temp_state, sizeof r.temp_state, "OK");
+  return r;
+}
+MaintPsuRow& Psu(int32_t unit, int32_t number) {
+  MaintPsuRow& p = MaintPsuTable[unit][number - 1];
+  p.number = number;
+  for (char* s : {p.exist, p.ac, p.dc, p.fan, p.temp_state}) std::snprintf(s, 3, "OK");
+  return p;
+}
+MaintFanRow& Fan(int32_t unit, int32_t row, const char* id) {
+  MaintFanRow& f = MaintFanTable[unit][row];
+  std::snprintf(f.id, sizeof f.id, "%s", id);
+  std::snprintf(f.speed_state, sizeof f.speed_state, "OK");
+  std::snprintf(f.hours_state, sizeof f.hours_state, "OK");
+  return f;
+}
+std::string DmeBoard(uint32_t id) {
+  char name[32];
+  return Maint_DmeBoardName(id, name, sizeof name);
+}
+std::string SwrBoard(uint32_t id) {
+  char name[32];
+  return Maint_SwrBoardName(id, name, sizeof name);
+}
+
+// Which table each unit and class gets, told by a line only that table fills so: a pair looks at
+// its DME's boards and takes its supplies from the switcher, a unit table judges only processor
+// boards' temperatures and names a DME's board by its slot alone, a DME of class 11 shows its
+// switcher's table.
+TEST_F(MaintPagesTest, TheMainTableOfEachClass) {
+  struct Line {
+    int32_t line, column;
+    std::string text;
+  };
+  struct Case {
+    const char* what;
+    Units units;
+    int32_t unit;
+    void (*fill)();
+    std::vector<Line> lines;
+  } cases[] = {
+      {"class 9 switcher: the pair", Units{256, kNone, {32}}, MAINT_SWR1,
+       [] {
+         Board(MAINT_SWR1, 0, 1, 0x3010, "OK");
+         Board(MAINT_DME1, 3, 4, 0x4FD, "NG");
+       },
+       {{0, 1, "Error"}, {0, 2, "Slot 4 " + DmeBoard(0x4FD)}, {4, 0, "Fan Speed (Min)"}}},
+      {"class 9 DME: the pair", Units{256, kNone, {32}}, MAINT_DME1,
+       [] {
+         Board(MAINT_SWR1, 0, 1, 0x3010, "OK");
+         Board(MAINT_DME1, 3, 4, 0x4FD, "NG");
+       },
+       {{0, 1, "Error"}, {0, 2, "Slot 4 " + DmeBoard(0x4FD)}, {6, 0, "Operation Hours"}}},
+      {"class 2 switcher: the unit table", Units{16}, MAINT_SWR1,
+       [] {
+         Board(MAINT_SWR1, 0, 1, 0x0300, "OK").temperature = 50;
+         std::snprintf(MaintBoardTable[MAINT_SWR1][0].temp_state, 3, "NG");
+         Board(MAINT_SWR1, 1, 2, 0x1F00, "OK").temperature = 30;
+       },
+       {{1, 1, "OK"}, {1, 2, "Slot 2 " + SwrBoard(0x1F00) + " (30)"}, {4, 0, "Function"}}},
+      {"class 7 DME: the unit table", Units{64, kNone, {8}}, MAINT_DME1,
+       [] { Board(MAINT_DME1, 3, 4, 0x2FF, "NG"); },
+       {{0, 1, "Error"}, {0, 2, "Slot 4"}, {5, 0, "Operation Hours"}}},
+      {"class 11 DME: its switcher's table", Units{1024, kNone, {64}}, MAINT_DME1,
+       [] { Board(MAINT_SWR1, 2, 3, 0x3010, "NG"); },
+       {{0, 1, "Error"}, {0, 2, "Slot 3 " + SwrBoard(0x3010)}, {5, 0, "Fan Speed (Max)"}}},
+      {"class 3 DME: the short pair with its switcher's supplies", Units{4, kNone, {2}}, MAINT_DME1,
+       [] { std::snprintf(Psu(MAINT_SWR1, 1).ac, 3, "NG"); },
+       {{2, 1, "Error"}, {2, 2, "PowerA"}, {4, 0, "Function"}}},
+  };
+  for (const Case& c : cases) {
+    SetUnits(c.units);
+    Maint_ResetBoardTables();
+    c.fill();
+    MaintSelectedUnit = c.unit;
+    Show(MAINT_MAIN_PAGE);
+    ASSERT_EQ(MaintSelectedUnit, c.unit) << c.what;
+    Tick();
+    for (const Line& l : c.lines) EXPECT_TRUE(CellShows(l.line, l.column, l.text, false)) << c.what << ": " << l.text;
+    Show(MAINT_LATEST_ERROR_PAGE);  // the next case enters the page afresh
+  }
+}
+
+// The latest-error table of each class: a pair shows its DME's boards by name and its switcher's
+// fans, a unit table names a DME's board by its slot, the PSU lines take their own error times.
+TEST_F(MaintPagesTest, TheLatestErrorTableOfEachClass) {
+  struct Line {
+    int32_t line, column;
+    std::string text;
+  };
+  struct Case {
+    const char* what;
+    Units units;
+    int32_t unit;
+    void (*fill)(int64_t now);
+    std::vector<Line> lines;
+  } cases[] = {
+      {"class 9 DME: the pair", Units{256, kNone, {32}}, MAINT_DME1,
+       [](int64_t now) {
+         Board(MAINT_SWR1, 0, 1, 0x3010, "OK").board_error_time = now - 5;
+         Board(MAINT_DME1, 3, 4, 0x4FD, "NG").board_error_time = now;
+       },
+       {{0, 1, "Slot 4 " + DmeBoard(0x4FD)}, {4, 0, "Speed (Min)"}, {6, 0, "Operation Hours"}}},
+      {"class 7 DME: the unit table", Units{64, kNone, {8}}, MAINT_DME1,
+       [](int64_t now) { Board(MAINT_DME1, 3, 4, 0x2FF, "NG").board_error_time = now; },
+       {{0, 1, "Slot 4"}, {4, 0, "Function"}}},
+      {"class 1 switcher: the supplies' own times", Units{64}, MAINT_SWR1,
+       [](int64_t now) {
+         Psu(MAINT_SWR1, 1).hours_time = now - 5;
+         Psu(MAINT_SWR1, 2).status_time = now;
+       },
+       {{2, 1, "PowerB"}, {3, 1, "PowerA"}}},
+      {"class 3 switcher: the pair's sixth fan", Units{4, kNone, {2}}, MAINT_SWR1,
+       [](int64_t now) { Fan(MAINT_SWR1, 5, "13").low_speed_time = now; },
+       {{4, 1, "FAN-R3"}}},
+  };
+  for (const Case& c : cases) {
+    SetUnits(c.units);
+    Maint_ResetBoardTables();
+    c.fill(Now());
+    MaintSelectedUnit = c.unit;
+    Show(MAINT_LATEST_ERROR_PAGE);
+    ASSERT_EQ(MaintSelectedUnit, c.unit) << c.what;
+    Tick();
+    for (const Line& l : c.lines) EXPECT_TRUE(CellShows(l.line, l.column, l.text, true)) << c.what << ": " << l.text;
+    Show(MAINT_MAIN_PAGE);
+  }
+}
+
 // The status rules, on tables set as the decoders leave them.
 TEST_F(MaintPagesTest, StatusRules) {
   SetUnits(Units{64, kNone, {}, 512});
@@ -266,6 +443,54 @@ TEST_F(MaintPagesTest, StatusRules) {
   board(MAINT_DME1, 2, 3, 0x3FF, "NG");
   EXPECT_EQ(Rule(MaintStatus_PairBoardFunc, MAINT_SWR1),
             std::make_pair(std::string("Error"), "Slot 3 " + std::string(Maint_DmeBoardName(0x3FF, name, sizeof name))));
+
+  // The grouped switchers' supplies are judged by their temperature too.
+  SetUnits(Units{build::FourMe ? 2048 : 1024});
+  Maint_ResetBoardTables();
+  std::snprintf(Psu(MAINT_SWR1, 1).temp_state, 3, "NG");
+  EXPECT_EQ(Rule(MaintStatus_PsuFunc, MAINT_SWR1), std::make_pair(std::string("Error"), std::string("PowerA")));
+
+  // Of two equally fast fans the first is named; a board that reported a state but no id is used.
+  SetUnits(Units{64});
+  Maint_ResetBoardTables();
+  Fan(MAINT_SWR1, 0, "01").speed = 300;
+  Fan(MAINT_SWR1, 1, "02").speed = 300;
+  EXPECT_EQ(Rule(MaintStatus_FanMax, MAINT_SWR1), std::make_pair(std::string("OK"), std::string("FAN-L1 (300)")));
+  board(MAINT_SWR1, 2, 3, 0, "NG");
+  EXPECT_EQ(Rule(MaintStatus_BoardFunc, MAINT_SWR1), std::make_pair(std::string("Error"), std::string("Slot 3 ")));
+}
+
+// The names of fans and supplies by unit: the panel's, class 9's, the grouped switchers', class
+// 7's positions and supplies, and everyone else's.
+TEST_F(MaintPagesTest, FanAndSupplyNamesByUnit) {
+  SetUnits(Units{1024, 256, {8, kNone, 32}, 512});
+  struct Case {
+    int32_t unit;
+    const char* id;
+    const char* display;
+    const char* position;
+  } cases[] = {
+      {MAINT_PNL, "01", "FAN", "FAN-L1"},        {MAINT_PNL, "11", "FAN-2", "FAN-R1"},
+      {MAINT_SWR2, "01", "FAN-L1", "FAN-L1"},    {MAINT_SWR2, "11", "FAN-R1", "FAN-R1"},
+      {MAINT_SWR2, "02", "", "FAN-L2"},          {MAINT_SWR1, "41", "FAN-A", ""},
+      {MAINT_SWR1, "55", "FAN-B5", ""},          {MAINT_SWR1, "85", "FAN-E5", ""},
+      {MAINT_SWR1, "01", "", "FAN-L1"},          {MAINT_DME1, "01", "FAN-L1", "FAN-L"},
+      {MAINT_DME1, "11", "FAN-R1", "FAN-R"},     {MAINT_DME1, "13", "FAN-R3", "FAN-R3"},
+      {MAINT_DME1 + 1, "03", "FAN-L3", "FAN-L3"}, {MAINT_DME1 + 1, "12", "FAN-R2", "FAN-R2"},
+  };
+  char name[32];
+  for (const Case& c : cases) {
+    EXPECT_STREQ(Maint_FanDisplayName(c.unit, c.id, name, sizeof name), c.display) << c.unit << " " << c.id;
+    EXPECT_STREQ(Maint_FanPositionName(c.unit, c.id, name, sizeof name), c.position) << c.unit << " " << c.id;
+  }
+  const char* const kClass7[5] = {"", "Power1", "Power2", "", ""};
+  const char* const kOthers[5] = {"", "PowerA", "PowerB", "PowerC", "PowerD"};
+  for (int32_t n = 1; n <= 4; ++n) {
+    EXPECT_STREQ(Maint_UnitPsuName(MAINT_DME1, n, name, sizeof name), kClass7[n]) << n;
+    EXPECT_STREQ(Maint_UnitPsuName(MAINT_DME1 + 2, n, name, sizeof name), kOthers[n]) << n;
+    EXPECT_STREQ(Maint_PsuName(n, name, sizeof name), kOthers[n]) << n;
+  }
+  EXPECT_STREQ(Maint_PsuName(5, name, sizeof name), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,15 @@ TEST_F(ProcessorStatusPage, WithoutTheServerEveryUnitBoxIsAbsent) {
   EthStatus.unit_hidden_mask = 0;
   ShowProcessorStatus();
   EXPECT_EQ(EthStatus.unit_hidden_mask & 0x3FC, 0x3FC);
+
+  // And when the connection goes while the page is shown.
+  Push("CONNECT@Status#OK");
+  Enter({1});
+  ASSERT_EQ(EthStatus.unit_hidden_mask & 0x3FC, 0x3FC & ~((1u << 2) | (1u << 4)));
+  Push("CONNECT@Status#NG");
+  Tick(10);
+  EXPECT_EQ(EthStatus.unit_hidden_mask & 0x3FC, 0x3FC);
+  EXPECT_EQ(CountColour(200, 300, 263, 348, PROC_BACKGROUND), 64 * 49);  // the SWR1 box
 }
 
 TEST_F(ProcessorStatusPage, AnswersOfTheVersionFetchSetTheDataLink) {
@@ -157,8 +167,15 @@ TEST_F(ProcessorStatusPage, ProcessorAndInitialReadItemsChangeTheirSlotsRow) {
   ProcStatus.presence_dirty = 0;
   Push("Info@Initial Read Status#2,end");  // no row carries the second switcher
   EXPECT_EQ(ProcStatus.presence_dirty, 1);
-  Push("Info@Initial Read Status#3,start");
-  EXPECT_STREQ(ProcStatus.table.rows[RowOf("DME1")].ctrl_text, "Initializing");
+  struct Phase {
+    const char* value;
+    const char* text;
+  } phases[] = {{"3,start", "Initializing"}, {"3,end", "Connected"}, {"3,process", "Initializing"},
+                {"3,other", "Initializing"}};
+  for (const Phase& p : phases) {
+    Push(std::string("Info@Initial Read Status#") + p.value);
+    EXPECT_STREQ(ProcStatus.table.rows[RowOf("DME1")].ctrl_text, p.text) << p.value;
+  }
 }
 
 TEST_F(ProcessorStatusPage, TheRightTrunkShortensToTheTopmostDmeAndFeedsOnlyItsBranches) {
@@ -176,6 +193,74 @@ TEST_F(ProcessorStatusPage, TheRightTrunkShortensToTheTopmostDmeAndFeedsOnlyItsB
   EXPECT_FALSE(started[3]);
   EXPECT_EQ(Probe(412, 120), PROC_BACKGROUND);  // the long trunk is not drawn
   EXPECT_GT(CountColour(410, 150, 415, 310, 0xFFFFFF), 700);
+}
+
+// The lines' states by what is present (every switcher here has function 31: all four DME slots
+// are the first switcher's): a line is animated (2) when both its ends are there, else hidden.
+TEST_F(ProcessorStatusPage, EachLineIsShownWhenBothItsEndsArePresent) {
+  struct Case {
+    bool second;
+    std::initializer_list<int32_t> dmes;
+    std::vector<std::pair<int32_t, int32_t>> states;  // segment, state
+  } cases[] = {
+      {false, {1, 2}, {{0, 2},  {42, 0}, {12, 2}, {18, 2}, {20, 2}, {43, 2}, {13, 0}, {19, 0}, {21, 0}, {44, 0},
+                       {14, 2}, {15, 2}, {16, 0}, {17, 0}, {8, 2},  {9, 2},  {10, 0}, {11, 0}, {22, 2}, {23, 2},
+                       {24, 0}, {25, 0}, {1, 0},  {2, 0},  {3, 2},  {4, 2},  {5, 2},  {6, 2},  {7, 2}}},
+      {false, {1, 3}, {{14, 2}, {15, 0}, {16, 2}, {17, 0}, {8, 2}, {9, 0}, {10, 2}, {11, 0},
+                       {22, 2}, {23, 0}, {24, 2}, {25, 0}}},
+      {false, {}, {{3, 0}, {4, 0}, {12, 0}, {13, 0}, {14, 0}, {8, 0}, {22, 0}, {18, 2}, {20, 2}, {5, 2}, {7, 2}}},
+      {true, {1}, {{13, 0}, {19, 2}, {21, 2}, {44, 2}, {12, 2}, {14, 2}}},
+  };
+  for (const Case& c : cases) {
+    DualProcMode = c.second ? 1 : 0;
+    System(c.second, 1);
+    Slots(1, c.dmes);
+    ProcStatus.first_entry = 0;
+    ShowProcessorStatus();
+    EXPECT_TRUE(RunJobs());  // the version fetches end: no line is held steady for its scan
+    Tick(10);
+    for (const auto& [segment, state] : c.states)
+      EXPECT_EQ(ProcSegments[segment].state, state) << "segment " << segment << (c.second ? " with SWR2" : "");
+  }
+  DualProcMode = 0;
+}
+
+// A trunk is drawn shortened to the topmost unit it reaches: the DATA trunk to the topmost DME
+// (or switcher), the right CTRL trunk to the topmost DME.
+TEST_F(ProcessorStatusPage, TheTrunksEndAtTheirTopmostUnit) {
+  struct Case {
+    std::initializer_list<int32_t> dmes;
+    int32_t data_top, ctrl_top;  // 0: no CTRL trunk
+  } cases[] = {{{}, 335, 0}, {{1}, 265, 250}, {{1, 2}, 215, 200}, {{1, 2, 3}, 165, 150}, {{1, 2, 3, 4}, 115, 100}};
+  for (const Case& c : cases) {
+    Enter(c.dmes);
+    Ticks(100);
+    const int32_t top = c.data_top;
+    EXPECT_EQ(CountColour(105, 100, 110, top - 1, PROC_BACKGROUND), 6 * (top - 100)) << top;
+    EXPECT_GE(CountColour(105, top, 110, 510, 0x0000FF), 6 * (511 - top - 10)) << top;  // but a marker
+    if (c.ctrl_top == 0) continue;
+    EXPECT_EQ(CountColour(410, 95, 415, c.ctrl_top - 1, PROC_BACKGROUND), 6 * (c.ctrl_top - 95)) << c.ctrl_top;
+    EXPECT_GE(CountColour(410, c.ctrl_top, 415, 310, 0xFFFFFF), 6 * (311 - c.ctrl_top - 10)) << c.ctrl_top;
+  }
+}
+
+// A marker running up a trunk starts each branch as it passes it: the right CTRL trunk's branches
+// at a quarter, a half, three quarters and 20 pixels before its end; the DATA trunk's by height.
+TEST_F(ProcessorStatusPage, ATrunksMarkerStartsEachBranchAsItPassesIt) {
+  Enter({1, 2, 3, 4});
+  ASSERT_TRUE(RunJobs());  // the version fetches end: the DATA lines animate
+  ASSERT_EQ(ProcDiagram_Alternate(3), -1);
+  ASSERT_EQ(ProcDiagram_Alternate(7), -1);
+  std::map<int32_t, int32_t> started;  // branch: the trunk's marker position when it first started
+  for (int i = 0; i < 1200 && started.size() < 10; ++i) {
+    Ticks(100);
+    for (int32_t n : {8, 9, 10, 11, 20, 21, 22, 23, 24, 25})
+      if (!started.count(n) && ProcSegments[n].flag == MARKER_RUNNING)
+        started[n] = n < 20 ? ProcSegments[3].position : ProcStatus.data_position[2];
+  }
+  const std::map<int32_t, int32_t> wanted = {{8, 60},   {9, 110},  {10, 160}, {11, 200}, {21, 100},
+                                             {20, 160}, {22, 240}, {23, 280}, {24, 340}, {25, 380}};
+  EXPECT_EQ(started, wanted);
 }
 
 TEST_F(ProcessorStatusPage, AFaultyDcuLinkHidesTheBoxAndItsLine) {

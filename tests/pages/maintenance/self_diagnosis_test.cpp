@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/listeners.h"
@@ -262,6 +263,109 @@ TEST_F(SelfDiagTest, SwitcherNoticesFillTheirSlots) {
     EXPECT_EQ(ErrLog_Count(), c.log_lines);
     EXPECT_EQ(Refreshes(), 1u);
   }
+}
+
+// Every row of the DME's utility table, with the names of models 4 and 8: all alarms set, then
+// all clear.
+TEST_F(SelfDiagTest, EveryRowOfTheDmeUtilityTable) {
+  struct Row {
+    int32_t slot;
+    const char* error;
+    const char* ok;
+  };
+  const std::vector<Row> model4 = {
+      {0, "FAN-R1 Stop Error", "FAN-R1 OK"},        {2, "FAN-L1 Stop Error", "FAN-L1 OK"},
+      {7, "PowerA FAN Error", "PowerA FAN OK"},     {8, "PowerA AC Error", "PowerA AC OK"},
+      {9, "PowerA DC Error", "PowerA DC OK"},       {12, "PowerB FAN Error", "PowerB FAN OK"},
+      {13, "PowerB AC Error", "PowerB AC OK"},      {14, "PowerB DC Error", "PowerB DC OK"},
+      {27, "Fuse Error", "Fuse OK"},                {24, "No Reference", "Reference Exist"},
+      {25, "Reference Error", "Reference OK"},      {26, "Reference Unlocked", "Reference Locked"}};
+  const std::vector<Row> model8 = {
+      {0, "FAN-R Stop Error", "FAN-R OK"},          {2, "FAN-L Stop Error", "FAN-L OK"},
+      {7, "Power1 FAN Error", "Power1 FAN OK"},     {8, "Power1 AC Error", "Power1 AC OK"},
+      {9, "Power1 DC Error", "Power1 DC OK"},       {12, "Power2 FAN Error", "Power2 FAN OK"},
+      {13, "Power2 AC Error", "Power2 AC OK"},      {14, "Power2 DC Error", "Power2 DC OK"},
+      {27, "Fuse Error", "Fuse OK"},                {24, "No Reference", "Reference Exist"},
+      {25, "Reference Error", "Reference OK"},      {26, "Reference Unlocked", "Reference Locked"}};
+  for (const auto& [model, rows, exist_a, exist_b] :
+       {std::make_tuple(4, model4, "PowerA Exist", "PowerB Exist"), std::make_tuple(8, model8, "Power1 Exist", "Power2 Exist")}) {
+    SetUnits(Units{64, kNone, {model}});
+    ClearAllSlots();
+    Dme("Utility Status", "DME1,03,EE,0F");
+    for (const Row& r : rows) {
+      EXPECT_EQ(Slot("DME1", r.slot).status, 128u) << model << " slot " << r.slot;
+      EXPECT_STREQ(Slot("DME1", r.slot).text, r.error) << model << " slot " << r.slot;
+    }
+    Dme("Utility Status", "DME1,00,00,00");
+    for (const Row& r : rows) {
+      EXPECT_EQ(Slot("DME1", r.slot).status, 1u) << model << " slot " << r.slot;
+      EXPECT_STREQ(Slot("DME1", r.slot).text, r.ok) << model << " slot " << r.slot;
+    }
+    EXPECT_STREQ(Slot("DME1", 6).text, exist_a);
+    EXPECT_STREQ(Slot("DME1", 11).text, exist_b);
+  }
+}
+
+// The DME's boards by model: a Board Func Tally field per board row (model 2 and 32 skip the
+// third field) into its response slot, named by its shown slot; a Board Temperature by position.
+TEST_F(SelfDiagTest, TheDmeBoardsOfEachModel) {
+  struct Board {
+    int32_t position, shown, response, temperature;
+  };
+  struct Case {
+    Units units;
+    const char* tally;
+    std::vector<Board> boards;
+  } cases[] = {
+      {Units{64, kNone, {4}}, "DME1,NG,NG,NG,NG,NG,NG",
+       {{0, 8, 28, 34}, {1, 2, 29, 35}, {2, 3, 30, 36}, {3, 4, 31, 37}, {4, 5, 32, 38}, {5, 6, 33, 39}}},
+      {Units{64, kNone, {8}}, "DME1,NG,NG,NG,NG", {{0, 4, 28, 34}, {1, 1, 29, 35}, {2, 2, 30, 36}, {3, 3, 31, 37}}},
+      {Units{256, kNone, {32}}, "DME1,NG,OK,NG", {{0, 7, 28, 34}, {2, 4, 30, 36}}},
+      {Units{4, kNone, {2}}, "DME1,NG,OK,NG", {{0, 3, 28, 34}, {2, 2, 30, 36}}},
+      {Units{8, kNone, {2}}, "DME1,NG,OK,NG", {{0, 2, 28, 34}, {2, 1, 30, 36}}},
+  };
+  for (const Case& c : cases) {
+    SetUnits(c.units);
+    ClearAllSlots();
+    const std::string model = std::to_string(c.units.dme[0]) + "/" + std::to_string(SwrModelType);
+    Dme("Board Func Tally", c.tally);
+    for (const Board& b : c.boards) {
+      EXPECT_EQ(Slot("DME1", b.response).status, 128u) << model << " slot " << b.shown;
+      EXPECT_EQ(std::string(Slot("DME1", b.response).text), "Slot " + std::to_string(b.shown) + " Board No Response")
+          << model;
+      Dme("Board Temperature", "DME1," + std::to_string(b.position) + ",NG,2A");
+      EXPECT_EQ(Slot("DME1", b.temperature).status, 128u) << model << " position " << b.position;
+      EXPECT_EQ(Slot("DME1", b.temperature).value, 0x2A) << model << " position " << b.position;
+    }
+  }
+}
+
+// The panel's two sensors (slots 22 and 23 of the first panel, whichever unit reports them), and
+// the panel's errors in the count.
+TEST_F(SelfDiagTest, ThePanelSensorsAndTheirCount) {
+  SetUnits(Units{64, kNone, {}, 512});
+  Pnl("Board Temperature", "DCU1,0,NG,20");
+  EXPECT_EQ(Slot("PNL1", 22).status, 128u);
+  EXPECT_STREQ(Slot("PNL1", 22).text, "FRONT Temperature Error");
+  EXPECT_EQ(SelfDiag_ErrorCount, 1);
+  Pnl("Board Temperature", "DCU1,1,OK,21");
+  EXPECT_EQ(Slot("PNL1", 23).status, 1u);
+  EXPECT_STREQ(Slot("PNL1", 23).text, "REAR Temperature OK");
+  EXPECT_EQ(Slot("PNL1", 23).value, 0x21);
+}
+
+// A switcher fan's speed errors: too slow is a speed error, too fast a control function error.
+TEST_F(SelfDiagTest, TheSpeedErrorsOfASpeedModelsFan) {
+  SetUnits(Units{64});
+  Swr("Fan Speed", "SWR1,01,NG(Max),10");
+  EXPECT_EQ(Slot("SWR1", 46).status, 130u);
+  EXPECT_STREQ(Slot("SWR1", 46).text, "FAN-L1 Control Function Error");
+  Swr("Fan Speed", "SWR1,01,NG(Min),10");
+  EXPECT_EQ(Slot("SWR1", 46).status, 129u);
+  EXPECT_STREQ(Slot("SWR1", 46).text, "FAN-L1 Speed Error");
+  Swr("Fan Speed", "SWR1,01,OK,12");
+  EXPECT_STREQ(Slot("SWR1", 46).text, "FAN-L1 Speed OK");
+  EXPECT_EQ(Slot("SWR1", 46).value, 0x12);
 }
 
 TEST_F(SelfDiagTest, TheIndicatorFollowsThePopupSettingAndThePage) {

@@ -31,6 +31,9 @@ const PageRecord kHiddenPages[] = {
     {SECRET_DISPLAY_TEST_PAGE, {"Display Test"}, {{KIND_BUTTONS, DisplayTestSelectButtons, 0}}},
     {0x99960001, {"Display Test", "Red"}, {{KIND_PAGE_CODE, &DisplayTestPagePairs[0], 0}}},
     {0x99960002, {"Display Test", "Green"}, {{KIND_PAGE_CODE, &DisplayTestPagePairs[1], 0}}},
+    {0x99960003, {"Display Test", "Blue"}, {{KIND_PAGE_CODE, &DisplayTestPagePairs[2], 0}}},
+    {0x99960004, {"Display Test", "White"}, {{KIND_PAGE_CODE, &DisplayTestPagePairs[3], 0}}},
+    {0x99960005, {"Display Test", "Black"}, {{KIND_PAGE_CODE, &DisplayTestPagePairs[4], 0}}},
     {SECRET_DEVICE_TYPE_PAGE, {"Device Type Setting"},
      {{KIND_BUTTONS, DeviceTypeSettingButtons, 0}, {KIND_PAGE_CODE, &DeviceTypeSettingPagePair, 0}}},
     {PAGE_TABLE_END, {}, {}},
@@ -76,6 +79,9 @@ TEST_F(ServicePages, TheSecretListShowsTheRowsThatHaveRecordsAndJumps) {
   EXPECT_EQ(CellOf(1, 2, 3), "Main");
   EXPECT_EQ(CellOf(1, 1, 9), "9999");
   EXPECT_EQ(CellOf(1, 2, 9), "Vexa Engineering Menu");
+  EXPECT_EQ(CellOf(1, 1, 6), "5938.7");  // a page with a sub-page number
+  EXPECT_EQ(CellOf(1, 2, 6), "Display Test");
+  EXPECT_EQ(CellOf(1, 1, 8), "9900");
   EXPECT_EQ(CellOf(1, 1, 0), "");
 
   for (int32_t v : {0, 11}) {
@@ -116,6 +122,24 @@ TEST_F(ServicePages, ADisplayTestFillsTheScreenUntilAPressReturnsToTheSelection)
   EXPECT_EQ(SecretMenu_IsTestPage(SECRET_VIDEO_TEST_PAGE), 1);
   EXPECT_EQ(SecretMenu_IsTestPage(SECRET_DISPLAY_TEST_PAGE), 0);
   EXPECT_EQ(SecretMenu_IsTestPage(0x99960006), 0);
+}
+
+// Each key of the display test selection opens its colour, which fills the whole screen.
+TEST_F(ServicePages, EachDisplayTestKeyFillsTheScreenWithItsColour) {
+  Hidden();
+  struct Test {
+    int32_t key;
+    uint32_t page;
+    RgbColor colour;
+  } tests[] = {{33, 0x99960001, 0xFF0000}, {34, 0x99960002, 0x00FF00}, {35, 0x99960003, 0x0000FF},
+               {36, 0x99960004, 0xFFFFFF}, {37, 0x99960005, 0x000000}};
+  for (const Test& t : tests) {
+    Show(SECRET_DISPLAY_TEST_PAGE);
+    TouchButton(t.key);
+    EXPECT_EQ(RequestedPageId, t.page) << t.key;
+    PassPending();
+    EXPECT_EQ(CountColour(0, 0, 799, 599, t.colour), 800 * 600) << t.key;
+  }
 }
 
 TEST_F(ServicePages, ASystemWithoutMaintenanceDataShowsTheNotAvailablePage) {
@@ -182,6 +206,16 @@ TEST_F(ServicePages, DeviceTypeDmeKeysSetTheDmeModels) {
   TouchButton(49);  // SWR 1
   EXPECT_EQ(SwrModelType, 1);
   EXPECT_EQ(SwrRecords[0].model_type, 1);
+  // The other DME keys: each model's index for both DMEs; model 64 leaves the second's.
+  struct Key {
+    int32_t id, model, first, second;
+  } keys[] = {{33, 1, 0, 0}, {34, 2, 1, 1}, {35, 4, 2, 2}, {36, 8, 4, 4}, {38, 64, 6, 4}};
+  for (const Key& k : keys) {
+    TouchButton(k.id);
+    EXPECT_EQ(DmeModelType, k.model) << k.id;
+    EXPECT_EQ(GL_DmeModel[0], k.first) << k.id;
+    EXPECT_EQ(GL_DmeModel[1], k.second) << k.id;
+  }
 }
 
 TEST_F(ServicePages, DeviceTypeRefreshAsksForTheModelCodesAndShowsZero) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -124,6 +125,13 @@ TEST_F(EditPages, AvailabilityFollowsEnableFormatAndStoreCount) {
   EXPECT_EQ(Inhibit(51), BT_GREYED);
   Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC7#false");  // no such processor
   EXPECT_EQ(Inhibit(49), BT_RELEASED);
+  // Field is greyed on the formats without fields: 720p (3) and 1080PsF (5).
+  for (const auto& [format, state] :
+       {std::pair{3, BT_GREYED}, std::pair{5, BT_GREYED}, std::pair{4, BT_RELEASED}, std::pair{6, BT_RELEASED}}) {
+    SwrRecords[0].format = format;
+    Freeze(1, true);
+    EXPECT_EQ(Inhibit(50), state) << format;
+  }
 }
 
 TEST_F(EditPages, MaskLinkBindsTheBoxMaskToProcessorOne) {

@@ -39,10 +39,10 @@ struct NameCase {
 };
 
 TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
+  Units(2, 1);
   SafeStrCopy(SwrRecords[0].id, "SWRDEF1", sizeof SwrRecords[0].id);
   SafeStrCopy(SwrRecords[1].id, "AB", sizeof SwrRecords[1].id);
-  ActiveSwrCount = 2;
-  for (int32_t k : {0, 4, 19}) Region_BuildUnitEntries(k);
+  for (int32_t k : {0, 4, 8, 19, 34, 35}) Region_BuildUnitEntries(k);
   // With this directory the SETUP reference passes the 127 characters of the buffer by a few.
   const std::string long_dir(70, 'D');
   const NameCase cases[] = {
@@ -50,6 +50,11 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
       {0, {0, 0, 0, 0, 0, "SETUP"}, FILE_DEVICE_REGISTER, "SYSTEM", "SWRDEF1:DEV_0000.SST"},
       {4, {4, 0, 0, 0, 0, "WIPE"}, FILE_DEVICE_NETWORK, "SHOW", "MYHOST:/var/nfs/user/root/SHOW/EFFECT/SWR0001/ME1/WIPE.ME1_005.SKF"},
       {19, {1, 1, 2, 0, 0, "K"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/KSNAP/SWR0001/ME2/K.ME2_3_02.SKS"},
+      // The DME effects of the 1xx range number from 101; DEV/P-Bus effects sit in their device's
+      // directory, numbered from 0 or, on the second form, from 1.
+      {8, {6, 0, 0, 0, 0, "D"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/DME000D001/CHF/D.CHF_0107.DKF"},
+      {34, {6, 0, 1, 0, 0, "P"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/CTRLCPU/DV2/P.DV2_0006.PTL"},
+      {35, {6, 1, 0, 0, 0, "P"}, FILE_DEVICE_NETWORK, "SHOW", "MYHOST:/var/nfs/user/root/SHOW/EFFECT/CTRLCPU/PBS/P.PBS_0007.PTL"},
       {0, {0, 0, 0, 0, 0, ".."}, FILE_DEVICE_HDD, "SYSTEM", ""},
       {0, {0, 0, 0, 0, 0, "a/b"}, FILE_DEVICE_HDD, "SYSTEM", ""},
       {0, {0, 0, 0, 0, 0, "a\tb"}, FILE_DEVICE_HDD, "SYSTEM", ""},

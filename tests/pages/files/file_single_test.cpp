@@ -55,6 +55,10 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
       {8, {6, 0, 0, 0, 0, "D"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/DME000D001/CHF/D.CHF_0107.DKF"},
       {34, {6, 0, 1, 0, 0, "P"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/CTRLCPU/DV2/P.DV2_0006.PTL"},
       {35, {6, 1, 0, 0, 0, "P"}, FILE_DEVICE_NETWORK, "SHOW", "MYHOST:/var/nfs/user/root/SHOW/EFFECT/CTRLCPU/PBS/P.PBS_0007.PTL"},
+      {10, {98, 0, 0, 0, 0, "E"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/DME000D001/CHF/E.CHF_0299.DKF"},
+      // The FTP folder exists on the five-bank system only.
+      {4, {0, 0, 0, 0, 0, "F"}, FILE_DEVICE_FTP, "SHOW",
+       build::FourMe ? "" : "MYHOST:/tmp/FTPIF/SHOW/EFFECT/SWR0001/ME1/F.ME1_001.SKF"},
       {0, {0, 0, 0, 0, 0, ".."}, FILE_DEVICE_HDD, "SYSTEM", ""},
       {0, {0, 0, 0, 0, 0, "a/b"}, FILE_DEVICE_HDD, "SYSTEM", ""},
       {0, {0, 0, 0, 0, 0, "a\tb"}, FILE_DEVICE_HDD, "SYSTEM", ""},

@@ -333,6 +333,26 @@ TEST_F(FileRegisters, RenameAndDeleteCarryTheOfferedRegionsMask) {
   FileReg_OnRenameText("A B");
   EXPECT_EQ(Sent(), (std::vector<std::string>{"put Snapshot@Master Snapshot@Rename#2,A_B",
                                              "put Snapshot@Snapshot@Rename#1,2,A_B"}));
+  Category(13, 1);
+  ASSERT_EQ(FileReg_OpenDelete(), 1);
+  Box_Close();
+  FileReg_OnDeleteAnswer(1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Snapshot@Master Snapshot@Delete#2,2",
+                                             "put Snapshot@Snapshot@Delete#1,2,2"}));
+  // A wipe snapshot's banks go as a hex mask; a key snapshot's delete covers the selected rows.
+  Category(17, 2);
+  OfferOnly(17, {0x101, 0x103});
+  OfferOnly(30, {0x101, 0x103});
+  FileReg_OnRenameText("W");
+  // (The four-bank wipe snapshot pane offers no M/E-3 without MP2.)
+  EXPECT_EQ(Sent(), (std::vector<std::string>{build::FourMe ? "put Snapshot@Wipe Snapshot@Rename#2,3,W"
+                                                             : "put Snapshot@Wipe Snapshot@Rename#A,3,W"}));
+  Category(19, 0);
+  OfferOnly(19, {1});
+  FileSingle_SelCount = 2;
+  FileReg_OnDeleteAnswer(1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Snapshot@Key Snapshot@Delete#0000000000000001,1,2"}));
+  FileSingle_SelCount = 1;
   // A key snapshot without a key region opens nothing; an empty name sends nothing.
   Category(19, 0);
   OfferOnly(19, {});

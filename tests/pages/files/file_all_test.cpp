@@ -192,6 +192,59 @@ TEST_F(FileAllTest, AllLoadCountsItsSearchesAndStartsAfterTheLastOne) {
   EXPECT_EQ(FileAll_StartTimer, 0);
 }
 
+// Clear Before Load ends each category's search with that category's delete, in its MP2 form
+// while MP2 is available; the load takes only the category's register numbers.
+class FileAllClearBeforeLoad : public FileAllTest {
+ protected:
+  void Run(int32_t mp2, const std::vector<std::string>& expected_deletes) {
+    Mp2Flag[0] = mp2;
+    Units(1, 0);
+    Select({"SNAPSHOT", "WSNAP", "DSNAP", "KSNAP", "SHOTBOX", "MACRO"});
+    FilePaneState[0] = FilePaneState[1];
+    FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+    for (int32_t category : {13, 17, 18, 20}) PutRegisterFile(category, {0, 0, 0, 0, 0, "R"});
+    // Key snapshots 0-3 and macros 0-249 are registers; the numbers after them are not.
+    PutRegisterFile(19, {3, 0, 0, 0, 0, "K3"});
+    PutRegisterFile(19, {4, 0, 0, 0, 0, "K4"});
+    PutRegisterFile(21, {249, 0, 0, 0, 0, "M249"});
+    PutRegisterFile(21, {250, 0, 0, 0, 0, "M250"});
+    Open(kAllPage);
+    FileAll_ClearBeforeLoad = 1;
+    Touch(352, 122);  // L to R: Load
+    TouchPaneKey(1);
+    ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0; }));
+    std::vector<std::string> deletes;
+    for (const std::string& l : Sent())
+      if (l.rfind("put Register@All Delete@", 0) == 0) deletes.push_back(l);
+    std::sort(deletes.begin(), deletes.end());
+    std::vector<std::string> expected = expected_deletes;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(deletes, expected);
+    std::vector<std::string> loaded;
+    for (const std::string& r : Requests())
+      for (const char* n : {"K3.", "K4.", "M249.", "M250."})
+        if (r.find(std::string("/") + n) != std::string::npos) loaded.push_back(n);
+    std::sort(loaded.begin(), loaded.end());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"K3.", "M249."}));
+  }
+  void TearDown() override {
+    Mp2Flag[0] = 0;
+    FileAllTest::TearDown();
+  }
+};
+
+TEST_F(FileAllClearBeforeLoad, WithoutMp2) {
+  Run(0, {"put Register@All Delete@Snapshot#true", "put Register@All Delete@Wipe Snapshot#true",
+          "put Register@All Delete@DME Wipe Snapshot#true", "put Register@All Delete@Key Snapshot#true",
+          "put Register@All Delete@Shotbox#true", "put Register@All Delete@Macro#true"});
+}
+
+TEST_F(FileAllClearBeforeLoad, WithMp2) {
+  Run(1, {"put Register@All Delete@Snapshot@MP2#true", "put Register@All Delete@Wipe Snapshot@MP2#true",
+          "put Register@All Delete@DME Wipe Snapshot@MP2#true", "put Register@All Delete@Key Snapshot#true",
+          "put Register@All Delete@Shotbox#true", "put Register@All Delete@Macro#true"});
+}
+
 TEST_F(FileAllTest, WithoutClearBeforeLoadTheStartWaitsOneMillisecondAndTheMarksCountDown) {
   Units(1, 0);
   Select({"SNAPSHOT", "WSNAP"});

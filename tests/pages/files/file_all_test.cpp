@@ -374,6 +374,34 @@ TEST_F(FileAllFrameMemory, TheCategoryIsExclusiveAndSavesStillsWithFreshNumbers)
   EXPECT_EQ(BT_GetInhibit(8), 0);
 }
 
+// A still loaded from a folder is moved into that folder on the switcher it came from; one of
+// the default directory stays where it is.
+TEST_F(FileAllFrameMemory, ALoadedStillOfAFolderIsMovedIntoItOnItsSwitcher) {
+  Units(2, 0);
+  Region_BuildUnitEntries(23);
+  const std::string hdd = std::string(kHdd) + "SYSTEM/";
+  Put(hdd + "FRAMEMEM/SWR000D001/MA.FMEM_003.SFM", "m");
+  Put(hdd + "FMEMFOL/F1/SWR000D002/MC.FMEM_001.SFM", "c");
+  Put(hdd + "FMEMFOL/F2/SWR000D001/MB.FMEM_001.SFM", "b");
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FileAll_FrameMemSelected = 1;
+  Open(kAllPage);
+  Touch(352, 122);  // L to R: Load
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && FileAll_StartTimer != 0; }));
+  ASSERT_EQ(FileAllFm_FolderCount, 3);  // DEFAULT, F1, F2
+  Sent();
+  RunTicks(5010);
+  ASSERT_TRUE(RunUntil([] { return File_FirstJob() == nullptr; }));
+  std::vector<std::string> moves;
+  for (const std::string& l : Sent())
+    if (l.find("Move Still") != std::string::npos) moves.push_back(l);
+  std::sort(moves.begin(), moves.end());
+  EXPECT_EQ(moves, (std::vector<std::string>{"put 16@Frame Mem@Folder@Move Still#0,MB,2",
+                                             "put 32@Frame Mem@Folder@Move Still#0,MC,1"}));
+}
+
 TEST_F(FileAllFrameMemory, ALoadPairsTheFilesOfAFolderRebuildsTheFoldersAndRefusesDuplicates) {
   const std::string hdd = std::string(kHdd) + "SYSTEM/";
   Put(hdd + "FRAMEMEM/SWR000D001/MA.FMEM_003.SFM", "m");

@@ -159,6 +159,29 @@ TEST_F(FileSetupPage, ASaveWritesTheSetUpWithItsVersionFilesAndTheRowEndsUpLikeT
   EXPECT_TRUE(transfer);
 }
 
+// The panel's GUI set-up loaded into the panel tells the server the SRAM map's key codes changed;
+// a save of it does not.
+TEST_F(FileSetupPage, LoadingTheGuiSetUpIntoThePanelMarksTheSramMapKeyCodes) {
+  constexpr const char* kKeyCode = "put Info@Operation Setup Data@SRAM Map KeyCode#true";
+  OfferOnly(0, {0x204});
+  std::filesystem::create_directories(units_.Path() + "/PNL000D001");
+  WriteFile(UnitFile("PNL000D001", "GUI_0000.PST"), "gui");
+  Open(kPageA);
+  server_.ClearLines();
+  Touch(399, 242);  // Save
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_EQ(ReadFile(root_.At(std::string(kHdd) + "SYSTEM/SETUP/CTRLCPU/SETUP.GUI_0000.PST")), "gui");
+  EXPECT_FALSE(page_test::Has(server_.Lines(), kKeyCode));
+  Put(std::string(kHdd) + "SYSTEM/SETUP/CTRLCPU/SETUP.GUI_0000.PST", "loaded");
+  Open(kPageA);
+  server_.ClearLines();
+  TouchButton(6);  // Load
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(UnitFile("PNL000D001", "GUI_0000.PST")), "loaded");
+  EXPECT_TRUE(page_test::Has(server_.Lines(), kKeyCode));
+  EXPECT_EQ(ErrorList_Count(), 0);
+}
+
 TEST_F(FileSetupPage, AFailedRequestIsReportedAndNothingOfTheDestinationIsRemoved) {
   OfferOnly(0, {0x380});
   WriteFile(UnitFile("SWR000D001", "DEV_0000.SST"), "setup");

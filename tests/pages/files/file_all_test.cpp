@@ -199,11 +199,14 @@ class FileAllClearBeforeLoad : public FileAllTest {
   void Run(int32_t mp2, const std::vector<std::string>& expected_deletes) {
     Mp2Flag[0] = mp2;
     Units(1, 0);
-    Select({"SNAPSHOT", "WSNAP", "DSNAP", "KSNAP", "SHOTBOX", "MACRO"});
+    Select({"EFFECT", "SNAPSHOT", "WSNAP", "DSNAP", "KSNAP", "SHOTBOX", "MACRO"});
     FilePaneState[0] = FilePaneState[1];
     FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
     for (int32_t category : {13, 17, 18, 20}) PutRegisterFile(category, {0, 0, 0, 0, 0, "R"});
-    // Key snapshots 0-3 and macros 0-249 are registers; the numbers after them are not.
+    // Key snapshots 0-3, macros 0-249 and DEV/P-Bus effects 99-249 are registers; the numbers
+    // after them are not.
+    PutRegisterFile(35, {249, 0, 0, 0, 0, "D249"});
+    PutRegisterFile(35, {250, 0, 0, 0, 0, "D250"});
     PutRegisterFile(19, {3, 0, 0, 0, 0, "K3"});
     PutRegisterFile(19, {4, 0, 0, 0, 0, "K4"});
     PutRegisterFile(21, {249, 0, 0, 0, 0, "M249"});
@@ -222,10 +225,10 @@ class FileAllClearBeforeLoad : public FileAllTest {
     EXPECT_EQ(deletes, expected);
     std::vector<std::string> loaded;
     for (const std::string& r : Requests())
-      for (const char* n : {"K3.", "K4.", "M249.", "M250."})
+      for (const char* n : {"K3.", "K4.", "M249.", "M250.", "D249.", "D250."})
         if (r.find(std::string("/") + n) != std::string::npos) loaded.push_back(n);
     std::sort(loaded.begin(), loaded.end());
-    EXPECT_EQ(loaded, (std::vector<std::string>{"K3.", "M249."}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"D249.", "K3.", "M249."}));
   }
   void TearDown() override {
     Mp2Flag[0] = 0;
@@ -234,13 +237,13 @@ class FileAllClearBeforeLoad : public FileAllTest {
 };
 
 TEST_F(FileAllClearBeforeLoad, WithoutMp2) {
-  Run(0, {"put Register@All Delete@Snapshot#true", "put Register@All Delete@Wipe Snapshot#true",
+  Run(0, {"put Register@All Delete@Effect#true", "put Register@All Delete@Snapshot#true", "put Register@All Delete@Wipe Snapshot#true",
           "put Register@All Delete@DME Wipe Snapshot#true", "put Register@All Delete@Key Snapshot#true",
           "put Register@All Delete@Shotbox#true", "put Register@All Delete@Macro#true"});
 }
 
 TEST_F(FileAllClearBeforeLoad, WithMp2) {
-  Run(1, {"put Register@All Delete@Snapshot@MP2#true", "put Register@All Delete@Wipe Snapshot@MP2#true",
+  Run(1, {"put Register@All Delete@Effect@MP2#true", "put Register@All Delete@Snapshot@MP2#true", "put Register@All Delete@Wipe Snapshot@MP2#true",
           "put Register@All Delete@DME Wipe Snapshot@MP2#true", "put Register@All Delete@Key Snapshot#true",
           "put Register@All Delete@Shotbox#true", "put Register@All Delete@Macro#true"});
 }

@@ -20,6 +20,7 @@
 #include "files/file_all.h"
 #include "framememory/fm_model.h"
 #include "kit/boxes.h"
+#include "macros/menu_macro.h"
 #include "tests/pages/files/file_single_harness.h"
 #include "tests/support/pixel_probes.h"
 
@@ -199,7 +200,11 @@ class FileAllClearBeforeLoad : public FileAllTest {
   void Run(int32_t mp2, const std::vector<std::string>& expected_deletes) {
     Mp2Flag[0] = mp2;
     Units(1, 0);
-    Select({"EFFECT", "SNAPSHOT", "WSNAP", "DSNAP", "KSNAP", "SHOTBOX", "MACRO"});
+    Select({"EFFECT", "SNAPSHOT", "WSNAP", "DSNAP", "KSNAP", "SHOTBOX", "MACRO", "MENUMACRO"});
+    // The menu macros have no delete command: their registers are emptied here.
+    Put(std::string(kHdd) + "SYSTEM/MENUMACRO/");
+    SafeStrCopy(kept_name_, MenuMacroRegisters[4].name, sizeof kept_name_);
+    SafeStrCopy(MenuMacroRegisters[4].name, "KEPT", sizeof MenuMacroRegisters[4].name);
     FilePaneState[0] = FilePaneState[1];
     FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
     for (int32_t category : {13, 17, 18, 20}) PutRegisterFile(category, {0, 0, 0, 0, 0, "R"});
@@ -223,6 +228,7 @@ class FileAllClearBeforeLoad : public FileAllTest {
     std::vector<std::string> expected = expected_deletes;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(deletes, expected);
+    EXPECT_STRNE(MenuMacroRegisters[4].name, "KEPT");
     std::vector<std::string> loaded;
     for (const std::string& r : Requests())
       for (const char* n : {"K3.", "K4.", "M249.", "M250.", "D249.", "D250."})
@@ -232,8 +238,10 @@ class FileAllClearBeforeLoad : public FileAllTest {
   }
   void TearDown() override {
     Mp2Flag[0] = 0;
+    SafeStrCopy(MenuMacroRegisters[4].name, kept_name_, sizeof MenuMacroRegisters[4].name);
     FileAllTest::TearDown();
   }
+  char kept_name_[MENU_MACRO_NAME_SIZE] = "";
 };
 
 TEST_F(FileAllClearBeforeLoad, WithoutMp2) {

@@ -61,6 +61,19 @@ TEST_F(FmemFilePageA, TheDevicePullDownOffersRegisterBesideAStoreAndNetworkWhile
   TouchButton(1);
   EXPECT_EQ(PaneCodes(), (std::vector<int32_t>{512, 768, 1024})) << "pane B on Register: no Register for A";
   ClosePopup(GetTopPopup());
+  // Pane B's pull-down in the same way beside pane A.
+  FilePaneState[1].device = FMEM_DEVICE_HDD;
+  FilePaneState[0].device = FMEM_DEVICE_REGISTER;
+  TouchButton(3);
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  EXPECT_EQ(page_test::TopPane()->x, 460);
+  EXPECT_EQ(PaneCodes(), (std::vector<int32_t>{512, 768, 1024})) << "pane A on Register: no Register for B";
+  ClosePopup(GetTopPopup());
+  FilePaneState[0].device = FMEM_DEVICE_HDD;
+  TouchButton(3);
+  EXPECT_EQ(PaneCodes(), (std::vector<int32_t>{256, 512, 768, 1024}));
+  ClosePopup(GetTopPopup());
+  NfsMounted = 0;
 }
 
 TEST_F(FmemFilePageA, MemoryCardTakesItsRememberedDirectoryAndACancelledChooserStillReloads) {

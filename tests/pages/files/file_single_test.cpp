@@ -259,6 +259,41 @@ TEST_F(FileSetupPage, TheFileLoadLockGreysTheKeyThatLoads) {
   EXPECT_EQ(BT_GetInhibit(5), 1);
 }
 
+// Each category page greys its loading key under its own File Load Lock flag and no other.
+TEST_F(FileSetupPage, EachCategoryPageReadsItsOwnFileLoadLockFlag) {
+  struct Case {
+    const char* what;
+    const PageProcPair* a;
+    const PageProcPair* b;
+    int32_t flag;
+  };
+  const Case cases[] = {
+      {"SETUP", &FileSetupPair, &FileSetupBPair, 0},           {"INITSTAT", &FileInitStatPair, &FileInitStatBPair, 1},
+      {"KEYMEM", &FileKeyMemPair, &FileKeyMemBPair, 2},        {"VPROCMEM", &FileVprocMemPair, &FileVprocMemBPair, 3},
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, 4},        {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 5},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 6}, {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 7},
+      {"KSNAP", &FileKeySnapshotPair, &FileKeySnapshotBPair, 8}, {"SHOTBOX", &FileShotboxPair, &FileShotboxBPair, 9},
+      {"MACRO", &FileMacroPair, &FileMacroBPair, 10},          {"MACROATC", &FileMacroAtcPair, &FileMacroAtcBPair, 11},
+      {"MENUMACRO", &FileMenuMacroPair, &FileMenuMacroBPair, 12}, {"USRSETUP", &FileUsrSetupPair, &FileUsrSetupBPair, 13},
+  };
+  for (const Case& c : cases) {
+    Install(*c.a, *c.b);
+    for (int32_t& f : FileLoadLockMask) f = 0;
+    Open(kPageA);
+    ASSERT_EQ(BT_GetInhibit(6), 0) << c.what;
+    for (int32_t& f : FileLoadLockMask) f = 1;
+    FileLoadLockMask[c.flag] = 0;
+    Open(kPageA);
+    EXPECT_EQ(BT_GetInhibit(6), 0) << c.what << ": another category's flag";
+    for (int32_t& f : FileLoadLockMask) f = 0;
+    FileLoadLockMask[c.flag] = 1;
+    Open(kPageA);
+    EXPECT_EQ(BT_GetInhibit(6), 1) << c.what;
+    Show(0x62210000);
+  }
+  for (int32_t& f : FileLoadLockMask) f = 0;
+}
+
 TEST_F(FileSetupPage, FilesOfPaneCAreRenamedAndDeletedThroughTheFileService) {
   Offer(0);
   Put(kSetupDir + "SETUP.DEV_0000.SST", "s");

@@ -295,6 +295,40 @@ TEST_F(FileAllTest, TheFileLoadLockDeselectsLockedCategoriesAndSearchesNothing) 
   EXPECT_EQ(FileSingle_Requests, nullptr);
 }
 
+// Each category key pairs with its own File Load Lock flag: only that flag refuses its load.
+TEST_F(FileAllTest, EachCategoryKeyIsRefusedByItsOwnFileLoadLockFlag) {
+  struct Case {
+    const char* category;
+    int32_t key, flag;
+  };
+  const Case cases[] = {{"SETUP", 17, 0},   {"INITSTAT", 18, 1}, {"KEYMEM", 19, 2},    {"VPROCMEM", 20, 3},
+                        {"USRSETUP", 21, 13}, {"EFFECT", 33, 4},  {"SNAPSHOT", 34, 5},  {"WSNAP", 35, 6},
+                        {"DSNAP", 36, 7},   {"KSNAP", 37, 8},    {"SHOTBOX", 49, 9},   {"MACRO", 50, 10},
+                        {"MACROATC", 51, 11}, {"MENUMACRO", 52, 12}};
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  for (const Case& c : cases) {
+    if (build::FourMe && c.key == 20) continue;  // swmenu4 hides Video Proc Memory
+    for (FileAllCategory* r = FileAllCategoryTable; r->name[0]; ++r) r->selected = 0;
+    Select({c.category});
+    Open(kAllPage);
+    Pass(0);
+    ASSERT_EQ(BT_IsOn(c.key), 1) << c.category;
+    // Every other flag set: the load goes ahead (its question opens).
+    for (int32_t& f : FileLoadLockMask) f = 1;
+    FileLoadLockMask[c.flag] = 0;
+    EXPECT_EQ(FileAll_CheckLoadLock(), 0) << c.category;
+    // Its own flag alone: refused, and the key goes out.
+    for (int32_t& f : FileLoadLockMask) f = 0;
+    FileLoadLockMask[c.flag] = 1;
+    EXPECT_EQ(FileAll_CheckLoadLock(), 1) << c.category;
+    Box_Close();
+    Pass(0);
+    EXPECT_EQ(BT_IsOn(c.key), 0) << c.category;
+  }
+  for (int32_t& f : FileLoadLockMask) f = 0;
+}
+
 TEST_F(FileAllTest, PageStatesSrcPatchLinkSameDirectoryAndContinuousMode) {
   FileAll_SrcPatchLink = 1;
   Open(kAllPage);

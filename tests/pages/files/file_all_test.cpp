@@ -447,6 +447,20 @@ TEST_F(FileAllFrameMemory, ALoadedStillOfAFolderIsMovedIntoItOnItsSwitcher) {
                                              "put 32@Frame Mem@Folder@Move Still#0,MC,1"}));
 }
 
+// A frame-memory load that finds no still says so and transfers nothing.
+TEST_F(FileAllFrameMemory, ALoadThatFindsNoStillSaysNoFile) {
+  Put(std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D001/");
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FileAll_FrameMemSelected = 1;
+  Open(kAllPage);
+  Touch(352, 122);  // L to R: Load
+  TouchPaneKey(1);
+  EXPECT_TRUE(RunUntil([] { return TopText() == "No File"; })) << TopText();
+  EXPECT_EQ(FileSingle_Requests, nullptr);
+  EXPECT_EQ(FileAll_StartTimer, 0);
+}
+
 TEST_F(FileAllFrameMemory, ALoadPairsTheFilesOfAFolderRebuildsTheFoldersAndRefusesDuplicates) {
   const std::string hdd = std::string(kHdd) + "SYSTEM/";
   Put(hdd + "FRAMEMEM/SWR000D001/MA.FMEM_003.SFM", "m");

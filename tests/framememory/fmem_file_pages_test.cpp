@@ -182,7 +182,7 @@ TEST_F(FmemKindButtons, ExtendedCapacityAddsExtClipAndAllAndGapsSelectNothing) {
   EXPECT_EQ(FmemFile_Kind, FMEM_KIND_STILL);
   Touch(472 + 10, 140);
   EXPECT_EQ(FmemFile_Kind, FMEM_KIND_STILL);
-  Touch(403 + 10, 140);
+  Touch(403, 140);  // a button's first column
   EXPECT_EQ(FmemFile_Kind, FMEM_KIND_CLIP);
   Tick();
   EXPECT_TRUE(ShowsImage(403, 126, IMG_PSELm_on));
@@ -195,11 +195,11 @@ TEST_F(FmemKindButtons, ExtendedCapacityAddsExtClipAndAllAndGapsSelectNothing) {
   if (build::FourMe) {
     EXPECT_EQ(FmemFile_KindPositions(), 3);
     EXPECT_EQ(FmemFile_KindAt(2), FMEM_KIND_ALL);
-    Touch(265 + 138 + 10, 140);
+    Touch(265 + 138, 140);
     EXPECT_EQ(FmemFile_Kind, FMEM_KIND_ALL);
   } else {
     EXPECT_TRUE(ShowsImage(265 + 207, 126, IMG_PSELm_off));
-    Touch(265 + 207 + 10, 140);
+    Touch(265 + 207, 140);
     EXPECT_EQ(FmemFile_Kind, FMEM_KIND_ALL);
   }
   FMCtrl_ExtendedCapacityMsg("0");

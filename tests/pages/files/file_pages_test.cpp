@@ -80,6 +80,8 @@ TEST_F(FilePagesTest, DirectoriesAreMadeRefusedRenamedAndDeleted) {
   Open(kDirectoryPage);
   EXPECT_EQ(page_test::LabelOf(1), "Memory\nCard");
   Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@New"), 0, 0, 0);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "Make Directory");
   AnswerKeyboard("pwon_ld");
   ASSERT_TRUE(RunUntilIdle());
   Pass(0);
@@ -125,6 +127,9 @@ TEST_F(FilePagesTest, DirectoriesAreMadeRefusedRenamedAndDeleted) {
   Directory_Proc(LMSG_LISTSEL, 1, made, 0, 0);
   EXPECT_EQ(BT_GetInhibit(50), 0);
   Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@Rename"), 0, 0, 0);
+  // The rename keyboard carries the same title as the one that makes a directory.
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "Make Directory");
   Sent();
   AnswerKeyboard("new_dir");
   EXPECT_EQ(GetTopPopup(), 0);

@@ -265,6 +265,26 @@ TEST_F(IdCopyTest, UnitIdsCopyTheirUnitDirectoriesCategoryByCategory) {
   EXPECT_EQ(TopText(), "The Source and the target are the same\ndirectory.\n\nPlease change the source or the target\ndirectory.");
 }
 
+// With the new frame memory a switcher's FRAMEMEM copy takes its directory in every folder too.
+TEST_F(IdCopyTest, AFrameMemoryUnitCopyTakesItsFolderDirectories) {
+  const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
+  Put(src + "FRAMEMEM/SWR000D001/MA.FMEM_001.SFM", "a");
+  Put(src + "FMEMFOL/NEWS/SWR000D001/MB.FMEM_001.SFM", "b");
+  NewFrameMemoryMode = 1;
+  Offer(24, {1289});
+  Open(kUnitIdPage);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  Copy(0, 1, false);
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(),
+            (std::vector<std::string>{"MYHOST:" + src + "FRAMEMEM/SWR000D001/ > MYHOST:" + dst + "FRAMEMEM/SWR000D002",
+                                      "MYHOST:" + src + "FMEMFOL/NEWS/SWR000D001/ > MYHOST:" + dst +
+                                          "FMEMFOL/NEWS/SWR000D002"}));
+  ASSERT_TRUE(RunUntilIdle());
+  NewFrameMemoryMode = 0;
+}
+
 TEST_F(IdCopyTest, GroupIdsRenameTheGroupDigits) {
   const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
   Put(src + "EFFECT/SWR000D001/A.SKF", "a");

@@ -259,27 +259,36 @@ TEST_F(FileSetupPage, TheFileLoadLockGreysTheKeyThatLoads) {
   EXPECT_EQ(BT_GetInhibit(5), 1);
 }
 
-// Each category page greys its loading key under its own File Load Lock flag and no other.
+// Each category page works its own category (without MP2) and greys its loading key under its own
+// File Load Lock flag and no other.
 TEST_F(FileSetupPage, EachCategoryPageReadsItsOwnFileLoadLockFlag) {
   struct Case {
     const char* what;
     const PageProcPair* a;
     const PageProcPair* b;
-    int32_t flag;
+    int32_t category, flag;
   };
   const Case cases[] = {
-      {"SETUP", &FileSetupPair, &FileSetupBPair, 0},           {"INITSTAT", &FileInitStatPair, &FileInitStatBPair, 1},
-      {"KEYMEM", &FileKeyMemPair, &FileKeyMemBPair, 2},        {"VPROCMEM", &FileVprocMemPair, &FileVprocMemBPair, 3},
-      {"EFFECT", &FileEffectPair, &FileEffectBPair, 4},        {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 5},
-      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 6}, {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 7},
-      {"KSNAP", &FileKeySnapshotPair, &FileKeySnapshotBPair, 8}, {"SHOTBOX", &FileShotboxPair, &FileShotboxBPair, 9},
-      {"MACRO", &FileMacroPair, &FileMacroBPair, 10},          {"MACROATC", &FileMacroAtcPair, &FileMacroAtcBPair, 11},
-      {"MENUMACRO", &FileMenuMacroPair, &FileMenuMacroBPair, 12}, {"USRSETUP", &FileUsrSetupPair, &FileUsrSetupBPair, 13},
+      {"SETUP", &FileSetupPair, &FileSetupBPair, 0, 0},
+      {"INITSTAT", &FileInitStatPair, &FileInitStatBPair, 1, 1},
+      {"KEYMEM", &FileKeyMemPair, &FileKeyMemBPair, 2, 2},
+      {"VPROCMEM", &FileVprocMemPair, &FileVprocMemBPair, 3, 3},
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, 4, 4},
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 13, 5},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 17, 6},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 18, 7},
+      {"KSNAP", &FileKeySnapshotPair, &FileKeySnapshotBPair, 19, 8},
+      {"SHOTBOX", &FileShotboxPair, &FileShotboxBPair, 20, 9},
+      {"MACRO", &FileMacroPair, &FileMacroBPair, 21, 10},
+      {"MACROATC", &FileMacroAtcPair, &FileMacroAtcBPair, 22, 11},
+      {"MENUMACRO", &FileMenuMacroPair, &FileMenuMacroBPair, 33, 12},
+      {"USRSETUP", &FileUsrSetupPair, &FileUsrSetupBPair, 41, 13},
   };
   for (const Case& c : cases) {
     Install(*c.a, *c.b);
     for (int32_t& f : FileLoadLockMask) f = 0;
     Open(kPageA);
+    EXPECT_EQ(FileSingle_Category, c.category) << c.what;
     ASSERT_EQ(BT_GetInhibit(6), 0) << c.what;
     for (int32_t& f : FileLoadLockMask) f = 1;
     FileLoadLockMask[c.flag] = 0;

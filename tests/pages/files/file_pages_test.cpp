@@ -298,6 +298,14 @@ TEST_F(IdCopyTest, GroupIdsRenameTheGroupDigits) {
                                                       "EFFECT/SWR005D001"}));
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(Exists(dst + "EFFECT/SWR005D001/A.SKF"));
+  // The last of the seventeen groups, Group ID 16, takes a copy like any other.
+  Pass(0);
+  Copy(0, 16, true);
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(), (std::vector<std::string>{"MYHOST:" + src + "EFFECT/SWR000D001/ > MYHOST:" + dst +
+                                                      "EFFECT/SWR016D001"}));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(Exists(dst + "EFFECT/SWR016D001/A.SKF"));
 }
 
 class XPortTest : public FilePagesTest {

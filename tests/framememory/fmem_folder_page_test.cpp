@@ -73,6 +73,7 @@ TEST_F(FmemFolderPage, NewFoldersAreCheckedSanitisedMadeAndListedAgain) {
   ASSERT_EQ(Rows(), (std::vector<std::string>{"DEFAULT", "NEWS"}));
   TouchButton(49);
   ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "Make Folder");
   Box_Close();
   for (const char* name : {"con", "Con", "default"}) {
     FmemFolder_OnNewName(name);
@@ -100,6 +101,10 @@ TEST_F(FmemFolderPage, RenameAndDeleteWorkOnTheSelectedFolder) {
   Put(kFolders + "SPORT/");
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_EQ(FmemFolder_OnListSel(1), 0);  // NEWS
+  ASSERT_EQ(FmemFolder_Rename(), 0);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "Rename Folder");
+  Box_Close();
   Sent();
   FmemFolder_OnRenameName("news");
   EXPECT_EQ(GetTopPopup(), 0);

@@ -59,12 +59,23 @@ TEST_F(AnimPages, RecordWithUndefinedDurationTakesHalfTheStoresInPairMode) {
   FmStoreNumber[0] = 9;
   Show(FM_ANIM_RECORD_PAGE);
   Pair(true);
+  Select(1);  // the pair's second output: the pair's first one is sent
+  ASSERT_EQ(FMStill_GetSelected(), 1);
   Sent();
   Button("LOCAL@Animation@Record");
   Button("LOCAL@Animation@Stop");
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Animation@Record@Record@PROC1#0,4,0",
                                               "put Frame Mem@Animation@Record@Stop@PROC1#0,4,0"}));
+  // The keypad offers the halved store count in pair mode, the whole of it outside.
+  Button("LOCAL@Animation@Duration");
+  ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_EQ(BoxCurrent.maximum, 4);
+  Box_Close();
   Pair(false);
+  Button("LOCAL@Animation@Duration");
+  ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_EQ(BoxCurrent.maximum, 9);
+  Box_Close();
   Select(3);
   Button("LOCAL@Animation@Duration");
   ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);

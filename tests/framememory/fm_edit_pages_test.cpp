@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -124,6 +125,13 @@ TEST_F(EditPages, AvailabilityFollowsEnableFormatAndStoreCount) {
   EXPECT_EQ(Inhibit(51), BT_GREYED);
   Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC7#false");  // no such processor
   EXPECT_EQ(Inhibit(49), BT_RELEASED);
+  // Field is greyed on the formats without fields: 720p (3) and 1080PsF (5).
+  for (const auto& [format, state] :
+       {std::pair{3, BT_GREYED}, std::pair{5, BT_GREYED}, std::pair{4, BT_RELEASED}, std::pair{6, BT_RELEASED}}) {
+    SwrRecords[0].format = format;
+    Freeze(1, true);
+    EXPECT_EQ(Inhibit(50), state) << format;
+  }
 }
 
 TEST_F(EditPages, MaskLinkBindsTheBoxMaskToProcessorOne) {
@@ -135,8 +143,11 @@ TEST_F(EditPages, MaskLinkBindsTheBoxMaskToProcessorOne) {
   EXPECT_EQ(Item(35), "Frame Mem@Edit@Freeze@Box Mask@PROC1#*");
   TouchButton(35);
   ASSERT_NE(KnobWithId(1), nullptr);
-  EXPECT_STREQ(KnobWithId(1)->path, "Frame Mem@Edit@Freeze@Box Mask@Top@PROC1");
-  EXPECT_STREQ(KnobWithId(4)->path, "Frame Mem@Edit@Freeze@Box Mask@Bottom@PROC1");
+  for (const auto& [knob, edge] : {std::pair{1, "Top"}, std::pair{2, "Left"}, std::pair{3, "Right"},
+                                   std::pair{4, "Bottom"}}) {
+    ASSERT_NE(KnobWithId(knob), nullptr) << knob;
+    EXPECT_EQ(std::string(KnobWithId(knob)->path), std::string("Frame Mem@Edit@Freeze@Box Mask@") + edge + "@PROC1");
+  }
   Push("Frame Mem@Edit@Freeze@Mask Link#false");
 }
 
@@ -177,6 +188,29 @@ TEST_F(EditPages, CompositeAndRepositionAvailability) {
   EXPECT_STREQ(KnobWithId(2)->path, "Frame Mem@Reposition/Lock@Reposition@Reposition@Position V@FM1");
   Show(FM_LOCK_PAGE);
   EXPECT_EQ(Item(33), "Frame Mem@Reposition/Lock@Lock@Lock@FM1#Normal");
+}
+
+// In pair mode the Reposition and Lock buttons act on the pair's first output, while the position
+// knobs stay on the selected output itself, each over -200..200.
+TEST_F(EditPages, RepositionKnobsTakeTheSelectedOutputAndTheButtonsItsPair) {
+  Pair(true);
+  Select(1);
+  ASSERT_EQ(FMStill_GetSelected(), 1);
+  Show(FM_REPOSITION_PAGE);
+  EXPECT_EQ(Item(33), "Frame Mem@Reposition/Lock@Reposition@Reposition@FM1#Normal");
+  EXPECT_EQ(Item(34), "Frame Mem@Reposition/Lock@Reposition@Reposition@FM1#Black & White");
+  EXPECT_EQ(Item(35), "Frame Mem@Reposition/Lock@Reposition@Reposition@Center@FM1#*");
+  TouchButton(33);
+  for (const auto& [knob, axis] : {std::pair{1, "H"}, std::pair{2, "V"}}) {
+    const KnobObject* k = KnobWithId(knob);
+    ASSERT_NE(k, nullptr) << knob;
+    EXPECT_EQ(std::string(k->path), std::string("Frame Mem@Reposition/Lock@Reposition@Reposition@Position ") + axis + "@FM2");
+    EXPECT_EQ(k->minimum, -200) << knob;
+    EXPECT_EQ(k->maximum, 200) << knob;
+  }
+  Show(FM_LOCK_PAGE);
+  EXPECT_EQ(Item(33), "Frame Mem@Reposition/Lock@Lock@Lock@FM1#Normal");
+  Pair(false);
 }
 
 }  // namespace

@@ -61,6 +61,19 @@ TEST_F(FmemFilePageA, TheDevicePullDownOffersRegisterBesideAStoreAndNetworkWhile
   TouchButton(1);
   EXPECT_EQ(PaneCodes(), (std::vector<int32_t>{512, 768, 1024})) << "pane B on Register: no Register for A";
   ClosePopup(GetTopPopup());
+  // Pane B's pull-down in the same way beside pane A.
+  FilePaneState[1].device = FMEM_DEVICE_HDD;
+  FilePaneState[0].device = FMEM_DEVICE_REGISTER;
+  TouchButton(3);
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  EXPECT_EQ(page_test::TopPane()->x, 460);
+  EXPECT_EQ(PaneCodes(), (std::vector<int32_t>{512, 768, 1024})) << "pane A on Register: no Register for B";
+  ClosePopup(GetTopPopup());
+  FilePaneState[0].device = FMEM_DEVICE_HDD;
+  TouchButton(3);
+  EXPECT_EQ(PaneCodes(), (std::vector<int32_t>{256, 512, 768, 1024}));
+  ClosePopup(GetTopPopup());
+  NfsMounted = 0;
 }
 
 TEST_F(FmemFilePageA, MemoryCardTakesItsRememberedDirectoryAndACancelledChooserStillReloads) {
@@ -169,7 +182,7 @@ TEST_F(FmemKindButtons, ExtendedCapacityAddsExtClipAndAllAndGapsSelectNothing) {
   EXPECT_EQ(FmemFile_Kind, FMEM_KIND_STILL);
   Touch(472 + 10, 140);
   EXPECT_EQ(FmemFile_Kind, FMEM_KIND_STILL);
-  Touch(403 + 10, 140);
+  Touch(403, 140);  // a button's first column
   EXPECT_EQ(FmemFile_Kind, FMEM_KIND_CLIP);
   Tick();
   EXPECT_TRUE(ShowsImage(403, 126, IMG_PSELm_on));
@@ -182,11 +195,11 @@ TEST_F(FmemKindButtons, ExtendedCapacityAddsExtClipAndAllAndGapsSelectNothing) {
   if (build::FourMe) {
     EXPECT_EQ(FmemFile_KindPositions(), 3);
     EXPECT_EQ(FmemFile_KindAt(2), FMEM_KIND_ALL);
-    Touch(265 + 138 + 10, 140);
+    Touch(265 + 138, 140);
     EXPECT_EQ(FmemFile_Kind, FMEM_KIND_ALL);
   } else {
     EXPECT_TRUE(ShowsImage(265 + 207, 126, IMG_PSELm_off));
-    Touch(265 + 207 + 10, 140);
+    Touch(265 + 207, 140);
     EXPECT_EQ(FmemFile_Kind, FMEM_KIND_ALL);
   }
   FMCtrl_ExtendedCapacityMsg("0");

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/build_config.h"
@@ -131,18 +132,26 @@ TEST_F(FmemFind, PrevFromDefaultWrapsToTheLastFolderAndSearchesItFromItsLastRow)
   }
 
   // No other folder holds a match: a round through SPORT and NEWS comes back to DEFAULT, whose
-  // rows below the start are searched from the last.
+  // rows below the start are searched from the last: of its two matches the lower one is taken.
   std::filesystem::remove(root_.At(dir + "FMEMFOL/NEWS" + unit + "MLOGO3.FMEM_001.SFM"));
   for (const char* f : {"MLOGO1.FMEM_001.SFM", "MLOGO2.FMEM_002.SFM"})
     std::filesystem::remove(root_.At(dir + "FMEMFOL/SPORT" + unit + f));
+  Put(dir + "FRAMEMEM" + unit + "MLOGOY.FMEM_003.SFM");
   ASSERT_EQ(FmemFile_SetFolder(1), 0);  // DEFAULT
   ASSERT_TRUE(Load(FMEM_PANE_A));
-  ASSERT_EQ(FmemPanes[0].row_count, 2);
+  ASSERT_EQ(FmemPanes[0].row_count, 3);
+  // The rows come in the order the directory lists them: put A first, the matches below it.
+  int32_t a_row = 0;
+  for (int32_t r = 0; r < 3; ++r)
+    if (std::string(FmemPanes[0].rows[r].name) == "A") a_row = r;
+  std::swap(FmemPanes[0].rows[0], FmemPanes[0].rows[a_row]);
+  const std::string lowest = FmemPanes[0].rows[2].name;
+  ASSERT_NE(lowest.find("LOGO"), std::string::npos);
   FmemPanes[0].current_row = 0;
   ASSERT_EQ(FmemFind_Step(0), 0);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_STREQ(FmemPanes[0].folder, "DEFAULT");
-  EXPECT_EQ(CurrentName(), "LOGOZ");
+  EXPECT_EQ(CurrentName(), lowest);
 }
 
 // A store's folder handed to pane A is none of the register folders: the register pane beside it

@@ -44,7 +44,7 @@ class FmemFolderPage : public FmemTest {
   std::vector<std::string> FileCommands() { return page_test::Starting(Sent(), "put File@Access@"); }
 };
 
-TEST_F(FmemFolderPage, EnteringFollowsAFileDevicePaneAndItsRememberedDirectory) {
+TEST_F(FmemFolderPage, EnteringFollowsAFileDevicePaneAndItsRememberedDirectoryAndMakesFoldersThere) {
   const std::string dir = build::FourMe ? "CARD" : "/CARD";
   FilePaneState[1].device = FMEM_DEVICE_MEMORY_CARD;
   FilePaneState[1].label = FmemFile_DeviceLabel(FMEM_DEVICE_MEMORY_CARD);
@@ -56,6 +56,15 @@ TEST_F(FmemFolderPage, EnteringFollowsAFileDevicePaneAndItsRememberedDirectory) 
   EXPECT_EQ(page_test::LabelOf(1), build::FourMe ? "Removable\nDisk" : "Memory\nCard");
   EXPECT_EQ(page_test::LabelOf(2), dir);
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFAULT", "TRIP"}));
+  // A new folder goes below the card's mount point and the directory, one slash between them in
+  // either build.
+  Sent();
+  FmemFolder_OnNewName("NEWS");
+  ASSERT_NO_FATAL_FAILURE(Filled());
+  const std::vector<std::string> commands = FileCommands();
+  ASSERT_FALSE(commands.empty());
+  EXPECT_NE(commands[0].find(",MYHOST:/mnt/usb/usb1/CARD/FMEMFOL/NEWS"), std::string::npos) << commands[0];
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFAULT", "NEWS", "TRIP"}));
 }
 
 TEST_F(FmemFolderPage, NewFoldersAreCheckedSanitisedMadeAndListedAgain) {
@@ -64,6 +73,7 @@ TEST_F(FmemFolderPage, NewFoldersAreCheckedSanitisedMadeAndListedAgain) {
   ASSERT_EQ(Rows(), (std::vector<std::string>{"DEFAULT", "NEWS"}));
   TouchButton(49);
   ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "Make Folder");
   Box_Close();
   for (const char* name : {"con", "Con", "default"}) {
     FmemFolder_OnNewName(name);
@@ -91,6 +101,10 @@ TEST_F(FmemFolderPage, RenameAndDeleteWorkOnTheSelectedFolder) {
   Put(kFolders + "SPORT/");
   ASSERT_NO_FATAL_FAILURE(Open());
   ASSERT_EQ(FmemFolder_OnListSel(1), 0);  // NEWS
+  ASSERT_EQ(FmemFolder_Rename(), 0);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "Rename Folder");
+  Box_Close();
   Sent();
   FmemFolder_OnRenameName("news");
   EXPECT_EQ(GetTopPopup(), 0);

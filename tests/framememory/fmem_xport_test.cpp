@@ -124,6 +124,13 @@ TEST_F(FmemXPortPage, ImportEmptiesTheWorkFolderAndMovesTheNewRegistersIntoTheFo
   ASSERT_TRUE(RunUntilIdle());
   const std::vector<std::string> lines = Sent();
   EXPECT_FALSE(page_test::Starting(lines, "put File@Frame Memory@Import#L").empty());
+  // The import counters start at 1: the first image takes the first free register, its second
+  // channel the next, and the following image the one after them.
+  std::vector<std::string> puts;
+  for (const std::string& l : page_test::Starting(lines, "put File@Frame Memory@PutV3#L"))
+    puts.push_back(l.substr(l.rfind(',') + 1));
+  EXPECT_EQ(puts, (std::vector<std::string>{"SWR000D001:FMEM_001.SF2", "SWR000D001:FMEM_002.SF2",
+                                            "SWR000D001:FMEM_003.SF2"}));
   EXPECT_TRUE(page_test::Has(lines, "put Frame Mem@Folder@Move Still#0,SLOGO,1"));
   EXPECT_TRUE(page_test::Has(lines, "put Frame Mem@Folder@Move Still#0,MLOGO,1"));
   EXPECT_EQ(File_IsBusy(0), 0);

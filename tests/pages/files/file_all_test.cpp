@@ -20,6 +20,7 @@
 #include "files/file_all.h"
 #include "framememory/fm_model.h"
 #include "kit/boxes.h"
+#include "macros/menu_macro.h"
 #include "tests/pages/files/file_single_harness.h"
 #include "tests/support/pixel_probes.h"
 
@@ -192,6 +193,69 @@ TEST_F(FileAllTest, AllLoadCountsItsSearchesAndStartsAfterTheLastOne) {
   EXPECT_EQ(FileAll_StartTimer, 0);
 }
 
+// Clear Before Load ends each category's search with that category's delete, in its MP2 form
+// while MP2 is available; the load takes only the category's register numbers.
+class FileAllClearBeforeLoad : public FileAllTest {
+ protected:
+  void Run(int32_t mp2, const std::vector<std::string>& expected_deletes) {
+    Mp2Flag[0] = mp2;
+    Units(1, 0);
+    Select({"EFFECT", "SNAPSHOT", "WSNAP", "DSNAP", "KSNAP", "SHOTBOX", "MACRO", "MENUMACRO"});
+    // The menu macros have no delete command: their registers are emptied here.
+    Put(std::string(kHdd) + "SYSTEM/MENUMACRO/");
+    SafeStrCopy(kept_name_, MenuMacroRegisters[4].name, sizeof kept_name_);
+    SafeStrCopy(MenuMacroRegisters[4].name, "KEPT", sizeof MenuMacroRegisters[4].name);
+    FilePaneState[0] = FilePaneState[1];
+    FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+    for (int32_t category : {13, 17, 18, 20}) PutRegisterFile(category, {0, 0, 0, 0, 0, "R"});
+    // Key snapshots 0-3, macros 0-249 and DEV/P-Bus effects 99-249 are registers; the numbers
+    // after them are not.
+    PutRegisterFile(35, {249, 0, 0, 0, 0, "D249"});
+    PutRegisterFile(35, {250, 0, 0, 0, 0, "D250"});
+    PutRegisterFile(19, {3, 0, 0, 0, 0, "K3"});
+    PutRegisterFile(19, {4, 0, 0, 0, 0, "K4"});
+    PutRegisterFile(21, {249, 0, 0, 0, 0, "M249"});
+    PutRegisterFile(21, {250, 0, 0, 0, 0, "M250"});
+    Open(kAllPage);
+    FileAll_ClearBeforeLoad = 1;
+    Touch(352, 122);  // L to R: Load
+    TouchPaneKey(1);
+    ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0; }));
+    std::vector<std::string> deletes;
+    for (const std::string& l : Sent())
+      if (l.rfind("put Register@All Delete@", 0) == 0) deletes.push_back(l);
+    std::sort(deletes.begin(), deletes.end());
+    std::vector<std::string> expected = expected_deletes;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(deletes, expected);
+    EXPECT_STRNE(MenuMacroRegisters[4].name, "KEPT");
+    std::vector<std::string> loaded;
+    for (const std::string& r : Requests())
+      for (const char* n : {"K3.", "K4.", "M249.", "M250.", "D249.", "D250."})
+        if (r.find(std::string("/") + n) != std::string::npos) loaded.push_back(n);
+    std::sort(loaded.begin(), loaded.end());
+    EXPECT_EQ(loaded, (std::vector<std::string>{"D249.", "K3.", "M249."}));
+  }
+  void TearDown() override {
+    Mp2Flag[0] = 0;
+    SafeStrCopy(MenuMacroRegisters[4].name, kept_name_, sizeof MenuMacroRegisters[4].name);
+    FileAllTest::TearDown();
+  }
+  char kept_name_[MENU_MACRO_NAME_SIZE] = "";
+};
+
+TEST_F(FileAllClearBeforeLoad, WithoutMp2) {
+  Run(0, {"put Register@All Delete@Effect#true", "put Register@All Delete@Snapshot#true", "put Register@All Delete@Wipe Snapshot#true",
+          "put Register@All Delete@DME Wipe Snapshot#true", "put Register@All Delete@Key Snapshot#true",
+          "put Register@All Delete@Shotbox#true", "put Register@All Delete@Macro#true"});
+}
+
+TEST_F(FileAllClearBeforeLoad, WithMp2) {
+  Run(1, {"put Register@All Delete@Effect@MP2#true", "put Register@All Delete@Snapshot@MP2#true", "put Register@All Delete@Wipe Snapshot@MP2#true",
+          "put Register@All Delete@DME Wipe Snapshot@MP2#true", "put Register@All Delete@Key Snapshot#true",
+          "put Register@All Delete@Shotbox#true", "put Register@All Delete@Macro#true"});
+}
+
 TEST_F(FileAllTest, WithoutClearBeforeLoadTheStartWaitsOneMillisecondAndTheMarksCountDown) {
   Units(1, 0);
   Select({"SNAPSHOT", "WSNAP"});
@@ -229,6 +293,40 @@ TEST_F(FileAllTest, TheFileLoadLockDeselectsLockedCategoriesAndSearchesNothing) 
   EXPECT_EQ(BT_IsOn(33), 0);
   EXPECT_EQ(AllLoadCount, 0);
   EXPECT_EQ(FileSingle_Requests, nullptr);
+}
+
+// Each category key pairs with its own File Load Lock flag: only that flag refuses its load.
+TEST_F(FileAllTest, EachCategoryKeyIsRefusedByItsOwnFileLoadLockFlag) {
+  struct Case {
+    const char* category;
+    int32_t key, flag;
+  };
+  const Case cases[] = {{"SETUP", 17, 0},   {"INITSTAT", 18, 1}, {"KEYMEM", 19, 2},    {"VPROCMEM", 20, 3},
+                        {"USRSETUP", 21, 13}, {"EFFECT", 33, 4},  {"SNAPSHOT", 34, 5},  {"WSNAP", 35, 6},
+                        {"DSNAP", 36, 7},   {"KSNAP", 37, 8},    {"SHOTBOX", 49, 9},   {"MACRO", 50, 10},
+                        {"MACROATC", 51, 11}, {"MENUMACRO", 52, 12}};
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  for (const Case& c : cases) {
+    if (build::FourMe && c.key == 20) continue;  // swmenu4 hides Video Proc Memory
+    for (FileAllCategory* r = FileAllCategoryTable; r->name[0]; ++r) r->selected = 0;
+    Select({c.category});
+    Open(kAllPage);
+    Pass(0);
+    ASSERT_EQ(BT_IsOn(c.key), 1) << c.category;
+    // Every other flag set: the load goes ahead (its question opens).
+    for (int32_t& f : FileLoadLockMask) f = 1;
+    FileLoadLockMask[c.flag] = 0;
+    EXPECT_EQ(FileAll_CheckLoadLock(), 0) << c.category;
+    // Its own flag alone: refused, and the key goes out.
+    for (int32_t& f : FileLoadLockMask) f = 0;
+    FileLoadLockMask[c.flag] = 1;
+    EXPECT_EQ(FileAll_CheckLoadLock(), 1) << c.category;
+    Box_Close();
+    Pass(0);
+    EXPECT_EQ(BT_IsOn(c.key), 0) << c.category;
+  }
+  for (int32_t& f : FileLoadLockMask) f = 0;
 }
 
 TEST_F(FileAllTest, PageStatesSrcPatchLinkSameDirectoryAndContinuousMode) {
@@ -319,6 +417,48 @@ TEST_F(FileAllFrameMemory, TheCategoryIsExclusiveAndSavesStillsWithFreshNumbers)
   TouchButton(17);
   EXPECT_EQ(FileAll_FrameMemSelected, 0u);
   EXPECT_EQ(BT_GetInhibit(8), 0);
+}
+
+// A still loaded from a folder is moved into that folder on the switcher it came from; one of
+// the default directory stays where it is.
+TEST_F(FileAllFrameMemory, ALoadedStillOfAFolderIsMovedIntoItOnItsSwitcher) {
+  Units(2, 0);
+  Region_BuildUnitEntries(23);
+  const std::string hdd = std::string(kHdd) + "SYSTEM/";
+  Put(hdd + "FRAMEMEM/SWR000D001/MA.FMEM_003.SFM", "m");
+  Put(hdd + "FMEMFOL/F1/SWR000D002/MC.FMEM_001.SFM", "c");
+  Put(hdd + "FMEMFOL/F2/SWR000D001/MB.FMEM_001.SFM", "b");
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FileAll_FrameMemSelected = 1;
+  Open(kAllPage);
+  Touch(352, 122);  // L to R: Load
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && FileAll_StartTimer != 0; }));
+  ASSERT_EQ(FileAllFm_FolderCount, 3);  // DEFAULT, F1, F2
+  Sent();
+  RunTicks(5010);
+  ASSERT_TRUE(RunUntil([] { return File_FirstJob() == nullptr; }));
+  std::vector<std::string> moves;
+  for (const std::string& l : Sent())
+    if (l.find("Move Still") != std::string::npos) moves.push_back(l);
+  std::sort(moves.begin(), moves.end());
+  EXPECT_EQ(moves, (std::vector<std::string>{"put 16@Frame Mem@Folder@Move Still#0,MB,2",
+                                             "put 32@Frame Mem@Folder@Move Still#0,MC,1"}));
+}
+
+// A frame-memory load that finds no still says so and transfers nothing.
+TEST_F(FileAllFrameMemory, ALoadThatFindsNoStillSaysNoFile) {
+  Put(std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D001/");
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FileAll_FrameMemSelected = 1;
+  Open(kAllPage);
+  Touch(352, 122);  // L to R: Load
+  TouchPaneKey(1);
+  EXPECT_TRUE(RunUntil([] { return TopText() == "No File"; })) << TopText();
+  EXPECT_EQ(FileSingle_Requests, nullptr);
+  EXPECT_EQ(FileAll_StartTimer, 0);
 }
 
 TEST_F(FileAllFrameMemory, ALoadPairsTheFilesOfAFolderRebuildsTheFoldersAndRefusesDuplicates) {

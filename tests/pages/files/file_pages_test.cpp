@@ -80,6 +80,8 @@ TEST_F(FilePagesTest, DirectoriesAreMadeRefusedRenamedAndDeleted) {
   Open(kDirectoryPage);
   EXPECT_EQ(page_test::LabelOf(1), "Memory\nCard");
   Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@New"), 0, 0, 0);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "Make Directory");
   AnswerKeyboard("pwon_ld");
   ASSERT_TRUE(RunUntilIdle());
   Pass(0);
@@ -125,6 +127,9 @@ TEST_F(FilePagesTest, DirectoriesAreMadeRefusedRenamedAndDeleted) {
   Directory_Proc(LMSG_LISTSEL, 1, made, 0, 0);
   EXPECT_EQ(BT_GetInhibit(50), 0);
   Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@Rename"), 0, 0, 0);
+  // The rename keyboard carries the same title as the one that makes a directory.
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "Make Directory");
   Sent();
   AnswerKeyboard("new_dir");
   EXPECT_EQ(GetTopPopup(), 0);
@@ -260,6 +265,26 @@ TEST_F(IdCopyTest, UnitIdsCopyTheirUnitDirectoriesCategoryByCategory) {
   EXPECT_EQ(TopText(), "The Source and the target are the same\ndirectory.\n\nPlease change the source or the target\ndirectory.");
 }
 
+// With the new frame memory a switcher's FRAMEMEM copy takes its directory in every folder too.
+TEST_F(IdCopyTest, AFrameMemoryUnitCopyTakesItsFolderDirectories) {
+  const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
+  Put(src + "FRAMEMEM/SWR000D001/MA.FMEM_001.SFM", "a");
+  Put(src + "FMEMFOL/NEWS/SWR000D001/MB.FMEM_001.SFM", "b");
+  NewFrameMemoryMode = 1;
+  Offer(24, {1289});
+  Open(kUnitIdPage);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  Copy(0, 1, false);
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(),
+            (std::vector<std::string>{"MYHOST:" + src + "FRAMEMEM/SWR000D001/ > MYHOST:" + dst + "FRAMEMEM/SWR000D002",
+                                      "MYHOST:" + src + "FMEMFOL/NEWS/SWR000D001/ > MYHOST:" + dst +
+                                          "FMEMFOL/NEWS/SWR000D002"}));
+  ASSERT_TRUE(RunUntilIdle());
+  NewFrameMemoryMode = 0;
+}
+
 TEST_F(IdCopyTest, GroupIdsRenameTheGroupDigits) {
   const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
   Put(src + "EFFECT/SWR000D001/A.SKF", "a");
@@ -273,6 +298,14 @@ TEST_F(IdCopyTest, GroupIdsRenameTheGroupDigits) {
                                                       "EFFECT/SWR005D001"}));
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(Exists(dst + "EFFECT/SWR005D001/A.SKF"));
+  // The last of the seventeen groups, Group ID 16, takes a copy like any other.
+  Pass(0);
+  Copy(0, 16, true);
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(), (std::vector<std::string>{"MYHOST:" + src + "EFFECT/SWR000D001/ > MYHOST:" + dst +
+                                                      "EFFECT/SWR016D001"}));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(Exists(dst + "EFFECT/SWR016D001/A.SKF"));
 }
 
 class XPortTest : public FilePagesTest {

@@ -459,6 +459,33 @@ namespace {
 
 class FileDmeEffectPages : public FileSingleTest {};
 
+// Each DME effect range's pages number their rows from the range's first register, both panes.
+TEST_F(FileDmeEffectPages, EachRangesPagesNumberTheirRowsFromItsFirstRegister) {
+  Units(0, 1);
+  struct Case {
+    uint32_t id;
+    const PageProcPair* pair;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {{0x71220000, &FileEffect1xxPair, "101", "199"},
+                        {0x71230000, &FileEffect2xxPair, "201", "299"},
+                        {0x71240000, &FileEffect3xxPair, "301", "399"}};
+  for (const Case& c : cases) {
+    if (build::FourMe && c.id == 0x71240000) continue;  // the four-bank program has no 301-399 page
+    Install(*c.pair, FileSnapshotBPair);
+    table_[table_.size() - 3].id = c.id;
+    Page_InstallTable(table_.data());
+    Open(c.id);
+    for (int32_t list : {1, 2}) {
+      ASSERT_EQ(List_GetRowCount(list), 99) << c.first;
+      EXPECT_STREQ(List_GetCell(list, 0, 0), c.first) << list;
+      EXPECT_STREQ(List_GetCell(list, 0, 98), c.last) << list;
+    }
+    Show(0x62210000);
+  }
+}
+
 TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDropsItsColumn) {
   if (build::FourMe) GTEST_SKIP() << "one fixed category a page in the four-M/E program";
   Units(0, 1);

@@ -39,10 +39,10 @@ struct NameCase {
 };
 
 TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
+  Units(2, 1);
   SafeStrCopy(SwrRecords[0].id, "SWRDEF1", sizeof SwrRecords[0].id);
   SafeStrCopy(SwrRecords[1].id, "AB", sizeof SwrRecords[1].id);
-  ActiveSwrCount = 2;
-  for (int32_t k : {0, 4, 19}) Region_BuildUnitEntries(k);
+  for (int32_t k : {0, 4, 8, 19, 34, 35}) Region_BuildUnitEntries(k);
   // With this directory the SETUP reference passes the 127 characters of the buffer by a few.
   const std::string long_dir(70, 'D');
   const NameCase cases[] = {
@@ -50,6 +50,15 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
       {0, {0, 0, 0, 0, 0, "SETUP"}, FILE_DEVICE_REGISTER, "SYSTEM", "SWRDEF1:DEV_0000.SST"},
       {4, {4, 0, 0, 0, 0, "WIPE"}, FILE_DEVICE_NETWORK, "SHOW", "MYHOST:/var/nfs/user/root/SHOW/EFFECT/SWR0001/ME1/WIPE.ME1_005.SKF"},
       {19, {1, 1, 2, 0, 0, "K"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/KSNAP/SWR0001/ME2/K.ME2_3_02.SKS"},
+      // The DME effects of the 1xx range number from 101; DEV/P-Bus effects sit in their device's
+      // directory, numbered from 0 or, on the second form, from 1.
+      {8, {6, 0, 0, 0, 0, "D"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/DME000D001/CHF/D.CHF_0107.DKF"},
+      {34, {6, 0, 1, 0, 0, "P"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/CTRLCPU/DV2/P.DV2_0006.PTL"},
+      {35, {6, 1, 0, 0, 0, "P"}, FILE_DEVICE_NETWORK, "SHOW", "MYHOST:/var/nfs/user/root/SHOW/EFFECT/CTRLCPU/PBS/P.PBS_0007.PTL"},
+      {10, {98, 0, 0, 0, 0, "E"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/DME000D001/CHF/E.CHF_0299.DKF"},
+      // The FTP folder exists on the five-bank system only.
+      {4, {0, 0, 0, 0, 0, "F"}, FILE_DEVICE_FTP, "SHOW",
+       build::FourMe ? "" : "MYHOST:/tmp/FTPIF/SHOW/EFFECT/SWR0001/ME1/F.ME1_001.SKF"},
       {0, {0, 0, 0, 0, 0, ".."}, FILE_DEVICE_HDD, "SYSTEM", ""},
       {0, {0, 0, 0, 0, 0, "a/b"}, FILE_DEVICE_HDD, "SYSTEM", ""},
       {0, {0, 0, 0, 0, 0, "a\tb"}, FILE_DEVICE_HDD, "SYSTEM", ""},
@@ -150,6 +159,29 @@ TEST_F(FileSetupPage, ASaveWritesTheSetUpWithItsVersionFilesAndTheRowEndsUpLikeT
   EXPECT_TRUE(transfer);
 }
 
+// The panel's GUI set-up loaded into the panel tells the server the SRAM map's key codes changed;
+// a save of it does not.
+TEST_F(FileSetupPage, LoadingTheGuiSetUpIntoThePanelMarksTheSramMapKeyCodes) {
+  constexpr const char* kKeyCode = "put Info@Operation Setup Data@SRAM Map KeyCode#true";
+  OfferOnly(0, {0x204});
+  std::filesystem::create_directories(units_.Path() + "/PNL000D001");
+  WriteFile(UnitFile("PNL000D001", "GUI_0000.PST"), "gui");
+  Open(kPageA);
+  server_.ClearLines();
+  Touch(399, 242);  // Save
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_EQ(ReadFile(root_.At(std::string(kHdd) + "SYSTEM/SETUP/CTRLCPU/SETUP.GUI_0000.PST")), "gui");
+  EXPECT_FALSE(page_test::Has(server_.Lines(), kKeyCode));
+  Put(std::string(kHdd) + "SYSTEM/SETUP/CTRLCPU/SETUP.GUI_0000.PST", "loaded");
+  Open(kPageA);
+  server_.ClearLines();
+  TouchButton(6);  // Load
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(UnitFile("PNL000D001", "GUI_0000.PST")), "loaded");
+  EXPECT_TRUE(page_test::Has(server_.Lines(), kKeyCode));
+  EXPECT_EQ(ErrorList_Count(), 0);
+}
+
 TEST_F(FileSetupPage, AFailedRequestIsReportedAndNothingOfTheDestinationIsRemoved) {
   OfferOnly(0, {0x380});
   WriteFile(UnitFile("SWR000D001", "DEV_0000.SST"), "setup");
@@ -225,6 +257,50 @@ TEST_F(FileSetupPage, TheFileLoadLockGreysTheKeyThatLoads) {
   FilePaneState[1].device = FILE_DEVICE_REGISTER;
   Open(kPageA);
   EXPECT_EQ(BT_GetInhibit(5), 1);
+}
+
+// Each category page works its own category (without MP2) and greys its loading key under its own
+// File Load Lock flag and no other.
+TEST_F(FileSetupPage, EachCategoryPageReadsItsOwnFileLoadLockFlag) {
+  struct Case {
+    const char* what;
+    const PageProcPair* a;
+    const PageProcPair* b;
+    int32_t category, flag;
+  };
+  const Case cases[] = {
+      {"SETUP", &FileSetupPair, &FileSetupBPair, 0, 0},
+      {"INITSTAT", &FileInitStatPair, &FileInitStatBPair, 1, 1},
+      {"KEYMEM", &FileKeyMemPair, &FileKeyMemBPair, 2, 2},
+      {"VPROCMEM", &FileVprocMemPair, &FileVprocMemBPair, 3, 3},
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, 4, 4},
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 13, 5},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 17, 6},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 18, 7},
+      {"KSNAP", &FileKeySnapshotPair, &FileKeySnapshotBPair, 19, 8},
+      {"SHOTBOX", &FileShotboxPair, &FileShotboxBPair, 20, 9},
+      {"MACRO", &FileMacroPair, &FileMacroBPair, 21, 10},
+      {"MACROATC", &FileMacroAtcPair, &FileMacroAtcBPair, 22, 11},
+      {"MENUMACRO", &FileMenuMacroPair, &FileMenuMacroBPair, 33, 12},
+      {"USRSETUP", &FileUsrSetupPair, &FileUsrSetupBPair, 41, 13},
+  };
+  for (const Case& c : cases) {
+    Install(*c.a, *c.b);
+    for (int32_t& f : FileLoadLockMask) f = 0;
+    Open(kPageA);
+    EXPECT_EQ(FileSingle_Category, c.category) << c.what;
+    ASSERT_EQ(BT_GetInhibit(6), 0) << c.what;
+    for (int32_t& f : FileLoadLockMask) f = 1;
+    FileLoadLockMask[c.flag] = 0;
+    Open(kPageA);
+    EXPECT_EQ(BT_GetInhibit(6), 0) << c.what << ": another category's flag";
+    for (int32_t& f : FileLoadLockMask) f = 0;
+    FileLoadLockMask[c.flag] = 1;
+    Open(kPageA);
+    EXPECT_EQ(BT_GetInhibit(6), 1) << c.what;
+    Show(0x62210000);
+  }
+  for (int32_t& f : FileLoadLockMask) f = 0;
 }
 
 TEST_F(FileSetupPage, FilesOfPaneCAreRenamedAndDeletedThroughTheFileService) {
@@ -324,6 +400,26 @@ TEST_F(FileRegisters, RenameAndDeleteCarryTheOfferedRegionsMask) {
   FileReg_OnRenameText("A B");
   EXPECT_EQ(Sent(), (std::vector<std::string>{"put Snapshot@Master Snapshot@Rename#2,A_B",
                                              "put Snapshot@Snapshot@Rename#1,2,A_B"}));
+  Category(13, 1);
+  ASSERT_EQ(FileReg_OpenDelete(), 1);
+  Box_Close();
+  FileReg_OnDeleteAnswer(1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Snapshot@Master Snapshot@Delete#2,2",
+                                             "put Snapshot@Snapshot@Delete#1,2,2"}));
+  // A wipe snapshot's banks go as a hex mask; a key snapshot's delete covers the selected rows.
+  Category(17, 2);
+  OfferOnly(17, {0x101, 0x103});
+  OfferOnly(30, {0x101, 0x103});
+  FileReg_OnRenameText("W");
+  // (The four-bank wipe snapshot pane offers no M/E-3 without MP2.)
+  EXPECT_EQ(Sent(), (std::vector<std::string>{build::FourMe ? "put Snapshot@Wipe Snapshot@Rename#2,3,W"
+                                                             : "put Snapshot@Wipe Snapshot@Rename#A,3,W"}));
+  Category(19, 0);
+  OfferOnly(19, {1});
+  FileSingle_SelCount = 2;
+  FileReg_OnDeleteAnswer(1);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Snapshot@Key Snapshot@Delete#0000000000000001,1,2"}));
+  FileSingle_SelCount = 1;
   // A key snapshot without a key region opens nothing; an empty name sends nothing.
   Category(19, 0);
   OfferOnly(19, {});

@@ -54,13 +54,21 @@ class Reconnect : public ProgramTest {
     PassUntil([] { return false; }, n);
   }
 
-  // Both channels connected again, and accepted by the server, within kBackWithinMs.
+  // Both channels connected again within kBackWithinMs, and accepted by the server. Program time
+  // runs only while a channel is down: once both are connected, what is left is the server's
+  // threads taking the connections, which a busy machine may hold up for a while.
   void ExpectBack(int text_connections, int binary_connections, const char* what) {
     const uint32_t since = clock_.Now();
-    const bool back = PassUntil([&] {
-      return Connected() && server_.TextConnections() > text_connections &&
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool back = false;
+    while (!back && std::chrono::steady_clock::now() < give_up) {
+      App_Pass();
+      back = Connected() && server_.TextConnections() > text_connections &&
              server_.BinaryConnections() > binary_connections;
-    });
+      if (back) break;
+      if (!Connected()) clock_.Advance(kPassMs);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(back) << what << ": text socket " << Net_TextSocket() << ", binary socket "
                       << Net_BinarySocket();
     EXPECT_LE(clock_.Now() - since, kBackWithinMs) << what;

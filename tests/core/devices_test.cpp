@@ -65,7 +65,7 @@ void DmeUnits(const std::vector<int32_t>& formats) {
   for (int32_t k = 1; k <= DmeRecordCount; k++) {
     DeviceRecord& r = DmeRecords[k - 1];
     std::snprintf(r.name, DEVICE_NAME_SIZE, "DME%d", k);
-    std::snprintf(r.id, DEVICE_ID_SIZE, "DME001D%03d", k);
+    std::snprintf(r.id, DEVICE_ID_SIZE, "DME001D%03d", k % 1000);
     r.format = formats[static_cast<size_t>(k - 1)];
     for (int32_t a = 0; a < DEVICE_ASPECTS; a++) r.aspect[a] = 10 * k + a;
   }
@@ -432,8 +432,9 @@ TEST(DeviceStructure, SetupPagesOfferedFollowTheSwitcherAndTheSetupTarget) {
     EXPECT_EQ(Available(kSideFlags), c.side_flags);
     EXPECT_EQ(Available(kSimpleReEntry), AvailableFiveMe(c.simple_reentry));
     EXPECT_EQ(Available(kDmeTypeSetting), AvailableFiveMe(1 - c.simple_reentry));
-    if (!build::FourMe)
+    if (!build::FourMe) {
       for (uint32_t page : gpi) EXPECT_EQ(Available(page), 1) << std::hex << page;
+    }
   }
 
   // Once offered, Editor I/F and the side-flag pages stay; the pages of a switcher go with it.
@@ -449,8 +450,9 @@ TEST(DeviceStructure, SetupPagesOfferedFollowTheSwitcherAndTheSetupTarget) {
   EXPECT_EQ(Available(kSideFlagsAssign), 1);
   EXPECT_EQ(Available(kMp2MainSub), AvailableFiveMe(0));
   EXPECT_EQ(Available(kLinkXptModule), AvailableFiveMe(0));
-  if (!build::FourMe)
+  if (!build::FourMe) {
     for (uint32_t page : gpi) EXPECT_EQ(Available(page), 0) << std::hex << page;
+  }
 }
 
 TEST(DeviceStructure, DmePassesFillTheChannelSlotsAndTheFormatsByPosition) {

@@ -393,7 +393,9 @@ TEST_F(StillPanel, GroupViewKnobAndArrowsMoveAndSelectTheTopGroup) {
     EXPECT_EQ(bar.position, m.group) << what;
     EXPECT_EQ(bar.visible, 2) << what;
     EXPECT_EQ(bar.total, 4) << what;
-    if (!m.knob) EXPECT_EQ(KnobWithId(1)->value, m.group + 1) << what;
+    if (!m.knob) {
+      EXPECT_EQ(KnobWithId(1)->value, m.group + 1) << what;
+    }
     const KnobObject* k3 = KnobWithId(3);
     EXPECT_EQ(k3->minimum, m.first) << what;
     EXPECT_EQ(k3->maximum, m.last) << what;

@@ -129,7 +129,9 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
     ASSERT_EQ(MaintSelectedUnit, c.unit) << c.what;
     Tick();
     for (size_t r = 0; r < c.rows.size(); ++r) EXPECT_EQ(Row(1, static_cast<int32_t>(r), 4), c.rows[r]) << c.what << " row " << r;
-    if (c.rows.size() < 8) EXPECT_EQ(Cell(1, 0, static_cast<int32_t>(c.rows.size())), "") << c.what;  // swmenu4 lists 8
+    if (c.rows.size() < 8) {
+      EXPECT_EQ(Cell(1, 0, static_cast<int32_t>(c.rows.size())), "") << c.what;  // swmenu4 lists 8
+    }
     Show(MAINT_PSU_PAGE);
   }
   // The later of a board's two error times.

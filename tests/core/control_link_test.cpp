@@ -82,6 +82,7 @@ TEST_F(ControlLink, MessagesForTheDispatcherAreNotConsumed) {
       {"TopMenu\r\n", "TopMenu", 0, "Misc"},
       {"Page#7311.0\r\n", "Page#7311.0", 0, "Misc"},
       {"Something else\n", "Something else", 0, "Misc"},
+      {"\r\n", "", 0, "Misc"},  // a line of a lone CR is the empty message
   };
   for (const Case& c : cases) {
     launcher_.Send(c.sent);

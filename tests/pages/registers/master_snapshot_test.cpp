@@ -308,4 +308,12 @@ TEST_F(MasterSnapshotPages, RecordsBuildWithTheirSideKeyAndTabAndTheEditCopyStay
   EXPECT_STREQ(MasterSnapshotState.edit.edit.name, "reg2");
 }
 
+TEST_F(MasterSnapshotPages, AFocusHoldingRegisterOneIsAssigned) {
+  Edit(5, "", {{MS_FIELD_ME1, 1}});
+  TouchCell(0, 0);
+  EXPECT_TRUE(Has(Handled(), "LOCAL@Snapshot@Master Snapshot@Store/Recall@Edit@Assign#true"));
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_EQ(KnobValue(3), 1);
+}
+
 }  // namespace

@@ -252,4 +252,19 @@ TEST_F(ShotboxEdit, RecordsBuildWithTheRegisterKeyAndTheirTabAndTheEditCopyStays
   EXPECT_STREQ(ShotboxState.edit.edit.name, "reg2");
 }
 
+TEST_F(ShotboxEdit, TheAssignKeysOfferWhatTheSelectedFieldsTake) {
+  struct Case {
+    int32_t field;
+    int32_t snapshot_key, effect_key;  // the inhibit states of keys 49 and 50
+  };
+  for (const Case& c : {Case{SHOTBOX_FIELD_ME1, BT_RELEASED, BT_RELEASED}, Case{SHOTBOX_FIELD_PBUS, BT_GREYED, BT_RELEASED},
+                        Case{SHOTBOX_FIELD_GPI, BT_GREYED, BT_RELEASED}, Case{SHOTBOX_FIELD_RTR, BT_RELEASED, BT_GREYED}}) {
+    Edit(1);
+    const ShotboxField& f = ShotboxFieldTable[c.field];
+    TouchCell(f.row, f.column);
+    EXPECT_EQ(Inhibit(49), c.snapshot_key) << c.field;
+    EXPECT_EQ(Inhibit(50), c.effect_key) << c.field;
+  }
+}
+
 }  // namespace

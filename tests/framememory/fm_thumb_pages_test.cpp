@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/region.h"
@@ -226,6 +227,9 @@ TEST_F(HddPages, ProgressResultsAndCompletion) {
 TEST_F(HddPages, PartitionsRestoreNeedsADirectoryAndRenameWaits) {
   Units(1);
   Show(kHddBackup);
+  // Before the model name is read only Refresh is offered.
+  for (const auto& [id, inhibit] : {std::pair{49, 0}, std::pair{50, 1}, std::pair{51, 1}, std::pair{53, 1}})
+    EXPECT_EQ(BT_GetInhibit(id), inhibit) << id;
   Push({"16@Frame Mem@External HDD@Model Name#0,DISK-1", "16@Frame Mem@External HDD@Partition Info#6"});
   EXPECT_EQ(FmHddPage.partition_count, 6);
   EXPECT_TRUE(Has(All(), "read 16@Frame Mem@External HDD@Partition Name@6"));
@@ -251,6 +255,8 @@ TEST_F(HddPages, PartitionsRestoreNeedsADirectoryAndRenameWaits) {
   // After the created page, buttons 17..21 cover the first five partitions.
   Show(kHddBackup);
   EXPECT_EQ(FmHddPage.partition_count, 6);
+  // The model known and partition 1 named: Rename, Restore and Backup are offered.
+  for (int32_t id : {49, 50, 51, 53}) EXPECT_EQ(BT_GetInhibit(id), 0) << id;
 
   clock_.ClearDelays();
   Button("LOCAL@External HDD@Rename");

@@ -17,8 +17,10 @@
 
 namespace {
 
+using maint_test::DmeBoardName;
 using maint_test::kNone;
 using maint_test::MaintTest;
+using maint_test::SwrBoardName;
 using maint_test::Units;
 
 constexpr int32_t kPaneYes = 1, kPaneNo = 2;
@@ -63,14 +65,6 @@ MaintBoardRow& Board(int32_t unit, int32_t row, uint32_t slot, uint32_t id, int3
   std::snprintf(r.temp_state, sizeof r.temp_state, "OK");
   return r;
 }
-std::string SwrName(uint32_t id) {
-  char name[32];
-  return Maint_SwrBoardName(id, name, sizeof name);
-}
-std::string DmeName(uint32_t id) {
-  char name[32];
-  return Maint_DmeBoardName(id, name, sizeof name);
-}
 
 // The Circuit Board list of each class: a processor table shows the temperatures of the processor
 // boards only, a pair lists its DME's boards (or the two it would have) before its switcher's from
@@ -89,7 +83,7 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
          Board(MAINT_SWR1, 0, 1, 0x0300, 40);
          Board(MAINT_SWR1, 1, 2, 0x1F00, 35);
        },
-       {{"1", SwrName(0x0300), "OK", "----"}, {"2", SwrName(0x1F00), "OK", "35"}}},
+       {{"1", SwrBoardName(0x0300), "OK", "----"}, {"2", SwrBoardName(0x1F00), "OK", "35"}}},
       {"class 3 switcher with its DME", Units{4, kNone, {2}}, MAINT_SWR1,
        [](int64_t) {
          Board(MAINT_DME1, 1, 2, 0x3FD, 20);
@@ -98,10 +92,10 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
          Board(MAINT_SWR1, 2, 3, 0x0400, 31);
          Board(MAINT_SWR1, 3, 4, 0x1F01, 32);
        },
-       {{"2", DmeName(0x3FD), "OK", "----"},
-        {"3", DmeName(0x3FF), "OK", "25"},
-        {"3", SwrName(0x0400), "OK", "----"},
-        {"4", SwrName(0x1F01), "OK", "32"}}},
+       {{"2", DmeBoardName(0x3FD), "OK", "----"},
+        {"3", DmeBoardName(0x3FF), "OK", "25"},
+        {"3", SwrBoardName(0x0400), "OK", "----"},
+        {"4", SwrBoardName(0x1F01), "OK", "32"}}},
       {"class 4 switcher without its DME", Units{8}, MAINT_SWR1,  // no pair: no main unit either
        [](int64_t) { Board(MAINT_SWR1, 2, 3, 0x1F01, 33); },
        {{"1", MaintDmePlaceholderBoards[0], "", ""}, {"2", MaintDmePlaceholderBoards[1], "", ""}}},
@@ -111,14 +105,14 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
          Board(MAINT_DME1, 3, 4, 0x4FD, 21);
          Board(MAINT_DME1, 6, 7, 0x4FF, 22);
        },
-       {{"1", SwrName(0x0300), "OK", "40"},
-        {"2", SwrName(0x0400), "OK", "41"},
-        {"3", SwrName(0x0500), "OK", "42"},
-        {"4", DmeName(0x4FD), "OK", "----"},
-        {"4", SwrName(0x0600), "OK", "43"},
-        {"5", SwrName(0x0700), "OK", "44"},
-        {"7", DmeName(0x4FF), "OK", "22"},
-        {"6", SwrName(0x0800), "OK", "45"}}},
+       {{"1", SwrBoardName(0x0300), "OK", "40"},
+        {"2", SwrBoardName(0x0400), "OK", "41"},
+        {"3", SwrBoardName(0x0500), "OK", "42"},
+        {"4", DmeBoardName(0x4FD), "OK", "----"},
+        {"4", SwrBoardName(0x0600), "OK", "43"},
+        {"5", SwrBoardName(0x0700), "OK", "44"},
+        {"7", DmeBoardName(0x4FF), "OK", "22"},
+        {"6", SwrBoardName(0x0800), "OK", "45"}}},
   };
   for (const Case& c : cases) {
     SetUnits(c.units);

@@ -35,6 +35,16 @@ struct Units {
   int32_t pnl = 0;  // the own panel's model type
 };
 
+// The names the board tables give a switcher's and a DME's board id.
+inline std::string SwrBoardName(uint32_t id) {
+  char name[32];
+  return Maint_SwrBoardName(id, name, sizeof name);
+}
+inline std::string DmeBoardName(uint32_t id) {
+  char name[32];
+  return Maint_DmeBoardName(id, name, sizeof name);
+}
+
 // Whether a cell of a data line (0..6) of the Main or Latest Error table shows the text; widths of
 // the Main (195, 100, 200) or the Latest Error table (195, 150, 150).
 inline bool CellShows(int32_t line, int32_t column, const std::string& text, bool latest) {

@@ -16,8 +16,10 @@
 
 namespace {
 
+using maint_test::DmeBoardName;
 using maint_test::kNone;
 using maint_test::MaintTest;
+using maint_test::SwrBoardName;
 using maint_test::Units;
 
 class MaintPagesTest : public MaintTest {
@@ -263,14 +265,6 @@ MaintFanRow& Fan(int32_t unit, int32_t row, const char* id) {
   std::snprintf(f.hours_state, sizeof f.hours_state, "OK");
   return f;
 }
-std::string DmeBoard(uint32_t id) {
-  char name[32];
-  return Maint_DmeBoardName(id, name, sizeof name);
-}
-std::string SwrBoard(uint32_t id) {
-  char name[32];
-  return Maint_SwrBoardName(id, name, sizeof name);
-}
 
 // Which table each unit and class gets, told by a line only that table fills so: a pair looks at
 // its DME's boards and takes its supplies from the switcher, a unit table judges only processor
@@ -293,26 +287,26 @@ TEST_F(MaintPagesTest, TheMainTableOfEachClass) {
          Board(MAINT_SWR1, 0, 1, 0x3010, "OK");
          Board(MAINT_DME1, 3, 4, 0x4FD, "NG");
        },
-       {{0, 1, "Error"}, {0, 2, "Slot 4 " + DmeBoard(0x4FD)}, {4, 0, "Fan Speed (Min)"}}},
+       {{0, 1, "Error"}, {0, 2, "Slot 4 " + DmeBoardName(0x4FD)}, {4, 0, "Fan Speed (Min)"}}},
       {"class 9 DME: the pair", Units{256, kNone, {32}}, MAINT_DME1,
        [] {
          Board(MAINT_SWR1, 0, 1, 0x3010, "OK");
          Board(MAINT_DME1, 3, 4, 0x4FD, "NG");
        },
-       {{0, 1, "Error"}, {0, 2, "Slot 4 " + DmeBoard(0x4FD)}, {6, 0, "Operation Hours"}}},
+       {{0, 1, "Error"}, {0, 2, "Slot 4 " + DmeBoardName(0x4FD)}, {6, 0, "Operation Hours"}}},
       {"class 2 switcher: the unit table", Units{16}, MAINT_SWR1,
        [] {
          Board(MAINT_SWR1, 0, 1, 0x0300, "OK").temperature = 50;
          std::snprintf(MaintBoardTable[MAINT_SWR1][0].temp_state, 3, "NG");
          Board(MAINT_SWR1, 1, 2, 0x1F00, "OK").temperature = 30;
        },
-       {{1, 1, "OK"}, {1, 2, "Slot 2 " + SwrBoard(0x1F00) + " (30)"}, {4, 0, "Function"}}},
+       {{1, 1, "OK"}, {1, 2, "Slot 2 " + SwrBoardName(0x1F00) + " (30)"}, {4, 0, "Function"}}},
       {"class 7 DME: the unit table", Units{64, kNone, {8}}, MAINT_DME1,
        [] { Board(MAINT_DME1, 3, 4, 0x2FF, "NG"); },
        {{0, 1, "Error"}, {0, 2, "Slot 4"}, {5, 0, "Operation Hours"}}},
       {"class 11 DME: its switcher's table", Units{1024, kNone, {64}}, MAINT_DME1,
        [] { Board(MAINT_SWR1, 2, 3, 0x3010, "NG"); },
-       {{0, 1, "Error"}, {0, 2, "Slot 3 " + SwrBoard(0x3010)}, {5, 0, "Fan Speed (Max)"}}},
+       {{0, 1, "Error"}, {0, 2, "Slot 3 " + SwrBoardName(0x3010)}, {5, 0, "Fan Speed (Max)"}}},
       {"class 3 DME: the short pair with its switcher's supplies", Units{4, kNone, {2}}, MAINT_DME1,
        [] { std::snprintf(Psu(MAINT_SWR1, 1).ac, 3, "NG"); },
        {{2, 1, "Error"}, {2, 2, "PowerA"}, {4, 0, "Function"}}},
@@ -349,7 +343,7 @@ TEST_F(MaintPagesTest, TheLatestErrorTableOfEachClass) {
          Board(MAINT_SWR1, 0, 1, 0x3010, "OK").board_error_time = now - 5;
          Board(MAINT_DME1, 3, 4, 0x4FD, "NG").board_error_time = now;
        },
-       {{0, 1, "Slot 4 " + DmeBoard(0x4FD)}, {4, 0, "Speed (Min)"}, {6, 0, "Operation Hours"}}},
+       {{0, 1, "Slot 4 " + DmeBoardName(0x4FD)}, {4, 0, "Speed (Min)"}, {6, 0, "Operation Hours"}}},
       {"class 7 DME: the unit table", Units{64, kNone, {8}}, MAINT_DME1,
        [](int64_t now) { Board(MAINT_DME1, 3, 4, 0x2FF, "NG").board_error_time = now; },
        {{0, 1, "Slot 4"}, {4, 0, "Function"}}},

@@ -392,6 +392,15 @@ class FileAllFrameMemory : public FileAllTest {
     FileAllFm_FolderCount = 1;
     FileAllTest::TearDown();
   }
+  // The frame memory alone loaded from the HDD's SYSTEM folder into the registers.
+  void LoadFromHdd() {
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FileAll_FrameMemSelected = 1;
+  Open(kAllPage);
+  Touch(352, 122);  // L to R: Load
+  TouchPaneKey(1);
+  }
 };
 
 TEST_F(FileAllFrameMemory, TheCategoryIsExclusiveAndSavesStillsWithFreshNumbers) {
@@ -428,12 +437,7 @@ TEST_F(FileAllFrameMemory, ALoadedStillOfAFolderIsMovedIntoItOnItsSwitcher) {
   Put(hdd + "FRAMEMEM/SWR000D001/MA.FMEM_003.SFM", "m");
   Put(hdd + "FMEMFOL/F1/SWR000D002/MC.FMEM_001.SFM", "c");
   Put(hdd + "FMEMFOL/F2/SWR000D001/MB.FMEM_001.SFM", "b");
-  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
-  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
-  FileAll_FrameMemSelected = 1;
-  Open(kAllPage);
-  Touch(352, 122);  // L to R: Load
-  TouchPaneKey(1);
+  LoadFromHdd();
   ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && FileAll_StartTimer != 0; }));
   ASSERT_EQ(FileAllFm_FolderCount, 3);  // DEFAULT, F1, F2
   Sent();
@@ -450,12 +454,7 @@ TEST_F(FileAllFrameMemory, ALoadedStillOfAFolderIsMovedIntoItOnItsSwitcher) {
 // A frame-memory load that finds no still says so and transfers nothing.
 TEST_F(FileAllFrameMemory, ALoadThatFindsNoStillSaysNoFile) {
   Put(std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D001/");
-  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
-  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
-  FileAll_FrameMemSelected = 1;
-  Open(kAllPage);
-  Touch(352, 122);  // L to R: Load
-  TouchPaneKey(1);
+  LoadFromHdd();
   EXPECT_TRUE(RunUntil([] { return TopText() == "No File"; })) << TopText();
   EXPECT_EQ(FileSingle_Requests, nullptr);
   EXPECT_EQ(FileAll_StartTimer, 0);

@@ -30,13 +30,18 @@ std::vector<uint32_t> Targets(const SideRecord* side) {
 }
 
 // A side key goes to the last page shown under it, so its first target is only seen before any
-// test shows a page: copied here while the program's tables are still as they start.
-const std::vector<uint32_t> kMiscSideAtStart = Targets(static_cast<const SideRecord*>(MiscPages[0].comp[1].descriptor));
-const std::vector<std::vector<uint32_t>> kBankSidesAtStart = [] {
-  std::vector<std::vector<uint32_t>> banks;
-  for (int32_t row = 0; row < ME_PAGE_BANKS; ++row) banks.push_back(Targets(MeBank_SideTable(BankRow(row))));
-  return banks;
-}();
+// test shows a page: copied before the first test runs, once every table is built (the page
+// records are not all built at compile time).
+std::vector<uint32_t> kMiscSideAtStart;
+std::vector<std::vector<uint32_t>> kBankSidesAtStart;
+class SidesAtStart : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    kMiscSideAtStart = Targets(static_cast<const SideRecord*>(MiscPages[0].comp[1].descriptor));
+    for (int32_t row = 0; row < ME_PAGE_BANKS; ++row) kBankSidesAtStart.push_back(Targets(MeBank_SideTable(BankRow(row))));
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kSidesReader = ::testing::AddGlobalTestEnvironment(new SidesAtStart);
 
 TEST(OperationRecords, SideKeysStartOnTheFirstPageOfTheirKind) {
   ASSERT_EQ(MiscPages[0].comp[1].kind, KIND_SIDE);

@@ -18,16 +18,21 @@ constexpr const char* kCcrConfig = "16@Engineering Setup@System@Install@Unit Con
 int32_t TabX(int32_t id) { return 100 + 86 * (id - 1); }
 
 // The CCR area's side keys and their targets as the program starts: once a page of a key's kind
-// is shown, the key remembers that page instead.
-const std::vector<uint32_t> kSideTargetsAtStart = [] {
-  std::vector<uint32_t> targets;
-  for (const PageComponent& c : CcrPages[0].comp) {
-    if (c.kind != KIND_SIDE) continue;
-    const SideRecord* side = static_cast<const SideRecord*>(c.descriptor);
-    for (int32_t i = 0; side[i].id >= 1; ++i) targets.push_back(side[i].target);
+// is shown, the key remembers that page instead. They are read before the first test runs, once
+// every table is built (the page records are not all built at compile time).
+std::vector<uint32_t> kSideTargetsAtStart;
+class SideTargetsAtStart : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    for (const PageComponent& c : CcrPages[0].comp) {
+      if (c.kind != KIND_SIDE) continue;
+      const SideRecord* side = static_cast<const SideRecord*>(c.descriptor);
+      for (int32_t i = 0; side[i].id >= 1; ++i) kSideTargetsAtStart.push_back(side[i].target);
+    }
   }
-  return targets;
-}();
+};
+[[maybe_unused]] ::testing::Environment* const kSideTargetsReader =
+    ::testing::AddGlobalTestEnvironment(new SideTargetsAtStart);
 
 class Ccr : public VideoPageTest {
  protected:

@@ -57,6 +57,9 @@ TEST_F(OutputAssignSubpages, FcOutputAssignModesAndSet) {
   Target(64, true);
   BoardFc[0] = 1;
   Show(kFcOutputAssign);
+  // FC outputs 3 and 4 sit on outputs 39 and 40 for good.
+  EXPECT_EQ(CellOf(1, 1, 2), "39");
+  EXPECT_EQ(CellOf(1, 1, 3), "40");
   Sent();
   TouchButton(50);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kFcOut + "0#2", "put " + kFcOut + "1#3"}));

@@ -185,6 +185,40 @@ TEST_F(MultiViewer, EntrySubscribesTheViewersAndTheirWindows) {
   EXPECT_EQ(CellOf(1, 3, 0), "Disable");
 }
 
+TEST_F(MultiViewer, NamePositionKnobsFollowTheFormatAndTheWindowKnobTheWindows) {
+  const struct {
+    int32_t format;
+    const char* word;
+  } kFormats[] = {{0, "1080"}, {1, "480"}, {2, "576"}, {3, "720"}, {6, "1080"}};
+  for (const auto& f : kFormats) {
+    SwrFormat = f.format;
+    Show(kMvAssign);
+    Sent();
+    Show(kMultiViewer);
+    const std::vector<std::string> adds = Starting(SentAbout(kOutput), "add ");
+    for (const char* axis : {"H", "V"}) {
+      const std::string item = "add " + kMv + "Viewer1@Name01@" + axis + " Position " + f.word;
+      EXPECT_NE(std::find(adds.begin(), adds.end(), item), adds.end()) << item;
+    }
+  }
+  // swmenu4's records run the window knob to 16.
+  const double windows = build::FourMe ? 16 : 10;
+  for (uint32_t page : {kMultiViewer, kMvAssign}) {
+    Show(page);
+    const KnobObject* knob = KnobWithId(1);
+    ASSERT_NE(knob, nullptr) << std::hex << page;
+    EXPECT_EQ(knob->minimum, 1) << std::hex << page;
+    EXPECT_EQ(knob->maximum, windows) << std::hex << page;
+  }
+}
+
+TEST_F(MultiViewer, OutputAssignKeyOpensTheOutputAssignPage) {
+  Show(kMultiViewer);
+  RequestedPageId = 0;
+  Press(53);
+  EXPECT_EQ(RequestedPageId, kMvAssign);
+}
+
 TEST_F(MultiViewer, SplitFourGreysTheLastWindowsAndNames) {
   Show(kMultiViewer);
   // swmenu4's output-board test knows no second switcher's board yet.

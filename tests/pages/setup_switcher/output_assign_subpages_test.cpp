@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/graphics.h"
 #include "core/predicates.h"
 #include "tests/pages/setup_switcher/output_harness.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -57,6 +59,9 @@ TEST_F(OutputAssignSubpages, FcOutputAssignModesAndSet) {
   Target(64, true);
   BoardFc[0] = 1;
   Show(kFcOutputAssign);
+  // FC outputs 3 and 4 sit on outputs 39 and 40 for good.
+  EXPECT_EQ(CellOf(1, 1, 2), "39");
+  EXPECT_EQ(CellOf(1, 1, 3), "40");
   Sent();
   TouchButton(50);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kFcOut + "0#2", "put " + kFcOut + "1#3"}));
@@ -186,6 +191,34 @@ TEST_F(ReEntryAssign, PpOutputsTakeAPrimary) {
   Report(kItem + "24", "5");
   Report(kItem + "1", "50");
   EXPECT_EQ(CellOf(1, 2, 1), "(null)");
+}
+
+TEST_F(ReEntryAssign, EachPpSignalMakesItsOutputEligible) {
+  Enter(0);
+  // Every drawn pixel of the arrow (its corner colour is the transparent one) sits at 423, 240.
+  SDL_Surface* arrow = Graphics_Image(IMG_hidariya);
+  ASSERT_NE(arrow, nullptr);
+  const RgbColor clear = SurfaceColourAt(arrow, 0, 0);
+  int32_t drawn = 0, misplaced = 0;
+  for (int32_t y = 0; y < arrow->h; ++y)
+    for (int32_t x = 0; x < arrow->w; ++x) {
+      const RgbColor c = SurfaceColourAt(arrow, x, y);
+      if (c == clear) continue;
+      ++drawn;
+      if (Probe(423 + x, 240 + y) != c) ++misplaced;
+    }
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(misplaced, 0);
+  const char* kPp[] = {"P/P PGM1", "P/P PGM2", "P/P PGM3",   "P/P PGM4",
+                       "P/P PVW",  "P/P CLEAN", "P/P K-PVW1", "P/P K-PVW2"};
+  for (int32_t o = 0; o < 8; ++o) {
+    Report(Output("Assign"), std::to_string(o + 1) + "," + std::to_string(o + 11) + ",1");
+    Report(Output("Source"), std::to_string(o + 11) + "," + kPp[o] + ",1");
+    EXPECT_FALSE(RowGrey(1, o)) << kPp[o];
+  }
+  Report(Output("Assign"), "9,19,1");
+  Report(Output("Source"), "19,P/P PGM5,1");
+  EXPECT_TRUE(RowGrey(1, 8));
 }
 
 TEST_F(ReEntryAssign, OutputsOnBankSignalsStayGrey) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dispatch_state.h"
@@ -132,6 +133,12 @@ TEST_F(ClipPanel, RecallValuesFollowTheOutputsAndCopyToThePartner) {
   Push("Frame Mem@Recall@Recall Thumbnail@FM3#B");
   EXPECT_STREQ(FmClipOutputs[2].mode, "Blk");
   EXPECT_EQ(FMClip_GetStillOutput(2), nullptr);
+  // The first letter names the state; any other value is a still file.
+  for (const auto& [value, mode] : {std::pair{"T", "Thr"}, std::pair{"F", "Frz"}, std::pair{"E", "Com"},
+                                    std::pair{"B", "Blk"}, std::pair{"Mpic", "Fil"}}) {
+    Push(std::string("Frame Mem@Recall@Recall Thumbnail@FM3#") + value);
+    EXPECT_STREQ(FmClipOutputs[2].mode, mode) << value;
+  }
 }
 
 TEST_F(ClipPanel, TheRecallBoxTitleIsCentredInItsBand) {

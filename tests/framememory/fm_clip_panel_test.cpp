@@ -139,6 +139,13 @@ TEST_F(ClipPanel, RecallValuesFollowTheOutputsAndCopyToThePartner) {
     Push(std::string("Frame Mem@Recall@Recall Thumbnail@FM3#") + value);
     EXPECT_STREQ(FmClipOutputs[2].mode, mode) << value;
   }
+  // A clip record marks the selected pair recording only when its third field is 2.
+  Push({"Frame Mem@Recall@Recall Thumbnail@FM1#B", "Frame Mem@Recall@Recall Thumbnail@FM2#B"});
+  Push("Frame Mem@Clip@Rec@PROC1#0,0,1,0");
+  EXPECT_STREQ(FmClipOutputs[0].mode, "Blk");
+  Push("Frame Mem@Clip@Rec@PROC1#0,0,2,0");
+  EXPECT_STREQ(FmClipOutputs[0].mode, "Rec");
+  EXPECT_STREQ(FmClipOutputs[1].mode, "Rec");
 }
 
 TEST_F(ClipPanel, TheRecallBoxTitleIsCentredInItsBand) {

@@ -239,6 +239,14 @@ TEST_F(ClipTiming, PutsStayInsideTheClipAndThePoints) {
   Sent();
   FMClip_PutOutTime(0, 5);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"put Frame Mem@Clip@Out Time@FM1#0,4,5", "read Frame Mem@Clip@Out Time@FM1"}));
+  // In pair mode a locked output's partner is read back too.
+  Push("Frame Mem@Clip@Pair@FM1&2#true");
+  Sent();
+  FMClip_PutOutTime(0, 5);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Frame Mem@Clip@Out Time@FM1#1,4,5", "read Frame Mem@Clip@Out Time@FM1",
+                                              "read Frame Mem@Clip@Out Time@FM2"}));
+  Push("Frame Mem@Clip@Pair@FM1&2#false");
+  Sent();
   Push("Frame Mem@Clip@Stop TC@FM1#0,0,0");  // cleared
   EXPECT_EQ(FMClip_PutStartTc(0, 11), 0);
 

@@ -53,6 +53,15 @@ TEST_F(AnimPages, RecordStaysDisabledWhileTheBoxMaskIsOn) {
   Sent();
   Button("LOCAL@Animation@RecEnable");
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#false"}));
+  // With Mask Link the box mask is processor 1's, whichever processor records.
+  Select(1);
+  Push({"Frame Mem@Edit@Freeze@Mask Link#true", "Frame Mem@Edit@Freeze@Box Mask@PROC1#true",
+        "Frame Mem@Edit@Freeze@Freeze Enable@PROC2#false"});
+  Sent();
+  Button("LOCAL@Animation@RecEnable");
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
+                                              "put Frame Mem@Edit@Freeze@Freeze Enable@PROC2#true"}));
+  Push("Frame Mem@Edit@Freeze@Mask Link#false");
 }
 
 TEST_F(AnimPages, RecordWithUndefinedDurationTakesHalfTheStoresInPairMode) {

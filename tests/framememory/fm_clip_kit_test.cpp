@@ -343,7 +343,7 @@ class FmGroups : public FmLists {
 
 TEST_F(FmGroups, NumberedStillsOfAFolderFormRuns) {
   FMCtrl_FolderNameSenseMsg("1,F1");
-  Files({"Mimage001", "Mimage002", "Mimage010", "Mimag", "Mimage"}, 1);
+  Files({"Mimage001", "Mimage002", "Mimage999", "Mimag", "Mimage"}, 1);
   FmGroup_Build(1);
   ASSERT_EQ(FmGroup_Count(), 3);  // imag, image, image001..
   const FmGroup* g = FmGroup_Get(2);
@@ -351,7 +351,7 @@ TEST_F(FmGroups, NumberedStillsOfAFolderFormRuns) {
   ASSERT_EQ(g->count, 3u);
   EXPECT_EQ(g->frames[0].number, 1);
   EXPECT_EQ(g->frames[1].number, 2);
-  EXPECT_EQ(g->frames[2].number, 10);
+  EXPECT_EQ(g->frames[2].number, 999);  // the highest frame number read
   EXPECT_EQ(FmGroup_FrameCount(0), 1);
 
   // Knob 1 chooses the group; stepping past the last frame answers -1.
@@ -361,7 +361,7 @@ TEST_F(FmGroups, NumberedStillsOfAFolderFormRuns) {
   EXPECT_EQ(FmGroup_StepFrame("1"), 0);
   EXPECT_EQ(FmGroup_StepFrame("1"), -1);
   EXPECT_EQ(FmGroup_Get(2)->current, 2u);
-  EXPECT_EQ(KnobValue(3), 10);
+  EXPECT_EQ(KnobValue(3), 999);
   FmGroup_SeekFrame(2);
   EXPECT_EQ(FmGroup_Get(2)->current, 1u);
   EXPECT_EQ(FmGroup_Draw(10), 0);

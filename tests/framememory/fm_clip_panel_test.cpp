@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dispatch_state.h"
@@ -132,6 +133,19 @@ TEST_F(ClipPanel, RecallValuesFollowTheOutputsAndCopyToThePartner) {
   Push("Frame Mem@Recall@Recall Thumbnail@FM3#B");
   EXPECT_STREQ(FmClipOutputs[2].mode, "Blk");
   EXPECT_EQ(FMClip_GetStillOutput(2), nullptr);
+  // The first letter names the state; any other value is a still file.
+  for (const auto& [value, mode] : {std::pair{"T", "Thr"}, std::pair{"F", "Frz"}, std::pair{"E", "Com"},
+                                    std::pair{"B", "Blk"}, std::pair{"Mpic", "Fil"}}) {
+    Push(std::string("Frame Mem@Recall@Recall Thumbnail@FM3#") + value);
+    EXPECT_STREQ(FmClipOutputs[2].mode, mode) << value;
+  }
+  // A clip record marks the selected pair recording only when its third field is 2.
+  Push({"Frame Mem@Recall@Recall Thumbnail@FM1#B", "Frame Mem@Recall@Recall Thumbnail@FM2#B"});
+  Push("Frame Mem@Clip@Rec@PROC1#0,0,1,0");
+  EXPECT_STREQ(FmClipOutputs[0].mode, "Blk");
+  Push("Frame Mem@Clip@Rec@PROC1#0,0,2,0");
+  EXPECT_STREQ(FmClipOutputs[0].mode, "Rec");
+  EXPECT_STREQ(FmClipOutputs[1].mode, "Rec");
 }
 
 TEST_F(ClipPanel, TheRecallBoxTitleIsCentredInItsBand) {
@@ -225,6 +239,14 @@ TEST_F(ClipTiming, PutsStayInsideTheClipAndThePoints) {
   Sent();
   FMClip_PutOutTime(0, 5);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"put Frame Mem@Clip@Out Time@FM1#0,4,5", "read Frame Mem@Clip@Out Time@FM1"}));
+  // In pair mode a locked output's partner is read back too.
+  Push("Frame Mem@Clip@Pair@FM1&2#true");
+  Sent();
+  FMClip_PutOutTime(0, 5);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put Frame Mem@Clip@Out Time@FM1#1,4,5", "read Frame Mem@Clip@Out Time@FM1",
+                                              "read Frame Mem@Clip@Out Time@FM2"}));
+  Push("Frame Mem@Clip@Pair@FM1&2#false");
+  Sent();
   Push("Frame Mem@Clip@Stop TC@FM1#0,0,0");  // cleared
   EXPECT_EQ(FMClip_PutStartTc(0, 11), 0);
 

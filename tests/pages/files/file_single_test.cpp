@@ -163,6 +163,12 @@ TEST_F(FileSetupPage, ASaveWritesTheSetUpWithItsVersionFilesAndTheRowEndsUpLikeT
 // a save of it does not.
 TEST_F(FileSetupPage, LoadingTheGuiSetUpIntoThePanelMarksTheSramMapKeyCodes) {
   constexpr const char* kKeyCode = "put Info@Operation Setup Data@SRAM Map KeyCode#true";
+  // The lines the server has received, once everything queued has gone out.
+  auto received = [this] {
+    while (Net_TextQueueCount() > 0) send_client_command();
+    EXPECT_TRUE(ServerHasAllSent(server_));
+    return server_.Lines();
+  };
   OfferOnly(0, {0x204});
   std::filesystem::create_directories(units_.Path() + "/PNL000D001");
   WriteFile(UnitFile("PNL000D001", "GUI_0000.PST"), "gui");
@@ -171,14 +177,14 @@ TEST_F(FileSetupPage, LoadingTheGuiSetUpIntoThePanelMarksTheSramMapKeyCodes) {
   Touch(399, 242);  // Save
   ASSERT_TRUE(RunUntilIdle());
   ASSERT_EQ(ReadFile(root_.At(std::string(kHdd) + "SYSTEM/SETUP/CTRLCPU/SETUP.GUI_0000.PST")), "gui");
-  EXPECT_FALSE(page_test::Has(server_.Lines(), kKeyCode));
+  EXPECT_FALSE(page_test::Has(received(), kKeyCode));
   Put(std::string(kHdd) + "SYSTEM/SETUP/CTRLCPU/SETUP.GUI_0000.PST", "loaded");
   Open(kPageA);
   server_.ClearLines();
   TouchButton(6);  // Load
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(ReadFile(UnitFile("PNL000D001", "GUI_0000.PST")), "loaded");
-  EXPECT_TRUE(page_test::Has(server_.Lines(), kKeyCode));
+  EXPECT_TRUE(page_test::Has(received(), kKeyCode));
   EXPECT_EQ(ErrorList_Count(), 0);
 }
 

@@ -183,6 +183,8 @@ TEST_F(KeyWipePages, ShowKeyButtonsAndTheHoldTimeKnobServeThemselves) {
   TouchButton(49);
   ASSERT_NE(KnobWithId(1), nullptr);
   EXPECT_STREQ(KnobWithId(1)->path, (kKeyWipe + "@Show Key@Hold Time@Hold Time").c_str());
+  EXPECT_EQ(KnobWithId(1)->minimum, 0);
+  EXPECT_EQ(KnobWithId(1)->maximum, 999);
   ScopedSetupLock lock(kShowKeyPage);
   Show(kShowKeyPage);
   const std::vector<int32_t> ids =

@@ -183,6 +183,8 @@ TEST_F(KeyWipePages, ShowKeyButtonsAndTheHoldTimeKnobServeThemselves) {
   TouchButton(49);
   ASSERT_NE(KnobWithId(1), nullptr);
   EXPECT_STREQ(KnobWithId(1)->path, (kKeyWipe + "@Show Key@Hold Time@Hold Time").c_str());
+  EXPECT_EQ(KnobWithId(1)->minimum, 0);
+  EXPECT_EQ(KnobWithId(1)->maximum, 999);
   ScopedSetupLock lock(kShowKeyPage);
   Show(kShowKeyPage);
   const std::vector<int32_t> ids =
@@ -333,6 +335,9 @@ TEST_F(BusCcr, EntrySubscribesEveryAuxAndTheirMixPairs) {
   EXPECT_EQ(page_adds, expected);
   EXPECT_EQ(CellOf(1, 1, 47), "AUX48");
   EXPECT_EQ(CellOf(1, 0, 47), "48");
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_EQ(KnobWithId(1)->minimum, 1);
+  EXPECT_EQ(KnobWithId(1)->maximum, 48);
   Show(0x73310000);
   EXPECT_EQ(Starting(SentAbout(kKwfc), "remove ").size(), 49u);
   EXPECT_EQ(Containing(Starting(Sent(), "remove "), "@Aux Mix Enable").size(), 0u);
@@ -418,6 +423,18 @@ TEST_F(BusCcr, ModesAndFourKDecideRowsSlotsAndButtons) {
   Show(kBusCcrPage);
   EXPECT_EQ(List_GetCurrentRow(1), 47);  // kept across visits
   EXPECT_EQ(KnobWithId(1)->value, 48);
+}
+
+TEST_F(BusCcr, CcrAndVideoProcessPutTheSelectMode) {
+  Show(kBusCcrPage);
+  Enable(2, "Disable");
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kSelect + "#Enable"});
+  Enable(2, "Enable");
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kSelect + "#Disable"});
 }
 
 TEST_F(BusCcr, ALockedPageGreysItsButtons) {

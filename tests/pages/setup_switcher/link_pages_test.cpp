@@ -288,9 +288,10 @@ TEST_F(LinkPages, GpiLinkListsThePortsAndSwitchesReEntry) {
   Report({{kGpi + "@Link List@2", "5,0,0,0,0,0,0"}, {kGpi + "@Link List@2", "5,0,0,0,0,0,0,0,0"},
           {kGpi + "@Link List@9", "5,0,0,0,0,0,0,0"}});
   EXPECT_EQ(CellOf(1, 2, 1), "P/P Auto Trans");
-  Report({{kGpi + "@Delay@2", "45"}, {kGpi + "@Delay@3", "301"}, {kGpi + "@Delay@9", "5"}});
+  Report({{kGpi + "@Delay@2", "45"}, {kGpi + "@Delay@3", "301"}, {kGpi + "@Delay@4", "300"}, {kGpi + "@Delay@9", "5"}});
   EXPECT_EQ(CellOf(1, 1, 1), "45");
   EXPECT_EQ(CellOf(1, 1, 2), "0");
+  EXPECT_EQ(CellOf(1, 1, 3), "300");
   // With Multi Program 2 the Sub items are named; switcher model 256 has none.
   Mp2Flag[0] = 1;
   SwrModelType = 256;

@@ -3,6 +3,7 @@
 // for the current bank, the Sub-row and Bus Toggle greying, and the setup lock.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/build_config.h"
@@ -80,6 +81,15 @@ TEST_F(TransitionPages, TransitionSubscribesEveryBankAndReadsKeyTransition) {
     EXPECT_EQ(Containing({sent.begin(), sent.begin() + 4}, "@FTB@PGM").size(), 4u);  // the buttons' own
     sent.erase(sent.begin(), sent.begin() + 4);
     EXPECT_EQ(sent, removes);
+  }
+}
+
+TEST_F(TransitionPages, TheJumpKeysOpenPresetColorMixAndTransitionCurve) {
+  Show(kTransitionPage);
+  for (const auto& [id, page] : {std::pair<int32_t, uint32_t>{53, 0x73340001}, {54, 0x73340002}}) {
+    RequestedPageId = 0;
+    TouchButton(id);
+    EXPECT_EQ(RequestedPageId, page) << id;
   }
 }
 

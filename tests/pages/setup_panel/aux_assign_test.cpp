@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "components/knobs.h"
 #include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/setup_panel/eng_panel.h"
@@ -233,6 +234,30 @@ TEST_F(AuxPages, TableAssignShowsOneTableAtATimeAndKeepsTheInhibitOnSourceSet) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSrc + "@Table Assign@Assign#1,1,2,true"});
   TouchButton(33);
   EXPECT_EQ(CellOf(1, 1, 2), "CAM1");
+}
+
+// The Source No knob marks its source and lights the Inhibit lamp by that source's own flag.
+TEST_F(AuxPages, TheSourceKnobLightsTheInhibitOfItsSource) {
+  Show(kTableAssign);
+  Report({{kSrc + "@Table Assign@List", "CAM1"},
+          {kSrc + "@Table Assign@Assign", "0,3,1,true"},
+          {kSrc + "@Table Assign@Assign", "0,2,1,false"}});
+  PostsOf(kSrc);
+  struct {
+    int32_t source;
+    const char* inhibit;
+  } const turns[] = {{3, "true"}, {2, "false"}, {1, "false"}, {3, "true"}};
+  for (const auto& turn : turns) {
+    SCOPED_TRACE(turn.source);
+    ASSERT_EQ(NB_PutVar(1, turn.source), 0);
+    EXPECT_EQ(List_GetCurrentRow(1), turn.source - 1);
+    EXPECT_EQ(PostsOf(kSrc + "@Table Assign@Inhibit#"),
+              std::vector<std::string>{"LOCAL@" + kSrc + "@Table Assign@Inhibit#" + turn.inhibit});
+    EXPECT_EQ(On(50), std::string(turn.inhibit) == "true");
+  }
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSrc + "@Table Assign@Assign#0,3,1,false"});
 }
 
 struct AListCase {

@@ -317,6 +317,37 @@ TEST_F(EditorStore, ExitAsksOnlyAfterAChange) {
   EXPECT_EQ(macro_test::Texts(MenuMacroRegisters[11].events), (Events{{"put X#1\n"}, {"put X#2\n"}}));
 }
 
+// The editor runs with the interval of the register it edits, not of the one recalled before, and a
+// store keeps that interval.
+TEST_F(EditorPage, EnteringTakesTheIntervalOfTheSelectedRegister) {
+  macro_test::LoadRegister(root_, 3, OneTextEvents({"put R#1\n"}), 1500);
+  macro_test::LoadRegister(root_, 8, OneTextEvents({"put S#1\n"}), 800);
+  ASSERT_EQ(Show(MENU_MACRO_EXEC_PAGE), MENU_MACRO_EXEC_PAGE);
+  constexpr int32_t kExecRecall = 2, kExecEdit = 3;
+  const auto touch_register = [this](int32_t reg) {
+    List_SetTopRow(1, reg - 1);
+    Touch(110, macro_test::RowY(98, 0));
+  };
+  touch_register(3);
+  TouchButton(kExecRecall);
+  ASSERT_EQ(MenuMacroState.run_interval, 1500);
+  touch_register(8);
+  TouchButton(kExecEdit);
+  Pass();
+  ASSERT_EQ(CurrentPageId, MENU_MACRO_EDITOR_PAGE);
+  EXPECT_EQ(MenuMacroState.current_register, 8);
+  EXPECT_EQ(MenuMacroState.run_interval, 800);
+  ASSERT_NE(page_test::KnobWithId(5), nullptr);
+  EXPECT_DOUBLE_EQ(page_test::KnobWithId(5)->value, 0.8);
+  TouchButton(kStore);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  TypeNumber("8");
+  EXPECT_EQ(MenuMacroEditorOn, 0);
+  EXPECT_EQ(MenuMacroInterval[7], 800);
+  EXPECT_EQ(ReadFile(root_.At(macro_test::SavedPath(8))),
+            macro_test::FileText(8, "MMCR8", OneTextEvents({"put S#1\n"}), 800));
+}
+
 // Recording through the running program: touches counted by the main loop, on another page.
 class EditorRecording : public home_test::ProgramTest {
  protected:

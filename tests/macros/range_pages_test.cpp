@@ -165,6 +165,29 @@ TEST_F(RangePages, CopyOntoEmptyTargetsRunsAtOnceElseAsksFirst) {
   EXPECT_NE(Saved(11).find("Event:put R#2"), std::string::npos);
 }
 
+// Leaving the Copy page writes every register, the first and the last among them.
+TEST_F(RangePages, LeavingTheCopyPageWritesEveryRegister) {
+  Fill(50);
+  Fill(51);
+  ASSERT_EQ(Show(MENU_MACRO_COPY_PAGE), MENU_MACRO_COPY_PAGE);
+  struct {
+    int32_t source, target, count;
+  } const copies[] = {{50, 1, 2}, {51, 99, 1}};
+  for (const auto& c : copies) {
+    Knob(3, c.count);
+    Knob(1, c.source);
+    Knob(2, c.target);
+    TouchButton(kOperation);
+    ASSERT_EQ(Box_GetOpenKind(), 0) << c.target;
+  }
+  EXPECT_EQ(EventsOf(99), (Events{{"put R#51\n"}}));
+  for (int32_t reg : {1, 2, 99}) EXPECT_EQ(Saved(reg), "") << reg;
+  ASSERT_EQ(Show(MENU_MACRO_EXEC_PAGE), MENU_MACRO_EXEC_PAGE);
+  EXPECT_EQ(Saved(1), macro_test::FileText(1, "MMCR50", OneTextEvents({"put R#50\n"})));
+  EXPECT_EQ(Saved(2), macro_test::FileText(2, "MMCR51", OneTextEvents({"put R#51\n"})));
+  EXPECT_EQ(Saved(99), macro_test::FileText(99, "MMCR51", OneTextEvents({"put R#51\n"})));
+}
+
 TEST_F(RangePages, TheCopyKeyGreysWhenTheTotalWouldReachTenThousand) {
   Fill(1);
   Fill(2);

@@ -224,6 +224,58 @@ TEST_F(XptPages, TableButtonAssignOpensItsSubTableAndFollowsTheButtonAndTheTable
   EXPECT_TRUE(Has(Sent(), "put " + Xpt("Button Enable#false")));
 }
 
+// List 3 names the sub table; Set and Insert put the current button and pair into it.
+TEST_F(XptPages, TableButtonAssignNamesItsTableAndSetsAndInsertsIntoIt) {
+  Show(kTableButton);
+  EXPECT_EQ(CellOf(3, 0, 0), "1");
+  EXPECT_EQ(CellOf(3, 1, 0), "Table1");
+  Knob(1, 12);
+  EXPECT_EQ(CellOf(3, 0, 0), "12");
+  EXPECT_EQ(CellOf(3, 1, 0), "Table12");
+  Knob(2, 7);
+  Knob(3, 9);
+  const std::vector<std::pair<int32_t, std::string>> keys = {{35, "Table12 Button Assign@Assign#7,9"},
+                                                             {36, "Insert@Table12@Assign#7,9"}};
+  for (const auto& k : keys) {
+    Tick(kFlashOver);
+    Sent();
+    TouchButton(k.first);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt(k.second)})) << k.first;
+  }
+}
+
+// A Display Shift Mode key that the sub table's mode lights puts Off; an unlit one puts its mode.
+TEST_F(XptPages, TableButtonAssignsDisplayShiftKeysPutOffWhenLit) {
+  struct Case {
+    const char* reported;  // the Display Shift Mode value on the wire
+    int32_t key;
+    bool lit;
+    const char* put;  // after "Sub 4,"
+  };
+  const Case cases[] = {
+      {"Sub 4,Key5-8 Select", 53, true, "Off"},          {"Sub 4,Key5-8 Select", 54, false, "Shift All Bus"},
+      {"Sub 4,Shift All Bus", 54, true, "Off"},          {"Sub 4,Shift All Bus", 53, false, "Key5-8 Select"},
+      {"Sub 4,Off", 53, false, "Key5-8 Select"},         {"Sub 4,Off", 54, false, "Shift All Bus"},
+      {"Sub 2,Shift All Bus", 54, false, "Shift All Bus"},
+  };
+  PnlXpt.sub_table = 4;
+  Show(kTableButton);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.reported) + " key " + std::to_string(c.key));
+    if (build::FourMe && c.key == 53) {
+      EXPECT_EQ(ButtonOf(53), nullptr);
+      continue;
+    }
+    Report(Xpt("Display Shift Mode"), "Sub 4,Off");
+    Report(Xpt("Display Shift Mode"), c.reported);
+    EXPECT_EQ(On(c.key), c.lit);
+    Tick(kFlashOver);
+    Sent();
+    TouchButton(c.key);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Display Shift Mode#Sub 4,") + c.put}));
+  }
+}
+
 TEST_F(XptPages, AnXptShiftValueOfTheOwnSubTableGreysShiftAllBusAndReadsTheTableAgain) {
   Show(kTableButton);
   Report(Xpt("Xpt Shift Mode"), "Sub 2,Hold");

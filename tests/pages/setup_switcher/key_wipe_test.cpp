@@ -87,6 +87,45 @@ TEST_F(KeyWipePages, BankValuesShowInTheirStoredFormAndLightTheButtons) {
   EXPECT_EQ(Starting(SentAbout(kKeyWipe), "remove ").size(), 1 + 6 * banks + 1);  // with button 20's
 }
 
+// Entry adds the list, reads the two switcher-wide states and adds every bank's items word by word;
+// leaving removes the list and the same bank items.
+TEST_F(KeyWipePages, EntryAndLeaveSubscribeTheListAndEveryBanksItems) {
+  const std::vector<std::string> banks = build::FourMe ? std::vector<std::string>{"M/E-1", "M/E-2", "P/P"}
+                                                       : std::vector<std::string>{"M/E-1", "M/E-2", "M/E-3",
+                                                                                  "M/E-4", "M/E-5", "P/P"};
+  // The page code's own lines (button 20's toggle subscribes its item itself).
+  const auto page_lines = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& l : lines)
+      if (l.find("Key/Wipe") != std::string::npos && l.find("@Video Proc Memory") == std::string::npos)
+        out.push_back(l);
+    return out;
+  };
+  for (int32_t model : {1024, 256}) {
+    SCOPED_TRACE(model);
+    Target(model, false);
+    std::vector<std::string> words = {"@Key Memory", "@Mask/Border Process", "@Key Priority", "@Xpt Hold Mode",
+                                      "@Pattern Limit Transition"};
+    if (!build::FourMe && model != 256) words.push_back("@Wipe Edge Default@Soft");
+    std::vector<std::string> bank_items;
+    for (const std::string& w : words)
+      for (const std::string& b : banks) bank_items.push_back(kKeyWipe + w + "@" + b);
+
+    Sent();
+    Show(kKeyWipePage);
+    const std::vector<std::string> entry = page_lines(Sent());
+    std::vector<std::string> want = {"add " + kKeyWipe + "@List", "read " + kKeyWipe + "@FM Auto Store"};
+    if (!build::FourMe) want.push_back("read " + kKwfc + "@CCR Intrnl Signl Enbl");
+    for (const std::string& item : bank_items) want.push_back("add " + item);
+    EXPECT_EQ(entry, want);
+
+    Show(0x73310000);
+    want = {"remove " + kKeyWipe + "@List"};
+    for (const std::string& item : bank_items) want.push_back("remove " + item);
+    EXPECT_EQ(page_lines(Starting(Sent(), "remove ")), want);
+  }
+}
+
 TEST_F(KeyWipePages, TheModelDecidesTheCcrButtons) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has neither Wipe Edge Default nor CCR Internal Signal";
   Target(512, true);
@@ -339,8 +378,12 @@ TEST_F(BusCcr, EntrySubscribesEveryAuxAndTheirMixPairs) {
   EXPECT_EQ(KnobWithId(1)->minimum, 1);
   EXPECT_EQ(KnobWithId(1)->maximum, 48);
   Show(0x73310000);
-  EXPECT_EQ(Starting(SentAbout(kKwfc), "remove ").size(), 49u);
-  EXPECT_EQ(Containing(Starting(Sent(), "remove "), "@Aux Mix Enable").size(), 0u);
+  std::vector<std::string> page_removes;
+  for (const std::string& l : Starting(Sent(), "remove "))
+    if (l.find("Bus CCR") != std::string::npos || l.find("Aux Mix") != std::string::npos) page_removes.push_back(l);
+  EXPECT_EQ(Containing(page_removes, kKwfc).size(), 49u);
+  for (std::string& l : expected) l.replace(0, 3, "remove");
+  EXPECT_EQ(page_removes, expected);
 }
 
 TEST_F(BusCcr, SixteenSlotsAreCountedAndAFullSetCanOnlyBeSwitchedOff) {

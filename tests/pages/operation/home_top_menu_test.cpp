@@ -141,6 +141,66 @@ TEST_F(TopMenu, PressRules) {
   }
 }
 
+// Each group with a menu name sits in its place and a touch on it posts that name.
+TEST_F(TopMenu, EveryNamedGroupPostsItsMenuName) {
+  Start();
+  Device_SetModelTypes(0, 1, 0, 0);  // a model that inhibits no named group in either build
+  Rebuild();
+  struct Case {
+    const char* label;
+    const char* menu;
+    int32_t x0, x0_four_me;  // 0: not in the four-M/E table
+    int32_t y0;
+  };
+  const Case cases[] = {
+      {"M/E\n  1", "M/E-1", 120, 175, 105},
+      {"M/E\n  2", "M/E-2", 215, 270, 105},
+      {"M/E\n  3", "M/E-3", 310, 365, 105},
+      {"M/E\n  4", "M/E-4", 405, 460, 105},
+      {"M/E\n  5", "M/E-5", 500, 0, 105},
+      {"P/P", "PGM/PST", 595, 555, 105},
+      {"COLOR\n BKGD", "Color Bkgd", 215, 270, 166},
+      {"AUX", "Aux/Mon", 310, 365, 166},
+      {"CCR", "CCR", 405, 460, 166},
+      {"COPY\nSWAP", "Copy/Swap", 120, 175, 227},
+      {"MISC", "Misc", 215, 270, 227},
+      {"STATS", "Status", 310, 365, 227},
+      {"RTR", "Router", 120, 175, 349},
+      {"DEV", "Device", 310, 365, 349},
+      {"  KEY\nFRAME", "Key Frame", 120, 175, 408},
+      {"EFF", "Effect", 215, 270, 408},
+      {"SNAP\nSHOT", "Snapshot", 310, 365, 408},
+      {"SHOT\n BOX", "Shotbox", 405, 460, 408},
+      {"  ENG\nSETUP", "Engineering Setup", 310, 365, 467},
+  };
+  int32_t named = 0;
+  for (int32_t i = 0; i < TOP_MENU_GROUPS; ++i)
+    if (TopMenuGroupTable[i].menu[0]) ++named;
+  EXPECT_EQ(named, build::FourMe ? 18 : 19);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu);
+    const int32_t x0 = build::FourMe ? c.x0_four_me : c.x0;
+    const int32_t i = GroupOf(c.label);
+    if (x0 == 0) {
+      EXPECT_EQ(i, -1);
+      continue;
+    }
+    ASSERT_GE(i, 0);
+    const TopMenuGroup& g = TopMenuGroupTable[i];
+    EXPECT_STREQ(g.menu, c.menu);
+    EXPECT_EQ((std::vector<int32_t>{g.x0, g.y0, g.x1, g.y1}), (std::vector<int32_t>{x0, c.y0, x0 + 85, c.y0 + 46}));
+    const size_t posts = Count(LogText(), "LOCAL: TopMenu#"), own = Posts(std::string(c.menu) + "\n");
+    Touch((g.x0 + g.x1) / 2, (g.y0 + g.y1) / 2);
+    EXPECT_EQ(Count(LogText(), "LOCAL: TopMenu#"), posts + 1);
+    EXPECT_EQ(Posts(std::string(c.menu) + "\n"), own + 1);
+    if (CurrentPageId != 0x00110000u) {
+      RequestedPageId = 0x00110000;
+      Pass(2);
+    }
+    Pass(45);  // the flash is over
+  }
+}
+
 TEST_F(TopMenu, TheFlashLastsFortyPasses) {
   Start();
   const TopMenuGroup& g = TopMenuGroupTable[GroupAtSlot(6)];

@@ -124,6 +124,29 @@ TEST_F(PanelSettingTest, PBusSetsTheWholePanelsNamesAndDelays) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Name@7@Set#CAMERA 1"});
 }
 
+// A touch on an ID keeps the command chosen in the command list, as the ID knob does, so Delay Set
+// puts that command of the new ID; a touch on a command keeps the ID.
+TEST_F(PanelSettingTest, PBusListTouchesKeepTheOtherListsChoice) {
+  Open(PNL_PBUS_SETTING_PAGE, 1, "P-Bus");
+  Push({kBase + "@P-Bus@Delay Set@5@Delay@4#33", kBase + "@P-Bus@Delay Set@9@Delay@4#21"});
+  TouchRowOf(3, 390, 130, 12, 3);
+  EXPECT_EQ(KnobValue(2), 4);
+  TouchRowOf(2, 110, 130, 12, 5);
+  EXPECT_EQ(KnobValue(1), 5);
+  EXPECT_EQ(KnobValue(2), 4);
+  EXPECT_EQ(KnobValue(3), 33);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Delay Set@5@Delay@4#33"});
+  Knob(3, 40);
+  TouchRowOf(2, 110, 130, 12, 9);
+  EXPECT_EQ(KnobValue(3), 21);
+  TouchRowOf(3, 390, 130, 12, 6);
+  EXPECT_EQ(KnobValue(1), 9);
+  TouchRowOf(3, 390, 130, 12, 3);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Delay Set@9@Delay@4#21"});
+}
+
 TEST_F(PanelSettingTest, DdrVdcpKeysAndValues) {
   Open(PNL_VDCP_SETTING_PAGE, 4, "DDR VDCP");
   const std::vector<std::string> adds = Starting(Sent(), "add " + kBase);

@@ -640,7 +640,6 @@ int32_t PanelPBusSettingPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_
     case LMSG_LISTSEL:
       if (a == 2 && v >= 0 && v < kPBusIds) {
         List_SetCurrentRow(2, v);
-        List_SetCurrentRow(3, 0);
         PBusRefresh();
       } else if (a == 3 && v >= 0 && v < kPBusCommands) {
         List_SetCurrentRow(3, v);

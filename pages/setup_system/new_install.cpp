@@ -690,7 +690,9 @@ int32_t SystemNewInstallPage_Init(int32_t on) {
   }
   g_page.pane = OpenProgressPopup("Install", "Scanning software packages\non the removable disk.\n", 1);
   SetPopupProgress(g_page.pane, 0, nullptr);
-  g_page.counter = 1;
+  // The time counter shows a file-job search going on; swmenu4 searches at once below and sets its
+  // own steps, which the counter's ticks would put back to 0.
+  g_page.counter = build::FourMe ? 0 : 1;
   Usb_Auto_Scan();
   NewInstallPackageCount = 0;
   g_page.dropped_logged = false;

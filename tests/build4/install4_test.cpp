@@ -38,12 +38,23 @@ class Install4 : public InstallPageTest {
   static const NewInstallPackage& Shown(int32_t i) { return NewInstallPackages[NewInstallSortIndex[i]]; }
 };
 
-// The bar lengths the progress box showed on the display (its bar from x + 50 on row y + 77), one
-// per change, while the recorder lives.
+// The bar lengths a progress bar showed on the display, one per change, while the recorder lives:
+// the progress box's (its bar from x + 50 on row y + 77) or the progress pane's (from x + 30 on
+// row y + 77).
 std::vector<int32_t>& Bars() {
   static std::vector<int32_t> bars;
   return bars;
 }
+int32_t BoxBar() {
+  if (Box_GetOpenKind() != BOX_PROGRESS) return 0;
+  return CountColour(BoxCurrent.x + 50, BoxCurrent.y + 77, BoxCurrent.x + 350, BoxCurrent.y + 77, 0xB4FFDC);
+}
+int32_t PaneBar() {
+  const PaneRecord* p = page_test::TopPane();
+  if (!p || p->type != PANE_PROGRESS) return 0;
+  return CountColour(p->x + 30, p->y + 77, p->x + 370, p->y + 77, 0xAAFFF0);
+}
+template <int32_t (*Bar)()>
 class BarRecorder {
  public:
   BarRecorder() {
@@ -54,10 +65,8 @@ class BarRecorder {
 
  private:
   static void Record(int32_t, int32_t, int32_t, int32_t) {
-    if (Box_GetOpenKind() != BOX_PROGRESS) return;
-    const int32_t length =
-        CountColour(BoxCurrent.x + 50, BoxCurrent.y + 77, BoxCurrent.x + 350, BoxCurrent.y + 77, 0xB4FFDC);
-    // The box's closing shows what lay under it: no bar.
+    const int32_t length = Bar();
+    // The closing shows what lay under the bar: no bar.
     if (length > 0 && (Bars().empty() || Bars().back() != length)) Bars().push_back(length);
   }
 };
@@ -78,6 +87,18 @@ TEST_F(Install4, PackagesOfTheImportFolderHighestVersionFirst) {
   Package("b", "TITLE X\nVERSION V0.1\n");
   Enter();
   for (int32_t i = 0; i < NewInstallPackageCount; ++i) EXPECT_STREQ(NewInstallPackages[i].target, "") << i;
+}
+
+// The search is done at once inside the page's opening; the pane shows it move on the way: 30 %
+// before the disk is searched, 70 % after (a bar of percent x 34 / 10 + 1 pixels).
+TEST_F(Install4, TheSearchPaneShowsTheSearchMove) {
+  Package("a", "TITLE HZN3800 Menu\nVERSION V1.20\nTARGET MENU\n");
+  {
+    BarRecorder<PaneBar> bars;
+    Enter();
+    EXPECT_EQ(Bars(), (std::vector<int32_t>{103, 239}));
+  }
+  EXPECT_EQ(NewInstallPackageCount, 1);
 }
 
 // The package table holds 256 packages: of more install.cfg files the first 256 are taken.
@@ -206,7 +227,7 @@ TEST_F(Install4, UsbRefreshTakesTheSizesOfMountedSticksAndShowsEachEntrysProgres
     if (expected.empty() || expected.back() != length) expected.push_back(length);
   }
   {
-    BarRecorder bars;
+    BarRecorder<BoxBar> bars;
     TouchButton(33);
     EXPECT_EQ(Bars(), expected);
   }

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "build4/panel_serial4.h"
+#include "components/frame.h"
 #include "core/devices.h"
+#include "core/page_tables.h"
+#include "core/pages.h"
+#include "pages/setup_panel/eng_panel.h"
+#include "pages/setup_system/eng_setup.h"
 #include "tests/pages/setup_devices/dcu_serial_harness.h"
 #include "tests/build4/panel4_harness.h"
 #include "tests/support/setup_lock.h"
@@ -122,6 +127,29 @@ TEST_F(PanelSettingTest, PBusSetsTheWholePanelsNamesAndDelays) {
   TouchButton(49);
   AnswerBoxWith("  CAMERA 12  ");
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Name@7@Set#CAMERA 1"});
+}
+
+// A touch on an ID keeps the command chosen in the command list, as the ID knob does, so Delay Set
+// puts that command of the new ID; a touch on a command keeps the ID.
+TEST_F(PanelSettingTest, PBusListTouchesKeepTheOtherListsChoice) {
+  Open(PNL_PBUS_SETTING_PAGE, 1, "P-Bus");
+  Push({kBase + "@P-Bus@Delay Set@5@Delay@4#33", kBase + "@P-Bus@Delay Set@9@Delay@4#21"});
+  TouchRowOf(3, 390, 130, 12, 3);
+  EXPECT_EQ(KnobValue(2), 4);
+  TouchRowOf(2, 110, 130, 12, 5);
+  EXPECT_EQ(KnobValue(1), 5);
+  EXPECT_EQ(KnobValue(2), 4);
+  EXPECT_EQ(KnobValue(3), 33);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Delay Set@5@Delay@4#33"});
+  Knob(3, 40);
+  TouchRowOf(2, 110, 130, 12, 9);
+  EXPECT_EQ(KnobValue(3), 21);
+  TouchRowOf(3, 390, 130, 12, 6);
+  EXPECT_EQ(KnobValue(1), 9);
+  TouchRowOf(3, 390, 130, 12, 3);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@P-Bus@Delay Set@9@Delay@4#21"});
 }
 
 TEST_F(PanelSettingTest, DdrVdcpKeysAndValues) {
@@ -249,6 +277,136 @@ TEST_F(PanelSettingTest, ExtendedVtrAndTheLock) {
 TEST_F(PanelSettingTest, TheVd9pPageHasAPairButNoRecord) {
   EXPECT_EQ(FindPage_Plain(0, 0x73250008), nullptr);
   EXPECT_NE(PanelVd9pSettingPair.init, nullptr);
+}
+
+// A touch on a row of the setting list selects it as the item knob does: the item knob shows it,
+// the value knob takes its value, and Set puts that row.
+TEST_F(PanelSettingTest, ATouchOnASettingRowSelectsItForTheKnobsAndSet) {
+  struct Case {
+    uint32_t page;
+    const char* type;
+    int32_t y0, visible, row;
+    std::string value;  // the row's value as the server reports it ("#66")
+    std::string put;    // Set after the touch
+  };
+  const std::string vdcp = kBase + "@DDR VDCP Setting@DDR Constant@2@";
+  const Case cases[] = {
+      {PNL_VTR_SETTING_PAGE, "VTR", 130, 5, 11, kBase + "@VTR@VTR Constant@2@12#66",
+       "put " + kBase + "@VTR@VTR Constant@2@12#171"},
+      {PNL_VDCP_SETTING_PAGE, "DDR VDCP", 140, 8, 6, vdcp + "Continue Delay#66", "put " + vdcp + "Continue Delay#66"},
+      {PNL_SIMPLE_VDCP_SETTING_PAGE, "Simple VDCP", 140, 9, 4, vdcp + "Stop Delay#66", "put " + vdcp + "Stop Delay#66"},
+      {PNL_EXT_VTR_SETTING_PAGE, "Extended VTR", 140, 8, 2, kBase + "@Extended VTR@DODova Constant@2@Play After Cueup Delay#66",
+       "put " + kBase + "@Extended VTR@DODova Constant@2@Play After Cueup Delay#66"},
+  };
+  for (const Case& c : cases) {
+    Open(c.page, 2, c.type);
+    Push(c.value);
+    SettingRow(c.row, c.visible, c.y0);
+    EXPECT_EQ(KnobValue(1), c.row + 1) << c.type;
+    if (c.page == PNL_VTR_SETTING_PAGE) {
+      EXPECT_EQ(CellOf(2, 2, c.row), "42");
+      TouchButton(53);
+      AnswerBoxWith(intptr_t{0xAB});
+    } else {
+      EXPECT_EQ(KnobValue(2), 66) << c.type;
+      TouchButton(52);
+    }
+    EXPECT_EQ(Puts(), std::vector<std::string>{c.put}) << c.type;
+  }
+}
+
+// The DDR VD9P Setting page, which has no record of its own, on a record laid out as the other
+// setting pages' (the program's records and this one).
+class Vd9pSettingTest : public PanelSettingTest {
+ protected:
+  static constexpr uint32_t kPage = 0x73250008;
+  void SetUp() override {
+    PanelSettingTest::SetUp();
+    Page_InstallTable(Table());
+  }
+  void TearDown() override {
+    Page_InstallTable(nullptr);
+    PanelSettingTest::TearDown();
+  }
+  static const PageRecord* Table() {
+    static std::vector<PageRecord> pages;
+    if (pages.empty()) {
+      for (const PageRecord* r = Page_Table(); r->id != PAGE_TABLE_END; ++r) pages.push_back(*r);
+      pages.push_back({kPage,
+                       {"Engineering Setup", "Panel", "Device Interface", "Serial Port Asgn", "DDR VD9P Setting"},
+                       {{KIND_FRAME, FRAME_SUB, PNL_DEVICE_INTERFACE_PAGE},
+                        EngSetup_SideColumn(ENG_SIDE_PANEL),
+                        EngSetup_PanelTabRow(ENG_PANEL_TAB_DEVICE_INTERFACE),
+                        {KIND_LIST, PanelVd9pSettingLists, 0},
+                        {KIND_KNOBS, PanelVd9pSettingKnobs, 0},
+                        {KIND_PAGE_CODE, &PanelVd9pSettingPair, 0}}});
+      pages.push_back({PAGE_TABLE_END, {}, {}});
+    }
+    return pages.data();
+  }
+  // The page's keys are LOCAL paths that its proc answers (it has no key table).
+  static void Key(const std::string& item, const char* value) {
+    const std::string path = "LOCAL@Engineering Setup@DCU@Serial Port Assign@DDR VD9P Setting@" + item;
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(path.c_str()), reinterpret_cast<intptr_t>(value), 0, 0);
+  }
+};
+
+TEST_F(Vd9pSettingTest, SubscribesItsPortAndShowsItsRowsAndFields) {
+  Open(kPage, 3, "DDR VD9P");
+  ASSERT_EQ(CurrentPageId, kPage);
+  const std::string v = kBase + "@DDR VD9P@3@";
+  EXPECT_EQ(Starting(Sent(), "add " + kBase),
+            (std::vector<std::string>{"add " + v + "DDR Type", "add " + v + "TC Source", "add " + v + "Constant@1#",
+                                      "add " + v + "Constant@2#", "add " + v + "Constant@3#",
+                                      "add " + v + "Constant@4#"}));
+  EXPECT_EQ(CellOf(1, 0, 0), "3");
+  EXPECT_EQ(CellOf(1, 1, 0), "DDR VD9P");
+  EXPECT_EQ(CellOf(1, 2, 0), "CAM");
+  const std::vector<std::string> defaults = {"17", "30", "0", "0"};
+  for (int32_t row = 0; row < 4; ++row) EXPECT_EQ(CellOf(2, 2, row), defaults[row]) << row;
+  EXPECT_EQ(CellOf(2, 1, 3), "Play After Open Next Delay");
+  EXPECT_EQ(KnobValue(1), 1);
+  EXPECT_EQ(KnobValue(2), 17);
+  // Another port's, a fifth constant's and an out-of-range value are not taken.
+  Push({v + "Constant@2#44", kBase + "@DDR VD9P@2@Constant@3#9", v + "Constant@5#9", v + "Constant@4#256",
+        v + "DDR Type#Recorder", v + "TC Source#TIMER", v + "TC Source#VITC"});
+  EXPECT_EQ(CellOf(2, 2, 1), "44");
+  EXPECT_EQ(CellOf(2, 2, 2), "0");
+  EXPECT_EQ(CellOf(2, 2, 3), "0");
+  EXPECT_EQ(CellOf(1, 5, 0), "Recorder");
+  EXPECT_EQ(CellOf(1, 6, 0), "TIMER");
+  Push(v + "DDR Type#VTR");
+  EXPECT_EQ(CellOf(1, 5, 0), "");
+  Show(PNL_SERIAL_PORT_ASSIGN_PAGE);
+  EXPECT_EQ(Starting(Sent(), "remove " + kBase + "@DDR VD9P@3@").size(), 6u);
+}
+
+TEST_F(Vd9pSettingTest, SetPutsTheSelectedRowsPendingValueAndTheTcSourceKeyItsSource) {
+  Open(kPage, 3, "DDR VD9P");
+  const std::string v = kBase + "@DDR VD9P@3@";
+  Push(v + "Constant@2#44");
+  SettingRow(1, 4, 130);
+  EXPECT_EQ(KnobValue(1), 2);
+  EXPECT_EQ(KnobValue(2), 44);
+  Key("Set", "*");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + v + "Constant@2#44"});
+  Knob(1, 4);
+  Knob(2, 200);
+  Key("Set", "*");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + v + "Constant@4#200"});
+  for (const char* source : {"LTC", "TIMER", "VITC"}) Key("TC Source", source);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + v + "TC Source#LTC", "put " + v + "TC Source#TIMER"}));
+}
+
+TEST_F(Vd9pSettingTest, TheLockTakesTheValueKnobAway) {
+  {
+    ScopedSetupLock lock(kPage);
+    Open(kPage, 1, "DDR VD9P");
+    EXPECT_NE(KnobWithId(1), nullptr);
+    EXPECT_EQ(KnobWithId(2), nullptr);
+  }
+  Open(kPage, 1, "DDR VD9P");
+  EXPECT_NE(KnobWithId(2), nullptr);
 }
 
 }  // namespace

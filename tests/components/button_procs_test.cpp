@@ -211,9 +211,12 @@ TEST_F(ButtonTest, FreezeTimingGreysByTheReferenceDmesModelAndMode) {
   struct Case {
     int32_t model, mode, inhibit;
   };
-  // Model 2 is the model of bits 4.
+  // Model 2 is the model of bits 4; model 7 is swmenu4's model of bits 128 (swmenu5's of bits 32),
+  // which greys the timing in modes 3 and 5 there only.
+  const int32_t bits128 = build::FourMe ? BT_GREYED : BT_RELEASED;
   for (const Case& c : {Case{2, 3, BT_GREYED}, Case{2, 5, BT_GREYED}, Case{2, 4, BT_RELEASED},
-                        Case{2, 6, BT_RELEASED}}) {
+                        Case{2, 6, BT_RELEASED}, Case{7, 4, BT_RELEASED}, Case{7, 3, bits128},
+                        Case{7, 6, BT_RELEASED}, Case{7, 5, bits128}}) {
     GL_DmeModel[0] = c.model;
     DmeMode[0] = c.mode;
     Report("Test@C1", c.mode % 2 ? "a" : "b");

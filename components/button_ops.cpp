@@ -201,6 +201,8 @@ int32_t BT_AddItem(int32_t id, int32_t item, const char* text) {
   if (!b || !ValidItem(item)) return -1;
   Rebind(*b, item, text);
   ButtonItem& it = b->item[item];
+  // As in BT_ChangeItem: a LOCAL item is the panel's own and must not reach the server, and an
+  // empty path names nothing; the text channel itself would send either.
   it.subscribed = IsServerItem(it.path);
   if (it.subscribed) Net_SendCommandF("add %s", it.path);
   return 0;

@@ -128,6 +128,28 @@ TEST_F(ButtonTest, ChangeItemRemovesOnlyServerItems) {
   EXPECT_EQ(Only(Sent(), "remove"), (Lines{"remove Test@Next"}));
 }
 
+// A rebound item is added only when it names a server item; what it adds goes at the next create.
+TEST_F(ButtonTest, AddItemAddsOnlyServerPaths) {
+  const ButtonRecord table[] = {Row(1, "A", BT_TOGGLE, 100, 100, {"Test@A#"}), kTableEnd};
+  UsePages({{kPage, {"M/E-1"}, table}, {0x11120000, {"M/E-1"}, nullptr}});
+  Show(kPage);
+  Sent();
+  const struct {
+    const char* text;
+    Lines sent;
+  } cases[] = {
+      {"LOCAL@Test@Own#x", {}},
+      {"", {}},
+      {"Test@Added#x", {"add Test@Added"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BT_AddItem(1, 1, c.text), 0) << c.text;
+    EXPECT_EQ(Sent(), c.sent) << c.text;
+  }
+  Show(0x11120000);
+  EXPECT_EQ(Only(Sent(), "remove"), (Lines{"remove Test@A", "remove Test@Added"}));
+}
+
 TEST_F(ButtonTest, MovedButtonsKeepTheCreateBoundingBox) {
   const ButtonRecord table[] = {Row(1, "A", BT_SELECT, 100, 100, {"Test@A#1"}),
                                 Row(2, "B", BT_SELECT, 200, 100, {"Test@B#1"}), kTableEnd};

@@ -33,18 +33,6 @@ void Rebind(Button& b, int32_t i, const char* text) {
   b.read = 0;
 }
 
-bool HeldByAnother(const Button& owner, int32_t item) {
-  const char* path = owner.item[item].path;
-  for (int32_t n = 0; n < BTObjectCount; ++n) {
-    const Button& b = BTObjects[n];
-    for (int32_t i = 0; i < BT_ITEMS; ++i) {
-      if (&b == &owner && i == item) continue;
-      if (b.item[i].subscribed && std::strcmp(b.item[i].path, path) == 0) return true;
-    }
-  }
-  return false;
-}
-
 bool ValidItem(int32_t i) { return i >= 0 && i < BT_ITEMS; }
 
 }  // namespace
@@ -201,6 +189,8 @@ int32_t BT_AddItem(int32_t id, int32_t item, const char* text) {
   if (!b || !ValidItem(item)) return -1;
   Rebind(*b, item, text);
   ButtonItem& it = b->item[item];
+  // As in BT_ChangeItem: a LOCAL item is the panel's own and must not reach the server, and an
+  // empty path names nothing; the text channel itself would send either.
   it.subscribed = IsServerItem(it.path);
   if (it.subscribed) Net_SendCommandF("add %s", it.path);
   return 0;
@@ -210,10 +200,8 @@ int32_t BT_ReadItem(int32_t id, int32_t item, const char* text) {
   Button* b = Find(id);
   if (!b || !ValidItem(item)) return -1;
   ButtonItem& it = b->item[item];
-  // The path this item had added goes now, unless another button item still holds it (that one
-  // removes it at the next create); the read item itself is never removed.
-  if (it.subscribed && IsServerItem(it.path) && !HeldByAnother(*b, item))
-    Net_SendCommandF("remove %s", it.path);
+  // Read flag 1 makes every item of the button a read item, which no create removes: what the
+  // button had added stays subscribed, on purpose.
   it.subscribed = 0;
   Rebind(*b, item, text);
   b->read = 1;

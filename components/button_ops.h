@@ -38,7 +38,8 @@ int32_t BT_SetRect(int32_t id, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 // with the "Undecided" mark; -1 for a null text.
 int32_t BT_SetValue(const char* text, int32_t undecided);
 // Rebinds item i to "path#value": ChangeItem removes the old path and adds the new one, AddItem
-// adds, ReadItem reads it once. -1 for an absent id or an item index outside 0..7.
+// adds, ReadItem reads it once and leaves every path the button added subscribed for good. -1 for
+// an absent id or an item index outside 0..7.
 int32_t BT_ChangeItem(int32_t id, int32_t item, const char* text);
 int32_t BT_AddItem(int32_t id, int32_t item, const char* text);
 int32_t BT_ReadItem(int32_t id, int32_t item, const char* text);

@@ -99,14 +99,17 @@ void Subscribe() {
   }
 }
 
-// Removes exactly the paths the buttons subscribed, each once; items only read are left alone.
+// Removes exactly the paths the buttons subscribed, each once; read items are left alone, also
+// those a button became a reader of after its create.
 void Unsubscribe() {
   PathPass pass;
   for (int32_t n = 0; n < BTObjectCount; ++n) {
     Button& b = BTObjects[n];
-    for (ButtonItem& it : b.item) {
+    for (int32_t i = 0; i < BT_ITEMS; ++i) {
+      ButtonItem& it = b.item[i];
       if (!it.subscribed) continue;
       it.subscribed = 0;
+      if (IsReadItem(b, n, i)) continue;
       if (it.path[0] == '\0' || pass.Seen(it.path)) continue;
       pass.Add(it.path);
       Net_SendCommandF("remove %s", it.path);

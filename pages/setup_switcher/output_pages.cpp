@@ -287,7 +287,7 @@ void OnAssignSourceValue(const char* value) {
   ShowSource(j);
   SourceKnobRange();
   const SwOutputRow& r = m.rows[m.assign_current];
-  if (r.kind == m.selected_kind && std::strcmp(m.sources[t][j].code, r.code) == 0) {
+  if (std::strcmp(m.sources[t][j].code, r.code) == 0) {
     List_SetCurrentRow(2, j);
     NB_SetVar(2, j + 1);
     UpdateButtons();

@@ -210,12 +210,6 @@ void ShowOutputKnob() {
   BT_Select(-1);
   Build(SwitcherOutputNoKnobs, "", MODE_OUTPUT);
 }
-void ShowBoxKnobs(int32_t box) {
-  Cur().target = box;
-  const int32_t mode = box == 1 ? MODE_BOX1 : MODE_BOX2;
-  if (st.mode != mode) Build(box == 1 ? kBox1Knobs : kBox2Knobs, box == 1 ? "Box1" : "Box2", mode);
-  BT_Select(box == 1 ? 18 : 19);
-}
 void ShowKnobValues() {
   const SafeRow& r = Cur();
   if (r.target == 1 && st.mode == MODE_BOX1) {
@@ -224,6 +218,15 @@ void ShowKnobValues() {
     NB_SetDispVar(2, std::atof(r.text[F_BOX2_SIZE]));
     NB_SetDispVar(3, std::atof(r.text[F_LUMINANCE]));
   }
+}
+// The values the row already holds go on the new set at once: a wheel turn before the next report
+// steps from the shown size, not from the knob's range minimum.
+void ShowBoxKnobs(int32_t box) {
+  Cur().target = box;
+  const int32_t mode = box == 1 ? MODE_BOX1 : MODE_BOX2;
+  if (st.mode != mode) Build(box == 1 ? kBox1Knobs : kBox2Knobs, box == 1 ? "Box1" : "Box2", mode);
+  BT_Select(box == 1 ? 18 : 19);
+  ShowKnobValues();
 }
 int32_t BoxMask(const SafeRow& r) { return (On(r, F_BOX1) ? 1 : 0) | (On(r, F_BOX2) ? 2 : 0); }
 

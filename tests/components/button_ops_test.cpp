@@ -75,6 +75,62 @@ TEST_F(ButtonTest, InhibitAndHidingWithTheSelection) {
   EXPECT_EQ(BT_GetInhibit(2), BT_HIDDEN);
 }
 
+// Both forms hide and show alike; only BT_SetHidden redraws the other buttons and the group frames
+// (also for an absent id), BT_SetHiddenQuick the button itself alone.
+TEST_F(ButtonTest, SetHiddenRedrawsEverythingAndSetHiddenQuickOnlyItsButton) {
+  const ButtonRecord table[] = {Row(1, "A", BT_TOGGLE, 100, 120, {"Test@A#"}, KNOB_SELECT_ONLY, 0, "Group"),
+                                Row(2, "B", BT_TOGGLE, 300, 120, {"Test@B#"}), kTableEnd};
+  using HideOp = int32_t (*)(int32_t, int32_t);
+  struct Case {
+    const char* name;
+    HideOp op;
+    int32_t id, on;
+    int32_t inhibit;       // button 1's afterwards
+    bool face_shown;       // button 1 is drawn (else the work area fills its place)
+    RgbColor frame;        // the group frame's left line
+    bool others_redrawn;   // the mark over button 2 is drawn over
+  };
+  constexpr RgbColor kMark = 0xFF00FF, kFrame = 0x3C5096, kWorkArea = 0x100E18;
+  const Case cases[] = {
+      {"hide", BT_SetHidden, 1, 1, BT_HIDDEN, false, kWorkArea, true},
+      {"hide quick", BT_SetHiddenQuick, 1, 1, BT_HIDDEN, false, kMark, false},
+      {"show", BT_SetHidden, 1, 0, BT_RELEASED, true, kFrame, true},
+      {"show quick", BT_SetHiddenQuick, 1, 0, BT_RELEASED, true, kMark, false},
+      {"absent", BT_SetHidden, 99, 1, BT_RELEASED, true, kFrame, true},
+      {"absent quick", BT_SetHiddenQuick, 99, 1, BT_RELEASED, true, kMark, false},
+  };
+  constexpr int32_t kFrameX = 96, kFrameY = 150, kFaceX = 142, kFaceY = 150, kOtherX = 325, kOtherY = 175;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UsePage(kPage, {"M/E-1"}, table);
+    Show(kPage);
+    EXPECT_EQ(Probe(kFrameX, kFrameY), kFrame);
+    if (!c.on) {
+      BT_SetHidden(1, 1);
+      Tick(0);
+      EXPECT_EQ(Probe(kFrameX, kFrameY), kWorkArea);
+    }
+    BT_Select(1);
+    Tick(0);
+    Fill_Rect(kFrameX, kFrameY - 5, kFrameX, kFrameY + 5, kMark);
+    Fill_Rect(kOtherX - 5, kOtherY - 5, kOtherX + 5, kOtherY + 5, kMark);
+    EXPECT_EQ(c.op(c.id, c.on), 0);
+    // The group frames' redraw clears their area and asks every button to draw at the next tick.
+    Tick(0);
+    Tick(0);
+    EXPECT_EQ(BT_GetInhibit(1), c.inhibit);
+    EXPECT_EQ(BT_GetSelected(), c.inhibit == BT_HIDDEN ? -1 : 1);
+    EXPECT_EQ(Probe(kFaceX, kFaceY) != kWorkArea, c.face_shown);
+    EXPECT_EQ(Probe(kFrameX, kFrameY), c.frame);
+    EXPECT_EQ(Probe(kOtherX, kOtherY) != kMark, c.others_redrawn);
+    // A hidden button takes no touch; a shown one does.
+    Sent();
+    Touch(kFaceX, kFaceY);
+    EXPECT_EQ(Only(Sent(), "put"), c.inhibit == BT_HIDDEN ? Lines{} : Lines{"put Test@A#true"});
+    Tick(200);
+  }
+}
+
 TEST_F(ButtonTest, SetValueLightsAndMarksUndecided) {
   const ButtonRecord table[] = {Row(1, "Sel", BT_SELECT, 100, 100, {"Test@P#true"}), kTableEnd};
   UsePage(kPage, {"M/E-1"}, table);
@@ -126,6 +182,28 @@ TEST_F(ButtonTest, ChangeItemRemovesOnlyServerItems) {
   // What it is bound to now goes at the next create.
   Show(0x11120000);
   EXPECT_EQ(Only(Sent(), "remove"), (Lines{"remove Test@Next"}));
+}
+
+// A rebound item is added only when it names a server item; what it adds goes at the next create.
+TEST_F(ButtonTest, AddItemAddsOnlyServerPaths) {
+  const ButtonRecord table[] = {Row(1, "A", BT_TOGGLE, 100, 100, {"Test@A#"}), kTableEnd};
+  UsePages({{kPage, {"M/E-1"}, table}, {0x11120000, {"M/E-1"}, nullptr}});
+  Show(kPage);
+  Sent();
+  const struct {
+    const char* text;
+    Lines sent;
+  } cases[] = {
+      {"LOCAL@Test@Own#x", {}},
+      {"", {}},
+      {"Test@Added#x", {"add Test@Added"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BT_AddItem(1, 1, c.text), 0) << c.text;
+    EXPECT_EQ(Sent(), c.sent) << c.text;
+  }
+  Show(0x11120000);
+  EXPECT_EQ(Only(Sent(), "remove"), (Lines{"remove Test@A", "remove Test@Added"}));
 }
 
 TEST_F(ButtonTest, MovedButtonsKeepTheCreateBoundingBox) {

@@ -120,7 +120,9 @@ TEST_F(ButtonTest, ReadFlagFollowsEachProgramsRule) {
   else EXPECT_EQ(Only(at_third, "remove"), (Lines{"remove " + r0, "remove " + r1, "remove Test@X"}));
 }
 
-TEST_F(ButtonTest, ReadItemLeavesTheReadPathAloneButRemovesWhatWasAdded) {
+// A button with an item bound by BT_ReadItem keeps all its items subscribed for good: neither the
+// rebinding nor the next create removes what it had added.
+TEST_F(ButtonTest, ReadItemReadsOnceAndItsButtonsItemsAreNeverRemoved) {
   const ButtonRecord table[] = {
       Row(1, "A", BT_TOGGLE, 100, 100, {"Test@A#", "Test@A Cond#x"}),
       Row(2, "B", BT_TOGGLE, 200, 100, {"Test@B#"}), kTableEnd};
@@ -129,11 +131,10 @@ TEST_F(ButtonTest, ReadItemLeavesTheReadPathAloneButRemovesWhatWasAdded) {
   Sent();
   EXPECT_EQ(BT_ReadItem(1, 2, "Test@Once#"), 0);
   EXPECT_EQ(Sent(), (Lines{"read Test@Once"}));
-  // Item 1 is rebound: its old path, held by no other button, goes at once.
   EXPECT_EQ(BT_ReadItem(1, 1, "Test@Once Too#"), 0);
-  EXPECT_EQ(Sent(), (Lines{"remove Test@A Cond", "read Test@Once Too"}));
+  EXPECT_EQ(Sent(), (Lines{"read Test@Once Too"}));
   Show(kOtherPage);
-  EXPECT_EQ(Only(Sent(), "remove"), (Lines{"remove Test@A", "remove Test@B"}));
+  EXPECT_EQ(Only(Sent(), "remove"), (Lines{"remove Test@B"}));
   EXPECT_EQ(BT_ReadItem(99, 1, "Test@X#"), -1);
 }
 

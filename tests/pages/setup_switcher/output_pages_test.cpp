@@ -329,6 +329,32 @@ TEST_F(OutputAssign, AnAuxBusOutputSwitchesTheMode) {
   EXPECT_EQ(KnobWithId(2)->value, 3);
 }
 
+// A Source value of the shown kind whose code is the current output's becomes the current row,
+// whichever kind feeds the output; entering a kind (above) goes by the output's kind instead.
+TEST_F(OutputAssign, ASourceValueWithTheOutputsCodeBecomesTheCurrentRow) {
+  struct Case {
+    int32_t mode_key, code, type;
+    int32_t row;  // the current row of list 2 afterwards
+  };
+  const std::vector<Case> cases = {
+      {49, 105, 1, 0},  // another code: the row stays
+      {49, 103, 1, 2},  // the output's own Re-Entry source
+      {50, 103, 9, 4},  // an Aux Bus source with the code of the output's Re-Entry source
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + "," + std::to_string(c.type));
+    Enter();
+    TouchButton(c.mode_key);
+    List_SetCurrentRow(2, 0);
+    NB_SetVar(2, 1);
+    Source(c.code, "New", c.type);
+    EXPECT_EQ(List_GetCurrentRow(2), c.row);
+    ASSERT_NE(KnobWithId(2), nullptr);
+    EXPECT_EQ(KnobWithId(2)->value, c.row + 1);
+    Settle();
+  }
+}
+
 TEST_F(OutputAssign, FourKAndLockGreyTheKeys) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K linking";
   FourK();

@@ -1,6 +1,7 @@
 // The Output setting pages through the page engine and the scripted server: Video Clip, V Blank /
 // Through, Safe Title and 4:3 Crop, each on the output chosen on the Output page, with their
 // subscriptions, commands, the outputs 3D pairing and 4K linking fix, and refused values.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,46 @@ TEST_F(OutputSettings, SafeTitleBoxKeyShowsItsKnobsBeforeItToggles) {
   Settle();
   TouchButton(18);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSafe + "5@Box1#false"});
+}
+
+// The values reported before the key press are on the box's knobs when its set comes up, so the
+// first wheel notch steps from the shown size (or luminance), not from the knob's range minimum.
+TEST_F(OutputSettings, SafeTitleBoxKeyBringsTheRowsValuesAndTheWheelStepsFromThem) {
+  struct Case {
+    int32_t key, knob;
+    std::vector<std::pair<std::string, std::string>> values;
+    const char* item;
+    double shown;
+  };
+  const std::vector<Case> cases = {
+      {18, 2, {{"5@Box1", "true"}, {"5@Box1@Box Size", "75.00"}}, "5@Box1@Box Size", 75.00},
+      {19, 2, {{"5@Box2", "true"}, {"5@Box2@Box Size", "80.00"}, {"5@Box2@Luminance", "40.00"}}, "5@Box2@Box Size",
+       80.00},
+      {19, 3, {{"5@Box2", "true"}, {"5@Box2@Box Size", "80.00"}, {"5@Box2@Luminance", "40.00"}},
+       "5@Box2@Luminance", 40.00},
+  };
+  constexpr int32_t kKnobX = 750, kFirstKnobY = 127 + 23, kKnobRowHeight = 82;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Enter(kSafeTitle, 5);
+    Report(kSafe + "5@Safe Title", "true");
+    for (const auto& v : c.values) Report(kSafe + v.first, v.second);
+    Sent();
+    TouchButton(c.key);
+    EXPECT_TRUE(Puts().empty());
+    const KnobObject* k = KnobWithId(c.knob);
+    ASSERT_NE(k, nullptr);
+    EXPECT_DOUBLE_EQ(k->value, c.shown);
+    EXPECT_EQ(k->valid, 1);
+    // A notch steps by at most a tenth of the range, however soon after the last one it comes.
+    Tick();
+    DispatchMessage(MSG_WHEELDOWN, kKnobX, kFirstKnobY + (c.knob - 1) * kKnobRowHeight, 0, 0);
+    EXPECT_GT(k->value, c.shown);
+    EXPECT_LE(k->value, c.shown + 10.00);
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", k->value);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSafe + c.item + "#" + text});
+  }
 }
 
 TEST_F(OutputSettings, SafeTitleSizeKnobWithoutATargetFollowsTheSelectedKey) {

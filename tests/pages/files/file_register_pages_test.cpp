@@ -234,6 +234,84 @@ TEST_F(FileRegisterPages, FrameMemoryRowsFollowTheModel) {
   FMCtrl_SetRegMax(0);
 }
 
+// A register the model empties loses every switcher's cell on the next change, on page A's and on
+// page B's Register pane, and its row goes grey; the other registers keep theirs.
+TEST_F(FileRegisterPages, AnEmptiedFrameMemoryRegisterLosesItsCellsOnTheRegisterPanes) {
+  Units(2, 0);
+  Offer(23);
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(20);
+  for (const char* r : {"1,81,Mabc", "2,81,Mdef", "3,81,Mghi"}) FMCtrl_FileNameSenseMsg(r);
+  Install(FileFrameMemPair, FileFrameMemBPair);
+  auto change = [this] {
+    DispatchMessage(LMSG_FMCTRLCHANGE, 0, 0, 0, 0);
+    Tick();
+  };
+  Open(kPageA);
+  ASSERT_EQ(Cells(FILE_PANE_A, 0), 2);
+  ASSERT_STREQ(List_GetCell(1, 2, 0), "2");
+  FMCtrl_FileNameSenseMsg("1,0,x");
+  change();
+  EXPECT_EQ(Cells(FILE_PANE_A, 0), 0);
+  EXPECT_STREQ(List_GetCell(1, 2, 0), "");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 0), 1) << "the row is greyed";
+  EXPECT_EQ(Cells(FILE_PANE_A, 1), 2);
+  EXPECT_EQ(Cells(FILE_PANE_A, 2), 2);
+
+  FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_A];
+  Open(kPageB);
+  ASSERT_EQ(Cells(FILE_PANE_C, 2), 2);
+  FMCtrl_FileNameSenseMsg("3,0,x");
+  change();
+  EXPECT_EQ(Cells(FILE_PANE_C, 2), 0);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1) << "the row is greyed";
+  EXPECT_EQ(Cells(FILE_PANE_C, 1), 2);
+  FMCtrl_SetRegMax(0);
+}
+
+// Page B's strip names each switcher that holds the current register at 330 + 50 per switcher:
+// white while its region is offered, grey when not, nothing for a register not in use.
+TEST_F(FileRegisterPages, TheFrameMemoryStripNamesTheSwitchersOfTheCurrentRegister) {
+  Units(2, 0);
+  Offer(23);
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(20);
+  FMCtrl_FileNameSenseMsg("1,81,Mabc");
+  const int32_t second = RegionMap_GetCode(23, 0, 1);
+  ASSERT_NE(second, 0);
+  Install(FileFrameMemPair, FileFrameMemBPair);
+  Open(kPageB);
+  constexpr uint32_t kWhite = 0xFFFFFF, kGrey = 0x464646;
+  struct Case {
+    const char* what;
+    int32_t row;
+    bool second_offered;
+    uint32_t first, second;  // 0: not drawn
+  } cases[] = {
+      {"both switchers offered", 0, true, kWhite, kWhite},
+      {"the second switcher not offered", 0, false, kWhite, kGrey},
+      {"a register not in use", 1, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Offer(23, {}, 1);
+    if (!c.second_offered) OfferOnly(23, {RegionMap_GetCode(23, 0, 0)});
+    DispatchMessage(LMSG_PANEREGION, 0, 0, 0, 0);
+    FileSingle_OnListTouch(FILE_PANE_C, c.row);
+    Tick(10);
+    const struct {
+      int32_t x;
+      const char* name;
+      uint32_t colour;
+    } marks[] = {{330, "SWR1", c.first}, {380, "SWR2", c.second}};
+    for (const auto& m : marks) {
+      for (uint32_t colour : {kWhite, kGrey})
+        EXPECT_EQ(ShowsText(m.x, 103, m.name, 2, colour), colour == m.colour) << m.name << " " << std::hex << colour;
+    }
+  }
+  FMCtrl_SetRegMax(0);
+}
+
 // An HDD pane left in "PWON_LD" stays there on entry while Auto Load is on, on the register,
 // macro and frame-memory category pages; only the pane refresh takes it back to "SYSTEM", while
 // Auto Load is off. The SETUP page takes it back whatever the setting.

@@ -357,10 +357,11 @@ const FileCategoryHooks kMacroHooks = {nullptr, REGLIST_KIND_MACRO, MacroUpdate,
 // ---- The pairs ---------------------------------------------------------------------------------
 
 constexpr int32_t kBoth = 3;
-const FileCategoryPage kFrameMemPage = {23, FrameMemBuild, FrameMemDraw, -1, kBoth, 0, &kFrameMemHooks};
+constexpr int32_t kKeepsPwonLd = 1;  // no PWON_LD step on entry
+const FileCategoryPage kFrameMemPage = {23, FrameMemBuild, FrameMemDraw, -1, kBoth, 0, &kFrameMemHooks, kKeepsPwonLd};
 const FileCategoryPage kFmNamePage = {40, FmNameBuild, FmNameDraw, -1, kBoth, 0, &kFmNameHooks};
-const FileCategoryPage kMacroPage = {21, MacroBuild, FileMacro_DrawDetail, 10, kBoth, 0, &kMacroHooks};
-const FileCategoryPage kMacroAtcPage = {22, MacroAtcBuild, MacroAtcDraw, 11, kBoth, 0, nullptr};
+const FileCategoryPage kMacroPage = {21, MacroBuild, FileMacro_DrawDetail, 10, kBoth, 0, &kMacroHooks, kKeepsPwonLd};
+const FileCategoryPage kMacroAtcPage = {22, MacroAtcBuild, MacroAtcDraw, 11, kBoth, 0, nullptr, kKeepsPwonLd};
 
 }  // namespace
 

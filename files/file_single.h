@@ -209,6 +209,9 @@ struct FileCategoryPage {
   int32_t directions;  // bit 0 L to R, bit 1 R to L
   int32_t usersrc;     // 1: the USERSRC pages (pane A held on Register)
   const FileCategoryHooks* hooks;
+  // 1: entering leaves an HDD pane on "PWON_LD"; only the pane refresh takes it back to "SYSTEM",
+  // and only while Auto Load is off.
+  int32_t keeps_pwon_ld;
 };
 int32_t FileSingle_PageInit(const FileCategoryPage& page, int32_t on);
 int32_t FileSingle_PageProc(const FileCategoryPage& page, uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);

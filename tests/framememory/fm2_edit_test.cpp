@@ -1,12 +1,16 @@
 // The folder/clip edition's Edit Freeze and Edit Composite pages: greying by the freeze state and
-// the format, the store dialog with its deletes and waits, and Freeze & Store through the core.
+// the format, the store dialog with its deletes and waits, Freeze & Store through the core, and the
+// PROC that each key and knob of Edit Freeze addresses (pair mode, Mask Link).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "components/button_ops.h"
+#include "components/buttons.h"
+#include "components/knobs.h"
 #include "core/build_config.h"
 #include "core/devices.h"
 #include "core/listeners.h"
@@ -29,6 +33,19 @@ class Fm2Edit : public fm2_test::Fm2Test {
   }
   void Enable(int32_t proc, bool on, const char* item = "Freeze@Freeze Enable") {
     Push("Frame Mem@Edit@" + std::string(item) + "@PROC" + std::to_string(proc) + (on ? "#true" : "#false"));
+  }
+  // The selection moves to FM fm + 1 (0-based fm) as the panel reports it.
+  static void SelectFm(int32_t fm) {
+    FmClipSelected = fm;
+    DispatchMessage(LMSG_FMSELCHANGE, fm, 0, 0, 0);
+  }
+  static std::string Item(int32_t id) {
+    const ::Button* b = page_test::ButtonOf(id);
+    return b ? std::string(b->item[0].path) + "#" + b->item[0].value : "(no button)";
+  }
+  static std::string KnobPath(int32_t id) {
+    const KnobObject* k = page_test::KnobWithId(id);
+    return k ? k->path : "(no knob)";
   }
 };
 
@@ -142,6 +159,70 @@ TEST_F(Fm2Edit, StoreNumberThatForbidsStoringSwitchesFreezeAndStoreOff) {
   EXPECT_EQ(FM_FreezeWatch, 0);
   EXPECT_TRUE(Has(page_test::Handled(), "LOCAL@Freeze & Store#false"));
   EXPECT_EQ(BT_GetInhibit(54), 1);
+}
+
+// Freeze Enable and the freeze keys address PROC1 in pair mode and the selected FM's PROC
+// otherwise; Video Process, Unity and Box Mask, with the Video Process knobs, always the selected
+// FM's own PROC.
+TEST_F(Fm2Edit, InPairModeTheFreezeKeysAddressProcOneAndTheVideoProcessTheSelectedFmsOwn) {
+  struct Case {
+    const char* what;
+    bool pair;
+    int32_t fm;
+    int32_t p, q;  // the PROC of the freeze keys, of the selected FM
+  } cases[] = {
+      {"single mode, FM1", false, 0, 1, 1},
+      {"single mode, FM2", false, 1, 2, 2},
+      {"pair mode, FM2", true, 1, 1, 2},
+      {"pair mode, FM1", true, 0, 1, 1},
+  };
+  Show(kEditFreeze);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PairMode(c.pair);
+    SelectFm(c.fm);
+    const std::string p = std::to_string(c.p), q = std::to_string(c.q);
+    EXPECT_EQ(Item(17), "Frame Mem@Edit@Freeze@Freeze Enable@PROC" + p + "#*");
+    EXPECT_EQ(Item(49), "Frame Mem@Edit@Freeze@Freeze@Frame@PROC" + p + "#true");
+    EXPECT_EQ(Item(50), "Frame Mem@Edit@Freeze@Freeze@Field@PROC" + p + "#true");
+    EXPECT_EQ(Item(51), "Frame Mem@Edit@Freeze@Freeze@Off@PROC" + p + "#*");
+    EXPECT_EQ(Item(52), "Frame Mem@Edit@Freeze@Freeze@Undo@PROC" + p + "#*");
+    EXPECT_EQ(Item(33), "Frame Mem@Edit@Freeze@Video Process@PROC" + q + "#*");
+    EXPECT_EQ(Item(34), "Frame Mem@Edit@Freeze@Video Process@Unity@PROC" + q + "#*");
+    EXPECT_EQ(Item(35), "Frame Mem@Edit@Freeze@Box Mask@PROC" + q + "#*");
+    TouchButton(33);
+    ASSERT_EQ(BT_GetSelected(), 33);
+    const char* const knobs[] = {"Video Gain", "Y Gain", "C Gain", "Hue Delay", "Black Level"};
+    for (int32_t k = 1; k <= 5; ++k)
+      EXPECT_EQ(KnobPath(k), std::string("Frame Mem@Edit@Freeze@Video Process@") + knobs[k - 1] + "@PROC" + q);
+    // The press of Freeze Enable puts the bound item.
+    Sent();
+    TouchButton(17);
+    EXPECT_EQ(page_test::Starting(FmSent(), "put Frame Mem@Edit@Freeze@Freeze Enable@PROC" + p + "#").size(), 1u);
+  }
+}
+
+// With Mask Link on, Box Mask and its four knobs are PROC1's whichever FM is selected, in single
+// and in pair mode; the link's value rebinds them at once, the knobs of a selected Box Mask too.
+TEST_F(Fm2Edit, MaskLinkPutsTheBoxMaskAndItsKnobsOnProcOne) {
+  Show(kEditFreeze);
+  for (bool pair : {false, true}) {
+    SCOPED_TRACE(pair ? "pair mode" : "single mode");
+    PairMode(pair);
+    SelectFm(1);
+    TouchButton(35);
+    ASSERT_EQ(BT_GetSelected(), 35);
+    for (const char* link : {"false", "true", "false"}) {
+      SCOPED_TRACE(std::string("Mask Link ") + link);
+      Push(std::string("Frame Mem@Edit@Freeze@Mask Link#") + link);
+      const std::string proc = std::strcmp(link, "true") == 0 ? "1" : "2";
+      EXPECT_EQ(Item(35), "Frame Mem@Edit@Freeze@Box Mask@PROC" + proc + "#*");
+      const char* const edges[] = {"Top", "Left", "Right", "Bottom"};
+      for (int32_t k = 1; k <= 4; ++k)
+        EXPECT_EQ(KnobPath(k), std::string("Frame Mem@Edit@Freeze@Box Mask@") + edges[k - 1] + "@PROC" + proc);
+      EXPECT_EQ(Item(33), "Frame Mem@Edit@Freeze@Video Process@PROC2#*") << "Video Process keeps its PROC";
+    }
+  }
 }
 
 TEST_F(Fm2Edit, CompositeGreysByEditEnableAndPairAndBothFormsShareTheState) {

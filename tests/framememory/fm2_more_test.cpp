@@ -1,6 +1,7 @@
 // The folder/clip edition's clip record, Create Key Frame, Field Invert and clip play pages.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,37 @@ class Fm2ClipPlay : public Fm2More {
     line += frame.substr(1);
     Push(line);
   }
+  // Main stills clip0000 .. clip<frames - 1> from register `first` on.
+  static void Clip(const std::string& clip, int32_t frames, int32_t first = 1) {
+    for (int32_t n = 0; n < frames; ++n) {
+      char name[16];
+      std::snprintf(name, sizeof name, "M%s%04d", clip.c_str(), n);
+      Still(first + n, name);
+    }
+  }
+  // Start and stop timecodes of FM fm alone.
+  void Points(int32_t fm, int32_t start, int32_t stop) {
+    const std::string n = std::to_string(fm);
+    Push({"Frame Mem@Clip@Start TC@FM" + n + "#0,4," + std::to_string(start),
+          "Frame Mem@Clip@Stop TC@FM" + n + "#0,4," + std::to_string(stop)});
+  }
+  static void SelectFm(int32_t fm) {
+    FmClipSelected = fm;
+    DispatchMessage(LMSG_FMSELCHANGE, fm, 0, 0, 0);
+  }
+  // The delete lines of stills clip<n> for each n, in order.
+  static std::vector<std::string> Deletes(const std::string& clip, std::initializer_list<int32_t> frames) {
+    std::vector<std::string> out;
+    for (int32_t n : frames) {
+      char name[16];
+      std::snprintf(name, sizeof name, "%s%04d", clip.c_str(), n);
+      out.push_back(std::string("put Frame Mem@File@Delete Thumbnail@Single#M") + name);
+    }
+    return out;
+  }
+  static std::string TrimText(const std::string& lines) {
+    return "This operation will cause the data to be\ndeleted.\n\n" + lines + "\nAre you sure you want to trim the clip?";
+  }
 };
 
 TEST_F(Fm2ClipPlay, PlayNamesBothFmsOfAClipPairAndOnceInPairMode) {
@@ -327,6 +359,121 @@ TEST_F(Fm2ClipPlay, TrimDeletesTheFramesOutsideThePointsThenRecalls) {
   EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Out Time@FM1#0,4,5"});
   DispatchMessage(LMSG_KNOBVAR, 1, 10, 1, 0);
   EXPECT_TRUE(FmSent().empty());
+}
+
+// Two different clips on the FMs of a pair, Trim on the second: the confirmation lists both clips
+// while the first is free and then trims both; while the first plays, or another FM showing its
+// clip is locked, it lists and trims the second alone.
+TEST_F(Fm2ClipPlay, TrimOnTheSecondFmOfAPairWithTwoClipsTakesTheFirstOnlyWhileItIsFree) {
+  Clip("clpa", 10, 1);
+  Clip("clpb", 10, 11);
+  Show(kClipPlay);
+  PairMode(true);
+  SelectFm(1);
+  struct Case {
+    const char* what;
+    bool playing, locked;  // the first FM's clip
+  } cases[] = {{"first free", false, false}, {"first playing", true, false}, {"first locked", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecallClip(1, "Mclpa0005");
+    RecallClip(2, "Mclpb0005");
+    RecallClip(3, "Mclpa0005");  // the first clip shown once more, on the next pair
+    Points(1, 2, 7);
+    Points(2, 2, 7);
+    Push({std::string("Frame Mem@Clip@Play@FM1#0,") + (c.playing ? "1" : "0"),
+          std::string("Frame Mem@Reposition/Lock@Lock@Lock@FM3#") + (c.locked ? "true" : "false")});
+    TouchButton(37);
+    ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+    EXPECT_STREQ(BoxCurrent.title, "Frame Memory Trim");
+    const bool both = !c.playing && !c.locked;
+    EXPECT_EQ(std::string(BoxCurrent.text), TrimText(both ? "FM1 : clpa\nFM2 : clpb\n" : "FM2 : clpb\n"));
+    Sent();
+    TouchBoxKey(kYesKey);
+    std::vector<std::string> expected;
+    if (both) expected = Deletes("clpa", {9, 8, 1, 0});
+    for (const std::string& l : Deletes("clpb", {9, 8, 1, 0})) expected.push_back(l);
+    if (both) {
+      expected.push_back("put Frame Mem@Clip@Recall@FM1#0,Mclpa");
+      expected.push_back("put Frame Mem@Clip@Recall@FM3#0,Mclpa");
+    }
+    expected.push_back("put Frame Mem@Clip@Recall@FM2#0,Mclpb");
+    EXPECT_EQ(FmSent(), expected);
+  }
+}
+
+// A clip is locked when any FM showing it is locked, its own FM or another: Trim refuses it and
+// sends nothing.
+TEST_F(Fm2ClipPlay, TrimRefusesALockedClipWhicheverFmHoldsTheLock) {
+  Clip("clp1", 10, 1);
+  Clip("clpz", 10, 11);
+  Show(kClipPlay);
+  RecallClip(1, "Mclp10005");
+  Points(1, 2, 7);
+  struct Case {
+    const char* what;
+    int32_t locked_fm;  // 1-based
+    const char* shown;  // on FM3
+    bool refused;
+  } cases[] = {
+      {"its own FM locked", 1, "Mclpz0005", true},
+      {"another FM of the clip locked", 3, "Mclp10005", true},
+      {"another FM locked on another clip", 3, "Mclpz0005", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecallClip(3, c.shown);
+    for (int32_t fm : {1, 3})
+      Push("Frame Mem@Reposition/Lock@Lock@Lock@FM" + std::to_string(fm) + (fm == c.locked_fm ? "#true" : "#false"));
+    Sent();
+    TouchButton(37);
+    if (c.refused) {
+      ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+      EXPECT_STREQ(BoxCurrent.title, "Trim");
+      EXPECT_STREQ(BoxCurrent.text, "This file is locked.");
+    } else {
+      EXPECT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+    }
+    Box_Close();
+    EXPECT_TRUE(FmSent().empty());
+  }
+}
+
+// On 720p or a dual system the points count in halved frames: the stored frames outside them are
+// deleted with each point doubled, by the parity of the stored frame count.
+TEST_F(Fm2ClipPlay, OnProgressiveOrDualSystemsTrimDoublesThePointsByTheStoredCount) {
+  struct Case {
+    const char* what;
+    int32_t format, switchers, frames;
+    std::initializer_list<int32_t> deleted;
+  } cases[] = {
+      {"720p, even count", 3, 0, 10, {9, 8, 1, 0}},
+      {"720p, odd count", 3, 0, 9, {8, 1, 0}},
+      {"dual, even count", 4, 1, 10, {9, 8, 1, 0}},
+      {"dual, odd count", 4, 1, 9, {8, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SwrFormat = c.format;
+    ActiveSwrCount = c.switchers;
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(200);
+    Clip("clp1", c.frames);
+    Show(kClipPlay);
+    RecallClip(1, "Mclp10004");
+    ASSERT_EQ(FmClipOutputClips[0].frames, 5) << "the shown clip counts halved frames";
+    Points(1, 1, 3);
+    TouchButton(37);
+    ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+    Sent();
+    TouchBoxKey(kYesKey);
+    std::vector<std::string> expected = Deletes("clp1", c.deleted);
+    expected.push_back("put Frame Mem@Clip@Recall@FM1#0,Mclp1");
+    EXPECT_EQ(FmSent(), expected);
+    Show(kEmpty);
+  }
+  SwrFormat = 0;
+  ActiveSwrCount = 0;
 }
 
 }  // namespace

@@ -234,6 +234,163 @@ TEST_F(FileRegisterPages, FrameMemoryRowsFollowTheModel) {
   FMCtrl_SetRegMax(0);
 }
 
+// A register the model empties loses every switcher's cell on the next change, on page A's and on
+// page B's Register pane, and its row goes grey; the other registers keep theirs.
+TEST_F(FileRegisterPages, AnEmptiedFrameMemoryRegisterLosesItsCellsOnTheRegisterPanes) {
+  Units(2, 0);
+  Offer(23);
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(20);
+  for (const char* r : {"1,81,Mabc", "2,81,Mdef", "3,81,Mghi"}) FMCtrl_FileNameSenseMsg(r);
+  Install(FileFrameMemPair, FileFrameMemBPair);
+  auto change = [this] {
+    DispatchMessage(LMSG_FMCTRLCHANGE, 0, 0, 0, 0);
+    Tick();
+  };
+  Open(kPageA);
+  ASSERT_EQ(Cells(FILE_PANE_A, 0), 2);
+  ASSERT_STREQ(List_GetCell(1, 2, 0), "2");
+  FMCtrl_FileNameSenseMsg("1,0,x");
+  change();
+  EXPECT_EQ(Cells(FILE_PANE_A, 0), 0);
+  EXPECT_STREQ(List_GetCell(1, 2, 0), "");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 0), 1) << "the row is greyed";
+  EXPECT_EQ(Cells(FILE_PANE_A, 1), 2);
+  EXPECT_EQ(Cells(FILE_PANE_A, 2), 2);
+
+  FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_A];
+  Open(kPageB);
+  ASSERT_EQ(Cells(FILE_PANE_C, 2), 2);
+  FMCtrl_FileNameSenseMsg("3,0,x");
+  change();
+  EXPECT_EQ(Cells(FILE_PANE_C, 2), 0);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1) << "the row is greyed";
+  EXPECT_EQ(Cells(FILE_PANE_C, 1), 2);
+  FMCtrl_SetRegMax(0);
+}
+
+// Page B's strip names each switcher that holds the current register at 330 + 50 per switcher:
+// white while its region is offered, grey when not, nothing for a register not in use.
+TEST_F(FileRegisterPages, TheFrameMemoryStripNamesTheSwitchersOfTheCurrentRegister) {
+  Units(2, 0);
+  Offer(23);
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(20);
+  FMCtrl_FileNameSenseMsg("1,81,Mabc");
+  const int32_t second = RegionMap_GetCode(23, 0, 1);
+  ASSERT_NE(second, 0);
+  Install(FileFrameMemPair, FileFrameMemBPair);
+  Open(kPageB);
+  constexpr uint32_t kWhite = 0xFFFFFF, kGrey = 0x464646;
+  struct Case {
+    const char* what;
+    int32_t row;
+    bool second_offered;
+    uint32_t first, second;  // 0: not drawn
+  } cases[] = {
+      {"both switchers offered", 0, true, kWhite, kWhite},
+      {"the second switcher not offered", 0, false, kWhite, kGrey},
+      {"a register not in use", 1, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Offer(23, {}, 1);
+    if (!c.second_offered) OfferOnly(23, {RegionMap_GetCode(23, 0, 0)});
+    DispatchMessage(LMSG_PANEREGION, 0, 0, 0, 0);
+    FileSingle_OnListTouch(FILE_PANE_C, c.row);
+    Tick(10);
+    const struct {
+      int32_t x;
+      const char* name;
+      uint32_t colour;
+    } marks[] = {{330, "SWR1", c.first}, {380, "SWR2", c.second}};
+    for (const auto& m : marks) {
+      for (uint32_t colour : {kWhite, kGrey})
+        EXPECT_EQ(ShowsText(m.x, 103, m.name, 2, colour), colour == m.colour) << m.name << " " << std::hex << colour;
+    }
+  }
+  FMCtrl_SetRegMax(0);
+}
+
+// An HDD pane left in "PWON_LD" stays there on entry while Auto Load is on, on the register,
+// macro and frame-memory category pages; only the pane refresh takes it back to "SYSTEM", while
+// Auto Load is off. The SETUP page takes it back whatever the setting.
+TEST_F(FileRegisterPages, EntryKeepsAnHddPaneOnPwonLdOnlyWhileAutoLoadIsOn) {
+  struct Case {
+    const char* what;
+    const PageProcPair* a;
+    const PageProcPair* b;
+    bool kept;  // with Auto Load on
+  };
+  const Case cases[] = {
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, true},
+      {"DME effect 101-199", &FileEffect1xxPair, &FileEffect1xxBPair, true},
+      {"DME effect 201-299", &FileEffect2xxPair, &FileEffect2xxBPair, true},
+      {"DME effect 301-399", &FileEffect3xxPair, &FileEffect3xxBPair, true},
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, true},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, true},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, true},
+      {"KSNAP", &FileKeySnapshotPair, &FileKeySnapshotBPair, true},
+      {"SHOTBOX", &FileShotboxPair, &FileShotboxBPair, true},
+      {"MACRO", &FileMacroPair, &FileMacroBPair, true},
+      {"MACROATC", &FileMacroAtcPair, &FileMacroAtcBPair, true},
+      {"FRAMEMEM", &FileFrameMemPair, &FileFrameMemBPair, true},
+      {"SETUP", &FileSetupPair, &FileSetupBPair, false},
+  };
+  auto on_pwon_ld = [](int32_t pane) {
+    FilePane& p = FilePaneState[pane];
+    p.device = FILE_DEVICE_HDD;
+    p.label = FileSingle_DeviceLabel(FILE_DEVICE_HDD);
+    SafeStrCopy(p.directory, "PWON_LD", sizeof p.directory);
+    SafeStrCopy(p.remembered[FILE_DEVICE_HDD - 1], "PWON_LD", sizeof p.remembered[0]);
+  };
+  auto finds_since = [&](size_t from) {
+    std::vector<std::string> out;
+    Files([&](FileService& f) {
+      for (size_t i = from; i < f.Commands().size(); ++i)
+        if (f.Commands()[i].rfind("put File@Access@Find#", 0) == 0) out.push_back(f.Commands()[i]);
+    });
+    return out;
+  };
+  auto commands = [&] {
+    size_t n = 0;
+    Files([&](FileService& f) { n = f.Commands().size(); });
+    return n;
+  };
+  // The pane's directory, its remembered HDD directory and the Dir key agree, and its search went
+  // to that directory's category folder.
+  auto expect_pane = [&](int32_t pane, int32_t dir_key, const std::string& dir, size_t from) {
+    SCOPED_TRACE("pane " + std::to_string(pane));
+    EXPECT_EQ(FilePaneState[pane].directory, dir);
+    EXPECT_EQ(FilePaneState[pane].remembered[FILE_DEVICE_HDD - 1], dir);
+    EXPECT_EQ(page_test::LabelOf(dir_key), dir);
+    const std::string folder = std::string("user/root/") + dir + "/" + Region_GetName(FileSingle_Category) + "/";
+    bool searched = false;
+    for (const std::string& f : finds_since(from)) searched = searched || f.find(folder) != std::string::npos;
+    EXPECT_TRUE(searched) << folder;
+  };
+  for (const Case& c : cases) {
+    for (int32_t auto_load : {1, 0}) {
+      SCOPED_TRACE(std::string(c.what) + (auto_load ? ", Auto Load on" : ", Auto Load off"));
+      GL_AutoLoad = auto_load;
+      const std::string dir = auto_load && c.kept ? "PWON_LD" : "SYSTEM";
+      Install(*c.a, *c.b);
+      on_pwon_ld(FILE_PANE_A);
+      on_pwon_ld(FILE_PANE_B);
+      size_t from = commands();
+      Open(kPageA);
+      expect_pane(FILE_PANE_A, 2, dir, from);
+      expect_pane(FILE_PANE_B, 4, dir, from);
+      on_pwon_ld(FILE_PANE_C);
+      from = commands();
+      Open(kPageB);
+      expect_pane(FILE_PANE_C, 2, dir, from);
+      Show(0x62210000);
+    }
+  }
+  GL_AutoLoad = 0;
+}
+
 }  // namespace
 
 namespace {

@@ -95,6 +95,25 @@ TEST_F(DcuGpiModel, AuxOverrideRoundTrip) {
   EXPECT_STREQ(DcuGpiInputs[4].action_text, "No Action");
 }
 
+// Only the edge catalogues hold the Aux override: under "_ANY" or "NOP" its value finds no entry.
+TEST_F(DcuGpiModel, AnAuxOverrideValueFindsItsEntryOnEdgesOnly) {
+  struct Case {
+    const char* trigger;
+    const char* shown;
+  };
+  const Case cases[] = {{"0x02", "Aux 3 O'ride Src 145"}, {"0x03", "Aux 3 O'ride Src 145"}, {"0x04", " "}, {"0x00", " "}};
+  for (const Case& c : cases) {
+    DcuGpiInputs_Reset();
+    const std::string value = std::string(c.trigger) + ",0x01,0x001D,0x0091,0x0603";
+    ASSERT_EQ(DcuGpi_OnInputValue((kAssign + "@6").c_str(), value.c_str()), 5) << c.trigger;
+    const DcuGpiInputRow& r = DcuGpiInputs[5];
+    EXPECT_STREQ(r.action_text, c.shown) << c.trigger;
+    const bool edge = std::strcmp(c.shown, " ") != 0;
+    EXPECT_EQ(r.entry != nullptr, edge) << c.trigger;
+    EXPECT_EQ(r.action, edge ? 0x001Du : 0u) << c.trigger;
+  }
+}
+
 TEST_F(DcuGpiModel, LevelDefaultsAndFieldChecks) {
   Sent();
   DcuGpiInputRow r = Record(3, "_LEVEL", "SCU1", "SWR Aspect");

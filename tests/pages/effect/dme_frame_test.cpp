@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/graphics.h"
 #include "core/paths.h"
 #include "tests/pages/effect/dme_harness.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -155,6 +157,36 @@ TEST_F(DmeFrame, TheHomeTopMenuRowsOfTheDmeAndGlobalEffectMenusOpenNoPage) {
   }
   EXPECT_EQ(FindPage(0x41110000), nullptr);
   EXPECT_EQ(FindPage(0x42110000), nullptr);
+}
+
+// The Enhanced Video Modify key is blank while every DME is of model type 1.
+TEST_F(DmeFrame, TheEnhancedVideoModifyKeyWantsADmeBeyondModelType1) {
+  struct Case {
+    const char* what;
+    std::vector<Unit> units;  // setting, mode, model type
+    bool offered;
+  };
+  const Case cases[] = {
+      {"no DME", {}, true},
+      {"DME1 of type 1", {{1, 1, 1}}, false},
+      {"DME1 and DME2 of type 1", {{1, 1, 1}, {1, 1, 1}}, false},
+      {"DME2 of type 2", {{1, 1, 1}, {1, 1, 2}}, true},
+      {"DME1 of type 4", {{1, 1, 4}, {1, 1, 1}}, true},
+  };
+  constexpr int32_t kY = 73 + 65 * 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InstallUnits(c.units, false, 0x01);
+    Enter(0x41310000);
+    Tick();
+    EXPECT_EQ(VFObjects[6].enabled, c.offered ? 1 : 0);
+    EXPECT_EQ(ShowsImage(3, kY, IMG_VF_blank), !c.offered);
+    RequestedPageId = 0;
+    Touch(40, kY + 20);
+    EXPECT_EQ(RequestedPageId, c.offered ? DmeSide[6].target : 0u);  // the page left in the area
+    EXPECT_TRUE(ShowsImage(3, 73 + 65 * 5, IMG_VF_off)) << "Input/Output stays offered";
+  }
+  InstallUnits({}, false, 0);
 }
 
 TEST_F(DmeFrame, SideColumnAndTabRowsNameTheMenusPages) {

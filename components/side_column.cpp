@@ -169,6 +169,8 @@ void ApplyModelRules(const SideRecord* table, int32_t rows, TableKind kind) {
     Disable(2);
     Disable(3);
   }
+  // DME: a system of model-1 DMEs only has no Enhanced Video Modify area to offer.
+  if (rows >= 7 && LabelIs(table[6], "Enhanced\nVideo Modify") && Dme_AllModelsAre(1)) Disable(6);
   // Frame Mem: the External Device area needs a switcher that can drive an external disk.
   if (rows >= 6 && LabelIs(table[5], "External\nDevice") && !FmHdd_IsAvailable()) Disable(5);
   if (rows >= 2 && LabelIs(table[0], "Ch1 - Ch4") && Dme1ModelIs5()) {

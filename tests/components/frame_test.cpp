@@ -594,6 +594,41 @@ TEST_F(Frame, RegionFrameShowsItsAreaAndOpensTheRegionPopupAfterItsFlash) {
   ClosePopup(pane);
 }
 
+// The region area puts each unit's label by its row number, five places a line: on every snapshot
+// kind "DME" (row 2) is the third of the upper line and the fourth place stays empty.
+TEST_F(Frame, RegionAreaPutsEachSnapshotUnitInItsPlace) {
+  table_.Add(0x71110000, {"File", "Snapshot", "Load"}, {{KIND_FRAME, FRAME_REGION, 0}});
+  Show(0x71110000);
+  struct Place {
+    const char* unit;  // null: an empty place
+    int32_t x0, y0;    // the place's corner between the grid lines (x 565, 622, 679, 736; y 34)
+  };
+  const Place places[] = {{"M/E", 509, 8},   {"USR", 566, 8},   {"DME", 623, 8},   {nullptr, 680, 8},
+                          {"MTR", 737, 8},   {"RTR", 509, 35},  {nullptr, 566, 35}, {nullptr, 623, 35},
+                          {nullptr, 680, 35}, {nullptr, 737, 35}};
+  auto area = [](const Place& p, RgbColor colour) {
+    return [p, colour] {
+      Picture(IMG_KF_off2, 508, 6);
+      Draw_HLine(510, 34, 283, 0x323246);
+      for (int32_t i = 0; i < 4; ++i) Draw_VLine(565 + 57 * i, 8, 54, 0x323246);
+      // The label 11 right of the place's left edge, at y 15 on the upper line and 43 on the lower.
+      if (p.unit) Draw_Text(p.x0 + 11, p.y0 == 8 ? 15 : 43, p.unit, 5, colour);
+    };
+  };
+  for (int32_t kind : {13, 14, 15, 16, 27, 29}) {
+    Frame_SetRegionKind(kind);
+    Ticks(10);
+    for (const Place& p : places) {
+      // Selected, available or neither: the place is right in one of the three colours.
+      bool shown = false;
+      for (RgbColor colour : {0x00DDD4u, 0xFFFFFFu, 0x282832u})
+        shown = shown || DiffFromDrawing(p.x0, p.y0, p.x0 + 55, p.y0 + 25, area(p, colour)) == 0;
+      EXPECT_TRUE(shown) << "kind " << kind << " place at " << p.x0 << "," << p.y0 << " "
+                         << (p.unit ? p.unit : "empty");
+    }
+  }
+}
+
 TEST_F(Frame, LampsShowFileBusyAndHdd) {
   Std(0x32110000, {"Misc"});
   Show(0x32110000);

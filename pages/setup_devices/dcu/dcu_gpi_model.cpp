@@ -408,8 +408,11 @@ int32_t DcuGpi_SendInput(const DcuGpiInputRow& r) {
 
 namespace {
 // The first entry (shown or not) with the action and target; the Aux override by its own target.
+// The SCU table carries the Aux override row for the edge catalogues alone, where it is shown; the
+// other catalogues have no such row, so a hidden one is not theirs.
 GpiActionEntry* EntryOf(GpiActionEntry* list, uint32_t action, uint32_t target) {
   for (GpiActionEntry* e = list; e && e->action != -1; ++e) {
+    if (e->aux == 1 && !e->shown) continue;
     if (action == 0 && e->action == 0) return e;
     if (action == GPI_ACT_AUX_OVERRIDE && e->action == GPI_ACT_AUX_OVERRIDE && e->target == GPI_TARGET_AUX) return e;
     if (static_cast<uint32_t>(e->action) == action && e->target == target) return e;

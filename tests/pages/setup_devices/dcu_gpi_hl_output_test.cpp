@@ -67,6 +67,36 @@ TEST_F(DcuGpiHlSet, AspectHAndLSetSendTheOtherAspectOnTheOtherSide) {
   EXPECT_EQ(CellOf(4, 1, 0), "Disable");
 }
 
+// Each SCU target offers the choices of its level action, and H Set sends with that target.
+TEST_F(DcuGpiHlSet, EverySwitcherControlTargetOffersItsChoices) {
+  struct Action {
+    const char* fields;  // H, L and target of the input's value
+    uint32_t page;
+    std::vector<std::string> first;  // the first choices offered
+    const char* pick;                // the choice H Set takes
+    const char* sent;                // H, L and target sent
+  };
+  const Action actions[] = {
+      {"0x1003,0x1004,0xF001", DCU_GPI_HL_SET_PAGE, {"4:3", "16:9"}, "16:9", "0x1004,0x1003,0xF001"},
+      {"0x1005,0x1006,0xF001", DCU_GPI_HL_SET_PAGE, {"Disable", "Enable"}, "Disable", "0x1006,0x1005,0xF001"},
+      {"0x1087,0x1080,0xF001", DCU_GPI_HL_FORMAT_PAGE, {"480i/59.94"}, "1080i/50", "0x1087,0x1080,0xF001"},
+  };
+  for (const char* target : {"0x01", "0x02", "0x03"}) {
+    for (const Action& a : actions) {
+      SCOPED_TRACE(std::string(target) + " " + a.fields);
+      OpenHlSet(3, std::string("0x01,") + target + "," + a.fields);
+      ASSERT_EQ(CurrentPageId, a.page);
+      ASSERT_GE(List_GetRowCount(4), static_cast<int32_t>(a.first.size()));
+      for (size_t i = 0; i < a.first.size(); ++i) EXPECT_EQ(CellOf(4, 1, static_cast<int32_t>(i)), a.first[i]);
+      const int32_t row = ItemNamed(a.pick);
+      ASSERT_GE(row, 0);
+      Item(row);
+      TouchButton(49);
+      EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@3#0x01," + target + "," + a.sent});
+    }
+  }
+}
+
 TEST_F(DcuGpiHlSet, AnInputWithoutALevelActionOffersNothing) {
   Show(DCU_GPI_INPUT_ASSIGN_PAGE);
   TouchRowOf(1, 110, 76, 8, 2);

@@ -1,5 +1,6 @@
 // The DCU GPI input model: the SCU catalogue and the DCU level list with their shown flags, the
 // item value both ways, the level defaults, the field checks and the source names.
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -93,6 +94,85 @@ TEST_F(DcuGpiModel, AuxOverrideRoundTrip) {
   // No Action whatever the trigger.
   EXPECT_EQ(DcuGpi_OnInputValue((kAssign + "@5").c_str(), "0x01,0x00,0x0000,0x0000,0x0000"), 4);
   EXPECT_STREQ(DcuGpiInputs[4].action_text, "No Action");
+}
+
+// Each bank's Sub row follows the bank's own row with the Sub target; it is offered under every
+// trigger with MP2 (never in swmenu4) and is read back whether offered or not.
+TEST_F(DcuGpiModel, TheSubRowsFollowTheirBanksAndShowWithMp2) {
+  struct Bank {
+    const char* name;
+    uint32_t base;
+  };
+  std::vector<Bank> banks = {{"M/E1", 0x200}, {"M/E2", 0x300}, {"M/E3", 0x400}, {"M/E4", 0xA00}};
+  if (!build::FourMe) banks.push_back({"M/E5", 0xB00});
+  banks.push_back({"P/P", 0x100});
+  struct Row {
+    std::string name;
+    int32_t action;
+    uint32_t target;
+  };
+  std::vector<Row> want;  // each bank row with its Sub row
+  for (const char* act : {"Cut", "Auto Trans"})
+    for (const Bank& b : banks) {
+      const int32_t action = std::strcmp(act, "Cut") == 0 ? 2 : 1;
+      want.push_back({std::string(b.name) + " " + act, action, b.base + 0x10});
+      want.push_back({std::string(b.name) + " Sub " + act, action, b.base + 0x30});
+    }
+  std::vector<Row> got;
+  for (const GpiActionEntry* e = DcuScuCatalogue; e->action != -1 && got.size() < want.size(); ++e)
+    got.push_back({e->name, e->action, e->target});
+  ASSERT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(got[i].name, want[i].name) << i;
+    EXPECT_EQ(got[i].action, want[i].action) << want[i].name;
+    EXPECT_EQ(got[i].target, want[i].target) << want[i].name;
+  }
+
+  const int32_t mp2 = Mp2Flag[0];
+  for (int32_t on : {0, 1}) {
+    Mp2Flag[0] = on;
+    const bool offered = on == 1 && !build::FourMe;
+    for (const char* trigger : {"_RISING", "_FALLING", "_ANY", "NOP"}) {
+      SCOPED_TRACE(std::string(trigger) + (on ? " with MP2" : " without MP2"));
+      char value[64];
+      std::snprintf(value, sizeof value, "0x%02X,0x02,0x0001,0x0000,0x0130", DcuGpi_TriggerCode(trigger));
+      std::vector<std::string> shown;
+      for (const GpiActionEntry* e = DcuGpi_ActionListFor(trigger, "SCU2"); e->action != -1; ++e)
+        if (std::strstr(e->name, " Sub ") && e->shown) shown.push_back(e->name);
+      EXPECT_EQ(shown.size(), offered ? 12u : 0u);
+      // The picker numbers "M/E1 Sub Cut" second when it is offered.
+      DcuGpi_FillPicker(trigger, "SCU2");
+      ASSERT_NE(DcuGpiPicker[1].entry, nullptr);
+      EXPECT_STREQ(DcuGpiPicker[1].entry->name, offered ? "M/E1 Sub Cut" : "M/E2 Cut");
+      // Read back whether offered or not; sent as read.
+      DcuGpiInputs_Reset();
+      ASSERT_EQ(DcuGpi_OnInputValue((kAssign + "@8").c_str(), value), 7);
+      EXPECT_STREQ(DcuGpiInputs[7].action_text, "P/P Sub Auto Trans");
+      Sent();
+      DcuGpi_SendInput(DcuGpiInputs[7]);
+      EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@8#" + value});
+    }
+  }
+  Mp2Flag[0] = mp2;
+}
+
+// Only the edge catalogues hold the Aux override: under "_ANY" or "NOP" its value finds no entry.
+TEST_F(DcuGpiModel, AnAuxOverrideValueFindsItsEntryOnEdgesOnly) {
+  struct Case {
+    const char* trigger;
+    const char* shown;
+  };
+  const Case cases[] = {{"0x02", "Aux 3 O'ride Src 145"}, {"0x03", "Aux 3 O'ride Src 145"}, {"0x04", " "}, {"0x00", " "}};
+  for (const Case& c : cases) {
+    DcuGpiInputs_Reset();
+    const std::string value = std::string(c.trigger) + ",0x01,0x001D,0x0091,0x0603";
+    ASSERT_EQ(DcuGpi_OnInputValue((kAssign + "@6").c_str(), value.c_str()), 5) << c.trigger;
+    const DcuGpiInputRow& r = DcuGpiInputs[5];
+    EXPECT_STREQ(r.action_text, c.shown) << c.trigger;
+    const bool edge = std::strcmp(c.shown, " ") != 0;
+    EXPECT_EQ(r.entry != nullptr, edge) << c.trigger;
+    EXPECT_EQ(r.action, edge ? 0x001Du : 0u) << c.trigger;
+  }
 }
 
 TEST_F(DcuGpiModel, LevelDefaultsAndFieldChecks) {

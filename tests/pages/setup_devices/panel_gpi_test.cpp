@@ -328,6 +328,34 @@ TEST_F(GpiFormatForm, SubscribesTheConvertersThenThePortAndRemovesInReverse) {
   EXPECT_EQ(Starting(removes, "remove " + kFc + "@").size(), 48u);
 }
 
+// The server answers the form's add with the port's value: the form refills its choices from it
+// and keeps the one picked.
+TEST_F(GpiFormatForm, APortReportWhileShownKeepsTheChoicesOffered) {
+  EnterForm();
+  auto names = [] {
+    std::vector<std::string> out;
+    for (int32_t i = 0; i < List_GetRowCount(4); ++i) out.push_back(CellOf(4, 1, i));
+    return out;
+  };
+  const std::vector<std::string> offered = names();
+  ASSERT_GT(offered.size(), 2u);
+  const int32_t row = ChoiceRow("1080i/50");
+  ASSERT_GT(row, 0);
+  Choice(row);
+  for (const char* value : {"0x01,0x1087,0x1080,0xF001", "0x01,0x1088,0x1081,0xF001"}) {
+    SCOPED_TRACE(value);
+    Push(In(1, value));
+    Tick();
+    EXPECT_EQ(names(), offered);
+    EXPECT_EQ(List_GetCurrentRow(4), row);
+    EXPECT_EQ(KnobValue(2), row + 1);
+    Sent();
+    TouchButton(49);
+    const std::string low = std::string(value).substr(12, 6);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1087," + low + ",0xF001")});
+  }
+}
+
 TEST_F(GpiFormatForm, ConverterSetsValuesAndRedPairs) {
   EnterForm();
   Sent();

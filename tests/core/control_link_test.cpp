@@ -153,12 +153,9 @@ TEST_F(ControlLink, AMessageTooLongForTheBufferIsDroppedAndTheNextOneAnswered) {
 }
 
 TEST(ControlLinkWithoutLauncher, FailsQuietly) {
-  int port;
-  {
-    ScriptedLauncher gone;
-    port = gone.Port();
-  }
-  EXPECT_EQ(Ctl_Connect("127.0.0.1", port), 0);
+  RefusingPorts gone;
+  ASSERT_NE(gone.Port(), 0);
+  EXPECT_EQ(Ctl_Connect("127.0.0.1", gone.Port()), 0);
   EXPECT_LT(Ctl_Send("alive"), 0);
   EXPECT_EQ(Ctl_Receive(), nullptr);
 }

@@ -209,13 +209,10 @@ TEST_F(TextChannel, ALineCutByTheConnectionsEndIsDroppedAndTheNextConnectionsFir
 }
 
 TEST(TextChannelWithoutServer, ConnectFailureIsLoggedAndTheLoopGoesOn) {
-  int port;
-  {
-    ScriptedMenuServer gone;
-    port = gone.Port();
-  }
+  RefusingPorts gone;
+  ASSERT_NE(gone.Port(), 0);
   SafeStrCopy(NetServerHost, "127.0.0.1", sizeof NetServerHost);
-  std::snprintf(NetPortText, sizeof NetPortText, "%d", port);
+  std::snprintf(NetPortText, sizeof NetPortText, "%d", gone.Port());
   std::string log = LogEcho([] {
     Net_Init();
     Net_SendCommand("add Nowhere");

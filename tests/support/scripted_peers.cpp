@@ -32,7 +32,9 @@ constexpr uint16_t kFrameEnd = 0xFFFF;
 
 constexpr int kBacklog = 16;
 
-int ListenOn(int port) {
+// A socket bound to 127.0.0.1:port (0: a free one), listening or not: one bound and never listened
+// on refuses every connection to its port.
+int BindOn(int port, bool listening) {
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
   int on = 1;
@@ -41,12 +43,14 @@ int ListenOn(int port) {
   a.sin_family = AF_INET;
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   a.sin_port = htons(static_cast<uint16_t>(port));
-  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || listen(fd, kBacklog) != 0) {
+  if (bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || (listening && listen(fd, kBacklog) != 0)) {
     close(fd);
     return -1;
   }
   return fd;
 }
+
+int ListenOn(int port) { return BindOn(port, true); }
 
 int BoundPort(int fd) {
   sockaddr_in a{};
@@ -55,17 +59,18 @@ int BoundPort(int fd) {
   return ntohs(a.sin_port);
 }
 
-// Two listeners on P and P + 1. The kernel picks a free P; P + 1 may be taken, so try again.
-bool ListenOnPair(int port, int* first, int* second) {
+// Two sockets on P and P + 1, listening or not. The kernel picks a free P; P + 1 may be taken, so
+// try again.
+bool BindPair(int port, bool listening, int* first, int* second) {
   if (port != 0) {
-    *first = ListenOn(port);
-    *second = *first >= 0 && port < 65535 ? ListenOn(port + 1) : -1;
+    *first = BindOn(port, listening);
+    *second = *first >= 0 && port < 65535 ? BindOn(port + 1, listening) : -1;
   } else {
     for (int attempt = 0; attempt < 500; ++attempt) {
-      *first = ListenOn(0);
+      *first = BindOn(0, listening);
       if (*first < 0) break;
       int p = BoundPort(*first);
-      *second = p > 0 && p < 65535 ? ListenOn(p + 1) : -1;
+      *second = p > 0 && p < 65535 ? BindOn(p + 1, listening) : -1;
       if (*second >= 0) return true;
       close(*first);
       *first = -1;
@@ -77,6 +82,8 @@ bool ListenOnPair(int port, int* first, int* second) {
   *first = *second = -1;
   return false;
 }
+
+bool ListenOnPair(int port, int* first, int* second) { return BindPair(port, true, first, second); }
 
 uint16_t U16(const std::string& s, size_t at) {
   return static_cast<uint16_t>(static_cast<uint8_t>(s[at]) | static_cast<uint8_t>(s[at + 1]) << 8);
@@ -851,3 +858,12 @@ void ScriptedLauncher::SetTrace(std::function<void(const std::string&)> trace) {
   std::lock_guard<std::mutex> lock(impl_->core.mu);
   impl_->core.trace = std::move(trace);
 }
+
+RefusingPorts::RefusingPorts() { BindPair(0, false, &first_, &second_); }
+
+RefusingPorts::~RefusingPorts() {
+  if (first_ >= 0) close(first_);
+  if (second_ >= 0) close(second_);
+}
+
+int RefusingPorts::Port() const { return first_ >= 0 ? BoundPort(first_) : 0; }

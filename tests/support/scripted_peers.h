@@ -158,3 +158,19 @@ class ScriptedLauncher {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// Two adjacent ports P and P + 1 on 127.0.0.1 that refuse every connection while this lives: bound,
+// never listened on. A test that needs a peer that is not there takes these rather than the port
+// of a peer it closed, which another test process could take in between.
+class RefusingPorts {
+ public:
+  RefusingPorts();
+  ~RefusingPorts();
+  RefusingPorts(const RefusingPorts&) = delete;
+  RefusingPorts& operator=(const RefusingPorts&) = delete;
+  int Port() const;  // P (0 when no pair could be bound)
+
+ private:
+  int first_ = -1;
+  int second_ = -1;
+};

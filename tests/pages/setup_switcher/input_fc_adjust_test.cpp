@@ -269,6 +269,37 @@ TEST_F(InputFcAdjust, ABlockTabTouchMovesToAnAvailableBlock) {
   EXPECT_EQ(KnobWithId(1)->maximum, 8);
 }
 
+// Each tab takes a touch on every edge of its box, corners included, and none a pixel beyond: view
+// tabs x 100 + 76k to 173 + 76k, y 76 to 116; block tabs x 345 + 89k to 430 + 89k, y 75 to 121.
+TEST_F(InputFcAdjust, EachTabTakesTouchesUpToTheEdgesOfItsBoxAndNoFurther) {
+  Enter(k1080i, {k480i, k480i, k480i, k480i});
+  struct Tab {
+    bool view;
+    int32_t k, x0, y0, x1, y1;
+  };
+  std::vector<Tab> tabs;
+  for (int32_t k = 0; k < 2; ++k) tabs.push_back({true, k, 100 + 76 * k, 76, 173 + 76 * k, 116});
+  for (int32_t k = 0; k < 4; ++k) tabs.push_back({false, k, 345 + 89 * k, 75, 430 + 89 * k, 121});
+  auto current = [](const Tab& t) {
+    return t.view ? (std::string(List_GetColumnTitle(1, 2)) == "Detail" ? 1 : 0) : (KnobWithId(1)->minimum - 1) / 4;
+  };
+  for (const Tab& t : tabs) {
+    // The touch starts from another view or block, so that a taken touch changes it.
+    const Tab& other = tabs[t.view ? 1 - t.k : 2 + (t.k == 0 ? 1 : 0)];
+    const int32_t mx = (t.x0 + t.x1) / 2, my = (t.y0 + t.y1) / 2;
+    const std::vector<std::pair<std::pair<int32_t, int32_t>, bool>> probes = {
+        {{t.x0, t.y0}, true},      {{t.x1, t.y0}, true},      {{t.x0, t.y1}, true},      {{t.x1, t.y1}, true},
+        {{t.x0 - 1, my}, false},   {{t.x1 + 1, my}, false},   {{mx, t.y0 - 1}, false},   {{mx, t.y1 + 1}, false}};
+    for (const auto& [point, taken] : probes) {
+      Touch((other.x0 + other.x1) / 2, (other.y0 + other.y1) / 2);
+      ASSERT_EQ(current(t), other.k);
+      Touch(point.first, point.second);
+      EXPECT_EQ(current(t), taken ? t.k : other.k)
+          << (t.view ? "view " : "block ") << t.k << " at " << point.first << "," << point.second;
+    }
+  }
+}
+
 TEST_F(InputFcAdjust, ALockedPageOr3dModeKeepsEveryButtonGrey) {
   {
     ScopedSetupLock lock(kPage);

@@ -2,6 +2,7 @@
 // assignments, names and the keyboard, the 4K board's rows, the groups of four inputs by model,
 // their sizes and the row each page starts on.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/build_config.h"
@@ -50,6 +51,35 @@ TEST_F(InputFcSelect, SetAssignsThePrimaryChosenOnTheRightToTheChannelOnTheLeft)
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + Assign(3) + "#12"});
   Show(0x73310000);
   EXPECT_EQ(Starting(Sent(), "remove " + In("FC Input Select")).size(), 16u);
+}
+
+// Every entry numbers and names each row of both lists afresh: the FC channels by their own
+// crosspoints' names with no primary yet, the primaries by theirs.
+TEST_F(InputFcSelect, EntryNumbersAndNamesEveryRowOfBothLists) {
+  std::vector<std::pair<std::string, std::string>> names;
+  for (int32_t i = 0; i < 16; ++i)
+    names.push_back({"Engineering Setup@Panel@Xpt Assign@Source@List", std::to_string(165 + i) + ",x,FC " + std::to_string(i + 1) + ",x"});
+  for (int32_t p = 1; p <= kPrimaries; ++p)
+    names.push_back({"Engineering Setup@Panel@Xpt Assign@Source@List",
+                     std::to_string(Xpt_FromCompact(p)) + ",x,Src " + std::to_string(p) + ",x"});
+  Report(names);
+  Request(kFcSelect);
+  Report(Assign(3), "12");
+  ASSERT_EQ(CellOf(1, 2, 2), "12");
+  Show(0x73310000);
+  Request(kFcSelect);
+  ASSERT_EQ(List_GetRowCount(1), 16);
+  for (int32_t i = 0; i < 16; ++i) {
+    EXPECT_EQ(CellOf(1, 0, i), std::to_string(i + 1)) << "channel " << i + 1;
+    EXPECT_EQ(CellOf(1, 1, i), "FC " + std::to_string(i + 1)) << "channel " << i + 1;
+    EXPECT_EQ(CellOf(1, 2, i), "") << "channel " << i + 1;
+    EXPECT_EQ(CellOf(1, 3, i), "") << "channel " << i + 1;
+  }
+  ASSERT_EQ(List_GetRowCount(2), kPrimaries);
+  for (int32_t p = 1; p <= kPrimaries; ++p) {
+    EXPECT_EQ(CellOf(2, 0, p - 1), std::to_string(p)) << "primary " << p;
+    EXPECT_EQ(CellOf(2, 1, p - 1), "Src " + std::to_string(p)) << "primary " << p;
+  }
 }
 
 TEST_F(InputFcSelect, AnAssignValueShowsThePrimaryAndFollowsItsName) {

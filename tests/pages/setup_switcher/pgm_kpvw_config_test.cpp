@@ -280,6 +280,28 @@ TEST_F(ProgramRows, KpvwModeAndBackgroundRulesAndTheDskKnobs) {
   EXPECT_EQ(BT_GetInhibit(36), BT_RELEASED);
 }
 
+// Texts longer than their fields are cut to them, in the list and in the lamps posted: the row
+// name, mode, background and the eight key values of a K-PVW row, the background of a PGM row.
+TEST_F(ProgramRows, RowTextsAreCutToTheirFieldSizes) {
+  Show(kKpvwPage);
+  Outputs("M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+  std::string keys;
+  for (int32_t k = 1; k <= 8; ++k) keys += std::string(k > 1 ? "," : "") + "Key" + std::to_string(k) + "Value";
+  PushKpvw({KpvwRow("M/E-1 K-PVW1 ABCDEFGH", "VideoVideo", "BackgroundBackground", keys)});
+  SelectRow(0);
+  const std::vector<std::string> cells = {"M/E-1 K-PVW1 AB", "VideoVid", "BackgroundBackg", "Key1Val", "Key2Val",
+                                          "Key3Val", "Key4Val", "Key5Val", "Key6Val", "Key7Val", "Key8Val"};
+  for (int32_t c = 0; c < static_cast<int32_t>(cells.size()); ++c) EXPECT_EQ(CellOf(1, c, 0), cells[c]) << c;
+  const std::vector<std::string> posts = LocalPosts();
+  EXPECT_TRUE(Has(posts, "LOCAL@Engineering Setup@Switcher@Config@K-PVW Config@Mode#VideoVid"));
+  EXPECT_TRUE(Has(posts, "LOCAL@Engineering Setup@Switcher@Config@K-PVW Config@Bkgd#BackgroundBackg"));
+  EXPECT_TRUE(Has(posts, "LOCAL@Engineering Setup@Switcher@Config@K-PVW Config@Key4#Key4Val"));
+
+  Show(kPgmPage);
+  PushPgm({PgmRow("M/E-1 PGM1", "BackgroundBackground")});
+  EXPECT_EQ(CellOf(1, 1, 0), "BackgroundBackg");
+}
+
 // The K-PVW row knob reaches rows 1 to 12 only.
 TEST_F(ProgramRows, TheKpvwKnobReachesTheFirstTwelveRows) {
   Show(kKpvwPage);

@@ -32,6 +32,51 @@ class OutputSettings : public OutputPageTest {
   std::vector<std::string> Puts() { return SentAbout("put "); }
 };
 
+// ---- Entry ------------------------------------------------------------------------------------
+
+// Each entry starts every row afresh: a row reported on the last visit reads, until the server
+// reports it again, as a row never reported, and a key that goes by the row's text sends what it
+// sends for such a row.
+TEST_F(OutputSettings, EachEntryShowsNothingOfTheLastVisit) {
+  struct Case {
+    const char* page_name;
+    uint32_t page;
+    std::string path, value;
+    int32_t columns;
+    int32_t key;  // 0: none that goes by the row's text
+    std::vector<std::string> puts;
+  };
+  const std::vector<Case> cases = {
+      {"Video Clip", kVideoClip, kClip + "List", "5,Cam5,100.00,0.00,105.00", 5, 0, {}},
+      {"V Blank", kVBlank, kBlank + "List", "5,Cam5,10,x,Enable", 5, 51, {}},
+      {"Safe Title", kSafeTitle, kSafe + "List", "5,Cam5,16:9,80.00,4:3,90.00,50.00,true,16:9,85.00", 10, 0, {}},
+      {"4:3 Crop", kCrop, kCropItem + "5@4:3 Crop", "true", 3, 49, {"put " + kCropItem + "5@4:3 Crop#true"}},
+  };
+  // Row 4 is output 5's, row 5 that of output 6, which no value reaches.
+  auto same_as_unreported = [](int32_t columns) {
+    for (int32_t c = 1; c < columns; ++c)
+      if (CellOf(1, c, 4) != CellOf(1, c, 5)) return false;
+    return true;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page_name);
+    Enter(c.page, 5);
+    Report(c.path, c.value);
+    ASSERT_FALSE(same_as_unreported(c.columns));
+    Show(0x73330200);
+    Enter(c.page, 5);
+    EXPECT_EQ(CellOf(1, 0, 4), "5");
+    EXPECT_TRUE(same_as_unreported(c.columns));
+    if (c.key) {
+      Sent();
+      TouchButton(c.key);
+      EXPECT_EQ(Puts(), c.puts);
+    }
+    Show(0x73330200);
+    Settle();
+  }
+}
+
 // ---- The page-local name rule -----------------------------------------------------------------
 
 TEST_F(OutputSettings, NameRuleGoesByTheBankAndThePairing) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -372,4 +373,52 @@ TEST_F(SaverStyles, FadeThroughBlackHoldsFadesOutAndIn) {
   EXPECT_EQ(Probe(400, 300), kBlack);
   Run(6);  // up to 255 again
   EXPECT_EQ(Probe(400, 300), 0xC0C0C0u);
+}
+
+// Styles 15 and 16 fade from one picture to the next after each hold: 15 draws the current picture
+// over black with the falling alpha and the next one over it with the rising one, 16 the next one
+// whole and the current one over it. A touch in the middle of a fade lets both pictures go; the
+// next showing begins after the picture that was coming in.
+TEST_F(SaverStyles, CrossFadesBringTheNextPictureOverOrUnderTheCurrentOne) {
+  // dst blended towards src with alpha a, as a blit with a surface alpha does (within 2 a channel).
+  auto blend = [](RgbColor dst, RgbColor src, int32_t a) {
+    RgbColor out = 0;
+    for (int32_t shift : {16, 8, 0}) {
+      const int32_t d = (dst >> shift) & 0xFF, s = (src >> shift) & 0xFF;
+      out |= static_cast<RgbColor>(d + (s - d) * a / 255) << shift;
+    }
+    return out;
+  };
+  auto near = [](RgbColor got, RgbColor want) {
+    for (int32_t shift : {16, 8, 0})
+      if (std::abs(static_cast<int32_t>((got >> shift) & 0xFF) - static_cast<int32_t>((want >> shift) & 0xFF)) > 2)
+        return false;
+    return true;
+  };
+  const RgbColor colours[] = {0xC04000, 0x0040C0, 0x20A020, 0xA0A0A0};
+  for (int32_t n = 0; n < 4; ++n) Picture(n, colours[n]);
+  ScreenSaverInterval = 5;
+  ScreenSaverSpeed = 9;  // alpha steps of 50
+  for (int32_t style : {15, 16}) {
+    SCOPED_TRACE(style);
+    StyleScreen(style, 0);
+    EXPECT_EQ(Probe(400, 300), colours[0]);
+    Run(1, 5000);  // the hold ends
+    Run(1);        // alpha 205 for the current picture, 50 for the next
+    const RgbColor mixed = style == 15 ? blend(blend(kBlack, colours[0], 205), colours[1], 50)
+                                       : blend(colours[1], colours[0], 205);
+    EXPECT_TRUE(near(Probe(400, 300), mixed)) << std::hex << Probe(400, 300) << " for " << mixed;
+    Run(4);  // 155, 105, 55, 5
+    EXPECT_NE(Probe(400, 300), colours[1]);
+    Run(1);  // 0: the next picture is the current one, held
+    EXPECT_EQ(Probe(400, 300), colours[1]);
+    Run(1, 4000);
+    EXPECT_EQ(Probe(400, 300), colours[1]);
+    Run(1, 1000);
+    Run(1);  // the fade to picture 2 is under way
+    EXPECT_NE(Probe(400, 300), colours[1]);
+    EXPECT_EQ(ScreenSaverWake(), 1);
+    Start(style);
+    EXPECT_EQ(Probe(400, 300), colours[3]);
+  }
 }

@@ -23,13 +23,16 @@ struct NetQueueNode {
 };
 
 // One channel's send queue: its nodes in order and their count; and the nodes the current
-// connection has taken whole, oldest first, as long as its peer may not have acknowledged them.
+// connection has taken whole, oldest first, as long as its peer may not have acknowledged them,
+// with the bytes they hold. The byte total is kept as nodes join and leave the sent list, so that
+// the acknowledgement check of a pass costs the same however many a dead peer leaves there.
 struct NetQueue {
   NetQueueNode* head;
   NetQueueNode* tail;
   int32_t count;
   NetQueueNode* sent_head;
   NetQueueNode* sent_tail;
+  int64_t sent_bytes;
 };
 // A node with room for data_size bytes of data (zeroed fields, data not cleared), added at the end
 // of the queue, or null when no memory is left.
@@ -74,9 +77,13 @@ constexpr int32_t NET_CONNECT_STEP_MS = 20;
 // A server host that vanishes (a power cut, a pulled cable, a restart) closes nothing: without a
 // check, an idle connection to it looks open for ever, and data written into it is retried by the
 // kernel for about 15 minutes before the send fails. Each server connection is therefore probed
-// after 3 s without traffic, once a second, and taken as dead after 3 probes unanswered; and data
-// the peer has not acknowledged within 5 s ends it too. Either way the connection ends as on a
-// receive error, and what the peer had not acknowledged goes again on the next one.
+// after 3 s without traffic, once a second, under a user time-out of 5 s. The time-out decides
+// both ways: data the peer has not acknowledged within 5 s ends the connection, and so do probes
+// still unanswered 5 s after the peer was last heard from (the kernel then gives up at the next
+// probe without waiting for the probe count, which holds only where the time-out could not be
+// set). An idle connection to a vanished host is thus found dead after about 5 s, as a busy one
+// is. Either way the connection ends as on a receive error, and what the peer had not
+// acknowledged goes again on the next one.
 constexpr int32_t NET_KEEPALIVE_IDLE_S = 3;
 constexpr int32_t NET_KEEPALIVE_INTERVAL_S = 1;
 constexpr int32_t NET_KEEPALIVE_PROBES = 3;

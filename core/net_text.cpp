@@ -227,6 +227,7 @@ NetQueueNode* DetachOldestSent(NetQueue* queue) {
   if (queue->sent_head) queue->sent_head->prev = nullptr;
   else queue->sent_tail = nullptr;
   node->next = nullptr;
+  queue->sent_bytes -= node->length;
   return node;
 }
 
@@ -294,14 +295,16 @@ void NetQueue_Sent(NetQueue* queue) {
   if (queue->sent_tail) queue->sent_tail->next = node;
   else queue->sent_head = node;
   queue->sent_tail = node;
+  queue->sent_bytes += node->length;
 }
 
 void NetQueue_Acknowledged(NetQueue* queue, int32_t unacknowledged) {
   // The connection took the sent nodes, then the part of the head node sent so far: the bytes it
   // still holds unacknowledged are the last ones of these.
-  int64_t taken = queue->head ? queue->head->sent : 0;
-  for (const NetQueueNode* node = queue->sent_head; node; node = node->next) taken += node->length;
+  const int64_t taken = queue->sent_bytes + (queue->head ? queue->head->sent : 0);
   int64_t acknowledged = taken - unacknowledged;
+  // Nothing acknowledged since the last look, as in every pass while a dead peer holds them.
+  if (acknowledged <= 0) return;
   while (queue->sent_head && queue->sent_head->length <= acknowledged) {
     acknowledged -= queue->sent_head->length;
     ReturnKeptBlock(DetachOldestSent(queue));
@@ -317,6 +320,7 @@ int32_t NetQueue_GiveBack(NetQueue* queue, int32_t unacknowledged, const char* w
     queue->sent_tail = node->prev;
     if (queue->sent_tail) queue->sent_tail->next = nullptr;
     else queue->sent_head = nullptr;
+    queue->sent_bytes -= node->length;
     node->sent = 0;
     PushFront(queue, node);
     ++given;

@@ -21,8 +21,8 @@ namespace {
 using home_test::ProgramTest;
 using Clock = std::chrono::steady_clock;
 
-// How long a channel may take to find out: three probes after three idle seconds, or five seconds
-// of unacknowledged data, with room for a busy machine.
+// How long a channel may take to find out: the five seconds of the user time-out, idle (probes
+// unanswered) or sending (data unacknowledged), with room for a busy machine.
 constexpr int kFoundWithinMs = 12000;
 // Back once the network is: an attempt under way is given up after its time, the next connects.
 constexpr int kBackWithinMs = static_cast<int>(NET_CONNECT_GIVE_UP_MS) + 3000;

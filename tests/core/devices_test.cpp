@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "components/reglist.h"
 #include "core/build_config.h"
@@ -212,6 +214,79 @@ TEST(DeviceStructure, ModelCodesSetTheUnitsModelTypes) {
   EXPECT_NE(log.find("SWR Model Type = 1024"), std::string::npos);
   EXPECT_EQ(SwrModelType, 1024);
   EXPECT_EQ(SystemType, 1024);
+}
+
+// A model name is compared by its own length and the first one that matches wins, so each name
+// must stand before the shorter names it begins with ("QTR1000XSF", "QTR1000X", "QTR1000"): every
+// name of the tables gives its own model type, in swmenu4 with the switcher model flags it sets
+// ([0] a QTR9000, [1] a QTR9000A; every switcher model code clears both first).
+TEST(DeviceStructure, EveryModelNameGivesItsOwnTypeAheadOfTheShorterNamesItBeginsWith) {
+  struct Case {
+    const char* unit;
+    const char* name;
+    int32_t model;
+    int32_t flag = -1;  // swmenu4: the switcher model flag set
+  };
+  const std::vector<Case> panels = {
+      {"PNL1", "BNT1070A", 2},   {"PNL1", "BNT1070B", 512}, {"PNL1", "BNT1070", 1},  {"PNL1", "BNT6077A", 16},
+      {"PNL1", "BNT6077", 4},    {"PNL1", "BNT6074A", 32},  {"PNL1", "BNT6074", 8},  {"PNL1", "BNT4070", 64},
+      {"PNL1", "BNT4078", 128},  {"PNL1", "BNT4075", 256},
+  };
+  const std::vector<Case> panels4 = {
+      {"PNL1", "WDR3000A", 1024}, {"PNL1", "SCU3800", 1024}, {"PNL1", "SCU3840", 1024},
+      {"PNL1", "SCU3890", 1024},  {"PNL1", "SCU9000", 1024},
+  };
+  const std::vector<Case> switchers = {
+      {"SWR1", "QTR1000SF", 2},     {"SWR1", "PLK6000SF", 8},   {"SWR1", "PLK6000", 4},
+      {"SWR1", "QTR1000ASF", 32},   {"SWR1", "QTR1000A", 16},   {"SWR1", "QTR1000GSF", 128},
+      {"SWR1", "QTR1000G", 64},     {"SWR1", "QTR1000XSF", 1024}, {"SWR1", "QTR5000X", 1024},
+      {"SWR1", "QTR1000X", 512},    {"SWR1", "QTR3000", 256},   {"SWR1", "QTR9000", 256},
+      {"SWR1", "QTR1000", 1},
+  };
+  const std::vector<Case> switchers4 = {
+      {"SWR1", "QTR1000SF", 2},     {"SWR1", "PLK6000SF", 8},     {"SWR1", "PLK6000", 4},
+      {"SWR1", "QTR1000ASF", 32},   {"SWR1", "QTR1000A", 16},     {"SWR1", "QTR1000GSF", 128},
+      {"SWR1", "QTR1000G", 64},     {"SWR1", "QTR1000XSF", 1024}, {"SWR1", "QTR5000X", 1024},
+      {"SWR1", "QTR3000A", 2048},   {"SWR1", "QTR3800", 2048},    {"SWR1", "QTR3840", 2048},
+      {"SWR1", "QTR3890", 2048},    {"SWR1", "QTR1000X", 512},    {"SWR1", "QTR3000", 256},
+      {"SWR1", "QTR1000", 1},       {"SWR1", "QTR9000A", 2048, 1}, {"SWR1", "QTR9000", 2048, 0},
+      {"SWR1", "QTR1000", 1},
+  };
+  const std::vector<Case> dmes = {
+      {"DME1", "RKH1000A", 8},   {"DME1", "RKH-1000A", 8},  {"DME1", "RKH1000", 1},    {"DME1", "RKH-1000", 1},
+      {"DME1", "TQWR6250", 2},   {"DME1", "TQWR-6250", 2},  {"DME1", "RKH6000", 4},    {"DME1", "RKH-6000", 4},
+      {"DME1", "BNT4250", 16},   {"DME1", "BNT-4250", 16},  {"DME1", "BNT1250E", 32},  {"DME1", "BNT-1250E", 32},
+      {"DME1", "BNT3250", 32},   {"DME1", "BNT-3250", 32},  {"DME1", "BNT5250X", 64},  {"DME1", "BNT-5250X", 64},
+      {"DME1", "BNT3850", 32},   {"DME1", "BNT-3850", 32},
+  };
+  const std::vector<Case> dmes4 = {
+      {"DME1", "RKH1000A", 8},   {"DME1", "RKH-1000A", 8},   {"DME1", "RKH1000", 1},     {"DME1", "RKH-1000", 1},
+      {"DME1", "TQWR6250", 2},   {"DME1", "TQWR-6250", 2},   {"DME1", "RKH6000", 4},     {"DME1", "RKH-6000", 4},
+      {"DME1", "BNT4250", 16},   {"DME1", "BNT-4250", 16},   {"DME1", "BNT1250E", 32},   {"DME1", "BNT-1250E", 32},
+      {"DME1", "BNT5250X", 64},  {"DME1", "BNT-5250X", 64},  {"DME1", "BNT3250A", 128},  {"DME1", "BNT-3250A", 128},
+      {"DME1", "BNT3850", 128},  {"DME1", "BNT-3850", 128},  {"DME1", "BNT3250", 32},    {"DME1", "BNT-3250", 32},
+  };
+  const std::vector<Case> kfx = {{"KFX1", "KFX400", 1}, {"KFX1", "KFX-400", 1}};
+
+  ModelLink link;
+  AssignSwr1AndDme1(link);
+  std::snprintf(KfxRecords[0].name, sizeof KfxRecords[0].name, "KFX1");
+  const int32_t kfx_count = KfxRecordCount;
+  KfxRecordCount = 1;
+  for (const std::vector<Case>* table : {&panels, &panels4, &switchers, &switchers4, &dmes, &dmes4, &kfx}) {
+    const bool four_me_only = table == &panels4 || table == &switchers4 || table == &dmes4;
+    const bool five_me_only = table == &switchers || table == &dmes;
+    if ((build::FourMe && five_me_only) || (!build::FourMe && four_me_only)) continue;
+    for (const Case& c : *table) {
+      link.Feed(std::string(MODEL_CODE_ITEM) + c.unit + "#12345" + c.name);
+      EXPECT_EQ(Device_FindByName(c.unit)->model_type, c.model) << c.unit << " " << c.name;
+      if (build::FourMe && table == &switchers4) {
+        EXPECT_EQ(SwrModelFlags[0], c.flag == 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(SwrModelFlags[1], c.flag == 1 ? 1 : 0) << c.name;
+      }
+    }
+  }
+  KfxRecordCount = kfx_count;
 }
 
 #if SW_ME_COUNT == 5

@@ -1,11 +1,15 @@
 // The whole program against a server whose ports drop its connections, cut a line, answer no
-// connection attempt, hold attempts unaccepted and reset them, or accept and close at once: after
-// each, both channels are back within one attempt's time of the port answering again, the lines
-// queued meanwhile arrive whole, in order and once, and a value line is answered.
+// connection attempt, hold attempts unaccepted and reset or gracefully close them, or accept and
+// close at once: after each, both channels are back within one attempt's time of the port
+// answering again, the lines queued meanwhile arrive whole, in order and once, and a value line
+// is answered.
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 
 #include <chrono>
 #include <functional>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,6 +32,8 @@ constexpr uint32_t kBackWithinMs = NET_CONNECT_GIVE_UP_MS + 2 * kPassMs;
 
 constexpr const char kOperationMode[] = "add Engineering Setup@System@System Config@System Operation Mode@PNL";
 constexpr uint8_t kTestFrame = 0x10;  // a command the server only records
+// A receive buffer whose window takes a few of the program's longest lines.
+constexpr int kSmallReceiveBuffer = 8192;
 
 class Reconnect : public ProgramTest {
  protected:
@@ -38,6 +44,12 @@ class Reconnect : public ProgramTest {
   }
 
   static bool Connected() { return Net_TextSocket() >= 0 && Net_BinarySocket() >= 0; }
+  // The socket's peer has acknowledged every byte that left the program's kernel: what the kernel
+  // still holds (the window being shut) has not gone out.
+  static bool AllSentAcknowledged(int socket) {
+    int held = 0, unsent = 0;
+    return ioctl(socket, SIOCOUTQ, &held) == 0 && ioctl(socket, SIOCOUTQNSD, &unsent) == 0 && held == unsent;
+  }
 
   // Passes of kPassMs each until done() holds (false after `passes`); the peers' threads get a
   // moment between passes.
@@ -220,6 +232,78 @@ TEST_F(Reconnect, AConnectionNeverAcceptedAndThenResetIsGivenUpAndTheNextFollows
   ASSERT_EQ(held.size(), static_cast<size_t>(kLines - first));
   for (size_t i = 0; i < held.size(); ++i) ASSERT_EQ(held[i], line(first + static_cast<int>(i))) << i;
   ExpectValueLineAnswered(6);
+}
+
+TEST_F(Reconnect, AServerThatClosesGracefullyGetsAgainOnlyWhatItHadNotAcknowledged) {
+  ASSERT_TRUE(PassUntil([] { return Net_TextQueueCount() == 0 && Net_BinQueueCount() == 0; }));
+  // The next connections wait unaccepted with a window of a few lines.
+  server_.SetReceiveBuffer(kSmallReceiveBuffer);
+  constexpr int kLines = 100;
+  constexpr int kFrames = 100;
+  const std::string padding(960, 'x');  // lines of about 1,000 bytes, the longest there are
+  // Twice: what went back on the first close must not count as taken on the next connection.
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string tag = std::to_string(round) + ".";
+    auto line = [&](int n) { return "put Test@Graceful@" + tag + std::to_string(n) + "#" + padding; };
+    auto frame = [&](int n) { return tag + std::to_string(n) + "#" + padding; };
+    const int text = server_.TextConnections(), binary = server_.BinaryConnections();
+    server_.SetHolding(true);
+    server_.CloseText();
+    server_.CloseBinary();
+    ASSERT_TRUE(PassUntil([&] { return Connected() && Net_TextQueueCount() == 0 && Net_BinQueueCount() == 0; }));
+    Passes(2);  // nothing goes out in the pass of a reconnect
+    for (int n = 0; n < kLines; ++n) Net_SendCommand(line(n).c_str());
+    for (int n = 0; n < kFrames; ++n)
+      Net_SendBinCommand(kTestFrame, 0, frame(n).data(), static_cast<int32_t>(frame(n).size()));
+    // One pass: the window takes the first lines and frames, which the server's kernel
+    // acknowledges; the rest wait in the program's kernel.
+    App_Pass();
+    ASSERT_LT(Net_TextQueueCount(), kLines);
+    ASSERT_LT(Net_BinQueueCount(), kFrames);
+    // A kernel may hold an acknowledgement back for a moment: until it has sent them all, the
+    // program cannot know what the server has.
+    ASSERT_TRUE(WaitUntil([] { return AllSentAcknowledged(Net_TextSocket()) && AllSentAcknowledged(Net_BinarySocket()); }));
+
+    // The server closes gracefully, and the program hears of it in the next pass, before that
+    // pass's send step has let go of what was acknowledged.
+    ASSERT_EQ(server_.CloseHeldGracefully(), 2);
+    ASSERT_TRUE(WaitUntil([] { return Net_SocketReadable(Net_TextSocket()) && Net_SocketReadable(Net_BinarySocket()); }));
+    const std::string log = LogEcho([] { App_Pass(); });
+    EXPECT_EQ(Occurrences(log, " commands the server had not acknowledged go again"), 1) << "none was unacknowledged";
+    EXPECT_EQ(Occurrences(log, " frames the server had not acknowledged go again"), 1) << "none was unacknowledged";
+
+    // The server reads what the closed connections brought, then the next ones.
+    server_.SetHolding(false);
+    ASSERT_NO_FATAL_FAILURE(ExpectBack(text + 1, binary + 1, "after the graceful close"));
+    // Passes on the program's clock as it stands: the small window lets a few lines through at a time.
+    ASSERT_TRUE(WaitUntil([&] {
+      App_Pass();
+      return server_.WaitForLine(line(kLines - 1), 0) && server_.WaitForFrameCount(round * kFrames, 0);
+    }));
+    Passes(3);  // a line sent twice would have arrived by now
+
+    // Each line and frame arrived once and in order: what the closed connection had acknowledged
+    // did not come again, what it had not (one taken in part included) came whole on the next.
+    // They are compared by their numbers, each checked whole.
+    std::vector<int> lines, frames, want_lines(kLines), want_frames(kFrames);
+    const std::string head = "put Test@Graceful@" + tag;
+    for (const std::string& l : server_.Lines()) {
+      if (l.compare(0, head.size(), head) != 0) continue;
+      lines.push_back(std::stoi(l.substr(head.size())));
+      EXPECT_EQ(l, line(lines.back()));
+    }
+    for (const BinaryFrame& f : server_.Frames()) {
+      if (f.command != kTestFrame || f.data.compare(0, tag.size(), tag) != 0) continue;
+      frames.push_back(std::stoi(f.data.substr(tag.size())));
+      EXPECT_EQ(f.data, frame(frames.back()));
+    }
+    std::iota(want_lines.begin(), want_lines.end(), 0);
+    std::iota(want_frames.begin(), want_frames.end(), 0);
+    EXPECT_EQ(lines, want_lines);
+    EXPECT_EQ(frames, want_frames);
+  }
+  ExpectValueLineAnswered(7);
 }
 
 TEST_F(Reconnect, AConnectionClosedAtOnceEndsTheAttemptAndTheNextFollows) {

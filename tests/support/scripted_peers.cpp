@@ -114,6 +114,8 @@ struct Channel {
   bool one_at_a_time = false;  // a connection made while one is open is closed at once
   int filler_fd = -1;      // the connection that keeps the listener's queue full while silent
   bool holding = false;    // connections are left waiting in the listener's queue (SetHolding)
+  bool take_held = false;  // the waiting connection is to be taken and closed gracefully
+  bool reading_held = false;  // the connection is left unread until holding ends
   bool close_at_once = false;  // each accepted connection is closed straight away
   std::string out;         // bytes waiting for the socket (or for the next connection)
   std::thread thread;
@@ -210,6 +212,7 @@ class Core {
     {
       std::lock_guard<std::mutex> lock(mu);
       ch.holding = on;
+      if (!on) ch.reading_held = false;
       Trace(ch.name + (on ? ": holding connections" : ": accepting again"));
     }
     Wake(ch);
@@ -237,6 +240,28 @@ class Core {
     }
     Trace(ch.name + ": " + std::to_string(n) + " waiting connections reset");
     return n;
+  }
+
+  // Has the serving thread take the connection waiting in the listener's queue and close it
+  // gracefully (see Serve); true once it has, false when none was waiting within timeout_ms.
+  bool TakeHeldGracefully(Channel& ch, int timeout_ms) {
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      ch.take_held = true;
+    }
+    Wake(ch);
+    std::unique_lock<std::mutex> lock(mu);
+    const bool taken = cv.wait_for(lock, std::chrono::milliseconds(timeout_ms), [&] { return !ch.take_held; });
+    ch.take_held = false;
+    return taken;
+  }
+
+  // The receive buffer of the connections the listener completes from now on.
+  void SetReceiveBuffer(Channel& ch, int bytes) {
+    std::lock_guard<std::mutex> lock(mu);
+    if (setsockopt(ch.listen_fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) != 0)
+      std::fprintf(stderr, "scripted peer: cannot set the receive buffer of %s: %s\n", ch.name.c_str(),
+                   std::strerror(errno));
   }
 
   // Resets the current connection: our side is gone at once, with what it held unread.
@@ -338,8 +363,10 @@ class Core {
           ch.conn_fd = -1;
         }
         conn = ch.conn_fd;
-        listen_fd = ch.silent || ch.holding ? -1 : ch.listen_fd;  // poll skips a negative descriptor
+        // poll skips a negative descriptor
+        listen_fd = ch.silent || (ch.holding && !ch.take_held) ? -1 : ch.listen_fd;
         want_out = !ch.out.empty();
+        if (ch.reading_held) conn = -1;
       }
       pollfd fds[3] = {{ch.wake_fd, POLLIN, 0}, {listen_fd, POLLIN, 0}, {conn, 0, 0}};
       nfds_t count = 2;
@@ -363,7 +390,7 @@ class Core {
           CloseLocked(ch, "by the peer");
         if (fds[2].revents & POLLOUT) Flush(ch);
       }
-      if ((fds[1].revents & POLLIN) && !ch.silent && !ch.holding) {
+      if ((fds[1].revents & POLLIN) && !ch.silent && (!ch.holding || ch.take_held)) {
         int fd = accept4(ch.listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) continue;
         if (ch.close_at_once) {
@@ -393,8 +420,16 @@ class Core {
         ch.connections++;
         if (ch.on_connect) ch.on_connect();
         Trace(ch.name + ": connected (" + std::to_string(ch.connections) + ")");
-        cv.notify_all();
         if (!pending.empty()) WriteLocked(ch, pending);
+        if (ch.take_held) {
+          // A server ends its side gracefully (a FIN) and reads on to the peer's close; here what
+          // the kernel took waits unread until holding ends, so the window stays as it was.
+          ch.take_held = false;
+          shutdown(fd, SHUT_WR);
+          ch.reading_held = true;
+          Trace(ch.name + ": waiting connection taken and closed gracefully");
+        }
+        cv.notify_all();
       }
     }
     std::lock_guard<std::mutex> lock(mu);
@@ -638,6 +673,16 @@ void ScriptedMenuServer::SetHolding(bool on) {
 
 int ScriptedMenuServer::ResetHeld(std::string* text_taken, std::string* binary_taken) {
   return impl_->core.ResetHeld(impl_->binary, binary_taken) + impl_->core.ResetHeld(impl_->text, text_taken);
+}
+
+void ScriptedMenuServer::SetReceiveBuffer(int bytes) {
+  impl_->core.SetReceiveBuffer(impl_->binary, bytes);
+  impl_->core.SetReceiveBuffer(impl_->text, bytes);
+}
+
+int ScriptedMenuServer::CloseHeldGracefully() {
+  return impl_->core.TakeHeldGracefully(impl_->binary, kWaitLimitMs) +
+         impl_->core.TakeHeldGracefully(impl_->text, kWaitLimitMs);
 }
 
 void ScriptedMenuServer::ResetConnections() {

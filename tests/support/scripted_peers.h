@@ -78,6 +78,16 @@ class ScriptedMenuServer {
   // binary_taken when given. Off: both accept again, the waiting connections first.
   void SetHolding(bool on);
   int ResetHeld(std::string* text_taken = nullptr, std::string* binary_taken = nullptr);
+  // Takes the connection waiting in each channel's listener queue (while holding) as its current
+  // one and closes the server's side gracefully (a FIN), as a server that has what it asked for.
+  // What the kernel took on it (and acknowledged) is left unread, so the window stays shut, until
+  // SetHolding(false) reads it into the record up to the program's own close. Returns how many
+  // connections it took.
+  int CloseHeldGracefully();
+  // The receive buffer (SO_RCVBUF) of the connections completed from now on, for the server's
+  // whole life: a small one shuts the window after a few lines, so that a connection nobody reads
+  // leaves part of what one pass of the program sent unacknowledged.
+  void SetReceiveBuffer(int bytes);
   // Resets the current connection of each channel, as a server host that restarts: the server's
   // side is gone at once, with what it had not read. While the network drops the packets (see
   // tests/support/net_namespace.h) the program hears nothing of it.

@@ -371,6 +371,41 @@ TEST_F(FormatPage, ASystemFormatChangeSendsTheWholeSetWhileTheSystemRestarts) {
   EXPECT_EQ(Puts(), expected);
 }
 
+// A large switcher alone on the panel, with the 4K up converter board in swmenu5, going to
+// 1080P/59.94: its 4K groups go with the set, and the panel runs "Single Proc 3G".
+TEST_F(FormatPage, AOneThousandEightyPSystemSendsTheWholeSetWithTheFourKGroupsAndSingleProcThreeG) {
+  SetUnits(Units{{1}, {1, 3}, 1, 512});
+  BoardFc[0] = 1;
+  if (!build::FourMe) BoardFcAlt[0] = 1;
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080i", "BB");
+  FcFormat("SWR1", "0,1,0,4,1,0,2,1,1,0,1,0,4,1,0,2,1,1,0,1,0");
+  if (!build::FourMe) UpConverter("SWR1", "0,1,1,3,2,0,2,1,1,0,2,1");
+  SelectUnit(1);
+  ChooseSignalFormat(14);  // 1080P/59.94
+  TouchButton(54);
+  ASSERT_EQ(BoxText(), FormatRebootQuestion);
+  Sent();
+  TouchBoxKey(kYes);
+  // The FC groups fit and stay; of the 4K groups 576i/50 and 1080P/50 do not, and become
+  // 1080i/59.94.
+  const std::vector<std::string> expected = Join({
+      {"put Engineering Setup@System@Format@Video Format@PNL1#29.97/59.94,1080p",
+       "put Engineering Setup@System@Format@Reference@SWR1#BB"},
+      build::FourMe ? std::vector<std::string>{}
+                    : std::vector<std::string>{"put 16@Engineering Setup@Switcher@Input@4K Adjust@4K Signal "
+                                               "Format#0,1,1,0,1,0,2,1,1,0,1,0"},
+      {"put Engineering Setup@System@Format@FC Format@SWR1#0,1,0,4,1,0,2,1,1,0,1,0,4,1,0,2,1,1,0,1,1"},
+      build::FourMe ? std::vector<std::string>{} : FrameSyncLines(16, 0),
+      {"put Engineering Setup@System@System Config@System Operation Mode@PNL1#Single Proc 3G",
+       "put Engineering Setup@System@Format@Reference@DME1#BB",
+       "put Engineering Setup@System@Format@Video Format@DME1#29.97/59.94,1080p",
+       "put Engineering Setup@System@Format@Reference@DME3#BB",
+       "put Engineering Setup@System@Format@Video Format@DME3#29.97/59.94,1080p"},
+  });
+  EXPECT_EQ(Puts(), expected);
+}
+
 TEST_F(FormatPage, TheSwitchersOwnLinesCarryItsPositionsPrefixAndItsSynchronizers) {
   SetUnits(Units{{2}, {3}, 0, 512});
   Show(kFormatPage);

@@ -51,15 +51,6 @@ class PageLooks4 : public OperationPageTest {
     const RgbColor c = Probe(x, y + 2);
     return c == kHeaderFill || c == kHeaderSeparator;
   }
-  // Every pixel of the image where it was drawn with its top left at (x, y).
-  static bool ShowsWholeImage(int32_t x, int32_t y, int32_t image) {
-    SDL_Surface* s = Graphics_Image(image);
-    if (!s) return false;
-    for (int32_t py = 0; py < s->h; ++py)
-      for (int32_t px = 0; px < s->w; ++px)
-        if (Probe(x + px, y + py) != SurfaceColourAt(s, px, py)) return false;
-    return true;
-  }
   // Whether the text, drawn in that font and colour, shows anywhere inside the area: its pixels of
   // that colour and no others of it over the text's box.
   static bool ShowsTextIn(int32_t ax0, int32_t ay0, int32_t ax1, int32_t ay1, const char* text, int32_t font,

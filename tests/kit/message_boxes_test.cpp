@@ -3,6 +3,7 @@
 #include "kit/message_boxes.h"
 #include "kit/text.h"
 #include "tests/kit/box_support.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -259,6 +260,64 @@ TEST_F(MessageBox, PathSelectPostsTheChosenPictureAndNothingOnCancel) {
   ASSERT_EQ(PostedMessages().size(), 1u);
   EXPECT_EQ(PostedMessages()[0].a, 2);
   EXPECT_EQ(PostedMessages()[0].b, 0);
+}
+
+// Each layout of the path-select box shows its pictures where its keys stand, the latched one lit
+// and the others idle. Some pictures differ only inside (CW and CCW), so every pixel is compared.
+TEST_F(MessageBox, EachPathSelectLayoutShowsItsPicturesInPlaceWithTheLatchedOneLit) {
+  struct Key {
+    int32_t x, y, off, on;
+  };
+  struct Case {
+    int32_t layout;
+    intptr_t latched;  // row index, or below 0 for none
+    std::vector<Key> keys;
+  };
+  const Key off5_10 = {5, 10, IMG_PATHSEL_curve_off_off, IMG_PATHSEL_curve_off_on};
+  const Key step70_10 = {70, 10, IMG_PATHSEL_curve_step_off, IMG_PATHSEL_curve_step_on};
+  const Key linear135_10 = {135, 10, IMG_PATHSEL_curve_linear_off, IMG_PATHSEL_curve_linear_on};
+  const Key scurve5_80 = {5, 80, IMG_PATHSEL_curve_scurve_off, IMG_PATHSEL_curve_scurve_on};
+  const Case cases[] = {
+      {0, 1,
+       {{30, 45, IMG_PATHSEL_xpt_enable_off, IMG_PATHSEL_xpt_enable_on},
+        {110, 45, IMG_PATHSEL_xpt_disable_off, IMG_PATHSEL_xpt_disable_on}}},
+      {1, 2,
+       {{30, 10, IMG_PATHSEL_hue_cw_off, IMG_PATHSEL_hue_cw_on},
+        {110, 10, IMG_PATHSEL_hue_ccw_off, IMG_PATHSEL_hue_ccw_on},
+        {30, 80, IMG_PATHSEL_hue_long_off, IMG_PATHSEL_hue_long_on},
+        {110, 80, IMG_PATHSEL_hue_short_off, IMG_PATHSEL_hue_short_on}}},
+      {1, 0,
+       {{30, 10, IMG_PATHSEL_hue_cw_off, IMG_PATHSEL_hue_cw_on},
+        {110, 10, IMG_PATHSEL_hue_ccw_off, IMG_PATHSEL_hue_ccw_on},
+        {30, 80, IMG_PATHSEL_hue_long_off, IMG_PATHSEL_hue_long_on},
+        {110, 80, IMG_PATHSEL_hue_short_off, IMG_PATHSEL_hue_short_on}}},
+      {2, 4,
+       {off5_10, step70_10, linear135_10, scurve5_80,
+        {70, 80, IMG_PATHSEL_curve_spline_off, IMG_PATHSEL_curve_spline_on}}},
+      {3, 0, {off5_10, step70_10, linear135_10, scurve5_80}},
+      {4, 2,
+       {{5, 45, IMG_PATHSEL_curve_off_off, IMG_PATHSEL_curve_off_on},
+        {70, 45, IMG_PATHSEL_curve_step_off, IMG_PATHSEL_curve_step_on},
+        {135, 45, IMG_PATHSEL_curve_linear_off, IMG_PATHSEL_curve_linear_on}}},
+      {5, -1,
+       {{30, 45, IMG_PATHSEL_curve_off_off, IMG_PATHSEL_curve_off_on},
+        {110, 45, IMG_PATHSEL_curve_step_off, IMG_PATHSEL_curve_step_on}}},
+  };
+  constexpr int32_t kX = 300, kY = 200;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "layout " << c.layout << " latched " << c.latched);
+    ASSERT_EQ(Box_Open(BOX_PATH_SELECT, "Path", kX, kY, c.layout, c.latched), 0);
+    Tick();
+    size_t rows = 0;
+    for (const BoxButtonDef* row = BoxCurrent.keys; row && row->id >= 1; ++row) ++rows;
+    EXPECT_EQ(rows, c.keys.size());
+    for (size_t i = 0; i < c.keys.size(); ++i) {
+      const Key& k = c.keys[i];
+      const bool lit = static_cast<intptr_t>(i) == c.latched;
+      EXPECT_TRUE(ShowsWholeImage(kX + k.x, kY + k.y, lit ? k.on : k.off)) << "key " << i + 1 << (lit ? " lit" : "");
+    }
+    Box_Close();
+  }
 }
 
 }  // namespace

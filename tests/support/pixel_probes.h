@@ -1,5 +1,6 @@
 // Pixel probes beyond the screen fixture's: the exact-colour pixels of a screen rectangle, the
-// colour of one pixel of an SDL image and whether the screen shows a loaded image.
+// colour of one pixel of an SDL image and whether the screen shows a loaded image (near its corners,
+// or every pixel of it).
 #pragma once
 #include <SDL/SDL.h>
 
@@ -31,5 +32,16 @@ inline bool ShowsImage(int32_t x, int32_t y, int32_t image) {
   const int32_t points[][2] = {{1, 1}, {s->w - 2, 1}, {1, s->h - 2}, {s->w - 2, s->h - 2}};
   for (const auto& p : points)
     if (Probe(x + p[0], y + p[1]) != SurfaceColourAt(s, p[0], p[1])) return false;
+  return true;
+}
+
+// Whether every pixel of the loaded image shows where it was drawn with its top left at (x, y): for
+// pictures that differ only inside, where the corner probes cannot tell them apart.
+inline bool ShowsWholeImage(int32_t x, int32_t y, int32_t image) {
+  SDL_Surface* s = Graphics_Image(image);
+  if (!s) return false;
+  for (int32_t py = 0; py < s->h; ++py)
+    for (int32_t px = 0; px < s->w; ++px)
+      if (Probe(x + px, y + py) != SurfaceColourAt(s, px, py)) return false;
   return true;
 }

@@ -1,5 +1,5 @@
 // The Key Trans Link and Link/Program Button pages through the page engine and the scripted
-// server, and the Panel page records of both programs.
+// server, and the Panel page records of both programs with the title path and tab each page shows.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -214,6 +214,143 @@ TEST(PanelPageRecords, EveryPageHasThePanelSideKeyAndTheConfigTabAndItsTitle) {
   EXPECT_STREQ(EngPanelTabs[0].label, "Config");
   EXPECT_EQ(EngPanelTabs[6].target, 0x73270000u);
   EXPECT_EQ(EngPanelTabs[7].id, 0);
+}
+
+class PanelPages : public PanelPageTest {};
+
+// Each Panel page shows its title path, lights its own tab of the Panel tab row and the "Panel" key
+// of the side column. A few pages are offered only on the models that carry them.
+TEST_F(PanelPages, EachPageShowsItsTitlePathAndLightsItsTab) {
+  enum Builds { kBoth, kFive, kFour };
+  struct Case {
+    uint32_t id;
+    const char* title;  // after "Engineering Setup@Panel@"
+    int32_t tab;
+    Builds builds;
+    int32_t swr_model = 2, target_model = 2, panel_model = 0;
+  };
+  const std::string area = "Engineering Setup@Panel@";
+  const Case cases[] = {
+      {0x73210000, "Config", 1, kBoth},
+      {0x73210007, "Config@10 Key Region Assign", 1, kFive},
+      {0x73210007, "Config@Region Button Assign", 1, kFour},
+      {0x73210011, "Config@MP2 Main/Sub Assign", 1, kFive},
+      {0x73210001, "Config@DSK Fader Assign", 1, kFive},
+      {0x73210030, "Config@DSK Fader Assign@Fader Assign", 1, kFive},
+      {0x73210008, "Config@Link/Program Button", 1, kFive},
+      {0x73210002, "Config@Link/Program Button@Key Trans Link", 1, kFive},
+      {0x73210002, "Config@Key Trans Link", 1, kFour},
+      {0x73210016, "Config@Link/Program Button@Device Control Module", 1, kFive},
+      {0x73210013, "Config@Link/Program Button@Fade To Black Module", 1, kFive},
+      {0x73210014, "Config@Link/Program Button@DSK/FTB Module", 1, kFive},
+      {0x73210017, "Config@Link/Program Button@Joystick/Trackball Module", 1, kFive},
+      {0x73210017, "Config@Trackball Module", 1, kFour},
+      {0x73210019, "Config@Link/Program Button@Menu Panel", 1, kFive},
+      {0x73210019, "Config@Menu Panel", 1, kFour},
+      {0x73210020, "Config@Link/Program Button@Multi Function Module", 1, kFive},
+      {0x73210020, "Config@Multi Function Module", 1, kFour},
+      {0x73210021, "Config@Link/Program Button@Multi Function@Mode Sel Assign", 1, kFive},
+      {0x73210022, "Config@Link/Program Button@Multi Function@Eff Edit Assign", 1, kFive},
+      {0x73210023, "Config@Link/Program Button@Multi Function@Macro Edit Assign", 1, kFive},
+      {0x73210021, "Config@Multi Function@Mode Sel Assign", 1, kFour},
+      {0x73210022, "Config@Multi Function@Eff Edit Assign", 1, kFour},
+      {0x73210023, "Config@Multi Function@Macro Edit Assign", 1, kFour},
+      {0x73210035, "Config@Link/Program Button@WDR-6000 Key Deleg", 1, kFive},
+      {0x73210009, "Config@Link/Program Button@Transition Module1", 1, kFive},
+      {0x73210033, "Config@Link/Program Button@Transition Module2", 1, kFive},
+      {0x73210034, "Config@Link/Program Button@Transition Module3", 1, kFive},
+      {0x73210009, "Config@Transition Module", 1, kFour},
+      {0x73210015, "Config@Compact Key Module Assign", 1, kFive},
+      {0x73210032, "Config@Compact Key Module Assign@Ext Port", 1, kFive},
+      {0x73210025, "Config@Link/Program Button@Compact Key Transition Module", 1, kFive},
+      {0x73210028, "Config@Link/Program Button@Key Control Module", 1, kFive},
+      {0x73210029, "Config@Link/Program Button@Key Control Module@Button Assign", 1, kFive},
+      {0x73210012, "Config@Link/Program Button@Xpt Module", 1, kFive},
+      {0x73210010, "Config@Link/Program Button@Flexi Pad Module", 1, kFive},
+      {0x73210026, "Config@Operation Inhibit", 1, kFive},
+      {0x73210018, "Config@Operation Inhibit@M/E Operation Inhibit", 1, kFive},
+      {0x73210027, "Config@Operation Inhibit@JS/TB Module", 1, kFive},
+      {0x73210031, "Config@JS/TB User Setting", 1, kFive},
+      {0x73210018, "Config@Util Bus/Key Inhibit", 1, kFour},
+      {0x73210027, "Config@TB Module DME Ch Inhibit", 1, kFour},
+      {0x73210031, "Config@Trackball User Setting", 1, kFour},
+      {0x73210003, "Config@Link/Program Button@External Bus Link", 1, kFive},
+      {0x73210004, "Config@Link/Program Button@External Bus Link@Link Matrix Adjust", 1, kFive},
+      {0x73210005, "Config@Link/Program Button@External Bus Link@Link Matrix Adjust@Link Table Adjust", 1, kFive},
+      {0x73210006, "Config@Link/Program Button@External Bus Link@Link Bus Adjust", 1, kFive},
+      {0x73210003, "Config@External Bus Link", 1, kFour},
+      {0x73210004, "Config@External Bus Link@Link Matrix Adjust", 1, kFour},
+      {0x73210005, "Config@External Bus Link@Link Matrix Adjust@Link Table Adjust", 1, kFour},
+      {0x73210006, "Config@External Bus Link@Link Bus Adjust", 1, kFour},
+      {0x73220000, "Xpt Assign", 2, kBoth},
+      {0x73220001, "Xpt Assign@Table Button Assign", 2, kBoth},
+      {0x73220005, "Xpt Assign@Main, V/K Pair Assign", 2, kBoth},
+      {0x73220006, "Xpt Assign@Src Name/LCD Color", 2, kFive},
+      {0x73220006, "Xpt Assign@Src Name/Src Color", 2, kFour},
+      {0x73220012, "Xpt Assign@Src Name/Src Color@User Color Select", 2, kFour, 2048},
+      {0x73220008, "Xpt Assign@Table Copy", 2, kBoth},
+      {0x73220009, "Xpt Assign@Name Export", 2, kBoth},
+      {0x73220010, "Xpt Assign@Side Flags Button Assign", 2, kBoth, 2, 16},
+      {0x73220011, "Xpt Assign@Mixer Xpt Assign", 2, kBoth},
+      {0x73230000, "Aux Assign", 3, kFive},
+      {0x73230001, "Aux Assign@RTR Mode Setting", 3, kFive},
+      {0x73230002, "Aux Assign@RTR Mode Setting@Source Table Assign", 3, kFive},
+      {0x73230003, "Aux Assign@RTR Mode Setting@Source Table Assign@Table Assign", 3, kFive},
+      {0x73230004, "Aux Assign@RTR Mode Setting@Level Button Assign", 3, kFive},
+      {0x73230000, "Router Remote", 3, kFour},
+      {0x73230001, "Router Remote@RTR Mode", 3, kFour},
+      {0x73230002, "Router Remote@RTR Mode@Source Table Assign", 3, kFour},
+      {0x73230003, "Router Remote@RTR Mode@Source Table Assign@Table Assign", 3, kFour},
+      {0x73230004, "Router Remote@RTR Mode@Level Button Assign", 3, kFour},
+      {0x73240000, "Prefs/Utility", 4, kBoth},
+      {0x73240001, "Prefs/Utility@Utility Module Assign", 4, kFive},
+      {0x73240002, "Prefs/Utility@Key2/4 Bus Button Assign", 4, kFive},
+      {0x73240002, "Prefs/Utility@Xpt Module Src/Reg Btn Assign", 4, kFour},
+      {0x73250000, "Device Interface", 5, kBoth},
+      {0x73250001, "Device Interface@GPI Input", 5, kBoth},
+      {0x73250002, "Device Interface@GPI Input@H/L Set", 5, kBoth},
+      {0x73250102, "Device Interface@GPI Input@H/L Set", 5, kBoth},
+      {0x73250202, "Device Interface@GPI Input@H/L Set", 5, kBoth},
+      {0x73250003, "Device Interface@GPI Output", 5, kBoth},
+      {0x73250004, "Device Interface@DCU Serial Port/KFX Assign", 5, kFive},
+      {0x73250004, "Device Interface@Device Assign", 5, kFour},
+      {0x73250005, "Device Interface@Serial Port Assign", 5, kFour},
+      {0x73250006, "Device Interface@Serial Port Asgn@P-Bus Setting", 5, kFour},
+      {0x73250007, "Device Interface@Serial Port Asgn@VTR Setting", 5, kFour},
+      {0x73250009, "Device Interface@Serial Port Asgn@DDR VDCP Setting", 5, kFour},
+      {0x73250010, "Device Interface@Serial Port Asgn@Extend VTR Setting", 5, kFour},
+      {0x73250011, "Device Interface@Serial Port Asgn@Simple VDCP Setting", 5, kFour},
+      {0x73250012, "Device Interface@Tally/GPI Output Config", 5, kFour},
+      {0x73260000, "Operation", 6, kBoth},
+      {0x73260003, "Operation@Flexi Pad Mode", 6, kBoth},
+      {0x73260005, "Operation@Sensitivity", 6, kBoth},
+      {0x73260010, "Operation@Sensitivity@Search Dial", 6, kFive},
+      {0x73260004, "Operation@Custom Button", 6, kBoth},
+      {0x73260011, "Operation@Custom Button@Next Trans All", 6, kBoth},
+      {0x73260007, "Operation@Custom Button@WDR-3000/1000", 6, kFive},
+      {0x73260008, "Operation@Custom Button@WDR-6000 Button", 6, kFive, 2, 2, 4},
+      {0x73260002, "Operation@Effect Mode", 6, kBoth},
+      {0x73260006, "Operation@Macro", 6, kBoth},
+      {0x73260009, "Operation@Button Tally", 6, kBoth},
+      {0x73260012, "Operation@Key Row Operation", 6, kFive},
+      {0x73260013, "Operation@Key Row Operation@Key/AUX Assign", 6, kFive},
+      {0x73260013, "Operation@Key/AUX/Function Assign", 6, kFour},
+      {0x73270000, "Maintenance", 7, kBoth},
+  };
+  for (const Case& c : cases) {
+    if (c.builds == (build::FourMe ? kFive : kFour)) continue;
+    SCOPED_TRACE(::testing::Message() << std::hex << c.id);
+    SwrModelType = c.swr_model;
+    SetupTargetModelType = c.target_model;
+    PnlModelType = c.panel_model;
+    HF_SelectedTab = 0;
+    ASSERT_EQ(Request(c.id), c.id);
+    std::string title;
+    for (int32_t part = 0; Page_TitlePart(part); ++part) title += (part ? "@" : "") + std::string(Page_TitlePart(part));
+    EXPECT_EQ(title, area + c.title);
+    EXPECT_EQ(HF_SelectedTab, c.tab);
+    EXPECT_TRUE(HasComponent(*Page_CurrentRecord(), KIND_SIDE, EngSetupSide, 2));
+  }
 }
 
 }  // namespace

@@ -91,6 +91,95 @@ TEST_F(DmeGpi, InputEntrySubscribesAndTheChannelEdgeListBindsARegister) {
   EXPECT_EQ(CellOf(1, 2, 10), "Ch2 Effect 12 Rcl");
 }
 
+// Selecting a slot edits that slot: list 2 offers its list with its action's row current, the
+// target and trigger keys light, the knobs show its port, slot, action row and register, and Action
+// Set sends it back as it was. A new value for the slot's port refreshes it the same way.
+TEST_F(DmeGpi, SelectingASlotShowsItsActionTargetTriggerAndKnobs) {
+  const std::vector<std::string> edge = {"Freeze", "SS ? Rcl", "Effect ? Rcl", "Effect ? Rcl & Run", "KF Run",
+                                         "KF Stop", "KF Rewind", "KF Rev Run", "No Action"};
+  const std::vector<std::string> proc = {"Format", "Aspect", "Level Enable", "No Action"};
+  const std::vector<std::string> channel = {"Aspect", "No Action"};
+  const std::vector<std::string> none = {"No Action"};
+  const std::vector<std::string> port1 = {"0x01,0x07,0x00,0x00", "0x02,0x01,0x05,0x00", "0x04,0x03,0x0C,0x00",
+                                          "0x08,0x0C,0x00,0x00", kZero, "0x01,0x06,0x00,0x00"};
+  const std::vector<std::string> port2 = {"0xFF,0x08,0x04,0x00", "0xFF,0x0B,0x00,0x00", "0xFF,0x09,0x00,0x00",
+                                          "0x02,0x0A,0x00,0x00", kZero};
+  Enter(0x73440001);
+  Push({kIn1 + "@Trigger Type@1#Rising Edge", kIn1 + "@Action Type@1#" + Groups(port1),
+        kIn1 + "@Trigger Type@2#Level", kIn1 + "@Action Type@2#" + Groups(port2)});
+  struct Case {
+    int32_t port, slot;
+    const char* target;  // the Target key lit, "false" for none
+    const std::vector<std::string>* list;
+    int32_t row;             // list 2's current row
+    int32_t reg_max, reg;    // the Reg No knob, 0 when the action takes no number
+    const char* sent_group;  // the slot as Action Set sends it, null when it asks for a target
+  };
+  const Case cases[] = {
+      {1, 1, "Ch1", &edge, 0, 0, 0, "0x01,0x07,0x00,0x00"},
+      {1, 2, "Ch2", &edge, 1, 99, 5, "0x02,0x01,0x0005,0x00"},
+      {1, 3, "Ch3", &edge, 3, 399, 12, "0x04,0x03,0x000C,0x00"},
+      {1, 4, "Ch4", &edge, 7, 0, 0, "0x08,0x0C,0x00,0x00"},
+      {1, 5, "false", &none, 0, 0, 0, nullptr},
+      {1, 6, "Ch1", &edge, 6, 0, 0, "0x01,0x06,0x00,0x00"},
+      {2, 1, "Proc", &proc, 0, 0, 0, "0xFF,0x08,0x04,0x00"},
+      {2, 2, "Proc", &proc, 2, 0, 0, "0xFF,0x0B,0x00,0x00"},
+      {2, 3, "Proc", &proc, 1, 0, 0, "0xFF,0x09,0x00,0x00"},
+      {2, 4, "Ch2", &channel, 0, 0, 0, "0x02,0x0A,0x00,0x00"},
+      {2, 5, "false", &none, 0, 0, 0, nullptr},
+  };
+  auto last_post = [this](const std::string& key) {
+    std::string out;
+    for (const std::string& p : LocalPosts())
+      if (StartsWith(p, "LOCAL@" + kIn1 + "@" + key + "#")) out = p.substr(p.find('#') + 1);
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.port) + "." + std::to_string(c.slot));
+    const bool level = c.port == 2;
+    Handled().clear();
+    Slot(c.port, c.slot);
+    const int32_t r = (c.port - 1) * 8 + c.slot - 1;
+    EXPECT_EQ(List_GetCurrentRow(1), r);
+    EXPECT_EQ(DmeGpiRememberedRow[0], r);
+    EXPECT_EQ(Column(2, 1), *c.list);
+    EXPECT_EQ(List_GetCurrentRow(2), c.row);
+    EXPECT_EQ(last_post("Target"), c.target);
+    EXPECT_EQ(last_post("Trigger Type"), level ? "_LEVEL" : "_RISING");
+    EXPECT_EQ(Greyed(54), !level);
+    ASSERT_NE(KnobWithId(3), nullptr);
+    EXPECT_EQ(KnobWithId(1)->value, c.port);
+    EXPECT_EQ(KnobWithId(2)->value, c.slot);
+    EXPECT_EQ(KnobWithId(3)->value, c.row + 1);
+    EXPECT_EQ(KnobWithId(3)->maximum, static_cast<double>(c.list->size()));
+    if (c.reg_max == 0) {
+      EXPECT_EQ(KnobWithId(4), nullptr);
+    } else {
+      ASSERT_NE(KnobWithId(4), nullptr);
+      EXPECT_EQ(KnobWithId(4)->maximum, c.reg_max);
+      EXPECT_EQ(KnobWithId(4)->value, c.reg);
+    }
+    if (!c.sent_group) continue;
+    Sent();
+    TouchButton(38);
+    std::vector<std::string> groups = level ? port2 : port1;
+    groups[c.slot - 1] = c.sent_group;
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kIn1 + "@Trigger Type@" + std::to_string(c.port) + "#" +
+                                                    (level ? "Level" : "Rising Edge"),
+                                                "put " + kIn1 + "@Action Type@" + std::to_string(c.port) + "#" +
+                                                    Groups(groups)}));
+  }
+  Slot(1, 2);
+  std::vector<std::string> changed = port1;
+  changed[1] = "0x02,0x02,0x07,0x00";  // Ch2 Effect 7 Rcl
+  Push(kIn1 + "@Action Type@1#" + Groups(changed));
+  EXPECT_EQ(List_GetCurrentRow(2), 2);
+  EXPECT_EQ(KnobWithId(3)->value, 3);
+  ASSERT_NE(KnobWithId(4), nullptr);
+  EXPECT_EQ(KnobWithId(4)->maximum, 399);
+  EXPECT_EQ(KnobWithId(4)->value, 7);
+}
+
 TEST_F(DmeGpi, ALevelChangeSendsTheOtherSlotsEmptyAndChecksRefuse) {
   Enter(0x73440001);
   Push({kIn1 + "@Trigger Type@1#Rising Edge", kIn1 + "@Action Type@1#" + Groups({kZero, "0x01,0x07,0x00,0x00"})});
@@ -239,6 +328,52 @@ TEST_F(DmeGpi, OutputShowsPortOneOnly) {
   EXPECT_EQ(List_GetCurrentRow(1), 0);
   Push({kOut + "@Action Type@2#0x02", kOut + "@Action Type@1#0x01,0x02"});
   EXPECT_EQ(CellOf(1, 1, 0), "Error Make");
+}
+
+// Port 1's values make it the edited row: list 2 offers its list with its action's row current,
+// the source and trigger keys light, the knob shows the row, and Action Set sends it back.
+TEST_F(DmeGpi, OutputValuesMakePortOneTheEditedRow) {
+  const std::vector<std::string> status = {"Error Make", "Error Break", "No Action"};
+  const std::vector<std::string> none = {"No Action"};
+  const struct {
+    const char* trigger;  // the server's word
+    const char* code;
+    const std::vector<std::string>* list;
+    int32_t row;
+    const char* source;      // the Source key lit, "false" for none
+    const char* trigger_key;
+    const char* text;        // list 1's action cell
+  } cases[] = {
+      {"Status", "0x02", &status, 1, "Proc", "Status", "Error Break"},
+      {"Status", "0x01", &status, 0, "Proc", "Status", "Error Make"},
+      {"Status", "0x00", &none, 0, "false", "Status", "No Action"},
+      {"No Operation", "0x00", &none, 0, "false", "NOP", "No Action"},
+  };
+  auto last_post = [this](const std::string& key) {
+    std::string out;
+    for (const std::string& p : LocalPosts())
+      if (StartsWith(p, "LOCAL@" + kOut + "@" + key + "#")) out = p.substr(p.find('#') + 1);
+    return out;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.trigger) + " " + c.code);
+    Enter(kOutPage);
+    Handled().clear();
+    Push({kOut + "@Trigger Type@1#" + c.trigger, kOut + "@Action Type@1#" + c.code});
+    EXPECT_EQ(CellOf(1, 1, 0), c.text);
+    EXPECT_EQ(Column(2, 1), *c.list);
+    EXPECT_EQ(List_GetCurrentRow(2), c.row);
+    EXPECT_EQ(last_post("Source"), c.source);
+    EXPECT_EQ(last_post("Trigger Type"), c.trigger_key);
+    ASSERT_NE(KnobWithId(2), nullptr);
+    EXPECT_EQ(KnobWithId(2)->maximum, static_cast<double>(c.list == &status ? 3 : 1));
+    EXPECT_EQ(KnobWithId(2)->value, c.row + 1);
+    if (c.list != &status) continue;
+    Sent();
+    TouchButton(38);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@1#Status",
+                                                "put " + kOut + "@Action Type@1#" + c.code}));
+  }
 }
 
 // The DME2 GPI Output pages carry the top pages' frame row, with the Device Interface page as its

@@ -17,6 +17,10 @@ using namespace dme_setup_test;
 
 const std::string kIn1 = "Engineering Setup@DME@Device Interface@DME1 GPI Input";
 const std::string kZero = "0x00,0x00,0x00,0x00";
+// swmenu4 has only DME2's GPI Output pages.
+const uint32_t kOutPage = build::FourMe ? 0x73440006 : 0x73440003;
+const std::string kOut = std::string("Engineering Setup@DME@Device Interface@DME") + (build::FourMe ? "2" : "1") +
+                         " GPI Output";
 
 // A port's Action Type value: the groups given for the first slots, the others empty.
 std::string Groups(const std::vector<std::string>& first) {
@@ -180,6 +184,39 @@ TEST_F(DmeGpi, SelectingASlotShowsItsActionTargetTriggerAndKnobs) {
   EXPECT_EQ(KnobWithId(4)->value, 7);
 }
 
+// The column titles each list of the Input, H/L Set and Output pages draws ("" for an untitled
+// column).
+TEST_F(DmeGpi, EachListShowsItsColumnTitles) {
+  using Titles = std::vector<std::string>;
+  const struct {
+    uint32_t page;
+    int32_t list;
+    Titles titles;
+  } cases[] = {
+      {0x73440001, 1, {"Port", "No", "Action", "Trigger", ""}},
+      {0x73440001, 2, {"No", "Action"}},
+      {0x73440004, 1, {"Port", "No", "Action", "Trigger", ""}},
+      {0x73440004, 2, {"No", "Action"}},
+      {0x73440002, 1, {"Port", "No", "Action", ""}},
+      {0x73440002, 2, {"", "Item"}},
+      {0x73440002, 3, {"", "Item"}},
+      {0x73440002, 4, {"No", "Item"}},
+      {kOutPage, 1, {"Port", "Action", "Trigger", "", ""}},
+      {kOutPage, 2, {"No", "Action"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.page << " list " << c.list);
+    Enter(c.page);
+    Titles shown;
+    for (size_t column = 0; column < c.titles.size(); ++column) {
+      const char* title = List_GetColumnTitle(c.list, static_cast<int32_t>(column));
+      shown.push_back(title ? title : "");
+    }
+    EXPECT_EQ(shown, c.titles);
+    EXPECT_EQ(List_GetColumnTitle(c.list, static_cast<int32_t>(c.titles.size())), nullptr);
+  }
+}
+
 TEST_F(DmeGpi, ALevelChangeSendsTheOtherSlotsEmptyAndChecksRefuse) {
   Enter(0x73440001);
   Push({kIn1 + "@Trigger Type@1#Rising Edge", kIn1 + "@Action Type@1#" + Groups({kZero, "0x01,0x07,0x00,0x00"})});
@@ -288,11 +325,6 @@ TEST_F(DmeGpi, HlSetOffersTheProgressiveFormatsWithTheUnitOption) {
   EXPECT_EQ(std::count(formats.begin(), formats.end(), "1080P/50"), 1);
   EXPECT_EQ(List_GetCellAttr(2, 1, 0), 2);
 }
-
-// swmenu4 has only DME2's GPI Output pages.
-const uint32_t kOutPage = build::FourMe ? 0x73440006 : 0x73440003;
-const std::string kOut = std::string("Engineering Setup@DME@Device Interface@DME") + (build::FourMe ? "2" : "1") +
-                         " GPI Output";
 
 TEST_F(DmeGpi, OutputSendsTheProcessorsStatus) {
   Enter(kOutPage);

@@ -66,6 +66,15 @@ inline std::string CellOf(int32_t list, int32_t column, int32_t row) {
   const char* text = List_GetCell(list, column, row);
   return text ? text : "(null)";
 }
+// The titles a list draws over its first `columns` columns ("" for an untitled one).
+inline std::vector<std::string> ColumnTitles(int32_t list, int32_t columns) {
+  std::vector<std::string> out;
+  for (int32_t c = 0; c < columns; ++c) {
+    const char* title = List_GetColumnTitle(list, c);
+    out.push_back(title ? title : "");
+  }
+  return out;
+}
 
 // True when the screen shows exactly `text` drawn at (x, y): the same pixels of the colour as the
 // text drawn on a cleared strip at the bottom of the screen (cleared again afterwards), over the

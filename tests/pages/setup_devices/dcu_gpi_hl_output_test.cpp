@@ -1,5 +1,6 @@
 // Engineering Setup > DCU: the H/L Set pages of a GPI input's level action (aspect, level enable,
-// formats with the format converters) and the GPI Output Assign page.
+// formats with the format converters) and the GPI Output Assign page; the column titles of every
+// DCU GPI page's lists.
 #include <string>
 #include <vector>
 
@@ -173,6 +174,42 @@ TEST_F(DcuGpiHlSet, CompactSwitcherHasFourConvertersAddressingTheOutputGroups) {
   Item(ItemNamed("720P/50"));
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Output3-4@2#0x1080,0x1082"});
+}
+
+class DcuGpiLists : public DcuGpiPageTest {};
+
+// The column titles each list of GPI Input Assign, its H/L Set and Format pages and GPI Output
+// Assign draws ("" for an untitled column).
+TEST_F(DcuGpiLists, EachListShowsItsColumnTitles) {
+  using Titles = std::vector<std::string>;
+  const Titles input = {"No", "Port", "Trgt", "Action"};
+  const struct {
+    uint32_t page;
+    int32_t list;
+    Titles titles;
+  } cases[] = {
+      {DCU_GPI_INPUT_ASSIGN_PAGE, 1, {"No", "Port", "Trgt", "Action", "Trigger"}},
+      {DCU_GPI_INPUT_ASSIGN_PAGE, 2, {"No", "Action"}},
+      {DCU_GPI_INPUT_ASSIGN_PAGE, 3, {"Src No", "Source Name"}},
+      {DCU_GPI_HL_SET_PAGE, 1, input},
+      {DCU_GPI_HL_SET_PAGE, 2, {"", "H", "L"}},
+      {DCU_GPI_HL_SET_PAGE, 4, {"No", "Item"}},
+      {DCU_GPI_HL_FORMAT_PAGE, 1, input},
+      {DCU_GPI_HL_FORMAT_PAGE, 2, {"", "H", "L"}},
+      {DCU_GPI_HL_FORMAT_PAGE, 3, {"No", "Format Converter", "H", "L"}},
+      {DCU_GPI_HL_FORMAT_PAGE, 4, {"No", "Item"}},
+      {DCU_GPI_HL_FORMAT_ITEM_PAGE, 1, input},
+      {DCU_GPI_HL_FORMAT_ITEM_PAGE, 2, {"Item", ""}},
+      {DCU_GPI_HL_FORMAT_ITEM_PAGE, 3, {"Item", ""}},
+      {DCU_GPI_HL_FORMAT_ITEM_PAGE, 4, {"No", "Item"}},
+      {DCU_GPI_OUTPUT_ASSIGN_PAGE, 1, {"No", "Port", "Src", "Action", "Trigger", "", ""}},
+      {DCU_GPI_OUTPUT_ASSIGN_PAGE, 2, {"No", "Action"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.page << " list " << c.list);
+    ASSERT_EQ(Request(c.page), c.page);
+    EXPECT_EQ(ColumnTitles(c.list, static_cast<int32_t>(c.titles.size())), c.titles);
+  }
 }
 
 class DcuGpiOutputAssign : public DcuGpiPageTest {

@@ -598,6 +598,41 @@ TEST_F(GpiOutput, SwMenu4ShowsTheTallyConfigRecordsOfKind3) {
 
 class GpiPageButtons : public GpiPageTest {};
 
+// The column titles each list of the GPI Input, H/L Set, Format form and GPI Output pages draws
+// ("" for an untitled column; swmenu4's Output list has its tally column after "Port").
+TEST_F(GpiPageButtons, EachListShowsItsColumnTitles) {
+  using Titles = std::vector<std::string>;
+  const Titles output = build::FourMe ? Titles{"Port", "", "Action", "Trigger", "", ""}
+                                      : Titles{"Port", "Action", "Trigger", "", ""};
+  const struct {
+    uint32_t page;
+    int32_t list;
+    Titles titles;
+  } cases[] = {
+      {PNL_GPI_INPUT_PAGE, 1, {"Port", "Action", "Trigger"}},
+      {PNL_GPI_INPUT_PAGE, 2, {"No", "Action"}},
+      {PNL_GPI_INPUT_PAGE, 3, {"Src No", "Source Name"}},
+      {PNL_GPI_HL_SET_PAGE, 1, {"Port", "Action"}},
+      {PNL_GPI_HL_SET_PAGE, 2, {"", "H", "L"}},
+      {PNL_GPI_HL_SET_PAGE, 4, {"No", "Item"}},
+      {PNL_GPI_HL_FORMAT_PAGE, 1, {"Port", "Action"}},
+      {PNL_GPI_HL_FORMAT_PAGE, 2, {"", "H", "L"}},
+      {PNL_GPI_HL_FORMAT_PAGE, 3, {"No", "Format Converter", "H", "L"}},
+      {PNL_GPI_HL_FORMAT_PAGE, 4, {"No", "Item"}},
+      {PNL_GPI_HL_FORMAT_ITEM_PAGE, 1, {"Port", "Action"}},
+      {PNL_GPI_HL_FORMAT_ITEM_PAGE, 2, {"Item", ""}},
+      {PNL_GPI_HL_FORMAT_ITEM_PAGE, 3, {"Item", ""}},
+      {PNL_GPI_HL_FORMAT_ITEM_PAGE, 4, {"No", "Item"}},
+      {PNL_GPI_OUTPUT_PAGE, 1, output},
+      {PNL_GPI_OUTPUT_PAGE, 2, {"No", "Action"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.page << " list " << c.list);
+    ASSERT_EQ(Request(c.page), c.page);
+    EXPECT_EQ(ColumnTitles(c.list, static_cast<int32_t>(c.titles.size())), c.titles);
+  }
+}
+
 TEST_F(GpiPageButtons, DrawnAtTheirPlacesByStateAndHitLeftInclusive) {
   Show(PNL_GPI_INPUT_PAGE);
   Tick();

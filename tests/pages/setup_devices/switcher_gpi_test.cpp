@@ -618,6 +618,40 @@ TEST_F(SwGpi, OutputRegionValuesFindTheirBanksList) {
   EXPECT_EQ(CellOf(1, kOutAction, 0), " ");
 }
 
+// The column titles each list of the GPI Input, H/L Set, Format form and GPI Output pages draws
+// ("" for an untitled column; swmenu4's Output list has its tally column after "Port").
+TEST_F(SwGpi, EachListShowsItsColumnTitles) {
+  using Titles = std::vector<std::string>;
+  const Titles output = build::FourMe ? Titles{"Port", "", "Action", "Trigger", "", ""}
+                                      : Titles{"Port", "Action", "Trigger", "", ""};
+  const struct {
+    uint32_t page;
+    int32_t list;
+    Titles titles;
+  } cases[] = {
+      {SW_GPI_INPUT_PAGE, 1, {"Port", "No", "Action", "Trigger"}},
+      {SW_GPI_INPUT_PAGE, 2, {"No", "Action"}},
+      {SW_GPI_HL_SET_PAGE, 1, {"Port", "No", "Action"}},
+      {SW_GPI_HL_SET_PAGE, 2, {"", "H", "L"}},
+      {SW_GPI_HL_SET_PAGE, 4, {"No", "Item"}},
+      {SW_GPI_HL_FORMAT_PAGE, 1, {"Port", "No", "Action"}},
+      {SW_GPI_HL_FORMAT_PAGE, 2, {"", "H", "L"}},
+      {SW_GPI_HL_FORMAT_PAGE, 3, {"No", "Format Converter", "H", "L"}},
+      {SW_GPI_HL_FORMAT_PAGE, 4, {"No", "Item"}},
+      {SW_GPI_HL_FORMAT_ITEM_PAGE, 1, {"Port", "No", "Action"}},
+      {SW_GPI_HL_FORMAT_ITEM_PAGE, 2, {"Item", ""}},
+      {SW_GPI_HL_FORMAT_ITEM_PAGE, 3, {"Item", ""}},
+      {SW_GPI_HL_FORMAT_ITEM_PAGE, 4, {"No", "Item"}},
+      {SW_GPI_OUTPUT_PAGE, 1, output},
+      {SW_GPI_OUTPUT_PAGE, 2, {"No", "Action"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << std::hex << c.page << " list " << c.list);
+    ASSERT_EQ(Request(c.page), c.page);
+    EXPECT_EQ(ColumnTitles(c.list, static_cast<int32_t>(c.titles.size())), c.titles);
+  }
+}
+
 TEST_F(SwGpi, TheSetupLockInhibitsThePageButtonsAndPresses) {
   for (uint32_t page : {SW_GPI_INPUT_PAGE, SW_GPI_OUTPUT_PAGE}) {
     ScopedSetupLock lock(page);

@@ -207,13 +207,7 @@ TEST_F(DmeGpi, EachListShowsItsColumnTitles) {
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << std::hex << c.page << " list " << c.list);
     Enter(c.page);
-    Titles shown;
-    for (size_t column = 0; column < c.titles.size(); ++column) {
-      const char* title = List_GetColumnTitle(c.list, static_cast<int32_t>(column));
-      shown.push_back(title ? title : "");
-    }
-    EXPECT_EQ(shown, c.titles);
-    EXPECT_EQ(List_GetColumnTitle(c.list, static_cast<int32_t>(c.titles.size())), nullptr);
+    EXPECT_EQ(ColumnTitles(c.list, static_cast<int32_t>(c.titles.size())), c.titles);
   }
 }
 

@@ -162,6 +162,33 @@ TEST_F(DcuGpiHlSet, FormatPageSubscribesTheConvertersAndSetsThem) {
   EXPECT_EQ(removes[2], "remove " + kFc + "@Input1-4@1");
 }
 
+// A format input read with no choices: the first side set sends the unit's format on the other side.
+TEST_F(DcuGpiHlSet, FormatSetWithTheOtherSideEmptySendsTheUnitsFormatThere) {
+  struct Case {
+    const char* target;  // the input's entry target
+    const char* swr[2];  // the SWR format and rate known
+    int32_t button;      // 49 H Set, 50 L Set
+    const char* sent;    // H, L and target
+  };
+  const Case cases[] = {
+      {"0xF001", {" ", " "}, 49, "0x1087,0x1088,0xF001"},
+      {"0xF001", {" ", " "}, 50, "0x1088,0x1087,0xF001"},
+      {"0xF000", {"1080i", "30/60"}, 50, "0x1089,0x1087,0xF000"},
+  };
+  const GpiFormatPair swr = DcuGpiFormats[0];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.target) + " " + c.sent);
+    OpenHlSet(5, std::string("0x01,0x01,0x10FF,0x0000,") + c.target);
+    ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+    SafeStrCopy(DcuGpiFormats[0].format, c.swr[0], sizeof DcuGpiFormats[0].format);
+    SafeStrCopy(DcuGpiFormats[0].rate, c.swr[1], sizeof DcuGpiFormats[0].rate);
+    Item(ItemNamed("1080i/50"));
+    TouchButton(c.button);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@5#0x01,0x01," + c.sent});
+  }
+  DcuGpiFormats[0] = swr;
+}
+
 TEST_F(DcuGpiHlSet, CompactSwitcherHasFourConvertersAddressingTheOutputGroups) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has three converter groups on every model";
   Target(1024);

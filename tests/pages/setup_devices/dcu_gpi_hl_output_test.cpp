@@ -272,6 +272,22 @@ TEST_F(DcuGpiOutputAssign, MissingFieldsOpenTheMessageBox) {
   EXPECT_TRUE(Puts().empty());
 }
 
+// Edits left unsent on one visit are gone on the next: the output shown blank is the one checked.
+TEST_F(DcuGpiOutputAssign, EntryForgetsTheEditsOfTheLastVisit) {
+  Enter();
+  Output(9);
+  Press(112, 370);  // SCU1
+  Press(248, 460);  // _ANY
+  ASSERT_GT(List_GetRowCount(2), 0);
+  Show(DCU_OUTPUT_CONFIG_PAGE);
+  Enter();
+  EXPECT_EQ(CellOf(1, 3, 9), " ");
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Output");
+  EXPECT_EQ(BoxText(), "Please set Source, Trigger Type, \nPulse Width.");
+  EXPECT_TRUE(Puts().empty());
+}
+
 TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {
   Enter();
   Output(0);

@@ -123,6 +123,22 @@ TEST_F(GpiInput, MissingFieldsOpenTheBoxAndSendNothing) {
   EXPECT_EQ(CellOf(1, 1, 0), "M/E-3 K2 SS 4 Rcl");
 }
 
+// Edits left unsent on one visit are gone on the next: the port shown blank is the one checked.
+TEST_F(GpiInput, EntryForgetsTheEditsOfTheLastVisit) {
+  Enter();
+  Push(In(2, "0x02,0x0002,0x0000,0x0210"));
+  SelectPort(1);
+  Press(kMe2X, kTargetY);
+  ASSERT_GT(List_GetRowCount(2), 0);
+  Show(PNL_GPI_OUTPUT_PAGE);
+  Enter();
+  EXPECT_EQ(CellOf(1, 1, 1), " ");
+  ActionSet();
+  EXPECT_EQ(BoxTitle(), "GPI Input");
+  EXPECT_EQ(BoxText(), "Please Set Target, Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+}
+
 TEST_F(GpiInput, ActionKnobShowsThePickedRowAlsoWhenItHoldsNoEntry) {
   Enter();
   // A port whose trigger never came offers no rows; the picked row is still the first.

@@ -183,6 +183,31 @@ TEST_F(SwGpi, ActionSetRefusesAnIllegalRegisterAndAMissingTrigger) {
   EXPECT_EQ(SwGpiInSlots[1].entry, nullptr);
 }
 
+// Edits left unsent on one visit are gone on the next: until the server's values arrive the slot or
+// port shown blank is the one Action Set checks, and nothing is sent.
+TEST_F(SwGpi, EntryForgetsTheEditsOfTheLastVisit) {
+  struct Case {
+    uint32_t page;
+    const char* title;
+  };
+  for (const Case& c : {Case{SW_GPI_INPUT_PAGE, "GPI Input"}, Case{SW_GPI_OUTPUT_PAGE, "GPI Output"}}) {
+    SCOPED_TRACE(c.title);
+    Enter(c.page);
+    if (c.page == SW_GPI_INPUT_PAGE) Slot(2, 3);
+    Press(kMe2);
+    Press(kRising);
+    ASSERT_GT(List_GetRowCount(2), 0);
+    Show(SW_DEVICE_INTERFACE_PAGE);
+    Enter(c.page);
+    EXPECT_EQ(CellOf(1, c.page == SW_GPI_INPUT_PAGE ? 2 : kOutAction, c.page == SW_GPI_INPUT_PAGE ? 10 : 0), " ");
+    TouchButton(38);
+    EXPECT_EQ(BoxTitle(), c.title);
+    EXPECT_EQ(BoxText(), "Please Set Target, Trigger Type.");
+    EXPECT_TRUE(Puts().empty());
+    Box_Close();
+  }
+}
+
 TEST_F(SwGpi, EachTriggerWordAndButtonStandsForItsTrigger) {
   // The server's words and the trigger buttons left to right.
   struct Case {

@@ -288,6 +288,35 @@ TEST_F(DcuGpiOutputAssign, EntryForgetsTheEditsOfTheLastVisit) {
   EXPECT_TRUE(Puts().empty());
 }
 
+// A reported output marks the button of its source and of its trigger, and only those; a source
+// with no button (SWR1) marks none.
+TEST_F(DcuGpiOutputAssign, AReportedOutputMarksItsSourceAndTrigger) {
+  struct Case {
+    int32_t x, y;  // x 0: no button of the group
+    const char* value;
+  };
+  const std::vector<Case> sources = {{112, 370, "0x04,0x01,0x0000,0x0000,0x00,0x00,0x0000"},
+                                     {180, 370, "0x04,0x02,0x0000,0x0000,0x00,0x00,0x0000"},
+                                     {248, 370, "0x04,0x03,0x0000,0x0000,0x00,0x00,0x0000"},
+                                     {316, 370, "0x04,0x30,0x0000,0x0000,0x00,0x00,0x0000"},
+                                     {384, 370, "0x04,0x31,0x0000,0x0000,0x00,0x00,0x0000"},
+                                     {0, 370, "0x04,0x10,0x0000,0x0000,0x00,0x00,0x0000"}};
+  const std::vector<Case> triggers = {{112, 460, "0x02,0x01,0x0000,0x0000,0x0A,0x00,0x0000"},
+                                      {180, 460, "0x03,0x01,0x0000,0x0000,0x0A,0x00,0x0000"},
+                                      {248, 460, "0x04,0x01,0x0000,0x0000,0x00,0x00,0x0000"},
+                                      {316, 460, "0x01,0x01,0x0000,0x0000,0x00,0x00,0x0000"},
+                                      {384, 460, "0x00,0x01,0x0000,0x0000,0x00,0x00,0x0000"}};
+  Enter();
+  Output(1);
+  for (const std::vector<Case>* group : {&sources, &triggers})
+    for (const Case& c : *group) {
+      Push(kOutput + "@2#" + c.value);
+      Tick();
+      for (int32_t x = 112; x <= 384; x += 68)
+        EXPECT_EQ(ShowsImage(x, c.y, IMG_PSELm_on), x == c.x) << c.value << " at " << x;
+    }
+}
+
 TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {
   Enter();
   Output(0);

@@ -163,6 +163,33 @@ TEST_F(DcuGpiHlSet, FormatPageSubscribesTheConvertersAndSetsThem) {
   EXPECT_EQ(removes[2], "remove " + kFc + "@Input1-4@1");
 }
 
+// A format input read with no choices: the first side set sends the unit's format on the other side.
+TEST_F(DcuGpiHlSet, FormatSetWithTheOtherSideEmptySendsTheUnitsFormatThere) {
+  struct Case {
+    const char* target;  // the input's entry target
+    const char* swr[2];  // the SWR format and rate known
+    int32_t button;      // 49 H Set, 50 L Set
+    const char* sent;    // H, L and target
+  };
+  const Case cases[] = {
+      {"0xF001", {" ", " "}, 49, "0x1087,0x1088,0xF001"},
+      {"0xF001", {" ", " "}, 50, "0x1088,0x1087,0xF001"},
+      {"0xF000", {"1080i", "30/60"}, 50, "0x1089,0x1087,0xF000"},
+  };
+  const GpiFormatPair swr = DcuGpiFormats[0];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.target) + " " + c.sent);
+    OpenHlSet(5, std::string("0x01,0x01,0x10FF,0x0000,") + c.target);
+    ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+    SafeStrCopy(DcuGpiFormats[0].format, c.swr[0], sizeof DcuGpiFormats[0].format);
+    SafeStrCopy(DcuGpiFormats[0].rate, c.swr[1], sizeof DcuGpiFormats[0].rate);
+    Item(ItemNamed("1080i/50"));
+    TouchButton(c.button);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@5#0x01,0x01," + c.sent});
+  }
+  DcuGpiFormats[0] = swr;
+}
+
 TEST_F(DcuGpiHlSet, CompactSwitcherHasFourConvertersAddressingTheOutputGroups) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has three converter groups on every model";
   Target(1024);
@@ -280,6 +307,51 @@ TEST_F(DcuGpiOutputAssign, MissingFieldsOpenTheMessageBox) {
   EXPECT_EQ(BoxTitle(), "GPI Output");
   EXPECT_EQ(BoxText(), "Please set Source, Trigger Type, \nPulse Width.");
   EXPECT_TRUE(Puts().empty());
+}
+
+// Edits left unsent on one visit are gone on the next: the output shown blank is the one checked.
+TEST_F(DcuGpiOutputAssign, EntryForgetsTheEditsOfTheLastVisit) {
+  Enter();
+  Output(9);
+  Press(112, 370);  // SCU1
+  Press(248, 460);  // _ANY
+  ASSERT_GT(List_GetRowCount(2), 0);
+  Show(DCU_OUTPUT_CONFIG_PAGE);
+  Enter();
+  EXPECT_EQ(CellOf(1, 3, 9), " ");
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Output");
+  EXPECT_EQ(BoxText(), "Please set Source, Trigger Type, \nPulse Width.");
+  EXPECT_TRUE(Puts().empty());
+}
+
+// A reported output marks the button of its source and of its trigger, and only those; a source
+// with no button (SWR1) marks none.
+TEST_F(DcuGpiOutputAssign, AReportedOutputMarksItsSourceAndTrigger) {
+  struct Case {
+    int32_t x, y;  // x 0: no button of the group
+    const char* value;
+  };
+  const std::vector<Case> sources = {{112, 370, "0x04,0x01,0x0000,0x0000,0x00,0x00,0x0000"},
+                                     {180, 370, "0x04,0x02,0x0000,0x0000,0x00,0x00,0x0000"},
+                                     {248, 370, "0x04,0x03,0x0000,0x0000,0x00,0x00,0x0000"},
+                                     {316, 370, "0x04,0x30,0x0000,0x0000,0x00,0x00,0x0000"},
+                                     {384, 370, "0x04,0x31,0x0000,0x0000,0x00,0x00,0x0000"},
+                                     {0, 370, "0x04,0x10,0x0000,0x0000,0x00,0x00,0x0000"}};
+  const std::vector<Case> triggers = {{112, 460, "0x02,0x01,0x0000,0x0000,0x0A,0x00,0x0000"},
+                                      {180, 460, "0x03,0x01,0x0000,0x0000,0x0A,0x00,0x0000"},
+                                      {248, 460, "0x04,0x01,0x0000,0x0000,0x00,0x00,0x0000"},
+                                      {316, 460, "0x01,0x01,0x0000,0x0000,0x00,0x00,0x0000"},
+                                      {384, 460, "0x00,0x01,0x0000,0x0000,0x00,0x00,0x0000"}};
+  Enter();
+  Output(1);
+  for (const std::vector<Case>* group : {&sources, &triggers})
+    for (const Case& c : *group) {
+      Push(kOutput + "@2#" + c.value);
+      Tick();
+      for (int32_t x = 112; x <= 384; x += 68)
+        EXPECT_EQ(ShowsImage(x, c.y, IMG_PSELm_on), x == c.x) << c.value << " at " << x;
+    }
 }
 
 TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {

@@ -89,6 +89,22 @@ TEST_F(DcuGpiInputAssign, TheLevelListIsReachedWholeAndHlSetFollowsTheTrigger) {
   EXPECT_TRUE(Puts().empty());
 }
 
+// Edits left unsent on one visit are gone on the next: the input shown blank is the one checked.
+TEST_F(DcuGpiInputAssign, EntryForgetsTheEditsOfTheLastVisit) {
+  Enter();
+  Input(3);
+  Press(180, 370);  // SCU2
+  Press(112, 460);  // _RISING
+  ASSERT_GT(List_GetRowCount(2), 0);
+  Show(DCU_INPUT_CONFIG_PAGE);
+  Enter();
+  EXPECT_EQ(CellOf(1, 3, 3), " ");
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Input");
+  EXPECT_EQ(BoxText(), "Please set Target, Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+}
+
 TEST_F(DcuGpiInputAssign, TheRegNoKnobRunsByTheActionsArgumentKind) {
   Enter();
   Input(1);

@@ -198,6 +198,43 @@ TEST_F(DcuGpiModel, LevelDefaultsAndFieldChecks) {
   EXPECT_STREQ(DcuGpiInputs[6].high->name, "4:3");
 }
 
+// A format level with no H or L choice sends its unit's format on both sides: the SWR and each DME
+// group their own pair, the system the first pair with a frame rate, and 1080i/59.94 when none is known.
+TEST_F(DcuGpiModel, AFormatLevelWithoutChoicesSendsItsUnitsFormat) {
+  struct Pair {
+    const char* format;
+    const char* rate;
+  };
+  struct Case {
+    const char* action;
+    Pair pairs[3];     // SWR, DME 1-4, DME 5-8
+    const char* sent;  // H, L and target
+  };
+  const Pair blank = {" ", " "};
+  const Case cases[] = {
+      {"System Format", {blank, blank, blank}, "0x1088,0x1088,0xF001"},
+      {"System Format", {{"720p", "25/50"}, {"1080i", "30/60"}, blank}, "0x1083,0x1083,0xF001"},
+      {"System Format", {{"720p", " "}, blank, {"1080i", "30/60"}}, "0x1089,0x1089,0xF001"},
+      {"SWR Format", {blank, {"480i", "30/60"}, {"576i", "25/50"}}, "0x1088,0x1088,0xF000"},
+      {"SWR Format", {{"1080PsF", "24"}, {"480i", "30/60"}, blank}, "0x108B,0x108B,0xF000"},
+      {"DME Ch1-Ch4 Format", {{"1080i", "25/50"}, {"480i", "30/60"}, {"576i", "25/50"}}, "0x1080,0x1080,0x100F"},
+      {"DME Ch1-Ch4 Format", {{"1080i", "25/50"}, blank, {"576i", "25/50"}}, "0x1088,0x1088,0x100F"},
+      {"DME Ch5-Ch8 Format", {{"1080i", "25/50"}, {"480i", "30/60"}, {"1080p", "25/50"}}, "0x1092,0x1092,0x10F0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.action) + " " + c.sent);
+    for (int32_t i = 0; i < 3; ++i) {
+      SafeStrCopy(DcuGpiFormats[i].format, c.pairs[i].format, sizeof DcuGpiFormats[i].format);
+      SafeStrCopy(DcuGpiFormats[i].rate, c.pairs[i].rate, sizeof DcuGpiFormats[i].rate);
+    }
+    const DcuGpiInputRow r = Record(9, "_LEVEL", "SCU2", c.action);
+    ASSERT_NE(r.entry, nullptr);
+    Sent();
+    EXPECT_EQ(DcuGpi_SendInput(r), 0);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@9#0x01,0x02," + c.sent});
+  }
+}
+
 TEST_F(DcuGpiModel, TheLevelListRowsAndTargets) {
   struct Row {
     const char* name;

@@ -133,6 +133,39 @@ TEST_F(PanelDcuSerialAssign, TheEditorColumnComesWithThePanelModel) {
   EXPECT_EQ(ButtonOf(50), nullptr) << "the page has no editor key";
 }
 
+// The port list, with or without the editor column, sits at (100, 76): its header from row 76, its
+// seventh row ending on row 251, its columns from x 100 to the sum of their widths.
+TEST_F(PanelDcuSerialAssign, TheListIsDrawnAtItsPlace) {
+  constexpr RgbColor kHeader = 0x003241, kHeaderSeparator = 0x00141E, kRowBottomLine = 0x00465A;
+  struct Case {
+    int32_t model;
+    std::vector<int32_t> widths;
+  };
+  const Case cases[] = {
+      {1, build::FourMe ? std::vector<int32_t>{25, 130, 95, 170, 57, 63} : std::vector<int32_t>{25, 100, 95, 200, 57, 63}},
+      {2, {20, 95, 95, 185, 50, 45, 60}},
+  };
+  const int32_t model = PnlModelType;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    PnlModelType = c.model;
+    Show(PNL_DCU_SERIAL_ASSIGN_PAGE);
+    Tick();
+    int32_t right = 100;
+    for (int32_t w : c.widths) right += w;
+    EXPECT_NE(Probe(101, 75), kHeader);
+    EXPECT_EQ(Probe(101, 76), kHeader);
+    EXPECT_NE(Probe(99, 80), kHeader);
+    EXPECT_EQ(Probe(right - 1, 80), kHeader);
+    EXPECT_NE(Probe(right, 80), kHeader);
+    EXPECT_EQ(Probe(100 + c.widths[0] - 1, 80), kHeaderSeparator);
+    EXPECT_EQ(Probe(300, 251), kRowBottomLine);
+    EXPECT_NE(Probe(300, 252), kRowBottomLine);
+  }
+  PnlModelType = model;
+  Show(PNL_DCU_SERIAL_ASSIGN_PAGE);
+}
+
 TEST_F(PanelDcuSerialAssign, TheLockGreysTheKeysAndDropsTheFileListKnob) {
   ScopedSetupLock lock(PNL_DCU_SERIAL_ASSIGN_PAGE);
   Show(PNL_DCU_SERIAL_ASSIGN_PAGE);

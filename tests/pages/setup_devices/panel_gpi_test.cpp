@@ -123,6 +123,47 @@ TEST_F(GpiInput, MissingFieldsOpenTheBoxAndSendNothing) {
   EXPECT_EQ(CellOf(1, 1, 0), "M/E-3 K2 SS 4 Rcl");
 }
 
+// Edits left unsent on one visit are gone on the next: the port shown blank is the one checked.
+TEST_F(GpiInput, EntryForgetsTheEditsOfTheLastVisit) {
+  Enter();
+  Push(In(2, "0x02,0x0002,0x0000,0x0210"));
+  SelectPort(1);
+  Press(kMe2X, kTargetY);
+  ASSERT_GT(List_GetRowCount(2), 0);
+  Show(PNL_GPI_OUTPUT_PAGE);
+  Enter();
+  EXPECT_EQ(CellOf(1, 1, 1), " ");
+  ActionSet();
+  EXPECT_EQ(BoxTitle(), "GPI Input");
+  EXPECT_EQ(BoxText(), "Please Set Target, Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+}
+
+// A reported port marks the target button of its list, and only that one; "No Action" marks none.
+TEST_F(GpiInput, AReportedPortMarksTheTargetOfItsList) {
+  struct Case {
+    int32_t x;  // the target button, 0 for none
+    std::string value;
+  };
+  std::vector<std::pair<int32_t, const char*>> banks = {{112, "02"}, {kMe2X, "03"}};
+  if (!build::FourMe) banks.insert(banks.end(), {{248, "04"}, {316, "0A"}, {384, "0B"}});
+  banks.push_back({build::FourMe ? 248 : 452, "01"});  // P/P
+  std::vector<Case> cases;
+  for (const auto& b : banks) cases.push_back({b.first, "0x02,0x0002,0x0000,0x" + std::string(b.second) + "10"});
+  cases.push_back({kCommonX, "0x02,0x0009,0x0000,0x0000"});  // KF Run
+  cases.push_back({0, "0x02,0x0000,0x0000,0x0000"});
+  const int32_t targets = build::FourMe ? 4 : 7;
+  const int32_t xs[] = {112, kMe2X, 248, build::FourMe ? kCommonX : 316, 384, 452, 520};
+  Enter();
+  for (const Case& c : cases) {
+    Push(In(1, c.value));
+    SelectPort(0);
+    Tick();
+    for (int32_t i = 0; i < targets; ++i)
+      EXPECT_EQ(ShowsImage(xs[i], kTargetY, IMG_PSELm_on), xs[i] == c.x) << c.value << " at " << xs[i];
+  }
+}
+
 TEST_F(GpiInput, ActionKnobShowsThePickedRowAlsoWhenItHoldsNoEntry) {
   Enter();
   // A port whose trigger never came offers no rows; the picked row is still the first.
@@ -522,6 +563,36 @@ TEST_F(GpiOutput, EachTargetButtonOffersItsList) {
     if (std::string(c.first).find('?') != std::string::npos) Knob(5, 1);
     TouchButton(38);
     EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(1, c.sent)}) << c.x;
+  }
+}
+
+// A reported port marks the target button of its list, edge or Status, and only that one; a port
+// on "No Action" marks none.
+TEST_F(GpiOutput, AReportedPortMarksTheTargetOfItsList) {
+  struct Case {
+    int32_t x;  // the target button, 0 for none
+    std::string value;
+  };
+  std::vector<Case> cases;
+  std::vector<std::pair<int32_t, const char*>> banks = {{112, "02"}, {180, "03"}};
+  if (!build::FourMe) banks.insert(banks.end(), {{248, "04"}, {316, "0A"}, {384, "0B"}});
+  banks.push_back({build::FourMe ? 248 : 452, "01"});  // P/P
+  for (const auto& b : banks) {
+    cases.push_back({b.first, "0x02,0x0011,0x0001,0x0019,0x0001,0x" + std::string(b.second) + "11"});
+    cases.push_back({b.first, "0x01,0x0002,0x0000,0x0000,0x0000,0x" + std::string(b.second) + "11"});
+  }
+  cases.push_back({kCommonX, "0x02,0x0009,0x0000,0x0019,0x0001,0x0000"});
+  cases.push_back({kCommonX, "0x01,0x0018,0x0000,0x0000,0x0000,0x0000"});
+  cases.push_back({0, "0x02,0x0000,0x0000,0x0019,0x0001,0x0000"});
+  const int32_t targets = build::FourMe ? 4 : 7;
+  const int32_t xs[] = {112, 180, 248, build::FourMe ? 384 : 316, 384, 452, 520};
+  Enter();
+  for (const Case& c : cases) {
+    Push(Out(1, c.value));
+    SelectPort(0);
+    Tick();
+    for (int32_t i = 0; i < targets; ++i)
+      EXPECT_EQ(ShowsImage(xs[i], kTargetY, IMG_PSELm_on), xs[i] == c.x) << c.value << " at " << xs[i];
   }
 }
 

@@ -183,6 +183,60 @@ TEST_F(SwGpi, ActionSetRefusesAnIllegalRegisterAndAMissingTrigger) {
   EXPECT_EQ(SwGpiInSlots[1].entry, nullptr);
 }
 
+// Edits left unsent on one visit are gone on the next: until the server's values arrive the slot or
+// port shown blank is the one Action Set checks, and nothing is sent.
+TEST_F(SwGpi, EntryForgetsTheEditsOfTheLastVisit) {
+  struct Case {
+    uint32_t page;
+    const char* title;
+  };
+  for (const Case& c : {Case{SW_GPI_INPUT_PAGE, "GPI Input"}, Case{SW_GPI_OUTPUT_PAGE, "GPI Output"}}) {
+    SCOPED_TRACE(c.title);
+    Enter(c.page);
+    if (c.page == SW_GPI_INPUT_PAGE) Slot(2, 3);
+    Press(kMe2);
+    Press(kRising);
+    ASSERT_GT(List_GetRowCount(2), 0);
+    Show(SW_DEVICE_INTERFACE_PAGE);
+    Enter(c.page);
+    EXPECT_EQ(CellOf(1, c.page == SW_GPI_INPUT_PAGE ? 2 : kOutAction, c.page == SW_GPI_INPUT_PAGE ? 10 : 0), " ");
+    TouchButton(38);
+    EXPECT_EQ(BoxTitle(), c.title);
+    EXPECT_EQ(BoxText(), "Please Set Target, Trigger Type.");
+    EXPECT_TRUE(Puts().empty());
+    Box_Close();
+  }
+}
+
+// A reported slot or port marks the target button of its list, and only that one; "No Action"
+// marks none.
+TEST_F(SwGpi, AReportedActionMarksItsTargetButton) {
+  struct Case {
+    int32_t button;  // -1 for none
+    std::string trigger, action;
+  };
+  std::vector<std::pair<int32_t, int32_t>> buses = {{kMe1, 257}, {kMe2, 513}};  // M/E-b: (b + 1) << 8 | 1
+  if (!build::FourMe) buses.insert(buses.end(), {{2, 769}, {3, 1025}, {4, 1281}});
+  buses.push_back({kCommon - 1, 1});  // P/P
+  for (uint32_t page : {SW_GPI_INPUT_PAGE, SW_GPI_OUTPUT_PAGE}) {
+    const bool input = page == SW_GPI_INPUT_PAGE;
+    const std::string base = input ? kIn : kOut;
+    const std::string edge = input ? "Rising Edge" : "Positive Pulse,0x0A,0x01";
+    std::vector<Case> cases;
+    for (const auto& b : buses) cases.push_back({b.first, edge, "16," + std::to_string(b.second) + ",0,0"});
+    if (input) cases.push_back({kCommon, edge, "32,0,0,0"});  // FM Src1 Field Freeze
+    else cases.push_back({kCommon, "Tally,0x00,0x00", "48,0,0,0"});  // Error Make
+    cases.push_back({-1, edge, "0,0,0,0"});
+    Enter(page);
+    for (const Case& c : cases) {
+      SCOPED_TRACE((input ? "input " : "output ") + c.trigger + " " + c.action);
+      Push({base + "@Trigger Type@1#" + c.trigger, base + "@Action Type@1@1#" + c.action});
+      for (int32_t i = 0; i < GPI_IN_TARGET_BUTTONS; ++i)
+        EXPECT_EQ(SwGpiPageButtons[i].selected, i == c.button ? 1 : 0) << i;
+    }
+  }
+}
+
 TEST_F(SwGpi, EachTriggerWordAndButtonStandsForItsTrigger) {
   // The server's words and the trigger buttons left to right.
   struct Case {

@@ -388,6 +388,54 @@ TEST_F(ProcessorStatusPage, FivePressesOnTheLegendStartTheDemonstration) {
   EXPECT_EQ(EthStatus.unit_hidden_mask, hidden ^ (1u << 4));
 }
 
+// In demonstration a press on a unit box shows or hides it: the panel box steps through its two
+// layouts and absent (narrow, none, wide, narrow), every other box toggles.
+TEST_F(ProcessorStatusPage, InTheDemonstrationAPressOnAUnitBoxShowsOrHidesIt) {
+  Enter({1});
+  ProcStatusDemoSwitch = 1;
+  for (int i = 0; i < 5; ++i) Touch(600, 150);
+  ASSERT_EQ(EthStatus.demo, 1);
+  auto blank = [](const ProcStatusUnitBox& b) {
+    return CountColour(b.x0, b.y0, b.x1, b.y1, PROC_BACKGROUND) == (b.x1 - b.x0 + 1) * (b.y1 - b.y0 + 1);
+  };
+  const ProcStatusUnitBox& narrow = ProcUnitBoxes[BOX_PNL_NARROW];
+  ASSERT_EQ(EthStatus.unit_hidden_mask & 3u, 2u);  // the wide layout
+  const struct {
+    uint32_t bits;
+    bool wide_shown, narrow_shown;
+  } cycle[] = {{1, false, true}, {3, false, false}, {2, true, false}, {1, false, true}};
+  for (const auto& c : cycle) {
+    Touch(400, 350);  // inside both layouts: the narrow one takes no press of its own
+    Tick(10);
+    EXPECT_EQ(EthStatus.unit_hidden_mask & 3u, c.bits);
+    EXPECT_EQ(Probe(490, 350) != PROC_BACKGROUND, c.wide_shown) << c.bits;  // the wide picture alone
+    EXPECT_EQ(!blank(narrow), c.narrow_shown || c.wide_shown) << c.bits;
+  }
+
+  for (int32_t box = BOX_SWR1; box <= BOX_DCU2; ++box) {
+    const ProcStatusUnitBox& b = ProcUnitBoxes[box];
+    const bool hidden = (EthStatus.unit_hidden_mask >> box & 1u) != 0;
+    for (bool now_hidden : {!hidden, hidden}) {
+      Touch((b.x0 + b.x1) / 2, (b.y0 + b.y1) / 2);
+      Tick(10);
+      EXPECT_EQ((EthStatus.unit_hidden_mask >> box & 1u) != 0, now_hidden) << b.name;
+      EXPECT_EQ(blank(b), now_hidden) << b.name;
+    }
+  }
+
+  // A press on a line toggles its fault, and no unit.
+  const uint16_t units = EthStatus.unit_hidden_mask;
+  for (int32_t n = 0; n < PROC_FAULT_SEGMENTS; ++n) {
+    const ProcStatusSegment& line = ProcSegments[n];
+    const uint32_t faults = EthStatus.link_fault_mask;
+    Touch((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2);
+    EXPECT_EQ(EthStatus.link_fault_mask ^ faults, 1u << n) << "segment " << n;
+    Touch((line.x1 + line.x2) / 2, (line.y1 + line.y2) / 2);
+    EXPECT_EQ(EthStatus.link_fault_mask, faults) << "segment " << n;
+  }
+  EXPECT_EQ(EthStatus.unit_hidden_mask, units);
+}
+
 TEST_F(ProcessorStatusPage, WithoutTheSwitchTheLegendIgnoresPresses) {
   Enter({1});
   for (int i = 0; i < 6; ++i) Touch(600, 150);

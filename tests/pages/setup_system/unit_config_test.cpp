@@ -1,5 +1,6 @@
 // The Unit Config forms in both programs: the switcher form's settings from the configuration
-// word, edits, Clear and Execute with its reboot; the File Auto Convert form; the model predicates.
+// word, edits, Clear and Execute with its reboot; the CCR Config / FM Data form; the File Auto
+// Convert form; the model predicates.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +13,7 @@
 #include "core/dispatch_state.h"
 #include "core/listeners.h"
 #include "core/pages.h"
+#include "pages/maintenance/all_page_display.h"
 #include "pages/setup_system/install.h"
 #include "pages/setup_system/unit_config.h"
 #include "tests/pages/setup_system/install_harness.h"
@@ -217,6 +219,81 @@ TEST_F(UnitConfig, FileAutoConvertNeedsASwitcherVersionThatHasIt) {
   ASSERT_NE(page_test::TopPane(), nullptr);
   EXPECT_EQ(std::string(Popup_Text(GetTopPopup())),
             "This change is stored in the non-volatile\nmemory, and it is not saved in the setup file.");
+}
+
+// The CCR Config / FM Data form: the page lookup never chooses it, All Page Display opens it as it
+// opens every record. FM Data is the switcher's own item, shown by its bit alone and put at once;
+// CCR Config and FM Ancillary are collected and executed with the rest of the word.
+class UnitConfigCcrForm : public UnitConfig {
+ protected:
+  void SetUp() override {
+    UnitConfig::SetUp();
+    Units(16, 0);
+    SwrRecords[0].format = FORMAT_1080I;
+    DeviceStructure();
+    Install_SelectUnit("SWR1");
+    AllPageDisplayOn = 1;
+    Show(0x73160108);
+    AllPageDisplayOn = 0;
+  }
+  void TearDown() override {
+    AllPageDisplayOn = 0;
+    UnitConfig::TearDown();
+  }
+  const std::string fm_data_ = "Engineering Setup@System@Install@Unit Config@FM Data";
+};
+
+TEST_F(UnitConfigCcrForm, FmDataShowsItsBitAndIsPutAtOnce) {
+  ASSERT_EQ(Page_CurrentRecord()->id, 0x73160108u);
+  EXPECT_TRUE(Has(Sent(), "read 16@" + fm_data_));
+  Report("16@" + kWord, "0");
+  const struct {
+    const char* value;
+    const char* cell;
+    const char* post;  // the value the FM Data keys light by
+  } reports[] = {{"2", "Reverse", "2"}, {"0", "Normal", "0"}, {"3", "Reverse", "2"},
+                 {"1", "Normal", "0"},  {"6", "Reverse", "2"}};
+  for (const auto& r : reports) {
+    Handled().clear();
+    Report("16@" + fm_data_, r.value);
+    EXPECT_EQ(Cell(1, 2, 0), r.cell) << r.value;
+    EXPECT_EQ(Containing(LocalPosts(), "LOCAL@Unit Config@FM Data#"),
+              std::vector<std::string>{std::string("LOCAL@Unit Config@FM Data#") + r.post})
+        << r.value;
+    EXPECT_EQ(BT_IsOn(36), std::string(r.post) == "2") << r.value;
+    EXPECT_EQ(BT_IsOn(35), std::string(r.post) == "0") << r.value;
+  }
+  // FM Data takes no part in Clear and Execute.
+  EXPECT_EQ(Inhibit(kBtnClear), BT_GREYED);
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
+
+  for (const auto& key : {std::make_pair(36, "2"), std::make_pair(35, "0")}) {
+    Sent();
+    TouchButton(key.first);
+    EXPECT_EQ(Containing(Sent(), fm_data_), std::vector<std::string>{"put 16@" + fm_data_ + "#" + key.second});
+    ASSERT_NE(page_test::TopPane(), nullptr);
+    EXPECT_EQ(std::string(Popup_Text(GetTopPopup())),
+              "This change is stored in the non-volatile\nmemory, and it is not saved in the setup file.");
+    ClosePopup(GetTopPopup());
+  }
+}
+
+TEST_F(UnitConfigCcrForm, CcrConfigAndFmAncillaryAreExecutedWithTheWord) {
+  Report("16@" + kWord, "2");  // Spot CCR, FM Ancillary off; the FM Data bit is not put back
+  EXPECT_EQ(Cell(1, 1, 0), "Spot CCR");
+  EXPECT_EQ(Cell(1, 3, 0), "Off");
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
+  TouchButton(34);  // "Secondary CCR"
+  EXPECT_EQ(Cell(1, 1, 0), "Secondary CCR");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 0), 3);
+  EXPECT_EQ(Inhibit(kBtnClear), BT_RELEASED);
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_RELEASED);
+  TouchButton(37);  // FM Ancillary on
+  EXPECT_EQ(Cell(1, 3, 0), "On");
+  Sent();
+  TouchButton(kBtnExecute);
+  TouchPaneKey(kPaneYes);
+  EXPECT_EQ(Containing(Sent(), "put 16@" + kWord), std::vector<std::string>{"put 16@" + kWord + "#5"});
 }
 
 TEST_F(UnitConfig, ModelPredicates) {

@@ -36,7 +36,7 @@ class MeMiscBoxesTest : public StatusHarness {
     StatusHarness::SetUp();
     receivers_.listeners[3] = GlobalListeners;
     Dispatch_InstallReceivers(&receivers_);
-    for (const TestPage* p : {&me1_, &me2_priority_, &me3_assign_}) AddPage(*p);
+    for (const TestPage* p : {&me1_, &me2_key_priority_, &me2_priority_, &me3_assign_}) AddPage(*p);
   }
   void TearDown() override {
     SwrModelType = 0;
@@ -46,6 +46,7 @@ class MeMiscBoxesTest : public StatusHarness {
   }
   void EnableMp2() { Mp2Flag[0] = Mp2Flag[1] = 1; }
   TestPage me1_{0x11710000, "M/E-1@Misc@Transition", MiscStatusSet};
+  TestPage me2_key_priority_{0x12730000, "M/E-2@Misc@Key Priority", MiscStatusSet};
   TestPage me2_priority_{0x12740000, "M/E-2@Misc@Next Key Priority", MiscStatusSet};
   TestPage me3_assign_{0x13750000, "M/E-3@Misc@Key Assign", MiscStatusSet};
 };
@@ -158,6 +159,66 @@ TEST_F(MeMiscBoxesTest, TheNextPriorityBoxLightsOnItsPageAndInvertsNoRow) {
   }));
   // A list without eight fields leaves the frame alone.
   EXPECT_TRUE(DrawnAs(RectAt(300), [&] { ST_DrawFrame(&priority, 0, "Priority"); }));
+}
+
+// Both priority boxes place the two groups of keys by their own Key Group item and the switcher,
+// dim the keys 5 to 8 with a switcher and, on the split system, those beyond the bank's key count;
+// each box lights on its own page only.
+TEST_F(MeMiscBoxesTest, EachPriorityBoxPlacesTheGroupsByItsOwnKeyGroup) {
+  // The list 2,1,4,3,4,3,2,1 with K5-K8 below K1-K4, or above them.
+  const std::vector<const char*> k5_below = {"K2", "K1", "K4", "K3", "K8", "K7", "K6", "K5"};
+  const std::vector<const char*> k5_above = {"K8", "K7", "K6", "K5", "K2", "K1", "K4", "K3"};
+  struct Case {
+    const char* name;
+    bool next_page;  // shown on the Next Key Priority page, else on the Key Priority page
+    bool switcher;
+    int32_t system_type;
+    int32_t key_count;  // M/E-2's keys on the split system
+    const char* group;  // of the box of the page; the other box has the other group
+    std::vector<const char*> rows, other_rows;
+    uint32_t dims;
+  };
+  const Case cases[] = {
+      {"Key1-4 above, no switcher", false, false, 0, 8, "Key1-4", k5_below, k5_above, 0},
+      {"Key5-8 above, no switcher", true, false, 0, 8, "Key5-8", k5_above, k5_below, 0},
+      {"a switcher keeps K5-K8 below, dimmed", false, true, 0, 8, "Key5-8", k5_below, k5_below, 0xF0},
+      {"split system: the level is M/E-2's key count", true, true, ST_SPLIT_SYSTEM_TYPE, 2, "Key5-8", k5_below,
+       k5_below, 0xFC},
+  };
+  static const char* const kPositions[8] = {"1", "2", "3", "4", "5", "6", "7", "8"};
+  const struct Box {
+    int32_t x;
+    const char* title;
+    std::string item;
+  } boxes[] = {{300, "Priority", "M/E-2@Misc@Key Priority"}, {400, "Next Priority", "M/E-2@Misc@Next Key Priority"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ActiveSwrCount = c.switcher ? 1 : 0;
+    SwrModelType = c.system_type;
+    MeKeyCount[1] = c.key_count;
+    Show(c.next_page ? me2_priority_ : me2_key_priority_);
+    const char* other = std::string(c.group) == "Key1-4" ? "Key5-8" : "Key1-4";
+    PushAll({boxes[0].item + "#2,1,4,3,4,3,2,1", boxes[0].item + "@Key Group#" + (c.next_page ? other : c.group),
+             boxes[1].item + "#2,1,4,3,4,3,2,1", boxes[1].item + "@Key Group#" + (c.next_page ? c.group : other)});
+    Tick();
+    for (int32_t b = 0; b < 2; ++b) {
+      const bool lit = (b == 1) == c.next_page;
+      StatusRowTable t = {};
+      t.n = 8;
+      for (int32_t i = 0; i < 8; ++i) {
+        t.labels[i] = kPositions[i];
+        t.values[i] = (lit ? c.rows : c.other_rows)[i];
+        t.dim[i] = (c.dims >> i) & 1;
+      }
+      t.highlight = lit ? 1 : 0;
+      const STBox box = BoxAt(boxes[b].x);
+      EXPECT_TRUE(DrawnAs(RectAt(boxes[b].x), [&] {
+        ST_DrawFrame(&box, t.highlight, boxes[b].title);
+        ST_DrawTwoColumnTable(&box, &t);
+      })) << boxes[b].title;
+    }
+  }
+  MeKeyCount[1] = 8;
 }
 
 TEST_F(MeMiscBoxesTest, KeyAssignBoxesKeepTheKeysOfEachPgmBus) {

@@ -215,6 +215,53 @@ TEST_F(ClipBoxesTest, TheTimelineDrawsSpansAndCursorsOnlyWithARate) {
   EXPECT_EQ(Probe(x + 91, y + 100), ST_WHITE);
 }
 
+// The frame counts of the clip boxes: the background transition's rate, and the timeline's current
+// frame, spans and rate; a clip that would run past 999 stops there, and a rate of 0 still writes
+// every count.
+TEST_F(ClipBoxesTest, TheClipBoxesWriteTheirFrameCounts) {
+  const int32_t bx = 112, by = 81;  // the background transition box
+  const int32_t x = 308, y = 81;    // the timeline box
+  const struct {
+    const char* name;
+    int32_t clip_start, bkgd_start, bkgd_stop, current, rate;
+    const char* clip_stop;
+  } cases[] = {{"a clip of 30 frames from frame 5", 5, 2, 28, 15, 30, "Stop [35]"},
+               {"a clip past 999, no rate", 975, 40, 100, 7, 0, "Stop [999]"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    screen_.Clear(0);
+    Show(pages_.me2_clip);
+    const std::string clip = misc_ + "Clip Transition@";
+    PushAll({misc_ + "Transition@Clip Transition Type#FM1&2",
+             "Frame Mem@Recall@Recall Thumbnail@FM1#" + ClipFile("MCLP0001"),
+             clip + "Start TC#" + std::to_string(c.clip_start), clip + "BKGD Start TC#" + std::to_string(c.bkgd_start),
+             clip + "BKGD Stop TC#" + std::to_string(c.bkgd_stop), clip + "Current#" + std::to_string(c.current),
+             misc_ + "Transition@Transition Type@Mix@Transition Rate#" + std::to_string(c.rate)});
+    Tick();
+    const std::string rate = "Trans Rate [" + std::to_string(c.bkgd_stop - c.bkgd_start) + "]";
+    EXPECT_TRUE(DrawnAs({bx + 90, by + 24, bx + 191, by + 36},
+                        [&] { Draw_Text(bx + 90, by + 24, rate.c_str(), 3, ST_WHITE); }));
+    // Above the timeline: the current frame, the rate and the timeline's start.
+    EXPECT_TRUE(DrawnAs({x + 1, y + 1, x + 375, y + 43}, [&] {
+      Draw_Text(x + 155, y + 20, ("Current [" + std::to_string(c.current) + "]").c_str(), 3, ST_WHITE);
+      Draw_Text(x + 281, y + 15, "Trans Rate", 3, 0x49E69E);
+      Draw_Text(x + 281, y + 28, ("[" + std::to_string(c.rate) + "]").c_str(), 3, 0x49E69E);
+      Draw_Text(x + 81, y + 28, "[0]", 3, ST_WHITE);
+    }));
+    // Left of the timeline the starts of both rows, right of it their stops.
+    EXPECT_TRUE(DrawnAs({x + 1, y + 60, x + 90, y + 140}, [&] {
+      Draw_Text(x + 12, y + 67, "BKGD Trans", 3, 0xE48B1B);
+      Draw_Text(x + 12, y + 81, ("Start [" + std::to_string(c.bkgd_start) + "]").c_str(), 3, ST_WHITE);
+      Draw_Text(x + 12, y + 110, "FM1&2 Clip", 3, 0x78FFFF);
+      Draw_Text(x + 12, y + 124, ("Start [" + std::to_string(c.clip_start) + "]").c_str(), 3, ST_WHITE);
+    }));
+    EXPECT_TRUE(DrawnAs({x + 286, y + 60, x + 375, y + 140}, [&] {
+      Draw_Text(x + 306, y + 81, ("Stop [" + std::to_string(c.bkgd_stop) + "]").c_str(), 3, ST_WHITE);
+      Draw_Text(x + 306, y + 124, c.clip_stop, 3, ST_WHITE);
+    }));
+  }
+}
+
 // The clip boxes title the frame-memory pair of the clip type; the timeline names the background
 // transition's row.
 TEST_F(ClipBoxesTest, TheClipBoxesNameThePairOfTheClipType) {

@@ -77,6 +77,16 @@ TEST_F(MacroEditFileTest, LineEndsAreKeptAndTheHeaderFollowsTheStoredRegister) {
     ASSERT_EQ(Read(file), 2);
     ASSERT_EQ(MacroEdit_WriteFile(5, 5), 0);
     EXPECT_EQ(ReadFile(Path()), std::string(kHeader) + eol + "Event?,MECut,ME?,ME2" + eol + "#?,note" + eol);
+    // A file of the header alone without a line end shows no style: what is stored from it ends
+    // its lines in LF, whatever the file read before used.
+    ASSERT_EQ(Read(kHeader), 0);
+    MacroEditLine line{};
+    SafeStrCopy(line.kind, "Event", sizeof line.kind);
+    SafeStrCopy(line.type, "MECut", sizeof line.type);
+    SafeStrCopy(line.params[0], "ME3", MACRO_EDIT_VALUE_SIZE);
+    MacroEdit.lines.push_back(line);
+    ASSERT_EQ(MacroEdit_WriteFile(5, 5), 0);
+    EXPECT_EQ(ReadFile(Path()), std::string(kHeader) + "\nEvent?,MECut,ME?,ME3\n");
   }
   ASSERT_EQ(Read(std::string(kHeader) + "\nEvent?,MECut,ME?,ME2\n"), 1);
   ASSERT_EQ(MacroEdit_WriteFile(5, 7), 0);

@@ -12,6 +12,7 @@
 #include "components/knobs.h"
 #include "components/list.h"
 #include "core/screen_saver.h"
+#include "macros/macro_edit_file.h"
 #include "macros/menu_macro.h"
 #include "macros/panel_macro.h"
 #include "tests/pages/operation/operation_page_support.h"
@@ -57,6 +58,84 @@ class PanelMacroPages : public page_test::PageTest {
     return rows;
   }
 };
+
+// ---- Keys ----
+
+// Every page's keys, each 84 x 65: the grid keys (17-22, 33-38, 49-54 by row) at x 112 + 98 c and
+// y 272, 360, 448, the region keys left of the lists; their labels (the region keys' follow the
+// region, see the register pages) and group captions.
+TEST_F(PanelMacroPages, EveryKeyStandsInItsPlaceWithItsLabelAndCaption) {
+  struct Key {
+    int32_t id;
+    const char* label;
+    const char* caption;
+    int32_t x, y;  // for a region key; 0 on the grid
+  };
+  const Key region = {1, nullptr, nullptr, 4, 98};  // its label follows the macro region
+  constexpr const char* kBlock = "Block Select";
+  struct Case {
+    uint32_t page;
+    std::vector<Key> keys;
+  };
+  std::vector<Key> attachment = {region,
+                                 {33, "M/E-1", kBlock, 0, 0},
+                                 {34, "M/E-2", kBlock, 0, 0},
+                                 {35, "M/E-3", kBlock, 0, 0},
+                                 {36, "M/E-4", kBlock, 0, 0},
+                                 {37, "Button \nMode", "Xpt Attachment Mode", 0, 0},
+                                 {38, "Pair Mode", "Xpt Attachment Mode", 0, 0}};
+  if (!build::FourMe) attachment.push_back({49, "M/E-5", kBlock, 0, 0});
+  attachment.insert(attachment.end(), {{50, "P/P", kBlock, 0, 0},
+                                       {51, "Aux", kBlock, 0, 0},
+                                       {52, "Others", kBlock, 0, 0},
+                                       {53, "Delete", nullptr, 0, 0},
+                                       {54, "All Clear", nullptr, 0, 0}});
+  const Key on_line = {53, "On Line\nEdit", nullptr, 0, 0}, off_line = {54, "Off Line\nEdit", nullptr, 0, 0};
+  const Case cases[] = {
+      {MACRO_REG_LOCK_PAGE, {region, {49, "Lock", nullptr, 0, 0}, on_line, off_line}},
+      {MACRO_REG_COPY_PAGE,
+       {region, {2, nullptr, nullptr, 4, 170}, {49, "Copy", nullptr, 0, 0}, {50, "W/o Name", nullptr, 0, 0}}},
+      {MACRO_REG_DELETE_PAGE, {region, {49, "Delete", nullptr, 0, 0}, on_line, off_line}},
+      {MACRO_REG_RENAME_PAGE, {region, {49, "Rename", nullptr, 0, 0}, on_line, off_line}},
+      {MACRO_ATTACHMENT_PAGE, attachment},
+      {MACRO_TIMELINE_ASSIGN_PAGE, {{49, "Set", nullptr, 0, 0}, {51, "Rewind\nAction", nullptr, 0, 0}}},
+      {MACRO_TIMELINE_REWIND_PAGE, {{49, "Set", nullptr, 0, 0}}},
+      {MACRO_ONLINE_EDIT_PAGE,
+       {{49, "Insert\nBefore", nullptr, 0, 0},
+        {50, "Insert\nAfter", nullptr, 0, 0},
+        {51, "Delete", nullptr, 0, 0},
+        {52, "Modify", nullptr, 0, 0},
+        {53, "<Prev", nullptr, 0, 0},
+        {54, ">Next", nullptr, 0, 0}}},
+      {MACRO_OFFLINE_EDIT_PAGE,
+       {{49, "Insert\nBefore", "Edit", 0, 0},
+        {50, "Append", "Edit", 0, 0},
+        {51, "Delete", "Edit", 0, 0},
+        {52, "Set", nullptr, 0, 0},
+        {53, "Store", nullptr, 0, 0},
+        {54, "Exit", nullptr, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.page);
+    MenuMacroEditFlag = 1;  // the On Line Edit page needs the register names
+    if (c.page == MACRO_OFFLINE_EDIT_PAGE) WriteFile(root_.At(MACRO_EDIT_FILE), "PNL 0001PNL_0005.PMRMCRO5\n");
+    Open(c.page);
+    ASSERT_EQ(BTObjectCount, static_cast<int32_t>(c.keys.size()));
+    for (size_t n = 0; n < c.keys.size(); ++n) {
+      const Key& k = c.keys[n];
+      const Button& b = BTObjects[n];
+      SCOPED_TRACE(k.id);
+      const int32_t x = k.x ? k.x : 112 + 98 * ((k.id & 15) - 1), y = k.x ? k.y : 272 + 88 * ((k.id >> 4) - 1);
+      EXPECT_EQ(b.id, k.id);
+      EXPECT_EQ(std::vector<int32_t>({b.x0, b.y0, b.x1, b.y1}), std::vector<int32_t>({x, y, x + 83, y + 64}));
+      if (k.label) {
+        EXPECT_STREQ(b.label, k.label);
+      }
+      EXPECT_STREQ(b.caption, k.caption);
+    }
+  }
+  Show(MACRO_FILE_PAGE);
+}
 
 // ---- Attachment ----
 
@@ -337,6 +416,43 @@ TEST_F(OnLineEdit, EntryNeedsTheNamesAndSubscribesInOrder) {
   EXPECT_EQ(MenuMacroEditFlag, 0);
 }
 
+// The switcher's recalled register and its edit mode: a change starts the page's copy over (the
+// store released, the other item asked again), a report of what the page holds changes nothing.
+TEST_F(OnLineEdit, ARecallOfAnotherRegisterOrEditModeComingOnStartsTheStoreOver) {
+  SafeStrCopy(OnLineEditNames[6], "SEVEN", ONLINE_EDIT_NAME_SIZE);
+  SafeStrCopy(OnLineEditNames[11], "TWELVE", ONLINE_EDIT_NAME_SIZE);
+  Enter();
+  const std::string ask_mode = std::string("add ") + kItem + "Macro Edit Mode";
+  const std::string ask_register = std::string("add ") + kItem + "Recall";
+  struct Case {
+    std::string value;
+    std::vector<std::string> sent;  // empty: the store is kept
+    const char* header;
+  } cases[] = {
+      {Value("Recall", "7"), {}, "7     Name: SEVEN"},
+      {Value("Recall", "12"), {ask_mode}, "12    Name: TWELVE"},
+      {Value("Recall", "12"), {}, "12    Name: TWELVE"},
+      {Value("Recall", "251"), {}, "12    Name: TWELVE"},  // no such register
+      {Value("Macro Edit Mode", "true"), {ask_register}, "12    Name: TWELVE"},
+      {Value("Macro Edit Mode", "true"), {}, "12    Name: TWELVE"},
+      {Value("Recall", "7"), {ask_mode}, "7     Name: SEVEN"},
+      {Value("Macro Edit Mode", "false"), {}, "7     Name: SEVEN"},
+      {Value("Macro Edit Mode", "true"), {ask_register}, "7     Name: SEVEN"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    FillEvents();
+    ASSERT_EQ(List_GetRowCount(1), 4);
+    Sent();
+    Push(c.value);
+    EXPECT_EQ(page_test::Containing(Sent(), kItem), c.sent);
+    EXPECT_EQ(List_GetRowCount(1), c.sent.empty() ? 4 : 0);
+    EXPECT_EQ(List_GetRowCount(2), c.sent.empty() ? 1 : 0);
+    EXPECT_TRUE(ShowsText(100, 88, c.header, 3, 0xFFFFFF));
+  }
+  EXPECT_EQ(OnLineEditRegister, 7);
+}
+
 TEST_F(OnLineEdit, LinesFillTheListsInEventOrder) {
   Enter();
   Data("2,0,Event?,MECut,ME?,ME3");  // before the work register's event: dropped
@@ -444,6 +560,54 @@ TEST_F(OnLineEdit, PrevAndNextStepTheRunAndTheHeaderShowsTheRemainingShare) {
   TouchButton(50);
   EXPECT_EQ(page_test::Starting(Sent(), Put("Insert", "")),
             (std::vector<std::string>{Put("Insert", "Before"), Put("Insert", "After")}));
+}
+
+// With one event chosen in edit mode every key is free; each report that takes away a condition of
+// the insert keys (Edit Insert mode, the enable flag, a free cell, room for another event) greys
+// them (Modify too, for the mode) at the next button rules, and the report that gives it back frees
+// them; other texts of the two flags change nothing.
+TEST_F(OnLineEdit, EachInsertConditionTheSwitcherReportsGreysAndFreesTheInsertKeys) {
+  Enter();
+  Push({Value("Remain Macro Event Cell", "4502"), Value("Macro Insert Mode", "Edit Insert"),
+        Value("Insert Enable Flag", "true")});
+  Push(Value("Macro Edit Mode", "true"));
+  FillEvents();
+  Push({Value("Current Macro Register Info", "2/3"), Value("Macro Event Edit Range", "2,2")});
+  const auto greyed = [] {
+    std::vector<int32_t> ids;
+    for (int32_t id = 49; id <= 54; ++id)
+      if (Greyed(id)) ids.push_back(id);
+    return ids;
+  };
+  ASSERT_EQ(greyed(), std::vector<int32_t>{});
+  // The remaining cells and the register info are followed by a report that runs the rules.
+  const std::string rules = Value("Insert Enable Flag", "true");
+  struct Case {
+    std::vector<std::string> takes, gives;
+    std::vector<int32_t> greyed;
+  } cases[] = {
+      {{Value("Macro Insert Mode", "Auto Insert")}, {Value("Macro Insert Mode", "Edit Insert")}, {49, 50, 52}},
+      {{Value("Insert Enable Flag", "false")}, {Value("Insert Enable Flag", "true")}, {49, 50}},
+      {{Value("Remain Macro Event Cell", "0"), rules}, {Value("Remain Macro Event Cell", "4502"), rules}, {49, 50}},
+      {{Value("Current Macro Register Info", "2/99"), rules}, {Value("Current Macro Register Info", "2/3"), rules},
+       {49, 50}},
+      {{Value("Macro Insert Mode", "Insert")}, {}, {}},
+      {{Value("Insert Enable Flag", "TRUE")}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.takes[0]);
+    Push(c.takes);
+    EXPECT_EQ(greyed(), c.greyed);
+    if (c.gives.empty()) continue;
+    Push(c.gives);
+    EXPECT_EQ(greyed(), std::vector<int32_t>{});
+  }
+  Push(Value("Macro Insert Mode", "Auto Insert"));
+  Push(Value("Macro Insert Mode", "Insert"));  // still Auto Insert
+  EXPECT_EQ(greyed(), (std::vector<int32_t>{49, 50, 52}));
+  Push({Value("Macro Insert Mode", "Edit Insert"), Value("Insert Enable Flag", "false")});
+  Push(Value("Insert Enable Flag", "TRUE"));  // still off
+  EXPECT_EQ(greyed(), (std::vector<int32_t>{49, 50}));
 }
 
 TEST_F(OnLineEdit, ValuesWhileTheScreenSaverShowsAreIgnored) {

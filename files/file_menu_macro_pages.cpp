@@ -76,7 +76,8 @@ int32_t Enter(int32_t page_b, int32_t on) {
 const FileCategoryHooks kHooks = {nullptr, -1,      nullptr,        0,           1, 0, Enter, nullptr,
                                   MenuMacroFile_MakePath, 1, RegisterRename, RegisterDelete, RefreshKeys, Selected};
 
-const FileCategoryPage kPage = {kCategory, Build, FileMacro_DrawDetail, 12, 3, 0, &kHooks};
+// Page A takes an HDD pane off "PWON_LD" on entry; page B leaves it there.
+const FileCategoryPage kPage = {kCategory, Build, FileMacro_DrawDetail, 12, 3, 0, &kHooks, FILE_KEEPS_PWON_LD_B};
 
 }  // namespace
 

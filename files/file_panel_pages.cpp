@@ -357,11 +357,10 @@ const FileCategoryHooks kMacroHooks = {nullptr, REGLIST_KIND_MACRO, MacroUpdate,
 // ---- The pairs ---------------------------------------------------------------------------------
 
 constexpr int32_t kBoth = 3;
-constexpr int32_t kKeepsPwonLd = 1;  // no PWON_LD step on entry
-const FileCategoryPage kFrameMemPage = {23, FrameMemBuild, FrameMemDraw, -1, kBoth, 0, &kFrameMemHooks, kKeepsPwonLd};
+const FileCategoryPage kFrameMemPage = {23, FrameMemBuild, FrameMemDraw, -1, kBoth, 0, &kFrameMemHooks, FILE_KEEPS_PWON_LD};
 const FileCategoryPage kFmNamePage = {40, FmNameBuild, FmNameDraw, -1, kBoth, 0, &kFmNameHooks};
-const FileCategoryPage kMacroPage = {21, MacroBuild, FileMacro_DrawDetail, 10, kBoth, 0, &kMacroHooks, kKeepsPwonLd};
-const FileCategoryPage kMacroAtcPage = {22, MacroAtcBuild, MacroAtcDraw, 11, kBoth, 0, nullptr, kKeepsPwonLd};
+const FileCategoryPage kMacroPage = {21, MacroBuild, FileMacro_DrawDetail, 10, kBoth, 0, &kMacroHooks, FILE_KEEPS_PWON_LD};
+const FileCategoryPage kMacroAtcPage = {22, MacroAtcBuild, MacroAtcDraw, 11, kBoth, 0, nullptr, FILE_KEEPS_PWON_LD};
 
 }  // namespace
 

@@ -462,17 +462,16 @@ const FileCategoryHooks kDevPbusHooks = {nullptr, REGLIST_KIND_EFFECT, DevPbusUp
 // ---- The pairs ---------------------------------------------------------------------------------
 
 constexpr int32_t kBoth = 3;
-constexpr int32_t kKeepsPwonLd = 1;  // no PWON_LD step on entry
-const FileCategoryPage kEffectPage = {4, EffectBuild, EffectDraw, 4, kBoth, 0, &kEffectHooks, kKeepsPwonLd};
-const FileCategoryPage kDme1xxPage = {8, DmeBuild<kDme1xx>, DmeDraw, 4, kBoth, 0, &kDme1xxHooks, kKeepsPwonLd};
-const FileCategoryPage kDme2xxPage = {10, DmeBuild<kDme2xx>, DmeDraw, 4, kBoth, 0, &kDme2xxHooks, kKeepsPwonLd};
-const FileCategoryPage kDme3xxPage = {12, DmeBuild<kDme3xx>, DmeDraw, 4, kBoth, 0, &kDme3xxHooks, kKeepsPwonLd};
-const FileCategoryPage kSnapshotPage = {13, SnapshotBuild, SnapshotDraw, 5, kBoth, 0, &kSnapshotHooks, kKeepsPwonLd};
-const FileCategoryPage kWipePage = {17, BankBuild<kWipe>, BankDraw, 6, kBoth, 0, &kWipeHooks, kKeepsPwonLd};
-const FileCategoryPage kDmeSnapPage = {18, BankBuild<kDmeSnap>, BankDraw, 7, kBoth, 0, &kDmeSnapHooks, kKeepsPwonLd};
-const FileCategoryPage kKeyPage = {19, KeyBuild, KeyDraw, 8, kBoth, 0, &kKeyHooks, kKeepsPwonLd};
-const FileCategoryPage kShotboxPage = {20, ShotboxBuild, ShotboxDraw, 9, kBoth, 0, &kShotboxHooks, kKeepsPwonLd};
-const FileCategoryPage kDevPbusPage = {35, DevPbusBuild, DevPbusDraw, 4, kBoth, 0, &kDevPbusHooks};
+const FileCategoryPage kEffectPage = {4, EffectBuild, EffectDraw, 4, kBoth, 0, &kEffectHooks, FILE_KEEPS_PWON_LD};
+const FileCategoryPage kDme1xxPage = {8, DmeBuild<kDme1xx>, DmeDraw, 4, kBoth, 0, &kDme1xxHooks, FILE_KEEPS_PWON_LD};
+const FileCategoryPage kDme2xxPage = {10, DmeBuild<kDme2xx>, DmeDraw, 4, kBoth, 0, &kDme2xxHooks, FILE_KEEPS_PWON_LD};
+const FileCategoryPage kDme3xxPage = {12, DmeBuild<kDme3xx>, DmeDraw, 4, kBoth, 0, &kDme3xxHooks, FILE_KEEPS_PWON_LD};
+const FileCategoryPage kSnapshotPage = {13, SnapshotBuild, SnapshotDraw, 5, kBoth, 0, &kSnapshotHooks, FILE_KEEPS_PWON_LD};
+const FileCategoryPage kWipePage = {17, BankBuild<kWipe>, BankDraw, 6, kBoth, 0, &kWipeHooks, FILE_KEEPS_PWON_LD};
+const FileCategoryPage kDmeSnapPage = {18, BankBuild<kDmeSnap>, BankDraw, 7, kBoth, 0, &kDmeSnapHooks, FILE_KEEPS_PWON_LD};
+const FileCategoryPage kKeyPage = {19, KeyBuild, KeyDraw, 8, kBoth, 0, &kKeyHooks, FILE_KEEPS_PWON_LD};
+const FileCategoryPage kShotboxPage = {20, ShotboxBuild, ShotboxDraw, 9, kBoth, 0, &kShotboxHooks, FILE_KEEPS_PWON_LD};
+const FileCategoryPage kDevPbusPage = {35, DevPbusBuild, DevPbusDraw, 4, kBoth, 0, &kDevPbusHooks, FILE_KEEPS_PWON_LD};
 
 // Effect save step 2: Dev1-Dev12 and P-Bus registers 100-250 in the effect category, unit 0.
 int32_t EffectBuildHigh(int32_t pane) {

@@ -1298,7 +1298,7 @@ int32_t FileSingle_PageInit(const FileCategoryPage& page, int32_t on) {
   g_page_b = false;
   g_src_greyed = 0;
   Enter(page, 0, 1);
-  if (!page.keeps_pwon_ld) {
+  if (!(page.keeps_pwon_ld & FILE_KEEPS_PWON_LD_A)) {
     PwonLdToSystem(FILE_PANE_A, false);
     PwonLdToSystem(FILE_PANE_B, false);
   }
@@ -1405,7 +1405,7 @@ int32_t FileSingleB_PageInit(const FileCategoryPage& page, int32_t on) {
   g_shown = true;
   g_page_b = true;
   Enter(page, 1, 1);
-  if (!page.keeps_pwon_ld) PwonLdToSystem(FILE_PANE_C, false);
+  if (!(page.keeps_pwon_ld & FILE_KEEPS_PWON_LD_B)) PwonLdToSystem(FILE_PANE_C, false);
   SetCategory(page);
   FileSingle_RefreshPane(FILE_PANE_C);
   FileSingleB_RefreshControls();

@@ -201,6 +201,9 @@ struct FileCategoryHooks {
   int32_t (*button)(const char* path, int32_t page_b);  // a key of the page's own; 1 when taken
   int32_t (*pane_quit)(intptr_t pane, intptr_t answer);  // a pane of the page's own closed
 };
+constexpr int32_t FILE_KEEPS_PWON_LD_A = 1;  // page A (panes A and B)
+constexpr int32_t FILE_KEEPS_PWON_LD_B = 2;  // page B (pane C)
+constexpr int32_t FILE_KEEPS_PWON_LD = FILE_KEEPS_PWON_LD_A | FILE_KEEPS_PWON_LD_B;
 struct FileCategoryPage {
   int32_t category;
   FileListBuilder builder;
@@ -209,8 +212,8 @@ struct FileCategoryPage {
   int32_t directions;  // bit 0 L to R, bit 1 R to L
   int32_t usersrc;     // 1: the USERSRC pages (pane A held on Register)
   const FileCategoryHooks* hooks;
-  // 1: entering leaves an HDD pane on "PWON_LD"; only the pane refresh takes it back to "SYSTEM",
-  // and only while Auto Load is off.
+  // The faces whose entry leaves an HDD pane on "PWON_LD" (FILE_KEEPS_PWON_LD_A, _B); on them only
+  // the pane refresh takes it back to "SYSTEM", and only while Auto Load is off.
   int32_t keeps_pwon_ld;
 };
 int32_t FileSingle_PageInit(const FileCategoryPage& page, int32_t on);

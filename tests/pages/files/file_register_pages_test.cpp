@@ -313,29 +313,32 @@ TEST_F(FileRegisterPages, TheFrameMemoryStripNamesTheSwitchersOfTheCurrentRegist
 }
 
 // An HDD pane left in "PWON_LD" stays there on entry while Auto Load is on, on the register,
-// macro and frame-memory category pages; only the pane refresh takes it back to "SYSTEM", while
-// Auto Load is off. The SETUP page takes it back whatever the setting.
+// macro, DEV/P-Bus and frame-memory category pages and the menu-macro page B; only the pane
+// refresh takes it back to "SYSTEM", while Auto Load is off. The SETUP pages and the menu-macro
+// page A take it back whatever the setting.
 TEST_F(FileRegisterPages, EntryKeepsAnHddPaneOnPwonLdOnlyWhileAutoLoadIsOn) {
   struct Case {
     const char* what;
     const PageProcPair* a;
     const PageProcPair* b;
-    bool kept;  // with Auto Load on
+    bool kept_a, kept_b;  // with Auto Load on
   };
   const Case cases[] = {
-      {"EFFECT", &FileEffectPair, &FileEffectBPair, true},
-      {"DME effect 101-199", &FileEffect1xxPair, &FileEffect1xxBPair, true},
-      {"DME effect 201-299", &FileEffect2xxPair, &FileEffect2xxBPair, true},
-      {"DME effect 301-399", &FileEffect3xxPair, &FileEffect3xxBPair, true},
-      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, true},
-      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, true},
-      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, true},
-      {"KSNAP", &FileKeySnapshotPair, &FileKeySnapshotBPair, true},
-      {"SHOTBOX", &FileShotboxPair, &FileShotboxBPair, true},
-      {"MACRO", &FileMacroPair, &FileMacroBPair, true},
-      {"MACROATC", &FileMacroAtcPair, &FileMacroAtcBPair, true},
-      {"FRAMEMEM", &FileFrameMemPair, &FileFrameMemBPair, true},
-      {"SETUP", &FileSetupPair, &FileSetupBPair, false},
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, true, true},
+      {"DME effect 101-199", &FileEffect1xxPair, &FileEffect1xxBPair, true, true},
+      {"DME effect 201-299", &FileEffect2xxPair, &FileEffect2xxBPair, true, true},
+      {"DME effect 301-399", &FileEffect3xxPair, &FileEffect3xxBPair, true, true},
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, true, true},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, true, true},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, true, true},
+      {"KSNAP", &FileKeySnapshotPair, &FileKeySnapshotBPair, true, true},
+      {"SHOTBOX", &FileShotboxPair, &FileShotboxBPair, true, true},
+      {"MACRO", &FileMacroPair, &FileMacroBPair, true, true},
+      {"MACROATC", &FileMacroAtcPair, &FileMacroAtcBPair, true, true},
+      {"FRAMEMEM", &FileFrameMemPair, &FileFrameMemBPair, true, true},
+      {"DEV/P-Bus effect", &FileDevPbusEffectPair, &FileDevPbusEffectBPair, true, true},
+      {"menu macro", &FileMenuMacroPair, &FileMenuMacroBPair, false, true},
+      {"SETUP", &FileSetupPair, &FileSetupBPair, false, false},
   };
   auto on_pwon_ld = [](int32_t pane) {
     FilePane& p = FilePaneState[pane];
@@ -373,18 +376,19 @@ TEST_F(FileRegisterPages, EntryKeepsAnHddPaneOnPwonLdOnlyWhileAutoLoadIsOn) {
     for (int32_t auto_load : {1, 0}) {
       SCOPED_TRACE(std::string(c.what) + (auto_load ? ", Auto Load on" : ", Auto Load off"));
       GL_AutoLoad = auto_load;
-      const std::string dir = auto_load && c.kept ? "PWON_LD" : "SYSTEM";
+      const std::string dir_a = auto_load && c.kept_a ? "PWON_LD" : "SYSTEM";
+      const std::string dir_b = auto_load && c.kept_b ? "PWON_LD" : "SYSTEM";
       Install(*c.a, *c.b);
       on_pwon_ld(FILE_PANE_A);
       on_pwon_ld(FILE_PANE_B);
       size_t from = commands();
       Open(kPageA);
-      expect_pane(FILE_PANE_A, 2, dir, from);
-      expect_pane(FILE_PANE_B, 4, dir, from);
+      expect_pane(FILE_PANE_A, 2, dir_a, from);
+      expect_pane(FILE_PANE_B, 4, dir_a, from);
       on_pwon_ld(FILE_PANE_C);
       from = commands();
       Open(kPageB);
-      expect_pane(FILE_PANE_C, 2, dir, from);
+      expect_pane(FILE_PANE_C, 2, dir_b, from);
       Show(0x62210000);
     }
   }

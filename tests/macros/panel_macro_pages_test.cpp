@@ -389,6 +389,15 @@ class OnLineEdit : public PanelMacroPages {
     Data("3,0,Event?,MEXpt,ME?,ME1,Bus?,A");
     Data("3,1,Continue?,MEXpt,ME?,ME2,Bus?,B");
   }
+  // In edit mode with inserts allowed and room left, the events filled and event 2 chosen.
+  void EnterEditingEventTwo() {
+    Enter();
+    Push({Value("Remain Macro Event Cell", "4502"), Value("Macro Insert Mode", "Edit Insert"),
+          Value("Insert Enable Flag", "true")});
+    Push(Value("Macro Edit Mode", "true"));
+    FillEvents();
+    Push({Value("Current Macro Register Info", "2/3"), Value("Macro Event Edit Range", "2,2")});
+  }
 };
 
 TEST_F(OnLineEdit, EntryNeedsTheNamesAndSubscribesInOrder) {
@@ -541,12 +550,7 @@ TEST_F(OnLineEdit, EditModeRangesGreyTheKeysAndTheAllKeySendsTheRange) {
 // Between the first and the last event <Prev and >Next step the switcher's run and the insert keys
 // send their place; the header gives the remaining cells as a share of 5000.
 TEST_F(OnLineEdit, PrevAndNextStepTheRunAndTheHeaderShowsTheRemainingShare) {
-  Enter();
-  Push({Value("Remain Macro Event Cell", "4502"), Value("Macro Insert Mode", "Edit Insert"),
-        Value("Insert Enable Flag", "true")});
-  Push(Value("Macro Edit Mode", "true"));
-  FillEvents();
-  Push({Value("Current Macro Register Info", "2/3"), Value("Macro Event Edit Range", "2,2")});
+  EnterEditingEventTwo();
   EXPECT_TRUE(ShowsText(520, 88, "Remaining Memory: 90.0%", 3, 0xFFFFFF));
   EXPECT_FALSE(Greyed(53));
   EXPECT_FALSE(Greyed(54));
@@ -567,12 +571,7 @@ TEST_F(OnLineEdit, PrevAndNextStepTheRunAndTheHeaderShowsTheRemainingShare) {
 // them (Modify too, for the mode) at the next button rules, and the report that gives it back frees
 // them; other texts of the two flags change nothing.
 TEST_F(OnLineEdit, EachInsertConditionTheSwitcherReportsGreysAndFreesTheInsertKeys) {
-  Enter();
-  Push({Value("Remain Macro Event Cell", "4502"), Value("Macro Insert Mode", "Edit Insert"),
-        Value("Insert Enable Flag", "true")});
-  Push(Value("Macro Edit Mode", "true"));
-  FillEvents();
-  Push({Value("Current Macro Register Info", "2/3"), Value("Macro Event Edit Range", "2,2")});
+  EnterEditingEventTwo();
   const auto greyed = [] {
     std::vector<int32_t> ids;
     for (int32_t id = 49; id <= 54; ++id)

@@ -1,6 +1,7 @@
 // The Aux > Aux Bus pages through the page engine and the scripted server: the Video Process page's
 // subscriptions, bus-CCR mode, the bus knob, Aux Mix pairs, gains and list entries; the CCR page's
 // Unity confirmation, the Video Process selector and the kept bus.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -209,6 +210,39 @@ TEST_F(AuxBus, TheCcrPageKeepsThePairRuleAndGreysAnUnavailableBus) {
   EXPECT_EQ(GreyedIds(), Ids({{33, 38}, {49, 54}}));  // available, CCR off
   Report(AuxMix(4), "true");
   EXPECT_EQ(RowAttr(1, 4), 0);
+}
+
+// Each fact a bus's CCR depends on, taken away and given back: the bus's Bus CCR assignment, and in
+// swmenu5 the buses' bus-CCR mode. The row greys and, on the current bus, so do all fourteen keys.
+TEST_F(AuxBus, EachCcrConditionGreysTheRowAndTheCurrentBusKeysAndFreesThemAgain) {
+  const int32_t bus = 5, other = 8;
+  const std::vector<int32_t> all = Ids({{17, 18}, {33, 38}, {49, 54}});
+  const std::vector<int32_t> ccr_on = Ids({{49, 54}});  // Primary CCR and RGB Clip are off
+  struct Case {
+    std::string path, off, on;
+    std::vector<int32_t> rows;  // the rows that grey
+  };
+  std::vector<Case> cases = {
+      {Assigned(bus), "Disable", "Enable", {bus - 1}},
+      {Assigned(other), "Disable", "Enable", {other - 1}},
+  };
+  if (!build::FourMe) cases.push_back({kBusCcrSelect, "Disable", "Enable", {bus - 1, other - 1, 0, 10}});
+  ShowCcrPage();
+  Report({{Assigned(bus), "Enable"}, {Enable(bus, "CCR"), "On"}, {Assigned(other), "Enable"}});
+  DispatchMessage(LMSG_KNOBVAR, kBusKnob, bus, 1, 0);
+  ASSERT_EQ(GreyedIds(), ccr_on);
+  for (const Case& c : cases) {
+    const bool current = std::find(c.rows.begin(), c.rows.end(), bus - 1) != c.rows.end();
+    Report(c.path, c.off);
+    for (int32_t row : {0, bus - 1, other - 1, 10}) {
+      const bool greys = std::find(c.rows.begin(), c.rows.end(), row) != c.rows.end();
+      EXPECT_EQ(RowAttr(1, row), greys ? 1 : 0) << c.path << " row " << row;
+    }
+    EXPECT_EQ(GreyedIds(), current ? all : ccr_on) << c.path;
+    Report(c.path, c.on);
+    for (int32_t row : c.rows) EXPECT_EQ(RowAttr(1, row), 0) << c.path << " row " << row;
+    EXPECT_EQ(GreyedIds(), ccr_on) << c.path;
+  }
 }
 
 TEST_F(AuxBus, CcrUnityAsksFirstAndTheVideoProcessSelectorShowsItsKnobsBeforeSwitching) {

@@ -190,6 +190,13 @@ TEST_F(CueupPlay, ModeButtonsToggleTheStoredModeAndFollowTheServer) {
   EXPECT_EQ(CellOf(1, 7, 4), "Recue");
   EXPECT_TRUE(LocalPosts().empty());
   EXPECT_EQ(BT_GetInhibit(49), 1);
+
+  // A new visit forgets the modes: before the server answers, Loop is a press on an unlit key.
+  Show(kTimeline);
+  Show(kCueupPlay);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Sends(), std::vector<std::string>{"put " + Item("Mode", 2) + "#Grayout_Loop"});
 }
 
 TEST_F(CueupPlay, SelectingADeviceReadsItsModeAndMovesKnobAndRow) {

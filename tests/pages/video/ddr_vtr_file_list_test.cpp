@@ -215,6 +215,32 @@ TEST_F(FileList, SortingLoadingAndTheFirstFileNumberFollowTheList) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFl + "Unload@5#true"});
 }
 
+// While an update runs the device stays; each update counts its files from the top, so a file that
+// comes after the operator cancelled it and turned to another device takes that list's first row.
+TEST_F(FileList, AnUpdateHoldsTheDeviceAndCountsItsFilesFromTheTop) {
+  Show(kFileList);
+  Port(1, 1, "DDR VD9P");
+  Port(2, 2, "DDR VD9P");
+  Ready();
+  DispatchMessage(LMSG_KNOBVAR, 1, 2, 1, 0);
+  Update(2, {Info("1", 3, "20140305", "12300000", "p"), Info("2", 3, "20140305", "12300000", "q"),
+             Info("3", 3, "20140305", "12300000", "r")});
+  DispatchMessage(LMSG_KNOBVAR, 1, 1, 1, 0);
+  Sent();
+  TouchButton(49);
+  DispatchMessage(LMSG_KNOBVAR, 1, 2, 1, 0);
+  EXPECT_EQ(KnobWithId(1)->value, 1);
+  EXPECT_EQ(std::string(List_GetColumnTitle(1, 0)), "DEV1");
+  TouchPaneKey(1);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kFl + "File List Update@1#true", "put " + kFl + "Cancel@1#true"}));
+
+  DispatchMessage(LMSG_KNOBVAR, 1, 2, 1, 0);
+  ASSERT_EQ(Column(1), (std::vector<std::string>{"p", "q", "r"}));
+  Report(N(kFl + "Notice Info@", 1), Info("9", 3, "20140305", "12300000", "late"));
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"late", "q", "r"}));
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2", "3"}));
+}
+
 TEST_F(FileList, ErrorsAreShownAndOnlyAPlainCloseOfTheUpdateCancelsIt) {
   Show(kFileList);
   Port(1, 1, "DDR VD9P");

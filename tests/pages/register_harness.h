@@ -2,12 +2,14 @@
 // fixture (tests/pages/page_harness.h) with a switcher and four DME units active, region kinds
 // back to their first states, region choices made by touching the real region pane's keys, list
 // rows, ALL keys and knobs touched and turned, widget messages posted as the components post
-// them, and the lists' marks, cell pixels and column titles read back. The register-list store keeps what a test
+// them, the lists' marks, cell pixels and column titles read back, and the register knobs and the
+// lists' scroll bars and ALL keys as the screen shows them. The register-list store keeps what a test
 // pushes for the rest of its process, so the tests rely on ctest's process a test.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -18,9 +20,13 @@
 #include "components/region.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
+#include "core/graphics.h"
 #include "core/settings.h"
+#include "kit/scrollbar.h"
+#include "kit/text.h"
 #include "tests/pages/operation/operation_page_support.h"
 #include "tests/pages/page_harness.h"
+#include "tests/support/pixel_probes.h"
 #include "tests/support/screen.h"
 
 namespace page_test {
@@ -32,6 +38,23 @@ inline void ResetRegionKinds(std::initializer_list<int32_t> kinds) {
     for (int32_t i = 0; i < t->cols * t->rows; ++i) t->entries[i].state = i == 0 ? 2 : 1;
   }
 }
+
+// One knob of a register page: id, label, item, the last register and the value it shows on entry.
+struct RegisterKnob {
+  int32_t id;
+  std::string label, path;
+  int32_t registers;
+  int32_t value;
+};
+
+// Where a list of a register page sits on screen: its id, the x of its scroll bar, the bar's top
+// and bottom, and whether the list has an ALL key (its top 5 px below the bar, its left edge 52 px
+// left of the bar's).
+struct RegisterListFrame {
+  int32_t list;
+  int32_t bar_x, bar_top, bar_bottom;
+  bool all_key;
+};
 
 class RegisterPageTest : public PageTest {
  protected:
@@ -170,6 +193,81 @@ class RegisterPageTest : public PageTest {
     const int32_t x = ColumnX(list, column), w = list.widths[column];
     if (!text) return CountColour(x + 1, list.y + 1, x + w - 2, list.y + LIST_ROW_HEIGHT - 2, colour) == 0;
     return ShowsText(x + (w < 30 ? 2 : 4), list.y + 5, text, 3, colour, 3);
+  }
+
+  // ---- The knob column and the lists' frames, as the screen shows them ----
+
+  // The knob column from x 706: row p (bits 0-3 of the id) from y 127 + 82 (p - 1), on the knob's
+  // box picture; the value text ends at x 790, 50 px below the row's top, in font 7 and the colour
+  // of a known value.
+  static constexpr int32_t kKnobColumnX = 706;
+  static int32_t KnobRowY(int32_t id) { return 127 + 82 * ((id & 15) - 1); }
+  static bool KnobShows(int32_t id, const std::string& text) {
+    const int32_t w = Text_Extent(text.c_str(), 7) & 0xFFFF;
+    const RgbColor ground = ImagePixel(Graphics_Image(IMG_NB_off), 40, 55);
+    return ShowsTextOver(790 - w, KnobRowY(id) + 50, text.c_str(), 7, 0x78FFFF, ground);
+  }
+  static void WheelDownOn(int32_t id) { DispatchMessage(MSG_WHEELDOWN, 750, KnobRowY(id) + 23, 0, 0); }
+
+  // The page, just opened, shows exactly these register knobs: each with its label, item, range
+  // 1..registers and entry value drawn as a whole register number; then a wheel notch down on
+  // each in turn takes it one register on, and the column draws the new number.
+  void ExpectRegisterKnobs(uint32_t page, const std::vector<RegisterKnob>& knobs) {
+    Open(page);
+    int32_t count = 0;
+    while (count < NB_MAX_KNOBS && NBObjects[count].id != -1) ++count;
+    EXPECT_EQ(count, static_cast<int32_t>(knobs.size())) << std::hex << page;
+    for (const RegisterKnob& want : knobs) {
+      SCOPED_TRACE(Trace(page, "knob", want.id));
+      const KnobObject* k = KnobWithId(want.id);
+      ASSERT_NE(k, nullptr);
+      EXPECT_EQ(KnobLabel(want.id), want.label);
+      EXPECT_STREQ(k->path, want.path.c_str());
+      EXPECT_EQ(k->minimum, 1);
+      EXPECT_EQ(k->maximum, want.registers);
+      EXPECT_EQ(KnobValue(want.id), want.value);
+      EXPECT_TRUE(KnobShows(want.id, std::to_string(want.value)));
+    }
+    for (const RegisterKnob& want : knobs) {
+      SCOPED_TRACE(Trace(page, "wheel on knob", want.id));
+      const int32_t before = static_cast<int32_t>(KnobValue(want.id));
+      WheelDownOn(want.id);
+      Tick();
+      EXPECT_EQ(KnobValue(want.id), before + 1);
+      EXPECT_TRUE(KnobShows(want.id, std::to_string(before + 1)));
+    }
+  }
+
+  // A list of the page on screen: its scroll bar runs from bar_top to bar_bottom (both arrows
+  // drawn there), and its ALL key, when it has one, is drawn 5 px below the bar and answers a
+  // touch on its top-left pixel (touched twice, so the marks come back as they were).
+  void ExpectListFrame(uint32_t page, const RegisterListFrame& want) {
+    SCOPED_TRACE(Trace(page, "list", want.list));
+    const ScrollBarRecord bar = ScrollBar_Get(want.list - 1);
+    EXPECT_EQ(bar.used, 1);
+    EXPECT_EQ(bar.x, want.bar_x);
+    EXPECT_EQ(bar.y, want.bar_top);
+    EXPECT_EQ(bar.y + bar.height, want.bar_bottom);
+    SDL_Surface* down = Graphics_Image(IMG_SB_dw_off);
+    ASSERT_NE(down, nullptr);
+    // A bar that reaches under the knob column (swmenu4's wide wipe list) is drawn over by it.
+    if (want.bar_x + down->w <= kKnobColumnX) {
+      EXPECT_TRUE(ShowsWholeImage(want.bar_x, want.bar_top, IMG_SB_up_off));
+      EXPECT_TRUE(ShowsWholeImage(want.bar_x, want.bar_bottom - down->h, IMG_SB_dw_off));
+    }
+    if (!want.all_key) return;
+    const int32_t key_x = want.bar_x - 52, key_y = want.bar_bottom + 5;
+    EXPECT_TRUE(ShowsImage(key_x, key_y, IMG_LST_off));
+    const int32_t all = List_IsAll(want.list);
+    Touch(key_x, key_y);
+    EXPECT_NE(List_IsAll(want.list), all);
+    Touch(key_x, key_y);
+    EXPECT_EQ(List_IsAll(want.list), all);
+  }
+  static std::string Trace(uint32_t page, const char* what, int32_t id) {
+    char text[48];
+    std::snprintf(text, sizeof text, "page %X %s %d", page, what, id);
+    return text;
   }
 
   // A widget message as a component posts it; a LOCAL button item as the buttons post it.

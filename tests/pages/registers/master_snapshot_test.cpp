@@ -1,11 +1,13 @@
 // The Snapshot > Master Snapshot pages: the registers taken from the register store with one
 // "read" for a missing one, the list values, the views, the Edit page's Assign, SS Reg knob,
 // Store and Undo and its ALL keys, the single range commands of Lock, Copy, Move, Swap and
-// Delete, the Recall of the Lock page with ALL on, and the records with their side column and tab.
+// Delete, the Recall of the Lock page with ALL on, the records with their side column and tab, and
+// every list page's register knobs, scroll bars and ALL keys as the screen shows them.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/list.h"
@@ -306,6 +308,41 @@ TEST_F(MasterSnapshotPages, RecordsBuildWithTheirSideKeyAndTabAndTheEditCopyStay
   EXPECT_EQ(MasterSnapshotTable[1].fields[MS_FIELD_ME1], 9);
   EXPECT_EQ(Value(MS_FIELD_ME1), 4) << "the open edit copy";
   EXPECT_STREQ(MasterSnapshotState.edit.edit.name, "reg2");
+}
+
+// Every page but Edit brings whole register knobs 1-99 that show its registers on entry and step
+// one register a wheel notch.
+TEST_F(MasterSnapshotPages, EveryListPageShowsItsRegisterKnobsAsWholeNumbers) {
+  const std::string k0 = "Panel@Common@Knob0", k1 = "Panel@Common@Knob1", k2 = "Panel@Common@Knob2";
+  const std::vector<RegisterKnob> one = {{1, "Master Reg", k0, 99, 5}};
+  const std::vector<RegisterKnob> range = {{1, "Master Reg", k0, 99, 5}, {3, "Num", k2, 99, 2}};
+  const std::vector<RegisterKnob> copy = {
+      {1, "From Reg", k0, 99, 11}, {2, "To Reg", k1, 99, 21}, {3, "Num", k2, 99, 2}};
+  const std::vector<RegisterKnob> swap = {
+      {1, "Left Reg", k0, 99, 11}, {2, "Right Reg", k1, 99, 21}, {3, "Num", k2, 99, 2}};
+  const std::pair<uint32_t, std::vector<RegisterKnob>> pages[] = {
+      {kMasterStore, one}, {kMasterLock, range}, {kMasterCopy, copy},  {kMasterMove, copy},
+      {kMasterSwap, swap}, {kMasterDelete, range}, {kMasterRename, one}};
+  for (const auto& page : pages) {
+    MasterSnapshotState.current = 4;
+    MasterSnapshotState.count = 2;
+    MasterSnapshotState.from = 10;
+    MasterSnapshotState.to = 20;
+    ExpectRegisterKnobs(page.first, page.second);
+  }
+}
+
+TEST_F(MasterSnapshotPages, ScrollBarsAndAllKeysSitBesideTheLists) {
+  const std::pair<uint32_t, std::vector<RegisterListFrame>> pages[] = {
+      {kMasterStore, {{1, 652, 98, 363, false}}},
+      {kMasterDelete, {{1, 652, 98, 363, true}}},
+      {kMasterMove, {{1, 332, 86, 373, true}, {2, 652, 86, 373, true}}},
+      {kMasterRename, {{1, 652, 98, 363, false}}},
+  };
+  for (const auto& page : pages) {
+    Open(page.first);
+    for (const RegisterListFrame& list : page.second) ExpectListFrame(page.first, list);
+  }
 }
 
 TEST_F(MasterSnapshotPages, AFocusHoldingRegisterOneIsAssigned) {

@@ -1,9 +1,11 @@
 // The Shotbox pages with register lists: the list values and the empty rule, the Store/Recall
 // page's subscriptions and current register, the views, the ranges of Lock and Delete, the pair
-// lists of Copy, Move and Swap and the commands composed of Store and Rename.
+// lists of Copy, Move and Swap, the commands composed of Store and Rename, and every list page's
+// register knobs, scroll bars and ALL keys as the screen shows them.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/list.h"
@@ -227,6 +229,42 @@ TEST_F(ShotboxLists, RenameSendsTheCleanedName) {
   TouchButton(49);
   AnswerKeyboard("");
   EXPECT_TRUE(Puts().empty()) << "nothing left of the name";
+}
+
+// Every list page's knobs are whole register numbers 1-99 that show the page's registers on entry
+// and step one register a wheel notch.
+TEST_F(ShotboxLists, EveryListPageShowsItsRegisterKnobsAsWholeNumbers) {
+  const std::string k0 = "Panel@Common@Knob0", k1 = "Panel@Common@Knob1", k2 = "Panel@Common@Knob2";
+  const std::vector<RegisterKnob> one = {{1, "Shotbox Reg", k0, 99, 5}};
+  const std::vector<RegisterKnob> range = {{1, "Shotbox Reg", k0, 99, 5}, {3, "Num", k2, 99, 2}};
+  const std::vector<RegisterKnob> copy = {
+      {1, "From Reg", k0, 99, 11}, {2, "To Reg", k1, 99, 21}, {3, "Num", k2, 99, 2}};
+  const std::vector<RegisterKnob> swap = {
+      {1, "Left Reg", k0, 99, 11}, {2, "Right Reg", k1, 99, 21}, {3, "Num", k2, 99, 2}};
+  const std::pair<uint32_t, std::vector<RegisterKnob>> pages[] = {
+      {kShotboxStore, one}, {kShotboxLock, range}, {kShotboxCopy, copy},  {kShotboxMove, copy},
+      {kShotboxSwap, swap}, {kShotboxDelete, range}, {kShotboxRename, one}};
+  for (const auto& page : pages) {
+    ShotboxState.current = 4;
+    ShotboxState.count = 2;
+    ShotboxState.from = 10;
+    ShotboxState.to = 20;
+    ExpectRegisterKnobs(page.first, page.second);
+  }
+}
+
+TEST_F(ShotboxLists, ScrollBarsAndAllKeysSitBesideTheLists) {
+  const std::pair<uint32_t, std::vector<RegisterListFrame>> pages[] = {
+      {kShotboxStore, {{1, 652, 98, 363, false}}},
+      {kShotboxLock, {{1, 652, 98, 363, true}}},
+      {kShotboxCopy, {{1, 332, 86, 373, true}, {2, 652, 86, 373, true}}},
+      {kShotboxSwap, {{1, 332, 86, 373, true}, {2, 652, 86, 373, true}}},
+      {kShotboxRename, {{1, 652, 98, 363, false}}},
+  };
+  for (const auto& page : pages) {
+    Open(page.first);
+    for (const RegisterListFrame& list : page.second) ExpectListFrame(page.first, list);
+  }
 }
 
 // ---- Copy, Move, Swap ----

@@ -1,10 +1,12 @@
 // The Wipe, DME and Key Snapshot pages with one list (Lock, Delete, Rename): the region masks of
 // choices made in the real region pane, the range by row, knob and ALL key, the lock lamp, Recall,
 // the list entries with their "e"/"E" and region marks, the region status strips, the Delete box
-// and the Name keyboard, and the records of all nineteen pages.
+// and the Name keyboard, the records of all nineteen pages, and the operation pages' register
+// knobs, scroll bars and ALL keys as the screen shows them.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_procs.h"
@@ -389,6 +391,63 @@ TEST_F(SnapshotFamilyTest, RecordsBuildUnderTheSnapshotSideColumnWithTheirTabs) 
     EXPECT_EQ(LabelOf(1), label) << std::hex << p.id;
     EXPECT_TRUE(Sent().empty()) << std::hex << p.id;
   }
+}
+
+// The knobs of the eighteen operation pages are whole register numbers 1..the family's registers
+// that show the family's range on entry and step one register a wheel notch.
+TEST_F(SnapshotFamilyTest, EveryOperationPageShowsItsRegisterKnobsAsWholeNumbers) {
+  const std::string k0 = "Panel@Common@Knob0", k1 = "Panel@Common@Knob1", k2 = "Panel@Common@Knob2";
+  struct Family {
+    const SnapshotFamily& family;
+    uint32_t base;
+    int32_t registers, first, second;  // the range set before each page: count 2
+  };
+  const Family families[] = {{WipeSnapshotFamily, 0x63300000, 10, 2, 5},
+                             {DmeSnapshotFamily, 0x63400000, 10, 2, 5},
+                             {KeySnapshotFamily, 0x63500000, 4, 0, 1}};
+  for (const Family& f : families) {
+    SnapshotFamilyState& s = *f.family.state;
+    const SnapshotFamilyState kept = s;
+    const int32_t n = f.registers, first = f.first + 1, second = f.second + 1;
+    const std::vector<RegisterKnob> range = {{1, "Register", k0, n, first}, {3, "Num", k2, n, 2}};
+    const std::vector<RegisterKnob> copy = {
+        {1, "From Reg", k0, n, first}, {2, "To Reg", k1, n, second}, {3, "Num", k2, n, 2}};
+    const std::vector<RegisterKnob> swap = {
+        {1, "Left Reg", k0, n, first}, {2, "Right Reg", k1, n, second}, {3, "Num", k2, n, 2}};
+    const std::pair<uint32_t, std::vector<RegisterKnob>> pages[] = {
+        {0x20000, range}, {0x30000, copy},  {0x40000, copy},
+        {0x50000, swap},  {0x60000, range}, {0x70000, {{1, "Register", k0, n, first}}}};
+    for (const auto& page : pages) {
+      s.first = f.first;
+      s.second = f.second;
+      s.count = 2;
+      ExpectRegisterKnobs(f.base + page.first, page.second);
+    }
+    s = kept;
+  }
+}
+
+TEST_F(SnapshotFamilyTest, ScrollBarsAndAllKeysSitBesideTheLists) {
+  const SnapshotFamilyState wipe = *WipeSnapshotFamily.state, dme = *DmeSnapshotFamily.state,
+                            key = *KeySnapshotFamily.state;
+  // swmenu4's wipe list has ten mark columns of 40 px in place of six of 55.
+  const int32_t wipe_bar = build::FourMe ? 697 : 652;
+  const std::pair<uint32_t, std::vector<RegisterListFrame>> pages[] = {
+      {kWipeLock, {{1, wipe_bar, 150, 414, true}}},
+      {kWipeCopy, {{1, 332, 130, 394, true}, {2, 652, 130, 394, true}}},
+      {kWipeRename, {{1, wipe_bar, 150, 414, false}}},
+      {kDmeDelete, {{1, wipe_bar, 150, 414, true}}},
+      {kKeyAttribute, {{1, 652, 150, 414, false}}},
+      {kKeyLock, {{1, 652, 150, 414, true}}},
+      {0x63550000, {{1, 332, 130, 394, true}, {2, 652, 130, 394, true}}},
+  };
+  for (const auto& page : pages) {
+    Open(page.first);
+    for (const RegisterListFrame& list : page.second) ExpectListFrame(page.first, list);
+  }
+  *WipeSnapshotFamily.state = wipe;
+  *DmeSnapshotFamily.state = dme;
+  *KeySnapshotFamily.state = key;
 }
 
 TEST_F(SnapshotFamilyTest, LeavingAPageSendsNothingButTheAttributePagesRemove) {

@@ -1,10 +1,13 @@
 // The Snapshot pages with one list (Lock, Delete, Rename): the region masks of selections made in
 // the real region pane, the range by row, knob and ALL key, the list entries with their marks, the
-// Delete box, the Rename keyboard, Recall, the region status strip and the state the pages share.
+// Delete box, the Rename keyboard, Recall, the region status strip and the state the pages share;
+// and of all the operation pages the register knobs, scroll bars and ALL keys as the screen shows
+// them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/tabs.h"
@@ -299,6 +302,48 @@ TEST_F(SnapshotLists, PagesShareTheRegionsAndTheRange) {
     EXPECT_EQ(KnobValue(1), 10) << std::hex << page;
     EXPECT_EQ(KnobValue(2), 3) << std::hex << page;
   }
+}
+
+// The knobs of the six operation pages are whole register numbers 1-99 that show the shared range
+// on entry and step one register a wheel notch.
+TEST_F(SnapshotLists, EveryOperationPageShowsItsRegisterKnobsAsWholeNumbers) {
+  const int32_t first = SnapshotState.first, first2 = SnapshotState.first2, count = SnapshotState.count;
+  const std::string k0 = "Panel@Common@Knob0", k1 = "Panel@Common@Knob1", k2 = "Panel@Common@Knob2";
+  const std::vector<RegisterKnob> range = {{1, "Register", k0, 99, 5}, {2, "Num", k1, 99, 2}};
+  const std::vector<RegisterKnob> copy = {{1, "From Reg", k0, 99, 5}, {2, "To Reg", k1, 99, 10}, {3, "Num", k2, 99, 2}};
+  const std::vector<RegisterKnob> swap = {
+      {1, "Left Reg", k0, 99, 5}, {2, "Right Reg", k1, 99, 10}, {3, "Num", k2, 99, 2}};
+  const std::pair<uint32_t, std::vector<RegisterKnob>> pages[] = {
+      {kLock, range}, {kCopy, copy}, {kMove, copy}, {kSwap, swap}, {kDelete, range},
+      {kRename, {{1, "Register", k0, 99, 5}}}};
+  for (const auto& page : pages) {
+    SnapshotState.first = 4;
+    SnapshotState.first2 = 9;
+    SnapshotState.count = 2;
+    ExpectRegisterKnobs(page.first, page.second);
+  }
+  SnapshotState.first = first;
+  SnapshotState.first2 = first2;
+  SnapshotState.count = count;
+}
+
+TEST_F(SnapshotLists, ScrollBarsAndAllKeysSitBesideTheLists) {
+  const int32_t first = SnapshotState.first, first2 = SnapshotState.first2, count = SnapshotState.count;
+  const std::pair<uint32_t, std::vector<RegisterListFrame>> pages[] = {
+      {kAttribute, {{1, 654, 150, 414, true}}},
+      {kLock, {{1, 652, 150, 414, true}}},
+      {kCopy, {{1, 332, 130, 394, true}, {2, 652, 130, 394, true}}},
+      {kSwap, {{1, 332, 130, 394, true}, {2, 652, 130, 394, true}}},
+      {kDelete, {{1, 652, 150, 414, true}}},
+      {kRename, {{1, 652, 150, 414, false}}},
+  };
+  for (const auto& page : pages) {
+    Open(page.first);
+    for (const RegisterListFrame& list : page.second) ExpectListFrame(page.first, list);
+  }
+  SnapshotState.first = first;
+  SnapshotState.first2 = first2;
+  SnapshotState.count = count;
 }
 
 TEST_F(SnapshotLists, RecordsBuildWithTheSnapshotSideColumnAndTheirTab) {

@@ -238,6 +238,33 @@ class RegisterPageTest : public PageTest {
     }
   }
 
+  // A family's seven list pages (Store, Lock, Copy, Move, Swap, Delete, Rename), each opened with
+  // the family's current register 5, From 11, To 21 and a count of 2: whole register knobs 1-99
+  // (`own` the label of the page's own register knob) as ExpectRegisterKnobs checks them.
+  struct ListPages {
+    uint32_t store, lock, copy, move, swap, remove, rename;
+  };
+  template <class State>
+  void ExpectListPageKnobs(const ListPages& ids, const std::string& own, State& state) {
+    const std::string k0 = "Panel@Common@Knob0", k1 = "Panel@Common@Knob1", k2 = "Panel@Common@Knob2";
+    const std::vector<RegisterKnob> one = {{1, own, k0, 99, 5}};
+    const std::vector<RegisterKnob> range = {{1, own, k0, 99, 5}, {3, "Num", k2, 99, 2}};
+    const std::vector<RegisterKnob> copy = {
+        {1, "From Reg", k0, 99, 11}, {2, "To Reg", k1, 99, 21}, {3, "Num", k2, 99, 2}};
+    const std::vector<RegisterKnob> swap = {
+        {1, "Left Reg", k0, 99, 11}, {2, "Right Reg", k1, 99, 21}, {3, "Num", k2, 99, 2}};
+    const std::pair<uint32_t, const std::vector<RegisterKnob>*> pages[] = {
+        {ids.store, &one}, {ids.lock, &range},   {ids.copy, &copy},  {ids.move, &copy},
+        {ids.swap, &swap}, {ids.remove, &range}, {ids.rename, &one}};
+    for (const auto& page : pages) {
+      state.current = 4;
+      state.count = 2;
+      state.from = 10;
+      state.to = 20;
+      ExpectRegisterKnobs(page.first, *page.second);
+    }
+  }
+
   // A list of the page on screen: its scroll bar runs from bar_top to bar_bottom (both arrows
   // drawn there), and its ALL key, when it has one, is drawn 5 px below the bar and answers a
   // touch on its top-left pixel (touched twice, so the marks come back as they were).

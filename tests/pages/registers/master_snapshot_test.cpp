@@ -313,23 +313,8 @@ TEST_F(MasterSnapshotPages, RecordsBuildWithTheirSideKeyAndTabAndTheEditCopyStay
 // Every page but Edit brings whole register knobs 1-99 that show its registers on entry and step
 // one register a wheel notch.
 TEST_F(MasterSnapshotPages, EveryListPageShowsItsRegisterKnobsAsWholeNumbers) {
-  const std::string k0 = "Panel@Common@Knob0", k1 = "Panel@Common@Knob1", k2 = "Panel@Common@Knob2";
-  const std::vector<RegisterKnob> one = {{1, "Master Reg", k0, 99, 5}};
-  const std::vector<RegisterKnob> range = {{1, "Master Reg", k0, 99, 5}, {3, "Num", k2, 99, 2}};
-  const std::vector<RegisterKnob> copy = {
-      {1, "From Reg", k0, 99, 11}, {2, "To Reg", k1, 99, 21}, {3, "Num", k2, 99, 2}};
-  const std::vector<RegisterKnob> swap = {
-      {1, "Left Reg", k0, 99, 11}, {2, "Right Reg", k1, 99, 21}, {3, "Num", k2, 99, 2}};
-  const std::pair<uint32_t, std::vector<RegisterKnob>> pages[] = {
-      {kMasterStore, one}, {kMasterLock, range}, {kMasterCopy, copy},  {kMasterMove, copy},
-      {kMasterSwap, swap}, {kMasterDelete, range}, {kMasterRename, one}};
-  for (const auto& page : pages) {
-    MasterSnapshotState.current = 4;
-    MasterSnapshotState.count = 2;
-    MasterSnapshotState.from = 10;
-    MasterSnapshotState.to = 20;
-    ExpectRegisterKnobs(page.first, page.second);
-  }
+  ExpectListPageKnobs({kMasterStore, kMasterLock, kMasterCopy, kMasterMove, kMasterSwap, kMasterDelete, kMasterRename},
+                      "Master Reg", MasterSnapshotState);
 }
 
 TEST_F(MasterSnapshotPages, ScrollBarsAndAllKeysSitBesideTheLists) {

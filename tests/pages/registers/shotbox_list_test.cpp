@@ -234,23 +234,8 @@ TEST_F(ShotboxLists, RenameSendsTheCleanedName) {
 // Every list page's knobs are whole register numbers 1-99 that show the page's registers on entry
 // and step one register a wheel notch.
 TEST_F(ShotboxLists, EveryListPageShowsItsRegisterKnobsAsWholeNumbers) {
-  const std::string k0 = "Panel@Common@Knob0", k1 = "Panel@Common@Knob1", k2 = "Panel@Common@Knob2";
-  const std::vector<RegisterKnob> one = {{1, "Shotbox Reg", k0, 99, 5}};
-  const std::vector<RegisterKnob> range = {{1, "Shotbox Reg", k0, 99, 5}, {3, "Num", k2, 99, 2}};
-  const std::vector<RegisterKnob> copy = {
-      {1, "From Reg", k0, 99, 11}, {2, "To Reg", k1, 99, 21}, {3, "Num", k2, 99, 2}};
-  const std::vector<RegisterKnob> swap = {
-      {1, "Left Reg", k0, 99, 11}, {2, "Right Reg", k1, 99, 21}, {3, "Num", k2, 99, 2}};
-  const std::pair<uint32_t, std::vector<RegisterKnob>> pages[] = {
-      {kShotboxStore, one}, {kShotboxLock, range}, {kShotboxCopy, copy},  {kShotboxMove, copy},
-      {kShotboxSwap, swap}, {kShotboxDelete, range}, {kShotboxRename, one}};
-  for (const auto& page : pages) {
-    ShotboxState.current = 4;
-    ShotboxState.count = 2;
-    ShotboxState.from = 10;
-    ShotboxState.to = 20;
-    ExpectRegisterKnobs(page.first, page.second);
-  }
+  ExpectListPageKnobs({kShotboxStore, kShotboxLock, kShotboxCopy, kShotboxMove, kShotboxSwap, kShotboxDelete, kShotboxRename},
+                      "Shotbox Reg", ShotboxState);
 }
 
 TEST_F(ShotboxLists, ScrollBarsAndAllKeysSitBesideTheLists) {

@@ -34,11 +34,6 @@ class Fm2Edit : public fm2_test::Fm2Test {
   void Enable(int32_t proc, bool on, const char* item = "Freeze@Freeze Enable") {
     Push("Frame Mem@Edit@" + std::string(item) + "@PROC" + std::to_string(proc) + (on ? "#true" : "#false"));
   }
-  // The selection moves to FM fm + 1 (0-based fm) as the panel reports it.
-  static void SelectFm(int32_t fm) {
-    FmClipSelected = fm;
-    DispatchMessage(LMSG_FMSELCHANGE, fm, 0, 0, 0);
-  }
   static std::string Item(int32_t id) {
     const ::Button* b = page_test::ButtonOf(id);
     return b ? std::string(b->item[0].path) + "#" + b->item[0].value : "(no button)";

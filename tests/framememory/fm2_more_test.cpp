@@ -280,10 +280,6 @@ class Fm2ClipPlay : public Fm2More {
     Push({"Frame Mem@Clip@Start TC@FM" + n + "#0,4," + std::to_string(start),
           "Frame Mem@Clip@Stop TC@FM" + n + "#0,4," + std::to_string(stop)});
   }
-  static void SelectFm(int32_t fm) {
-    FmClipSelected = fm;
-    DispatchMessage(LMSG_FMSELCHANGE, fm, 0, 0, 0);
-  }
   // The delete lines of stills clip<n> for each n, in order.
   static std::vector<std::string> Deletes(const std::string& clip, std::initializer_list<int32_t> frames) {
     std::vector<std::string> out;

@@ -99,6 +99,11 @@ class Fm2Test : public fm_test::FmTest {
   static void Still(int32_t n, const std::string& name) {
     FMCtrl_FileNameSenseMsg((std::to_string(n) + ",81," + name).c_str());
   }
+  // The selection moves to FM fm + 1 (0-based fm) as the panel reports it.
+  static void SelectFm(int32_t fm) {
+    FmClipSelected = fm;
+    DispatchMessage(LMSG_FMSELCHANGE, fm, 0, 0, 0);
+  }
   // The lines of the frame-memory items the server received.
   std::vector<std::string> FmSent() {
     std::vector<std::string> out;

@@ -62,6 +62,14 @@ class DmeGpi : public DmeSetupPageTest {
   static std::string BoxText() { return Box_GetOpenKind() == BOX_MESSAGE ? BoxCurrent.text : ""; }
   static std::string BoxTitle() { return Box_GetOpenKind() == BOX_MESSAGE ? BoxCurrent.title : ""; }
   std::vector<std::string> Puts() { return Starting(Sent(), "put "); }
+  // The value of the last LOCAL post of the page's key (items under page_item) since Handled() was
+  // cleared; "" when it posted none.
+  std::string LastPost(const std::string& page_item, const std::string& key) {
+    std::string out;
+    for (const std::string& p : LocalPosts())
+      if (StartsWith(p, "LOCAL@" + page_item + "@" + key + "#")) out = p.substr(p.find('#') + 1);
+    return out;
+  }
 };
 
 TEST_F(DmeGpi, InputEntrySubscribesAndTheChannelEdgeListBindsARegister) {
@@ -132,12 +140,6 @@ TEST_F(DmeGpi, SelectingASlotShowsItsActionTargetTriggerAndKnobs) {
       {2, 4, "Ch2", &channel, 0, 0, 0, "0x02,0x0A,0x00,0x00"},
       {2, 5, "false", &none, 0, 0, 0, nullptr},
   };
-  auto last_post = [this](const std::string& key) {
-    std::string out;
-    for (const std::string& p : LocalPosts())
-      if (StartsWith(p, "LOCAL@" + kIn1 + "@" + key + "#")) out = p.substr(p.find('#') + 1);
-    return out;
-  };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.port) + "." + std::to_string(c.slot));
     const bool level = c.port == 2;
@@ -148,8 +150,8 @@ TEST_F(DmeGpi, SelectingASlotShowsItsActionTargetTriggerAndKnobs) {
     EXPECT_EQ(DmeGpiRememberedRow[0], r);
     EXPECT_EQ(Column(2, 1), *c.list);
     EXPECT_EQ(List_GetCurrentRow(2), c.row);
-    EXPECT_EQ(last_post("Target"), c.target);
-    EXPECT_EQ(last_post("Trigger Type"), level ? "_LEVEL" : "_RISING");
+    EXPECT_EQ(LastPost(kIn1, "Target"), c.target);
+    EXPECT_EQ(LastPost(kIn1, "Trigger Type"), level ? "_LEVEL" : "_RISING");
     EXPECT_EQ(Greyed(54), !level);
     ASSERT_NE(KnobWithId(3), nullptr);
     EXPECT_EQ(KnobWithId(1)->value, c.port);
@@ -375,12 +377,6 @@ TEST_F(DmeGpi, OutputValuesMakePortOneTheEditedRow) {
       {"Status", "0x00", &none, 0, "false", "Status", "No Action"},
       {"No Operation", "0x00", &none, 0, "false", "NOP", "No Action"},
   };
-  auto last_post = [this](const std::string& key) {
-    std::string out;
-    for (const std::string& p : LocalPosts())
-      if (StartsWith(p, "LOCAL@" + kOut + "@" + key + "#")) out = p.substr(p.find('#') + 1);
-    return out;
-  };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.trigger) + " " + c.code);
     Enter(kOutPage);
@@ -389,8 +385,8 @@ TEST_F(DmeGpi, OutputValuesMakePortOneTheEditedRow) {
     EXPECT_EQ(CellOf(1, 1, 0), c.text);
     EXPECT_EQ(Column(2, 1), *c.list);
     EXPECT_EQ(List_GetCurrentRow(2), c.row);
-    EXPECT_EQ(last_post("Source"), c.source);
-    EXPECT_EQ(last_post("Trigger Type"), c.trigger_key);
+    EXPECT_EQ(LastPost(kOut, "Source"), c.source);
+    EXPECT_EQ(LastPost(kOut, "Trigger Type"), c.trigger_key);
     ASSERT_NE(KnobWithId(2), nullptr);
     EXPECT_EQ(KnobWithId(2)->maximum, static_cast<double>(c.list == &status ? 3 : 1));
     EXPECT_EQ(KnobWithId(2)->value, c.row + 1);

@@ -85,6 +85,12 @@ inline std::string LabelOf(int32_t id) {
   const Button* b = ButtonOf(id);
   return b && b->label ? b->label : "";
 }
+// The current page's title path, its parts joined by "@".
+inline std::string TitlePath() {
+  std::string title;
+  for (int32_t part = 0; Page_TitlePart(part); ++part) title += (part ? "@" : "") + std::string(Page_TitlePart(part));
+  return title;
+}
 inline const KnobObject* KnobWithId(int32_t id) {
   for (const KnobObject& k : NBObjects) {
     if (k.id == -1) return nullptr;

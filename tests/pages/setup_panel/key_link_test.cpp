@@ -345,9 +345,7 @@ TEST_F(PanelPages, EachPageShowsItsTitlePathAndLightsItsTab) {
     PnlModelType = c.panel_model;
     HF_SelectedTab = 0;
     ASSERT_EQ(Request(c.id), c.id);
-    std::string title;
-    for (int32_t part = 0; Page_TitlePart(part); ++part) title += (part ? "@" : "") + std::string(Page_TitlePart(part));
-    EXPECT_EQ(title, area + c.title);
+    EXPECT_EQ(TitlePath(), area + c.title);
     EXPECT_EQ(HF_SelectedTab, c.tab);
     EXPECT_TRUE(HasComponent(*Page_CurrentRecord(), KIND_SIDE, EngSetupSide, 2));
   }

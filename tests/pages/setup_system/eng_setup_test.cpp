@@ -77,9 +77,7 @@ TEST_F(EngSetup, TheSystemPagesShowTheirTitleAndLightTheirTab) {
     if (build::FourMe && !r.both_builds) continue;
     SCOPED_TRACE(::testing::Message() << std::hex << r.id);
     ASSERT_EQ(Show(r.id), r.id);
-    std::string title;
-    for (int32_t part = 0; Page_TitlePart(part); ++part) title += (part ? "@" : "") + std::string(Page_TitlePart(part));
-    EXPECT_EQ(title, s + r.title);
+    EXPECT_EQ(TitlePath(), s + r.title);
     EXPECT_EQ(HF_SelectedTab, r.tab);
   }
   BoardFc[0] = 0;

@@ -310,11 +310,7 @@ TEST_F(Fm2ClipPlay, PlayNamesBothFmsOfAClipPairAndOnceInPairMode) {
 }
 
 TEST_F(Fm2ClipPlay, TrimDeletesTheFramesOutsideThePointsThenRecalls) {
-  for (int32_t n = 0; n < 10; ++n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "Mclp1%04d", n);
-    Still(n + 1, name);
-  }
+  Clip("clp1", 10);
   Show(kClipPlay);
   RecallClip(1, "Mclp10005");
   ASSERT_EQ(FmClipOutputClips[0].frames, 10);
@@ -326,7 +322,7 @@ TEST_F(Fm2ClipPlay, TrimDeletesTheFramesOutsideThePointsThenRecalls) {
   EXPECT_STREQ(BoxCurrent.text, "The Start TC or Stop TC is not properly set.");
   Box_Close();
 
-  Push({"Frame Mem@Clip@Start TC@FM1#0,4,2", "Frame Mem@Clip@Stop TC@FM1#0,4,7"});
+  Points(1, 2, 7);
   Sent();
   clock_.ClearDelays();
   TouchButton(37);

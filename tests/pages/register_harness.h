@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/knobs.h"
@@ -55,6 +56,8 @@ struct RegisterListFrame {
   int32_t bar_x, bar_top, bar_bottom;
   bool all_key;
 };
+// Register pages, each with the frames of its lists.
+using RegisterListPages = std::vector<std::pair<uint32_t, std::vector<RegisterListFrame>>>;
 
 class RegisterPageTest : public PageTest {
  protected:
@@ -265,6 +268,13 @@ class RegisterPageTest : public PageTest {
     }
   }
 
+  // Each page, opened in turn, shows its lists as ExpectListFrame checks them.
+  void ExpectListFrames(const RegisterListPages& pages) {
+    for (const auto& page : pages) {
+      Open(page.first);
+      for (const RegisterListFrame& list : page.second) ExpectListFrame(page.first, list);
+    }
+  }
   // A list of the page on screen: its scroll bar runs from bar_top to bar_bottom (both arrows
   // drawn there), and its ALL key, when it has one, is drawn 5 px below the bar and answers a
   // touch on its top-left pixel (touched twice, so the marks come back as they were).

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "components/list.h"
@@ -318,16 +317,13 @@ TEST_F(MasterSnapshotPages, EveryListPageShowsItsRegisterKnobsAsWholeNumbers) {
 }
 
 TEST_F(MasterSnapshotPages, ScrollBarsAndAllKeysSitBesideTheLists) {
-  const std::pair<uint32_t, std::vector<RegisterListFrame>> pages[] = {
+  const RegisterListPages pages = {
       {kMasterStore, {{1, 652, 98, 363, false}}},
       {kMasterDelete, {{1, 652, 98, 363, true}}},
       {kMasterMove, {{1, 332, 86, 373, true}, {2, 652, 86, 373, true}}},
       {kMasterRename, {{1, 652, 98, 363, false}}},
   };
-  for (const auto& page : pages) {
-    Open(page.first);
-    for (const RegisterListFrame& list : page.second) ExpectListFrame(page.first, list);
-  }
+  ExpectListFrames(pages);
 }
 
 TEST_F(MasterSnapshotPages, AFocusHoldingRegisterOneIsAssigned) {

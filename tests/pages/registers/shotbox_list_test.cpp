@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "components/list.h"
@@ -239,17 +238,14 @@ TEST_F(ShotboxLists, EveryListPageShowsItsRegisterKnobsAsWholeNumbers) {
 }
 
 TEST_F(ShotboxLists, ScrollBarsAndAllKeysSitBesideTheLists) {
-  const std::pair<uint32_t, std::vector<RegisterListFrame>> pages[] = {
+  const RegisterListPages pages = {
       {kShotboxStore, {{1, 652, 98, 363, false}}},
       {kShotboxLock, {{1, 652, 98, 363, true}}},
       {kShotboxCopy, {{1, 332, 86, 373, true}, {2, 652, 86, 373, true}}},
       {kShotboxSwap, {{1, 332, 86, 373, true}, {2, 652, 86, 373, true}}},
       {kShotboxRename, {{1, 652, 98, 363, false}}},
   };
-  for (const auto& page : pages) {
-    Open(page.first);
-    for (const RegisterListFrame& list : page.second) ExpectListFrame(page.first, list);
-  }
+  ExpectListFrames(pages);
 }
 
 // ---- Copy, Move, Swap ----

@@ -432,7 +432,7 @@ TEST_F(SnapshotFamilyTest, ScrollBarsAndAllKeysSitBesideTheLists) {
                             key = *KeySnapshotFamily.state;
   // swmenu4's wipe list has ten mark columns of 40 px in place of six of 55.
   const int32_t wipe_bar = build::FourMe ? 697 : 652;
-  const std::pair<uint32_t, std::vector<RegisterListFrame>> pages[] = {
+  const RegisterListPages pages = {
       {kWipeLock, {{1, wipe_bar, 150, 414, true}}},
       {kWipeCopy, {{1, 332, 130, 394, true}, {2, 652, 130, 394, true}}},
       {kWipeRename, {{1, wipe_bar, 150, 414, false}}},
@@ -441,10 +441,7 @@ TEST_F(SnapshotFamilyTest, ScrollBarsAndAllKeysSitBesideTheLists) {
       {kKeyLock, {{1, 652, 150, 414, true}}},
       {0x63550000, {{1, 332, 130, 394, true}, {2, 652, 130, 394, true}}},
   };
-  for (const auto& page : pages) {
-    Open(page.first);
-    for (const RegisterListFrame& list : page.second) ExpectListFrame(page.first, list);
-  }
+  ExpectListFrames(pages);
   *WipeSnapshotFamily.state = wipe;
   *DmeSnapshotFamily.state = dme;
   *KeySnapshotFamily.state = key;

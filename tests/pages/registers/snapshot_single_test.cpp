@@ -329,7 +329,7 @@ TEST_F(SnapshotLists, EveryOperationPageShowsItsRegisterKnobsAsWholeNumbers) {
 
 TEST_F(SnapshotLists, ScrollBarsAndAllKeysSitBesideTheLists) {
   const int32_t first = SnapshotState.first, first2 = SnapshotState.first2, count = SnapshotState.count;
-  const std::pair<uint32_t, std::vector<RegisterListFrame>> pages[] = {
+  const RegisterListPages pages = {
       {kAttribute, {{1, 654, 150, 414, true}}},
       {kLock, {{1, 652, 150, 414, true}}},
       {kCopy, {{1, 332, 130, 394, true}, {2, 652, 130, 394, true}}},
@@ -337,10 +337,7 @@ TEST_F(SnapshotLists, ScrollBarsAndAllKeysSitBesideTheLists) {
       {kDelete, {{1, 652, 150, 414, true}}},
       {kRename, {{1, 652, 150, 414, false}}},
   };
-  for (const auto& page : pages) {
-    Open(page.first);
-    for (const RegisterListFrame& list : page.second) ExpectListFrame(page.first, list);
-  }
+  ExpectListFrames(pages);
   SnapshotState.first = first;
   SnapshotState.first2 = first2;
   SnapshotState.count = count;

@@ -286,16 +286,12 @@ TEST_F(InputFcAdjust, EachTabTakesTouchesUpToTheEdgesOfItsBoxAndNoFurther) {
   for (const Tab& t : tabs) {
     // The touch starts from another view or block, so that a taken touch changes it.
     const Tab& other = tabs[t.view ? 1 - t.k : 2 + (t.k == 0 ? 1 : 0)];
-    const int32_t mx = (t.x0 + t.x1) / 2, my = (t.y0 + t.y1) / 2;
-    const std::vector<std::pair<std::pair<int32_t, int32_t>, bool>> probes = {
-        {{t.x0, t.y0}, true},      {{t.x1, t.y0}, true},      {{t.x0, t.y1}, true},      {{t.x1, t.y1}, true},
-        {{t.x0 - 1, my}, false},   {{t.x1 + 1, my}, false},   {{mx, t.y0 - 1}, false},   {{mx, t.y1 + 1}, false}};
-    for (const auto& [point, taken] : probes) {
+    for (const EdgeProbe& p : EdgeProbes(t.x0, t.y0, t.x1, t.y1)) {
       Touch((other.x0 + other.x1) / 2, (other.y0 + other.y1) / 2);
       ASSERT_EQ(current(t), other.k);
-      Touch(point.first, point.second);
-      EXPECT_EQ(current(t), taken ? t.k : other.k)
-          << (t.view ? "view " : "block ") << t.k << " at " << point.first << "," << point.second;
+      Touch(p.x, p.y);
+      EXPECT_EQ(current(t), p.taken ? t.k : other.k)
+          << (t.view ? "view " : "block ") << t.k << " at " << p.x << "," << p.y;
     }
   }
 }

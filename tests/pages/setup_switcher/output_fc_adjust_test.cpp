@@ -2,7 +2,6 @@
 // converter pair from the FC Format value, the Convert and Enhancer views with their tabs, the
 // keys and knobs of the current FC output and the output names of the four FC outputs.
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -139,15 +138,11 @@ TEST_F(OutFcAdjust, EachTabTakesTouchesUpToTheEdgesOfItsBoxAndNoFurther) {
   auto view = [] { return std::string(List_GetColumnTitle(1, 2)) == "Detail" ? 1 : 0; };
   for (int32_t i = 0; i < 2; ++i) {
     const int32_t x0 = 100 + 76 * i, x1 = 173 + 76 * i, y0 = 76, y1 = 116;
-    const int32_t mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
-    const std::vector<std::pair<std::pair<int32_t, int32_t>, bool>> probes = {
-        {{x0, y0}, true},    {{x1, y0}, true},    {{x0, y1}, true},    {{x1, y1}, true},
-        {{x0 - 1, my}, false}, {{x1 + 1, my}, false}, {{mx, y0 - 1}, false}, {{mx, y1 + 1}, false}};
-    for (const auto& [point, taken] : probes) {
-      Touch(100 + 76 * (1 - i) + 36, my);  // from the other view, so that a taken touch changes it
+    for (const EdgeProbe& p : EdgeProbes(x0, y0, x1, y1)) {
+      Touch(100 + 76 * (1 - i) + 36, (y0 + y1) / 2);  // from the other view, so that a taken touch changes it
       ASSERT_EQ(view(), 1 - i);
-      Touch(point.first, point.second);
-      EXPECT_EQ(view(), taken ? i : 1 - i) << "tab " << i << " at " << point.first << "," << point.second;
+      Touch(p.x, p.y);
+      EXPECT_EQ(view(), p.taken ? i : 1 - i) << "tab " << i << " at " << p.x << "," << p.y;
     }
   }
 }

@@ -24,6 +24,18 @@ namespace switcher_test {
 constexpr const char* kConfig = "Engineering Setup@Switcher@Config@";
 inline std::string Config(const std::string& rest) { return std::string(kConfig) + rest; }
 
+// The touches that tell where a box takes them: its four corners, taken, and the middle of each
+// edge one pixel beyond it, not taken.
+struct EdgeProbe {
+  int32_t x, y;
+  bool taken;
+};
+inline std::vector<EdgeProbe> EdgeProbes(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+  const int32_t mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+  return {{x0, y0, true},      {x1, y0, true},      {x0, y1, true},      {x1, y1, true},
+          {x0 - 1, my, false}, {x1 + 1, my, false}, {mx, y0 - 1, false}, {mx, y1 + 1, false}};
+}
+
 class SwitcherPageTest : public OperationPageTest {
  protected:
   void SetUp() override {

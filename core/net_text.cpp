@@ -303,8 +303,8 @@ void NetQueue_Acknowledged(NetQueue* queue, int32_t unacknowledged) {
   // still holds unacknowledged are the last ones of these.
   const int64_t taken = queue->sent_bytes + (queue->head ? queue->head->sent : 0);
   int64_t acknowledged = taken - unacknowledged;
-  // Nothing acknowledged since the last look, as in every pass while a dead peer holds them.
-  if (acknowledged <= 0) return;
+  // Every node holds a byte at least, so a pass in which nothing was acknowledged (each pass while a
+  // dead peer holds them) lets none go.
   while (queue->sent_head && queue->sent_head->length <= acknowledged) {
     acknowledged -= queue->sent_head->length;
     ReturnKeptBlock(DetachOldestSent(queue));

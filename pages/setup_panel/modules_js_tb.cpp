@@ -29,7 +29,8 @@ constexpr int32_t kChannels = 6;
 constexpr const char* kChannelNames[kChannels] = {"DME1", "DME2", "DME5", "DME6", "DME7", "DME8"};
 constexpr int32_t kBarBottom = 231;
 #endif
-// The 256 switcher lacks the channels of the third and fourth rows.
+// The 256 switcher lacks the channels of the third and fourth rows. swmenu4 greys its own third and
+// fourth rows (DME5, DME6) too: the rule goes by row, not by channel name.
 constexpr int32_t kGoneRows[2] = {2, 3};
 constexpr int32_t kInhibitButton = 33;
 constexpr int32_t kTextSize = 4;

@@ -921,6 +921,8 @@ int32_t SwitcherTransitionCurvePage_Proc(uint32_t code, intptr_t a, intptr_t b, 
   if (code == LMSG_BTNSEL && std::strstr(Text(a), "@Fader Curve")) {
     for (const char* bank : kCurveBanks) Net_SendCommandF("put " SW_CURVE "@Fader Curve@%s#%s", bank, Text(b));
   } else if (code == MSG_ITEM && a && !std::strstr(Text(a), "LOCAL") && std::strstr(Text(a), SW_CURVE)) {
+    // A value is a bank's when its path holds the bank's name: an "M/E-1 Sub" value also counts
+    // for M/E-1, in swmenu4's bank set as in swmenu5's.
     if (std::strstr(Text(a), "@Fader Curve@"))
       for (int32_t i = 0; i < kCurveBankCount; ++i)
         if (std::strstr(Text(a), kCurveBanks[i])) Copy(g_curve[i], Text(b));

@@ -22,7 +22,8 @@ namespace {
 #define DCU_FC_FORMAT "Engineering Setup@DCU@FC Format Assign"
 
 constexpr int32_t kChoiceRows = 23;
-// The converter groups: swmenu4's DCU has the first two input groups and one output group.
+// The converter groups: swmenu4's DCU has the first two input groups and one output group, and
+// shows these three on every model: six rows would name groups its table does not have.
 constexpr int32_t kFcGroups = build::FourMe ? 3 : 6;
 const char* const kFcItems[] = {"Input1-4", "Input5-8", "Input9-12", "Input13-16", "Output1-2", "Output3-4"};
 const char* const kFcNames[] = {"FC Input1-4",   "FC Input5-8",  "FC Input9-12",

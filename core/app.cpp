@@ -227,7 +227,8 @@ void HandleMotion(const SDL_MouseMotionEvent& first) {
 }
 
 // A wheel step over a list, pattern grid, frame-memory panel or path editor becomes a press on
-// that component's scroll arrow.
+// that component's scroll arrow. A step that no hook maps presses nothing: a press at the wheel's
+// point would touch whatever key lies under the cursor.
 void HandleWheel(int32_t button, int32_t x, int32_t y) {
   if (MouseWheelDirection == 1) button = button == SDL_BUTTON_WHEELUP ? SDL_BUTTON_WHEELDOWN : SDL_BUTTON_WHEELUP;
   DispatchMessage(button == SDL_BUTTON_WHEELUP ? MSG_WHEELUP : MSG_WHEELDOWN, x, y, 0, 0);
@@ -292,7 +293,9 @@ bool HandleOneEvent() {
   return false;
 }
 
-// Step 7: the start page first; the start-up pane does not hold the start page back.
+// Step 7: the start page first. The start-up pane, open from before the first pass, does not hold
+// the start page back: the first pass builds it over the Home page. Other requests wait for the
+// pane to close.
 void BuildPendingPage() {
   if (RequestedPageId == 0 || ScreenSaver_IsActive() || Box_GetOpenKind() != 0) return;
   int32_t top = GetTopPopup();

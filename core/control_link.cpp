@@ -52,7 +52,9 @@ const char* AfterWord(const char* message) {
   return std::strlen(message) > kCaptionTextOffset ? message + kCaptionTextOffset : "";
 }
 
-// Takes the first whole message out of the held text, or null when none is complete.
+// Takes the first whole message out of the held text, or null when none is complete. The link is
+// a stream: one receive may hold two messages or part of one, so a message ends at its line end,
+// not at the end of a receive (an Alive joined to a TopMenu would otherwise lose the TopMenu).
 const char* TakeMessage() {
   void* found = std::memchr(g_receive, '\n', static_cast<size_t>(g_held));
   if (!found) return nullptr;

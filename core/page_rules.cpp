@@ -661,7 +661,8 @@ bool C_KeyFlagOff4(uint32_t id) {
   if (!SwrIs(2048)) return false;
   if ((id >= 0x11120000 && id <= 0x11120004) || (id >= 0x11150002 && id <= 0x11150004))
     return MeKeyFlagTable[0][0] == 0;
-  if (Digit3(id) != 2 || (id & 0xFFFF) > 4) return false;
+  // Only key pages: a bank's tabs from 5 on (the DME wipe 2ch pages 0x11620000 ...) belong to no key.
+  if (Digit3(id) != 2 || (id & 0xFFFF) > 4 || Digit2(id) < 1 || Digit2(id) > 4) return false;
   int32_t row = -1;
   int32_t key = static_cast<int32_t>(Digit2(id));
   switch (Top(id)) {
@@ -726,6 +727,8 @@ const PageRule kRefusals[] = {
     {Id(0x73240002), C_PanelModel4to32, Refuse()},
     {Id(0x25250000), C_SwrModel1248, Refuse()},
     {Any(), C_FmMePages, Refuse()},
+    // The WDR-6000 key delegation page 0x73210035 is not refused on panel models 4 to 32: its button
+    // shows on those panels alone, so a refusal there would leave the page unreachable.
     {Id(0x73260007), C_PanelModel4to32, Refuse(), kFive},
     {Id(0x73260008), C_PanelModelNot4to32, Refuse(), kFive},
     {Id(0x25170000, 0x25470000), C_FourDme, Refuse()},

@@ -68,6 +68,7 @@ class UnitParser {
   void Finish() {
     if (!w_.every_item || !ref_seen_) return;
     if (!exist_ok_) Report(true, " : No Reference\n");
+    // A panel file checks the reference's presence alone: present is all it can say.
     else if (!kind_.reference_full) Report(false, " : Reference OK\n");
     else if (!status_ok_) Report(true, " : Reference Error\n");
     else if (lock_ok_) Report(false, " : Reference OK\n");

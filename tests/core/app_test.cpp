@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/control_link.h"
 #include "core/listeners.h"
 #include "core/pages.h"
+#include "core/platform/rtc.h"
 #include "core/screen_saver.h"
 #include "core/services.h"
 #include "core/startup_commands.h"
@@ -365,6 +367,107 @@ TEST_F(MainLoop, ARestartedPhaseRunsTheBlocksAgain) {
   EXPECT_EQ(Occurrences(log, "InitialCommand1() Called."), 2);
   EXPECT_EQ(Occurrences(log, "InitialCommand2() Called."), 1);
   EXPECT_EQ(Occurrences(log, "Register_RefreshDME() Called"), 1);
+}
+
+TEST_F(MainLoop, APassLastsTenMillisecondsAtLeastAndTicksFiveSecondsAtMost) {
+  struct Case {
+    int32_t elapsed;  // since the mark; below 0 the tick counter ran backwards
+    uint32_t delay;   // what the pass waits
+    uint32_t tick;
+  } cases[] = {{3, 7, 10}, {10, 0, 10}, {25, 0, 25}, {9000, 0, 5000}, {-40, 10, 10}};
+  for (const Case& c : cases) {
+    uint32_t mark = clock_.Now();
+    if (c.elapsed >= 0) clock_.Advance(static_cast<uint32_t>(c.elapsed));
+    else mark += static_cast<uint32_t>(-c.elapsed);
+    clock_.ClearDelays();
+    EXPECT_EQ(App_PacePass(&mark), c.tick) << c.elapsed;
+    EXPECT_EQ(clock_.Delays(), c.delay ? std::vector<uint32_t>{c.delay} : std::vector<uint32_t>{}) << c.elapsed;
+    EXPECT_EQ(mark, clock_.Now()) << c.elapsed;  // the next pass counts from after the wait
+  }
+}
+
+TEST_F(MainLoop, TheHardwareClockIsLoggedInTheFirstPassThenHourly) {
+  static const RtcOps kClock = {[](char* dst, size_t size) {
+    std::snprintf(dst, size, "%s", "2014-03-26 09:54:51");
+    return 0;
+  }};
+  Rtc_Install(&kClock);
+  StartWithFixturePages();
+  ClockCountdown = 0;  // as a program that has not passed yet
+  auto logged = [this] { return Occurrences(ReadFile(LogPath()), "HW CLOCK = 2014-03-26 09:54:51"); };
+  const int before = logged();
+  App_Pass();
+  // Passes of five seconds, the longest tick: the hour is up at the 720th.
+  for (int i = 0; i < 719; ++i) {
+    clock_.Advance(5000);
+    App_Pass();
+  }
+  EXPECT_EQ(logged() - before, build::FourMe ? 0 : 1);  // swmenu4 logs no clock from its loop
+  clock_.Advance(5000);
+  App_Pass();
+  EXPECT_EQ(logged() - before, build::FourMe ? 0 : 2);
+  Rtc_Install(nullptr);
+}
+
+TEST_F(MainLoop, TheWindowShownAgainSaysActive) {
+  StartWithFixturePages();
+  ASSERT_TRUE(launcher_.WaitForLine("3:0:11110000:active"));
+  struct Case {
+    uint8_t gain, state;
+  } cases[] = {{0, SDL_APPACTIVE}, {1, SDL_APPINPUTFOCUS}, {1, SDL_APPACTIVE | SDL_APPMOUSEFOCUS}};
+  for (const Case& c : cases) {
+    SDL_Event e = {};
+    e.type = SDL_ACTIVEEVENT;
+    e.active.gain = c.gain;
+    e.active.state = c.state;
+    SDL_PushEvent(&e);
+    App_Pass();
+  }
+  Ctl_Send("marker");
+  ASSERT_TRUE(launcher_.WaitForLine("3:0:11110000:marker"));
+  int active = 0;
+  for (const std::string& line : launcher_.Lines()) active += line == "3:0:11110000:active";
+  EXPECT_EQ(active, 2);  // the page's, and the window's return; a loss or a focus change says nothing
+}
+
+// The version text of /usr/local/etc/VERSION: its first line up to a control byte, whole and with
+// its build tag cut; without the file "0.00#0". swmenu4 reads no version file.
+TEST_F(MainLoop, TheVersionFileGivesTheProgramVersion) {
+  struct Case {
+    const char* file;  // null: no file
+    const char* full;
+    const char* shown;
+  } cases[] = {
+      {"1.23#45 (rc)\r\nsecond line\n", "1.23#45 (rc)", "1.23 (rc)"},
+      {"2.00#7\tend\n", "2.00#7", "2.00"},
+      {nullptr, "0.00#0", "0.00"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = root_.At("/usr/local/etc/VERSION");
+    if (c.file) WriteFile(path, c.file);
+    else std::filesystem::remove(path);
+    App_RunExitHandlers();  // a start of its own for each case
+    InitSystem();
+    EXPECT_STREQ(SYS_ProgVersionFull, build::FourMe ? "0.00#0" : c.full) << c.full;
+    EXPECT_STREQ(SYS_ProgVersion, build::FourMe ? "0.00#0" : c.shown) << c.full;
+  }
+}
+
+// The start log line names the build: "Mar.26.2014" and "9:54" (swmenu5), the compiler's own
+// texts in swmenu4, which logs its version texts instead.
+TEST_F(MainLoop, TheStartLogLineNamesTheBuild) {
+  Start({"swmenu", "127.0.0.1", "3", port_});
+  const std::string log = ReadFile(LogPath());
+  if (build::FourMe) {
+    EXPECT_TRUE(std::regex_match(SYS_BuildDate, std::regex("[A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4}"))) << SYS_BuildDate;
+    EXPECT_TRUE(std::regex_match(SYS_BuildTime, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]"))) << SYS_BuildTime;
+    EXPECT_NE(log.find("APP  : "), std::string::npos);
+    EXPECT_EQ(log.find("Version: "), std::string::npos);
+  } else {
+    EXPECT_TRUE(std::regex_match(SYS_BuildDate, std::regex("[A-Z][a-z]{2}\\.[1-9][0-9]?\\.[0-9]{4}"))) << SYS_BuildDate;
+    EXPECT_TRUE(std::regex_match(SYS_BuildTime, std::regex("(1?[0-9]|2[0-3]):[0-5][0-9]"))) << SYS_BuildTime;
+    EXPECT_NE(log.find(std::string("Version: ") + SYS_BuildDate + ", " + SYS_BuildTime + "\n"), std::string::npos);
+  }
 }
 
 // The running program keeps nothing of what it has sent: every command queued passes the

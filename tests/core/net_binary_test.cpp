@@ -60,9 +60,11 @@ class BinaryChannel : public testing::Test {
 TEST_F(BinaryChannel, FrameLayoutAndTheDataLimit) {
   const uint8_t data[1025] = {};
   EXPECT_EQ(Net_SendBinCommand(4, 0x8200AA, data, 0), 0);
-  send_client_bincommand();
+  const std::string log = LogEcho([] { send_client_bincommand(); });
   ASSERT_TRUE(server_.WaitForBinaryBytes(9));
   EXPECT_EQ(server_.BinaryBytes(), Bytes({0x07, 0x00, 0x04, 0xAA, 0x00, 0x82, 0x00, 0xFF, 0xFF}));
+  // The log shows the bytes sent, the command and the argument set apart.
+  EXPECT_NE(log.find("> 07 00 04 / AA 00 82 00 / FF FF"), std::string::npos) << log;
 
   EXPECT_EQ(Net_SendBinCommand(5, 1, data, 1024), 0);
   EXPECT_EQ(Net_SendBinCommand(5, 1, data, 1025), -1);

@@ -192,6 +192,8 @@ const RuleCase kCases[] = {
     {"SplitMode4Me3", [] { Big(); MeSplitConfig.mode = 4; }, 0x13110000, 0x13110000, 5},
     {"SplitMode4Me4", [] { Big(); MeSplitConfig.mode = 4; }, 0x81110000, 0},
     {"FourMeKeyWithoutProcessedKey", [] { SwrModelType = 2048; SetMeKeyFlag(1, 0, 0); }, 0x12120000, 0, 4},
+    // The DME wipe 2ch page is no key page: the flag of key 6 (the MP2 side's key 2) does not refuse it.
+    {"FourMeDmeWipe2chWithoutKey6ProcessedKey", [] { SwrModelType = 2048; SetMeKeyFlag(0, 5, 0); }, 0x11620000, 0x11620000, 4},
     {"FourMeAbsentSubMaskTab", None, 0x11140000, 0, 4},
     {"FourMeAbsentDmeWipe3ch", None, 0x11630000, 0, 4},
     {"FourMeEffect5OnModel2048", [] { SwrModelType = 2048; }, 0x62530000, 0, 4},

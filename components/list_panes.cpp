@@ -135,7 +135,9 @@ void ImageListPane_Draw(PaneRecord* p) {
 const PaneTypeOps kPopupListOps = {ChoicePane_Event, PopupListPane_Draw, ListPane_Close};
 const PaneTypeOps kImageListOps = {ChoicePane_Event, ImageListPane_Draw, ListPane_Close};
 
-// A grid of choice keys with a Cancel key below; current outside the grid selects nothing.
+// A grid of choice keys with a Cancel key below. current is the index of the key marked selected,
+// and is kept as the id the image list frames: the favourite colour 7 opens it with 8, which
+// frames key 8 and selects no key, the Cancel key after the grid above all.
 int32_t OpenChoiceGrid(uint32_t type, const PaneTypeOps* ops, const ListKind& list, uint32_t image_kind,
                        int32_t pitch_x, int32_t pitch_y, int32_t first_x, int32_t first_y, int32_t current) {
   const int32_t cells = list.cols * list.rows;
@@ -152,11 +154,8 @@ int32_t OpenChoiceGrid(uint32_t type, const PaneTypeOps* ops, const ListKind& li
   p->h = h;
   CentreOn(p, 400, 300);
   for (int32_t i = 0; i < cells; ++i) keys[i].selected = keys[i].disabled = 0;
-  p->current = -1;
-  if (current >= 0 && current < cells) {
-    keys[current].selected = 1;
-    p->current = current;
-  }
+  p->current = current;
+  if (current >= 0 && current < cells) keys[current].selected = 1;
   return static_cast<int32_t>(p->id);
 }
 

@@ -196,8 +196,9 @@ int32_t AppendHddText(const char* text);
 int32_t OpenPullDownPopup(PaneEntry* entries, int32_t x, int32_t y);
 // The entries' states are the first selections and receive the final ones on OK.
 int32_t OpenSelectPopup(PaneEntry* entries, int32_t cols, int32_t rows);
-// Signal-format lists 0..4 and the favourite-colour image list 0; current: the entry shown
-// selected (-1 none; values outside the list are ignored).
+// Signal-format lists 0..4 and the favourite-colour image list 0; current: the index of the entry
+// shown selected (-1 none; an index outside the list selects nothing). The image list also frames
+// the key whose id is current, so 8 frames its last key and selects none.
 int32_t OpenPopupList(int32_t kind, int32_t current);
 int32_t OpenPopupListEx(int32_t kind, int32_t current);
 int32_t OpenFindPopup(int32_t x, int32_t y, int32_t busy);

@@ -212,13 +212,16 @@ bool PageNumber(char* field, uint32_t* page_id) {
 int32_t Item_Page(const char* value) {
   Fields f;
   const int32_t fields = SplitValue(value, &f, 2);
-  // Both numbers are read before anything changes: a refused one refuses the request.
+  // A page number that cannot be read refuses the request before anything changes.
   uint32_t page_id = 0;
   if (!PageNumber(f.part[0], &page_id)) return -1;
+  // The index is the number after the letter minus 1. A number below 1 names no DME or frame
+  // memory, and neither does a field without a number or one beyond 31 bits: the page still opens,
+  // without an index.
   int32_t dme = 0;
   const bool has_dme = fields == 2 && (f.part[1][0] == 'D' || f.part[1][0] == 'F');
-  if (has_dme && !Num_ReadHex("Page DME index", f.part[1] + 1, 1, INT32_MAX, &dme)) return -1;
-  if (has_dme) RequestedDmeIndex = dme - 1;
+  if (has_dme)
+    RequestedDmeIndex = Num_ReadHex("Page DME index", f.part[1] + 1, 1, INT32_MAX, &dme) ? dme - 1 : -1;
   if (Box_GetOpenKind() != 0) return -1;
   if (File_IsBusy(CurrentPageId)) File_CloseProgress();
   else if (FmHdd_IsBusy(CurrentPageId)) FmHdd_CloseProgress();

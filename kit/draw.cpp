@@ -747,11 +747,26 @@ int32_t Screen_UpdateSavedRect() {
   return 0;
 }
 
-SDL_Surface* Image_LoadBMP(const char* path) {
-  if (!path || !ScreenSurface) return nullptr;
-  SDL_Surface* loaded = SDL_LoadBMP(DevicePath(path).c_str());
+namespace {
+
+// A loaded picture as a new image in the screen's pixel format; the loaded one is freed.
+SDL_Surface* InScreenFormat(SDL_Surface* loaded) {
   if (!loaded) return nullptr;
   SDL_Surface* converted = SDL_ConvertSurface(loaded, ScreenSurface->format, SDL_SWSURFACE);
   SDL_FreeSurface(loaded);
   return converted;
+}
+
+}  // namespace
+
+SDL_Surface* Image_LoadBMP(const char* path) {
+  if (!path || !ScreenSurface) return nullptr;
+  return InScreenFormat(SDL_LoadBMP(DevicePath(path).c_str()));
+}
+
+SDL_Surface* Image_LoadBMPRW(const char* path) {
+  if (!path || !ScreenSurface) return nullptr;
+  SDL_RWops* file = SDL_RWFromFile(DevicePath(path).c_str(), "rb");
+  if (!file) return nullptr;
+  return InScreenFormat(SDL_LoadBMP_RW(file, 1));  // 1: the loader closes the file, read or not
 }

@@ -116,3 +116,7 @@ int32_t Screen_RepeatRow(int32_t y0, int32_t y1);
 // file cannot be read. Pass the path as the device names it: an absolute path is opened through
 // DevicePath here, so callers do not resolve it themselves.
 SDL_Surface* Image_LoadBMP(const char* path);
+// The same loader, reading the file through an SDL file stream that it opens and closes itself. It
+// is part of the kit's interface with the same arguments and results; the program calls only
+// Image_LoadBMP.
+SDL_Surface* Image_LoadBMPRW(const char* path);

@@ -306,6 +306,32 @@ TEST_F(ListPanes, ImageListFramesTheCurrentId) {
   EXPECT_EQ(OpenPopupListEx(1, 0), 0);
 }
 
+// current is an index for the selection and an id for the white frame: 0 selects the first key and
+// frames none (ids start at 1); 8, past the grid, frames the last key and selects none, not even
+// the Cancel key that follows the grid in the key table.
+TEST_F(ListPanes, ImageListSelectsByIndexAndFramesById) {
+  ShowProbe();
+  struct Case {
+    int32_t current;
+    int32_t selected_index;  // -1 none
+    int32_t framed_id;       // 0 none
+  } cases[] = {{0, 0, 0}, {8, -1, 8}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.current);
+    const int32_t id = OpenPopupListEx(0, c.current);
+    PaneRecord* p = Popup_Find(id);
+    ASSERT_NE(p, nullptr);
+    for (int32_t i = 0; i <= 8; ++i) EXPECT_EQ(p->keys[i].selected, i == c.selected_index ? 1u : 0u) << i;
+    EXPECT_EQ(PaneKey(id, PANE_KEY_OK)->selected, 0u);
+    Ticks(20);
+    for (int32_t key = 1; key <= 8; ++key) {
+      const PaneButtonRecord* k = PaneKey(id, key);
+      EXPECT_EQ(Probe(p->x + k->x - 5, p->y + k->y + 20), key == c.framed_id ? 0xFFFFFFu : 0x100E18u) << key;
+    }
+    ClosePopup(id);
+  }
+}
+
 TEST_F(ListPanes, FindPaneBusyLampAndAnswers) {
   ShowProbe();
   const int32_t id = OpenFindPopup(300, 200, 1);

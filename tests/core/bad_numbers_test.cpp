@@ -71,6 +71,7 @@ std::vector<std::string> With(std::vector<std::string> more) {
 
 std::vector<Case> Cases() {
   return {
+      // The page itself still opens, with no index.
       {"Page DME index", true, "Page#0011,D", {"80000000", "0", "", "x"}, "", "Page DME index: [",
        [] { return Number(RequestedDmeIndex); }, "Page#0011,D2", "1"},
       {"Page number", true, "Page#", {"x", "", "10000", "-1"}, ",D3", "Page number: [", PageNow,

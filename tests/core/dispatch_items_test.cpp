@@ -99,6 +99,26 @@ TEST_F(SystemItems, PageRequestsAPageNumber) {
   EXPECT_EQ(RequestedPageId, 0u);
 }
 
+// The index is the number after the letter minus 1: a second field that gives no index from 0 up
+// still opens the page, and leaves no index from an earlier request behind.
+TEST_F(SystemItems, PageWithoutAUsableIndexOpensWithNone) {
+  const char* const kNoIndex[] = {"7311.0,D0", "7311.0,F0", "7311.0,Dx", "7311.0,D",
+                                  "7311.0,F-1", "7311.0,D80000000"};
+  for (const char* value : kNoIndex) {
+    ASSERT_EQ(Item("Page", "7321.20,D3"), 1);
+    ASSERT_EQ(RequestedDmeIndex, 2);
+    EXPECT_EQ(Item("Page", value), 1) << value;
+    EXPECT_EQ(RequestedPageId, 0x73110000u) << value;
+    EXPECT_EQ(RequestedDmeIndex, -1) << value;
+  }
+  // The smallest number that names one, and a second field of another letter, which names none.
+  EXPECT_EQ(Item("Page", "7311.0,F1"), 1);
+  EXPECT_EQ(RequestedDmeIndex, 0);
+  EXPECT_EQ(Item("Page", "7321.20,X0"), 1);
+  EXPECT_EQ(RequestedPageId, 0x73210020u);
+  EXPECT_EQ(RequestedDmeIndex, 0);
+}
+
 TEST_F(SystemItems, ReferenceChannelPostsItsChangeOnce) {
   for (int i = 0; i < 2; ++i) EXPECT_EQ(Item("Info@DME@RefCH", "30"), 1);
   EXPECT_EQ(SYS_DMEReference, 0x30);

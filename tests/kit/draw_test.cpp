@@ -1,14 +1,16 @@
 // Drawing primitives on a real 32-bit dummy-driver screen: lines, fills, alpha, blits, half-size
-// copies, the save-under rectangle and the update rectangles.
+// copies, the save-under rectangle, the update rectangles and the BMP loaders.
 #include "kit/draw.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/support/fixtures.h"
 #include "tests/support/screen.h"
@@ -552,6 +554,98 @@ TEST(DrawImages, LoadBmpConvertsToTheScreenFormat) {
   EXPECT_EQ(image->format->BitsPerPixel, 32);
   EXPECT_EQ(image->w, 41);
   SDL_FreeSurface(image);
+}
+
+namespace {
+
+// A picture of our own as BMP bytes: w x h pixels of 24 bits, or of 8 with a palette of the
+// colours, each pixel colour[(x + y * w) % colours].
+std::string BmpBytes(int w, int h, int bits, const std::vector<RgbColor>& colours) {
+  SDL_Surface* s = bits == 8 ? SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 8, 0, 0, 0, 0)
+                             : SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+  if (bits == 8) {
+    std::vector<SDL_Color> palette;
+    for (RgbColor c : colours)
+      palette.push_back({static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c), 0});
+    SDL_SetColors(s, palette.data(), 0, static_cast<int>(palette.size()));
+  }
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const RgbColor c = colours[static_cast<size_t>(x + y * w) % colours.size()];
+      SDL_Rect r = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+      SDL_FillRect(s, &r, SDL_MapRGB(s->format, c >> 16 & 0xFF, c >> 8 & 0xFF, c & 0xFF));
+    }
+  }
+  std::vector<char> bytes(static_cast<size_t>(1078 + (w * 3 + 3) / 4 * 4 * h));
+  SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_SaveBMP_RW(s, out, 0);
+  const int written = SDL_RWtell(out);
+  SDL_RWclose(out);
+  SDL_FreeSurface(s);
+  return std::string(bytes.data(), written > 0 ? static_cast<size_t>(written) : 0);
+}
+
+// The lowest file descriptor free now: a file left open by a loader takes it.
+int FreeDescriptor() {
+  const int fd = dup(0);
+  close(fd);
+  return fd;
+}
+
+}  // namespace
+
+// Both BMP loaders of the kit, over pictures of our own under the device root and the working
+// folder: a picture comes back in the screen's pixel format with its pixels in place, whatever its
+// depth; a missing, foreign or cut file gives no image; no file is left open.
+TEST(DrawImages, BothBmpLoadersReadOurPicturesAndRefuseTheRest) {
+  TestScreen screen;
+  TempRoot root;
+  ScopedWorkDir work;
+  const std::vector<RgbColor> kColours = {0xFF0000, 0x00FF00, 0x0000FF, 0x102030, 0xFFFFFF};
+  const std::string deep = BmpBytes(5, 3, 24, kColours);
+  WriteFile(root.At("/mnt/data/SSrc/deep.bmp"), deep);
+  WriteFile(work.Path() + "/palette.bmp", BmpBytes(7, 2, 8, kColours));
+  WriteFile(root.At("/mnt/data/SSrc/text.bmp"), "not a picture at all, only text");
+  WriteFile(root.At("/mnt/data/SSrc/cut.bmp"), deep.substr(0, deep.size() - 20));
+  struct Case {
+    const char* path;
+    int w, h;  // 0: no image
+  } cases[] = {
+      {"/mnt/data/SSrc/deep.bmp", 5, 3},  // an absolute path is the device's, under the root
+      {"palette.bmp", 7, 2},              // a relative one is the working folder's
+      {nullptr, 0, 0},
+      {"/mnt/data/SSrc/none.bmp", 0, 0},
+      {"deep.bmp", 0, 0},
+      {"/mnt/data/SSrc/text.bmp", 0, 0},
+      {"/mnt/data/SSrc/cut.bmp", 0, 0},
+  };
+  struct Loader {
+    const char* name;
+    SDL_Surface* (*load)(const char*);
+  } loaders[] = {{"Image_LoadBMP", Image_LoadBMP}, {"Image_LoadBMPRW", Image_LoadBMPRW}};
+  for (const Loader& loader : loaders) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(loader.name) + " " + (c.path ? c.path : "(null)"));
+      const int free_before = FreeDescriptor();
+      SDL_Surface* image = loader.load(c.path);
+      EXPECT_EQ(FreeDescriptor(), free_before);
+      if (c.w == 0) {
+        EXPECT_EQ(image, nullptr);
+        continue;
+      }
+      ASSERT_NE(image, nullptr);
+      EXPECT_EQ(image->w, c.w);
+      EXPECT_EQ(image->h, c.h);
+      EXPECT_EQ(image->format->BitsPerPixel, ScreenSurface->format->BitsPerPixel);
+      EXPECT_EQ(image->format->Rmask, ScreenSurface->format->Rmask);
+      EXPECT_EQ(image->format->Bmask, ScreenSurface->format->Bmask);
+      for (int y = 0; y < c.h; ++y)
+        for (int x = 0; x < c.w; ++x)
+          EXPECT_EQ(SurfaceColourAt(image, x, y), kColours[static_cast<size_t>(x + y * c.w) % kColours.size()])
+              << x << "," << y;
+      SDL_FreeSurface(image);
+    }
+  }
 }
 
 TEST(DrawInit, MissingFontFilesFailAndTheKitStillFreesCleanly) {

@@ -149,6 +149,28 @@ TEST_F(FavoritePages, ButtonEditRenamesColoursCopiesAndPastes) {
   EXPECT_STREQ(FavoriteGroupNames[0], "");
 }
 
+// The last colour opens the colour list one past its keys: the last key is framed in white, no key
+// is shown selected and Cancel still answers no colour.
+TEST_F(FavoritePages, ColorSetOfTheLastColourFramesTheLastKey) {
+  Start();
+  Push({kSram, Shortcut(1, "1,0,00220000,7,Old")});
+  Show(kButtonEditPage);
+  TouchButton(54);  // Color Set
+  PaneRecord* pane = TopPane();
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->type, static_cast<uint32_t>(PANE_IMAGE_LIST));
+  Pass(3);
+  for (const PaneButtonRecord* k = pane->keys; k->id >= 0; ++k) {
+    EXPECT_EQ(k->selected, 0u) << k->id;
+    if (k->id < 1 || k->id > 8) continue;
+    EXPECT_EQ(Probe(pane->x + k->x - 5, pane->y + k->y + 20) == 0xFFFFFFu, k->id == 8) << k->id;
+  }
+  Sent();
+  TouchPaneKey(PANE_KEY_OK);
+  EXPECT_EQ(GetTopPopup(), 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
 TEST_F(FavoritePages, ButtonEditSelectionFramesAndClear) {
   Start();
   Push({kSram, Group(1, "One"), Shortcut(1, "6,1,23,0,Mac")});

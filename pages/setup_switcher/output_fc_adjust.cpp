@@ -241,6 +241,14 @@ void ShowOutputOnly() {
   BT_Select(-1);
   ShowKnobs(KNOBS_OUTPUT);
 }
+// The knobs of a key just pressed, before the server has answered: every key deselected. The key
+// becomes the selected one again when the server's value lights it (the buttons select a lit key
+// that was the last one touched while none is selected); a mode the server refuses leaves none
+// selected, and the refresh that its value brings goes back to the FC Output knob.
+void ShowPressedKnobs(int32_t table) {
+  BT_Select(-1);
+  ShowKnobs(table);
+}
 
 // The knob table and selected button the current row's values allow for the knob flag.
 void ChooseKnobs() {
@@ -598,8 +606,7 @@ void ParameterKey(int32_t button, Field mode_field, KnobFlag flag, int32_t table
   SwitchView(view, true);
   Put(kItems[mode_field], "true");
   g.flag = flag;
-  BT_Select(button);
-  ShowKnobs(table);
+  ShowPressedKnobs(table);
 }
 
 void OnButton(const char* path, const char* value) {
@@ -617,8 +624,7 @@ void OnButton(const char* path, const char* value) {
       SwitchView(VIEW_CONVERT, true);
       g.convert_kind = KIND_ADAPTIVE;
       g.flag = FLAG_ADAPTIVE;
-      BT_Select(21);
-      ShowKnobs(KNOBS_MOTION);
+      ShowPressedKnobs(KNOBS_MOTION);
       Net_SendCommandF("read " SW_OUT_FC_ADJUST "@Motion Sel@%d", g.row);
     }
   } else if (std::strstr(path, "Aspect")) {

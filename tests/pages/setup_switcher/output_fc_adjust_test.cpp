@@ -2,6 +2,7 @@
 // converter pair from the FC Format value, the Convert and Enhancer views with their tabs, the
 // keys and knobs of the current FC output and the output names of the four FC outputs.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -262,6 +263,39 @@ TEST_F(OutFcAdjust, AdaptiveShowsTheMotionKnobAndTheConvertKindSurvivesVisits) {
   EnterUp();
   Report(Item("Convert Mode", 0), "Adaptive");
   EXPECT_EQ(KnobWithId(2), nullptr);
+}
+
+// A parameter key shows its knobs at once, with every key deselected; the key is selected again
+// only when the server's value lights it, so that a mode the server refuses drops back to the FC
+// Output knob.
+TEST_F(OutFcAdjust, AParameterKeyIsSelectedOnlyOnceTheServerTakesItsMode) {
+  const struct {
+    int32_t key;
+    std::vector<std::pair<std::string, std::string>> before;  // the row's values before the press
+    const char* item;
+    const char* refused;
+    const char* taken;
+    const char* knob;
+  } cases[] = {
+      {21, {{"Convert Mode", "Frame"}}, "Convert Mode", "Frame", "Adaptive", "Motion\nSelect"},
+      {49, {{"Aspect Type", "Edge Crop"}, {"EC Pos Mode", "false"}}, "EC Pos Mode", "false", "true", "EC Position"},
+      {51, {{"Aspect Type", "LB 16:9"}, {"LB Pos Mode", "false"}}, "LB Pos Mode", "false", "true", "LB Position"},
+      {53, {{"Enhancer Mode", "false"}}, "Enhancer Mode", "false", "true", "Detail Gain"},
+  };
+  for (const auto& c : cases) {
+    for (const bool taken : {false, true}) {
+      SCOPED_TRACE("key " + std::to_string(c.key) + (taken ? " taken" : " refused"));
+      EnterUp();
+      for (const auto& [name, value] : c.before) Report(Item(name, 0), value);
+      Press(c.key);
+      EXPECT_EQ(BT_GetSelected(), -1);
+      EXPECT_EQ(KnobLabel(2), c.knob);
+      Report(Item(c.item, 0), taken ? c.taken : c.refused);
+      EXPECT_EQ(BT_GetSelected(), taken ? c.key : -1);
+      EXPECT_EQ(KnobLabel(2), taken ? c.knob : "");
+      EXPECT_EQ(KnobLabel(1), "FC Output");
+    }
+  }
 }
 
 TEST_F(OutFcAdjust, ASecondSwitcherWithoutOutputsGreysItsRows) {

@@ -462,6 +462,11 @@ void OnRowValue(Field field, int32_t r, const char* value) {
   // The up-conversion layout names its 16:9 letter box "Letter Box".
   if (field == F_ASPECT && LayoutOf(r) == LAYOUT_UP && std::strlen(value) >= 5 && value[4] == '6')
     SafeStrCopy(row.field[field], "Letter Box", kFieldSize);
+  // The whole row is filled again, by the same rules as every fill of the list, rather than only
+  // the value's own cell: a row then shows the same cells whether its values have just come or
+  // the list has been built again since. So an Adaptive mode shows the Motion Sel the row already
+  // holds (none may follow: the server reports only changes), and a row of an HD pair shows no
+  // Convert setting in the Convert view, where the pair has none to offer.
   FillRow(r);
   List_Refresh(kList);
   if (r != g.row) return;

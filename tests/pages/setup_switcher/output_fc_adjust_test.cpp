@@ -258,7 +258,9 @@ TEST_F(OutFcAdjust, AdaptiveShowsTheMotionKnobAndTheConvertKindSurvivesVisits) {
   EXPECT_EQ(CellOf(1, 3, 0), "2");
   Knob(2, 3);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Item("Motion Sel", 0) + "#3"});
-  // On the next visit the motion knob comes back with the Adaptive value.
+  // The convert kind is kept for the next visit, but it counts only with the Adaptive flag, which
+  // every entry clears: an Adaptive value alone leaves the FC Output knob, and the motion knob
+  // does not come back until Adaptive is pressed again.
   Show(0x73330200);
   EnterUp();
   Report(Item("Convert Mode", 0), "Adaptive");
@@ -295,6 +297,45 @@ TEST_F(OutFcAdjust, AParameterKeyIsSelectedOnlyOnceTheServerTakesItsMode) {
       EXPECT_EQ(KnobLabel(2), taken ? c.knob : "");
       EXPECT_EQ(KnobLabel(1), "FC Output");
     }
+  }
+}
+
+// A row value fills its whole row by the rules of a list fill, not only its own cell: the row
+// then shows the same cells as after any rebuild of the list. So an Adaptive mode shows the Motion
+// Sel the row already holds, and a row of an HD pair shows no Convert setting in the Convert view
+// (its pair has none: its buttons stay grey and its own view is the Enhancer view).
+TEST_F(OutFcAdjust, ARowValueShowsTheCellsThatARebuiltListShows) {
+  const std::vector<std::pair<std::string, std::string>> edge_crop = {
+      {"Aspect Type", "Edge Crop"}, {"EC Pos Mode", "true"}, {"EC Pos", "5"}};
+  const struct {
+    const char* why;
+    const char* system;
+    const char* pair0;
+    const char* pair1;
+    int32_t row;
+    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<std::string> cells;  // columns 2 to 6
+  } cases[] = {
+      {"adaptive after its motion", k480i, k1080i, k1080i, 0, {{"Motion Sel", "2"}, {"Convert Mode", "Adaptive"}},
+       {"Adaptive", "2", " ", "--", "--"}},
+      {"down-conversion", k1080i, k480i, k720p, 0, edge_crop, {"--", "--", "Edge Crop", "5", "--"}},
+      {"HD beside a down-conversion", k1080i, k480i, k720p, 2, edge_crop, {"--", "--", "--", "--", "--"}},
+  };
+  for (const auto& c : cases) {
+    if (c.row >= kRows) continue;
+    SCOPED_TRACE(c.why);
+    Enter(FcFormatValue(c.system, c.pair0, c.pair1));
+    for (const auto& [name, value] : c.values) Report(Item(name, c.row), value);
+    auto cells = [&] {
+      std::vector<std::string> out;
+      for (int32_t col = 2; col <= 6; ++col) out.push_back(CellOf(1, col, c.row));
+      return out;
+    };
+    EXPECT_EQ(cells(), c.cells);
+    Touch(200, 90);  // the Enhancer view and back: the list filled again
+    Touch(120, 90);
+    ASSERT_STREQ(List_GetColumnTitle(1, 2), "Conversion");
+    EXPECT_EQ(cells(), c.cells) << "rebuilt";
   }
 }
 

@@ -144,6 +144,11 @@ void ReadItems(int32_t ch) {
   const int32_t count = g.alt ? 6 : 3;
   for (int32_t i = 0; i < count; ++i) Net_SendCommandF("read " SW_4K_ADJUST "@%s@%d", items[i], ch);
 }
+// Every row read again; the second form's Division Mode, one item for the whole form, with them.
+void ReadRows() {
+  if (g.alt) Net_SendCommand("read " SW_4K_ADJUST "@Division");
+  for (int32_t ch = 0; ch < SW_FC_CHANNELS; ch += 4) ReadItems(ch);
+}
 
 void NoKnob(int32_t id) {
   NB_SetRange(id, 1, Blocks());
@@ -277,7 +282,7 @@ void BuildLayout() {
     ChannelItems("add");
     g.subscribed = 1;
   } else {
-    for (int32_t ch = 0; ch < SW_FC_CHANNELS; ch += 4) ReadItems(ch);
+    ReadRows();
   }
   SetRow(0);
   NoKnob(1);
@@ -295,7 +300,7 @@ void BuildLayout() {
 void RefreshTabArea() {
   Screen_UpdateRect(344, 74, 697, 121);
   for (int32_t ch = 0; ch < 4; ++ch) ReadItems(ch);
-  for (int32_t ch = 0; ch < SW_FC_CHANNELS; ch += 4) ReadItems(ch);
+  ReadRows();
   g.refresh = 0;
 }
 

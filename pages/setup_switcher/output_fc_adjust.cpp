@@ -241,6 +241,14 @@ void ShowOutputOnly() {
   BT_Select(-1);
   ShowKnobs(KNOBS_OUTPUT);
 }
+// The knobs of a key just pressed, before the server has answered: every key deselected. The key
+// becomes the selected one again when the server's value lights it (the buttons select a lit key
+// that was the last one touched while none is selected); a mode the server refuses leaves none
+// selected, and the refresh that its value brings goes back to the FC Output knob.
+void ShowPressedKnobs(int32_t table) {
+  BT_Select(-1);
+  ShowKnobs(table);
+}
 
 // The knob table and selected button the current row's values allow for the knob flag.
 void ChooseKnobs() {
@@ -454,6 +462,11 @@ void OnRowValue(Field field, int32_t r, const char* value) {
   // The up-conversion layout names its 16:9 letter box "Letter Box".
   if (field == F_ASPECT && LayoutOf(r) == LAYOUT_UP && std::strlen(value) >= 5 && value[4] == '6')
     SafeStrCopy(row.field[field], "Letter Box", kFieldSize);
+  // The whole row is filled again, by the same rules as every fill of the list, rather than only
+  // the value's own cell: a row then shows the same cells whether its values have just come or
+  // the list has been built again since. So an Adaptive mode shows the Motion Sel the row already
+  // holds (none may follow: the server reports only changes), and a row of an HD pair shows no
+  // Convert setting in the Convert view, where the pair has none to offer.
   FillRow(r);
   List_Refresh(kList);
   if (r != g.row) return;
@@ -598,8 +611,7 @@ void ParameterKey(int32_t button, Field mode_field, KnobFlag flag, int32_t table
   SwitchView(view, true);
   Put(kItems[mode_field], "true");
   g.flag = flag;
-  BT_Select(button);
-  ShowKnobs(table);
+  ShowPressedKnobs(table);
 }
 
 void OnButton(const char* path, const char* value) {
@@ -617,8 +629,7 @@ void OnButton(const char* path, const char* value) {
       SwitchView(VIEW_CONVERT, true);
       g.convert_kind = KIND_ADAPTIVE;
       g.flag = FLAG_ADAPTIVE;
-      BT_Select(21);
-      ShowKnobs(KNOBS_MOTION);
+      ShowPressedKnobs(KNOBS_MOTION);
       Net_SendCommandF("read " SW_OUT_FC_ADJUST "@Motion Sel@%d", g.row);
     }
   } else if (std::strstr(path, "Aspect")) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "components/button_ops.h"
 #include "components/frame.h"
 #include "core/build_config.h"
 #include "pages/setup_switcher/input_fc_adjust_4k.h"
@@ -231,6 +232,25 @@ TEST_F(InputFcAdjust4k, TheSecondFormAddsPhasesKickStartAndDivision) {
   EXPECT_TRUE(Has(Sent(), "read " + Item("Phase H", 12)));
   Show(0x73310000);
   EXPECT_EQ(Starting(Sent(), "remove " + In("4K Adjust@")).size(), 1u + 6u * 16u);
+}
+
+// The Division Mode is one item of the whole form: every pass that reads the rows again reads it
+// too, so that its keys light from the server's answer and not only from a value after the add.
+TEST_F(InputFcAdjust4k, TheSecondFormReadsTheDivisionWithItsRows) {
+  const std::string division = In("4K Adjust@Division");
+  Page_InstallTable(kAltRecords);
+  Show(kAltPage);
+  Report(kUpConverter, Full());
+  Tick();
+  Sent();
+  server_.SetSeed({{division, "2SI"}});
+  // A press in tab position 1 rebuilds (the rows read) and the tick refreshes the tab area
+  // (read again).
+  Touch(450, 100);
+  EXPECT_EQ(Containing(Sent(), division), (std::vector<std::string>(2, "read " + division)));
+  Report({});  // the server's answers are in
+  EXPECT_TRUE(BT_IsOn(50));
+  EXPECT_FALSE(BT_IsOn(49));
 }
 
 }  // namespace

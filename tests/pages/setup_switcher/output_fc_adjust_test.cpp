@@ -2,6 +2,7 @@
 // converter pair from the FC Format value, the Convert and Enhancer views with their tabs, the
 // keys and knobs of the current FC output and the output names of the four FC outputs.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -257,11 +258,85 @@ TEST_F(OutFcAdjust, AdaptiveShowsTheMotionKnobAndTheConvertKindSurvivesVisits) {
   EXPECT_EQ(CellOf(1, 3, 0), "2");
   Knob(2, 3);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Item("Motion Sel", 0) + "#3"});
-  // On the next visit the motion knob comes back with the Adaptive value.
+  // The convert kind is kept for the next visit, but it counts only with the Adaptive flag, which
+  // every entry clears: an Adaptive value alone leaves the FC Output knob, and the motion knob
+  // does not come back until Adaptive is pressed again.
   Show(0x73330200);
   EnterUp();
   Report(Item("Convert Mode", 0), "Adaptive");
   EXPECT_EQ(KnobWithId(2), nullptr);
+}
+
+// A parameter key shows its knobs at once, with every key deselected; the key is selected again
+// only when the server's value lights it, so that a mode the server refuses drops back to the FC
+// Output knob.
+TEST_F(OutFcAdjust, AParameterKeyIsSelectedOnlyOnceTheServerTakesItsMode) {
+  const struct {
+    int32_t key;
+    std::vector<std::pair<std::string, std::string>> before;  // the row's values before the press
+    const char* item;
+    const char* refused;
+    const char* taken;
+    const char* knob;
+  } cases[] = {
+      {21, {{"Convert Mode", "Frame"}}, "Convert Mode", "Frame", "Adaptive", "Motion\nSelect"},
+      {49, {{"Aspect Type", "Edge Crop"}, {"EC Pos Mode", "false"}}, "EC Pos Mode", "false", "true", "EC Position"},
+      {51, {{"Aspect Type", "LB 16:9"}, {"LB Pos Mode", "false"}}, "LB Pos Mode", "false", "true", "LB Position"},
+      {53, {{"Enhancer Mode", "false"}}, "Enhancer Mode", "false", "true", "Detail Gain"},
+  };
+  for (const auto& c : cases) {
+    for (const bool taken : {false, true}) {
+      SCOPED_TRACE("key " + std::to_string(c.key) + (taken ? " taken" : " refused"));
+      EnterUp();
+      for (const auto& [name, value] : c.before) Report(Item(name, 0), value);
+      Press(c.key);
+      EXPECT_EQ(BT_GetSelected(), -1);
+      EXPECT_EQ(KnobLabel(2), c.knob);
+      Report(Item(c.item, 0), taken ? c.taken : c.refused);
+      EXPECT_EQ(BT_GetSelected(), taken ? c.key : -1);
+      EXPECT_EQ(KnobLabel(2), taken ? c.knob : "");
+      EXPECT_EQ(KnobLabel(1), "FC Output");
+    }
+  }
+}
+
+// A row value fills its whole row by the rules of a list fill, not only its own cell: the row
+// then shows the same cells as after any rebuild of the list. So an Adaptive mode shows the Motion
+// Sel the row already holds, and a row of an HD pair shows no Convert setting in the Convert view
+// (its pair has none: its buttons stay grey and its own view is the Enhancer view).
+TEST_F(OutFcAdjust, ARowValueShowsTheCellsThatARebuiltListShows) {
+  const std::vector<std::pair<std::string, std::string>> edge_crop = {
+      {"Aspect Type", "Edge Crop"}, {"EC Pos Mode", "true"}, {"EC Pos", "5"}};
+  const struct {
+    const char* why;
+    const char* system;
+    const char* pair0;
+    const char* pair1;
+    int32_t row;
+    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<std::string> cells;  // columns 2 to 6
+  } cases[] = {
+      {"adaptive after its motion", k480i, k1080i, k1080i, 0, {{"Motion Sel", "2"}, {"Convert Mode", "Adaptive"}},
+       {"Adaptive", "2", " ", "--", "--"}},
+      {"down-conversion", k1080i, k480i, k720p, 0, edge_crop, {"--", "--", "Edge Crop", "5", "--"}},
+      {"HD beside a down-conversion", k1080i, k480i, k720p, 2, edge_crop, {"--", "--", "--", "--", "--"}},
+  };
+  for (const auto& c : cases) {
+    if (c.row >= kRows) continue;
+    SCOPED_TRACE(c.why);
+    Enter(FcFormatValue(c.system, c.pair0, c.pair1));
+    for (const auto& [name, value] : c.values) Report(Item(name, c.row), value);
+    auto cells = [&] {
+      std::vector<std::string> out;
+      for (int32_t col = 2; col <= 6; ++col) out.push_back(CellOf(1, col, c.row));
+      return out;
+    };
+    EXPECT_EQ(cells(), c.cells);
+    Touch(200, 90);  // the Enhancer view and back: the list filled again
+    Touch(120, 90);
+    ASSERT_STREQ(List_GetColumnTitle(1, 2), "Conversion");
+    EXPECT_EQ(cells(), c.cells) << "rebuilt";
+  }
 }
 
 TEST_F(OutFcAdjust, ASecondSwitcherWithoutOutputsGreysItsRows) {

@@ -176,7 +176,7 @@ TEST_F(NewInstall, TheSearchListsTheUnitsAndProposesTheNewestFittingPackage) {
   Package("d", "TITLE DCU9200\nVERSION V3.10\nTARGET DCU\n");
   Package("e", "TITLE DCU9200 Upgrade\nVERSION V3.05\nTARGET DCU\n");
   if (build::FourMe) {
-    Enter();  // this build walks its fixed folder at once
+    Enter();  // this build walks the import folder at once
   } else {
     server_.WithFileService([](FileService& f) { f.Hold(); });
     Show(NEW_INSTALL_PAGE);
@@ -251,7 +251,8 @@ TEST_F(NewInstall, WithoutPackagesNotFoundAndNothingToSet) {
   EXPECT_EQ(BT_GetInhibit(kBtnSet), BT_GREYED);
   EXPECT_EQ(BT_GetInhibit(kBtnInstall), BT_GREYED);
   EXPECT_EQ(GetTopPopup(), 0);
-  // An import path outside the removable disk is not searched (this build searches a fixed one).
+  // An import path outside the removable disk is not searched (this build's own search of the
+  // import folder is tried so in the four-M/E install tests).
   if (build::FourMe) return;
   Box_Close();
   SafeStrCopy(GL_ImportDataPath, "/mnt/data/", sizeof GL_ImportDataPath);

@@ -229,6 +229,29 @@ TEST_F(NewInstall, TheSearchListsTheUnitsAndProposesTheNewestFittingPackage) {
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@New Install@Install#false"));
 }
 
+// Row 0, the panel's own software, is the row chosen on entry: its packages are listed at once
+// with the newest proposed, Set marks it and Install takes the mark off again.
+TEST_F(NewInstall, TheMenuRowChosenOnEntryListsItsPackagesAndSetMarksIt) {
+  Units(1024, 0);
+  UnitFiles();
+  Package("a", "TITLE BNT1070 Menu\nVERSION V1.50\nTARGET MENU\n");
+  Package("b", "TITLE BNT1070 Menu\nVERSION V2.00\nTARGET MENU\n");
+  Package("c", "TITLE QTR1000X Full\nVERSION V1.23\nTARGET SWR\n");
+  Enter();
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_EQ(ShownVersions(), (std::vector<std::string>{"V2.00", "V1.50"}));
+  EXPECT_EQ(Cell(2, 4, 0), "_ROUNDCHECK");
+  EXPECT_EQ(BT_GetInhibit(kBtnSet), BT_RELEASED);
+  List_SetCurrentRow(2, 1);
+  TouchButton(kBtnSet);
+  EXPECT_EQ(Row(1, 0, 5), (std::vector<std::string>{"Menu", "BNT-1070", "V" + std::string(SYS_ProgVersion), "V1.50", "On"}));
+  EXPECT_EQ(Cell(2, 4, 1), "_ROUNDCHECK");
+  EXPECT_EQ(BT_GetInhibit(kBtnExecute), BT_RELEASED);
+  TouchButton(kBtnInstall);
+  EXPECT_EQ(Cell(1, 4, 0), "");
+  EXPECT_EQ(BT_GetInhibit(kBtnExecute), BT_GREYED);
+}
+
 TEST_F(NewInstall, AnUnreadableStatusFileLeavesADcuWithoutPackages) {
   Units(1024, 0);
   UnitFile("PNL001D001", "VERSION.DC1", "V3.01\n");

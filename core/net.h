@@ -82,8 +82,10 @@ constexpr int32_t NET_CONNECT_STEP_MS = 20;
 // still unanswered 5 s after the peer was last heard from (the kernel then gives up at the next
 // probe without waiting for the probe count, which holds only where the time-out could not be
 // set). An idle connection to a vanished host is thus found dead after about 5 s, as a busy one
-// is. Either way the connection ends as on a receive error, and what the peer had not
-// acknowledged goes again on the next one.
+// is. A live server is dropped alike when it reads nothing for 5 s while data waits for it: once
+// its receive window has stayed shut that long, the kernel ends the connection. Either way the
+// connection ends as on a receive error, and what the peer had not acknowledged goes again on the
+// next one.
 constexpr int32_t NET_KEEPALIVE_IDLE_S = 3;
 constexpr int32_t NET_KEEPALIVE_INTERVAL_S = 1;
 constexpr int32_t NET_KEEPALIVE_PROBES = 3;

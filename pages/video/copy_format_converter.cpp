@@ -437,6 +437,11 @@ int32_t CopyFormatConverterPage_Init(int32_t on) {
   if (!Offered() || NoFcBoard4()) {
     for (int32_t id : {49, 51, 52, 54}) BT_SetInhibit(id, 1);
   }
+  // Without an FC board the tick serves no reload: the rows are loaded, and greyed, here once.
+  if (NoFcBoard4()) {
+    LoadRows();
+    Setup();
+  }
   if (AltBoard())
     for (int32_t id : {49, 51, 54}) BT_SetInhibit(id, 0);
   return 0;

@@ -156,12 +156,16 @@ TEST_F(SystemItems, StateRows) {
          EXPECT_DOUBLE_EQ(PnlRecords[0].frame_rate, 25.0);
          EXPECT_EQ(PnlRecords[0].format, 4);
        }},
-      {"unknown rate and format texts",
-       {"Engineering Setup@System@Format@Video Format@PNL1#50,1080i",
-        "Engineering Setup@System@Format@Video Format@DME1#24,4320p"},
+      {"unknown rate text",
+       {"Engineering Setup@System@Format@Video Format@PNL1#50,1080i"},
        [] {
+         EXPECT_EQ(TimecodeFps, 60);
          EXPECT_DOUBLE_EQ(PnlRecords[0].frame_rate, 30.0);
-         EXPECT_EQ(TimecodeFps, 30);  // the unknown format's
+       }},
+      {"unknown format text",
+       {"Engineering Setup@System@Format@Video Format@DME1#24,4320p"},
+       [] {
+         EXPECT_EQ(TimecodeFps, 30);
          EXPECT_EQ(DmeRecords[0].format, 0);
          EXPECT_DOUBLE_EQ(DmeRecords[0].frame_rate, 24.0);
        }},

@@ -249,10 +249,9 @@ int32_t SerialTallyPage_Init(int32_t on) {
     return 1;
   }
   SerialTally_Subscribe("add");
-  for (int32_t p = 0; p < kPorts; ++p) {
-    ResetPort(p);
-    PointPortRow(p, p);
-  }
+  // The rows are filled as the server's values arrive: a "-" before then would claim a port
+  // without tally types.
+  for (int32_t p = 0; p < kPorts; ++p) ResetPort(p);
   List_SetCurrentRow(1, 0);
   if (g_half != 1) g_half = 0;
   ShowHalf();
@@ -421,10 +420,10 @@ int32_t SourceAssignPage_Init(int32_t on) {
     SafeStrCopy(g_ports[p].name, DisplayName(p), sizeof g_ports[p].name);
     for (int32_t bit = 0; bit < kBits; ++bit) std::snprintf(g_bits[p][bit].bit, sizeof g_bits[p][bit].bit, "%d", bit + 1);
   }
-  ShowAssignPort();
+  // The lists wait for the server's values: what was kept since the last visit may have changed
+  // meanwhile. The port key lights at once, the port being this page's own choice.
   PostAssignPort();
   g_assign_row = 0;
-  SourceAssign_FillBits();
   List_SetCurrentRow(2, 0);
   NB_SetVar(1, g_assign_row + 1);
   KnobFromRow();

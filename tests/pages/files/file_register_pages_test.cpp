@@ -314,8 +314,8 @@ TEST_F(FileRegisterPages, TheFrameMemoryStripNamesTheSwitchersOfTheCurrentRegist
 
 // An HDD pane left in "PWON_LD" stays there on entry while Auto Load is on, on the register,
 // macro, DEV/P-Bus and frame-memory category pages and the menu-macro page B; only the pane
-// refresh takes it back to "SYSTEM", while Auto Load is off. The SETUP pages and the menu-macro
-// page A take it back whatever the setting.
+// refresh takes it back to "SYSTEM", while Auto Load is off. The SETUP and FMNAME pages and the
+// menu-macro page A take it back whatever the setting.
 TEST_F(FileRegisterPages, EntryKeepsAnHddPaneOnPwonLdOnlyWhileAutoLoadIsOn) {
   struct Case {
     const char* what;
@@ -339,6 +339,7 @@ TEST_F(FileRegisterPages, EntryKeepsAnHddPaneOnPwonLdOnlyWhileAutoLoadIsOn) {
       {"DEV/P-Bus effect", &FileDevPbusEffectPair, &FileDevPbusEffectBPair, true, true},
       {"menu macro", &FileMenuMacroPair, &FileMenuMacroBPair, false, true},
       {"SETUP", &FileSetupPair, &FileSetupBPair, false, false},
+      {"FMNAME", &FileFmNamePair, &FileFmNameBPair, false, false},
   };
   auto on_pwon_ld = [](int32_t pane) {
     FilePane& p = FilePaneState[pane];

@@ -184,6 +184,37 @@ TEST_F(RouterPages, SourceAssignSetsClearsAndConfirmsTheWholeTable) {
   }
 }
 
+// Both pages show only what the server reported since their entry: what was kept from the last
+// visit may have changed meanwhile, and a "-" before the first value would claim no tally types.
+TEST_F(RouterPages, SerialTallyListsWaitForTheServersValuesOnEveryEntry) {
+  const std::string type = Rt("Serial Tally@Tally Type@DCU1 Port1");
+  const std::string size = Rt("Serial Tally@Tally Data Size@DCU1 Port1");
+  const std::string bits = Rt("Serial Tally@Source Assign@DCU1@Port1@List");
+  Show(kSourceAssign);
+  Report(type, "1,0,0,0");
+  Report(size, "256");
+  Report(bits, "0,12,CAM12");
+  EXPECT_EQ(Cell(1, 0, 0), "DCU1 Port1");
+  EXPECT_EQ(Cell(2, 1, 0), "12");
+
+  Show(kRouter);
+  Show(kSourceAssign);
+  EXPECT_EQ(Cell(1, 0, 0), "");
+  EXPECT_EQ(List_GetRowCount(2), 0);
+  EXPECT_EQ(KnobWithId(2)->value, 12);  // Set offers the address bit 1 was last known with
+  Report(size, "256");
+  EXPECT_EQ(Cell(1, 0, 0), "DCU1 Port1");
+  EXPECT_EQ(List_GetRowCount(2), 256);
+  EXPECT_EQ(Cell(2, 1, 0), "12");
+
+  Show(kSerial);
+  for (int32_t column : {0, 1, 2}) EXPECT_EQ(Cell(1, column, 0), "") << column;
+  Report(type, "0,5,0,0");
+  EXPECT_EQ(Cell(1, 2, 0), "R3");
+  EXPECT_EQ(Cell(1, 0, 4), build::FourMe ? "Panel Port" : "SCU Editor Panel Port");
+  EXPECT_EQ(Cell(1, 2, 4), "-");
+}
+
 TEST_F(RouterPages, GroupTallyBuildsTheNextValueFromThePressedGroup) {
   Show(kGroupTally);
   EXPECT_TRUE(Has(Sent(), "add " + kGroup));

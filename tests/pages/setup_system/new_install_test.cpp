@@ -176,7 +176,7 @@ TEST_F(NewInstall, TheSearchListsTheUnitsAndProposesTheNewestFittingPackage) {
   Package("d", "TITLE DCU9200\nVERSION V3.10\nTARGET DCU\n");
   Package("e", "TITLE DCU9200 Upgrade\nVERSION V3.05\nTARGET DCU\n");
   if (build::FourMe) {
-    Enter();  // this build walks its fixed folder at once
+    Enter();  // this build walks the import folder at once
   } else {
     server_.WithFileService([](FileService& f) { f.Hold(); });
     Show(NEW_INSTALL_PAGE);
@@ -229,6 +229,29 @@ TEST_F(NewInstall, TheSearchListsTheUnitsAndProposesTheNewestFittingPackage) {
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@New Install@Install#false"));
 }
 
+// Row 0, the panel's own software, is the row chosen on entry: its packages are listed at once
+// with the newest proposed, Set marks it and Install takes the mark off again.
+TEST_F(NewInstall, TheMenuRowChosenOnEntryListsItsPackagesAndSetMarksIt) {
+  Units(1024, 0);
+  UnitFiles();
+  Package("a", "TITLE BNT1070 Menu\nVERSION V1.50\nTARGET MENU\n");
+  Package("b", "TITLE BNT1070 Menu\nVERSION V2.00\nTARGET MENU\n");
+  Package("c", "TITLE QTR1000X Full\nVERSION V1.23\nTARGET SWR\n");
+  Enter();
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_EQ(ShownVersions(), (std::vector<std::string>{"V2.00", "V1.50"}));
+  EXPECT_EQ(Cell(2, 4, 0), "_ROUNDCHECK");
+  EXPECT_EQ(BT_GetInhibit(kBtnSet), BT_RELEASED);
+  List_SetCurrentRow(2, 1);
+  TouchButton(kBtnSet);
+  EXPECT_EQ(Row(1, 0, 5), (std::vector<std::string>{"Menu", "BNT-1070", "V" + std::string(SYS_ProgVersion), "V1.50", "On"}));
+  EXPECT_EQ(Cell(2, 4, 1), "_ROUNDCHECK");
+  EXPECT_EQ(BT_GetInhibit(kBtnExecute), BT_RELEASED);
+  TouchButton(kBtnInstall);
+  EXPECT_EQ(Cell(1, 4, 0), "");
+  EXPECT_EQ(BT_GetInhibit(kBtnExecute), BT_GREYED);
+}
+
 TEST_F(NewInstall, AnUnreadableStatusFileLeavesADcuWithoutPackages) {
   Units(1024, 0);
   UnitFile("PNL001D001", "VERSION.DC1", "V3.01\n");
@@ -251,7 +274,8 @@ TEST_F(NewInstall, WithoutPackagesNotFoundAndNothingToSet) {
   EXPECT_EQ(BT_GetInhibit(kBtnSet), BT_GREYED);
   EXPECT_EQ(BT_GetInhibit(kBtnInstall), BT_GREYED);
   EXPECT_EQ(GetTopPopup(), 0);
-  // An import path outside the removable disk is not searched (this build searches a fixed one).
+  // An import path outside the removable disk is not searched (this build's own search of the
+  // import folder is tried so in the four-M/E install tests).
   if (build::FourMe) return;
   Box_Close();
   SafeStrCopy(GL_ImportDataPath, "/mnt/data/", sizeof GL_ImportDataPath);

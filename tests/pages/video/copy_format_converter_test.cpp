@@ -225,6 +225,20 @@ TEST_F(CopyFormatConverter, OutputRowsNameTheSourcesOfTheirOutputsAndTheOutputFo
   EXPECT_TRUE(Greyed(kCopy));
 }
 
+// swmenu4 without an FC board offers nothing: from the entry on, every row stands grey (its tick
+// loads none later) and the four keys are greyed.
+TEST_F(CopyFormatConverter, WithoutAnFcBoardEveryRowAndKeyIsGreyFromTheEntryOn) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu5 greys the rows of each missing board by the board rule";
+  BoardFc[0] = BoardFc[1] = 0;
+  PageTest::Show(kPage);
+  Tick();
+  for (int32_t list = 1; list <= 2; ++list) {
+    ASSERT_EQ(List_GetRowCount(list), 16) << list;
+    for (int32_t row = 0; row < 16; ++row) EXPECT_EQ(List_GetCellAttr(list, 0, row), 1) << list << " " << row;
+  }
+  for (int32_t id : {kCopy, kInput, kOutput, kUndo}) EXPECT_TRUE(Greyed(id)) << id;
+}
+
 TEST_F(CopyFormatConverter, ThreeDModeOffersNothing) {
   ThreeDMode = 1;
   Enter();

@@ -316,13 +316,14 @@ DeviceRecord* FindKind(const char* name, const char* kind) {
   return Device_FindByName(name);
 }
 
+// The switcher's name, then one aspect a bank (M/E-1 .., P/P) and User: seven in swmenu5, six in
+// swmenu4, whose server reports no M/E-5.
 void Row_SwitcherAspect(const char*, const char* value) {
-  constexpr int32_t kFields = 8;
+  constexpr int32_t kFields = 1 + DEVICE_ASPECTS;
   Fields f;
   if (SplitValue(value, &f, kFields + 1) != kFields) return;
   if (DeviceRecord* record = FindKind(f.part[0], "SWR")) {
-    for (int32_t i = 0; i < kFields - 1 && i < DEVICE_ASPECTS; ++i)
-      record->aspect[i] = Equal(f.part[1 + i], "4:3") ? 0 : 1;
+    for (int32_t i = 0; i < DEVICE_ASPECTS; ++i) record->aspect[i] = Equal(f.part[1 + i], "4:3") ? 0 : 1;
   }
   DeviceStructure();
 }

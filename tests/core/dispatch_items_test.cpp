@@ -171,11 +171,13 @@ TEST_F(SystemItems, StateRows) {
        }},
       {"reference of a switcher", {"Engineering Setup@System@Format@Reference@SWR1#BB"},
        [] { EXPECT_EQ(SwrRecords[0].reference_bb, 1); }},
-      {"switcher aspects",
-       {"Engineering Setup@System@Format@Switcher Aspect#SWR1,4:3,16:9,4:3,16:9,4:3,16:9,4:3"},
+      {"switcher aspects",  // one word a bank and User: swmenu4 has no M/E-5 word
+       {build::FourMe ? "Engineering Setup@System@Format@Switcher Aspect#SWR1,4:3,16:9,4:3,16:9,4:3,16:9"
+                      : "Engineering Setup@System@Format@Switcher Aspect#SWR1,4:3,16:9,4:3,16:9,4:3,16:9,4:3"},
        [] {
          EXPECT_EQ(SwrRecords[0].aspect[0], 0);
          EXPECT_EQ(SwrRecords[0].aspect[1], 1);
+         EXPECT_EQ(SwrRecords[0].aspect[DEVICE_ASPECTS - 1], build::FourMe ? 1 : 0) << "the User word";
        }},
       {"CCR config with every bit", {"16@Engineering Setup@System@Install@Unit Config@CCR Config#28"},
        [] {

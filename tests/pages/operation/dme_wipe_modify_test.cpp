@@ -277,6 +277,35 @@ TEST_F(DmeModifyTest, FourThreeCropOfPgmPstOnTheSmallSwitcherFollowsItsSwitcherA
   }
 }
 
+// Above 7000 the 4:3 Crop button follows the bank's word of the Switcher Aspect value as the server
+// reports it: one word a bank in panel order, then User (swmenu4 has no M/E-5 word, so its P/P word
+// is the fifth and its User word the sixth).
+TEST_F(DmeModifyTest, FourThreeCropAbove7000FollowsTheBanksWordOfTheReportedSwitcherAspect) {
+  me_test::ActivateSwitcher(512);
+  ASSERT_EQ(ActiveSwrCount, 1);
+  const std::string name = SwrRecords[0].name;
+  const int32_t pp = MeRow(ME_ROW_PGM), user = DEVICE_ASPECTS - 1;
+  const struct {
+    const char* what;
+    int32_t wide;  // the one 16:9 word
+    uint32_t page;
+    const char* prefix;
+    int32_t want;
+  } cases[] = {
+      {"P/P's word, on PGM/PST", pp, 0x14650000, "PGM/PST", BT_RELEASED},
+      {"User's word, on PGM/PST", user, 0x14650000, "PGM/PST", BT_GREYED},
+      {"P/P's word, on M/E-1", pp, kModify, "M/E-1", BT_GREYED},
+      {"M/E-1's word, on M/E-1", 0, kModify, "M/E-1", BT_RELEASED},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Push(me_test::SwitcherAspectItem(name, c.wide));
+    ASSERT_EQ(Show(c.page), c.page);
+    Push(std::string(c.prefix) + "@DME Wipe@Pattern Select@Pattern#7031");
+    EXPECT_EQ(InhibitOf(21), c.want);
+  }
+}
+
 TEST_F(DmeModifyTest, LockedMp2SideIgnoresPatternsUntilSubEnable) {
   Mp2(1, 2);
   DmeWipeSubEnable = 0;

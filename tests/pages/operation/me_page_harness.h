@@ -51,6 +51,25 @@ inline std::vector<std::string> KnobLabels() {
   return out;
 }
 
+// SWR1 of this model as the panel's main switcher: the unit items the dispatcher takes reach its
+// record, and DeviceStructure copies the record into the model words the pages read.
+inline void ActivateSwitcher(int32_t model) {
+  DeviceRecords_Init();
+  SwrRecords[0].model_type = model;
+  OwnPanelNumber = Device_UnitNumber(&PnlRecords[0]);
+  PanelAssign[OwnPanelNumber].main = Device_UnitNumber(&SwrRecords[0]);
+  DeviceStructure();
+}
+
+// The Switcher Aspect item of a switcher as the build's server reports it: the name, then one word
+// a bank in panel order (M/E-1 .., P/P) and the User word, seven in swmenu5 and six in swmenu4.
+// The word at `wide` is "16:9", every other "4:3"; -1 leaves them all 4:3.
+inline std::string SwitcherAspectItem(const std::string& name, int32_t wide = -1) {
+  std::string item = "Engineering Setup@System@Format@Switcher Aspect#" + name;
+  for (int32_t i = 0; i < DEVICE_ASPECTS; ++i) item += i == wide ? ",16:9" : ",4:3";
+  return item;
+}
+
 // The system the pages read: no switcher, a plain model, no second programs, no split.
 inline void ResetModel() {
   ResetSwitcher();

@@ -233,15 +233,6 @@ TEST_F(ProcessedKeyPages, CompactModelRotationEnableDisablesTheKeysAxis) {
   EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 49, 50}));
 }
 
-// A switcher whose aspect item reaches the unit records.
-void ActivateSwitcher(int32_t model) {
-  DeviceRecords_Init();
-  SwrRecords[0].model_type = model;
-  OwnPanelNumber = Device_UnitNumber(&PnlRecords[0]);
-  PanelAssign[OwnPanelNumber].main = Device_UnitNumber(&SwrRecords[0]);
-  DeviceStructure();
-}
-
 TEST_F(ProcessedKeyPages, AChangedSwitcherAspectRebuildsThePage) {
   ActivateSwitcher(512);
   ASSERT_GE(ActiveSwrCount, 1);
@@ -249,13 +240,13 @@ TEST_F(ProcessedKeyPages, AChangedSwitcherAspectRebuildsThePage) {
   const std::string name = SwrRecords[0].name;
   for (uint32_t page : {0x11150000u, 0x11150002u}) {
     SCOPED_TRACE(page);
-    Push("Engineering Setup@System@Format@Switcher Aspect#" + name + ",4:3,4:3,4:3,4:3,4:3,4:3,4:3");
+    Push(SwitcherAspectItem(name));
     RequestedPageId = 0;
     ASSERT_EQ(Show(page), page);
     Sent();
-    Push("Engineering Setup@System@Format@Switcher Aspect#" + name + ",4:3,4:3,4:3,4:3,4:3,4:3,4:3");
+    Push(SwitcherAspectItem(name));
     EXPECT_EQ(RequestedPageId, 0u) << "no aspect word changed";
-    Push("Engineering Setup@System@Format@Switcher Aspect#" + name + ",16:9,4:3,4:3,4:3,4:3,4:3,4:3");
+    Push(SwitcherAspectItem(name, 0));
     EXPECT_EQ(SwrAspectFlags[0], 1);
     EXPECT_EQ(RequestedPageId, page);
     Pass();

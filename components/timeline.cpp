@@ -691,6 +691,14 @@ const char* Timeline_GetRegionName(int32_t region) {
   return InRange(region) ? TimelineRegions[region].name : nullptr;
 }
 
+// From the region table itself, so the answer holds before the records are filled.
+int32_t Timeline_FindRegion(const char* name) {
+  if (!name || !name[0]) return -1;
+  for (int32_t i = 0; i < TIMELINE_REGIONS; ++i)
+    if (std::strcmp(kRegionTable[i].name, name) == 0) return i;
+  return -1;
+}
+
 TimelineRegion* Timeline_GetRegion(int32_t region) { return InRange(region) ? &TimelineRegions[region] : nullptr; }
 
 const TimelineRegion* Timeline_VisibleRegion(int32_t row) {

@@ -82,6 +82,8 @@ int32_t Timeline_GetPriority(int32_t position);
 int32_t Timeline_InsertPriority(int32_t position, int32_t region);
 int32_t Timeline_RebuildPriority();
 const char* Timeline_GetRegionName(int32_t region);
+// The index of the region of that name; -1 when the table has none (M/E-5 in swmenu4).
+int32_t Timeline_FindRegion(const char* name);
 TimelineRegion* Timeline_GetRegion(int32_t region);
 // The region shown on visible row r of the Time Line page (null outside 0..9).
 const TimelineRegion* Timeline_VisibleRegion(int32_t row);

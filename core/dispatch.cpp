@@ -663,21 +663,38 @@ void Row_FcFormat(const char*, const char* value) {
 
 void Row_FileAutoConvert(const char*, const char* value) { FileAutoConvert = std::atoi(value); }
 
-constexpr const char* kTenKeyRegionNames[TEN_KEY_REGIONS] = {
-    "M/E1",     "M/E2",     "M/E3",     "M/E4",     "M/E5",     "P/P",      "USER1",
-    "USER2",    "USER3",    "USER4",    "USER5",    "USER6",    "USER7",    "USER8",
-    "DME1",     "DME2",     "DME3",     "DME4",     "DME5",     "DME6",     "DME7",
-    "DME8",     "DME1G",    "DME2G",    "DME3G",    "DME4G",    "DME5G",    "DME6G",
-    "DME7G",    "DME8G",    "DEV1",     "DEV2",     "DEV3",     "DEV4",     "DEV5",
-    "DEV6",     "DEV7",     "DEV8",     "DEV9",     "DEV10",    "DEV11",    "DEV12",
-    "P-BUS",    "GPI",      "RTR",      "M/E1 SUB", "M/E2 SUB", "M/E3 SUB", "M/E4 SUB",
-    "M/E5 SUB", "P/P SUB",  "MACRO",
+// The 10-key names in the order of the stored indexes, the same in both programs, each with the
+// timeline region it enables. The timeline is matched by name: swmenu4's region table has no M/E-5,
+// so from P/P on its positions are not these.
+struct TenKeyName {
+  const char* key;
+  const char* region;
+};
+constexpr TenKeyName kTenKeyRegionNames[TEN_KEY_REGIONS] = {
+    {"M/E1", "M/E-1"},         {"M/E2", "M/E-2"},         {"M/E3", "M/E-3"},       {"M/E4", "M/E-4"},
+    {"M/E5", "M/E-5"},         {"P/P", "P/P"},            {"USER1", "USER1"},      {"USER2", "USER2"},
+    {"USER3", "USER3"},        {"USER4", "USER4"},        {"USER5", "USER5"},      {"USER6", "USER6"},
+    {"USER7", "USER7"},        {"USER8", "USER8"},        {"DME1", "DME1"},        {"DME2", "DME2"},
+    {"DME3", "DME3"},          {"DME4", "DME4"},          {"DME5", "DME5"},        {"DME6", "DME6"},
+    {"DME7", "DME7"},          {"DME8", "DME8"},          {"DME1G", "DME1 GLB"},   {"DME2G", "DME2 GLB"},
+    {"DME3G", "DME3 GLB"},     {"DME4G", "DME4 GLB"},     {"DME5G", "DME5 GLB"},   {"DME6G", "DME6 GLB"},
+    {"DME7G", "DME7 GLB"},     {"DME8G", "DME8 GLB"},     {"DEV1", "DEV1"},        {"DEV2", "DEV2"},
+    {"DEV3", "DEV3"},          {"DEV4", "DEV4"},          {"DEV5", "DEV5"},        {"DEV6", "DEV6"},
+    {"DEV7", "DEV7"},          {"DEV8", "DEV8"},          {"DEV9", "DEV9"},        {"DEV10", "DEV10"},
+    {"DEV11", "DEV11"},        {"DEV12", "DEV12"},        {"P-BUS", "P-BUS"},      {"GPI", "GPI"},
+    {"RTR", "RTR"},            {"M/E1 SUB", "M/E-1 Sub"}, {"M/E2 SUB", "M/E-2 Sub"}, {"M/E3 SUB", "M/E-3 Sub"},
+    {"M/E4 SUB", "M/E-4 Sub"}, {"M/E5 SUB", "M/E-5 Sub"}, {"P/P SUB", "P/P Sub"},  {"MACRO", "MACRO"},
 };
 constexpr int32_t kRouterRegion = 44;
 constexpr int32_t kFirstDmeRegion = 14;
 constexpr int32_t kLastDmeRegion = 21;
 constexpr int32_t kDmeGroupOffset = 8;  // DME<n> also enables DME<n>G
 bool g_ten_key_cleared = false;
+
+// A name the timeline has no region of (M/E-5 in swmenu4) enables nothing.
+void EnableTenKeyRegion(int32_t index) {
+  Timeline_SetRegionEnable(Timeline_FindRegion(kTenKeyRegionNames[index].region), 1);
+}
 
 void Row_TenKeyRegion(const char* row_text, const char* value) {
   int32_t n = 0;
@@ -693,16 +710,15 @@ void Row_TenKeyRegion(const char* row_text, const char* value) {
   for (int32_t s = 0; s < TEN_KEY_SLOTS; ++s) {
     int32_t found = -1;
     for (int32_t i = 0; i < TEN_KEY_REGIONS; ++i)
-      if (Equal(f.part[s], kTenKeyRegionNames[i])) found = i;
+      if (Equal(f.part[s], kTenKeyRegionNames[i].key)) found = i;
     TenKeyRegion[row][s] = found == kRouterRegion ? -1 : found;
   }
   for (int32_t i = 0; i < TEN_KEY_REGIONS; ++i) Timeline_SetRegionEnable(i, 0);
   for (const auto& r : TenKeyRegion) {
     for (int32_t index : r) {
       if (index < 0) continue;
-      Timeline_SetRegionEnable(index, 1);
-      if (index >= kFirstDmeRegion && index <= kLastDmeRegion)
-        Timeline_SetRegionEnable(index + kDmeGroupOffset, 1);
+      EnableTenKeyRegion(index);
+      if (index >= kFirstDmeRegion && index <= kLastDmeRegion) EnableTenKeyRegion(index + kDmeGroupOffset);
     }
   }
 }

@@ -66,7 +66,9 @@ extern int32_t XptAssignB[XPT_BUTTONS];
 constexpr int32_t TEN_KEY_ROWS = 22;
 constexpr int32_t TEN_KEY_SLOTS = 4;
 constexpr int32_t TEN_KEY_REGIONS = 52;
-extern int32_t TenKeyRegion[TEN_KEY_ROWS][TEN_KEY_SLOTS];  // region index 0..51, -1 none
+// Index 0..51 in the 10-key region names (-1 none), the same in both programs; not a timeline
+// region index (swmenu4's timeline has no M/E-5).
+extern int32_t TenKeyRegion[TEN_KEY_ROWS][TEN_KEY_SLOTS];
 
 extern int32_t CcrConfigFlag;       // bit 0x4 of CCR Config (1 at start)
 extern int32_t CcrConfigFlag2;      // bit 0x8, read by the DME wipe-pattern grid

@@ -38,6 +38,14 @@ int32_t Item(const std::string& line) {
   return Item(path.c_str(), value.c_str());
 }
 
+// The names of the timeline regions enabled, in region order.
+std::vector<std::string> EnabledRegionNames() {
+  std::vector<std::string> names;
+  for (int32_t i = 0; i < TIMELINE_REGIONS; ++i)
+    if (Timeline_GetRegionEnable(i)) names.push_back(Timeline_GetRegionName(i));
+  return names;
+}
+
 class SystemItems : public testing::Test {
  protected:
   void SetUp() override {
@@ -241,15 +249,27 @@ TEST_F(SystemItems, StateRows) {
                    (std::vector<int32_t>{16, -1, 0, -1}));
          EXPECT_EQ(TenKeyRegion[0][0], -1);
          // The timeline enables the assigned regions, DME3 with its group region, and no other.
-         std::vector<int32_t> enabled;
-         for (int32_t i = 0; i < TIMELINE_REGIONS; ++i)
-           if (Timeline_GetRegionEnable(i)) enabled.push_back(i);
-         EXPECT_EQ(enabled, (std::vector<int32_t>{0, 16, 24}));
+         EXPECT_EQ(EnabledRegionNames(), (std::vector<std::string>{"M/E-1", "DME3", "DME3 GLB"}));
        },
        [] {
+         Timeline_Init();
          ASSERT_EQ(Timeline_SetRegionEnable(5, 1), 0);
          ASSERT_EQ(Timeline_SetRegionEnable(51, 1), 0);
        }},
+      // The names after M/E-5 stand one place further on in the 10-key list than in swmenu4's
+      // timeline, which has no M/E-5: each enables the region of its own name there.
+      {"10-key regions after M/E-5",
+       {"Engineering Setup@Panel@Config@10 Key Region Assign@Set@1#M/E5,P/P,DME8,MACRO",
+        "Engineering Setup@Panel@Config@10 Key Region Assign@Set@2#M/E4 SUB,P/P SUB,DME2G,DEV12"},
+       [] {
+         EXPECT_EQ(std::vector<int32_t>(TenKeyRegion[0], TenKeyRegion[0] + 4),
+                   (std::vector<int32_t>{4, 5, 21, 51}));
+         std::vector<std::string> names = {"P/P",  "DME8",      "DME2 GLB", "DME8 GLB",
+                                           "DEV12", "M/E-4 Sub", "P/P Sub",  "MACRO"};
+         if (!build::FourMe) names.insert(names.begin(), "M/E-5");
+         EXPECT_EQ(EnabledRegionNames(), names);
+       },
+       [] { Timeline_Init(); }},
       {"processed key rotation", {"M/E-2@Key3@Processed Key@Rotation#X"},
        [] {
          EXPECT_EQ(KeyXYAssign.enable[1][2], 1u);

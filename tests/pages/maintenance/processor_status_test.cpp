@@ -129,18 +129,20 @@ TEST_F(ProcessorStatusPage, VersionFilesAreFetchedAgainEveryFifteenSecondsExcept
   System();
   Slots(1, {1});
   ShowProcessorStatus();
-  ASSERT_TRUE(RunJobs());
+  // The jobs run in passes that take no time: the 15 s are the ticks below, however long the
+  // server takes to answer.
+  ASSERT_TRUE(RunJobs(0));
   const size_t first = FileCommands("Transfer@Transfer").size();
   ASSERT_EQ(first, 2u);
   Ticks(14900, 100);
-  ASSERT_TRUE(RunJobs());
+  ASSERT_TRUE(RunJobs(0));
   EXPECT_EQ(FileCommands("Transfer@Transfer").size(), first);
   Ticks(100, 100);
-  ASSERT_TRUE(RunJobs());
+  ASSERT_TRUE(RunJobs(0));
   EXPECT_EQ(FileCommands("Transfer@Transfer").size(), 2 * first);
   EthStatus.demo = 1;
   Ticks(15000, 100);
-  ASSERT_TRUE(RunJobs());
+  ASSERT_TRUE(RunJobs(0));
   EXPECT_EQ(FileCommands("Transfer@Transfer").size(), 2 * first);
 }
 

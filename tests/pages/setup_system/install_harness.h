@@ -63,18 +63,19 @@ class InstallPageTest : public SetupPageTest {
   }
   void DeviceFile(const std::string& path, const std::string& text) { ::WriteFile(root_.At(path), text); }
 
-  // Sends the queued commands and takes the server's answers (passes of the main loop) until
-  // done() holds; false when it does not within kWaitLimitMs.
-  bool RunUntil(const std::function<bool()>& done) {
+  // Sends the queued commands and takes the server's answers (passes of the main loop of pass_ms
+  // each) until done() holds; false when it does not within kWaitLimitMs. A test that counts the
+  // page's own time passes 0, so a slow server adds no ticks to it.
+  bool RunUntil(const std::function<bool()>& done, int32_t pass_ms = 10) {
     return WaitUntil([&] {
       while (Net_TextQueueCount() > 0) send_client_command();
-      Pass(10);
+      Pass(pass_ms);
       return done();
     });
   }
   // Until no file job is left.
-  bool RunJobs() {
-    return RunUntil([] { return File_FirstJob() == nullptr; });
+  bool RunJobs(int32_t pass_ms = 10) {
+    return RunUntil([] { return File_FirstJob() == nullptr; }, pass_ms);
   }
 
   TempFolder units_{"swunits."};

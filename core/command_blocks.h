@@ -8,7 +8,7 @@ inline constexpr const char* kBlockKfxs[] = {"KFX1", "KFX2", "KFX3", "KFX4"};
 inline constexpr const char* kBlockPanelRows[] = {"1st Row", "2nd Row", "3rd Row", "4th Row",
                                                   "Ext1",    "Ext2",    "Ext3"};
 
-// This panel's unit name (the first panel name while the unit number is out of range).
+// This panel's unit name (the table's entry 0, "--", while the unit number is out of range).
 const char* CommandBlock_OwnPanelName();
 // "<word> <head><bank>" for M/E-1 ... M/E-5 and P/P; swmenu4 has no M/E-5.
 void CommandBlock_SendBanks(const char* word, const char* head);

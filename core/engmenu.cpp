@@ -128,7 +128,8 @@ int32_t FormatAnswer(intptr_t) { return EngMenu_RunHddFormat(); }
 void LogSampling() {
   Usb_Auto_Scan();
   Net_SendCommandF("put File@Upload@ControlPanel#1007,00,%slog/KEYLOG.PKL", GL_ImportDataPath);
-  HwClock_Read();
+  // swmenu4 has no hardware-clock reading.
+  if constexpr (!build::FourMe) HwClock_Read();
   char command[kCommandSize];
   std::snprintf(command, sizeof command,
                 build::FourMe ? "./script/logbackup.sh %slog/" : "/usr/sbin/logbackup %slog/", GL_ImportDataPath);

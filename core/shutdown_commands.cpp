@@ -121,6 +121,7 @@ int32_t DeathCommand1() {
   RemoveUnder("Global Effect@Ch5-Ch8@Combine@", {"Ch5", "Ch6", "Ch7", "Ch8"});
   RemoveUnder("Global Effect@", {"Ch1-Ch2@Combine@Ch2", "Ch3-Ch4@Combine@Ch2",
                                  "Ch5-Ch6@Combine@Ch2", "Ch7-Ch8@Combine@Ch2"});
+  // The two data-port items follow the combine items, before the attachment item.
   Remove("Info@System Setup Data@FM Data Port Disable@SWR1");
   Remove("Info@System Setup Data@FM Data Port Disable@SWR2");
   Remove("Macro@Attachment@All Clear");

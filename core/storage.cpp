@@ -475,9 +475,10 @@ int32_t MountStep(const char* command) {
   return result;
 }
 
-// The server offers NFS over UDP when a line of its rpcinfo list names both.
+// The server offers NFS over UDP when a line of its rpcinfo list names both. The log names the
+// test as the device runs it; the two greps are done here on rpcinfo's output.
 int32_t RpcInfoStep(const char* address) {
-  Log(5, kLogCategory, "NFS Mount: rpcinfo -p %s", address);
+  Log(5, kLogCategory, "NFS Mount: rpcinfo -p %s | grep udp | grep nfs", address);
   const char* const argv[] = {"rpcinfo", "-p", address, nullptr};
   std::string output;
   Exec_Run(argv, &output);

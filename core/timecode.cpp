@@ -122,6 +122,7 @@ uint32_t Timecode_ParseHex(const char* text) {
   uint32_t packed = 0;
   for (int i = 0; i < tc.count; ++i) {
     const int shift = 8 * (tc.count - 1 - i);
+    // Each field fills its own byte: a wider number keeps its low byte and spills into no other.
     const uint32_t byte = static_cast<uint32_t>(std::strtol(tc.field[i], nullptr, 16)) & 0xFF;
     packed |= byte << shift;
   }

@@ -364,6 +364,8 @@ TEST_F(EngMenu, LogSamplingCopiesTheLogsToTheImportPath) {
       build::FourMe ? "./script/logbackup.sh /mnt/usb/usb0/log/" : "/usr/sbin/logbackup /mnt/usb/usb0/log/";
   EXPECT_EQ(shell.Commands(), std::vector<std::string>{command});
   EXPECT_TRUE(Logged("Execute: " + command));
+  // swmenu5 logs the hardware clock with the copy; swmenu4 has no clock reading.
+  EXPECT_EQ(ReadFile(root_.At(GL_LogFileName)).find("] HW CLOCK = ") != std::string::npos, !build::FourMe);
   EXPECT_EQ(Box_GetOpenKind(), 0);
 
   // A runner that reports a failure shows it.

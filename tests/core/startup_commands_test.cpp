@@ -248,6 +248,17 @@ TEST_F(Blocks, InitialCommand0SubscribesThePanelsOperationModeAndPauses) {
   if (k5) expected.push_back("put Info@Initial Read Status#true");
   EXPECT_EQ(Sent(), expected);
   EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>{2000});
+
+  // Once the server has named this menu's panel, its own operation mode is subscribed.
+  const int32_t own = OwnPanelNumber;
+  OwnPanelNumber = 3;
+  InitialCommand0();
+  const std::vector<std::string> again = Sent();
+  OwnPanelNumber = own;
+  std::replace(expected.begin(), expected.end(),
+               std::string("add Engineering Setup@System@System Config@System Operation Mode@PNL1"),
+               std::string("add Engineering Setup@System@System Config@System Operation Mode@PNL3"));
+  EXPECT_EQ(again, expected);
 }
 
 TEST_F(Blocks, InitialCommand2AsksForAutoLoadModelsVersionsAndDiagnosis) {

@@ -292,6 +292,7 @@ TEST_F(StorageTest, MountTestsTheServerThenMounts) {
                                                         "/bin/ping -c 1 -w 3 10.0.0.5", mount}));
   EXPECT_EQ(exec.calls, (std::vector<std::vector<std::string>>{{"rpcinfo", "-p", "10.0.0.5"}}));
   EXPECT_TRUE(Logged("NFS Mount: /bin/ping -c 1 -w 3 10.0.0.5"));
+  EXPECT_TRUE(Logged("NFS Mount: rpcinfo -p 10.0.0.5 | grep udp | grep nfs"));
   EXPECT_TRUE(Logged("NFS Mount: --> 0"));
   EXPECT_TRUE(Logged(std::string("NFS Mount: ") + mount));
 

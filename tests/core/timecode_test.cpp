@@ -92,6 +92,7 @@ TEST_F(TimecodeTest, ParseHexPlacesTheFieldsFromTheLowByteUp) {
       {"7", 0x00000007},
       {"-5", 0x80000005},
       {"1:2:3:4:5", 0x01020304},
+      {"1FF:10", 0x0000FF10},        // a field keeps to its own byte
   };
   for (const auto& c : cases) EXPECT_EQ(Timecode_ParseHex(c.text), c.want) << c.text;
 }

@@ -419,6 +419,23 @@ TEST_F(Regions, FrameMemoryKindKeepsOneRegion) {
   EXPECT_EQ(Selected(id, 897), 2u);
 }
 
+// The frame memory kind 39 always keeps a reference: a press on it changes nothing, a press on
+// another region moves it there.
+TEST_F(Regions, FrameMemoryKind39NeverLosesItsReference) {
+  Units(2, 0);
+  const int32_t id = OpenRegionPopup(39, 0);
+  Ticks(20);
+  ASSERT_EQ(Selected(id, 896), 2u);
+  ASSERT_EQ(Selected(id, 897), 1u);
+  TouchKey(id, 896);
+  EXPECT_EQ(Selected(id, 896), 2u);
+  EXPECT_EQ(Selected(id, 897), 1u);
+  TouchKey(id, 897);
+  EXPECT_EQ(Selected(id, 897), 2u);
+  EXPECT_EQ(Selected(id, 896), 1u);
+  ClosePopup(id);
+}
+
 TEST_F(Regions, WithoutSwitchersTheSwitcherRegionsStayOut) {
   Units(0, 1);
   const int32_t id = OpenRegionPopup(4, 0);

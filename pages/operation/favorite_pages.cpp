@@ -725,6 +725,7 @@ void ShowButtonRegister() {
 void DrawMacroSetInfo() {
   char shown[FAV_NAME_LENGTH + 1];
   char text[FAV_NAME_LENGTH + 8];
+  // An unnamed group shows its default name, its bar a blank as in the other titles.
   CurrentGroupTitle(shown);
   std::snprintf(text, sizeof text, ": %s", shown);
   Blit_Surface(380, 180, Graphics_Image(IMG_migiya));

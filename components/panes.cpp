@@ -574,6 +574,7 @@ void DrawStateLamp(PaneRecord* p) {
     Draw_VLine(x + 355, y + 20, 16, 0x5F5F5F);
     Draw_HLine(x + 355, y + 35, 16, 0xE8E8E8);
     Draw_VLine(x + 370, y + 20, 16, 0xDADADA);
+    // The label's ground ends where the lamp begins, so the lamp keeps its left edge.
     Fill_Rect(x + 270, y + 20, x + 354, y + 35, kLightBody);
     Draw_Text(x + 270, y + 22, "FM Data Port", 2, kBlack);
   } else {
@@ -757,6 +758,8 @@ const char* Popup_Text(int32_t pane_id) {
   return reinterpret_cast<const char*>(p->word[TextWord(p)]);
 }
 
+// Another pane type keeps its text and first line in these words: it is refused (-2) rather than
+// overwritten.
 int32_t SetPopupProgress(int32_t pane_id, int32_t percent, const char* text) {
   PaneRecord* p = Popup_Find(pane_id);
   if (!p) return -1;

@@ -448,7 +448,7 @@ int32_t GroupClearYes(intptr_t) {
 // "This operation will cause all data of the "<name>" group to be cleared." laid out so that the
 // quoted name and the tail fit the box's lines.
 void BuildClearQuestion(char* out, size_t size) {
-  constexpr const char kHead[] = "This operation will cause all data of the";
+  constexpr const char kHead[] = "This operation will cause all data of the ";
   constexpr const char kTail[] = " group to be cleared.";
   constexpr int32_t kLineWidth = 280;
   char shown[FAV_NAME_LENGTH + 1];
@@ -469,7 +469,7 @@ void BuildClearQuestion(char* out, size_t size) {
     Str_CopyBounded(head, shown, sizeof head, cut);
     std::snprintf(out, size, "%s\n\"%s\n%s\"%s\n\nContinue?", kHead, head, shown + cut, kTail);
   } else {
-    std::snprintf(out, size, "%s\n\"%s\"\n%s\n\nContinue?", kHead, shown, kTail + 1);
+    std::snprintf(out, size, "%s\n\"%s\"\n%s\n\nContinue?", kHead, shown, kTail);
   }
 }
 
@@ -594,9 +594,9 @@ void ButtonEditDraw() {
   UpdateButtonEditButtons();
 }
 
-// Sends the current button with new fields, naming its group first when it has no name.
+// Sends the current button with new fields. A rename or a new colour changes a button that is
+// there already; a paste fills one and names its group first when the group has no name.
 void PutCurrent(uint32_t type, uint32_t code, uint32_t colour, const char* name) {
-  Favorites_EnsureGroupName(FavoriteCurrentGroup);
   Favorites_PutShortcut(FavoriteCurrentGroup, FavoriteCurrentButton, type, code, colour, name);
 }
 
@@ -635,6 +635,7 @@ void ButtonEditCommand(intptr_t a) {
   } else if (IsPath(a, kButtonPastePath)) {
     if (g_button_clip.held) {
       const FavoriteButton& c = g_button_clip.button;
+      Favorites_EnsureGroupName(FavoriteCurrentGroup);
       PutCurrent(c.type, c.code, c.colour, c.name);
     }
   } else if (IsPath(a, kColorSetPath)) {
@@ -724,6 +725,7 @@ void ShowButtonRegister() {
 void DrawMacroSetInfo() {
   char shown[FAV_NAME_LENGTH + 1];
   char text[FAV_NAME_LENGTH + 8];
+  // An unnamed group shows its default name, its bar a blank as in the other titles.
   CurrentGroupTitle(shown);
   std::snprintf(text, sizeof text, ": %s", shown);
   Blit_Surface(380, 180, Graphics_Image(IMG_migiya));

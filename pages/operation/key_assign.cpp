@@ -391,6 +391,8 @@ int32_t MeMiscKeyAssign_Create(int32_t on) {
   for (const char* bank : kListBanks) Net_SendCommandF("read Engineering Setup@Switcher@Config@M/E Config@%s", bank);
   Net_SendCommand("read Engineering Setup@Switcher@Config@M/E Output Assign@List");
   Net_SendCommand("read Engineering Setup@Switcher@Config@PGM Config@List");
+  // The programs show unknown ("(N/A)", no key enabled) until the reads answer: the last visit
+  // may have been another bank's page.
   ResetPrograms();
   DrawFrame();
   g_state.labels_dirty = 1;

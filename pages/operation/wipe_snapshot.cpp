@@ -358,6 +358,8 @@ int32_t Create(SnapshotPage& p, int32_t on) {
   const MeSnapshotRegionRow* region = MeSnapshot_PageRegion(p.region, sizeof p.region);
   p.mask = region ? region->mask : 0;
   const int32_t category = PageId_Category(0);
+  // The bank's pattern item goes by the bank's own name on both sides (PGM/PST@..., PGM/PST SUB@...),
+  // as the wipe pages subscribe it, not by the region name P/P.
   SafeStrCopy(p.bank, MePage_Bank(), sizeof p.bank);
   if (category == 2) SafeStrCat(p.bank, " SUB", sizeof p.bank);
   std::snprintf(p.pattern_path, sizeof p.pattern_path, p.kind->pattern_format, p.bank);

@@ -35,6 +35,8 @@ const PageRecord kPages[] = {
     {0x11530000, {"M/E-1", "Wipe", "Sub Pattern"},
      {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
     {0x11110000, {"M/E-1", "Key1", "Probe"}, {{KIND_PAGE_CODE, &kProbePair, 0}}},
+    {0x24220002, {"Color Corrector", "Mask", "Mask Ptn Select"},
+     {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
     {PAGE_TABLE_END, {}, {}},
 };
 
@@ -280,6 +282,27 @@ TEST_F(WipePattern, SplitModeTakesPatternsAway) {
     EXPECT_EQ(PatternLines().empty(), page.refused) << std::hex << page.id << " group " << page.group;
     EXPECT_TRUE(NumberShows(0, page.group == 6 ? "270" : "  1", page.refused ? 0x787878 : 0xFFFFFF, 0x000000));
   }
+}
+
+// In 3D mode the colour corrector's mask patterns are out of use: the cells are dimmed, and a
+// selected pattern with knobs of its own shows its selection without them.
+TEST_F(WipePattern, ThreeDModeDimsTheColourCorrectionPatternsAndDropsTheirKnobs) {
+  constexpr const char* kMaskItem = "Color Corrector@Mask@Mask Ptn Select@Pattern";
+  ThreeDMode = 1;
+  Show(kPages, 0x24220002);
+  ASSERT_EQ(CurrentPageId, 0x24220002u);
+  Report(std::string(kMaskItem) + "#200");
+  Tick(10);
+  EXPECT_EQ(MePattern_ShownGroup(), 3);
+  EXPECT_EQ(Probe(CellX(0) + 1, CellY(0) + 1), 0xC07216u) << "selected, dimmed";
+  EXPECT_TRUE(NumberShows(0, "200", 0x787878, 0xC07216));
+  EXPECT_EQ(NBObjects[0].id, -1) << "the pattern's own knobs are taken away";
+
+  ThreeDMode = 0;
+  MePattern_SetGroup(3);
+  Tick(10);
+  EXPECT_EQ(Probe(CellX(0) + 1, CellY(0) + 1), 0x168F8Bu);
+  EXPECT_TRUE(NumberShows(0, "200", 0xFFFFFF, 0x168F8B));
 }
 
 TEST_F(WipePattern, DefaultRecallModeIgnoresTouches) {

@@ -406,17 +406,32 @@ TEST_F(Regions, ReferenceMovesWithTheTouchedKey) {
   EXPECT_EQ(Region_GetSelected(4), 259);
 }
 
-TEST_F(Regions, FrameMemoryKindKeepsOneRegion) {
+// The frame memory kinds always keep a reference: kind 32 holds one region only, the reference;
+// kind 39 keeps its reference when it is pressed and moves it to another region that is.
+TEST_F(Regions, FrameMemoryKindsKeepTheirReference) {
   Units(2, 0);
-  const int32_t id = OpenRegionPopup(32, 0);
-  Ticks(20);
-  EXPECT_EQ(Selected(id, 896), 2u);
-  EXPECT_EQ(Selected(id, 897), 0u);
-  TouchKey(id, 897);
-  EXPECT_EQ(Selected(id, 896), 0u);
-  EXPECT_EQ(Selected(id, 897), 2u);
-  TouchKey(id, 897);
-  EXPECT_EQ(Selected(id, 897), 2u);
+  struct Step {
+    int32_t touch;  // region touched, 0 none (the pane as it opens)
+    uint32_t first, second;  // selections of regions 896 and 897 after it
+  };
+  struct Case {
+    int32_t kind;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {32, {{0, 2, 0}, {897, 0, 2}, {897, 0, 2}}},
+      {39, {{0, 2, 1}, {896, 2, 1}, {897, 1, 2}}},
+  };
+  for (const Case& c : cases) {
+    const int32_t id = OpenRegionPopup(c.kind, 0);
+    Ticks(20);
+    for (const Step& step : c.steps) {
+      if (step.touch) TouchKey(id, step.touch);
+      EXPECT_EQ(Selected(id, 896), step.first) << "kind " << c.kind << " after " << step.touch;
+      EXPECT_EQ(Selected(id, 897), step.second) << "kind " << c.kind << " after " << step.touch;
+    }
+    ClosePopup(id);
+  }
 }
 
 TEST_F(Regions, WithoutSwitchersTheSwitcherRegionsStayOut) {

@@ -117,7 +117,8 @@ TEST_F(FavoritePages, ButtonEditRenamesColoursCopiesAndPastes) {
   EXPECT_STREQ(BoxCurrent.title, "ReName");
   EXPECT_STREQ(BoxCurrent.entry, "Old");
   AnswerKeyboard("New");
-  EXPECT_EQ(Sent(), (std::vector<std::string>{PutGroup(1, "Group Name|#1"), PutShortcut(1, "1,0,00220000,4,New")}));
+  // A rename and a colour send the button alone; only a paste names the unnamed group first.
+  EXPECT_EQ(Sent(), std::vector<std::string>{PutShortcut(1, "1,0,00220000,4,New")});
 
   TouchButton(54);  // Color Set
   PaneRecord* pane = TopPane();
@@ -125,9 +126,7 @@ TEST_F(FavoritePages, ButtonEditRenamesColoursCopiesAndPastes) {
   EXPECT_EQ(pane->type, static_cast<uint32_t>(PANE_IMAGE_LIST));
   EXPECT_EQ(pane->current, 5);
   TouchPaneKey(3);
-  std::vector<std::string> sent = Sent();
-  ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent.back(), PutShortcut(1, "1,0,00220000,2,Old"));
+  EXPECT_EQ(Sent(), std::vector<std::string>{PutShortcut(1, "1,0,00220000,2,Old")});
 
   TouchButton(52);  // Copy
   Touch(250, 150);  // the hidden, empty second position
@@ -139,9 +138,7 @@ TEST_F(FavoritePages, ButtonEditRenamesColoursCopiesAndPastes) {
   EXPECT_EQ(LabelOf(53), "Paste\n[0022]");
   Sent();
   TouchButton(53);  // Paste
-  sent = Sent();
-  ASSERT_FALSE(sent.empty());
-  EXPECT_EQ(sent.back(), PutShortcut(1, "2,0,00220000,4,Old"));
+  EXPECT_EQ(Sent(), (std::vector<std::string>{PutGroup(1, "Group Name|#1"), PutShortcut(1, "2,0,00220000,4,Old")}));
   // None of it changed the tables: that is the echo's job.
   EXPECT_STREQ(FavoriteTable[0][0].name, "Old");
   EXPECT_EQ(FavoriteTable[0][0].colour, 4u);
@@ -236,7 +233,7 @@ TEST_F(FavoritePages, GroupEditRenamesClearsCopiesAndPastes) {
 
 // The clear question as the box would show it for a name.
 std::string ClearQuestionFor(const std::string& name) {
-  const std::string head = "This operation will cause all data of the";
+  const std::string head = "This operation will cause all data of the ";
   const std::string tail = " group to be cleared.";
   if (Text_Width((name + tail).c_str(), 4) < 281) return head + "\n\"" + name + "\"" + tail + "\n\nContinue?";
   if (Text_Width(name.c_str(), 4) > 280) {
@@ -245,7 +242,7 @@ std::string ClearQuestionFor(const std::string& name) {
       if (Text_Width(name.substr(0, n).c_str(), 4) < 280) cut = n;
     return head + "\n\"" + name.substr(0, cut) + "\n" + name.substr(cut) + "\"" + tail + "\n\nContinue?";
   }
-  return head + "\n\"" + name + "\"\n" + tail.substr(1) + "\n\nContinue?";
+  return head + "\n\"" + name + "\"\n" + tail + "\n\nContinue?";
 }
 
 // The open box's pixels (above the page's buttons, whose flash shows below it).
@@ -270,7 +267,7 @@ TEST_F(FavoritePages, ClearQuestionKeepsTheQuotedNameInsideTheBox) {
       if (c == '|') c = ' ';
     const std::string want = ClearQuestionFor(bars);
     if (name == wide) {
-      EXPECT_NE(want.find("\"\ngroup to be cleared."), std::string::npos);
+      EXPECT_NE(want.find("\"\n group to be cleared."), std::string::npos) << "the tail keeps its blank";
     }
     Box_Open(BOX_QUESTION, "Group Name Clear", 1, BoxArg(want.c_str()), 0, 0);
     Pass();

@@ -245,11 +245,19 @@ TEST_F(Frame, TheTitleLinesFollowThePartsOfTheTitle) {
       // Page 7333.8 opens for a target of type 256 with a switcher.
       {"page 7333.8 shows three parts", 0x73330008, {"Engineering Setup", "Switcher", "Config", "Re-Entry"},
        "> Switcher > Config > Re-Entry", "> Re-Entry", nullptr, 0, 0, 256, false, 1},
-      {"edge matte adjust", 0x11320002, {"M/E-1", "Key3", "Edge", "Matte Adjust", "Mix Ptn Select"},
-       "> Key3 > Edge", "> Edge Pattern Adjust", nullptr, 0, 0, 0, true},
+      // Edge > Matte Adjust is named the edge pattern page on the key 3 and 4 tabs of a type-256
+      // switcher only.
+      {"edge matte adjust of another switcher type", 0x11320002,
+       {"M/E-1", "Key3", "Edge", "Matte Adjust", "Mix Ptn Select"}, "> Key3 > Edge",
+       "> Matte Adjust > Mix Ptn Select", nullptr, 0, 0, 0, true},
       {"edge matte pattern select on type 256", 0x11320002,
        {"M/E-1", "Key3", "Edge", "Matte Adjust", "Mix Ptn Select"}, "> Key3 > Edge",
        "> Edge Pattern Adjust > Pattern Select", nullptr, 0, 256, 0, true},
+      {"edge matte adjust on type 256", 0x11420002, {"M/E-1", "Key4", "Edge", "Matte Adjust", "Chroma"},
+       "> Key4 > Edge", "> Edge Pattern Adjust", nullptr, 0, 256, 0, true},
+      {"edge matte adjust of another tab on type 256", 0x11520002,
+       {"M/E-1", "Wipe", "Edge", "Matte Adjust", "Mix Ptn Select"}, "> Wipe > Edge",
+       "> Matte Adjust > Mix Ptn Select", nullptr, 0, 256, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

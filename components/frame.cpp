@@ -327,10 +327,15 @@ void SecondPathLine(char* l2, size_t size) {
     add("> "), add(T(4));
     if (T(5)) add(" > "), add(T(5));
   } else if (TitleIs(2, "Edge") && TitleIs(3, "Matte Adjust")) {
-    add("> "), add("Edge Pattern Adjust");
+    // The edge pattern pages of keys 3 and 4 on a type-256 switcher; elsewhere the plain parts.
     const uint32_t tab = (CurrentPageId >> 20) & 0xF;
-    if (TitleIs(4, "Mix Ptn Select") && SwrModelType == 256 && (tab == 3 || tab == 4))
-      add(" > "), add("Pattern Select");
+    if (SwrModelType == 256 && (tab == 3 || tab == 4)) {
+      add("> "), add("Edge Pattern Adjust");
+      if (TitleIs(4, "Mix Ptn Select")) add(" > "), add("Pattern Select");
+    } else {
+      add("> "), add(T(3));
+      if (T(4)) add(" > "), add(T(4));
+    }
   } else if (TitleIs(4, "Simple P/P Re-Entry Assign")) {
     add("> "), add(T(4));
   } else if (TitleIs(4, "DME SDI I/F")) {

@@ -50,6 +50,8 @@ int32_t System_Halt(intptr_t) {
     Box_SetProgress(kHaltText, i);
     Clock_Delay(kProgressStepMs);
   }
+  // Device commands like every other: the device shell runner takes them (it only logs them where
+  // the menu does not run on the device), so no command line reaches a real shell.
   if constexpr (build::FourMe) {
     RunShellCommand("./script/logbackup2.sh /mnt/sys/log/shutdown");
     RunShellCommand("/sbin/shutdown -h now");

@@ -221,6 +221,8 @@ RgbColor PresetRgb(int32_t index) {
   return rgb;
 }
 
+// A nibble of 8 and above (the default colour byte 0xFF) is stored as 0xFF, the lists' own value
+// for the default look.
 uint8_t ColourIndex(uint32_t nibble) { return nibble < 8 ? static_cast<uint8_t>(nibble) : USER_PAGE_DEFAULT_COLOUR; }
 
 void DrawFlatKey(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const char* label, bool pressed,
@@ -337,6 +339,8 @@ void ListPress(BoxButtonDef* row) {
   if (!IsAreaKey(row->id)) BoxPageJump_OnPress(row);
 }
 
+// The label names the stored page: any low part gets its ".L", also one whose last digit is 0
+// (7321.20, not 7321, which would name another page).
 void WriteLabel(UserPageEntry& entry, uint32_t page_id) {
   if ((page_id & 0xFFFF) == 0)
     std::snprintf(entry.label, sizeof entry.label, "%04X", page_id >> 16);

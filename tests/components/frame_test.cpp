@@ -25,6 +25,7 @@
 #include "core/settings.h"
 #include "pages/maintenance/diagnosis.h"
 #include "kit/boxes.h"
+#include "macros/menu_macro.h"
 #include "tests/components/frame_support.h"
 #include "tests/core/link_support.h"
 #include "tests/core/page_support.h"
@@ -184,6 +185,70 @@ TEST_F(Frame, MainSubKeyGoesToTheOtherSideOfTheBank) {
   EXPECT_EQ(RequestedPageId, 0x11510000u);
 }
 
+// The KEY1-4/KEY5-8 key beside the title of a key page leads to the other four keys of the bank
+// when it has more than four; otherwise it shows both halves grey and its place is the title key's.
+TEST_F(Frame, TheKeyHalfKeyLeadsToTheOtherFourKeysOfTheBank) {
+  constexpr RgbColor kGreen = 0x00FF00, kGrey = 0x787878;
+  Std(0x11310000, {"M/E-1", "Key3", "Type"}).Add(0x15310000, {"M/E-1", "Key7", "Type"}, {{KIND_FRAME, FRAME_STD, 0}});
+  const struct {
+    uint32_t page;
+    int32_t keys;
+    RgbColor first, second;
+    uint32_t requested;
+  } cases[] = {{0x11310000, 8, kGreen, kGrey, 0x15310000},
+               {0x15310000, 8, kGrey, kGreen, 0x11310000},
+               {0x11310000, 4, kGrey, kGrey, 0x11000000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.page) + " " + std::to_string(c.keys));
+    MeKeyCount[0] = c.keys;  // M/E-1
+    Show(c.page);
+    EXPECT_EQ(DiffFromDrawing(299, 6, 370, 63, [&] {
+                Picture(IMG_TIT_off_short_r, 299, 6);
+                Draw_Text(303, 20, "KEY1-4", 7, c.first);
+                Draw_Text(303, 38, "KEY5-8", 7, c.second);
+              }),
+              0);
+    Touch(330, 30);
+    Ticks(140);
+    EXPECT_EQ(RequestedPageId, 0u);
+    Ticks(10);
+    EXPECT_EQ(RequestedPageId, c.requested);
+  }
+}
+
+// While the menu-macro editor runs: the top-right key opens the editor page at once, the
+// bottom-left key (on a page without Default Recall or Lock Item) after its flash, and the Prev
+// place is the editor's insert key, whose touch requests no page.
+TEST_F(Frame, TheMacroEditorKeysOfTheFrame) {
+  const int32_t auto_insert = MenuMacroAutoInsert;
+  MenuMacroEditorOn = 1;
+  MenuMacroAutoInsert = 0;
+  Std(0x32110000, {"Misc", "Enable"});
+  Show(0x32110000);
+  EXPECT_EQ(DiffFromDrawing(4, 531, 87, 595, [] {
+              Picture(IMG_NBA_off, 4, 531);
+              Draw_Text(15, 545, "Menu\nMacro\nEdit", 3, kWhite);
+            }),
+            0);
+  EXPECT_EQ(DiffFromDrawing(710, 547, 790, 599, [] {
+              Picture(IMG_MMCR_Ins_off, 710, 547);
+              Draw_Text(714, 556, "Menu Macro\nInsert After", 3, kWhite);
+            }),
+            0);
+  Touch(750, 570);
+  Ticks(150);
+  EXPECT_EQ(RequestedPageId, 0u);
+  Touch(540, 30);
+  EXPECT_EQ(RequestedPageId, 0x71440002u);
+  RequestedPageId = 0;
+  Touch(40, 560);
+  Ticks(140);
+  EXPECT_EQ(RequestedPageId, 0u);
+  Ticks(10);
+  EXPECT_EQ(RequestedPageId, 0x71440002u);
+  MenuMacroAutoInsert = auto_insert;
+}
+
 TEST_F(Frame, BottomLeftKeyTogglesDefaultRecallOnAnMePage) {
   Std(0x11110000, {"M/E-1", "Key1", "Type"});
   Show(0x11110000);
@@ -245,11 +310,19 @@ TEST_F(Frame, TheTitleLinesFollowThePartsOfTheTitle) {
       // Page 7333.8 opens for a target of type 256 with a switcher.
       {"page 7333.8 shows three parts", 0x73330008, {"Engineering Setup", "Switcher", "Config", "Re-Entry"},
        "> Switcher > Config > Re-Entry", "> Re-Entry", nullptr, 0, 0, 256, false, 1},
-      {"edge matte adjust", 0x11320002, {"M/E-1", "Key3", "Edge", "Matte Adjust", "Mix Ptn Select"},
-       "> Key3 > Edge", "> Edge Pattern Adjust", nullptr, 0, 0, 0, true},
+      // Edge > Matte Adjust is named the edge pattern page on the key 3 and 4 tabs of a type-256
+      // switcher only.
+      {"edge matte adjust of another switcher type", 0x11320002,
+       {"M/E-1", "Key3", "Edge", "Matte Adjust", "Mix Ptn Select"}, "> Key3 > Edge",
+       "> Matte Adjust > Mix Ptn Select", nullptr, 0, 0, 0, true},
       {"edge matte pattern select on type 256", 0x11320002,
        {"M/E-1", "Key3", "Edge", "Matte Adjust", "Mix Ptn Select"}, "> Key3 > Edge",
        "> Edge Pattern Adjust > Pattern Select", nullptr, 0, 256, 0, true},
+      {"edge matte adjust on type 256", 0x11420002, {"M/E-1", "Key4", "Edge", "Matte Adjust", "Chroma"},
+       "> Key4 > Edge", "> Edge Pattern Adjust", nullptr, 0, 256, 0, true},
+      {"edge matte adjust of another tab on type 256", 0x11520002,
+       {"M/E-1", "Wipe", "Edge", "Matte Adjust", "Mix Ptn Select"}, "> Wipe > Edge",
+       "> Matte Adjust > Mix Ptn Select", nullptr, 0, 256, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -174,6 +174,31 @@ TEST_F(Palette, CopyAndSwapWriteTheUserColours) {
   EXPECT_EQ(Palette_GetMode(), 0);
 }
 
+// "Set" stores the knobs as they stand into the touched colour and ends; "Default" writes the
+// touched colours' factory values and stays; "Cancel" puts the knobs back to their opening values.
+TEST_F(Palette, SetDefaultAndCancelWriteTheColoursTheyName) {
+  OpenHue();
+  ReportKnob(1, "70");
+  Tick();
+  Sent();
+  Touch(150, 367);  // Set
+  EXPECT_EQ(Palette_GetMode(), 1);
+  Touch(220, 230);  // colour 6
+  EXPECT_EQ(Sent(), std::vector<std::string>{Put(6, "H,70.00,40.00,120.00")});
+  EXPECT_EQ(Palette_GetMode(), 0);
+
+  Touch(220, 367);  // Default
+  Touch(290, 290);  // colour 11
+  Touch(150, 160);  // colour 1
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Put(11, "H,0.00,0.00,0.00"), Put(1, "H,100.00,0.00,0.00")}));
+  EXPECT_EQ(Palette_GetMode(), 2);
+
+  Touch(340, 450);  // Cancel
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put B@Lum@PROC1#50.00", "put B@Sat@PROC1#40.00",
+                                                "put B@Hue@PROC1#120.00"}));
+  EXPECT_EQ(Entry(), "     120.00");
+}
+
 TEST_F(Palette, TheReadoutTurnsGreenWhileAKnobDiffersFromTheOpening) {
   OpenHue();
   const int32_t before = CountColour(210, 407, 390, 437, 0x00FF00);

@@ -28,6 +28,8 @@
 
 // ---- Snapshot regions ---------------------------------------------------------------------------------
 
+// The mask bits are part of the command wire format, and swmenu4's ten regions are packed afresh:
+// each build sends its own.
 #if SW_ME_COUNT == 4
 const MeSnapshotRegionRow MeSnapshotRegion[ME_SNAPSHOT_REGIONS + 1] = {
     {"M/E-1", 0x2, 257, 0},           {"M/E-2", 0x4, 258, 1},           {"M/E-3", 0x8, 259, 2},
@@ -199,6 +201,7 @@ constexpr HoldDef kHoldDefs[ME_SNAPSHOT_HOLD_ITEMS] = {
     {"BKGD A", "A", 0, 0},  {"BKGD B", "B", 0, 1},  {"Key 1", "1", 1, 0},          {"Key 2", "2", 1, 1},
     {"Key 3", "3", 1, 2},   {"Key 4", "4", 1, 3},   {"Key 5", "5", 2, 0},          {"Key 6", "6", 2, 1},
     {"Key 7", "7", 2, 2},   {"Key 8", "8", 2, 3},   {"DME 2nd\n  Video", "D2", 3, 0}, {"Util 1", "U1", 3, 1},
+// swmenu4's banks hold one utility bus besides DME 2nd Video: its twelve items end with Util 1.
 #if SW_ME_COUNT != 4
     {"Util 2", "U2", 3, 2}, {"Util 3", "U3", 3, 3},
 #endif

@@ -108,6 +108,7 @@ int32_t MiscAuxMixPage_OnRateValue(const char* path, const char* value) {
   if (!path) return -1;
   char text[NET_LINE_SIZE];
   SafeStrCopy(text, path, sizeof text);
+  // Exactly six parts: a deeper path is another item of the bus, not its rate.
   char* parts[kRatePathParts + 1];
   if (Split_Path(text, parts, kRatePathParts + 1) != kRatePathParts) return -1;
   // Two buses share a row: buses 1 and 2 row 0, 3 and 4 row 1 ...

@@ -605,9 +605,9 @@ void TouchDest(int32_t i) {
 bool TouchSource(int32_t i) {
   const int32_t s = CurrentSourcePage() * kSourceCells + (i - kDestCells) + 1;
   if (s > RTR_BUTTONS) return false;
-  const RouterDestButton& d = CurrentDest();
-  // A protected destination keeps its crosspoint, as a disabled one does.
-  if (d.disabled || d.protect || Router.source[CurrentTable()][s - 1].disabled) return true;
+  // A protected destination's sources are drawn greyed but still take a touch; only a disabled
+  // destination or source refuses it.
+  if (CurrentDest().disabled || Router.source[CurrentTable()][s - 1].disabled) return true;
   Net_SendCommandF("put Router@Router Control@Xpt Select@%d#%d", Router.current, s);
   return true;
 }

@@ -316,6 +316,107 @@ TEST_F(MeSnapshot, KeyLabelsTakeOneOrTwoLines) {
   EXPECT_TRUE(KeyShowsOneLine(1, "2"));
 }
 
+// Which hold items take a touch, by side, model and split: an item that is not offered (Util 3 on the
+// main side; BKGD A, BKGD B and Key 1 on the MP2 side; Util 2 and 3 on the compact model; keys 5-8
+// with a switcher) or that the split takes (the keys above the bank's key count, DME 2nd Video and
+// the utilities of the banks it names) sends nothing.
+TEST_F(MeSnapshot, HoldItemsTakeATouchOnlyWhereTheSideAndTheModelOfferThem) {
+  struct Item {
+    const char* token;
+    int32_t row, column;
+  };
+  const Item items[] = {{"A", 0, 0},  {"B", 0, 1},  {"1", 1, 0},  {"2", 1, 1},  {"3", 1, 2},
+                        {"4", 1, 3},  {"5", 2, 0},  {"6", 2, 1},  {"7", 2, 2},  {"8", 2, 3},
+                        {"D2", 3, 0}, {"U1", 3, 1}, {"U2", 3, 2}, {"U3", 3, 3}};
+  struct Case {
+    const char* name;
+    uint32_t page;
+    const char* region;
+    int32_t model, split;
+    int32_t bank_row, keys;  // MeKeyCount of the bank row
+    bool switcher;
+    const char* offered;  // tokens that send, separated by blanks
+  };
+  const int32_t pp = build::MeCount;
+  const Case cases[] = {
+      {"main side", 0x11770000, "M/E-1", 64, 1, 0, 8, false, "A B 1 2 3 4 5 6 7 8 D2 U1 U2"},
+      {"MP2 side", 0x15770000, "M/E-1 Sub", 64, 1, 0, 8, false, "2 3 4 5 6 7 8 D2 U1 U2 U3"},
+      {"a switcher holds keys 5-8", 0x11770000, "M/E-1", 64, 1, 0, 8, true, "A B 1 2 3 4 D2 U1 U2"},
+      {"compact model", 0x11770000, "M/E-1", kCompact, 1, 0, 8, false, "A B 1 2 3 4 5 6 7 8 D2 U1"},
+      {"split, four keys", 0x11770000, "M/E-1", kSplit, 1, 0, 4, false, "A B 1 2 3 4 D2 U1 U2"},
+      {"split mode 3 on M/E-1", 0x11770000, "M/E-1", kSplit, 3, 0, 2, false, "A B 1 2 U1"},
+      {"split mode 4 on PGM/PST", 0x14770000, "P/P", kSplit, 4, pp, 2, false, "A B 1 2 U1"},
+      {"split mode 4 on M/E-3", 0x13770000, "M/E-3", kSplit, 4, 2, 2, false, "A B 1 2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.page == 0x15770000) {
+      ResetModel();
+      Model(c.model);
+      Mp2Bank(1, Side::Both);
+      ASSERT_EQ(Show(c.page), c.page);
+    } else {
+      ShowUnder(c.page, c.model, c.split);
+    }
+    if (c.switcher) Model(c.model, true);
+    MeKeyCount[c.bank_row] = c.keys;
+    Push({std::string("Snapshot@Snapshot@Attribute@") + c.region + "@List#5,REG5,X,,,,",
+          std::string("Snapshot@Snapshot@Misc@") + c.region + "@Current Register#5"});
+    Ticks(20);
+    Sent();
+    std::string offered;
+    for (const Item& item : items) {
+      const Point at = HoldItem(item.row, item.column);
+      Press(at.x + 2, at.y + 2);
+      const std::vector<std::string> puts = Starting(Sent(), "put Snapshot@Snapshot@Attribute@Xpt Hold#");
+      if (puts.empty()) continue;
+      EXPECT_EQ(puts.size(), 1u) << item.token;
+      EXPECT_EQ(puts[0].substr(puts[0].rfind(',') + 1), item.token);
+      offered += offered.empty() ? item.token : std::string(" ") + item.token;
+      Ticks(200);
+    }
+    // swmenu4's banks have no Util 2 and Util 3.
+    std::string want;
+    for (const char* t = c.offered; *t;) {
+      const size_t n = std::strcspn(t, " ");
+      const std::string token(t, n);
+      t += n + (t[n] == ' ' ? 1 : 0);
+      if (build::FourMe && (token == "U2" || token == "U3")) continue;
+      want += want.empty() ? token : " " + token;
+    }
+    EXPECT_EQ(offered, want);
+  }
+}
+
+TEST_F(MeSnapshot, TheCompactModelNamesItsOneUtilityUtil) {
+  ShowUnder(0x11770000, kCompact);
+  Push({"Snapshot@Snapshot@Attribute@M/E-1@List#5,REG5,X,,,,", "Snapshot@Snapshot@Misc@M/E-1@Current Register#5"});
+  Ticks(20);
+  const Point at = HoldItem(3, 1);
+  SDL_Surface* idle = Graphics_Image(IMG_PDs_p0o0);
+  ASSERT_NE(idle, nullptr);
+  const auto label = [&](const char* name) {
+    return ShowsLike(at.x, at.y, idle->w, idle->h, 0x000000, [&](int32_t sx, int32_t sy) {
+      Blit_Surface(sx, sy, idle);
+      Draw_TextCentered(sx, sy, sx + idle->w - 1, sy + idle->h - 1, name, 3, 0xFFFFFF);
+    });
+  };
+  EXPECT_TRUE(label("Util"));
+  ShowUnder(0x11770000, 64);
+  Push({"Snapshot@Snapshot@Attribute@M/E-1@List#5,REG5,X,,,,", "Snapshot@Snapshot@Misc@M/E-1@Current Register#5"});
+  Ticks(20);
+  EXPECT_TRUE(label("Util 1"));
+}
+
+TEST_F(MeSnapshot, LeavingRemovesWhatTheEntryAdded) {
+  ShowMe1();
+  ASSERT_EQ(Show(0x11510000), 0x11510000u);
+  const std::vector<std::string> removed = Starting(Sent(), "remove ");
+  for (const char* line : {"remove Panel@Bank@Snapshot@M/E-1", "remove  Snapshot@Snapshot@Misc@M/E-1@Current Register",
+                           "remove Engineering Setup@Panel@Operation@Flexi Pad Mode@Snapshot/Effect Display"})
+    EXPECT_TRUE(Has(removed, line)) << line;
+}
+
 TEST(MeSnapshotRegions, EveryBankSideHasItsMaskCodeAndStoreIndex) {
   struct Row {
     const char* name;

@@ -166,6 +166,33 @@ TEST_F(MiscEnable, SideFlagsIn3DModeGreyThePairedBanks) {
   EXPECT_EQ(BT_GetInhibit(65), BT_RELEASED);
 }
 
+// The split model's other rules: split mode 3 takes M/E-2 and M/E-5, 3D mode pairs M/E-3 with M/E-4
+// (the Util flags only of a bank that runs MP2).
+TEST_F(MiscEnable, SideFlagsOfTheSplitModelInSplitModeThreeAndIn3DMode) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4's Side Flags entry changes no button";
+  const struct {
+    const char* name;
+    int32_t split, three_d, mp2_bank;
+    std::vector<int32_t> greyed;
+  } cases[] = {
+      {"split mode 3", 3, 0, 1, {33, 34, 97, 98}},
+      {"3D mode", 1, 1, 4, {49, 50, 65, 66, 67, 68}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetSystemModel();
+    SwrModelType = 1024;
+    MeSplitConfig.mode = c.split;
+    ThreeDMode = c.three_d;
+    SetMp2(c.mp2_bank);
+    Show(kSideFlags);
+    std::vector<int32_t> greyed;
+    for (int32_t id : ButtonIds())
+      if (BT_GetInhibit(id) == BT_GREYED) greyed.push_back(id);
+    EXPECT_EQ(greyed, c.greyed);
+  }
+}
+
 TEST_F(MiscEnable, SwmenuFourSideFlagsOfferThreeBkgdPairs) {
   if (!build::FourMe) GTEST_SKIP() << "swmenu4 only";
   SwrModelType = 1024;

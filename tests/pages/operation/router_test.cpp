@@ -162,7 +162,9 @@ TEST_F(Router, ChangeXptSubscribesDrawsAndSwitches) {
   EXPECT_TRUE(Has(Sent(), "put Router@Router Control@Xpt Select@1#128"));
 }
 
-TEST_F(Router, ProtectedAndDisabledDestinationsKeepTheirCrosspoint) {
+// A protected destination greys its sources but still sends a touched one; a disabled one sends
+// nothing.
+TEST_F(Router, ProtectedDestinationsStillRouteAndDisabledOnesKeepTheirCrosspoint) {
   Start();
   Show(kXptPage);
   Push(std::string(kProtect) + "0000000000000001");
@@ -171,7 +173,7 @@ TEST_F(Router, ProtectedAndDisabledDestinationsKeepTheirCrosspoint) {
   for (int32_t i = 16; i < 40; ++i) EXPECT_TRUE(ShowsImage(CellAt(i).x0, CellAt(i).y0, IMG_PSELm_dis)) << i;
   Sent();
   TouchCell(17);
-  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Router@Router Control@Xpt Select@1#2"});
 
   Push({std::string(kProtect) + "0000000000000000", std::string(kAssign) + "1,1,true"});
   Pass(3);

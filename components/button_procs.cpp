@@ -685,6 +685,7 @@ int32_t BT_PressRollSplit(Button& b) { return PressSplit(b, true); }
 // ---- Draw variants --------------------------------------------------------------------------------------
 
 int32_t BT_DrawIfNextVersion(Button& b) {
+  // Greying must not bring back a key the page has hidden.
   if (GL_NextVersion < 2 && b.inhibit != BT_HIDDEN) b.inhibit = BT_GREYED;
   return BT_DefaultDraw(b);
 }

@@ -441,6 +441,8 @@ void DrawCell(int32_t i, bool greyed) {
       uint32_t exist = 1;
       const char* stored = nullptr;
       char name[kNameSize] = "";
+      // Only the user-program registers have names; any other pattern without its picture shows
+      // the empty frame and its number.
       if (UserProgram(n, &exist, &stored)) {
         SafeStrCopy(name, stored ? stored : "", sizeof name);
         bright = exist != 0;

@@ -150,7 +150,8 @@ void DrawLabelBox(const PathEditRow& row, int32_t index, int32_t y) {
     Draw_VLine(92, y + 3, 41, kSunkenLight);
   }
   if (row.page_id) {
-    // Row 0 leads back up (pointing left), the others down to their sub-elements.
+    // Row 0 leads back up (pointing left), the others down to their sub-elements: six widths,
+    // 6 down to 1, mirrored above and below y + 33.
     for (int32_t j = 0; j < 6; ++j) {
       const int32_t x = index == 0 ? 82 + j : 82;
       const RgbColor colour = index == 0 ? kOrange : kWhite;

@@ -226,6 +226,8 @@ void OnEffect(const char* region_name, const char* value) {
   if (!Split(value, kValueCut, kEffectFormat.fields, &f)) return;
   const int32_t region = FindRegion(EffectRegionName, REGLIST_EFFECT_NAMED, region_name);
   if (region < 0) return;
+  // A register field that is no number of 1..399 at all is logged once, as every number from the
+  // server is; one that only lies outside its region's table is dropped quietly below.
   int32_t number = 0;
   if (!Num_Read("Effect list register", f.Field(kEffectFormat.number), 1, kHighestDmeEffect, &number)) return;
   const bool wide = region >= kFirstDev && region <= kPBus;

@@ -423,6 +423,106 @@ TEST_F(ButtonTest, TheRegionTabClipsItsLabel) {
             0);
 }
 
+// ---- The generic draw ---------------------------------------------------------------------------------
+
+// The image and the label of every type by state, greyed flag, press flash, knob link and selection.
+TEST_F(ButtonTest, GenericDrawPicksTheImageAndLabelColourByTypeAndState) {
+  constexpr RgbColor kBlack = 0x000000, kWhite = 0xFFFFFF, kGrey = 0x808080, kPdGrey = 0x313A41;
+  constexpr uint32_t kTally = 0x73250012;  // swmenu4's Tally/GPI Output Config
+  const KnobRecord knobs[] = {{1, "K", 2, 0, 1, "Test@K", 0}, {0}};
+  struct Case {
+    const char* what;
+    int32_t type, state, inhibit;
+    bool pressed, linked, selected;
+    const char* label;
+    int32_t image;
+    RgbColor colour;
+    uint32_t page = 0;  // the page on screen, when it matters
+  };
+  const bool four = build::FourMe;
+  const Case cases[] = {
+      {"toggle off", BT_TOGGLE, 2, 0, false, false, false, "Wq", IMG_TGL_p0o0, kWhite},
+      {"toggle on pressed", BT_TOGGLE, 1, 0, true, false, false, "Wq", IMG_TGL_p1o1, kBlack},
+      {"toggle off greyed", BT_TOGGLE, 2, 1, false, false, false, "Wq", IMG_TGL_o0_dis, kGrey},
+      {"select state 3 greyed", BT_SELECT, 3, 1, false, false, false, "Wq", IMG_TGL_o2_dis, kBlack},
+      {"select state 3 pressed", BT_SELECT_CLEAR, 3, 0, true, false, false, "Wq", IMG_TGL_p1o2, kBlack},
+      {"linked select on, selected", BT_SELECT, 1, 0, false, true, true, "Wq", IMG_TGA_p0o1a1, kBlack},
+      {"linked select off pressed", BT_SELECT_CLEAR, 2, 0, true, true, false, "Wq", IMG_TGA_p1o0a0, kWhite},
+      {"linked toggle on greyed", BT_TOGGLE, 1, 1, false, true, false, "Wq", IMG_TGA_o1_dis, kBlack},
+      {"linked toggle off greyed", BT_TOGGLE, 2, 1, false, true, true, "Wq", IMG_TGA_o0_dis, kGrey},
+      {"momentary on", BT_MOMENTARY, 1, 0, false, false, false, "Wq", IMG_EXE_p0o1, kBlack},
+      {"momentary off pressed", BT_MOMENTARY, 2, 0, true, false, false, "Wq", IMG_EXE_p1o1, kBlack},
+      {"momentary greyed", BT_MOMENTARY, 2, 1, false, false, false, "Wq", IMG_EXE_dis, kGrey},
+      {"execute toggle off pressed", BT_TOGGLE_EXEC, 2, 0, true, false, false, "Wq", IMG_EXE_p1o0, kWhite},
+      {"execute toggle on", BT_TOGGLE_EXEC, 1, 0, false, false, false, "Wq", IMG_EXE_p0o1, kBlack},
+      {"jump pressed", BT_JUMP, 0, 0, true, false, false, "Wq", IMG_JMP_p1, kWhite},
+      {"ten-key jump greyed", BT_JUMP_10KEY, 0, 1, false, false, false, "Wq", IMG_JMP_10_dis, kGrey},
+      {"key jump", BT_JUMP_KEY, 0, 0, false, false, false, "Wq", IMG_JMP_Key_p0, kWhite},
+      {"popup jump pressed", BT_JUMP_POPUP, 0, 0, true, false, false, "Wq", IMG_JMP_Pop_p1, kWhite},
+      {"find greyed", BT_FIND, 0, 1, false, false, false, "Wq", IMG_JMP_Find_dis, kGrey},
+      {"select-only selected", BT_SELECT_ONLY, 0, 0, false, false, true, "Wq", IMG_TGA_p0o1a1, kBlack},
+      {"select-only pressed", BT_SELECT_ONLY, 0, 0, true, false, false, "Wq", IMG_TGA_p1o0a0, kWhite},
+      {"select-only greyed", BT_SELECT_ONLY, 0, 1, false, false, true, "Wq", IMG_TGA_o0_dis, kGrey},
+      {"tab pressed", BT_LOCAL_TAB, 0, 0, true, false, false, "Wq", IMG_TAB_p1, kWhite},
+      {"tab greyed", BT_LOCAL_TAB, 0, 1, false, false, false, "Wq", IMG_TAB_dis, kGrey},
+      {"pull-down on", BT_PULLDOWN, 1, 0, false, false, false, "Wq", IMG_PD_p0o1, kBlack},
+      {"pull-down Register", BT_PULLDOWN, 2, 0, true, false, false, "Register", IMG_PD_p1o0, 0xE48B1B},
+      {"pull-down greyed", BT_PULLDOWN, 2, 1, false, false, false, "Wq", IMG_PD_dis, kPdGrey},
+      {"left pull-down on pressed", BT_PULLDOWN_LEFT, 1, 0, true, false, false, "Wq", IMG_PDl_p1o1, kBlack},
+      {"left pull-down greyed", BT_PULLDOWN_LEFT, 2, 1, false, false, false, "Wq", IMG_PD_dis, kPdGrey},
+      {"right arrow on", BT_ARROW_RIGHT, 1, 0, false, false, false, "Wq", IMG_TRR_p0o1, kBlack},
+      {"right arrow off pressed", BT_ARROW_RIGHT, 2, 0, true, false, false, "Wq", IMG_TRR_p1o1, kBlack},
+      {"right arrow greyed", BT_ARROW_RIGHT, 2, 1, false, false, false, "Wq", IMG_TRR_p0o0, kGrey},
+      {"left arrow off", BT_ARROW_LEFT, 2, 0, false, false, false, "Wq", IMG_TRL_p0o0, kWhite},
+      // The Tally/GPI Output Config page of swmenu4 lights its select keys by their state.
+      {"tally key on, not selected", BT_SELECT_ONLY, 1, 0, false, false, false, "Wq",
+       four ? IMG_TGA_p0o1a1 : IMG_TGA_p0o0a0, kBlack, kTally},
+      {"tally key off, selected and pressed", BT_SELECT_ONLY, 2, 0, true, false, true, "Wq",
+       four ? IMG_TGA_p0o0a0 : IMG_TGA_p1o1a1, four ? kWhite : kBlack, kTally},
+      {"tally key off, pressed", BT_SELECT_ONLY, 2, 0, true, false, false, "Wq", IMG_TGA_p1o0a0, kWhite, kTally},
+      {"tally key without a state, selected", BT_SELECT_ONLY, 0, 0, false, false, true, "Wq", IMG_TGA_p0o1a1,
+       kBlack, kTally},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ButtonRecord table[] = {Row(1, c.label, c.type, 100, 100, {"LOCAL@Test@P#V"},
+                                      c.linked ? KnobTable(knobs) : KNOB_NONE),
+                                  kTableEnd};
+    UsePage(kAnyPage, {"M/E-1", "Key1", "Type"}, table);
+    Show(kAnyPage);
+    Button& b = BTObjects[0];
+    b.state = c.state;
+    b.inhibit = c.inhibit;
+    b.timer = c.pressed ? 100 : 0;
+    BT_Select(c.selected ? 1 : -1);
+    const uint32_t shown_page = CurrentPageId;
+    if (c.page) CurrentPageId = c.page;
+    BT_DefaultDraw(b);
+    CurrentPageId = shown_page;
+    BT_Select(-1);
+
+    // The label box of the type: margins and font.
+    int32_t dy = 12, font = 3;
+    if (c.type == BT_LOCAL_TAB) dy = 10, font = 4;
+    if (c.type == BT_PULLDOWN) dy = 6, font = 4;
+    if (c.type == BT_PULLDOWN_LEFT) font = 4;
+    if (c.type == BT_ARROW_RIGHT || c.type == BT_ARROW_LEFT) dy = 30;
+    SDL_Surface* image = Graphics_Image(c.image);
+    ASSERT_NE(image, nullptr);
+    const int32_t p = c.pressed ? 1 : 0;
+    EXPECT_EQ(DiffFromDrawing(100, 100, 184, 165, [&] {
+                Blit_Surface(100, 100, image);
+                if (c.type == BT_ARROW_RIGHT || c.type == BT_ARROW_LEFT)
+                  Draw_TextCentered(110 + p, 100 + dy + p, 100 + image->w - 11 + p, 100 + image->h - 1 + p, c.label,
+                                    font, c.colour);
+                else
+                  Draw_TextWrap(110 + p, 100 + dy + p, image->w - 10 - p, image->h - dy - p, c.label, font,
+                                c.colour, 0);
+              }),
+              0);
+  }
+}
+
 // ---- Drawing variants -------------------------------------------------------------------------------
 
 TEST_F(ButtonTest, DrawingVariants) {

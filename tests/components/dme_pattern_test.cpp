@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,12 @@
 #include "components/knobs.h"
 #include "core/build_config.h"
 #include "core/devices.h"
+#include "core/dispatch_state.h"
 #include "core/graphics.h"
 #include "core/listeners.h"
 #include "kit/scrollbar.h"
 #include "tests/components/data_widgets_support.h"
+#include "tests/core/page_support.h"
 #if SW_ME_COUNT == 4
 #include "build4/key_flags.h"
 #endif
@@ -460,6 +463,119 @@ TEST_F(DmePatternTest, TheKeyPageLayoutFollowsTheSystemType) {
   SwrModelType = 256;
   Open(0x11160E04);
   EXPECT_EQ(ScrollBar_Get(0).height, 322);
+}
+
+// Which pages grey the grid: the bank's MP2 side, the M/E split of the largest model, the second CCR
+// flag of M/E-4's 2ch page and the 3ch page's models. A greyed grid shows its numbers dim. (swmenu5
+// moves a bank page to the side the panel works before it is built, swmenu4 does not; swmenu4's
+// largest model has no 3ch page at all.)
+TEST_F(DmePatternTest, TheGridGreysByMp2SideSplitModeAndModel) {
+  // A 3ch page of each build: swmenu4 has none for M/E-1, M/E-2 and PGM/PST.
+  constexpr uint32_t k3ch = build::FourMe ? 0x13630000 : 0x12630000;
+  const PageRecord pages[] = {
+      {0x11610000, {"M/E-1", "DME Wipe", "1ch"}, {{KIND_DME_PATTERN, &DmePatternRecords[4], 0}}},
+      {0x15610000, {"M/E-1", "DME Wipe", "1ch"}, {{KIND_DME_PATTERN, &DmePatternRecords[4], 0}}},
+      {0x11620000, {"M/E-1", "DME Wipe", "2ch"}, {{KIND_DME_PATTERN, &DmePatternRecords[7], 0}}},
+      {0x81620000, {"M/E-4", "DME Wipe", "2ch"}, {{KIND_DME_PATTERN, &DmePatternRecords[7], 0}}},
+      {0x13620000, {"M/E-3", "DME Wipe", "2ch"}, {{KIND_DME_PATTERN, &DmePatternRecords[7], 0}}},
+      {k3ch, {build::FourMe ? "M/E-3" : "M/E-2", "DME Wipe", "3ch"}, {{KIND_DME_PATTERN, &DmePatternRecords[9], 0}}},
+      {PAGE_TABLE_END, {}, {}},
+  };
+  // The bank's MP2 side as the panel rows set it: 0 main, 1 sub.
+  auto mp2_side = [](int32_t side) {
+    Mp2Flag[0] = 1;
+    MeMp2Flag[1] = 1;
+    PanelMeAssign[0] = 1;
+    PanelMp2Assign[0] = side;
+  };
+  struct Case {
+    const char* what;
+    uint32_t page;
+    std::function<void()> setup;
+    const char* first;  // the number of cell 0
+    bool greyed;
+    int32_t only = 0;  // 5 or 4: a case of that build only
+  };
+  const Case cases[] = {
+      {"main side, no MP2", 0x11610000, [] {}, "1001", false},
+      {"main side while the panel works the sub side", 0x11610000, [&] { mp2_side(1); }, "1001", true, 4},
+      {"main side while the panel works the main side", 0x11610000, [&] { mp2_side(0); }, "1001", false},
+      {"sub side with its DME wipe enabled", 0x15610000,
+       [&] {
+         mp2_side(1);
+         DmeWipeSubEnable = 1;
+       },
+       "1001", false},
+      {"sub side with its DME wipe off", 0x15610000, [&] { mp2_side(1); }, "1001", true},
+      {"sub side while the panel works the main side", 0x15610000,
+       [&] {
+         mp2_side(0);
+         DmeWipeSubEnable = 1;
+       },
+       "1001", true, 4},
+      {"2ch, largest model, split mode 4", 0x11620000,
+       [] {
+         SwrModelType = kBig;
+         MeSplitConfig.mode = 4;
+       },
+       "2601", true},
+      {"2ch of M/E-1, largest model, split mode 3", 0x11620000,
+       [] {
+         SwrModelType = kBig;
+         MeSplitConfig.mode = 3;
+       },
+       "2601", true},
+      {"2ch, largest model, no split", 0x11620000, [] { SwrModelType = kBig; }, "2601", false},
+      {"3ch of M/E-2, largest model, split mode 3", k3ch,
+       [] {
+         SwrModelType = kBig;
+         MeSplitConfig.mode = 3;
+       },
+       "3601", true, 5},
+      {"M/E-4 2ch with the second CCR flag", 0x81620000,
+       [] {
+         OneSwitcher(512);
+         CcrConfigFlag2 = 1;
+       },
+       "2601", true},
+      {"M/E-3 2ch with the second CCR flag", 0x13620000,
+       [] {
+         OneSwitcher(512);
+         CcrConfigFlag2 = 1;
+       },
+       "2601", false},
+      {"M/E-4 2ch without it", 0x81620000, [] { OneSwitcher(512); }, "2601", false},
+      {"3ch in 3D mode", k3ch, [] { ThreeDMode = 1; }, "3601", true},
+      {"3ch, model 512 with a switcher", k3ch, [] { OneSwitcher(512); }, "3601", true},
+      {"3ch, model 512 without one", k3ch, [] { SwrModelType = 512; }, "3601", false},
+      {"3ch, largest model, DME model 8", k3ch,
+       [] {
+         OneSwitcher(kBig);
+         DmeModelType = 8;
+       },
+       "3601", true, 5},
+      {"3ch, largest model, DME model 4", k3ch,
+       [] {
+         OneSwitcher(kBig);
+         DmeModelType = 4;
+       },
+       "3601", false, 5},
+  };
+  for (const Case& c : cases) {
+    if (c.only && c.only != build::MeCount) continue;
+    SCOPED_TRACE(c.what);
+    ResetPageModel();
+    DmeWipeSubEnable = 0;
+    CcrConfigFlag2 = 0;
+    c.setup();
+    UsePages(pages);
+    Show(c.page);
+    ASSERT_EQ(CurrentPageId, c.page);
+    Tick(10);
+    EXPECT_TRUE(TextDrawnAt(CellX(0) + 19, CellY(0) + 54, c.first, 5, c.greyed ? 0x787878 : 0xFFFFFF, 0x000000, 0));
+  }
+  DmeWipeSubEnable = 0;
+  CcrConfigFlag2 = 0;
 }
 
 TEST_F(DmePatternTest, TheWheelHookMovesAPointOverTheGridOntoTheArrows) {

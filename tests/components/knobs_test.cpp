@@ -542,6 +542,64 @@ TEST_F(KnobTest, FindByLabelGivesTheShownValueAndUnknownIdsChangeNothing) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// Keypad steps stay inside the range, reversed ones too; widening moves only the bound it passes.
+TEST_F(KnobTest, KeypadStepsStayInsideTheRangeAndWideningOnlyGrowsIt) {
+  const KnobRecord table[] = {{1, "N", 2, 0, 10, "Test@N", 0}, {2, "R", 2, 10, 0, "Test@R", 0}, {0}};
+  NB_Create(table, "");
+  NB_SetVar(1, 8);
+  NB_SetVar(2, 3);
+  Sent();
+  struct Step {
+    int32_t knob;
+    double delta;
+    const char* sent;
+  };
+  for (const Step& s : {Step{1, 5, "put Test@N#10.00"}, Step{1, -20, "put Test@N#0.00"},
+                        Step{1, 1.5, "put Test@N#9.50"}, Step{2, -5, "put Test@R#0.00"},
+                        Step{2, 20, "put Test@R#10.00"}}) {
+    NB_SetEditKnob(s.knob);
+    EXPECT_EQ(NB_AddEditValue(s.delta), 0);
+    EXPECT_EQ(Sent(), Lines{s.sent}) << s.knob << " " << s.delta;
+  }
+  NB_SetEditKnob(0);
+
+  struct Widen {
+    int32_t knob;
+    double low, high, minimum, maximum;
+  };
+  for (const Widen& w : {Widen{1, -5, 5, -5, 10}, Widen{1, 2, 20, -5, 20}, Widen{2, 20, 5, 20, 0},
+                         Widen{2, 5, -3, 20, -3}}) {
+    EXPECT_EQ(NB_WidenRange(w.knob, w.low, w.high), 0);
+    const KnobObject& k = NBObjects[w.knob - 1];
+    EXPECT_EQ(k.minimum, w.minimum) << w.knob << " " << w.low << ".." << w.high;
+    EXPECT_EQ(k.maximum, w.maximum) << w.knob << " " << w.low << ".." << w.high;
+  }
+  EXPECT_EQ(NB_WidenRange(9, 0, 1), -1);
+}
+
+// The text of a signed time-code knob stands for its value; an unsigned one ignores it; a cleared
+// knob shows a dim 0 in its format and no bar.
+TEST_F(KnobTest, ValueTextsAndClearedKnobs) {
+  static const char kText[] = "-00:01:02";
+  const KnobRecord table[] = {{1, "N", 2, 0, 10, "Test@N", 0},
+                              {2, "S", 32, -9000, 9000, "Test@S", 0},
+                              {3, "U", 32, 0, 9000, "Test@U", 0},
+                              {0}};
+  NB_Create(table, "");
+  EXPECT_EQ(NB_SetStrVar(2, kText), 0);
+  EXPECT_EQ(NB_SetStrVar(3, kText), 0);
+  EXPECT_EQ(NB_SetVar(3, 30), 0);
+  EXPECT_EQ(NB_SetVar(1, 5), 0);
+  EXPECT_EQ(NB_ClearVar(1), 0);
+  Tick(0);
+  EXPECT_TRUE(TextShownEndingAt(790, kRow1Y + 82 + 50, kText, 7, 0x78FFFF));
+  EXPECT_TRUE(TextShownEndingAt(790, kRow1Y + 164 + 50, "00:01:00", 7, 0x78FFFF));
+  EXPECT_TRUE(TextShownEndingAt(790, kRow1Y + 50, "0.00", 7, 0x3C7878));
+  EXPECT_EQ(CountColour(714, kRow1Y + 35, 794, kRow1Y + 44, 0x00FFFF), 0);
+  EXPECT_EQ(NB_SetStrVar(9, kText), -1);
+  EXPECT_EQ(NB_ClearVar(9), -1);
+}
+
 TEST_F(KnobTest, CreationPostsKnobCreateAndTeardownUnsubscribes) {
   const size_t from = SeenByPageCode().size();
   NB_Create(kGain, "Gain");

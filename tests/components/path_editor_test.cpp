@@ -10,6 +10,7 @@
 #include "components/path_editor.h"
 #include "core/build_config.h"
 #include "core/devices.h"
+#include "core/graphics.h"
 #include "core/listeners.h"
 #include "core/settings.h"
 #include "kit/boxes.h"
@@ -47,6 +48,9 @@ const PathEditRecord kRows[] = {
 #define PATH_PAGE(id) {id, {"Key Frame", "Path", "M/E-1"}, {{KIND_PATH_EDITOR, kRows, 0}, {KIND_PAGE_CODE, &kRecordingPair, 0}}}
 const PageRecord kPages[] = {
     PATH_PAGE(0x61130401), PATH_PAGE(0x61130402), PATH_PAGE(0x61130016),
+    // The path pages of the other banks (swmenu4's largest model shows PGM/PST's as 0x61130b04).
+    PATH_PAGE(0x61130001), PATH_PAGE(0x61130002), PATH_PAGE(0x61130003), PATH_PAGE(0x61130004),
+    PATH_PAGE(0x61130B04), PATH_PAGE(0x61130021), PATH_PAGE(0x61130023),
     {0x32E10000, {"Misc", "Other"}, {{KIND_PAGE_CODE, &kRecordingPair, 0}}},
     {PAGE_TABLE_END, {}, {}},
 };
@@ -164,6 +168,31 @@ TEST_F(PathEditorTest, ConditionMarksChooseTheRows) {
   ThreeDMode = 1;
   Open();
   EXPECT_TRUE(Has(Labels(), "3D"));
+}
+
+// On the largest model the key rows follow the key count of the bank the page's low byte names
+// (M/E-1 1, M/E-2 2, M/E-3 3, M/E-4 0x21, M/E-5 0x23, PGM/PST 4); a byte that names none (the split
+// page's 0x16) keeps the bank chosen before.
+TEST_F(PathEditorTest, TheKeyRowsFollowTheBankOfThePagesLowByte) {
+  SYS_DMEReference = 0x01;
+  SwrModelType = kBig;
+  constexpr int32_t kPgmPst = build::MeCount;
+  struct Case {
+    uint32_t page;
+    int32_t bank;
+  };
+  // swmenu4's largest model has no path page of M/E-3 and M/E-4, and no M/E-5.
+  const std::vector<Case> cases =
+      build::FourMe ? std::vector<Case>{{0x61130001, 0}, {0x61130002, 1}, {0x61130016, 1}, {0x61130004, kPgmPst}}
+                    : std::vector<Case>{{0x61130001, 0}, {0x61130002, 1}, {0x61130003, 2}, {0x61130021, 3},
+                                        {0x61130023, 4}, {0x61130016, 4}, {0x61130004, kPgmPst}};
+  for (const Case& c : cases) {
+    for (int32_t b = 0; b < BANK_COUNT; ++b) MeKeyCount[b] = b == c.bank ? 4 : 8;
+    Open(c.page);
+    EXPECT_EQ(CurrentPageId & 0xFF, c.page & 0xFF);
+    EXPECT_TRUE(Has(Labels(), "Key4")) << std::hex << c.page;
+    EXPECT_FALSE(Has(Labels(), "Key5")) << std::hex << c.page;
+  }
 }
 
 TEST_F(PathEditorTest, TheSplitPageIsVeiledInSplitModeFourAndTakesNoPresses) {
@@ -318,6 +347,52 @@ TEST_F(PathEditorTest, ValuesOfTheRowsItemsAreShown) {
   Report(p + "Curve", "Linear");
   Tick(10);
   EXPECT_EQ(CountColour(390, RowY(0) + 18, 540, RowY(0) + 30, 0xFFFFFF), 0);
+}
+
+// A row as drawn: its label box and label colour, its band, and the Xpt and Hue cells that the
+// curve darkens ("Off" both, "Step" the Hue only).
+TEST_F(PathEditorTest, RowsShowTheirBandLabelBoxAndDarkenedCells) {
+  SYS_DMEReference = 0x01;
+  Open();
+  ASSERT_STREQ(PathEditRows[2].label, "Trans");  // no page and no Xpt or Curve
+  Press(400, RowY(2) + 10);
+  ASSERT_EQ(PathEdit_SelectedRow, 2);
+  const std::string p = kAll;
+  Report(p + "Xpt", "Enable");
+  Report(p + "Hue", "CW");
+  Tick(10);
+  // The band: even rows black, odd rows the page colour, the selected row blue.
+  EXPECT_EQ(Probe(600, RowY(0) + 5), 0x000000u);
+  EXPECT_EQ(Probe(600, RowY(1) + 5), 0x100E18u);
+  EXPECT_EQ(Probe(600, RowY(2) + 5), 0x001446u);
+  // A row with a page has a raised label box, one without a sunken one.
+  EXPECT_EQ(Probe(88, RowY(0) + 8), 0x45425Bu);
+  EXPECT_EQ(Probe(88, RowY(2) + 8), 0x323049u);
+  // Row 0's label is orange, the others white, the selected one cyan.
+  EXPECT_GT(CountColour(10, RowY(0) + 11, 75, RowY(0) + 30, 0xE48B1B), 0);
+  EXPECT_GT(CountColour(10, RowY(1) + 11, 75, RowY(1) + 30, 0xFFFFFF), 0);
+  EXPECT_GT(CountColour(10, RowY(2) + 11, 75, RowY(2) + 30, 0x00FFFF), 0);
+  // A value not known yet: the empty cell colour.
+  EXPECT_EQ(Probe(150, RowY(1) + 20), 0x05080Cu);
+
+  struct Case {
+    const char* curve;
+    bool xpt_plain, hue_plain;
+  };
+  for (const Case& c : {Case{"Off", false, false}, Case{"Step", true, false}, Case{"Linear", true, true},
+                        Case{"Spline", true, true}}) {
+    Report(p + "Curve", c.curve);
+    Tick(10);
+    // Darkened cells no longer show their images as they are.
+    EXPECT_EQ(ShowsImage(140, RowY(0) + 4, IMG_PATH_xpt_enable), c.xpt_plain) << c.curve;
+    EXPECT_EQ(ShowsImage(230, RowY(0) + 4, IMG_PATH_hue_cw), c.hue_plain) << c.curve;
+  }
+  // A darkened cell is the image under black at alpha 180: no channel brighter than the image's.
+  Report(p + "Curve", "Off");
+  Tick(10);
+  const RgbColor dark = Probe(140 + 24, RowY(0) + 4 + 18);
+  const RgbColor image = ImagePixel(Graphics_Image(IMG_PATH_xpt_enable), 24, 18);
+  for (int shift : {0, 8, 16}) EXPECT_LE((dark >> shift) & 0xFF, (image >> shift) & 0xFF) << shift;
 }
 
 TEST_F(PathEditorTest, TheTrackCentresTheTouchedPositionAndTheReferenceChangeRebuilds) {

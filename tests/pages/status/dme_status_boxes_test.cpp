@@ -42,10 +42,12 @@ class DmeStatusBoxesTest : public StatusHarness {
     // The configuration listeners follow the server too (M/E configuration for the MP2 rule).
     receivers_.listeners[3] = GlobalListeners;
     Dispatch_InstallReceivers(&receivers_);
-    for (const TestPage* p : {&key1_, &key5_mp2_, &table_, &table_sub_}) AddPage(*p);
+    for (const TestPage* p : {&key1_, &key5_mp2_, &table_, &table_sub_, &table_small_}) AddPage(*p);
   }
   void TearDown() override {
     SetOkDmeSlot(false);
+    SwrModelType = 0;
+    ActiveSwrCount = 0;
     StatusHarness::TearDown();
   }
   PixelRect Box() const { return {X, Y, X + 99, Y + 89}; }
@@ -59,6 +61,7 @@ class DmeStatusBoxesTest : public StatusHarness {
   TestPage key5_mp2_{0x15150000, "M/E-1@Key5@Processed Key", KeyStatusSet};
   TestPage table_{0x33110000, "Status@DME Status", DmeStatusPageSet};
   TestPage table_sub_{0x33110100, "Status@DME Status", DmeStatusPageSetSub};
+  TestPage table_small_{0x33110200, "Status@DME Status", DmeStatusPageSetSmall};
 };
 
 struct LookCase {
@@ -371,6 +374,35 @@ TEST_F(DmeStatusBoxesTest, ModelFiveLeavesChannelsThreeAndFourOutAndTheSubTableN
   }
   const STBox box = {1, 192, TY, 618, 391};
   EXPECT_TRUE(DrawnAs({192, TY, 192 + 420, TY + 226}, [&] { ST_DrawDmeChannelTable(1, &box, &rows); }));
+}
+
+// The small table of a single system with a switcher: its own item places, no DSK3 and DSK4 of
+// P/P, and the keys it has no items for (M/E-5 too) named as processed keys.
+TEST_F(DmeStatusBoxesTest, TheSmallTableReadsItsOwnItemsAndNamesTheKeysItHasNoneFor) {
+  SwrModelType = ST_SINGLE_SYSTEM_TYPE;
+  ActiveSwrCount = 1;
+  Show(table_small_);
+  std::vector<std::string> lines = AllItems(DmeStatusPageSetSmall[0], "Cut");
+  lines.push_back("Engineering Setup@Switcher@Transition@Key Transition@M/E-4#Independ");
+  for (const char* item : {"PGM/PST@DSK1@Transition@ON Transition Type", "M/E-1@Key2@Transition@ON Transition Type",
+                           "M/E-4@Key2@Transition@OFF Transition Type", "M/E-4@Misc@Transition@Transition Type"})
+    lines.push_back(std::string(item) + "#DME Wipe");
+  // P/P DSK3, M/E-1 Key2, M/E-4 Key2 and its background, M/E-5 Key1 and its background, M/E-1 Key6.
+  lines.push_back(kStatus + std::string("02114148505815FF 0"));
+  PushAll(lines);
+  Tick();
+  DmeChannelRows rows = {};
+  const struct {
+    const char *bank, *key, *type;
+  } expected[7] = {{"P/P", nullptr, "Processed Key"},  {"M/E-1", "Key2", "DME Wipe"}, {"M/E-4", "Key2", "DME Wipe"},
+                   {"M/E-4", "---", "DME Wipe"},       {"M/E-5", "Key1", "Processed Key"},
+                   {"M/E-5", "---", "Processed Key"}, {"M/E-1", "Key6", "Processed Key"}};
+  for (int32_t n = 0; n < 7; ++n) {
+    if (!build::FourMe || std::string(expected[n].bank) != "M/E-5")
+      rows.bank[n] = expected[n].bank, rows.key[n] = expected[n].key, rows.type[n] = expected[n].type;
+  }
+  const STBox box = {1, TX, TY, 600, 391};
+  EXPECT_TRUE(DrawnAs({TX, TY, TX + 400, TY + 226}, [&] { ST_DrawDmeChannelTable(0, &box, &rows); }));
 }
 
 TEST_F(DmeStatusBoxesTest, SwMenu4WaitsForEveryItemOfTheTable) {

@@ -119,6 +119,8 @@ DmeStatusValue ST_ParseDmeStatus(const char* value) {
 }
 
 int32_t ST_PriorityChannel(const char* text) {
+  // A number that names no channel 1-8 would spill into the shadow and front bits of a channel
+  // code, so it leaves its place empty.
   if (!text || std::strlen(text) < 3) return 0;
   const long n = std::strtol(text + 2, nullptr, 10);
   return (n >= 1 && n <= ST_DME_CHANNELS) ? static_cast<int32_t>(n) : 0;
@@ -422,6 +424,7 @@ int32_t ST_RenderProcKeyDmePair(STObject* box) {
       return ST_DrawPriorityStack(b, highlight, 0, p1 ? p1 + ST_CH_FRONT : 0, p2 ? p2 + ST_CH_SHADOW : 0, 0);
     return ST_DrawPriorityStack(b, highlight, p1 ? p1 + ST_CH_FRONT : 0, p2, 0, 0);
   }
+  // One word alone (the dispatcher sets both together): the channel dimmed.
   return ST_DrawChannelSquareDim(b, highlight, ch);
 }
 

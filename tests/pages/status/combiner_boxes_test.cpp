@@ -34,7 +34,7 @@ class CombinerBoxesTest : public StatusHarness {
   CombinerBoxesTest() : StatusHarness(true) {}
   void SetUp() override {
     StatusHarness::SetUp();
-    for (const TestPage* p : {&quads_, &quads_own_, &pairs_, &dual_pre_}) AddPage(*p);
+    for (const TestPage* p : {&quads_, &quads_own_, &pairs_, &dual_pre_, &dual_}) AddPage(*p);
   }
   // Members of group Ch1-Ch4 from the combine flags of channels 2 to 4.
   std::vector<std::string> Combine(bool k2, bool k3, bool k4) {
@@ -54,6 +54,7 @@ class CombinerBoxesTest : public StatusHarness {
   TestPage quads_own_{0x42110700, "Global Effect@Ch1-Ch4@Combiner", GlobalEffectSet1};
   TestPage pairs_{0x42190000, "Global Effect@Pairs@Combiner", GlobalEffectSet3};
   TestPage dual_pre_{0x421A0000, "Global Effect@Dual@Combiner", GlobalEffectSet6};
+  TestPage dual_{0x421B0000, "Global Effect@Dual@Combiner", GlobalEffectSet8};
 };
 
 TEST_F(CombinerBoxesTest, TheQuadDiagramDrawsOneOrTwoCombinersAndTheOutputRows) {
@@ -252,6 +253,98 @@ TEST_F(CombinerBoxesTest, OutputBoxesOfTwoPairsAndOfAChainOfFour) {
   ExpectDimmedSquare(600, 75, "Ch2 Out", 2);
   ExpectDimmedSquare(500, 165, "Ch3 Out", 3);
   ExpectDimmedSquare(600, 165, "Ch4 Out", 4);
+}
+
+void ExpectSquare(int32_t x, int32_t y, const char* title, int32_t n) {
+  const STBox b = OutBox(x, y);
+  EXPECT_TRUE(DrawnAs(OutRect(x, y), [&] {
+    ST_DrawFrame(&b, 0, title);
+    ST_DrawChannelSquare(&b, 1, n);
+  })) << title;
+}
+
+void ExpectStack(int32_t x, int32_t y, const char* title, int32_t s1, int32_t s2, int32_t s3) {
+  const STBox b = OutBox(x, y);
+  EXPECT_TRUE(DrawnAs(OutRect(x, y), [&] {
+    ST_DrawFrame(&b, 0, title);
+    ST_DrawPriorityStack(&b, 1, s1, s2, s3, 0);
+  })) << title;
+}
+
+// The second and third outputs of group Ch1-Ch4 when a combination starts at channel 2 or 3.
+TEST_F(CombinerBoxesTest, OutputsTwoAndThreeShowTheCombinationsThatStartThere) {
+  const std::string priority = kGroup1 + "Combiner Priority@";
+  auto base = [&](bool k2, bool k3, bool k4) {
+    std::vector<std::string> lines = Combine(k2, k3, k4);
+    for (const char* item : {"Brick@Brick", "Shadow@Ch1 Shadow", "Shadow@Ch2 Shadow", "Shadow@Ch3 Shadow",
+                             "Combiner Priority@Auto", "Combiner Priority@Mix", "Combiner Priority@Depth"})
+      lines.push_back(kGroup1 + item + "#false");
+    return lines;
+  };
+  // Channels 2 and 3: Ch2 Out stacks them, its shadow rule on Ch2 Shadow; Ch3 Out is taken over.
+  std::vector<std::string> lines = base(false, true, false);
+  for (const char* line : {"Priority1#Ch3", "Priority2#Ch2"}) lines.push_back(priority + line);
+  lines.push_back(kGroup1 + "Shadow@Ch2 Shadow#true");
+  ShowWith(quads_, lines);
+  ExpectSquare(500, 75, "Ch1 Out", 1);
+  ExpectStack(600, 75, "Ch2 Out", 0, 3 + ST_CH_FRONT, 2 + ST_CH_SHADOW);
+  ExpectDimmedSquare(500, 165, "Ch3 Out", 3);
+  ExpectSquare(600, 165, "Ch4 Out", 4);
+
+  // Channels 2 to 4: the mode word over "2 3 4", or their brick of three.
+  lines = base(false, true, true);
+  lines.push_back(priority + "Depth#true");
+  ShowWith(quads_, lines);
+  ExpectModeStep(600, 75, "Ch2 Out", "Depth", "2 3 4");
+  ExpectDimmedSquare(500, 165, "Ch3 Out", 3);
+  ExpectDimmedSquare(600, 165, "Ch4 Out", 4);
+  lines.push_back(kGroup1 + "Brick@Brick#true");
+  ShowWith(quads_, lines);
+  const STBox b = OutBox(600, 75);
+  EXPECT_TRUE(DrawnAs(OutRect(600, 75), [&] {
+    ST_DrawFrame(&b, 0, "Ch2 Out");
+    ST_DrawBrick3(&b, 1, 2 + ST_CH_FRONT, "Depth");
+  }));
+  ExpectDimmedSquare(500, 165, "Ch3 Out", 3);
+
+  // Channels 3 and 4: Ch3 Out stacks them, its shadow rule on Ch3 Shadow.
+  lines = base(false, false, true);
+  for (const char* line : {"Priority1#Ch4", "Priority2#Ch3"}) lines.push_back(priority + line);
+  lines.push_back(kGroup1 + "Shadow@Ch3 Shadow#true");
+  ShowWith(quads_, lines);
+  ExpectSquare(600, 75, "Ch2 Out", 2);
+  ExpectStack(500, 165, "Ch3 Out", 0, 4 + ST_CH_FRONT, 3 + ST_CH_SHADOW);
+  ExpectDimmedSquare(600, 165, "Ch4 Out", 4);
+}
+
+// The two-channel DME's outputs follow members 1 and 2 of group Ch1-Ch4.
+TEST_F(CombinerBoxesTest, TheTwoChannelOutputsShowTheirPairOrTheirOwnChannel) {
+  const std::string priority = kGroup1 + "Combiner Priority@";
+  std::vector<std::string> lines = Combine(false, false, false);
+  lines.push_back("1@DME@1@Light/Trail@Trail@Trail#false");
+  lines.push_back(priority + "Auto#false");
+  ShowWith(dual_, lines);
+  ExpectSquare(500, 75, "Ch1 Out", 1);
+  ExpectSquare(600, 75, "Ch2 Out", 2);
+
+  lines = Combine(true, false, false);
+  for (const char* line : {"Auto#false", "Mix#true"}) lines.push_back(priority + line);
+  ShowWith(dual_, lines);
+  ExpectModeStep(500, 75, "Ch1 Out", "Mix", "1 2");
+  ExpectDimmedSquare(600, 75, "Ch2 Out", 2);
+
+  lines = Combine(true, false, false);
+  for (const char* line : {"Auto#false", "Mix#false", "Priority1#Ch2", "Priority2#Ch1"}) lines.push_back(priority + line);
+  lines.push_back(kGroup1 + "Shadow@Ch1 Shadow#true");
+  ShowWith(dual_, lines);
+  ExpectStack(500, 75, "Ch1 Out", 0, 2 + ST_CH_FRONT, 1 + ST_CH_SHADOW);
+
+  // Channel 2 combined with 3 only: Ch1 Out keeps its square, Ch2 Out is taken over.
+  lines = Combine(false, true, false);
+  lines.push_back(priority + "Auto#false");
+  ShowWith(dual_, lines);
+  ExpectSquare(500, 75, "Ch1 Out", 1);
+  ExpectDimmedSquare(600, 75, "Ch2 Out", 2);
 }
 
 TEST_F(CombinerBoxesTest, ABrickOfThreeFillsItsTopFaceAndLeavesTheFourthChannel) {

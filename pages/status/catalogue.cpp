@@ -351,7 +351,8 @@ const StatusBoxDef Dme3dGlobalSourceSet[] = {
 #define ST_TRAIL_DUAL_PRE1(P) {1, P, ST_RenderTrailDualPreCh1to2, {ST_LT_DUAL("1", "1", "2")}, 0}
 #define ST_TRAIL_DUAL_PRE2(P) {1, P, ST_RenderTrailDualPreCh5to6, {ST_LT_DUAL("2", "1", "2")}, 0}
 
-// The output boxes: groups of four (18 items), pairs (6), the two-channel DME (5).
+// The output boxes: groups of four (18 items), pairs (6), the two-channel DME (5). Group Ch5-Ch8
+// reads the same Ch5+Ch6 and Ch6+Ch7 shadow items as the processed-key box.
 #define ST_QUAD_OUT_ITEMS(G, C, S12, S23)                                                          \
   "Global Effect@" G "@Brick@Brick", "Global Effect@" G "@Combiner Priority@Auto",                 \
       "Global Effect@" G "@Combiner Priority@Mix", "Global Effect@" G "@Combiner Priority@Depth",   \

@@ -119,6 +119,8 @@ DmeStatusValue ST_ParseDmeStatus(const char* value) {
 }
 
 int32_t ST_PriorityChannel(const char* text) {
+  // A number that names no channel 1-8 would spill into the shadow and front bits of a channel
+  // code, so it leaves its place empty.
   if (!text || std::strlen(text) < 3) return 0;
   const long n = std::strtol(text + 2, nullptr, 10);
   return (n >= 1 && n <= ST_DME_CHANNELS) ? static_cast<int32_t>(n) : 0;
@@ -422,6 +424,7 @@ int32_t ST_RenderProcKeyDmePair(STObject* box) {
       return ST_DrawPriorityStack(b, highlight, 0, p1 ? p1 + ST_CH_FRONT : 0, p2 ? p2 + ST_CH_SHADOW : 0, 0);
     return ST_DrawPriorityStack(b, highlight, p1 ? p1 + ST_CH_FRONT : 0, p2, 0, 0);
   }
+  // One word alone (the dispatcher sets both together): the channel dimmed.
   return ST_DrawChannelSquareDim(b, highlight, ch);
 }
 
@@ -443,12 +446,13 @@ struct TableLayout {
   int32_t on[6], off[6], sub;
   int32_t keys[6];  // keys of each bank that have items of their own
   int32_t items;    // items of the box
+  int32_t misc;     // banks that have a Misc transition item (1 + bank)
 };
 constexpr TableLayout kNormal = build::FourMe
-    ? TableLayout{{6, 14, 22, 30, 38, 0}, {46, 54, 62, 70, 78, 0}, 86, {8, 8, 8, 8, 8, 0}, 86}
-    : TableLayout{{7, 15, 23, 31, 39, 47}, {55, 63, 71, 79, 87, 95}, 103, {8, 8, 8, 8, 8, 8}, 103};
-constexpr TableLayout kSmall = {{6, 8, 12, 16, 20, 0}, {24, 26, 30, 34, 38, 0}, 0, {2, 4, 4, 4, 4, 0}, 42};
-constexpr int32_t kSmallBanks = 5;
+    ? TableLayout{{6, 14, 22, 30, 38, 0}, {46, 54, 62, 70, 78, 0}, 86, {8, 8, 8, 8, 8, 0}, 86, kTableBanks}
+    : TableLayout{{7, 15, 23, 31, 39, 47}, {55, 63, 71, 79, 87, 95}, 103, {8, 8, 8, 8, 8, 8}, 103, kTableBanks};
+// The small table has no items of M/E-5: a channel there is named, its type stays Processed Key.
+constexpr TableLayout kSmall = {{6, 8, 12, 16, 20, 0}, {24, 26, 30, 34, 38, 0}, 0, {2, 4, 4, 4, 4, 0}, 42, 5};
 
 template <int32_t N>
 int32_t RenderDmeTable(STObject* box, STCache<N>* cache, bool with_sub) {
@@ -467,14 +471,13 @@ int32_t RenderDmeTable(STObject* box, STCache<N>* cache, bool with_sub) {
   const STBox* b = &cache->box;
   const DmeStatusValue status = ST_ParseDmeStatus(cache->V(0));
   DmeChannelRows rows = {};
-  const int32_t banks = small ? kSmallBanks : kTableBanks;
   for (int32_t n = 0; n < ST_DME_CHANNELS; ++n) {
     rows.flag[n] = (status.flags >> n) & 1u;
     if (!with_sub && DmeModelValue[0] == 5 && (n == 2 || n == 3)) continue;
     const char bank_digit = status.bank[n], user_digit = status.user[n];
     if (bank_digit == 'F' && user_digit == 'F') continue;
     int32_t bank = -1;
-    for (int32_t i = 0; i < banks; ++i)
+    for (int32_t i = 0; i < kTableBanks; ++i)
       if (bank_digit == "012345"[i]) bank = i;
     if (bank < 0) continue;
     rows.type[n] = kProcessedKey;
@@ -492,7 +495,7 @@ int32_t RenderDmeTable(STObject* box, STCache<N>* cache, bool with_sub) {
         rows.type[n] = kDmeWipe;
     } else if (k == 8) {
       rows.key[n] = kNoKey;
-      if (ST_Is(cache->V(bank + 1), kDmeWipe)) rows.type[n] = kDmeWipe;
+      if (bank < layout.misc && ST_Is(cache->V(bank + 1), kDmeWipe)) rows.type[n] = kDmeWipe;
     } else if (k == 9 && with_sub) {
       rows.bank[n] = kSubBankTexts[bank];
       rows.key[n] = kNoKey;

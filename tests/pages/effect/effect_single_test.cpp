@@ -221,6 +221,31 @@ TEST_F(EffectLists, DetailPanelMarksTheRegionsHoldingTheCurrentRegister) {
   }
 }
 
+// Lines 2 and 3 of the panel: the user regions, the devices (Dev9-Dev12 at places of their own),
+// P-Bus and GPI, which move left when no device holds the register.
+TEST_F(EffectLists, DetailPanelLinesNameUsersDevicesPbusAndGpi) {
+  Open(kLock);
+  Push({Stored("User3", 12, "u"), Stored("Dev2", 12, "d"), Stored("Dev11", 12, "d"), Stored("P-Bus", 12, "p"),
+        Stored("GPI", 12, "g"), Stored("P-Bus", 13, "p"), Stored("GPI", 13, "g")});
+  struct Mark {
+    int32_t x, y;
+    const char* text;
+    RgbColor colour;
+  };
+  constexpr RgbColor kOrange = 0xE48B1B, kWhite = 0xFFFFFF;
+  TouchRow(kList, 11);
+  Tick();
+  for (const Mark& m : {Mark{330, 118, "USR", kOrange}, Mark{390, 118, "3", kWhite}, Mark{330, 133, "DEV", kOrange},
+                        Mark{375, 133, "2", kWhite}, Mark{516, 133, "11", kWhite}, Mark{590, 133, "PBUS", kWhite},
+                        Mark{640, 133, "GPI", kWhite}})
+    EXPECT_TRUE(ShowsText(m.x, m.y, m.text, 2, m.colour, 2)) << m.text;
+  TouchRow(kList, 12);
+  Tick();
+  EXPECT_TRUE(ShowsText(440, 133, "PBUS", 2, kWhite, 2)) << "no device holds register 13";
+  EXPECT_TRUE(ShowsText(490, 133, "GPI", 2, kWhite, 2));
+  EXPECT_FALSE(ShowsText(330, 133, "DEV", 2, kOrange, 2));
+}
+
 TEST_F(EffectLists, DeleteAsksFirstAndRenameSendsTheCleanedName) {
   Open(kDelete);
   ChooseRegions({Code("M/E-2")});

@@ -107,6 +107,23 @@ TEST_F(EffectStatus, ColoursLockAndCopyCoverEveryRegionHoldingTheRegister) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Rename@Rename#0000000000000002,6,a_b"});
 }
 
+// The panel names every region that holds the register, chosen in the Effect 1-99 pane or not,
+// with its device line 10 pixels right of the Effect 1-99 pages' one.
+TEST_F(EffectStatus, TheDetailPanelGreysNoRegionAndStartsItsDeviceLineAt340) {
+  Open(0x62220000);  // the Effect 1-99 Lock page: M/E-1 alone chosen
+  ChooseRegions({Code("M/E-1")});
+  Push({Stored("Dev9", 14, "d"), Stored("P-Bus", 14, "p"), Stored("GPI", 15, "g")});
+  Open(kStatus);
+  TouchCell(14);
+  Tick();
+  EXPECT_TRUE(ShowsText(340, 133, "DEV", 2, 0xE48B1B, 2));
+  EXPECT_TRUE(ShowsText(490, 133, "9", 2, 0xFFFFFF, 2)) << "white, though not chosen";
+  EXPECT_TRUE(ShowsText(600, 133, "PBUS", 2, 0xFFFFFF, 2));
+  TouchCell(15);
+  Tick();
+  EXPECT_TRUE(ShowsText(500, 133, "GPI", 2, 0xFFFFFF, 2)) << "no device: P-Bus's place is 450";
+}
+
 TEST_F(EffectStatus, SubRegionsCountOnlyWithMp2) {
   Push({Stored("M/E-1 Sub", 9, "sub9"), Stored("M/E-2 Sub", 12, "sub12")});
   Open(kStatus);

@@ -34,7 +34,7 @@ class CombinerBoxesTest : public StatusHarness {
   CombinerBoxesTest() : StatusHarness(true) {}
   void SetUp() override {
     StatusHarness::SetUp();
-    for (const TestPage* p : {&quads_, &quads_own_, &pairs_, &dual_pre_}) AddPage(*p);
+    for (const TestPage* p : {&quads_, &quads_own_, &pairs_, &dual_pre_, &dual_}) AddPage(*p);
   }
   // Members of group Ch1-Ch4 from the combine flags of channels 2 to 4.
   std::vector<std::string> Combine(bool k2, bool k3, bool k4) {
@@ -54,6 +54,7 @@ class CombinerBoxesTest : public StatusHarness {
   TestPage quads_own_{0x42110700, "Global Effect@Ch1-Ch4@Combiner", GlobalEffectSet1};
   TestPage pairs_{0x42190000, "Global Effect@Pairs@Combiner", GlobalEffectSet3};
   TestPage dual_pre_{0x421A0000, "Global Effect@Dual@Combiner", GlobalEffectSet6};
+  TestPage dual_{0x421B0000, "Global Effect@Dual@Combiner", GlobalEffectSet8};
 };
 
 TEST_F(CombinerBoxesTest, TheQuadDiagramDrawsOneOrTwoCombinersAndTheOutputRows) {
@@ -222,13 +223,21 @@ void ExpectDimmedSquare(int32_t x, int32_t y, const char* title, int32_t n) {
   })) << title;
 }
 
-void ExpectModeStep(int32_t x, int32_t y, const char* title, const char* word, const char* list) {
+// An output box drawn as its unlit frame and a symbol.
+template <typename Symbol>
+void ExpectOut(int32_t x, int32_t y, const char* title, Symbol symbol) {
   const STBox b = OutBox(x, y);
   EXPECT_TRUE(DrawnAs(OutRect(x, y), [&] {
     ST_DrawFrame(&b, 0, title);
+    symbol(b);
+  })) << title;
+}
+
+void ExpectModeStep(int32_t x, int32_t y, const char* title, const char* word, const char* list) {
+  ExpectOut(x, y, title, [&](const STBox& b) {
     ST_DrawCenterLabel(&b, word, 0);
     ST_DrawBottomLabel(&b, list, 0);
-  })) << title;
+  });
 }
 
 TEST_F(CombinerBoxesTest, OutputBoxesOfTwoPairsAndOfAChainOfFour) {
@@ -252,6 +261,96 @@ TEST_F(CombinerBoxesTest, OutputBoxesOfTwoPairsAndOfAChainOfFour) {
   ExpectDimmedSquare(600, 75, "Ch2 Out", 2);
   ExpectDimmedSquare(500, 165, "Ch3 Out", 3);
   ExpectDimmedSquare(600, 165, "Ch4 Out", 4);
+}
+
+void ExpectSquare(int32_t x, int32_t y, const char* title, int32_t n) {
+  ExpectOut(x, y, title, [&](const STBox& b) { ST_DrawChannelSquare(&b, 1, n); });
+}
+
+void ExpectStack(int32_t x, int32_t y, const char* title, int32_t s1, int32_t s2, int32_t s3) {
+  ExpectOut(x, y, title, [&](const STBox& b) { ST_DrawPriorityStack(&b, 1, s1, s2, s3, 0); });
+}
+
+// What one output box shows: its channel's square (dimmed or not), a mode word over a list, a
+// pair stack (the two front codes) or a brick of three from the channel.
+struct Look {
+  enum Kind { kSquare, kDim, kMode, kStack, kBrick } kind;
+  const char* word = nullptr;
+  const char* list = nullptr;
+  int32_t s2 = 0, s3 = 0;
+};
+
+void ExpectLook(int32_t n, const Look& look) {
+  const int32_t x = n % 2 ? 500 : 600, y = n <= 2 ? 75 : 165;
+  const std::string title = "Ch" + std::to_string(n) + " Out";
+  switch (look.kind) {
+    case Look::kSquare: return ExpectSquare(x, y, title.c_str(), n);
+    case Look::kDim: return ExpectDimmedSquare(x, y, title.c_str(), n);
+    case Look::kMode: return ExpectModeStep(x, y, title.c_str(), look.word, look.list);
+    case Look::kStack: return ExpectStack(x, y, title.c_str(), 0, look.s2, look.s3);
+    case Look::kBrick:
+      return ExpectOut(x, y, title.c_str(), [&](const STBox& b) { ST_DrawBrick3(&b, 1, n + ST_CH_FRONT, look.word); });
+  }
+}
+
+// The outputs of group Ch1-Ch4 when a combination starts at channel 2 or 3.
+TEST_F(CombinerBoxesTest, OutputsTwoAndThreeShowTheCombinationsThatStartThere) {
+  const Look square{Look::kSquare}, dim{Look::kDim};
+  struct Case {
+    const char* name;
+    bool k2, k3, k4;
+    std::vector<std::string> lines;  // the group's items set "true" or to a priority
+    Look outputs[4];
+  } cases[] = {
+      {"channels 2 and 3: Ch2 Out stacks them by Ch2 Shadow", false, true, false,
+       {"Combiner Priority@Priority1#Ch3", "Combiner Priority@Priority2#Ch2", "Shadow@Ch2 Shadow#true"},
+       {square, {Look::kStack, nullptr, nullptr, 3 + ST_CH_FRONT, 2 + ST_CH_SHADOW}, dim, square}},
+      {"channels 2 to 4: the mode word", false, true, true, {"Combiner Priority@Depth#true"},
+       {square, {Look::kMode, "Depth", "2 3 4"}, dim, dim}},
+      {"channels 2 to 4 with Brick: their brick of three", false, true, true,
+       {"Combiner Priority@Depth#true", "Brick@Brick#true"}, {square, {Look::kBrick, "Depth"}, dim, dim}},
+      {"channels 3 and 4: Ch3 Out stacks them by Ch3 Shadow", false, false, true,
+       {"Combiner Priority@Priority1#Ch4", "Combiner Priority@Priority2#Ch3", "Shadow@Ch3 Shadow#true"},
+       {square, square, {Look::kStack, nullptr, nullptr, 4 + ST_CH_FRONT, 3 + ST_CH_SHADOW}, dim}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = Combine(c.k2, c.k3, c.k4);
+    for (const char* item : {"Brick@Brick", "Shadow@Ch1 Shadow", "Shadow@Ch2 Shadow", "Shadow@Ch3 Shadow",
+                             "Combiner Priority@Auto", "Combiner Priority@Mix", "Combiner Priority@Depth"})
+      lines.push_back(kGroup1 + item + "#false");
+    for (const std::string& line : c.lines) lines.push_back(kGroup1 + line);
+    ShowWith(quads_, lines);
+    for (int32_t n = 1; n <= 4; ++n) ExpectLook(n, c.outputs[n - 1]);
+  }
+}
+
+// The two-channel DME's outputs follow members 1 and 2 of group Ch1-Ch4.
+TEST_F(CombinerBoxesTest, TheTwoChannelOutputsShowTheirPairOrTheirOwnChannel) {
+  const Look square{Look::kSquare}, dim{Look::kDim};
+  struct Case {
+    const char* name;
+    bool k2, k3;
+    std::vector<std::string> lines;
+    Look outputs[2];
+  } cases[] = {
+      {"nothing combined", false, false, {}, {square, square}},
+      {"the pair in Mix", true, false, {"Combiner Priority@Mix#true"}, {{Look::kMode, "Mix", "1 2"}, dim}},
+      {"the pair's priorities, shadowed", true, false,
+       {"Combiner Priority@Priority1#Ch2", "Combiner Priority@Priority2#Ch1", "Shadow@Ch1 Shadow#true"},
+       {{Look::kStack, nullptr, nullptr, 2 + ST_CH_FRONT, 1 + ST_CH_SHADOW}, dim}},
+      {"channel 2 combined with 3 only", false, true, {}, {square, dim}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = Combine(c.k2, c.k3, false);
+    lines.push_back("1@DME@1@Light/Trail@Trail@Trail#false");
+    for (const char* item : {"Combiner Priority@Auto", "Combiner Priority@Mix", "Shadow@Ch1 Shadow"})
+      lines.push_back(kGroup1 + item + "#false");
+    for (const std::string& line : c.lines) lines.push_back(kGroup1 + line);
+    ShowWith(dual_, lines);
+    for (int32_t n = 1; n <= 2; ++n) ExpectLook(n, c.outputs[n - 1]);
+  }
 }
 
 TEST_F(CombinerBoxesTest, ABrickOfThreeFillsItsTopFaceAndLeavesTheFourthChannel) {

@@ -2,6 +2,7 @@
 // tables, fed by the scripted server (real fonts, so that channel numbers differ).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,12 @@ class DmeStatusBoxesTest : public StatusHarness {
     // The configuration listeners follow the server too (M/E configuration for the MP2 rule).
     receivers_.listeners[3] = GlobalListeners;
     Dispatch_InstallReceivers(&receivers_);
-    for (const TestPage* p : {&key1_, &key5_mp2_, &table_, &table_sub_}) AddPage(*p);
+    for (const TestPage* p : {&key1_, &key5_mp2_, &table_, &table_sub_, &table_small_}) AddPage(*p);
   }
   void TearDown() override {
     SetOkDmeSlot(false);
+    SwrModelType = 0;
+    ActiveSwrCount = 0;
     StatusHarness::TearDown();
   }
   PixelRect Box() const { return {X, Y, X + 99, Y + 89}; }
@@ -59,6 +62,7 @@ class DmeStatusBoxesTest : public StatusHarness {
   TestPage key5_mp2_{0x15150000, "M/E-1@Key5@Processed Key", KeyStatusSet};
   TestPage table_{0x33110000, "Status@DME Status", DmeStatusPageSet};
   TestPage table_sub_{0x33110100, "Status@DME Status", DmeStatusPageSetSub};
+  TestPage table_small_{0x33110200, "Status@DME Status", DmeStatusPageSetSmall};
 };
 
 struct LookCase {
@@ -199,6 +203,71 @@ TEST_F(DmeStatusBoxesTest, PriorityStacksShowTheFrontChannelAndItsShadow) {
   EXPECT_EQ(Probe(X + 85, Y + 60), kGrey);
   EXPECT_EQ(Probe(X + 50, Y + 78), kGrey);  // now the front one: a whole grey square
   EXPECT_EQ(Probe(X + 60, Y + 60), kGrey);
+}
+
+// Members 1111 of group Ch1-Ch4 (two pairs, or a chain of four) and four channels on the key: the
+// combiner items of the key's pair, the frame alone, the four-channel shadow rule and the brick.
+TEST_F(DmeStatusBoxesTest, FourCombinedChannelsShowTheirPairsCombinerTheChainOrTheBrick) {
+  const STBox box = {1, X, Y, X + 99, Y + 89};
+  const std::string g = "Global Effect@Ch1-Ch4@";
+  std::vector<std::string> base;
+  for (const char* item : {"Combine@Ch2", "Combine@Ch3", "Combine@Ch4", "Brick@Brick", "Shadow@Ch1 Shadow",
+                           "Shadow@Ch2 Shadow", "Shadow@Ch3 Shadow", "Shadow@Ch1+Ch2 Shadow"})
+    base.push_back(g + item + "#false");
+  for (const char* set : {"", "Combiner1 ", "Combiner2 "})
+    for (const char* mode : {"Auto", "Mix", "Depth"})
+      base.push_back(g + "Combiner Priority@" + set + mode + "#false");
+  for (int32_t p = 1; p <= 4; ++p)
+    base.push_back(g + "Combiner Priority@Priority" + std::to_string(p) + "#Ch" + std::to_string(p));
+  const std::vector<std::string> pairs = {g + "Combine@Ch2#true", g + "Combine@Ch4#true"};
+  const std::vector<std::string> chain = {g + "Combine@Ch2#true", g + "Combine@Ch3#true", g + "Combine@Ch4#true"};
+  auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* status;
+    std::function<void()> draw;  // beyond the frame
+  };
+  const Case cases[] = {
+      {"channels 1-2 of two pairs: Combiner1's mode",
+       with(pairs, {g + "Combiner Priority@Auto#true", g + "Combiner Priority@Combiner1 Mix#true"}), "1010FFFFFFFFFFFF",
+       [&] {
+         ST_DrawCenterLabel(&box, "Mix", 0);
+         ST_DrawBottomLabel(&box, "1 2", 0);
+       }},
+      {"channels 1-2 of two pairs: Combiner1's priorities, shadowed",
+       with(pairs, {g + "Combiner Priority@Combiner1 Priority1#Ch2", g + "Combiner Priority@Combiner1 Priority2#Ch1",
+                    g + "Shadow@Ch1 Shadow#true"}),
+       "1010FFFFFFFFFFFF", [&] { ST_DrawPriorityStack(&box, 1, 0, 2 + ST_CH_FRONT, 1 + ST_CH_SHADOW, 0); }},
+      {"channels 3-4 of two pairs: Combiner2's mode",
+       with(pairs, {g + "Combiner Priority@Mix#true", g + "Combiner Priority@Combiner2 Depth#true"}), "FFFF1010FFFFFFFF",
+       [&] {
+         ST_DrawCenterLabel(&box, "Depth", 0);
+         ST_DrawBottomLabel(&box, "3 4", 0);
+       }},
+      {"channels 3-4 of a chain of four: the frame alone", with(chain, {g + "Combiner Priority@Combiner2 Depth#true"}),
+       "FFFF1010FFFFFFFF", [] {}},
+      {"four channels, Ch1 and Ch3 Shadow: channels 2 and 4 grey",
+       with(chain, {g + "Shadow@Ch1 Shadow#true", g + "Shadow@Ch3 Shadow#true"}), "10101010FFFFFFFF",
+       [&] { ST_DrawPriorityStack(&box, 1, 1 + ST_CH_FRONT, 2 + ST_CH_SHADOW, 3, 4 + ST_CH_SHADOW); }},
+      {"the same with Ch1+Ch2 Shadow: channels 3 and 4 grey",
+       with(chain, {g + "Shadow@Ch1 Shadow#true", g + "Shadow@Ch3 Shadow#true", g + "Shadow@Ch1+Ch2 Shadow#true"}),
+       "10101010FFFFFFFF", [&] { ST_DrawPriorityStack(&box, 1, 1 + ST_CH_FRONT, 2, 3 + ST_CH_SHADOW, 4 + ST_CH_SHADOW); }},
+      {"four channels with Brick: the brick of four with its mode word",
+       with(chain, {g + "Brick@Brick#true", g + "Combiner Priority@Auto#true", g + "Combiner Priority@Mix#true"}),
+       "10101010FFFFFFFF", [&] { ST_DrawBrick4(&box, 1, 1, "Mix"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowWith(key1_, with(with(base, c.lines), {kStatus + std::string(c.status) + " 0"}));
+    EXPECT_TRUE(DrawnAs(Box(), [&] {
+      ST_DrawFrame(&box, 1, "Proc Key");
+      c.draw();
+    }));
+  }
 }
 
 TEST_F(DmeStatusBoxesTest, ThreeChannelsWithBrickDrawTheBrickWithoutModeWord) {
@@ -371,6 +440,35 @@ TEST_F(DmeStatusBoxesTest, ModelFiveLeavesChannelsThreeAndFourOutAndTheSubTableN
   }
   const STBox box = {1, 192, TY, 618, 391};
   EXPECT_TRUE(DrawnAs({192, TY, 192 + 420, TY + 226}, [&] { ST_DrawDmeChannelTable(1, &box, &rows); }));
+}
+
+// The small table of a single system with a switcher: its own item places, no DSK3 and DSK4 of
+// P/P, and the keys it has no items for (M/E-5 too) named as processed keys.
+TEST_F(DmeStatusBoxesTest, TheSmallTableReadsItsOwnItemsAndNamesTheKeysItHasNoneFor) {
+  SwrModelType = ST_SINGLE_SYSTEM_TYPE;
+  ActiveSwrCount = 1;
+  Show(table_small_);
+  std::vector<std::string> lines = AllItems(DmeStatusPageSetSmall[0], "Cut");
+  lines.push_back("Engineering Setup@Switcher@Transition@Key Transition@M/E-4#Independ");
+  for (const char* item : {"PGM/PST@DSK1@Transition@ON Transition Type", "M/E-1@Key2@Transition@ON Transition Type",
+                           "M/E-4@Key2@Transition@OFF Transition Type", "M/E-4@Misc@Transition@Transition Type"})
+    lines.push_back(std::string(item) + "#DME Wipe");
+  // P/P DSK3, M/E-1 Key2, M/E-4 Key2 and its background, M/E-5 Key1 and its background, M/E-1 Key6.
+  lines.push_back(kStatus + std::string("02114148505815FF 0"));
+  PushAll(lines);
+  Tick();
+  DmeChannelRows rows = {};
+  const struct {
+    const char *bank, *key, *type;
+  } expected[7] = {{"P/P", nullptr, "Processed Key"},  {"M/E-1", "Key2", "DME Wipe"}, {"M/E-4", "Key2", "DME Wipe"},
+                   {"M/E-4", "---", "DME Wipe"},       {"M/E-5", "Key1", "Processed Key"},
+                   {"M/E-5", "---", "Processed Key"}, {"M/E-1", "Key6", "Processed Key"}};
+  for (int32_t n = 0; n < 7; ++n) {
+    if (!build::FourMe || std::string(expected[n].bank) != "M/E-5")
+      rows.bank[n] = expected[n].bank, rows.key[n] = expected[n].key, rows.type[n] = expected[n].type;
+  }
+  const STBox box = {1, TX, TY, 600, 391};
+  EXPECT_TRUE(DrawnAs({TX, TY, TX + 400, TY + 226}, [&] { ST_DrawDmeChannelTable(0, &box, &rows); }));
 }
 
 TEST_F(DmeStatusBoxesTest, SwMenu4WaitsForEveryItemOfTheTable) {

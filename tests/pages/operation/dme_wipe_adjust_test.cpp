@@ -33,6 +33,14 @@ class KeyDmeWipeTest : public DmeWipePageTest {
     ASSERT_EQ(BT_GetSelected(), 36);
     Sent();
   }
+  // "<word> <item>" of channel 1's four border (five soft border) knob items.
+  static std::vector<std::string> EdgeItems(const char* word, bool soft) {
+    std::vector<std::string> out;
+    for (const char* p : soft ? std::vector<const char*>{"Width", "Soft", "Lum", "Sat", "Hue"}
+                              : std::vector<const char*>{"Width", "Lum", "Sat", "Hue"})
+      out.push_back(std::string(word) + " " + kBase + (soft ? "@Edge2@Soft Border@" : "@Edge2@Border@") + p + "@1");
+    return out;
+  }
 };
 
 TEST_F(KeyDmeWipeTest, EntrySubscribesAndInhibitsThreeChannels) {
@@ -292,7 +300,6 @@ TEST_F(KeyDmeWipeTest, CropOnOffLampsSubscriptionsAndTheSidesOnTheKnobs) {
 // Choosing another knob button drops the knob items the first one added.
 TEST_F(KeyDmeWipeTest, SelectingAnotherKnobButtonDropsTheItemsOfTheFirst) {
   ShowWithPattern(kAdjust, kPattern, "1021");
-  const std::string e = kBase + "@Edge2@";
   const struct {
     int32_t button;
     std::vector<std::string> removed;  // the items of the button selected before
@@ -301,12 +308,8 @@ TEST_F(KeyDmeWipeTest, SelectingAnotherKnobButtonDropsTheItemsOfTheFirst) {
       {49,
        {"remove " + kBase + "@Crop Mode@Crop@Top@1", "remove " + kBase + "@Crop Mode@Crop@Left@1",
         "remove " + kBase + "@Crop Mode@Crop@Right@1", "remove " + kBase + "@Crop Mode@Crop@Bottom@1"}},
-      {50,
-       {"remove " + e + "Border@Width@1", "remove " + e + "Border@Lum@1", "remove " + e + "Border@Sat@1",
-        "remove " + e + "Border@Hue@1"}},
-      {36,
-       {"remove " + e + "Soft Border@Width@1", "remove " + e + "Soft Border@Soft@1", "remove " + e + "Soft Border@Lum@1",
-        "remove " + e + "Soft Border@Sat@1", "remove " + e + "Soft Border@Hue@1"}},
+      {50, EdgeItems("remove", false)},
+      {36, EdgeItems("remove", true)},
   };
   for (const auto& s : steps) {
     SCOPED_TRACE(s.button);
@@ -323,13 +326,6 @@ TEST_F(KeyDmeWipeTest, EdgeTouchesByEdgeState) {
   auto put = [&](const char* kind, int n, bool on) {
     return "put " + e + kind + "@" + std::to_string(n) + (on ? "#true" : "#false");
   };
-  auto items = [&](const char* word, bool soft) {
-    std::vector<std::string> out;
-    for (const char* p : soft ? std::vector<const char*>{"Width", "Soft", "Lum", "Sat", "Hue"}
-                              : std::vector<const char*>{"Width", "Lum", "Sat", "Hue"})
-      out.push_back(std::string(word) + " " + e + (soft ? "Soft Border@" : "Border@") + p + "@1");
-    return out;
-  };
   struct Case {
     const char* what;
     std::vector<bool> values;  // Border 1, Soft Border 1, Border 2, Soft Border 2
@@ -340,16 +336,16 @@ TEST_F(KeyDmeWipeTest, EdgeTouchesByEdgeState) {
   const Case cases[] = {
       {"border: Border puts it on everywhere", {true, false, true, false}, 49, 1,
        {put("Border", 1, true), put("Soft Border", 1, false), put("Border", 2, true), put("Soft Border", 2, false)},
-       items("add", false), {}},
+       EdgeItems("add", false), {}},
       {"soft: Border keeps the borders that are on, soft borders off", {true, true, false, true}, 49, 1,
-       {put("Soft Border", 1, false), put("Border", 2, true), put("Soft Border", 2, false)}, items("add", false), {}},
+       {put("Soft Border", 1, false), put("Border", 2, true), put("Soft Border", 2, false)}, EdgeItems("add", false), {}},
       {"border: Soft keeps the border of a soft channel", {true, false, true, true}, 50, 1,
-       {put("Border", 1, true), put("Soft Border", 1, true), put("Soft Border", 2, true)}, items("add", true), {}},
+       {put("Border", 1, true), put("Soft Border", 1, true), put("Soft Border", 2, true)}, EdgeItems("add", true), {}},
       {"soft: Soft goes to the channels without it", {true, true, true, false}, 50, 1,
-       {put("Border", 2, true), put("Soft Border", 2, true)}, items("add", true), {}},
+       {put("Border", 2, true), put("Soft Border", 2, true)}, EdgeItems("add", true), {}},
       {"soft being adjusted: Soft switches the edge off", {true, true, true, true}, 50, 2,
        {put("Border", 1, false), put("Soft Border", 1, false), put("Border", 2, false), put("Soft Border", 2, false)},
-       {}, items("remove", true)},
+       {}, EdgeItems("remove", true)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -375,13 +371,6 @@ TEST_F(KeyDmeWipeTest, EdgeTouchesByEdgeState) {
 TEST_F(KeyDmeWipeTest, SoftBorderValuesLightTheEdgeButtonsAndOpenTheSelectedItems) {
   ShowWithPattern(kAdjust, kPattern, "2621");
   const std::string e = kBase + "@Edge2@";
-  auto items = [&](const char* word, bool soft) {
-    std::vector<std::string> out;
-    for (const char* p : soft ? std::vector<const char*>{"Width", "Soft", "Lum", "Sat", "Hue"}
-                              : std::vector<const char*>{"Width", "Lum", "Sat", "Hue"})
-      out.push_back(std::string(word) + " " + e + (soft ? "Soft Border@" : "Border@") + p + "@1");
-    return out;
-  };
   const std::string lamp = "LOCAL@DME Wipe Adjust@Edge#";
   struct Step {
     int32_t touch;  // 0: none
@@ -390,16 +379,16 @@ TEST_F(KeyDmeWipeTest, SoftBorderValuesLightTheEdgeButtonsAndOpenTheSelectedItem
     int32_t selected;
   };
   const Step steps[] = {
-      {49, {}, {}, items("add", false), {}, 49},
+      {49, {}, {}, EdgeItems("add", false), {}, 49},
       // Soft lit: Border no longer selected, its items go.
-      {0, {"Border@1#true", "Soft Border@1#true"}, {lamp + "Soft"}, {}, items("remove", false), -1},
-      {0, {"Soft Border@1#false"}, {lamp + "Border"}, items("add", false), {}, 49},
+      {0, {"Border@1#true", "Soft Border@1#true"}, {lamp + "Soft"}, {}, EdgeItems("remove", false), -1},
+      {0, {"Soft Border@1#false"}, {lamp + "Border"}, EdgeItems("add", false), {}, 49},
       {0, {"Border@2#true", "Soft Border@2#true"}, {}, {}, {}, 49},
-      {0, {"Border@1#false"}, {}, {}, items("remove", false), 49},
+      {0, {"Border@1#false"}, {}, {}, EdgeItems("remove", false), 49},
       {0, {"Soft Border@1#false"}, {lamp + "null"}, {}, {}, -1},
-      {50, {}, {}, items("add", true), {}, 50},
-      {0, {"Border@1#true", "Soft Border@1#false"}, {lamp + "Border"}, {}, items("remove", true), -1},
-      {0, {"Soft Border@1#true"}, {lamp + "Soft"}, items("add", true), {}, 50},
+      {50, {}, {}, EdgeItems("add", true), {}, 50},
+      {0, {"Border@1#true", "Soft Border@1#false"}, {lamp + "Border"}, {}, EdgeItems("remove", true), -1},
+      {0, {"Soft Border@1#true"}, {lamp + "Soft"}, EdgeItems("add", true), {}, 50},
   };
   int step = 0;
   for (const Step& s : steps) {

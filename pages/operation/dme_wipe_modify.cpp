@@ -142,6 +142,7 @@ void RelativeRule() {
     S.relative_active = 1;
     return;
   }
+  // Without the pair the Relative knobs stop moving the channels as well as going blank.
   S.relative_active = 0;
   NB_ClearVar(4);
   NB_ClearVar(5);

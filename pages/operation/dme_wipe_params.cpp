@@ -227,6 +227,7 @@ void DmeCrop_Panel(const DmeCropTarget& t, int32_t knob, int32_t clicks, int32_t
 
 int32_t DmeCrop_DefaultSide(const char* format, const char* prefix, int32_t side, const int32_t* in_use,
                             const int32_t* crop_on, int32_t channel, int32_t count) {
+  // The flags hold four channels: one beyond them is refused like one beyond the pattern.
   if (channel < 0 || channel >= DME_WIPE_CHANNELS || channel >= count || !in_use || !crop_on) return -1;
   if (side < 0 || side >= DME_CROP_SIDES) return -1;
   if (!in_use[channel] || !crop_on[channel]) return 0;

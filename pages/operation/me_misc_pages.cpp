@@ -261,7 +261,8 @@ constexpr uint32_t kPgmSubPage = 0x18710000;
 const char* Title(int32_t i) { return CurrentTitle && CurrentTitle[i] ? CurrentTitle[i] : ""; }
 bool TitleIs(int32_t i, const char* name) { return std::strcmp(Title(i), name) == 0; }
 
-// path equals the prefix followed by the item's name.
+// path equals the prefix followed by the item's name. The type items' knob items (Transition Rate
+// and the like) begin with the type item's path: only the item itself is taken.
 bool IsItem(const char* path, const char* prefix, const char* name) {
   const size_t n = std::strlen(prefix);
   return std::strncmp(path, prefix, n) == 0 && std::strcmp(path + n, name) == 0;

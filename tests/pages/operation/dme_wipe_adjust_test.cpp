@@ -2,6 +2,7 @@
 // pattern classes, crop rules, defaults, edge control, 4:3 crop, rebuilds) and Remove From Begin.
 
 #include "core/page_record.h"
+#include "core/text.h"
 #include "pages/operation/dme_wipe_adjust.h"
 #include "tests/pages/operation/dme_wipe_harness.h"
 
@@ -31,6 +32,14 @@ class KeyDmeWipeTest : public DmeWipePageTest {
           kBase + "@Crop Mode@Crop@Right@1#" + std::to_string(right)});
     ASSERT_EQ(BT_GetSelected(), 36);
     Sent();
+  }
+  // "<word> <item>" of channel 1's four border (five soft border) knob items.
+  static std::vector<std::string> EdgeItems(const char* word, bool soft) {
+    std::vector<std::string> out;
+    for (const char* p : soft ? std::vector<const char*>{"Width", "Soft", "Lum", "Sat", "Hue"}
+                              : std::vector<const char*>{"Width", "Lum", "Sat", "Hue"})
+      out.push_back(std::string(word) + " " + kBase + (soft ? "@Edge2@Soft Border@" : "@Edge2@Border@") + p + "@1");
+    return out;
   }
 };
 
@@ -243,6 +252,174 @@ TEST_F(KeyDmeWipeTest, SoftBorderKnobsAndPanelKnobsGoToEveryChannel) {
   // A panel knob beyond the five parameters names none.
   Push("Panel@Common@Knob7#1");
   EXPECT_TRUE(SentWord("put").empty());
+}
+
+// The current channel's crop on/off: its lamp, and the side items following the Crop button; the
+// sides' values on the knobs that show them while they are subscribed, their integers always.
+TEST_F(KeyDmeWipeTest, CropOnOffLampsSubscriptionsAndTheSidesOnTheKnobs) {
+  ShowWithPattern(kAdjust, kPattern, "2621");
+  TouchButton(36);
+  ASSERT_EQ(BT_GetSelected(), 36);
+  Sent();
+  LocalPosts();
+  const std::string crop = kBase + "@Crop Mode@Crop@";
+  Push({crop + "Top@1#60", crop + "Left@1#-35.5", crop + "Right@1#35.5", crop + "Bottom@1#-60"});
+  const std::pair<int32_t, double> shown[] = {{0x11, 60}, {0x12, -35.5}, {0x13, 35.5}, {0x14, -60},
+                                              {1, -35.5},  {2, 60},      {3, -35.5}};
+  for (const auto& k : shown) {
+    ASSERT_NE(KnobWithId(k.first), nullptr) << k.first;
+    EXPECT_DOUBLE_EQ(KnobWithId(k.first)->value, k.second) << k.first;
+  }
+
+  // Another channel's crop changes its flag only.
+  Push(crop + "2#false");
+  EXPECT_EQ(KeyDmeWipeState.crop_on[1], 0);
+  EXPECT_TRUE(Containing(LocalPosts(), "Crop Mode@Crop#").empty());
+  EXPECT_TRUE(SentWord("remove").empty());
+
+  const std::vector<std::string> sides = {crop + "Top@1", crop + "Left@1", crop + "Right@1", crop + "Bottom@1"};
+  auto lines = [&](const std::string& word) {
+    std::vector<std::string> out;
+    for (const std::string& s : sides) out.push_back(word + " " + s);
+    return out;
+  };
+  // Off: the lamp (which deselects the button) and the sides dropped; a side value still keeps its
+  // integer.
+  Push(crop + "1#false");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@DME Wipe Adjust@Crop Mode@Crop#false"));
+  EXPECT_EQ(Containing(SentWord("remove"), kBase), lines("remove"));
+  Push(crop + "Left@1#-12.9");
+  EXPECT_EQ(KeyDmeWipeState.sides[DME_CROP_LEFT], -12);
+  // On again: the lamp selects the button touched last, and the sides come back.
+  Push(crop + "1#true");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@DME Wipe Adjust@Crop Mode@Crop#true"));
+  ASSERT_EQ(BT_GetSelected(), 36);
+  EXPECT_EQ(Containing(SentWord("add"), kBase), lines("add"));
+}
+
+// Choosing another knob button drops the knob items the first one added.
+TEST_F(KeyDmeWipeTest, SelectingAnotherKnobButtonDropsTheItemsOfTheFirst) {
+  ShowWithPattern(kAdjust, kPattern, "1021");
+  const struct {
+    int32_t button;
+    std::vector<std::string> removed;  // the items of the button selected before
+  } steps[] = {
+      {36, {}},
+      {49,
+       {"remove " + kBase + "@Crop Mode@Crop@Top@1", "remove " + kBase + "@Crop Mode@Crop@Left@1",
+        "remove " + kBase + "@Crop Mode@Crop@Right@1", "remove " + kBase + "@Crop Mode@Crop@Bottom@1"}},
+      {50, EdgeItems("remove", false)},
+      {36, EdgeItems("remove", true)},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.button);
+    TouchButton(s.button);
+    ASSERT_EQ(BT_GetSelected(), s.button);
+    EXPECT_EQ(Containing(SentWord("remove"), kBase), s.removed);
+  }
+}
+
+// The Edge touches by the edge state that channel 1's values set, on a two-channel pattern: what
+// each puts to both channels and which knob items it adds or removes.
+TEST_F(KeyDmeWipeTest, EdgeTouchesByEdgeState) {
+  const std::string e = kBase + "@Edge2@";
+  auto put = [&](const char* kind, int n, bool on) {
+    return "put " + e + kind + "@" + std::to_string(n) + (on ? "#true" : "#false");
+  };
+  struct Case {
+    const char* what;
+    std::vector<bool> values;  // Border 1, Soft Border 1, Border 2, Soft Border 2
+    int32_t button;
+    int touches;
+    std::vector<std::string> puts, added, removed;  // of the last touch
+  };
+  const Case cases[] = {
+      {"border: Border puts it on everywhere", {true, false, true, false}, 49, 1,
+       {put("Border", 1, true), put("Soft Border", 1, false), put("Border", 2, true), put("Soft Border", 2, false)},
+       EdgeItems("add", false), {}},
+      {"soft: Border keeps the borders that are on, soft borders off", {true, true, false, true}, 49, 1,
+       {put("Soft Border", 1, false), put("Border", 2, true), put("Soft Border", 2, false)}, EdgeItems("add", false), {}},
+      {"border: Soft keeps the border of a soft channel", {true, false, true, true}, 50, 1,
+       {put("Border", 1, true), put("Soft Border", 1, true), put("Soft Border", 2, true)}, EdgeItems("add", true), {}},
+      {"soft: Soft goes to the channels without it", {true, true, true, false}, 50, 1,
+       {put("Border", 2, true), put("Soft Border", 2, true)}, EdgeItems("add", true), {}},
+      {"soft being adjusted: Soft switches the edge off", {true, true, true, true}, 50, 2,
+       {put("Border", 1, false), put("Soft Border", 1, false), put("Border", 2, false), put("Soft Border", 2, false)},
+       {}, EdgeItems("remove", true)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(Show(0x11150000), 0x11150000u);
+    ASSERT_EQ(Show(kAdjust), kAdjust);
+    BT_Deselect();  // the page would bring back the button selected in the case before
+    Push({kPattern + "#2621", e + "Border@1#" + BoolString(c.values[0]), e + "Soft Border@1#" + BoolString(c.values[1]),
+          e + "Border@2#" + BoolString(c.values[2]), e + "Soft Border@2#" + BoolString(c.values[3])});
+    for (int t = 0; t < c.touches; ++t) {
+      Sent();
+      TouchButton(c.button);
+    }
+    const auto sent = Sent();
+    EXPECT_EQ(Starting(sent, "put "), c.puts);
+    EXPECT_EQ(Containing(Starting(sent, "add "), e), c.added);
+    EXPECT_EQ(Containing(Starting(sent, "remove "), e), c.removed);
+  }
+}
+
+// Soft Border values of the current channel light the Edge buttons (the lit button, when it was the
+// one touched last, is selected again) and open the items of the selected one; Border values and
+// another channel's values light nothing.
+TEST_F(KeyDmeWipeTest, SoftBorderValuesLightTheEdgeButtonsAndOpenTheSelectedItems) {
+  ShowWithPattern(kAdjust, kPattern, "2621");
+  const std::string e = kBase + "@Edge2@";
+  const std::string lamp = "LOCAL@DME Wipe Adjust@Edge#";
+  struct Step {
+    int32_t touch;  // 0: none
+    std::vector<std::string> values;
+    std::vector<std::string> lamps, added, removed;
+    int32_t selected;
+  };
+  const Step steps[] = {
+      {49, {}, {}, EdgeItems("add", false), {}, 49},
+      // Soft lit: Border no longer selected, its items go.
+      {0, {"Border@1#true", "Soft Border@1#true"}, {lamp + "Soft"}, {}, EdgeItems("remove", false), -1},
+      {0, {"Soft Border@1#false"}, {lamp + "Border"}, EdgeItems("add", false), {}, 49},
+      {0, {"Border@2#true", "Soft Border@2#true"}, {}, {}, {}, 49},
+      {0, {"Border@1#false"}, {}, {}, EdgeItems("remove", false), 49},
+      {0, {"Soft Border@1#false"}, {lamp + "null"}, {}, {}, -1},
+      {50, {}, {}, EdgeItems("add", true), {}, 50},
+      {0, {"Border@1#true", "Soft Border@1#false"}, {lamp + "Border"}, {}, EdgeItems("remove", true), -1},
+      {0, {"Soft Border@1#true"}, {lamp + "Soft"}, EdgeItems("add", true), {}, 50},
+  };
+  int step = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(step++);
+    Sent();
+    LocalPosts();
+    if (s.touch) TouchButton(s.touch);
+    std::vector<std::string> values;
+    for (const std::string& v : s.values) values.push_back(e + v);
+    if (!values.empty()) Push(values);
+    const auto sent = Sent();
+    EXPECT_EQ(Containing(LocalPosts(), lamp), s.lamps);
+    EXPECT_EQ(Containing(Starting(sent, "add "), e), s.added);
+    EXPECT_EQ(Containing(Starting(sent, "remove "), e), s.removed);
+    EXPECT_EQ(BT_GetSelected(), s.selected);
+  }
+}
+
+// An MP2-side key page names its key as the title does (Key5..Key8), without " SUB", and its 4:3
+// rule looks for the DME channel of that key.
+TEST_F(KeyDmeWipeTest, Mp2SideKeyPageNamesItsKeyWithoutSub) {
+  Mp2(1, 2);
+  constexpr uint32_t kKey8 = 0x15460003;
+  const std::string base = "M/E-1@Key8@Transition@DME Wipe Adjust";
+  ASSERT_EQ(Show(kKey8), kKey8);
+  EXPECT_TRUE(Has(Sent(), "add " + base + "@Pattern Select@Pattern"));
+  // Channel 1 (4:3) is Key1's, channel 2 (16:9) Key8's.
+  Push({"M/E-1@Key1@Processed Key@DME Status#1017FFFFFFFFFFFF",
+        "Engineering Setup@System@Format@DME Aspect#DME1,4:3,16:9,16:9,16:9", base + "@Pattern Select@Pattern#1021"});
+  EXPECT_TRUE(Has(Sent(), "add " + base + "@Crop Mode@Crop@1"));
+  EXPECT_EQ(InhibitOf(37), BT_RELEASED);
 }
 
 TEST_F(KeyDmeWipeTest, FourThreeCropFollowsTheDmeChannelAspect) {

@@ -353,6 +353,29 @@ TEST_F(DmeWipeBankTest, EdgeTouchesGoToTheSelectedChannels) {
   EXPECT_EQ(DmeEdgeDirState.edge.border[0], 0);
 }
 
+// A channel turned on with Border selected gets the border where it is off; the items are those of
+// the current channel.
+TEST_F(DmeWipeBankTest, ChannelSelectWithBorderSelectedSwitchesTheBorderOnAndAddsItsItems) {
+  ASSERT_EQ(Show(0x13640000), 0x13640000u);
+  Push("M/E-3@DME Wipe@Pattern Select@Pattern#2601");
+  TouchButton(36);  // channel 2 off
+  TouchButton(33);
+  ASSERT_EQ(BT_GetSelected(), 33);
+  Push({kEdge3 + "Border@1#true", kEdge3 + "Soft Border@1#false", kEdge3 + "Border@2#false"});
+  Sent();
+  TouchButton(36);  // channel 2 on again; channel 1 stays current
+  const auto sent = Sent();
+  EXPECT_EQ(Starting(sent, "put "), (std::vector<std::string>{"put " + kEdge3 + "Border@2#true", "put " + kEdge3 + "Soft Border@2#false"}));
+  const std::vector<std::string> items = {"Border@Width@1", "Border@Lum@1", "Border@Sat@1", "Border@Hue@1"};
+  std::vector<std::string> removed, added = {"add " + kEdge3 + "Border@1", "add " + kEdge3 + "Soft Border@1"};
+  for (const std::string& i : items) {
+    removed.push_back("remove " + kEdge3 + i);
+    added.push_back("add " + kEdge3 + i);
+  }
+  EXPECT_EQ(Containing(Starting(sent, "remove "), kEdge3), removed);
+  EXPECT_EQ(Containing(Starting(sent, "add "), kEdge3), added);
+}
+
 TEST_F(DmeWipeBankTest, FlatColorOnASplitBankPutsTheMatteOnce) {
   Model(ME_MODEL_SPLIT, true);
   MeSplitConfig.mode = 3;
@@ -462,6 +485,21 @@ TEST_F(DmeWipeBankTest, LockedMp2SideWaitsForDmeWipeSubEnable) {
   EXPECT_EQ(Containing(SentWord("add"), "M/E-1 SUB@DME Wipe@Edge/Direction@Edge@").size(), 4u);
 }
 
+// DME Wipe Sub Enable turned off under an MP2-side page drops its knob items and greys it again.
+TEST_F(DmeWipeBankTest, Mp2SideSubEnableOffDropsTheKnobItemsAndGreysThePage) {
+  Mp2(1, 2);
+  ASSERT_EQ(Show(0x15640000), 0x15640000u);
+  const std::string edge = "M/E-1 SUB@DME Wipe@Edge/Direction@Edge@";
+  Push("M/E-1 SUB@DME Wipe@Pattern Select@Pattern#2601");
+  TouchButton(33);
+  ASSERT_EQ(Containing(SentWord("add"), edge + "Border@Width@1").size(), 1u);
+  EXPECT_EQ(Inhibited({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 51}), std::vector<int32_t>{37});
+  Push("Engineering Setup@Switcher@Config@DME Wipe Sub Enable#false");
+  EXPECT_EQ(Containing(SentWord("remove"), edge).size(), 4u);
+  EXPECT_EQ(Inhibited({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 51}),
+            (std::vector<int32_t>{17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 51}));
+}
+
 // ---- Remove From Begin ----
 
 const std::string kTrans1 = "M/E-1@DME Wipe@Modify@Remove From Begin@Crop Trans@";
@@ -489,6 +527,27 @@ TEST_F(DmeWipeBankTest, RemoveFromBeginPutsAndLamps) {
   Push("M/E-1@DME Wipe@Pattern Select@Pattern#1701");
   EXPECT_EQ(Inhibited({17, 18, 19, 20, 21, 22}), (std::vector<int32_t>{17, 18, 19, 20, 21, 22}));
   EXPECT_TRUE(SentWord("add").empty());
+}
+
+// The MP2-side page names the bank with " SUB" and follows DME Wipe Sub Enable; the main side does not.
+TEST_F(DmeWipeBankTest, RemoveFromBeginOnTheMp2SideFollowsDmeWipeSubEnable) {
+  Mp2(1, 2);
+  const std::string sub = "M/E-1 SUB@DME Wipe@";
+  ASSERT_EQ(Show(0x15650001), 0x15650001u);
+  EXPECT_TRUE(Has(Sent(), "add " + sub + "Pattern Select@Pattern"));
+  Push(sub + "Pattern Select@Pattern#1021");
+  EXPECT_EQ(SentWord("add"), (std::vector<std::string>{"add " + sub + "Modify@Remove From Begin@Crop Trans@1",
+                                                       "add " + sub + "Modify@Remove From Begin@Crop After Trans@1"}));
+  EXPECT_EQ(Inhibited({17, 18, 19}), std::vector<int32_t>{});
+  Push("Engineering Setup@Switcher@Config@DME Wipe Sub Enable#false");
+  EXPECT_EQ(Inhibited({17, 18, 19, 20, 21, 22}), (std::vector<int32_t>{17, 18, 19, 20, 21, 22}));
+  Push("Engineering Setup@Switcher@Config@DME Wipe Sub Enable#true");
+  EXPECT_TRUE(Has(Sent(), "read " + sub + "Pattern Select@Pattern"));
+
+  ASSERT_EQ(Show(0x11650001), 0x11650001u);
+  Push("M/E-1@DME Wipe@Pattern Select@Pattern#1021");
+  Push("Engineering Setup@Switcher@Config@DME Wipe Sub Enable#false");
+  EXPECT_EQ(Inhibited({17, 18, 19}), std::vector<int32_t>{});
 }
 
 TEST_F(DmeWipeBankTest, RemoveFromBeginWithTheOldFrameMemory) {

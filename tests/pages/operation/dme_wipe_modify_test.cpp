@@ -163,6 +163,47 @@ TEST_F(DmeModifyTest, CenterWaitsForThePositionAndTheLampsFollowHAndV) {
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Modify@Position Select@Top Left#false"));
 }
 
+// The current channel's crop on/off lights the Crop lamp and follows the Crop button: off drops the
+// sides, on with Crop selected adds them again; the sides show on their knobs.
+TEST_F(DmeModifyTest, CropOnOffOfTheCurrentChannelLightsTheLampAndFollowsTheSelection) {
+  ShowWithPattern("2861");
+  TouchButton(20);
+  ASSERT_EQ(BT_GetSelected(), 20);
+  const std::string crop = kBase + "Crop Mode@Crop@";
+  Push({crop + "Top@1#40", crop + "Right@1#25"});
+  EXPECT_DOUBLE_EQ(KnobWithId(2)->value, 40);
+  EXPECT_DOUBLE_EQ(KnobWithId(0x13)->value, 25);
+  Sent();
+  LocalPosts();
+  Push(crop + "2#false");
+  EXPECT_TRUE(Containing(LocalPosts(), "Crop Mode@Crop#").empty());
+  EXPECT_TRUE(SentWord("remove").empty());
+  Push(crop + "1#false");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Modify@Crop Mode@Crop#false"));
+  EXPECT_EQ(Containing(SentWord("remove"), crop).size(), 4u);
+  Push(crop + "1#true");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Modify@Crop Mode@Crop#true"));
+  EXPECT_EQ(Containing(SentWord("add"), kBase), (std::vector<std::string>{"add " + crop + "Top@1", "add " + crop + "Left@1",
+                                                       "add " + crop + "Right@1", "add " + crop + "Bottom@1"}));
+}
+
+// A second touch of Position switches the position of every channel in use off and drops the H and V
+// items of every channel.
+TEST_F(DmeModifyTest, PositionTouchedAgainSwitchesThePositionOffAndDropsItsKnobs) {
+  ShowWithPattern("2861");
+  TouchButton(17);
+  ASSERT_EQ(BT_GetSelected(), 17);
+  Sent();
+  TouchButton(17);
+  const auto sent = Sent();
+  EXPECT_EQ(Starting(sent, "put "), (std::vector<std::string>{"put " + kBase + "Position@Position@1#false",
+                                                              "put " + kBase + "Position@Position@2#false"}));
+  EXPECT_EQ(Containing(Starting(sent, "remove "), kBase),
+            (std::vector<std::string>{"remove " + kBase + "Position@Position@H@1", "remove " + kBase + "Position@Position@V@1",
+                                      "remove " + kBase + "Position@Position@H@2", "remove " + kBase + "Position@Position@V@2"}));
+  EXPECT_EQ(DmeWipeModifyState.position_knobs, 0);
+}
+
 TEST_F(DmeModifyTest, VerticalOnlyPatternSubscribesVOnly) {
   ShowWithPattern("2803");
   EXPECT_EQ(InhibitOf(18), BT_GREYED);

@@ -105,6 +105,20 @@ TEST_F(MeMiscTest, AClipTransitionTurnsTheTypesOffAndEmptiesTheKnobColumn) {
   EXPECT_TRUE(Starting(Sent(), "put ").empty());
 }
 
+// Each clip button puts its clip as the next transition and nothing else.
+TEST_F(MeMiscTest, AClipButtonPutsItsClipAndNothingElse) {
+  NewFrameMemoryMode = 1;
+  ASSERT_EQ(Show(0x11710000), 0x11710000u);
+  const std::pair<int32_t, const char*> clips[] = {{33, "FM1&2"}, {34, "FM3&4"}, {35, "FM5&6"}, {36, "FM7&8"}};
+  for (const auto& c : clips) {
+    SCOPED_TRACE(c.second);
+    Sent();
+    Touch(SlotX(c.first), SlotY(c.first));
+    EXPECT_EQ(Starting(Sent(), "put "),
+              std::vector<std::string>{std::string("put ") + kMe1 + "Clip Transition Type#" + c.second});
+  }
+}
+
 TEST_F(MeMiscTest, TheMainPageIsGreyWhileThePanelWorksOnlyTheSubSide) {
   NewFrameMemoryMode = 1;
   EnableMp2OnMe1();
@@ -253,6 +267,31 @@ TEST_F(MeMiscTest, TheLowerGroupSelectorNamesTheOtherGroupHigher) {
   EXPECT_TRUE(Has(sent, "remove M/E-3@Misc@Key Priority@Key Group"));
   EXPECT_TRUE(Has(sent, "add M/E-3@Misc@Next Key Priority@Key Group"));
   EXPECT_EQ(MeMiscKeyPriority_Select(2, 0), -1);
+}
+
+// The three selectors the lower Key1-4 one leaves: the Key Group item names the higher group. A
+// Key Group of Key1-4 with Key1-4 shown puts it in the higher row.
+TEST_F(MeMiscTest, TheHigherGroupSelectorNamesItsOwnGroupHigher) {
+  ASSERT_EQ(Show(0x13730000), 0x13730000u);
+  Tick();
+  const std::pair<int32_t, const char*> presses[] = {{81, "Key1-4"}, {82, "Key5-8"}, {98, "Key1-4"}};
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.first);
+    Sent();
+    TouchButton(p.first);
+    EXPECT_EQ(Starting(Sent(), "put "),
+              std::vector<std::string>{std::string("put M/E-3@Misc@Key Priority@Key Group#") + p.second});
+  }
+  TouchButton(81);  // Key1-4 shown
+  Push("M/E-3@Misc@Key Priority@Key Group#Key1-4");
+  Tick();
+  EXPECT_EQ(LabelOf(17), "Key1");
+  EXPECT_EQ(CaptionOf(17), "Priority1");
+  EXPECT_EQ(CaptionOf(68), "Priority4");
+  EXPECT_EQ(BT_GetState(81), BT_STATE_OTHER);
+  EXPECT_EQ(BT_GetState(98), BT_STATE_ON);
+  EXPECT_EQ(BT_GetState(82), BT_STATE_OFF);
+  EXPECT_EQ(BT_GetState(97), BT_STATE_OFF);
 }
 
 TEST_F(MeMiscTest, ABankOfTwoKeysShowsOnlyKeys1To4WithTheOthersGrey) {

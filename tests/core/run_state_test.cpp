@@ -60,4 +60,27 @@ TEST(ProgramState, TheResetPutsTheProgramBackAtItsStart) {
   EXPECT_EQ(Net_TextQueueCount(), 0);
 }
 
+// The copy keeps the program's own data and never what the compiler or the runtime owns: a coverage
+// build's counters written back after each test would count one test's lines only.
+TEST(ProgramState, TheCopyKeepsTheProgramsDataOnly) {
+  struct Case {
+    const char* name;
+    bool local, in_program_file, kept;
+  } const cases[] = {
+      {"CurrentPageId", false, false, true},              // a public global
+      {"_ZL13g_face_omote", true, true, true},            // a file-local variable
+      {"_ZZ9Page_InitvE5ready", true, true, true},        // a static local
+      {"_ZGVZ9Page_InitvE5ready", true, true, true},      // its guard
+      {"_ZL13g_face_omote", true, false, false},          // a test file's own
+      {"__gcov0._Z9Page_Initv", true, true, false},       // GCC's arc counters
+      {"__gcov_._Z9Page_Initv", true, true, false},       // and its function record
+      {"__llvm_gcov_ctr.12", true, true, false},          // Clang's counters
+      {"__gcov_root", false, false, false},               // the coverage runtime's list
+      {"stdout@GLIBC_2.2.5", false, false, false},        // the C runtime's copy
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ProgramState_Keeps(c.name, c.local, c.in_program_file), c.kept) << c.name;
+  for (const std::string& name : ProgramState_KeptNames()) EXPECT_NE(name.rfind("__", 0), 0u) << name;
+}
+
 }  // namespace

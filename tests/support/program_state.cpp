@@ -232,12 +232,8 @@ void ReadSymbols() {
       continue;
     }
     if (type != STT_OBJECT || s.st_size == 0 || !writable.count(s.st_shndx)) continue;
-    bool take = false;
-    if (bind == STB_LOCAL)
-      take = in_program_file;  // file-local variables, static locals and their guards
-    else if (bind == STB_GLOBAL)
-      take = std::strncmp(name, "_Z", 2) != 0 && !RuntimeName(name);  // the program's public globals
-    if (!take) continue;
+    if (bind != STB_LOCAL && bind != STB_GLOBAL) continue;
+    if (!ProgramState_Keeps(name, bind == STB_LOCAL, in_program_file)) continue;
     Block b;
     b.at = reinterpret_cast<unsigned char*>(bias + s.st_value);
     b.size = s.st_size;
@@ -288,6 +284,15 @@ void ProgramState_Reset() {
       std::fprintf(stderr, "ProgramState: %s held heap blocks\n", b.name.c_str());
     CopyBytes(b.at, b.start.data(), b.size);
   }
+}
+
+bool ProgramState_Keeps(const char* name, bool local, bool in_program_file) {
+  // A name that begins with two underscores is reserved to the implementation: in a program file it
+  // is the compiler's own, such as the coverage build's arc counters (GCC's __gcov0.<function> and
+  // function records __gcov_.<function>, Clang's __llvm_gcov_ctr), which must add up over the run.
+  // The rest of a program file's locals are its file-local variables, static locals and their guards.
+  if (local) return in_program_file && std::strncmp(name, "__", 2) != 0;
+  return !RuntimeName(name);  // the program's public globals (a mangled name is in a namespace)
 }
 
 std::vector<std::string> ProgramState_KeptNames() {

@@ -17,6 +17,10 @@ void ProgramState_Take();
 // copy written back. What a block held on the heap is kept reachable rather than freed (the reset
 // cannot know its type), so the leak checker does not count it.
 void ProgramState_Reset();
+// Whether the copy keeps a writable data symbol of the binary, by its name, its binding (local to
+// its file, else global) and whether its file is one of the program's: never a name the compiler
+// or the runtime owns (a coverage build's counters among them).
+bool ProgramState_Keeps(const char* name, bool local, bool in_program_file);
 // The names of the blocks the copy holds, for the reset's own tests.
 std::vector<std::string> ProgramState_KeptNames();
 // Installs the GoogleTest listener that takes the copy before the first test and resets after

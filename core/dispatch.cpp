@@ -285,10 +285,10 @@ void Row_VideoFormat(const char* unit, const char* value) {
                                 {"24", 24, 24.0},
                                 {"23.976", 24, 23.976}};
   double frame_rate = 30.0;
-  TimecodeFps = 60;
+  int32_t fps = 60;
   for (const Rate& r : kRates) {
     if (Equal(f.part[0], r.text)) {
-      TimecodeFps = r.fps;
+      fps = r.fps;
       frame_rate = r.frame_rate;
     }
   }
@@ -296,7 +296,10 @@ void Row_VideoFormat(const char* unit, const char* value) {
   int32_t format = 0;
   for (int32_t i = 0; i < 6; ++i)
     if (Equal(f.part[1], kFormats[i])) format = i + 1;
-  if (format == 0) TimecodeFps = 30;
+  if (format == 0) fps = 30;
+  // The time codes on the deck, timeline and frame-memory pages count at the panel's own rate;
+  // a switcher or DME reporting its format changes only its record.
+  if (Equal(unit, "PNL1")) TimecodeFps = fps;
   if (DeviceRecord* record = Device_FindByName(unit)) {
     record->frame_rate = frame_rate;
     if (format != 0) record->format = format;

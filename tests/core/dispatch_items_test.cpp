@@ -171,11 +171,23 @@ TEST_F(SystemItems, StateRows) {
          EXPECT_DOUBLE_EQ(PnlRecords[0].frame_rate, 30.0);
        }},
       {"unknown format text",
-       {"Engineering Setup@System@Format@Video Format@DME1#24,4320p"},
+       {"Engineering Setup@System@Format@Video Format@PNL1#24,4320p"},
        [] {
          EXPECT_EQ(TimecodeFps, 30);
+         EXPECT_EQ(PnlRecords[0].format, 2);  // not touched
+         EXPECT_DOUBLE_EQ(PnlRecords[0].frame_rate, 24.0);
+       },
+       [] { PnlRecords[0].format = 2; }},
+      {"video format of another unit keeps the panel's time-code rate",
+       {"Engineering Setup@System@Format@Video Format@PNL1#25/50,1080i",
+        "Engineering Setup@System@Format@Video Format@DME1#24,4320p",
+        "Engineering Setup@System@Format@Video Format@SWR1#50,1080i"},
+       [] {
+         EXPECT_EQ(TimecodeFps, 25);
          EXPECT_EQ(DmeRecords[0].format, 0);
          EXPECT_DOUBLE_EQ(DmeRecords[0].frame_rate, 24.0);
+         EXPECT_DOUBLE_EQ(SwrRecords[0].frame_rate, 30.0);
+         EXPECT_EQ(SwrRecords[0].format, 4);
        }},
       {"reference of a switcher", {"Engineering Setup@System@Format@Reference@SWR1#BB"},
        [] { EXPECT_EQ(SwrRecords[0].reference_bb, 1); }},

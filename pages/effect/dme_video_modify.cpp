@@ -316,15 +316,46 @@ int32_t DmeMaskSubPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_
 }
 int32_t DmeMaskSubPage_Init(int32_t) { return 0; }
 
-int32_t DmeFreezePage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr_t) {
-  return Dme_RebuildOnRefChange(code, kFreezePage);
+namespace {
+
+// Frame and Field1 time a freeze: they are greyed while no freeze mode is on, and always where the
+// reference unit cannot time one. A mode counts as off once the server reported it off, as a
+// button's condition greys only once its value came.
+constexpr const char* kFreezeModes[] = {"DME@Freeze@Freeze@Freeze@Hard Freeze", "DME@Freeze@Freeze@Freeze@Time Strobe",
+                                        "DME@Freeze@Freeze@Freeze@Film"};
+constexpr int32_t kFreezeModeCount = sizeof kFreezeModes / sizeof kFreezeModes[0];
+enum FreezeMode : int32_t { kModeUnknown = -1, kModeOff = 0, kModeOn = 1 };
+int32_t g_freeze_mode[kFreezeModeCount] = {kModeUnknown, kModeUnknown, kModeUnknown};
+bool g_timing_restricted = false;
+
+void ShowFreezeTiming() {
+  bool all_off = true;
+  for (int32_t m : g_freeze_mode)
+    if (m != kModeOff) all_off = false;
+  Dme_InhibitEach({33, 34}, g_timing_restricted || all_off ? 1 : 0);
+}
+
+}  // namespace
+
+int32_t DmeFreezePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
+  if (code != MSG_ITEM) return Dme_RebuildOnRefChange(code, kFreezePage);
+  for (int32_t i = 0; i < kFreezeModeCount; ++i) {
+    if (!Dme_TextIs(a, kFreezeModes[i])) continue;
+    g_freeze_mode[i] = Dme_TextIs(b, "true") ? kModeOn : kModeOff;
+    ShowFreezeTiming();
+  }
+  return 0;
 }
 
 int32_t DmeFreezePage_Init(int32_t on) {
-  if (!on || !Dme_RefModeKnown()) return 0;
+  if (!on) return 0;
+  for (int32_t& m : g_freeze_mode) m = kModeUnknown;
+  g_timing_restricted = false;
+  if (!Dme_RefModeKnown()) return 0;
   const int32_t m = Dme_RefModelBits();
   const int32_t d = Dme_RefMode();
   if (d == 3 || Dme_OkUnitHasFunction130() || Dme_IsModel64Mode6() || (m == 8 && d == 6)) BT_SetInhibit(19, 1);
-  if (DmeEffectRestriction()) Dme_InhibitEach({33, 34});
+  g_timing_restricted = DmeEffectRestriction() != 0;
+  if (g_timing_restricted) Dme_InhibitEach({33, 34});
   return 0;
 }

@@ -81,7 +81,8 @@ int32_t EffDevPbus_ParseEntry(const char* text, EffectRegisterRow* rows) {
 namespace {
 
 // Re-reads register index of the shown region into its row and list 1's row; only the DEV and
-// PBUS group columns have marks.
+// PBUS group columns have marks. The holders are read again after the entry, so the marks follow
+// the other regions also while the shown region has no entry of its own.
 void ReloadRow(int32_t index) {
   EffectRegisterRow& row = EffectState.single[index];
   EffDevPbus_ParseEntry(RegList_EffectRaw(DevPbusState.shown, index), EffectState.single);

@@ -128,7 +128,8 @@ void TakeClassAndLayout() {
   PnlTenKey_SelectLayout();
 }
 
-// The records of the layout's keys before the server's Set values arrive.
+// The records of the layout's keys before the server's Set values arrive. The region count and
+// the slot names go with the codes: a reset key holds no region.
 void ResetRecords() {
   const int32_t keys = LayoutKeys();
   for (int32_t k = 1; k <= keys; ++k) {
@@ -169,6 +170,8 @@ void ParseSet(const char* path, const char* value) {
   if (n < 1 || n > LayoutKeys()) return;
   char copy[kValueSize];
   char* parts[TENKEY_SLOTS];
+  // More than four names is no Set value: refused whole, as the 10 Key Region Assign page does,
+  // not taken with the rest of the names in the fourth part.
   if (!listener::SplitExactly(value, copy, parts, TENKEY_SLOTS)) return;
   const TenKeyRegionRow* table = RegionTable();
   if (!table) return;

@@ -198,4 +198,41 @@ TEST_F(DmeVideoModify, FreezeTakesTheTimingAwayWhereTheUnitCannotTimeIt) {
   EXPECT_EQ(Greyed(), std::vector<int32_t>{});
 }
 
+TEST_F(DmeVideoModify, FreezeTimingIsGreyedWhileEveryFreezeModeIsOff) {
+  const std::string kHard = "DME@Freeze@Freeze@Freeze@Hard Freeze", kStrobe = "DME@Freeze@Freeze@Freeze@Time Strobe",
+                    kFilm = "DME@Freeze@Freeze@Freeze@Film";
+  struct Step {
+    std::vector<std::string> values;
+    std::vector<int32_t> greyed;
+  };
+  struct Case {
+    const char* what;
+    Unit unit;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"a unit that times a freeze",
+       {6, 1},
+       {{{kHard + "#false", kStrobe + "#false"}, {}},  // Film not reported yet
+        {{kFilm + "#false"}, {33, 34}},
+        {{kStrobe + "#true"}, {}},
+        {{kStrobe + "#false"}, {33, 34}}}},
+      {"a unit that cannot time one", {6, 5}, {{{kHard + "#true", kStrobe + "#false", kFilm + "#false"}, {33, 34}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    InstallUnits({c.unit}, false, 0x01);
+    Enter(0x41310000);
+    for (const Step& s : c.steps) {
+      Push(s.values);
+      EXPECT_EQ(WithState({33, 34}, BT_GREYED), s.greyed) << s.values.back();
+    }
+  }
+  // A new entry waits for the reports again.
+  Enter(0x41240000);
+  InstallUnits({{6, 1}}, false, 0x01);
+  Enter(0x41310000);
+  EXPECT_EQ(Greyed(), std::vector<int32_t>{});
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -158,6 +159,34 @@ TEST_F(DevPbus, TheTwoListPagesPairDevicesAndThePbusAndCopyByName) {
   EXPECT_EQ(CellOf(2, 1, 248), "far");
   TouchButton(49);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Swap@Swap#Dev3,249,250,Dev7,5,false"});
+}
+
+TEST_F(DevPbus, MoveSendsItsRangeAndTheRecallItemsUseTheDevicesMask) {
+  Open(0x62640000);  // Move
+  TurnKnob(1, 3);
+  TurnKnob(3, 2);
+  TurnKnob(2, 200);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Move@Move#Dev1,3,4,Dev1,200,false"});
+
+  // The recall items, which no button carries: Lock and Delete shrink the range to the register.
+  const std::string recall = "put Effect@Effect@Recall@Recall#000001FFF0000000, 7";
+  for (const auto& [page, item] : {std::pair{kLock, "LOCAL@Effect@Lock@Recall"},
+                                   std::pair{kDelete, "LOCAL@Effect@Delete@Recall"}}) {
+    Open(page);
+    TurnKnob(3, 5);
+    TurnKnob(1, 7);
+    Sent();
+    PostButton(item);
+    EXPECT_EQ(Puts(), std::vector<std::string>{recall}) << item;
+    EXPECT_EQ(DevPbusState.range_count, 1) << item;
+    EXPECT_EQ(Marked(1), Rows(6, 6)) << item;
+  }
+  Open(kRename);
+  Sent();
+  PostButton("LOCAL@Effect@Rename@Recall");
+  EXPECT_EQ(Puts(), std::vector<std::string>{recall});
 }
 
 }  // namespace

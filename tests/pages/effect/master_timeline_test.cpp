@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -14,6 +15,7 @@
 #include "kit/boxes.h"
 #include "pages/effect/master_timeline.h"
 #include "tests/pages/effect/effect_harness.h"
+#include "tests/pages/effect/key_frame_harness.h"
 #include "tests/support/pixel_probes.h"
 
 namespace {
@@ -60,6 +62,14 @@ class MasterTimeline : public EffectPageTest {
   // The top-left pixel inside an Edit page key shows the image.
   static bool KeyShows(int32_t row, int32_t key, int32_t image) {
     return Probe(120 + 70 * key + 2, 120 + 50 * row + 2) == ImagePixel(Graphics_Image(image), 2, 2);
+  }
+  // An unselected key without a number shows its image and the label in orange.
+  static bool ShowsUnselectedKey(int32_t row, int32_t key, const char* label) {
+    const int32_t x0 = 120 + 70 * key, y0 = 120 + 50 * row;
+    return key_frame_test::Shows(x0, y0, x0 + 59, y0 + 39, [&] {
+      Blit_Surface(x0, y0, Graphics_Image(IMG_PDs_p0o0));
+      Draw_Text(x0 + 5, y0 + 5, label, 3, 0xE48B1B);
+    });
   }
   static bool KeyBlank(int32_t row, int32_t key) {
     return CountColour(120 + 70 * key, 120 + 50 * row, 179 + 70 * key, 159 + 50 * row, 0x232328) == 60 * 40;
@@ -298,6 +308,60 @@ TEST_F(MasterTimeline, InThreeDModeTheEditPageBlanksTheBanksAndDmeChannelsOutOfU
   }
 }
 
+TEST_F(MasterTimeline, WithMp2TheListPairsEachBankWithItsSubAndTheGridHasASubRow) {
+  SetMp2(1);
+  // The first group's five column pairs: swmenu5's banks, swmenu4's four banks and P/P.
+  struct Pair {
+    const char* title;
+    int32_t field, sub;
+  };
+  const std::vector<Pair> pairs =
+      build::FourMe ? std::vector<Pair>{{"ME1", MT_FIELD_ME1, MT_FIELD_ME1_SUB}, {"ME2", MT_FIELD_ME2, MT_FIELD_ME2_SUB},
+                                        {"ME3", MT_FIELD_ME3, MT_FIELD_ME3_SUB}, {"ME4", MT_FIELD_ME4, MT_FIELD_ME4_SUB},
+                                        {"P/P", MT_FIELD_PP, MT_FIELD_PP_SUB}}
+                    : std::vector<Pair>{{"ME1", MT_FIELD_ME1, MT_FIELD_ME1_SUB}, {"ME2", MT_FIELD_ME2, MT_FIELD_ME2_SUB},
+                                        {"ME3", MT_FIELD_ME3, MT_FIELD_ME3_SUB}, {"ME4", MT_FIELD_ME4, MT_FIELD_ME4_SUB},
+                                        {"ME5", MT_FIELD_ME5, MT_FIELD_ME5_SUB}};
+  std::map<int32_t, int32_t> regs;
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    regs[pairs[k].field] = 10 + static_cast<int32_t>(k);
+    regs[pairs[k].sub] = 20 + static_cast<int32_t>(k);
+  }
+  Open(kStore);
+  Push(Value(2, "two", "", "", regs));
+  Tick();
+  for (size_t k = 0; k < pairs.size(); ++k) {
+    const int32_t column = 3 + 2 * static_cast<int32_t>(k);
+    SCOPED_TRACE(pairs[k].title);
+    EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], column, pairs[k].title));
+    EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], column + 1, "Sub"));
+    EXPECT_EQ(CellOf(1, column, 1), std::to_string(10 + k));
+    EXPECT_EQ(CellOf(1, column + 1, 1), std::to_string(20 + k));
+  }
+
+  // The Edit grid: the Sub row's labels have no colon; SWR ALL takes the banks, their Subs and the users.
+  Open(kEdit);
+  EXPECT_EQ(FieldAt(1, 0), MT_FIELD_ME1_SUB);
+  EXPECT_TRUE(ShowsUnselectedKey(0, 0, "ME1:"));
+  EXPECT_TRUE(ShowsUnselectedKey(1, 0, "ME1 Sub"));
+  Press(545, 375);
+  for (int32_t key = 0; key < MT_KEYS; ++key) {
+    const int32_t row = key / MT_KEY_COLUMNS, k = key % MT_KEY_COLUMNS;
+    const bool swr = (row == 0 && k < (build::FourMe ? 5 : 6)) || (row == 1 && k < 6) || row == 2;
+    EXPECT_EQ(MasterTimelineEdit.selected[key] != 0, swr) << key;
+  }
+
+  // In 3D mode the MP2 grid loses the banks out of use and their Sub keys.
+  ThreeDMode = 1;
+  Open(0x52110000);
+  Open(kEdit);
+  for (int32_t field : {MT_FIELD_ME3, MT_FIELD_ME4, MT_FIELD_ME3_SUB, MT_FIELD_ME4_SUB, MT_FIELD_DME1 + 2})
+    for (int32_t key = 0; key < MT_KEYS; ++key)
+      EXPECT_NE(MasterTimelineMp2Keys[key].field, field) << key;
+  EXPECT_EQ(FieldAt(1, 1), MT_FIELD_ME2_SUB);
+  EXPECT_TRUE(KeyBlank(1, 2)) << "ME3 Sub";
+}
+
 TEST_F(MasterTimeline, LockDeleteAndRenameActOnTheRange) {
   Open(kLock);
   EXPECT_TRUE(Has(Sent(), std::string("read ") + kList));
@@ -386,6 +450,20 @@ TEST_F(MasterTimeline, CopyMoveAndSwapSendTheirRangesWhenTheyCan) {
   EXPECT_EQ(Marked(1), Rows(0, 98));
   EXPECT_EQ(Marked(2), Rows(0, 98));
   EXPECT_EQ(KnobValue(2), 1);
+}
+
+TEST_F(MasterTimeline, EachTwoListPageSendsItsOwnCommand) {
+  MasterTimelineShared.from = 1;
+  MasterTimelineShared.to = 20;
+  MasterTimelineShared.count = 3;
+  for (const auto& [page, line] : {std::pair{kCopy, "put Effect@Master Timeline@Copy#2,4,21,false"},
+                                   std::pair{kMove, "put Effect@Master Timeline@Move#2,4,21,false"},
+                                   std::pair{kSwap, "put Effect@Master Timeline@Swap#2,4,21,false"}}) {
+    Open(page);
+    Sent();
+    TouchButton(49);
+    EXPECT_EQ(Puts(), std::vector<std::string>{line}) << std::hex << page;
+  }
 }
 
 }  // namespace

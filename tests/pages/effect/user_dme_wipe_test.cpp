@@ -273,6 +273,19 @@ TEST_F(UserDmeWipe, TheTwoListPagesSendOneCommandPerChosenGroup) {
   EXPECT_TRUE(Puts().empty()) << "no group, no command";
 }
 
+TEST_F(UserDmeWipe, SwapSendsOneCommandPerChosenGroup) {
+  Open(0x62350000);  // Swap, 101-199
+  TurnKnob(1, 101);
+  TurnKnob(3, 2);
+  TurnKnob(2, 150);
+  Sent();
+  TouchButton(49);
+  std::vector<std::string> want;
+  for (const char* group : {"DME1", "DME3", "DME5", "DME7"})
+    want.push_back(std::string("put Effect@Effect@Swap@Swap#") + group + ",101,102," + group + ",150,false");
+  EXPECT_EQ(Puts(), want);
+}
+
 TEST_F(UserDmeWipe, NoticesAndValuesOutsideTheFamilyChangeNothing) {
   EffectRegisterRow rows[DME_WIPE_REGISTERS] = {};
   EXPECT_EQ(UserDmeWipe_ParseEntry(k1xx, "201,,x,,,", rows), -1);

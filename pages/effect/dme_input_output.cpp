@@ -200,6 +200,8 @@ int32_t DmeVideoKeyPage_Proc(uint32_t code, intptr_t, intptr_t, intptr_t, intptr
   return Dme_RebuildOnRefChange(code, kVideoKeyPage);
 }
 
+// One button table serves every model in both builds: swmenu4 has no buttons of its own for
+// model bit 128 here, so the page keeps the record's buttons and greys by the rules below.
 int32_t DmeVideoKeyPage_Init(int32_t on) {
   if (!on || Dme_RefModelBits() == -1) return 0;
   if (Dme_RefIsBasic()) {

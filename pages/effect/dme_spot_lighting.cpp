@@ -354,7 +354,8 @@ void OnExist(const char* value) {
   }
 }
 
-// "...@Name@DME<spot unit + 1>@<n>": the names of the unit the page asked about.
+// "...@Name@DME<spot unit + 1>@<n>": the names of the unit the page asked about, whichever of the
+// four it is; a name of another unit is not one of this unit's patterns.
 void OnName(const char* rest, const char* value) {
   char unit_prefix[16];
   std::snprintf(unit_prefix, sizeof unit_prefix, "%d@", S.unit + 1);

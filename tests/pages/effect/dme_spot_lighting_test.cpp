@@ -2,9 +2,11 @@
 // texture pattern chooser (Exist bytes, names of the asked unit, Set, the two lists), Copy/Swap,
 // the Light pages' shape switch and the Light Color Adjust switch-off.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/knobs.h"
+#include "components/list.h"
 #include "tests/pages/effect/dme_harness.h"
 #include "tests/support/screen.h"
 
@@ -187,6 +189,63 @@ TEST_F(DmeSpotLighting, TheSetValueShowsThePatternInUse) {
   // A name is cut to 19 characters.
   Push(kPtn + "Name@DME1@2#ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   EXPECT_EQ(CellOf(1, 1, 0), "ABCDEFGHIJKLMNOPQRS");
+}
+
+TEST_F(DmeSpotLighting, TheUserListDimsThePatternsThatDoNotExistAndTheInitStatusChoosesTheList) {
+  Units();
+  Enter(kTexture);
+  // The unit's start-up setting switches the list as the User and Factory keys do.
+  Push("Engineering Setup@System@Start Up@Init Status@DME1#User");
+  ASSERT_EQ(List_GetRowCount(2), 64);
+  EXPECT_EQ(CellOf(2, 0, 63), "164");
+  EXPECT_EQ(BT_IsOn(49), 1);
+  EXPECT_EQ(List_GetCellAttr(2, 1, 0), 1) << "no name yet";
+  // Patterns 1 and 10 exist, 2 and 9 not: their rows are normal and dimmed while the user list shows.
+  Push(kPtn + "Exist@DME1#0102000000000000");
+  for (const auto& [row, attr] : std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {1, 1}, {8, 1}, {9, 0}})
+    EXPECT_EQ(List_GetCellAttr(2, 1, row), attr) << row;
+  Push(kPtn + "Exist@DME1#0000000000000000");
+  EXPECT_EQ(List_GetCellAttr(2, 1, 9), 1);
+  Push("Engineering Setup@System@Start Up@Init Status@DME1#Factory");
+  EXPECT_EQ(List_GetRowCount(2), 30);
+  EXPECT_EQ(BT_IsOn(50), 1);
+  // The factory list takes no marks from the Exist bits.
+  Push(kPtn + "Exist@DME1#0000000000000000");
+  EXPECT_EQ(List_GetCellAttr(2, 1, 0), 0);
+}
+
+TEST_F(DmeSpotLighting, TheShapePatternFollowsTheShapeButtonWhileItIsSelected) {
+  Units();
+  const std::string light = kBase + "Light 1@";
+  const std::string pattern = light + "Shape@Angle@Shape Ptn";
+  Enter(kLight1);
+  Push(light + "Shape#true");
+  Sent();
+  // Not selected: neither a Shape Speed report nor the pattern value reach the knob.
+  Push({light + "Shape Speed#true", pattern + "#4"});
+  EXPECT_EQ(Sent(), std::vector<std::string>{});
+  // A touch on the lit Shape key selects it and asks for the pattern again.
+  // (The knob table's own items come and go with it: only the page's pattern lines count here.)
+  const auto pattern_lines = [&] {
+    std::vector<std::string> out;
+    for (const std::string& line : Sent())
+      if (Ends(line, "@Shape Ptn")) out.push_back(line);
+    return out;
+  };
+  TouchButton(49);
+  ASSERT_EQ(BT_GetSelected(), 49);
+  EXPECT_EQ(pattern_lines(), std::vector<std::string>{"add " + pattern});
+  Push(light + "Shape Speed#false");
+  EXPECT_EQ(pattern_lines(), std::vector<std::string>{"add " + pattern});
+  Push(pattern + "#7");
+  EXPECT_EQ(KnobWithId(1)->value, 7);
+  DispatchMessage(LMSG_KNOBDEFAULT, 1, 0, 0, 0);
+  EXPECT_EQ(Sent(), std::vector<std::string>{"default " + pattern});
+  // Ring: a wide spot needs the shape; the other modes always offer it.
+  Push({light + "Shape#false", light + "Spot Mode#Whole"});
+  EXPECT_EQ(Greyed(), std::vector<int32_t>{51});
+  Push(light + "Spot Mode#Line");
+  EXPECT_EQ(Greyed(), std::vector<int32_t>{});
 }
 
 TEST_F(DmeSpotLighting, TheTexturesOfTheThirdAndFourthUnitsAreReadAndShown) {

@@ -204,7 +204,9 @@ bool DdrVtr_TimecodeValue(const char* answer, const char* cell, uint32_t* packed
   }
   const int64_t base = Timecode_Parse(cell);
   const int64_t offset = Timecode_Parse(answer + 1);
-  if (base == kUnreadable || base < 0 || offset == kUnreadable || offset == -kUnreadable) return false;
+  // A cell may show a negative time code: the trim starts from it, and only the sum must lie
+  // within the day.
+  if (base == kUnreadable || offset == kUnreadable || offset == -kUnreadable) return false;
   const int64_t sum = base + offset;
   const int64_t last = 24LL * 3600 * TimecodeFps - 1;
   if (sum < 0 || sum > last) return false;

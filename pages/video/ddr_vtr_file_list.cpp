@@ -618,6 +618,7 @@ void OnValue(const char* path, const char* value) {
 }
 
 void OnPaneQuit(intptr_t pane) {
+  // Only the update's own pane: the OK of a File Open Status message stops no update.
   if (pane == 0 || pane != g_pane) return;
   // The operator closed the update's pane: unless it shows an error, the device is told to stop.
   if (g_error == 0) Net_SendCommandF("put Device@DDR/VTR@File List@Cancel@%d#true", g_selected + 1);

@@ -62,6 +62,22 @@ TEST_F(KeySnapshotAttribute, RecallModeFollowsTheCurrentKeyAndTheServer) {
   EXPECT_EQ(ModeLines(Sent()), std::vector<std::string>{std::string("remove ") + kMode + "#0000000000000080"});
 }
 
+// A pane result that is no key of the table keeps the key: its Recall Mode item is removed and
+// added again.
+TEST_F(KeySnapshotAttribute, APaneResultOfNoKeyKeepsTheKey) {
+  Open(kKeyAttribute);
+  PickRegion(1, 0x08);
+  Sent();
+  TouchButton(1);
+  ASSERT_NE(TopPane(), nullptr);
+  TopPane()->result = 0x160;  // the router's code
+  Settle();
+  ASSERT_EQ(TopPane(), nullptr);
+  EXPECT_EQ(LabelOf(1), "P/P Key8");
+  EXPECT_EQ(ModeLines(Sent()), (std::vector<std::string>{std::string("remove ") + kMode + "#0000000000000080",
+                                                          std::string("add ") + kMode + "#0000000000000080"}));
+}
+
 TEST_F(KeySnapshotAttribute, TheLockPageTakesItsKeyFromTheMultipleChoiceStates) {
   Open(kKeyAttribute);
   EXPECT_EQ(LabelOf(1), "M/E1 Key1");

@@ -292,6 +292,37 @@ TEST_F(MasterSnapshotPages, LockSendsOneCommandARegisterAndRecallWithAllSelectsT
   EXPECT_EQ(MasterSnapshotState.count, 1);
 }
 
+// The Recall items that no key carries: the Store page's recalls the current register (nothing
+// while there is none), Delete's then shows that register alone, Rename's recalls its register.
+TEST_F(MasterSnapshotPages, TheRecallItemsOfStoreDeleteAndRenameRecallTheCurrentRegister) {
+  Open(kMasterStore);
+  Push("Snapshot@Master Snapshot@Store/Recall@Current Register#0");
+  Sent();
+  PostButton("LOCAL@Master Snapshot@Store@Recall");
+  EXPECT_TRUE(Puts().empty()) << "no current register";
+  Push("Snapshot@Master Snapshot@Store/Recall@Current Register#12");
+  PostButton("LOCAL@Master Snapshot@Store@Recall");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@Master Snapshot@Store/Recall@Recall#12"});
+
+  Open(kMasterDelete);
+  TurnKnob(3, 4);
+  TurnKnob(1, 12);
+  ASSERT_EQ(Marked(1), Rows(11, 14));
+  Sent();
+  PostButton("LOCAL@Snapshot@Master Snapshot@Delete@Recall");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@Master Snapshot@Store/Recall@Recall#12"});
+  EXPECT_EQ(Marked(1), Rows(11, 11));
+  EXPECT_EQ(List_GetCurrentRow(1), 11);
+  EXPECT_EQ(KnobValue(3), 1);
+  EXPECT_EQ(MasterSnapshotState.count, 1);
+
+  Open(kMasterRename);
+  TurnKnob(1, 30);
+  Sent();
+  PostButton("LOCAL@Snapshot@Master Snapshot@Rename@Recall");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@Master Snapshot@Store/Recall@Recall#30"});
+}
+
 TEST_F(MasterSnapshotPages, RecordsBuildWithTheirSideKeyAndTabAndTheEditCopyStays) {
   const uint32_t pages[] = {kMasterStore, kMasterEdit,   kMasterLock,  kMasterCopy,
                             kMasterMove,  kMasterSwap,   kMasterDelete, kMasterRename};

@@ -88,6 +88,32 @@ TEST_F(WipeSnapshotPages, LockTakesTheChosenRegionsAndKeepsTheRangeWithinTen) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Snapshot@Wipe Snapshot@Lock#0,1,10"});
 }
 
+// The end of the region pane shows the new current region's registers from the store, reading
+// its list only when the store lacks one, and the Lock key shows the lock of its first register.
+TEST_F(WipeSnapshotPages, ThePaneEndReloadsTheListAndTheLockLamp) {
+  Open(kWipeLock);
+  Push(AllStored(WipeSnapshotFamily, "M/E-2"));
+  Push(Wipe("M/E-2", 2, "locked", "L"));
+  ChooseRegions({0x101});
+  TurnKnob(3, 1);
+  TurnKnob(1, 2);
+  EXPECT_NE(BT_GetState(49), BT_STATE_ON);
+  Sent();
+  Handled().clear();
+  ChooseRegions({0x102});
+  EXPECT_TRUE(Containing(Sent(), "@List").empty()) << "the store holds all ten of M/E-2";
+  EXPECT_EQ(CellOf(1, 1, 0), "M/E-21");
+  EXPECT_EQ(CellOf(1, 1, 1), "locked");
+  EXPECT_EQ(CellOf(1, 2, 1), "L");
+  EXPECT_TRUE(Has(Handled(), "LOCAL@Wipe Snapshot@Lock@Lock#true"));
+  EXPECT_EQ(BT_GetState(49), BT_STATE_ON);
+  Handled().clear();
+  ChooseRegions({0x101});
+  EXPECT_TRUE(Has(Handled(), "LOCAL@Wipe Snapshot@Lock@Lock#false"));
+  EXPECT_NE(BT_GetState(49), BT_STATE_ON);
+  Push(AllStored(WipeSnapshotFamily, "M/E-2"));
+}
+
 TEST_F(WipeSnapshotPages, EntriesFillTheCurrentRegionAndMarkTheHoldingBanks) {
   Open(kWipeLock);
   EXPECT_EQ(Containing(Sent(), "@List"), std::vector<std::string>{"read Snapshot@Wipe Snapshot@M/E-1@List"});

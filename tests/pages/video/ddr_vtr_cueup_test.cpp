@@ -119,7 +119,8 @@ TEST_F(CueupPlay, ATrimAddsToTheShownTimeCodeWithinOneDay) {
           {Item("Stop TC", 1), "FFFFFFFF"},
           {Item("Delay", 1), "1000"},
           {Item("Start TC", 2), "23595929"},
-          {Item("Start TC", 3), "25000000"}});
+          {Item("Start TC", 3), "25000000"},
+          {Item("Start TC", 4), "80000500"}});
   Sent();
   struct Case {
     int32_t device;
@@ -137,6 +138,8 @@ TEST_F(CueupPlay, ATrimAddsToTheShownTimeCodeWithinOneDay) {
       {1, 33, "1", false, ""},                       // reaches 24 hours
       {1, 33, "1", true, "Start TC@2#23595928"},
       {2, 33, "1", false, ""},                       // the cell reads as no time code
+      {3, 33, "1000", false, "Start TC@4#500"},      // -00:00:05:00 and ten seconds
+      {3, 33, "100", true, ""},                      // still below 00:00:00:00
   };
   for (const Case& c : cases) {
     DispatchMessage(LMSG_LISTSEL, 1, c.device, 1, 0);

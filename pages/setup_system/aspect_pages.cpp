@@ -135,7 +135,8 @@ void SendReads() {
   Net_SendCommand("read Engineering Setup@System@Format@DME Aspect");
 }
 
-// The knob of a page's rows: 1 .. count, showing the current row.
+// The knob of a page's rows: 1 .. count, showing the current row. Without rows it runs 1..1
+// rather than the reversed 1..0; the pages take no knob value then either way.
 void SetKnob(int32_t current, int32_t count) {
   NB_SetRange(kKnob, 1, count > 0 ? count : 1);
   NB_SetVar(kKnob, current + 1);

@@ -121,7 +121,8 @@ int32_t SystemInitializePage_OnValue(int32_t column, const char* unit, const cha
 int32_t SystemInitializePage_SelectRow(int32_t row) {
   if (row >= 0 && row < Initialize.count) Initialize.current = row;
   NB_SetVar(kKnob, Initialize.current + 1);
-  // The row's mark lights its button; an empty mark lights neither.
+  // The row's mark lights its button; an empty mark lights neither. A touch below the last row
+  // has no mark to show and posts nothing.
   if (row >= 0 && row < Initialize.count) PostMark(Initialize.rows[row].mark);
   return 0;
 }

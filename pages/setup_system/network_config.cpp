@@ -194,6 +194,7 @@ int32_t NetworkConfig_Refresh() {
   List_Refresh(2);
   Local_Post(NfsMounted ? "LOCAL@Engineering Setup@System@Network Config@NFS Mount#true"
                         : "LOCAL@Engineering Setup@System@Network Config@NFS Mount#false");
+  // Grey while mounted; released otherwise, except on a locked page, which keeps it grey.
   BT_SetInhibit(kBtnNfsServer, NfsMounted || EngSetup_PageLocked() ? 1 : 0);
   return 0;
 }

@@ -62,6 +62,7 @@ int32_t Split(const char* value, Fields* f, int32_t most) {
   return f->count;
 }
 
+// A unit number beyond the name table is refused with a log line, not folded onto another unit.
 bool ReadUnit(const char* what, const char* text, int32_t lo, int32_t* n) {
   return Num_Read(what, text, lo, kHighestUnit, n);
 }
@@ -241,6 +242,7 @@ int32_t SwitcherAssign_ParseValue(const char* value) {
 }
 
 int32_t SystemConfig_ParseOperationMode(const char* panel_name, const char* value) {
+  // Only a panel's mode makes a panel row: any other tail of the path would add a row of no unit.
   if (!panel_name || PnlName_Index(panel_name) < 1) {
     Log(5, kLogCategory, "System Operation Mode of no panel [%s] dropped", panel_name ? panel_name : "");
     return -1;
@@ -388,6 +390,7 @@ int32_t SystemConfig_Clear() {
     Copy(e.fm, r.name[0] ? r.fm : "");
   }
   UnitAssign.fm_enabled = 0;
+  // The extra row goes before the marks are made again, so that it leaves no mark behind.
   UnitAssign.swr_extra = 0;
   PanelAssign_MarkChanges();
   SwitcherAssign_MarkChanges();

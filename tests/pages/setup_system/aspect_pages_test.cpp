@@ -219,6 +219,21 @@ TEST_F(AspectPages, ABankSetOnTheSwitcherAspectPageChangesItInEverySwitcherRow) 
   EXPECT_EQ(RequestedPageId, kAspectPage);
 }
 
+// With no switcher active (the switchers left while the page is up) a bank set changes the current
+// row only.
+TEST_F(AspectPages, ABankSetWithoutASwitcherActiveChangesTheCurrentRowOnly) {
+  Show(kSwitcherAspectPage);
+  Report({{kSwitcherAspect, Banks("SWR1", "16:9")}, {kSwitcherAspect, Banks("SWR2", "16:9")}});
+  DispatchMessage(LMSG_KNOBVAR, 1, 2, 1, 0);
+  ActiveSwrCount = 0;
+  TouchButton(kBankFourThree);
+  EXPECT_STREQ(Aspects.banks[1].bank[kBank], "4:3");
+  EXPECT_STREQ(Aspects.banks[0].bank[kBank], "16:9");
+  EXPECT_EQ(Mark(3, 3, 1), 3) << "the bank's column";
+  EXPECT_EQ(Mark(3, 3, 0), 0);
+  SetUnits(Units{});
+}
+
 TEST_F(AspectPages, TheDmeAspectPageOffersTheChannelsTheUnitUses) {
   Show(kDmeAspectPage);
   EXPECT_EQ(LabelOf(51), build::FourMe ? "" : "Switcher\nAspect");

@@ -172,4 +172,61 @@ TEST_F(FormatConverter, TheFourKFormChoosesTheUpConvertersInputs) {
   EXPECT_EQ(ChoosableKeys(), (std::vector<int32_t>{3, 5, 13}));
 }
 
+// The 4K form reads the units' formats and references and subscribes its converter and frame
+// synchronizer items while it is shown; their values fill its cells, and Clear drops its edits.
+TEST_F(FormatConverter, TheFourKFormSubscribesItsItemsAndTakesTheirValues) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K Up Converter form";
+  BoardFc[0] = BoardFc[1] = 0;
+  BoardFcAlt[0] = BoardFcAlt[1] = 1;
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080p", "BB");
+  Sent();
+  RequestedPageId = kConverterPage;
+  Pass(0);
+  ASSERT_EQ(Page_CurrentRecord()->id, kUpConverterForm);
+  std::vector<std::string> reads;
+  for (const char* u : {"PNL1", "SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"})
+    reads.push_back(std::string("read ") + kVideoFormat + u);
+  for (const char* u : {"SWR1", "SWR2", "DME1", "DME2", "DME3", "DME4"})
+    reads.push_back(std::string("read ") + kReference + u);
+  const auto items = [](const std::string& word) {
+    std::vector<std::string> out = {word + " " + kUpConverter + "SWR1", word + " " + kUpConverter + "SWR2"};
+    for (const char* swr : {"SWR1", "SWR2"})
+      for (int32_t ch = 0; ch < 16; ++ch)
+        out.push_back(word + " " + kUpConverter + "Frame Synchronizer@" + std::to_string(ch) + "@" + swr);
+    return out;
+  };
+  const std::vector<std::string> entry = Sent();
+  EXPECT_EQ(Starting(entry, "read Engineering Setup@System@Format@"), reads);
+  EXPECT_EQ(Starting(entry, "add Engineering Setup@System@Format@"), items("add"));
+
+  // Channel 0's synchronizer, then SWR1's four groups: 576i/50, 720P/59.94, unknown, 1080i/59.94.
+  Report(std::string(kUpConverter) + "Frame Synchronizer@0@SWR1", "true");
+  UpConverter("SWR1", "3,2,0,2,1,1,9,9,9,0,1,0");
+  EXPECT_EQ(Cell(2, 1, 0), "576i/50(FS)");
+  EXPECT_EQ(Cell(2, 1, 1), "720P/59.94");
+  EXPECT_EQ(Cell(2, 1, 2), " ");
+  EXPECT_EQ(Cell(2, 1, 3), "1080i/59.94");
+  EXPECT_EQ(Mark(2, 1, 0), 1) << "no 4K input at 1080P/59.94";
+  EXPECT_EQ(Mark(2, 1, 1), 0);
+  UpConverter("SWR1", "3,2,0,2,1,1");  // a value of four numbers short
+  EXPECT_EQ(Cell(2, 1, 3), "1080i/59.94");
+
+  TouchButton(18);  // SWR1 Input5-8
+  TouchPaneKey(6);  // 1080i/59.94
+  EXPECT_EQ(Mark(2, 1, 1), 3);
+  EXPECT_EQ(FormatExecMode, FORMAT_EXEC_UPCONV);
+  EXPECT_EQ(Inhibit(53), 0);
+  TouchButton(53);  // Clear
+  EXPECT_EQ(Cell(2, 1, 1), "720P/59.94");
+  EXPECT_EQ(Mark(2, 1, 1), 0);
+  EXPECT_EQ(FormatExecMode, FORMAT_EXEC_NONE);
+  EXPECT_EQ(Inhibit(53), 1);
+  EXPECT_EQ(Inhibit(54), 1);
+
+  Sent();
+  Show(kFormatPage);
+  EXPECT_EQ(Starting(Sent(), "remove Engineering Setup@System@Format@4K Up Converter@"), items("remove"));
+}
+
 }  // namespace

@@ -143,6 +143,54 @@ TEST_F(FormatOlderForms, TheFirstFormSendsEachSwitchersFormatInItsOwnLine) {
   EXPECT_TRUE(Containing(puts, "KFX").empty());
 }
 
+// The first form puts the single operation mode after SWR1's lines for a switcher of the two
+// largest models that drives this panel alone (swmenu4 asks the model alone), "Single Proc 3G" at a
+// 1080P format.
+TEST_F(FormatOlderForms, TheFirstFormPutsTheSingleOperationModeOfALargeSwitcherAlone) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> switchers;
+    int32_t model;
+    int32_t key;
+    const char* mode;  // null: no operation mode line
+  };
+  const Case cases[] = {
+      {"largest alone at 1080P", {1}, kLargeModel, 14, "Single Proc 3G"},
+      {"largest alone at 1080i", {1}, kLargeModel, 6, "Single Proc"},
+      {"512 alone", {1}, 512, 6, "Single Proc"},
+      {"largest with a second switcher", {1, 2}, kLargeModel, 6, build::FourMe ? "Single Proc" : nullptr},
+      {"256 alone", {1}, 256, 6, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetModel();
+    SetUnits(Units{c.switchers, {1}, 0, c.model});
+    Show(kFirstForm);
+    SystemAt("25/50,1080i", "Tri Sync");
+    SetupTargetModelType = 512;  // the list that offers the 1080P keys
+    SelectUnit(1);
+    ChooseSignalFormat(c.key);
+    Settle();
+    TouchButton(54);
+    Sent();
+    TouchBoxKey(kYes);
+    const std::vector<std::string> puts = Puts();
+    const std::vector<std::string> modes = Containing(puts, "System Operation Mode");
+    if (!c.mode) {
+      EXPECT_TRUE(modes.empty()) << ::testing::PrintToString(puts);
+    } else {
+      const std::string line = std::string("put Engineering Setup@System@System Config@System Operation Mode@PNL1#") + c.mode;
+      const auto at = std::find(puts.begin(), puts.end(), line);
+      ASSERT_NE(at, puts.end()) << ::testing::PrintToString(puts);
+      EXPECT_EQ(modes.size(), 1u);
+      ASSERT_NE(at, puts.begin());
+      EXPECT_EQ(*(at - 1), std::string("put Engineering Setup@System@Format@Video Format@SWR1#") +
+                               (c.key == 14 ? "29.97/59.94,1080p" : "29.97/59.94,1080i"));
+    }
+    ClosePopup(GetTopPopup());
+  }
+}
+
 // 720P/50 takes every switcher and DME to "BB" and leaves the panel's reference and the KFX units'
 // format; a reference changed alone is put for every switcher and DME and read back a second later,
 // without the start-up pane.

@@ -203,6 +203,10 @@ TEST_F(NetworkConfigFileServer, ALockedPageGreysItsButtons) {
   LockItems[LockItem_Find(kNetworkConfig)].locked = 1;
   Show(kNetworkConfig);
   for (int32_t id : {33, 38, 51, 52}) EXPECT_EQ(BT_GetInhibit(id), 1) << id;
+  // The server's address redraws the cell but does not release the file-server key.
+  Report("Info@System Setup Data@NFS Server", "10.0.0.7");
+  EXPECT_EQ(Cell(2, 0, 0), "10.0.0.7");
+  EXPECT_EQ(BT_GetInhibit(51), 1);
 }
 
 class NetworkConfigGroupId : public NetworkConfig {

@@ -183,6 +183,28 @@ TEST_F(SystemConfig, TheOperationModesAreGreyedByTheActiveSwitcherTheTargetAnd3d
   ThreeDMode = 0;
 }
 
+// Before an assign page is entered a Switcher Assign value replaces the edit row; once one was
+// entered it only updates the reported row, and the operator's row stays, marked where it differs.
+// A switcher new to the model takes the reported row all the same.
+TEST_F(SystemConfig, OnceAnAssignPageWasEnteredASwitcherValueLeavesTheEditRowAlone) {
+  ShowWith(256);
+  SwitcherAssignValue("1,1,2");
+  SafeStrCopy(UnitAssign.swr[0].dme[1], "--", UNIT_ASSIGN_TEXT);
+  SwitcherAssignValue("1,3,4");
+  EXPECT_EQ(Row(2, 0, 3), (std::vector<std::string>{"SWR1", "DME3", "DME4"})) << "no assign page entered yet";
+  Show(0x73120002);  // Switcher Assign
+  ASSERT_EQ(UnitAssign.pages_entered, 1);
+  Show(kSystemConfig);
+  SafeStrCopy(UnitAssign.swr[0].dme[1], "--", UNIT_ASSIGN_TEXT);
+  SwitcherAssignValue("1,1,4");
+  EXPECT_EQ(Row(2, 0, 3), (std::vector<std::string>{"SWR1", "DME3", "--"}));
+  EXPECT_STREQ(UnitAssign.swr_reported[0].dme[0], "DME1");
+  EXPECT_EQ(Marks(2, 0, 3), (std::vector<int32_t>{0, 3, 3}));
+  SwitcherAssignValue("2,2,0");
+  EXPECT_EQ(Row(2, 1, 3), (std::vector<std::string>{"SWR2", "DME2", "--"}));
+  EXPECT_EQ(Marks(2, 1, 3), (std::vector<int32_t>{0, 0, 0}));
+}
+
 TEST_F(SystemConfig, ClearDropsEveryEditAndTheExtraRow) {
   ShowWith(256);
   PanelAssignValue("1,1,0,false,true,false");

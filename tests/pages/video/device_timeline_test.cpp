@@ -222,6 +222,34 @@ TEST_F(DeviceTimeline, ThePbusSelectionStaysAcrossAVisit) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + N(kPbus + "Rewind Action@Set@0@0@", 1) + "#OFF,0"});
 }
 
+// Direct Store asks for a register 1 to 250 in number mode; the Rewind Action page has no Direct
+// Store and sends its Set, Test Fire and All OFF on its own items.
+TEST_F(DeviceTimeline, TheRewindPageSendsItsOwnLinesAndDirectStoreAsksForOneTo250) {
+  Show(kPbusTimeline);
+  TouchButton(53);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_EQ(BoxCurrent.minimum, 1);
+  EXPECT_EQ(BoxCurrent.maximum, 250);
+  EXPECT_EQ(BoxCurrent.mode, 0) << "a number, not a time code";
+  Box_Close();
+
+  Show(kPbusRewind);
+  EXPECT_EQ(ButtonIds(), (std::vector<int32_t>{49, 50, 54}));
+  EXPECT_EQ(LabelOf(49), "Rewind\nAction Set");
+  DispatchMessage(LMSG_KNOBVAR, 1, 9, 1, 0);
+  DispatchMessage(LMSG_KNOBVAR, 2, 2, 1, 0);
+  DispatchMessage(LMSG_KNOBVAR, 3, 40, 1, 0);
+  Sent();
+  TouchButton(49);
+  TouchButton(54);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + N(kPbus + "Rewind Action@Set@0@0@", 10) + "#Store,40",
+                                             "put " + kPbus + "Rewind Action@Test Fire@P-BUS@0#true"}));
+  TouchButton(50);
+  std::vector<std::string> all_off;
+  for (int32_t n = 1; n <= 24; ++n) all_off.push_back("put " + N(kPbus + "Rewind Action@Set@0@0@", n) + "#OFF,0");
+  EXPECT_EQ(Puts(), all_off);
+}
+
 // Each port or action row of the GPI and P-Bus pages pushes its own number knob with its range.
 TEST_F(DeviceTimeline, EachRowPushesItsNumberKnobWithItsRange) {
   struct Case {

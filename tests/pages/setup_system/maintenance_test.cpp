@@ -204,12 +204,28 @@ TEST_F(Maintenance, FormatTakesTheDeviceTheRefreshNamed) {
   EXPECT_EQ(shell.Commands(), (std::vector<std::string>{"/sbin/mkfs.vfat /dev/sdc"}));
   ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
   EXPECT_EQ(std::string(BoxCurrent.text), "Success!!");
+  // Its OK lists the devices again; a format that fails says so.
+  TouchBoxKey(kBoxOk);
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  EXPECT_STREQ(page_test::TopPane()->title, "USB Refresh");
+  ASSERT_TRUE(RunUntil([] { return File_FirstJob() == nullptr && GetTopPopup() == 0; }));
+  Tick();
+  EXPECT_EQ(Cell(2, 5, 2), "sdc1");
+  Knob(5, 3);
+  shell.SetResult(1);
+  Settle();  // the flash of the first touch
+  TouchButton(kBtnFormat);
+  TouchBoxKey(kBoxYes);
+  EXPECT_EQ(shell.Commands().size(), 2u);
+  EXPECT_STREQ(BoxCurrent.title, "Disk Format");
+  EXPECT_EQ(std::string(BoxCurrent.text), "Failure.\n\nMake sure of the memory card.");
   Box_Close();
+  shell.SetResult(0);
   // The row the refresh named "usb1" has no disk device: refused.
   Knob(5, 1);
   TouchButton(kBtnFormat);
   TouchBoxKey(kBoxYes);
-  EXPECT_EQ(shell.Commands().size(), 1u);
+  EXPECT_EQ(shell.Commands().size(), 2u);
   EXPECT_EQ(std::string(BoxCurrent.text), "Failure.\n\nMake sure of the memory card.");
   char device[32];
   for (const char* bad : {"", "usb1", "sd", "sd1", "sdc;x", "sdabc1", "hda1", "sdc1x"})

@@ -307,6 +307,8 @@ void Primary() {
   const int32_t row = List_GetCurrentRow(2);
   if (MaintenanceUsbCount < 1 || row < 0 || row >= MaintenanceUsbCount) return;
   const MaintenanceUsbRecord& r = MaintenanceUsb[row];
+  // The mount path comes from the file service and becomes the path every import reads from:
+  // only a USB mount path is taken.
   if (!Install_PathIsUnder(r.mount, kUsbRoot)) {
     Log(5, kLogCategory, "Primary: [%.31s] is no USB mount path, refused", r.mount);
     return;
@@ -319,6 +321,9 @@ void Primary() {
   Net_SendCommandF("put Info@Operation Setup Data@Import Path#%s", GL_ImportDataPath);
 }
 
+// The device formatted is the one the refresh named for the row (the one the operator sees in its
+// Device column), not a letter counted from the row: a row's place need not follow the device
+// letters, and the wrong letter erases another disk. A row the refresh has not named is refused.
 int32_t FormatConfirmed(intptr_t) {
   const int32_t row = g_page.format_row;
   char device[32];

@@ -58,8 +58,10 @@ const ButtonRecord MeSplitButtons[] = {
     Board(2, 3, "3ME", "M/E Split (3rd Board)", ME_SPLIT_SET "23"),
     Board(2, 4, "4ME", "M/E Split (3rd Board)", ME_SPLIT_SET "24"),
     Board(2, 5, "Disable", "M/E Split (3rd Board)", ME_SPLIT_SET "25"),
-    EngSetup_GridButton(52, "Clear", nullptr, BT_MOMENTARY, kClearItem),
-    EngSetup_GridButton(53, "Execute", nullptr, BT_MOMENTARY, kExecuteItem),
+    EngSetup_GridButton(52, "Clear", nullptr, BT_MOMENTARY,
+                        "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Clear#*"),
+    EngSetup_GridButton(53, "Execute", nullptr, BT_MOMENTARY,
+                        "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Execute#*"),
     EngSetup_GridButton(54, "Logical M/E\nAssign", nullptr, BT_JUMP, "#73310005"),
     {},
 };

@@ -104,6 +104,28 @@ TEST_F(AuxSignalFormat, AGroupOfFourTakesTheRateAndExecuteSendsAllFortyEight) {
                                              Formats([](int32_t o) { return o >= 5 && o <= 8; })});
 }
 
+// Knob 1 moves the current output and the list with it: the rate goes to that output's group,
+// and the rate keys show the current output's edit, undecided until the switcher reports it.
+TEST_F(AuxSignalFormat, TheOutputKnobChoosesTheGroup) {
+  Show(kAuxFormatPage);
+  Report(kSignalFormat, AllNormal());
+  DispatchMessage(LMSG_KNOBVAR, 1, 8, 1, 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 7);
+  TouchButton(50);
+  for (int32_t o : {4, 5, 8, 9}) EXPECT_EQ(Format(o), o >= 5 && o <= 8 ? "59.94Hz(2x)" : "59.94Hz") << o;
+  EXPECT_TRUE(BT_IsOn(50));
+  EXPECT_EQ(page_test::ButtonOf(50)->undecided, 1);
+  DispatchMessage(LMSG_LISTSEL, 1, 2, 0, 0);  // output 3's row
+  EXPECT_EQ(page_test::KnobWithId(1)->value, 3);
+  EXPECT_TRUE(BT_IsOn(49));
+  EXPECT_EQ(page_test::ButtonOf(49)->undecided, 0);
+  DispatchMessage(LMSG_KNOBVAR, 1, 6, 1, 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 5);
+  EXPECT_TRUE(BT_IsOn(50));
+  DispatchMessage(LMSG_KNOBVAR, 1, 49, 1, 0);  // beyond the outputs: ignored
+  EXPECT_EQ(List_GetCurrentRow(1), 5);
+}
+
 TEST_F(AuxSignalFormat, ReportedFormatsKeepAPendingEditAndAShortValueSetsOnlyItsOutputs) {
   Show(kAuxFormatPage);
   Report(kSignalFormat, Formats([](int32_t o) { return o == 10; }));

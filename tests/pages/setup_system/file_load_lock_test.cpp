@@ -124,6 +124,22 @@ TEST_F(FileLoadLock, ARowToggledTwiceAndClearReturnToTheServersFlags) {
   EXPECT_TRUE(Has(Sent(), "put Info@System Setup Data@File Load Lock#00040000"));
 }
 
+// Change Password asks first; its Yes opens the setup lock's password boxes.
+TEST_F(FileLoadLock, ChangePasswordOpensTheSetupLocksPasswordBoxes) {
+  constexpr int32_t kBtnChange = 38, kPaneYes = 1, kPaneNo = 2;
+  Show(kFileLoadLock);
+  for (int32_t answer : {kPaneNo, kPaneYes}) {
+    Settle();
+    TouchButton(kBtnChange);
+    ASSERT_NE(GetTopPopup(), 0);
+    EXPECT_STREQ(Popup_Text(GetTopPopup()), "Are you sure you want to change\nthe password ?");
+    TouchPaneKey(answer);
+  }
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "Old Password");
+  EXPECT_EQ(BoxCurrent.masked, 1);
+}
+
 TEST_F(FileLoadLock, ALockedPageGreysEveryButton) {
   SetupLockData.lock_on = 1;
   LockItems[LockItem_Find(kFileLoadLock)].locked = 1;

@@ -104,7 +104,8 @@ TEST_F(Maintenance, ARefreshThatNeverAnswersTimesOut) {
   Show(SYSTEM_MAINTENANCE_PAGE);
   server_.WithFileService([](FileService& f) { f.Hold(); });
   TouchButton(kBtnRefresh);
-  ASSERT_TRUE(RunUntil([] { return File_FirstJob() && File_FirstJob()->server_id != 0; }));
+  // The wait for the server adds no time to the page's count.
+  ASSERT_TRUE(RunUntil([] { return File_FirstJob() && File_FirstJob()->server_id != 0; }, 0));
   ASSERT_NE(GetTopPopup(), 0);
   for (int i = 0; i < 299; ++i) DispatchMessage(MSG_PANETICK, 1000, 0, 0, 0);
   EXPECT_NE(File_FirstJob(), nullptr);
@@ -114,6 +115,54 @@ TEST_F(Maintenance, ARefreshThatNeverAnswersTimesOut) {
   ASSERT_NE(page_test::TopPane(), nullptr);
   EXPECT_EQ(std::string(Popup_Text(GetTopPopup())), "Time out.");
   EXPECT_STREQ(page_test::TopPane()->title, "USB Refresh");
+  server_.WithFileService([](FileService& f) { f.Release(); });
+}
+
+// Reload USB Driver asks first, then waits for the file service behind a progress pane: the
+// service's answer closes it, its Cancel drops the job, and no answer within 300 s is a time-out.
+TEST_F(Maintenance, ReloadUsbDriverWaitsForTheFileServiceOrItsTimeOut) {
+  constexpr int32_t kBtnReload = 36, kPaneYes = 1, kPaneNo = 2, kCancel = 1;
+  Show(SYSTEM_MAINTENANCE_PAGE);
+  const auto ask = [&](int32_t answer) {
+    Settle();
+    TouchButton(kBtnReload);
+    ASSERT_NE(page_test::TopPane(), nullptr);
+    EXPECT_STREQ(page_test::TopPane()->title, "Reload USB Driver");
+    EXPECT_EQ(std::string(Popup_Text(GetTopPopup())), "Are you sure you want to reload\nUSB Driver?");
+    TouchPaneKey(answer);
+  };
+  const auto waiting = [] { return File_FirstJob() && File_FirstJob()->server_id != 0; };
+  ask(kPaneNo);
+  EXPECT_EQ(File_FirstJob(), nullptr);
+  EXPECT_EQ(GetTopPopup(), 0);
+
+  Sent();
+  ask(kPaneYes);
+  EXPECT_TRUE(Has(Sent(), "put File@Access@UsbReload#L" + std::to_string(File_FirstJob()->line) + ",0"));
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  EXPECT_STREQ(page_test::TopPane()->title, "USB ReLoad");
+  EXPECT_EQ(std::string(Popup_Text(GetTopPopup())), "ReLoad USB storage device...");
+  ASSERT_TRUE(RunUntil([] { return File_FirstJob() == nullptr && GetTopPopup() == 0; }, 0));
+
+  server_.WithFileService([](FileService& f) { f.Hold(); });
+  ask(kPaneYes);
+  ASSERT_TRUE(RunUntil(waiting, 0));
+  TouchPaneKey(kCancel);
+  EXPECT_EQ(File_FirstJob(), nullptr);
+  EXPECT_EQ(GetTopPopup(), 0);
+  for (int i = 0; i < 300; ++i) DispatchMessage(MSG_PANETICK, 1000, 0, 0, 0);
+  EXPECT_EQ(GetTopPopup(), 0) << "a cancelled reload has no time-out";
+
+  ask(kPaneYes);
+  ASSERT_TRUE(RunUntil(waiting, 0));
+  for (int i = 0; i < 299; ++i) DispatchMessage(MSG_PANETICK, 1000, 0, 0, 0);
+  EXPECT_NE(File_FirstJob(), nullptr);
+  DispatchMessage(MSG_PANETICK, 1000, 0, 0, 0);
+  EXPECT_EQ(File_FirstJob(), nullptr);
+  Settle();
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  EXPECT_STREQ(page_test::TopPane()->title, "USB ReLoad");
+  EXPECT_EQ(std::string(Popup_Text(GetTopPopup())), "Time out.");
   server_.WithFileService([](FileService& f) { f.Release(); });
 }
 
@@ -155,12 +204,28 @@ TEST_F(Maintenance, FormatTakesTheDeviceTheRefreshNamed) {
   EXPECT_EQ(shell.Commands(), (std::vector<std::string>{"/sbin/mkfs.vfat /dev/sdc"}));
   ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
   EXPECT_EQ(std::string(BoxCurrent.text), "Success!!");
+  // Its OK lists the devices again; a format that fails says so.
+  TouchBoxKey(kBoxOk);
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  EXPECT_STREQ(page_test::TopPane()->title, "USB Refresh");
+  ASSERT_TRUE(RunUntil([] { return File_FirstJob() == nullptr && GetTopPopup() == 0; }));
+  Tick();
+  EXPECT_EQ(Cell(2, 5, 2), "sdc1");
+  Knob(5, 3);
+  shell.SetResult(1);
+  Settle();  // the flash of the first touch
+  TouchButton(kBtnFormat);
+  TouchBoxKey(kBoxYes);
+  EXPECT_EQ(shell.Commands().size(), 2u);
+  EXPECT_STREQ(BoxCurrent.title, "Disk Format");
+  EXPECT_EQ(std::string(BoxCurrent.text), "Failure.\n\nMake sure of the memory card.");
   Box_Close();
+  shell.SetResult(0);
   // The row the refresh named "usb1" has no disk device: refused.
   Knob(5, 1);
   TouchButton(kBtnFormat);
   TouchBoxKey(kBoxYes);
-  EXPECT_EQ(shell.Commands().size(), 1u);
+  EXPECT_EQ(shell.Commands().size(), 2u);
   EXPECT_EQ(std::string(BoxCurrent.text), "Failure.\n\nMake sure of the memory card.");
   char device[32];
   for (const char* bad : {"", "usb1", "sd", "sd1", "sdc;x", "sdabc1", "hda1", "sdc1x"})

@@ -94,6 +94,29 @@ TEST_F(MeSplitPage, APreviewGoesOutForEveryChoiceAndTheAnswerRedrawsTheMasks) {
   EXPECT_EQ(Sent(), (std::vector<std::string>{"put " + kItem + "#pre,1,255,1,0,0"}));
 }
 
+// Each board key carries 10 x board + choice after the "#", Clear and Execute any value; a touch
+// of the third board's 3ME previews that choice for the third board.
+TEST_F(MeSplitPage, EachKeyCarriesItsItem) {
+  Show(kMeSplit);
+  const struct {
+    int32_t id;
+    const std::string& path;
+    const char* value;
+  } keys[] = {{1, kSet, "1"},  {5, kSet, "5"},   {17, kSet, "11"},    {21, kSet, "15"},
+              {35, kSet, "23"}, {52, kClear, "*"}, {53, kExecute, "*"}};
+  for (const auto& k : keys) {
+    const Button* b = page_test::ButtonOf(k.id);
+    ASSERT_NE(b, nullptr) << k.id;
+    EXPECT_EQ(std::string(b->item[0].path) + "#" + b->item[0].value, k.path + "#" + k.value) << k.id;
+  }
+  Report(kItem, "pre,1,1,1,0,0,110000,001000,000100,000000,000000");
+  Tick();
+  Sent();
+  TouchButton(35);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put " + kItem + "#pre,255,255,3,0,0"}));
+  EXPECT_EQ(Cell(1, 1, 2), "3ME");
+}
+
 TEST_F(MeSplitPage, ExecuteAppliesOnlyAChangeAndDrains) {
   Show(kMeSplit);
   Press(kExecute, "*");

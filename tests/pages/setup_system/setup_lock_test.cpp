@@ -189,6 +189,33 @@ TEST_F(SetupLockPage, KnobsAndTouchesMoveTheBlockWithinTheRows) {
   EXPECT_EQ(LockItem_CountLocked(), 0);
 }
 
+// Lock Item Select lights by the mark of the row touched, and the next visit shows the row the
+// page had.
+TEST_F(SetupLockPage, ATouchedRowLightsSelectByItsOwnMark) {
+  Start(Record("", 0));
+  TouchListRow(150, 76, 1);
+  TouchButton(kBtnSelect);
+  ASSERT_EQ(Mark(1), "_OP_Lock");
+  struct Case {
+    int32_t row;
+    const char* post;
+  };
+  for (const Case& c : {Case{2, "LOCAL@SetupOpeLock@Lock Item Select#false"},
+                        Case{1, "LOCAL@SetupOpeLock@Lock Item Select#true"}}) {
+    Handled().clear();
+    TouchListRow(150, 76, c.row);
+    EXPECT_EQ(KnobWithId(1)->value, c.row + 1);
+    EXPECT_TRUE(Has(Handled(), c.post)) << c.row;
+  }
+  Show(0x73150000);
+  Handled().clear();
+  Show(kLockPage);
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+  EXPECT_EQ(List_IsRowSelected(1, 1), 1);
+  EXPECT_EQ(KnobWithId(1)->value, 2);
+  EXPECT_TRUE(Has(Handled(), "LOCAL@SetupOpeLock@Lock Item Select#true"));
+}
+
 // Each area key shows the lockable pages of its area of Engineering Setup.
 TEST_F(SetupLockPage, EachAreaKeyShowsItsAreasPages) {
   table_.Add(0x73310000, {"Engineering Setup", "Switcher", "Config"})

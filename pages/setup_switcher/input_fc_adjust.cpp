@@ -621,6 +621,8 @@ void OnButton(const char* path, const char* value) {
       g.mode = MODE_MOTION;
       BT_Select(21);
       ShowKnobs(KNOBS_MOTION);
+      // Read here only: a row change that brings the motion knob back shows the value its
+      // subscription keeps.
       Net_SendCommandF("read " SW_FC_ADJUST "@Motion Sel@%d", Channel());
     }
   } else if (std::strstr(path, "Aspect")) {

@@ -239,11 +239,15 @@ void OnValue(const char* path, const char* value) {
   } else if (std::strncmp(path, SW_INPUT "@", sizeof SW_INPUT) == 0 && std::strstr(path, "@Through Mode")) {
     OnThroughModeValue(path, value);
   } else {
+    // No other value can change a row's Through Mode: posting the same lamp again after it would
+    // only add a LOCAL line to the log for each of the page's values.
     return;
   }
   PostThroughMode();
 }
 
+// A row chosen by knob lights its Through Mode at once too, as a touched one does, rather than
+// keeping the old row's lamp until the new row's item answers.
 void AfterRowChange() {
   PostThroughMode();
   ButtonRules();
@@ -265,6 +269,7 @@ void OnKnob(intptr_t knob, intptr_t value) {
     MoveTo(List_GetCurrentRow(kList));
     AfterRowChange();
   } else if (knob == 2) {
+    // The delay knob is shown for FC rows only; any other row has no channel to put.
     if (!SwInput_IsFcRow(Current())) return;
     Net_SendCommandF("put " SW_FC_ADJUST "@Frame Delay@%d#%d", Current() - SwInputCount.fc_first,
                      static_cast<int32_t>(value));

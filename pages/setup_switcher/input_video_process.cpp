@@ -227,7 +227,8 @@ void OnKey(const char* path) {
 }
 
 void OnSourceKnob(intptr_t v) {
-  if (v < 1 || v > Inputs()) return;
+  // Any source number of the largest switcher is taken; the list stops it at its last row.
+  if (v < 1 || v > SW_INPUT_ROWS) return;
   List_SetCurrentRow(kList, static_cast<int32_t>(v) - 1);
   MoveSubscription();
   UpdateKeys();

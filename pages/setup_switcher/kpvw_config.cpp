@@ -161,6 +161,7 @@ void CreateButtons(int32_t kind, int32_t group, bool swap) {
   g.group = group;
   if (swap) SwButtons_Swap(kTables[kind][group], kSwapY0);
   else BT_Create(kTables[kind][group], 0);
+  // Every ordinary-bank table, not only the first, so the label stays as the rows change.
   if (kind == kBankKind && Small()) BT_SetLabel(21, "Utility");
 }
 

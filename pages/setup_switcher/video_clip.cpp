@@ -98,7 +98,10 @@ void UpdateDefaultKey() {
   if (EngSetup_PageLocked()) return;
   const int32_t row = List_GetCurrentRow(1);
   if (row < 0 || row >= SW_OUTPUTS) return;
-  BT_SetInhibit(50, Fixed(row) ? 1 : 0);
+  // In 3D mode only the pairing fixes a row, as the List value greys it.
+  const bool fixed = SwOutput_3dMode() ? OutputName_3dPairState(row, clip.rows[row].name) != 0
+                                       : SwOutput_Is4kLinkedOutput(row) != 0;
+  BT_SetInhibit(50, fixed ? 1 : 0);
 }
 
 void OnListValue(const char* value) {

@@ -220,6 +220,30 @@ TEST_F(InputFcAdjust, TheEnhancerKnobsShowEveryEnhancerValue) {
   EXPECT_EQ(KnobWithId(2)->value, 40);
 }
 
+// Each parameter knob puts its own item of the current channel, by the mode its key set.
+TEST_F(InputFcAdjust, EachParameterKnobPutsItsOwnItem) {
+  Enter(k1080i, {k480i});
+  struct Case {
+    const char* aspect;  // the channel's aspect before the key
+    int32_t key, knob, value;
+    const char* item;
+  };
+  const std::vector<Case> cases = {
+      {"Edge Crop", 49, 2, 12, "EC Pos"},   {"LB 16:9", 51, 2, -5, "LB Pos"},   {"Edge Crop", 53, 2, 40, "Detail Gain"},
+      {"Edge Crop", 53, 3, 30, "Limiter"},  {"Edge Crop", 53, 4, 9, "Crisp"},   {"Edge Crop", 53, 5, 8, "Level"},
+      {"Edge Crop", 53, 18, 2, "Freq"},     {"Edge Crop", 53, 19, 6, "H/V"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Report({{Item("Aspect Type", 0), c.aspect}, {Item("EC Pos Mode", 0), "false"}, {Item("LB Pos Mode", 0), "false"},
+            {Item("Enhancer Mode", 0), "false"}});
+    TouchButton(c.key);
+    Sent();
+    ASSERT_EQ(NB_PutVar(c.knob, c.value), 0);
+    EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + Item(c.item, 0) + "#" + std::to_string(c.value)});
+  }
+}
+
 TEST_F(InputFcAdjust, A169LetterBoxReadsLetterBoxAndLightsItsButton) {
   Enter(k1080i, {k480i});
   Report(Item("Aspect Type", 0), "LB 16:9");

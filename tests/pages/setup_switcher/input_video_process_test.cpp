@@ -57,6 +57,31 @@ TEST_F(InputVideoProcess, ALevelKnobPutsTheCurrentInputsLevelAndReadsItsState) {
             (std::vector<std::string>{"put " + Vp("5@C Gain#12.50"), "read " + Vp("5@Video Process")}));
 }
 
+// The Src No knob moves the current input and its five level items with it; on model 1024 a
+// number beyond its 88 inputs stops at the last one, a number beyond 180 is none.
+TEST_F(InputVideoProcess, TheSrcNoKnobMovesTheInputAndItsLevelItems) {
+  Target(1024);
+  Request(kPage);
+  struct Case {
+    int32_t number, row, xpt_before, xpt_after;
+  };
+  const std::vector<Case> cases = {{40, 39, 1, 40}, {100, 87, 40, 172}, {5, 4, 172, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.number);
+    Sent();
+    Handled().clear();
+    DispatchMessage(LMSG_KNOBVAR, 17, c.number, 1, 0);
+    EXPECT_EQ(List_GetCurrentRow(1), c.row);
+    const std::vector<std::string> sent = Sent();
+    EXPECT_TRUE(Has(sent, "remove " + Vp(std::to_string(c.xpt_before) + "@Video Gain")));
+    EXPECT_TRUE(Has(sent, "add " + Vp(std::to_string(c.xpt_after) + "@Black Level")));
+    EXPECT_TRUE(Has(LocalPosts(), "LOCAL@" + Vp("Video Process#false")));
+  }
+  DispatchMessage(LMSG_KNOBVAR, 17, 181, 1, 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 4);
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(InputVideoProcess, TheVideoProcessStateGreysTheRowAndChoosesTheKnobs) {
   Request(kPage);
   SelectRow(4);

@@ -154,6 +154,28 @@ TEST_F(OutputSettings, VideoClipFourKLinkedOutputDropsTheLevelKnobs) {
   EXPECT_TRUE(Greyed(50));
 }
 
+// In 3D mode the Default key follows the pairing alone, as the row's grey does: a row that 4K
+// linking would fix keeps Default while 3D mode is on.
+TEST_F(OutputSettings, VideoClipDefaultIn3dModeFollowsThePairingAlone) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K linking";
+  FourK();
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  const struct {
+    int32_t output;
+    bool greyed;
+  } cases[] = {{3, false}, {2, true}, {1, false}};
+  Enter(kVideoClip, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    Report(kClip + "List", std::to_string(c.output) + ",Cam,100.00,0.00,105.00");
+    Knob(1, c.output);
+    Tick();
+    EXPECT_EQ(RowGrey(1, c.output - 1), c.greyed);
+    EXPECT_EQ(Greyed(50), c.greyed);
+  }
+}
+
 TEST_F(OutputSettings, VideoClipKnobsRunOverTheLevelRangesAndDefaultResetsTheOutput) {
   Enter(kVideoClip, 7);
   const struct {

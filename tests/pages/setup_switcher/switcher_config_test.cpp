@@ -198,6 +198,30 @@ TEST_F(SwitcherConfig, Model1024InSplitModeThreeGreysDskMp2AndLogicalMe) {
   for (int32_t id : {35, 36, 52}) EXPECT_TRUE(Greyed(id)) << id;
 }
 
+// On entry the second and third boards' split counts too, besides the overall mode: split in three
+// or four, DSK, Multi Program 2 and Logical M/E Assign are greyed.
+TEST_F(SwitcherConfig, Model1024EntryGreysDskMp2AndLogicalMeForASplitSecondOrThirdBoard) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no M/E split";
+  struct Case {
+    const char* boards;
+    bool greyed;
+  };
+  const std::vector<Case> cases = {{"1,3,255,255,255", true},
+                                   {"1,255,4,255,255", true},
+                                   {"1,255,255,3,255", false},
+                                   {"1,2,2,255,255", false}};
+  Target(1024, true);
+  SetMp2(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.boards);
+    Split(c.boards);
+    ASSERT_EQ(MeSplitConfig.mode, 1);
+    Show(kConfigPage);
+    for (int32_t id : {36, 52}) EXPECT_EQ(Greyed(id), c.greyed) << id;
+    EXPECT_TRUE(Greyed(35));  // DSK waits for the P/P row in any case
+  }
+}
+
 TEST_F(SwitcherConfig, DmeWipeSubEnableAsksBeforeSwitchingOnAndSwitchesOffAtOnce) {
   SetMp2(1);
   Show(kConfigPage);
@@ -299,6 +323,35 @@ TEST_F(SwitcherConfig, AnMp2BankShowsPvw1AndItsCellsLightTheirButtons) {
   SelectCell(1, 1);
   EXPECT_EQ(LabelOf(37), "N/A");
   EXPECT_EQ(ButtonOf(50), nullptr);
+}
+
+// A list value for the bank of the selected cell lights the output it now names at once, and on
+// model 256 an output the bank has not greys the buttons.
+TEST_F(SwitcherConfig, AListValueForTheSelectedCellsBankRelightsItsOutput) {
+  Show(kOutputAssignPage);
+  Report(Config("M/E Output Assign@List"), "M/E-2,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+  SelectCell(1, 1);
+  ASSERT_EQ(BT_IsOn(17), 1);
+  Handled().clear();
+  Report(Config("M/E Output Assign@List"), "M/E-2,PGM3,PVW,CLEAN,K-PVW1,N/A,N/A");
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Engineering Setup@Switcher@Config@M/E Output Assign#PGM3"));
+  EXPECT_EQ(BT_IsOn(19), 1);
+  EXPECT_EQ(BT_IsOn(17), 0);
+  // Another bank's value leaves the lamps as they are.
+  Handled().clear();
+  Report(Config("M/E Output Assign@List"), "M/E-1,PGM2,PVW,CLEAN,K-PVW1,N/A,N/A");
+  EXPECT_TRUE(LocalPosts().empty());
+  EXPECT_EQ(BT_IsOn(19), 1);
+  if (build::FourMe) return;
+  Target(256);
+  Show(kOutputAssignPage);
+  Report(Config("M/E Output Assign@List"), "M/E-2,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A");
+  SelectCell(1, 5);
+  ASSERT_TRUE(Greyed(17));
+  SelectCell(1, 4);
+  ASSERT_EQ(BT_GetInhibit(17), BT_RELEASED);
+  Report(Config("M/E Output Assign@List"), "M/E-2,PGM1,PVW,CLEAN,--,N/A,N/A");
+  for (int32_t id : {17, 20, 33, 36, 37}) EXPECT_TRUE(Greyed(id)) << id;
 }
 
 TEST_F(SwitcherConfig, OnModel256AMissingOutputGreysEveryOutputButton) {

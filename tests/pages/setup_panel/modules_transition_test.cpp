@@ -6,6 +6,7 @@
 
 #include "core/build_config.h"
 #include "core/listeners.h"
+#include "pages/setup_panel/config.h"
 #include "pages/setup_panel/modules_transition.h"
 #include "tests/pages/setup_panel/module_keys.h"
 #include "tests/pages/setup_panel/panel_harness.h"
@@ -30,6 +31,11 @@ class TransModuleTest : public PanelPageTest {
     PanelPageTest::SetUp();
     if (build::FourMe) GTEST_SKIP() << "swmenu4 has its own Transition Module page";
   }
+  // The rows' banks and sides that the pages take into the shared Config model go back.
+  void TearDown() override {
+    PanelPageTest::TearDown();
+    PnlConfig = config_;
+  }
   void Row(int32_t r, const std::string& bank, const char* codes) {
     static const char* kRows[] = {"1st Row", "2nd Row", "3rd Row", "4th Row", "Ext1", "Ext2", "Ext3"};
     Report({{Cfg(std::string("M/E Assign@") + kRows[r]), bank},
@@ -51,6 +57,12 @@ class TransModuleTest : public PanelPageTest {
     Settle();
   }
   static int32_t Current() { return PnlTransModule.current_me; }
+  void Side(const char* row, const char* side) {
+    Report(Cfg(std::string("MP2 Main/Sub Assign@Main/Sub Assign@") + row), side);
+  }
+
+ private:
+  const PanelConfigModel config_ = PnlConfig;
 };
 
 // ---- The model ------------------------------------------------------------------------------------
@@ -238,13 +250,21 @@ TEST_F(TransModuleTest, Module1TypeThreeDrawsFourKeysAndSendsTheMovedKeyNumbers)
   EXPECT_EQ(Current(), 0);
 }
 
-TEST_F(TransModuleTest, Module1WithoutModulesIgnoresKeysAndButtons) {
+TEST_F(TransModuleTest, Module1WithoutModulesIgnoresKeysAndButtonsAndItsKnobShowsNoValue) {
   Show(kModule1);
   Sent();
   Touch(213, 191);
   for (int32_t id : {49, 50, 51}) Press(id);
   EXPECT_TRUE(Puts().empty());
   EXPECT_EQ(List_GetRowCount(1), 0);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_FALSE(KnobWithId(1)->valid);
+  // A row without a transition module leaves it so; the first module gives it the choice row.
+  Row(0, "M/E-1", "5555555555555555");
+  EXPECT_FALSE(KnobWithId(1)->valid);
+  Row(1, "M/E-2", kType3);
+  EXPECT_TRUE(KnobWithId(1)->valid);
+  EXPECT_EQ(KnobWithId(1)->value, 1);
 }
 
 // ---- Transition Module2 and Module3 ---------------------------------------------------------------

@@ -213,6 +213,45 @@ TEST_F(TransModuleTest, Module1SetAndClearAddressTheCurrentMeSideAndKey) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm1 + "Transtype@11@0#NO ASSIGN"});
 }
 
+// With MP2 a row working one side of its M/E lets that M/E be picked on that side alone; the M/E
+// button names the side, and the side buttons take that M/E to its own bank.
+TEST_F(TransModuleTest, Module1Mp2SidesOfThePanelRowsDecideWhichMesCanBePicked) {
+  Mp2On();
+  Show(kModule1);
+  Row(0, "M/E-1", kType1);
+  Row(1, "M/E-2", kType1);
+  struct Case {
+    const char* side;
+    uint32_t mask;
+  };
+  for (const Case& c : {Case{"Main", 1}, Case{"Main&Sub", 3}, Case{"No Assign", 0}, Case{"Sub", 2}}) {
+    Side("1st Row", c.side);
+    EXPECT_EQ(PnlTransModule.mp2_mask[0], c.mask) << c.side;
+  }
+  EXPECT_EQ(PnlTransModule.mp2_mask[1], 0u);
+  // Main side: M/E-1 is worked on its Sub side only.
+  Tick();
+  EXPECT_TRUE(ShowsKey(444, 96, 508, 142, IMG_PSELm_dis, "M/E-1\n Main", 0x808080));
+  EXPECT_TRUE(ShowsKey(514, 96, 578, 142, IMG_PSELm_off, "M/E-2", 0xFFFFFF));
+  TouchMe(1);
+  EXPECT_EQ(Current(), 1);
+  TouchMe(0);
+  EXPECT_EQ(Current(), 1);
+  // Sub on an M/E without a side of its own keeps the Main bank.
+  TouchSub();
+  EXPECT_EQ(PnlTransModule.side, 2);
+  EXPECT_EQ(PnlTransModule.current_bank, TM_BANK_MAIN);
+  TouchMe(0);
+  EXPECT_EQ(Current(), 0);
+  TouchSub();
+  EXPECT_EQ(PnlTransModule.current_bank, TM_BANK_SUB);
+  Tick();
+  EXPECT_TRUE(ShowsKey(444, 96, 508, 142, IMG_PSELm_on, "M/E-1\n Sub", 0x000000));
+  Sent();
+  Press(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm1 + "Transtype@07@0#NO ASSIGN"});
+}
+
 TEST_F(TransModuleTest, Module1TypeThreeDrawsFourKeysAndSendsTheMovedKeyNumbers) {
   Show(kModule1);
   Row(0, "M/E-2", kType3);

@@ -213,6 +213,30 @@ TEST_F(TransModuleTest, Module1SetAndClearAddressTheCurrentMeSideAndKey) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm1 + "Transtype@11@0#NO ASSIGN"});
 }
 
+// The Bank Select frame takes in the Main and Sub buttons with MP2; the key groups are framed as far
+// as the module has them: Transition Type always, Next Transition and NORM on types 1 and 2, PTN
+// LIMIT on type 1.
+TEST_F(TransModuleTest, Module1FramesTheKeyGroupsTheModuleHas) {
+  struct Case {
+    const char* codes;
+    bool mp2, next, limit;
+  };
+  for (const Case& c : {Case{kType1, false, true, true}, Case{kType3, false, false, false},
+                        Case{kType2, true, true, false}}) {
+    SCOPED_TRACE(c.codes);
+    if (c.mp2) Mp2On();
+    Show(kModule1);
+    Row(0, "M/E-1", c.codes);
+    Tick();
+    EXPECT_EQ(Probe(436, 150), 0x3C5096u);
+    EXPECT_EQ(Probe(500, c.mp2 ? 242 : 194), 0x3C5096u);
+    EXPECT_EQ(Probe(184, 220), 0xFFFFFFu);
+    EXPECT_EQ(Probe(106, 200) == 0xFFFFFF, c.next);
+    EXPECT_EQ(Probe(165, 340) == 0xFFFFFF, c.next);
+    EXPECT_EQ(Probe(184, 410) == 0xFFFFFF, c.limit);
+  }
+}
+
 // With MP2 a row working one side of its M/E lets that M/E be picked on that side alone; the M/E
 // button names the side, and the side buttons take that M/E to its own bank.
 TEST_F(TransModuleTest, Module1Mp2SidesOfThePanelRowsDecideWhichMesCanBePicked) {

@@ -217,6 +217,9 @@ TEST_F(CompactKeyTransTest, EntryAddsEveryPlaceAndAReportLabelsItsDrawnPosition)
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCkt + "05@8#NO ASSIGN"});
   Press(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCkt + "05@Default#NO ASSIGN"});
+  // Default takes the selection back to the first position at once.
+  EXPECT_TRUE(ShowsKey(176, 255, 222, 301, IMG_PSELs_on, "KEY\nON", 0x00DDD4, 2, 2, 0, -1));
+  EXPECT_TRUE(ShowsKey(118, 311, 164, 357, IMG_PSELs_off, "K-SS\n  3/4", 0xFFFFFF, 0, 0, 2, 1));
 }
 
 TEST_F(CompactKeyTransTest, RowButtonsNameTheirMeAndSide) {

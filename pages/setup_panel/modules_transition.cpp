@@ -387,7 +387,9 @@ void SetChoiceRow(int32_t r) {
   t.choice_row = t.choice_count - 1;
   if (r >= 0 && r < t.choice_count - 1) t.choice_row = r;
   List_SetCurrentRow(1, t.choice_row);
-  NB_SetVar(1, t.choice_row + 1);
+  // Without a module the list stays empty, and so does the knob: a number there would name no row.
+  if (CurKind() == 0) NB_ClearVar(1);
+  else NB_SetVar(1, t.choice_row + 1);
 }
 
 bool SelectButton(int32_t k) {

@@ -84,31 +84,36 @@ TEST_F(PanelConfig, EntryReadsTheRowsAddsTheBanksAndBuildsTheListForTheSwitcher)
   EXPECT_TRUE(Containing(Starting(Sent(), "remove "), "@M/E Operation@").empty());
 }
 
+// The Config page and the MP2 Main/Sub Assign page grey Dual M/E Assign each by its own rule.
 TEST_F(PanelConfig, RowsShowTheirBankAndOperationAndDualMeAssignPairsWithAnEnabledRowBelow) {
   if (build::FourMe) GTEST_SKIP() << "no Dual M/E in this build";
-  Show(kConfig);
-  Report({{MeAssign("2nd Row"), "M/E-3"}, {MeOperation("M/E-3"), "Enable"}, {MeAssign("3rd Row"), "M/E-3"}});
-  for (int32_t row : {1, 2}) {
-    EXPECT_EQ(CellOf(1, 1, row), "M/E3") << row;
-    EXPECT_EQ(CellOf(1, 3, row), "Enable") << row;
-  }
-  const Button* dual = ButtonOf(49);
-  ASSERT_NE(dual, nullptr);
-  EXPECT_EQ(dual->x0, 112);
-  EXPECT_EQ(dual->x1, 196);
-  EXPECT_EQ(dual->y0, 448);
-  EXPECT_EQ(dual->y1, 513);
-  SelectRow(1);
-  Sent();
-  EXPECT_FALSE(Greyed(49));
-  TouchButton(49);
-  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Cfg("Dual M/E Assign@3rd Row#M/E-3")});
-  // The last row, a row without bank, and a row whose row below is not enabled.
-  for (int32_t row : {6, 3, 2}) {
-    SelectRow(row);
-    EXPECT_TRUE(Greyed(49)) << row;
+  for (uint32_t page : {kConfig, kMp2}) {
+    SCOPED_TRACE(page == kConfig ? "Config" : "MP2 Main/Sub Assign");
+    Show(page);
+    Report({{MeAssign("2nd Row"), "M/E-3"}, {MeOperation("M/E-3"), "Enable"}, {MeAssign("3rd Row"), "M/E-3"}});
+    for (int32_t row : {1, 2}) {
+      EXPECT_EQ(CellOf(1, 1, row), "M/E3") << row;
+      EXPECT_EQ(CellOf(1, 3, row), "Enable") << row;
+    }
+    const Button* dual = ButtonOf(49);
+    ASSERT_NE(dual, nullptr);
+    EXPECT_EQ(dual->x0, 112);
+    EXPECT_EQ(dual->x1, 196);
+    EXPECT_EQ(dual->y0, 448);
+    EXPECT_EQ(dual->y1, 513);
+    SelectRow(1);
+    Sent();
+    EXPECT_FALSE(Greyed(49));
     TouchButton(49);
-    EXPECT_TRUE(Puts().empty()) << row;
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Cfg("Dual M/E Assign@3rd Row#M/E-3")});
+    // The last row, a row without bank, and a row whose row below is not enabled.
+    for (int32_t row : {6, 3, 2}) {
+      SelectRow(row);
+      EXPECT_TRUE(Greyed(49)) << row;
+      TouchButton(49);
+      EXPECT_TRUE(Puts().empty()) << row;
+    }
+    Report({{MeAssign("2nd Row"), "No Assign"}, {MeAssign("3rd Row"), "No Assign"}});
   }
 }
 

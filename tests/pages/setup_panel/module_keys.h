@@ -27,4 +27,19 @@ inline bool ShowsKey(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t ima
   return grab() == shown;
 }
 
+// The M/E cell (x0, y0)-(x1, y1) of a module table, its lines included: the inside on the drawing's
+// ground with the text centred, white, in font 3.
+inline bool ShowsMeCell(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const char* text) {
+  auto grab = [&] {
+    std::vector<RgbColor> pixels;
+    for (int32_t y = y0 + 1; y < y1; ++y)
+      for (int32_t x = x0 + 1; x < x1; ++x) pixels.push_back(Probe(x, y));
+    return pixels;
+  };
+  const std::vector<RgbColor> shown = grab();
+  Fill_Rect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, 0x100E18);
+  Draw_TextCentered(x0 + 1, y0 + 1, x1 - 1, y1 - 1, text, 3, 0xFFFFFF);
+  return grab() == shown;
+}
+
 }  // namespace panel_test

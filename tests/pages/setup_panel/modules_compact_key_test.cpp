@@ -70,6 +70,12 @@ TEST_F(CompactKeyTest, EntrySubscribesTheMainRowsAndReportsFillTheTable) {
   EXPECT_EQ(Cell(2, 1), "Key3,4");
   Report(Cfg("M/E Assign@2nd Row"), "P/P");
   EXPECT_EQ(PnlCompactKey.row_me[1], 5);
+  Tick();
+  EXPECT_TRUE(ShowsMeCell(136, 180, 188, 230, "P/P"));
+  // A value naming no bank leaves the row's M/E.
+  Report(Cfg("M/E Assign@2nd Row"), "M/E-9");
+  Tick();
+  EXPECT_TRUE(ShowsMeCell(136, 180, 188, 230, "P/P"));
 }
 
 TEST_F(CompactKeyTest, SetClearAndDefaultAddressTheSelectedModule) {
@@ -126,6 +132,9 @@ TEST_F(CompactKeyTest, ExtPortLabelsTheExtensionModulesWithTheirMePairs) {
   EXPECT_EQ(in[17], "read " + Cfg("M/E Assign@Ext3"));
   EXPECT_EQ(List_GetRowCount(1), 28);
   EXPECT_EQ(CellOf(1, 1, 27), "M/E-5 Key7,8");
+  Report(Cfg("M/E Assign@Ext3"), "M/E-2");
+  Tick();
+  EXPECT_TRUE(ShowsMeCell(136, 230, 188, 280, "M/E2"));
 
   Unit(5, "3A3A3A0000000000");
   EXPECT_EQ(PnlCompactKey.selected, 20);
@@ -208,6 +217,9 @@ TEST_F(CompactKeyTransTest, EntryAddsEveryPlaceAndAReportLabelsItsDrawnPosition)
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCkt + "05@8#NO ASSIGN"});
   Press(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCkt + "05@Default#NO ASSIGN"});
+  // Default takes the selection back to the first position at once.
+  EXPECT_TRUE(ShowsKey(176, 255, 222, 301, IMG_PSELs_on, "KEY\nON", 0x00DDD4, 2, 2, 0, -1));
+  EXPECT_TRUE(ShowsKey(118, 311, 164, 357, IMG_PSELs_off, "K-SS\n  3/4", 0xFFFFFF, 0, 0, 2, 1));
 }
 
 TEST_F(CompactKeyTransTest, RowButtonsNameTheirMeAndSide) {

@@ -82,6 +82,8 @@ TEST_F(KeyControlTest, ModulesAreNumberedInRowOrderAndTheFirstIsPicked) {
   EXPECT_EQ(k.selected, 24);
   Report(Cfg("M/E Assign@Ext2"), "M/E-4");
   EXPECT_EQ(k.me[5], 3);
+  Tick();
+  EXPECT_TRUE(ShowsMeCell(440, 180, 492, 230, "M/E4"));
 }
 
 TEST_F(KeyControlTest, ButtonAssignAddressesThePickedKeyerAndLabelsItsKeys) {

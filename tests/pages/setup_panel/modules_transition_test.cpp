@@ -6,6 +6,7 @@
 
 #include "core/build_config.h"
 #include "core/listeners.h"
+#include "pages/setup_panel/config.h"
 #include "pages/setup_panel/modules_transition.h"
 #include "tests/pages/setup_panel/module_keys.h"
 #include "tests/pages/setup_panel/panel_harness.h"
@@ -30,6 +31,11 @@ class TransModuleTest : public PanelPageTest {
     PanelPageTest::SetUp();
     if (build::FourMe) GTEST_SKIP() << "swmenu4 has its own Transition Module page";
   }
+  // The rows' banks and sides that the pages take into the shared Config model go back.
+  void TearDown() override {
+    PanelPageTest::TearDown();
+    PnlConfig = config_;
+  }
   void Row(int32_t r, const std::string& bank, const char* codes) {
     static const char* kRows[] = {"1st Row", "2nd Row", "3rd Row", "4th Row", "Ext1", "Ext2", "Ext3"};
     Report({{Cfg(std::string("M/E Assign@") + kRows[r]), bank},
@@ -51,6 +57,12 @@ class TransModuleTest : public PanelPageTest {
     Settle();
   }
   static int32_t Current() { return PnlTransModule.current_me; }
+  void Side(const char* row, const char* side) {
+    Report(Cfg(std::string("MP2 Main/Sub Assign@Main/Sub Assign@") + row), side);
+  }
+
+ private:
+  const PanelConfigModel config_ = PnlConfig;
 };
 
 // ---- The model ------------------------------------------------------------------------------------
@@ -201,6 +213,69 @@ TEST_F(TransModuleTest, Module1SetAndClearAddressTheCurrentMeSideAndKey) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm1 + "Transtype@11@0#NO ASSIGN"});
 }
 
+// The Bank Select frame takes in the Main and Sub buttons with MP2; the key groups are framed as far
+// as the module has them: Transition Type always, Next Transition and NORM on types 1 and 2, PTN
+// LIMIT on type 1.
+TEST_F(TransModuleTest, Module1FramesTheKeyGroupsTheModuleHas) {
+  struct Case {
+    const char* codes;
+    bool mp2, next, limit;
+  };
+  for (const Case& c : {Case{kType1, false, true, true}, Case{kType3, false, false, false},
+                        Case{kType2, true, true, false}}) {
+    SCOPED_TRACE(c.codes);
+    if (c.mp2) Mp2On();
+    Show(kModule1);
+    Row(0, "M/E-1", c.codes);
+    Tick();
+    EXPECT_EQ(Probe(436, 150), 0x3C5096u);
+    EXPECT_EQ(Probe(500, c.mp2 ? 242 : 194), 0x3C5096u);
+    EXPECT_EQ(Probe(184, 220), 0xFFFFFFu);
+    EXPECT_EQ(Probe(106, 200) == 0xFFFFFF, c.next);
+    EXPECT_EQ(Probe(165, 340) == 0xFFFFFF, c.next);
+    EXPECT_EQ(Probe(184, 410) == 0xFFFFFF, c.limit);
+  }
+}
+
+// With MP2 a row working one side of its M/E lets that M/E be picked on that side alone; the M/E
+// button names the side, and the side buttons take that M/E to its own bank.
+TEST_F(TransModuleTest, Module1Mp2SidesOfThePanelRowsDecideWhichMesCanBePicked) {
+  Mp2On();
+  Show(kModule1);
+  Row(0, "M/E-1", kType1);
+  Row(1, "M/E-2", kType1);
+  struct Case {
+    const char* side;
+    uint32_t mask;
+  };
+  for (const Case& c : {Case{"Main", 1}, Case{"Main&Sub", 3}, Case{"No Assign", 0}, Case{"Sub", 2}}) {
+    Side("1st Row", c.side);
+    EXPECT_EQ(PnlTransModule.mp2_mask[0], c.mask) << c.side;
+  }
+  EXPECT_EQ(PnlTransModule.mp2_mask[1], 0u);
+  // Main side: M/E-1 is worked on its Sub side only.
+  Tick();
+  EXPECT_TRUE(ShowsKey(444, 96, 508, 142, IMG_PSELm_dis, "M/E-1\n Main", 0x808080));
+  EXPECT_TRUE(ShowsKey(514, 96, 578, 142, IMG_PSELm_off, "M/E-2", 0xFFFFFF));
+  TouchMe(1);
+  EXPECT_EQ(Current(), 1);
+  TouchMe(0);
+  EXPECT_EQ(Current(), 1);
+  // Sub on an M/E without a side of its own keeps the Main bank.
+  TouchSub();
+  EXPECT_EQ(PnlTransModule.side, 2);
+  EXPECT_EQ(PnlTransModule.current_bank, TM_BANK_MAIN);
+  TouchMe(0);
+  EXPECT_EQ(Current(), 0);
+  TouchSub();
+  EXPECT_EQ(PnlTransModule.current_bank, TM_BANK_SUB);
+  Tick();
+  EXPECT_TRUE(ShowsKey(444, 96, 508, 142, IMG_PSELm_on, "M/E-1\n Sub", 0x000000));
+  Sent();
+  Press(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm1 + "Transtype@07@0#NO ASSIGN"});
+}
+
 TEST_F(TransModuleTest, Module1TypeThreeDrawsFourKeysAndSendsTheMovedKeyNumbers) {
   Show(kModule1);
   Row(0, "M/E-2", kType3);
@@ -238,13 +313,21 @@ TEST_F(TransModuleTest, Module1TypeThreeDrawsFourKeysAndSendsTheMovedKeyNumbers)
   EXPECT_EQ(Current(), 0);
 }
 
-TEST_F(TransModuleTest, Module1WithoutModulesIgnoresKeysAndButtons) {
+TEST_F(TransModuleTest, Module1WithoutModulesIgnoresKeysAndButtonsAndItsKnobShowsNoValue) {
   Show(kModule1);
   Sent();
   Touch(213, 191);
   for (int32_t id : {49, 50, 51}) Press(id);
   EXPECT_TRUE(Puts().empty());
   EXPECT_EQ(List_GetRowCount(1), 0);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_FALSE(KnobWithId(1)->valid);
+  // A row without a transition module leaves it so; the first module gives it the choice row.
+  Row(0, "M/E-1", "5555555555555555");
+  EXPECT_FALSE(KnobWithId(1)->valid);
+  Row(1, "M/E-2", kType3);
+  EXPECT_TRUE(KnobWithId(1)->valid);
+  EXPECT_EQ(KnobWithId(1)->value, 1);
 }
 
 // ---- Transition Module2 and Module3 ---------------------------------------------------------------

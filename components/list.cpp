@@ -351,7 +351,7 @@ void DrawCellText(int32_t xc, int32_t yr, int32_t width, const char* text, RgbCo
 
 bool LabelInhibited() {
   return (CurrentPageId == kDskFaderAssignPage || CurrentPageId == kFaderAssignPage) &&
-         DskFaderAssign_RowInhibited == 1;
+         DskFaderInhibitShown == 1;
 }
 
 void DrawRow(const ListObject& l, int32_t r) {

@@ -125,6 +125,8 @@ void OnAssign(const char* value) {
   SafeStrCopy(name, f[1], AUX_NAME_TEXT);
   CutUtility1(name);
   SafeStrCopy(d.bus, IsMonitor(name) ? " " : name, AUX_NAME_TEXT);
+  // A delegation row is grey while its button is inhibited or its bus cannot be used: neither
+  // report clears the grey of the other.
   List_SetRowAttr(1, n - 1, Unavailable(name) || d.inhibit ? 1 : 0);
   List_SetCell(1, 1, n - 1, d.bus);
   List_Refresh(1);

@@ -197,6 +197,7 @@ void OnAssignButton(const char* path, const char* value) {
     Net_SendCommandF("put " PNL_SOURCE_TABLE "@Table Assign@Assign#%d,%d,%d,%s", g_assign_table, s + 1, n + 1,
                      BoolString(e.inhibit));
   } else if (sw::Equals(path, TABLE_LOCAL "@Table Assign@Inhibit")) {
+    // A source that no name number assigns has nothing the put could keep: nothing is sent.
     if (e.name_index < 0) return;
     Net_SendCommandF("put " PNL_SOURCE_TABLE "@Table Assign@Assign#%d,%d,%d,%s", g_assign_table, s + 1,
                      e.name_index + 1, e.inhibit ? "false" : "true");

@@ -17,7 +17,7 @@
 #define PNL_DSK "Engineering Setup@Panel@Config@DSK Fader Assign"
 
 DskFaderModel DskFader = {{}, {}, {}, -1, 1};
-int32_t DskFaderAssign_RowInhibited = 0;
+int32_t DskFaderInhibitShown = 0;
 
 namespace {
 
@@ -92,7 +92,7 @@ void ShowModuleLook() {
   SwButtons_Inhibit({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 49, 50, 51, 52}, on);
   BT_SetState(54, on ? 1 : 2);
   List_SetRowAttr(1, m, on ? 1 : 0);
-  DskFaderAssign_RowInhibited = on;
+  DskFaderInhibitShown = on;
   if (EngSetup_PageLocked()) SwButtons_Inhibit({17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 49, 50, 51, 52, 54});
 }
 

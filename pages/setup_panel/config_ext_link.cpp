@@ -11,6 +11,7 @@
 #include "core/devices.h"
 #include "core/listener_support.h"
 #include "core/listeners.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/numbers.h"
 #include "core/predicates.h"
@@ -119,14 +120,18 @@ int32_t PnlExtLink_ParseMatrixAssign(const char* path, const char* value) {
   char* f[4];
   if (!listener::SplitExactly(value, buffer, f, 4)) return -1;
   int32_t matrix = 0;
-  if (!Num_Read("Ext Link Matrix Assign matrix", f[0], 1, EXT_LINK_MATRICES, &matrix) || f[0][0] < '0' ||
-      f[0][0] > '9')
+  if (!Num_Read("Ext Link Matrix Assign matrix", f[0], 0, INT32_MAX, &matrix) || f[0][0] < '0' || f[0][0] > '9')
     return -1;
-  ExtLinkMatrix& m = ExtLinkMatrices[matrix - 1];
-  SafeStrCopy(m.number, f[0], EXT_LINK_TEXT);
-  SafeStrCopy(m.source, f[1], EXT_LINK_TEXT);
-  SafeStrCopy(m.dest, f[2], EXT_LINK_TEXT);
-  SafeStrCopy(m.level, f[3], EXT_LINK_TEXT);
+  if (InRange(matrix, 1, EXT_LINK_MATRICES)) {
+    ExtLinkMatrix& m = ExtLinkMatrices[matrix - 1];
+    SafeStrCopy(m.number, f[0], EXT_LINK_TEXT);
+    SafeStrCopy(m.source, f[1], EXT_LINK_TEXT);
+    SafeStrCopy(m.dest, f[2], EXT_LINK_TEXT);
+    SafeStrCopy(m.level, f[3], EXT_LINK_TEXT);
+  } else {
+    Log(5, NUM_LOG_CATEGORY, "Ext Link Matrix Assign: matrix %d is none of 1..%d, not stored", matrix,
+        EXT_LINK_MATRICES);
+  }
   return matrix - 1;
 }
 
@@ -358,6 +363,8 @@ void FollowMatrix() {
   PnlExtLink_SetListRow(2, 2, source - 1, source);
   const int32_t dest = PnlExtLink_Number(m.dest, &n) && n >= 1 ? n : 1;
   PnlExtLink_SetListRow(3, 3, dest - 1, dest);
+  // A level outside the Level knob's 1..8 counts as 1 here as at entry, so Level Set never puts a
+  // level the knob cannot show.
   g_level = PnlExtLink_Number(m.level, &n) && InRange(n, 1, EXT_LINK_LEVELS) ? n : 1;
   NB_SetVar(4, g_level);
 }
@@ -569,6 +576,8 @@ void FillDestinations() {
   }
 }
 
+// The remembered rows follow every move of their lists (a report, the Link No knob, the entry), so
+// the Set buttons put what the lists show and Master Bus Set is greyed by the bus it would put.
 void MoveBusRow(int32_t row) {
   List_SetCurrentRow(2, row);
   g_bus.bus_row = List_GetCurrentRow(2);

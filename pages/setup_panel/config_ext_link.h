@@ -74,7 +74,8 @@ void PnlExtLink_FillList();
 // The link number of a Bus Assign value (stored when 1..64), or -1 for another path or a value
 // that is not five fields with a number first.
 int32_t PnlExtLink_ParseBusAssign(const char* path, const char* value);
-// Matrix number - 1 of a Matrix Assign value (stored when 1..8), or -1.
+// Matrix number - 1 of a Matrix Assign value (stored when 1..8; returned also beyond 8), or -1 for
+// another path or a value that is not four fields with a number first.
 int32_t PnlExtLink_ParseMatrixAssign(const char* path, const char* value);
 void PnlExtLink_ShowLinkRow(int32_t list, int32_t link, int32_t row);
 void PnlExtLink_ShowMatrixRow(int32_t list, int32_t matrix);

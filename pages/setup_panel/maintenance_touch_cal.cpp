@@ -33,7 +33,7 @@ constexpr uint32_t kTouchedMs = 500;
 // The cross centres, which are also the reference points.
 constexpr int32_t kAX = 50, kAY = 50, kBX = 750, kBY = 550;
 
-void DrawFirstCross(RgbColor colour) {
+void TouchCal_DrawFirstCross(RgbColor colour) {
   Fill_RectUpd(49, 0, 51, 49, colour);
   Fill_RectUpd(0, 49, 49, 51, colour);
   Fill_RectUpd(51, 49, 100, 51, colour);
@@ -65,7 +65,7 @@ void LogPoints(const int32_t p[4]) {
   Log(5, kLogCategory, "Touch Panel Calibration: AX=%d AY=%d BX=%d BY=%d", p[0], p[1], p[2], p[3]);
 }
 
-void AskRestart() {
+void TouchCal_AskRestart() {
   Box_Open(BOX_QUESTION, kTitle, kIcon,
            BoxArg("New setup will take effect after restart.\nSelecting No will discard the new setup.\n"
                   "Do you want to restart the panel software\nnow?"),
@@ -81,9 +81,9 @@ void OnTouch(int32_t x, int32_t y) {
     if (x < 0 || x > 150 || y < 0 || y > 150) return;
     TouchCal.first_x = x;
     TouchCal.first_y = y;
-    DrawFirstCross(kTouched);
+    TouchCal_DrawFirstCross(kTouched);
     Clock_Delay(kTouchedMs);
-    DrawFirstCross(kErase);
+    TouchCal_DrawFirstCross(kErase);
     DrawSecondCross(kWaiting);
     return;
   }
@@ -98,13 +98,14 @@ void OnTouch(int32_t x, int32_t y) {
     Points(TouchCal.cal);
     LogPoints(TouchCal.cal);
   } else {
-    AskRestart();
+    TouchCal_AskRestart();
   }
   RequestedPageId = PANEL_MAINTENANCE_PAGE;
 }
 
 void OnTick() {
   if ((TouchCal.step == 1 && File_IsBusy(0)) || FmHdd_IsBusy(0)) {
+    // The refusal is shown once; closing it leaves the page.
     if (TouchCal.step != -1) Refuse();
     return;
   }
@@ -130,7 +131,7 @@ int32_t TouchCalInit(int32_t on) {
     TouchCal.cal[3] = kBY;
   }
   Fill_RectUpd(0, 0, 799, 599, kErase);
-  DrawFirstCross(kWaiting);
+  TouchCal_DrawFirstCross(kWaiting);
   // Frameless: the page makes its own lock item the current one, as the frame does for others.
   const int32_t lock = LockItem_Find(CurrentPageId);
   if (lock >= 0 && LockItems[lock].available) CurrentLockItemIndex = lock;

@@ -1272,6 +1272,7 @@ void LinkItems(const LinkPairPage& page, const char* word) {
   for (int32_t i = 0; i < page.links; ++i) Net_SendCommandF("%s %s@%d", word, page.item, i);
 }
 
+// The lamp names the selection in force, so a value that is neither button's still lights Linked.
 void PostSelection(const LinkPairPage& page) {
   Local_PostF("%s@Select#%s", page.local, page.linked ? "Linked" : "Master");
 }
@@ -1384,6 +1385,8 @@ int32_t PairInit(LinkPairPage& page, int32_t on) {
     return 1;
   }
   LinkItems(page, "add");
+  // The rows are kept for the run: the page opens on the names it last had until the server's
+  // answers to the "add" lines arrive.
   for (int32_t i = 0; i < page.links; ++i) SetPairRow(page, i);
   const int32_t shown = ShownMembers(page);
   for (int32_t m = 0; m < shown; ++m) {

@@ -459,11 +459,11 @@ TEST_F(ListTest, TheFaderAssignPagesGreyTheCurrentLabel) {
                {0x73210002, 1, 0x00FFFF}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.page);
-    DskFaderAssign_RowInhibited = c.inhibited;
+    DskFaderInhibitShown = c.inhibited;
     Open(c.page, 3);
     EXPECT_GT(CountColour(100, 102, 199, 123, c.label), 0);
   }
-  DskFaderAssign_RowInhibited = 0;
+  DskFaderInhibitShown = 0;
 }
 
 // A column narrower than 30 px starts its text 2 px in from its edge, a wider one 4 px.

@@ -94,6 +94,30 @@ TEST_F(AuxAssign, Model256ShowsUtility1WithoutItsNumberAndGreysUtility2) {
   EXPECT_EQ(Puts(), std::vector<std::string>{});
 }
 
+// Model 1024 takes utility buses away by its M/E split; other models and splits keep them.
+TEST_F(AuxAssign, TheSplitOfModel1024GreysTheBusesItTakes) {
+  struct Case {
+    int32_t model, split;
+    const char* name;
+    bool grey;
+  } cases[] = {
+      {1024, 3, "ME1 UTIL 2", true}, {1024, 3, "ME2 UTIL 1", true},  {1024, 3, "PP UTIL 2", false},
+      {1024, 3, "ME3 UTIL 1", false}, {1024, 4, "PP UTIL 2", true},  {1024, 4, "ME3 UTIL 2", true},
+      {1024, 4, "ME2 UTIL 1", true}, {1024, 4, "ME1 UTIL 1", false}, {1024, 1, "ME2 UTIL 1", false},
+      {512, 4, "ME2 UTIL 1", false}, {256, 1, "DME UTIL1", true},    {256, 1, "DME UTIL3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.model << " split " << c.split << " " << c.name);
+    Target(c.model);
+    MeSplitConfig.mode = c.split;
+    Show(kAuxAssign);
+    Buses({"AUX1", c.name});
+    EXPECT_EQ(List_GetCellAttr(2, 1, 1), c.grey ? 1 : 0);
+    TouchRowOf(2, 460, 76, 15, 1);
+    EXPECT_EQ(Greyed(52), c.grey);
+  }
+}
+
 TEST_F(AuxAssign, InhibitFollowsTheReportsOfTheMarkedDelegation) {
   Show(kAuxAssign);
   Report(kAux + "@Inhibit", "4,false");

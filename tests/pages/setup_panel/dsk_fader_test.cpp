@@ -102,7 +102,7 @@ TEST_F(DskFader, InhibitGreysTheModuleAndItsNameCellAndOnlyItsOwnReportsChangeTh
   TouchButton(54);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Dsk("DSK Fader Inhibit@2nd Module#OFF")});
   EXPECT_FALSE(Greyed(17));
-  EXPECT_EQ(DskFaderAssign_RowInhibited, 0);
+  EXPECT_EQ(DskFaderInhibitShown, 0);
 }
 
 TEST_F(DskFader, FaderAssignKeepsTheFaderColumnAndPutsTheModulesChoice) {

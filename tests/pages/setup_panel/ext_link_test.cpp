@@ -252,6 +252,74 @@ TEST_F(ExtLink, BusAdjustSetsOrClearsTheMasterBusAndTheLinkedDestination) {
   EXPECT_EQ(Puts(), std::vector<std::string>{});  // bus 30 has no name
 }
 
+// The Link No knob moves the page to another link: the bus list to its master bus, the destination
+// list to its matrix's window and its linked destination, each part only as far as it is known.
+TEST_F(ExtLink, BusAdjustLinkKnobFollowsWhatIsKnownOfTheLink) {
+  Names("S-BUS Dst Name List", {"103,VTR3"});
+  PnlExtLink_CurrentLink = 4;
+  Show(kBusAdjust);
+  Report({{kMatrixAssign, "2,1,101,1"},
+          {kBusAssign, "5,2,17,3,2"},
+          {kBusAssign, "6,x,20,4,x"},
+          {kBusAssign, "7,2,0,x,2"},
+          {kBusAssign, "8,x,x,x,x"}});
+  struct Case {
+    int32_t link, bus_row, bus_knob, dest_row, dest_knob;
+    const char* number;  // list 3 row 2: destination 103 of matrix 2, or the undefined pair
+    const char* name;
+  } cases[] = {
+      {5, 16, 17, 2, 3, "103", "VTR3"},       // matrix and linked known
+      {6, 19, 20, 3, 4, " ", "Undefined"},    // the linked destination alone
+      {7, 0, 1, 0, 1, "103", "VTR3"},         // the matrix alone, no master bus
+      {8, 0, 1, 0, 1, " ", "Undefined"},      // neither
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    Knob(1, c.link);
+    EXPECT_EQ(CellOf(1, 0, 0), std::to_string(c.link));
+    EXPECT_EQ(List_GetCurrentRow(2), c.bus_row);
+    EXPECT_EQ(KnobWithId(2)->value, c.bus_knob);
+    EXPECT_EQ(List_GetCurrentRow(3), c.dest_row);
+    EXPECT_EQ(KnobWithId(3)->value, c.dest_knob);
+    EXPECT_EQ(CellOf(3, 1, 2), c.number);
+    EXPECT_EQ(CellOf(3, 2, 2), c.name);
+  }
+  // The page reopens on the External Bus Link page's link at its bus and destination.
+  Show(kExtBusLink);
+  Show(kBusAdjust);
+  EXPECT_EQ(CellOf(1, 0, 0), "5");
+  EXPECT_EQ(List_GetCurrentRow(2), 16);
+  EXPECT_EQ(KnobWithId(2)->value, 17);
+  EXPECT_EQ(List_GetCurrentRow(3), 2);
+  EXPECT_EQ(KnobWithId(3)->value, 3);
+  EXPECT_EQ(CellOf(3, 1, 2), "103");
+}
+
+// The parsers store only links 1..64 and matrices 1..8 but name the number of any well-formed value.
+TEST_F(ExtLink, TheParsersNameTheNumberOfEveryWellFormedValue) {
+  struct Case {
+    bool matrix;  // the Matrix Assign parser, else the Bus Assign one
+    std::string path;
+    const char* value;
+    int32_t want;
+  } cases[] = {
+      {false, kBusAssign, "5,2,17,3,2", 5},      {false, kBusAssign, "65,2,17,3,2", 65},
+      {false, kBusAssign, "x5,2,17,3,2", -1},    {false, kBusAssign, "5,2,17,3", -1},
+      {false, kMatrixAssign, "5,2,17,3,2", -1},  {true, kMatrixAssign, "2,1,101,1", 1},
+      {true, kMatrixAssign, "9,1,101,1", 8},     {true, kMatrixAssign, "0,1,101,1", -1},
+      {true, kMatrixAssign, "2,1,101", -1},      {true, kBusAssign, "2,1,101,1", -1},
+  };
+  for (const Case& c : cases) {
+    const int32_t got = c.matrix ? PnlExtLink_ParseMatrixAssign(c.path.c_str(), c.value)
+                                 : PnlExtLink_ParseBusAssign(c.path.c_str(), c.value);
+    EXPECT_EQ(got, c.want) << c.path << "#" << c.value;
+  }
+  EXPECT_STREQ(ExtLinkRows[4].master, "17");
+  EXPECT_STREQ(ExtLinkMatrices[1].dest, "101");
+  for (const ExtLinkMatrix& m : ExtLinkMatrices)
+    if (&m != &ExtLinkMatrices[1]) { EXPECT_STREQ(m.number, ""); }
+}
+
 TEST_F(ExtLink, BusAdjustGreysBusesTheSplitTakesAndHidesSubBusesWithoutMp2) {
   Names("Master Bus List", {"3,M/E-1 Sub Program", "5,M/E-1 Utility 2", "6,AUX6"});
   PnlExtLink_CurrentLink = 4;

@@ -22,7 +22,7 @@ class PanelPageTest : public switcher_test::SwitcherPageTest {
     DskFader.current_row = -1;
     DskFader.current_column = 1;
     for (int32_t& on : DskFader.inhibit) on = 0;
-    DskFaderAssign_RowInhibited = 0;
+    DskFaderInhibitShown = 0;
     KeyModule43Flag = 0;
     PnlModelType = 0;
   }

@@ -22,8 +22,9 @@
 #define FC_OUT_LOCAL "LOCAL@FC Output Assign@"
 
 const ListRecord SwitcherFcOutputAssignLists[] = {
-    {1, 3, 5, 100, 76, {"FC Output", "Out#", "Output"}, {80, 50, 130}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 210, 0},
-    {2, 2, 6, 448, 76, {"Out#", "Output"}, {50, 150}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 232, 0},
+    {1, 3, 5, 100, 76, {"FC Output", "Out#", "Output"}, {80, 50, 130}, {1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 210,
+     0},
+    {2, 2, 6, 448, 76, {"Out#", "Output"}, {50, 150}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 232, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord SwitcherFcOutputAssignButtons[] = {
@@ -33,8 +34,8 @@ const ButtonRecord SwitcherFcOutputAssignButtons[] = {
     SW_BUTTONS_END,
 };
 const KnobRecord SwitcherFcOutputAssignKnobs[] = {
-    {1, "FC Output", 16, 1, 2, "Panel@Common@Knob0", 1},
-    {2, "Output No", 16, 17, 22, "Panel@Common@Knob1", 1},
+    {1, "FC Output", 16, 1, 2, "Panel@Common@Knob0", 7},
+    {2, "Output No", 16, 17, 22, "Panel@Common@Knob1", 7},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const PageProcPair SwitcherFcOutputAssignPair = {SwitcherFcOutputAssignPage_Proc, SwitcherFcOutputAssignPage_Init};

@@ -20,8 +20,9 @@
 #define REENTRY_LOCAL "LOCAL@ReEntry Assign@"
 
 const ListRecord SwitcherReEntryAssignLists[] = {
-    {1, 3, 15, 100, 76, {"Out#", "Output", "Re-Entry"}, {60, 135, 75}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 430, 0},
-    {2, 2, 15, 455, 76, {"Src#", "Source"}, {60, 135}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 430, 0},
+    {1, 3, 15, 100, 76, {"Out#", "Output", "Re-Entry"}, {60, 135, 75}, {1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 430,
+     0},
+    {2, 2, 15, 455, 76, {"Src#", "Source"}, {60, 135}, {1, 1}, 0, 1, 0, 76, 430, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord SwitcherReEntryAssignButtons[] = {
@@ -30,8 +31,8 @@ const ButtonRecord SwitcherReEntryAssignButtons[] = {
     SW_BUTTONS_END,
 };
 const KnobRecord SwitcherReEntryAssignKnobs[] = {
-    {1, "Output No", 16, 1, 24, "Panel@Common@Knob0", 1},
-    {2, "Source No", 16, 0, 49, "Panel@Common@Knob1", 1},
+    {1, "Output No", 16, 1, 24, "Panel@Common@Knob0", 7},
+    {2, "Source No", 16, 0, 49, "Panel@Common@Knob1", 7},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const PageProcPair SwitcherReEntryAssignPair = {SwitcherReEntryAssignPage_Proc, SwitcherReEntryAssignPage_Init};

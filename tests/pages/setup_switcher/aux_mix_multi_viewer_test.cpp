@@ -10,6 +10,7 @@
 #include "core/devices.h"
 #include "core/pages.h"
 #include "tests/pages/setup_switcher/output_harness.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -267,6 +268,31 @@ TEST_F(MultiViewer, LockedRemovesTheNamePositionKnobs) {
   EXPECT_EQ(KnobWithId(3), nullptr);
   Report(kMv + "Viewer1@Split Mode", "4");
   EXPECT_EQ(GreyedOf({34, 35}), (std::vector<int32_t>{34, 35}));
+}
+
+TEST_F(MultiViewer, ListsDrawTheirColumnLinesAndTheKnobsStepBySeven) {
+  struct Case {
+    uint32_t page;
+    int32_t x;
+    std::vector<int32_t> widths;
+    std::vector<int32_t> separated;  // the columns a line follows in the header
+  };
+  const Case cases[] = {
+      {kMultiViewer, 100, {60, 60, 150, 150}, {0, 1, 2}},
+      {kMvAssign, 100, {60, 60, 135}, {0, 1}},
+      {kMvAssign, 451, {60, 135}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.page << std::dec << " list at " << c.x);
+    Show(c.page);
+    EXPECT_EQ(HeaderSeparatorColumns(c.x, 76, c.widths), c.separated);
+  }
+  Show(kMultiViewer);
+  for (int32_t id : {1, 2, 3}) {
+    const KnobObject* knob = KnobWithId(id);
+    ASSERT_NE(knob, nullptr) << id;
+    EXPECT_EQ(knob->step, 7) << id;
+  }
 }
 
 TEST_F(MultiViewer, OutputAssignSetsTheWindowsOutput) {

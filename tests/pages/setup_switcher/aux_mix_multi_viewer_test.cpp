@@ -270,6 +270,28 @@ TEST_F(MultiViewer, LockedRemovesTheNamePositionKnobs) {
   EXPECT_EQ(GreyedOf({34, 35}), (std::vector<int32_t>{34, 35}));
 }
 
+TEST_F(MultiViewer, TheBorderValueLightsItsKeyAndEachViewerHasItsOwnPositionKnobs) {
+  Show(kMultiViewer);
+  EXPECT_FALSE(BT_IsOn(52));
+  Report(kMv + "Viewer1@Border Enable", "true");
+  EXPECT_TRUE(BT_IsOn(52));
+  // Another viewer's border leaves the key of the one shown.
+  Report(kMv + "Viewer2@Border Enable", "false");
+  EXPECT_TRUE(BT_IsOn(52));
+  Sent();
+  Press(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMv + "Viewer1@Border Enable#false"});
+  if (build::FourMe) return;  // swmenu4's output-board test knows no second switcher's board yet
+  Press(34);
+  EXPECT_TRUE(BT_IsOn(34));
+  EXPECT_FALSE(BT_IsOn(52));
+  for (int32_t id : {2, 3}) {
+    const KnobObject* knob = KnobWithId(id);
+    ASSERT_NE(knob, nullptr) << id;
+    EXPECT_EQ(std::string(knob->path), kMv + "Viewer2@Name01@" + (id == 2 ? "H" : "V") + " Position 1080");
+  }
+}
+
 TEST_F(MultiViewer, ListsDrawTheirColumnLinesAndTheKnobsStepBySeven) {
   struct Case {
     uint32_t page;

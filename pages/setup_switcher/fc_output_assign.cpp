@@ -119,7 +119,8 @@ void OnFcOutput(const char* path, const char* value) {
 }
 
 // The MP2 preview sources of these switcher models are named "... PVW1" while their bank runs
-// Multi Program 2.
+// Multi Program 2, by the codes these models report; the shared parser has renamed the previews of
+// the other models' codes already.
 struct PreviewRange {
   int32_t first, last, bank;
   const char* name;
@@ -142,6 +143,8 @@ void OnSource(const char* value) {
   }
 }
 
+// The shared parser keeps the whole source code, as the Output pages do, so that every page of the
+// shared table compares the same codes.
 void OnAssign(const char* value) {
   int32_t i = 0;
   uint32_t kind = 0;
@@ -160,6 +163,7 @@ void OnButton(const char* path, const char* value) {
   if (std::strstr(path, "Set")) {
     g.row = List_GetCurrentRow(1);
     g.choice = List_GetCurrentRow(2);
+    // FC outputs 3 and 4 stay on outputs 39 and 40: only FC outputs 1 and 2 take a choice.
     if (g.row < 0 || g.row > 1 || g.choice < 0 || g.choice >= kChoices) return;
     Net_SendCommandF("put " SW_FC_OUT_ASSIGN "@%d#%d", g.row, g.choice + 2);
   } else if (std::strstr(path, "OutAssign")) {

@@ -115,6 +115,7 @@ bool Enabled(const MvWindowRow& r) { return std::strcmp(r.enable, "true") == 0; 
 
 void WindowButtons() {
   const bool locked = EngSetup_PageLocked();
+  // A refresh never releases what the setup lock greyed on entry.
   if (!Board_HasOut(2)) BT_SetInhibit(34, 1);
   else if (!locked) BT_SetInhibit(34, 0);
   if (mv.assign_page) return;
@@ -456,6 +457,8 @@ int32_t SwitcherMvOutputAssignPage_Init(int32_t on) {
     SafeStrCopy(mv.outputs[o].number, SwOutputs.rows[o].number, sizeof mv.outputs[o].number);
   mv.assign_page = 1;
   Blit_SurfaceUpd(410, 200, Graphics_Image(IMG_hidariya));
+  // The numbers never change; written here too, so that the page opened by its number before any
+  // visit of the Multi Viewer page still numbers its windows.
   WriteWindowNumbers();
   ShowViewer(mv.viewer == 0 ? "1" : "2");
   List_SetCurrentRow(1, mv.window);

@@ -65,6 +65,8 @@ void SetClearState() {
   SwButtons_Inhibit({51, 52}, g.eligible[g.current] ? 0 : 1);
 }
 
+// The shared parser keeps the whole source code, as the Output pages do, and records every
+// output's source in the shared table; this page shows outputs 1-24.
 void OnAssign(const char* value) {
   int32_t i = 0;
   uint32_t kind = 0;
@@ -176,6 +178,7 @@ int32_t SwitcherReEntryAssignPage_Init(int32_t on) {
   List_SetCurrentRow(1, g.current);
   NB_SetVar(1, g.current + 1);
   NB_SetVar(2, 0);
+  // Every output starts ineligible, so Set and Clear start grey until a P/P source is reported.
   if (EngSetup_PageLocked()) SwButtons_Inhibit({51, 52});
   else SetClearState();
   return 0;

@@ -22,8 +22,9 @@
 #define FC_OUT_LOCAL "LOCAL@FC Output Assign@"
 
 const ListRecord SwitcherFcOutputAssignLists[] = {
-    {1, 3, 5, 100, 76, {"FC Output", "Out#", "Output"}, {80, 50, 130}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 210, 0},
-    {2, 2, 6, 448, 76, {"Out#", "Output"}, {50, 150}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 232, 0},
+    {1, 3, 5, 100, 76, {"FC Output", "Out#", "Output"}, {80, 50, 130}, {1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 210,
+     0},
+    {2, 2, 6, 448, 76, {"Out#", "Output"}, {50, 150}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 232, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord SwitcherFcOutputAssignButtons[] = {
@@ -33,8 +34,8 @@ const ButtonRecord SwitcherFcOutputAssignButtons[] = {
     SW_BUTTONS_END,
 };
 const KnobRecord SwitcherFcOutputAssignKnobs[] = {
-    {1, "FC Output", 16, 1, 2, "Panel@Common@Knob0", 1},
-    {2, "Output No", 16, 17, 22, "Panel@Common@Knob1", 1},
+    {1, "FC Output", 16, 1, 2, "Panel@Common@Knob0", 7},
+    {2, "Output No", 16, 17, 22, "Panel@Common@Knob1", 7},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const PageProcPair SwitcherFcOutputAssignPair = {SwitcherFcOutputAssignPage_Proc, SwitcherFcOutputAssignPage_Init};
@@ -118,7 +119,8 @@ void OnFcOutput(const char* path, const char* value) {
 }
 
 // The MP2 preview sources of these switcher models are named "... PVW1" while their bank runs
-// Multi Program 2.
+// Multi Program 2, by the codes these models report; the shared parser has renamed the previews of
+// the other models' codes already.
 struct PreviewRange {
   int32_t first, last, bank;
   const char* name;
@@ -141,6 +143,8 @@ void OnSource(const char* value) {
   }
 }
 
+// The shared parser keeps the whole source code, as the Output pages do, so that every page of the
+// shared table compares the same codes.
 void OnAssign(const char* value) {
   int32_t i = 0;
   uint32_t kind = 0;
@@ -159,6 +163,7 @@ void OnButton(const char* path, const char* value) {
   if (std::strstr(path, "Set")) {
     g.row = List_GetCurrentRow(1);
     g.choice = List_GetCurrentRow(2);
+    // FC outputs 3 and 4 stay on outputs 39 and 40: only FC outputs 1 and 2 take a choice.
     if (g.row < 0 || g.row > 1 || g.choice < 0 || g.choice >= kChoices) return;
     Net_SendCommandF("put " SW_FC_OUT_ASSIGN "@%d#%d", g.row, g.choice + 2);
   } else if (std::strstr(path, "OutAssign")) {

@@ -33,8 +33,8 @@ constexpr int32_t kWindowKnobMax = build::FourMe ? 16 : 10;
 }  // namespace
 
 const ListRecord SwitcherMultiViewerLists[] = {
-    {1, 4, 10, 100, 76, {"Win NO", "Out#", "Assigned Output", "Name"}, {60, 60, 150, 150}, {LIST_SEPARATOR_NONE}, 0,
-     1, 0, 76, 320, 0},
+    {1, 4, 10, 100, 76, {"Win NO", "Out#", "Assigned Output", "Name"}, {60, 60, 150, 150},
+     {1, 1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 320, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord SwitcherMultiViewerButtons[] = {
@@ -50,15 +50,15 @@ const ButtonRecord SwitcherMultiViewerButtons[] = {
 };
 // The page builds the Name Position knobs of the viewer and the switcher's format.
 const KnobRecord SwitcherMultiViewerKnobs[] = {
-    {1, "Window No", 16, 1, kWindowKnobMax, "Panel@Common@Knob0", 1},
+    {1, "Window No", 16, 1, kWindowKnobMax, "Panel@Common@Knob0", 7},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const PageProcPair SwitcherMultiViewerPair = {SwitcherMultiViewerPage_Proc, SwitcherMultiViewerPage_Init};
 
 const ListRecord SwitcherMvOutputAssignLists[] = {
-    {1, 3, 10, 100, 76, {"Win No", "Out #", "Assigned Output"}, {60, 60, 135}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76,
-     320, 0},
-    {2, 2, 15, 451, 76, {"Out #", "Output"}, {60, 135}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 429, 0},
+    {1, 3, 10, 100, 76, {"Win No", "Out #", "Assigned Output"}, {60, 60, 135}, {1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0,
+     76, 320, 0},
+    {2, 2, 15, 451, 76, {"Out #", "Output"}, {60, 135}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 429, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord SwitcherMvOutputAssignButtons[] = {
@@ -115,6 +115,7 @@ bool Enabled(const MvWindowRow& r) { return std::strcmp(r.enable, "true") == 0; 
 
 void WindowButtons() {
   const bool locked = EngSetup_PageLocked();
+  // A refresh never releases what the setup lock greyed on entry.
   if (!Board_HasOut(2)) BT_SetInhibit(34, 1);
   else if (!locked) BT_SetInhibit(34, 0);
   if (mv.assign_page) return;
@@ -171,7 +172,7 @@ void PositionKnobs() {
   for (int32_t k = 0; k < 2; ++k) {
     std::snprintf(mv.knob_items[k], sizeof mv.knob_items[k], "~@%s@Name01@%c Position %s", kViewerWords[mv.viewer],
                   k == 0 ? 'H' : 'V', format);
-    mv.knobs[k + 1] = {k + 2, k == 0 ? "Name\nPosition H" : "Name\nPosition V", 16, 0, 100, mv.knob_items[k], 1};
+    mv.knobs[k + 1] = {k + 2, k == 0 ? "Name\nPosition H" : "Name\nPosition V", 16, 0, 100, mv.knob_items[k], 7};
   }
   mv.knobs[3] = {0, nullptr, 0, 0, 0, nullptr, 0};
   NB_Create(mv.knobs, "");
@@ -456,6 +457,8 @@ int32_t SwitcherMvOutputAssignPage_Init(int32_t on) {
     SafeStrCopy(mv.outputs[o].number, SwOutputs.rows[o].number, sizeof mv.outputs[o].number);
   mv.assign_page = 1;
   Blit_SurfaceUpd(410, 200, Graphics_Image(IMG_hidariya));
+  // The numbers never change; written here too, so that the page opened by its number before any
+  // visit of the Multi Viewer page still numbers its windows.
   WriteWindowNumbers();
   ShowViewer(mv.viewer == 0 ? "1" : "2");
   List_SetCurrentRow(1, mv.window);

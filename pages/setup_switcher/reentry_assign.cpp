@@ -20,8 +20,9 @@
 #define REENTRY_LOCAL "LOCAL@ReEntry Assign@"
 
 const ListRecord SwitcherReEntryAssignLists[] = {
-    {1, 3, 15, 100, 76, {"Out#", "Output", "Re-Entry"}, {60, 135, 75}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 430, 0},
-    {2, 2, 15, 455, 76, {"Src#", "Source"}, {60, 135}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 430, 0},
+    {1, 3, 15, 100, 76, {"Out#", "Output", "Re-Entry"}, {60, 135, 75}, {1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 430,
+     0},
+    {2, 2, 15, 455, 76, {"Src#", "Source"}, {60, 135}, {1, 1}, 0, 1, 0, 76, 430, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord SwitcherReEntryAssignButtons[] = {
@@ -30,8 +31,8 @@ const ButtonRecord SwitcherReEntryAssignButtons[] = {
     SW_BUTTONS_END,
 };
 const KnobRecord SwitcherReEntryAssignKnobs[] = {
-    {1, "Output No", 16, 1, 24, "Panel@Common@Knob0", 1},
-    {2, "Source No", 16, 0, 49, "Panel@Common@Knob1", 1},
+    {1, "Output No", 16, 1, 24, "Panel@Common@Knob0", 7},
+    {2, "Source No", 16, 0, 49, "Panel@Common@Knob1", 7},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const PageProcPair SwitcherReEntryAssignPair = {SwitcherReEntryAssignPage_Proc, SwitcherReEntryAssignPage_Init};
@@ -64,6 +65,8 @@ void SetClearState() {
   SwButtons_Inhibit({51, 52}, g.eligible[g.current] ? 0 : 1);
 }
 
+// The shared parser keeps the whole source code, as the Output pages do, and records every
+// output's source in the shared table; this page shows outputs 1-24.
 void OnAssign(const char* value) {
   int32_t i = 0;
   uint32_t kind = 0;
@@ -175,6 +178,7 @@ int32_t SwitcherReEntryAssignPage_Init(int32_t on) {
   List_SetCurrentRow(1, g.current);
   NB_SetVar(1, g.current + 1);
   NB_SetVar(2, 0);
+  // Every output starts ineligible, so Set and Clear start grey until a P/P source is reported.
   if (EngSetup_PageLocked()) SwButtons_Inhibit({51, 52});
   else SetClearState();
   return 0;

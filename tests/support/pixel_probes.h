@@ -45,3 +45,15 @@ inline bool ShowsWholeImage(int32_t x, int32_t y, int32_t image) {
       if (Probe(x + px, y + py) != SurfaceColourAt(s, px, py)) return false;
   return true;
 }
+
+// The columns of a list, its left edge at x and its header row from y, after which the header
+// shows a separator line (drawn on the column's last pixel), for the column widths given.
+inline std::vector<int32_t> HeaderSeparatorColumns(int32_t x, int32_t y, const std::vector<int32_t>& widths) {
+  constexpr RgbColor kHeaderSeparator = 0x00141E;
+  std::vector<int32_t> columns;
+  for (size_t c = 0; c < widths.size(); ++c) {
+    x += widths[c];
+    if (Probe(x - 1, y + 4) == kHeaderSeparator) columns.push_back(static_cast<int32_t>(c));
+  }
+  return columns;
+}

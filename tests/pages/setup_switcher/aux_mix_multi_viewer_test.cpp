@@ -10,6 +10,7 @@
 #include "core/devices.h"
 #include "core/pages.h"
 #include "tests/pages/setup_switcher/output_harness.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -267,6 +268,53 @@ TEST_F(MultiViewer, LockedRemovesTheNamePositionKnobs) {
   EXPECT_EQ(KnobWithId(3), nullptr);
   Report(kMv + "Viewer1@Split Mode", "4");
   EXPECT_EQ(GreyedOf({34, 35}), (std::vector<int32_t>{34, 35}));
+}
+
+TEST_F(MultiViewer, TheBorderValueLightsItsKeyAndEachViewerHasItsOwnPositionKnobs) {
+  Show(kMultiViewer);
+  EXPECT_FALSE(BT_IsOn(52));
+  Report(kMv + "Viewer1@Border Enable", "true");
+  EXPECT_TRUE(BT_IsOn(52));
+  // Another viewer's border leaves the key of the one shown.
+  Report(kMv + "Viewer2@Border Enable", "false");
+  EXPECT_TRUE(BT_IsOn(52));
+  Sent();
+  Press(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMv + "Viewer1@Border Enable#false"});
+  if (build::FourMe) return;  // swmenu4's output-board test knows no second switcher's board yet
+  Press(34);
+  EXPECT_TRUE(BT_IsOn(34));
+  EXPECT_FALSE(BT_IsOn(52));
+  for (int32_t id : {2, 3}) {
+    const KnobObject* knob = KnobWithId(id);
+    ASSERT_NE(knob, nullptr) << id;
+    EXPECT_EQ(std::string(knob->path), kMv + "Viewer2@Name01@" + (id == 2 ? "H" : "V") + " Position 1080");
+  }
+}
+
+TEST_F(MultiViewer, ListsDrawTheirColumnLinesAndTheKnobsStepBySeven) {
+  struct Case {
+    uint32_t page;
+    int32_t x;
+    std::vector<int32_t> widths;
+    std::vector<int32_t> separated;  // the columns a line follows in the header
+  };
+  const Case cases[] = {
+      {kMultiViewer, 100, {60, 60, 150, 150}, {0, 1, 2}},
+      {kMvAssign, 100, {60, 60, 135}, {0, 1}},
+      {kMvAssign, 451, {60, 135}, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.page << std::dec << " list at " << c.x);
+    Show(c.page);
+    EXPECT_EQ(HeaderSeparatorColumns(c.x, 76, c.widths), c.separated);
+  }
+  Show(kMultiViewer);
+  for (int32_t id : {1, 2, 3}) {
+    const KnobObject* knob = KnobWithId(id);
+    ASSERT_NE(knob, nullptr) << id;
+    EXPECT_EQ(knob->step, 7) << id;
+  }
 }
 
 TEST_F(MultiViewer, OutputAssignSetsTheWindowsOutput) {

@@ -276,6 +276,18 @@ TEST_F(InputActiveArea, EntryStartsOnTheGroupOfTheInputListsRow) {
   EXPECT_EQ(SwInputCurrentRow, 9);
 }
 
+TEST_F(InputActiveArea, TheKnobMovesTheGroupAndItsSizeKeyFollows) {
+  Request(kActiveArea);
+  Report(Size("Premium", 1), "4096x2160");  // the row with No "38"
+  EXPECT_FALSE(BT_IsOn(50));
+  ASSERT_EQ(NB_PutVar(1, 38), 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 37);
+  EXPECT_TRUE(BT_IsOn(50));
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + Size("Premium", 1) + "#3840x2160"});
+}
+
 TEST_F(InputActiveArea, Model1024Has20GroupsAndDropsInput145) {
   Target(1024);
   Request(kActiveArea);

@@ -251,6 +251,36 @@ TEST_F(ReEntryAssign, LockedKeepsSetAndClearGrey) {
   EXPECT_EQ(GreyedOf({51, 52}), (std::vector<int32_t>{51, 52}));
 }
 
+// ---- The lists' column lines and the knobs' step, FC Output Assign and Re-Entry Assign ----------
+
+TEST_F(OutputAssignSubpages, FcOutputAndReEntryListsDrawTheirColumnLinesAndTheirKnobsStepBySeven) {
+  struct Case {
+    uint32_t page;
+    int32_t model;
+    int32_t x;
+    std::vector<int32_t> widths;
+    std::vector<int32_t> separated;  // the columns a line follows in the header
+  };
+  const Case cases[] = {
+      {kFcOutputAssign, 64, 100, {80, 50, 130}, {0, 1}},
+      {kFcOutputAssign, 64, 448, {50, 150}, {0}},
+      {kReEntry, 256, 100, {60, 135, 75}, {0, 1}},
+      {kReEntry, 256, 455, {60, 135}, {0, 1}},
+  };
+  BoardFc[0] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.page << std::dec << " list at " << c.x);
+    Target(c.model, true);
+    ASSERT_EQ(Request(c.page), c.page);
+    EXPECT_EQ(HeaderSeparatorColumns(c.x, 76, c.widths), c.separated);
+    for (int32_t id : {1, 2}) {
+      const KnobObject* knob = KnobWithId(id);
+      ASSERT_NE(knob, nullptr) << id;
+      EXPECT_EQ(knob->step, 7) << id;
+    }
+  }
+}
+
 // ---- Active Area Size ---------------------------------------------------------------------------
 
 TEST_F(OutputAssignSubpages, ActiveAreaSizeOnPairsOfReEntryGroups) {

@@ -104,6 +104,29 @@ TEST_F(XptAssign, ABlockNearTheEndMovesUpAndTableAssignSetSendsOneLinePerRow) {
   EXPECT_EQ(CellOf(1, 2, 132), "Main");
 }
 
+// A row kept from a longer list stands past the end of a shorter one: it moves to the last row.
+TEST_F(XptAssign, AKeptRowPastTheEndOfAShorterListMovesToItsLastRow) {
+  if (!build::FourMe) {
+    Model(512);
+    Mp2Flag[1] = 1;
+    Show(kXptAssign);
+    Knob(1, 138);
+    Model(256);
+    Show(kXptAssign);
+    EXPECT_EQ(KnobValue(1), 134);
+    EXPECT_TRUE(List_IsRowSelected(1, 133));
+  }
+  Show(kSrcName);
+  Knob(1, 200);
+  Target(build::FourMe ? 2048 : 1024);
+  Show(kSrcName);
+  EXPECT_EQ(KnobValue(1), PnlXpt.source_count);
+  // swmenu4's 2048 numbering fills fewer list rows than its source count.
+  if (!build::FourMe) {
+    EXPECT_TRUE(List_IsRowSelected(1, PnlXpt.source_count - 1));
+  }
+}
+
 TEST_F(XptAssign, TheSetupLockGreysTableAssignSetAndAudioFollow) {
   ScopedSetupLock lock(kXptAssign);
   Show(kXptAssign);

@@ -105,6 +105,7 @@ int32_t EsPnlConfigOpInhibitJsTbModule_Proc(uint32_t code, intptr_t a, intptr_t 
     case MSG_ITEM: OnReport(sw::Text(a), sw::Text(b)); break;
     case LMSG_BTNSEL:
       if (!std::strstr(sw::Text(a), "Operation Inhibit@JoyTrack@Inhibit")) break;
+      // The button is greyed then and posts nothing; a stray post puts nothing either.
       if (EngSetup_PageLocked() || RowGone(g_row)) break;
       // The lamp shows what the server reported for the row; a touch asks for the other state.
       Net_SendCommandF("put %s%s#%s", kBase, kChannelNames[g_row], BT_IsOn(kInhibitButton) ? "false" : "true");

@@ -111,6 +111,7 @@ void DrawAll() {
       DrawButton(b, true);
       break;
     }
+  // From the top of the fill, so that the group captions redrawn with it show too.
   Screen_UpdateRect(120, 75, 350, 270);
 }
 

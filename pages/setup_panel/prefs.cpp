@@ -329,6 +329,8 @@ int32_t PnlPrefs_ActionLabel(char* dst, size_t size, int32_t reg, int32_t kind) 
   return 0;
 }
 
+// Both output values are refused unless they have exactly three fields, as every value whose field
+// count does not fit: a fourth could only come from a comma in a name and would be read as the kind.
 int32_t PnlPrefs_ParseOutputAssign(const char* value, uint32_t* reentry, int32_t* source, char* code,
                                    size_t code_size) {
   char buffer[256];

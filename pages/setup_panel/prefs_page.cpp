@@ -166,6 +166,7 @@ void BuildCommandList(PrefsPage& p) {
     row.list_number = static_cast<uint32_t>(++k);
     List_SetCell(2, 0, k - 1, NumString(k));
     List_SetCell(2, 1, k - 1, row.text);
+    // By the row's code, not by its list position: swmenu4 takes outputs out of the list.
     const int32_t o = static_cast<int32_t>(row.code) - static_cast<int32_t>(PREFS_FIRST_OUTPUT_CODE);
     if (PnlPrefs_3dMode() && PnlPrefs_Is3dFixedOutput(o)) List_SetRowAttr(2, k - 1, 1);
   }
@@ -586,6 +587,7 @@ int32_t PnlPrefs_ButtonOf(const PrefsPage& p, int32_t k) {
 
 int32_t PnlPrefs_UpdateActionSetInhibit() {
   if (Locked() || !PnlPrefs_3dMode()) return 0;
+  // The output of the current row by its code, as the list marks it.
   const UtilityCommandRow* row = CommandAtListRow(List_GetCurrentRow(2));
   const int32_t o = row ? static_cast<int32_t>(row->code) - static_cast<int32_t>(PREFS_FIRST_OUTPUT_CODE) : -1;
   BT_SetInhibit(kActionSet, PnlPrefs_Is3dFixedOutput(o));

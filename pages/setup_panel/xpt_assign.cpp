@@ -303,7 +303,8 @@ int32_t PanelXptAssignPage_Init(int32_t on) {
     List_SetCell(2, 1, t, kTableNames[t]);
   }
   g_page.size = 1;
-  if (g_page.current >= g_page.rows) g_page.current = 0;
+  // A row kept from the longer list of an MP2 system moves to the last row.
+  FitBlock();
   NB_SetRange(1, 1, g_page.rows);
   NB_SetRange(2, 1, g_page.rows);
   NB_SetVar(2, 1);

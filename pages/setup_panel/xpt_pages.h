@@ -75,7 +75,9 @@ constexpr ButtonRecord PnlXpt_ButtonAtY(int32_t id, int32_t y, int32_t type, con
 // The black caption strip (x0, y0)-(x1, y0 + 16) with its text at (x0 + 4, y0 + 2) in the family's
 // caption colour, clipped to width.
 void PnlXpt_Caption(int32_t x0, int32_t y0, int32_t x1, const char* text, int32_t width);
-// The open page code of the page being left goes back to none.
+// The open page code of the page being left goes back to none, so that an M/E Output Assign
+// record on a page that sets no code (Signal Select, Side Flags) re-marks none of its rows by the
+// rows of the page left.
 void PnlXpt_LeavePage();
 // Insert (36) and Delete (37) stop at row 121 (not on a setup-locked page).
 void PnlXpt_InsertDeleteRule(int32_t row);

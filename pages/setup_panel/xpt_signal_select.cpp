@@ -239,6 +239,7 @@ void SelectKeySource(const char* value) {
       BT_SetInhibit(51, 1);
     }
     SwButtons_Inhibit({49, 50}, 0);
+    // A status row not known yet (0) names no row: the current row stays.
     g_state.current = StatusRow() > 0 ? StatusRow() : g_state.current;
   } else {
     if (Equals(value, "Self")) Grey(kSourceColumn);
@@ -418,6 +419,8 @@ void TypeOnTableAssign(const char* value) {
   if (!sw::StartsWith(f[1], "Sub")) {
     g_sig.table = 0;
     for (int32_t p = 1; p <= XPT_PAIRS; ++p) ShowMainRow(p);
+    // The Main rows take the pairs' inhibit values, so the page subscribes them as Signal Select
+    // does; the move to a sub table and the exit remove them again.
     if (!g_sig.inhibit_added) {
       g_sig.inhibit_added = true;
       Net_SendCommand("add " XPT_INHIBIT);

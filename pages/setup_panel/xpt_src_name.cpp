@@ -179,7 +179,9 @@ int32_t SrcName_Init(int32_t on) {
     List_SetCell(1, 3, i, s.lcd);
   }
   g_src.size = 1;
-  if (Current() < 1 || Current() > Count()) Current() = 1;
+  // A row kept from a model of more sources moves to the last row.
+  if (Current() < 1) Current() = 1;
+  FitBlock();
   NB_SetVar(1, Current());
   NB_SetVar(3, g_src.size);
   List_SetAll(1, 0);

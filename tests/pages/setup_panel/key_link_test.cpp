@@ -6,6 +6,7 @@
 
 #include "core/build_config.h"
 #include "core/page_tables.h"
+#include "pages/maintenance/all_page_display.h"
 #include "pages/setup_panel/eng_panel.h"
 #include "pages/setup_system/eng_setup.h"
 #include "tests/pages/setup_panel/panel_harness.h"
@@ -348,6 +349,34 @@ TEST_F(PanelPages, EachPageShowsItsTitlePathAndLightsItsTab) {
     EXPECT_EQ(TitlePath(), area + c.title);
     EXPECT_EQ(HF_SelectedTab, c.tab);
     EXPECT_TRUE(HasComponent(*Page_CurrentRecord(), KIND_SIDE, EngSetupSide, 2));
+  }
+}
+
+// Leaving a page removes every item its entry added, so that no subscription outlives the page.
+TEST_F(PanelPages, LeavingAPageRemovesEveryItemItAdded) {
+  struct Case {
+    uint32_t id;
+    bool five_only;
+    int32_t target_model;  // Side Flags Button Assign is not offered on targets 1, 2, 4 and 8
+    bool all_pages;        // the plain Signal Select pages are reached by their page number only
+  };
+  const Case cases[] = {
+      {0x73210035, true, 2, false},  {0x73210027, false, 2, false}, {0x73220000, false, 2, false},
+      {0x73220011, false, 2, false}, {0x73220010, false, 16, false}, {0x73240000, false, 2, false},
+      {0x11310003, false, 2, false}, {0x11300000, false, 2, true},
+  };
+  for (const Case& c : cases) {
+    if (c.five_only && build::FourMe) continue;
+    SCOPED_TRACE(::testing::Message() << std::hex << c.id);
+    SetupTargetModelType = c.target_model;
+    AllPageDisplayOn = c.all_pages ? 1 : 0;
+    EXPECT_EQ(Request(c.id), c.id);
+    AllPageDisplayOn = 0;
+    const std::vector<std::string> adds = Starting(Sent(), "add ");
+    EXPECT_FALSE(adds.empty());
+    Page_Leave();
+    const std::vector<std::string> removes = Starting(Sent(), "remove ");
+    for (const std::string& add : adds) EXPECT_TRUE(Has(removes, "remove " + add.substr(4))) << add;
   }
 }
 

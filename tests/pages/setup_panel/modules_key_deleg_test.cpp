@@ -5,6 +5,8 @@
 
 #include "core/build_config.h"
 #include "tests/pages/setup_panel/modules_harness.h"
+#include "tests/support/pixel_probes.h"
+#include "tests/support/setup_lock.h"
 
 namespace {
 
@@ -100,6 +102,48 @@ TEST_F(KeyDeleg, SetPutsEveryNameOfEachGroupsList) {
       Settle();
     }
   }
+}
+
+// Each group's list keeps its own row, and Set puts the row of the selected button's group.
+TEST_F(KeyDeleg, EachGroupKeepsItsListRowForSet) {
+  Show(kKeyDeleg);
+  PostButton(51);  // the first M/E button and the KEY list
+  Knob(1, 6);
+  Press(260, 240);  // P/P button 2
+  Tick();
+  EXPECT_EQ(CellOf(1, 1, 0), "DSK1");
+  Knob(1, 3);
+  Press(140, 140);  // back to M/E button 0: the KEY list at its row
+  Tick();
+  EXPECT_EQ(CellOf(1, 1, 0), "KEY1");
+  EXPECT_EQ(List_GetCurrentRow(1), 5);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_EQ(KnobWithId(1)->value, 6);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "M/E@0#KEY6"});
+  Settle();
+  Press(260, 240);
+  Tick();
+  EXPECT_EQ(List_GetCurrentRow(1), 2);
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "P/P@2#DSK3"});
+}
+
+TEST_F(KeyDeleg, TheLockedPageGreysSetClearDefaultAndTakesNoTouch) {
+  Show(kKeyDeleg);
+  PostButton(51);  // the first M/E button and the KEY list
+  ScopedSetupLock lock(kKeyDeleg);
+  Show(kKeyDeleg);
+  EXPECT_EQ(GreyedOf({49, 50, 51}), (std::vector<int32_t>{49, 50, 51}));
+  Sent();
+  for (int32_t id : {49, 50, 51}) PostButton(id);
+  EXPECT_TRUE(Puts().empty());
+  Press(260, 240);  // P/P button 2
+  Tick();
+  EXPECT_EQ(CellOf(1, 1, 0), "KEY1");
+  EXPECT_TRUE(ShowsImage(ButtonBox(0).x0, ButtonBox(0).y0, IMG_PSELs_on));
+  EXPECT_TRUE(ShowsImage(ButtonBox(6).x0, ButtonBox(6).y0, IMG_PSELs_off));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ constexpr int32_t kListY = 76, kVisible = 10;
 
 class XptAssign : public XptPageTest {
  protected:
+  // Long enough for a momentary button's flash to end, so that it takes the next touch.
+  static constexpr int32_t kFlashOver = 1000;
   void TouchBank(int32_t row) { TouchRow(130, kListY, kVisible, row); }
 };
 
@@ -102,6 +104,60 @@ TEST_F(XptAssign, ABlockNearTheEndMovesUpAndTableAssignSetSendsOneLinePerRow) {
   EXPECT_EQ(CellOf(1, 2, 132), "Table3");
   Report(Xpt("Table Assign"), "CCR1,Main");
   EXPECT_EQ(CellOf(1, 2, 132), "Main");
+}
+
+// The current row's table is the chosen row of the table list; ALL takes every row for Table
+// Assign Set, and a second press one row again.
+TEST_F(XptAssign, TheCurrentRowsTableIsChosenAndAllSetsEveryRow) {
+  Show(kXptAssign);
+  const int32_t rows = List_GetRowCount(1);
+  Report(Xpt("Table Assign"), "M/E-2,Sub 5");
+  Knob(1, 2);
+  EXPECT_TRUE(List_IsRowSelected(1, 1));
+  EXPECT_EQ(List_GetCurrentRow(2), 5);
+  EXPECT_EQ(KnobValue(3), 6);
+  Report(Xpt("Table Assign"), "M/E-2,Main");
+  EXPECT_EQ(List_GetCurrentRow(2), 0);
+  EXPECT_EQ(KnobValue(3), 1);
+
+  Touch(390, 340);  // ALL
+  EXPECT_EQ(KnobValue(1), 1);
+  EXPECT_EQ(KnobValue(2), rows);
+  Knob(3, 3);
+  Sent();
+  TouchButton(36);
+  const std::vector<std::string> puts = Puts();
+  ASSERT_EQ(puts.size(), static_cast<size_t>(rows));
+  EXPECT_EQ(puts.front(), "put " + Xpt("Table Assign#M/E-1,Sub 2"));
+  EXPECT_EQ(puts.back(), "put " + Xpt("Table Assign#" + CellOf(1, 1, rows - 1) + ",Sub 2"));
+  Touch(390, 340);
+  EXPECT_EQ(KnobValue(2), 1);
+  Tick(kFlashOver);
+  TouchButton(36);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Table Assign#M/E-1,Sub 2")}));
+}
+
+// A row kept from a longer list stands past the end of a shorter one: it moves to the last row.
+TEST_F(XptAssign, AKeptRowPastTheEndOfAShorterListMovesToItsLastRow) {
+  if (!build::FourMe) {
+    Model(512);
+    Mp2Flag[1] = 1;
+    Show(kXptAssign);
+    Knob(1, 138);
+    Model(256);
+    Show(kXptAssign);
+    EXPECT_EQ(KnobValue(1), 134);
+    EXPECT_TRUE(List_IsRowSelected(1, 133));
+  }
+  Show(kSrcName);
+  Knob(1, 200);
+  Target(build::FourMe ? 2048 : 1024);
+  Show(kSrcName);
+  EXPECT_EQ(KnobValue(1), PnlXpt.source_count);
+  // swmenu4's 2048 numbering fills fewer list rows than its source count.
+  if (!build::FourMe) {
+    EXPECT_TRUE(List_IsRowSelected(1, PnlXpt.source_count - 1));
+  }
 }
 
 TEST_F(XptAssign, TheSetupLockGreysTableAssignSetAndAudioFollow) {

@@ -314,6 +314,22 @@ TEST_F(XptPages, SourceNamesOfABlockCountUpTheirLastDigit) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@Name#10,..")}));
 }
 
+// Once an M/E Output Assign record has named the M/E outputs, the source list names them no more
+// while the page is shown.
+TEST_F(XptPages, TheOutputRecordsNamesOfTheMeOutputsOutlastTheSourceList) {
+  Show(kSrcName);
+  const int32_t out = PnlXpt_SourceIndex(205), cam = PnlXpt_SourceIndex(12);
+  Report(kMeOutputAssign, "M/E-2,PGM1,PVW,PGM2,CLEAN,K-PVW1,SUB CLEAN");
+  Report({{Xpt("Source@List"), "205,ME2 OUT1,ME2O1,Green"}, {Xpt("Source@List"), "12,Camera 12,CAM12,Orange"}});
+  EXPECT_EQ(CellOf(1, 1, out), "M/E-2 PGM1");
+  EXPECT_EQ(CellOf(1, 2, out), "ME2O1");
+  EXPECT_EQ(CellOf(1, 1, cam), "Camera 12");
+  Show(kTableCopy);
+  Show(kSrcName);
+  Report(Xpt("Source@List"), "205,ME2 OUT1,ME2O1,Green");
+  EXPECT_EQ(CellOf(1, 1, out), "ME2 OUT1");
+}
+
 TEST_F(XptPages, ABlockAtTheEndMovesUpAndTheColourGoesOutWithTheSourceNumber) {
   Show(kSrcName);
   Knob(1, XPT_SOURCES - 2);

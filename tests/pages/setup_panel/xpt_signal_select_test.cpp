@@ -213,6 +213,49 @@ TEST_F(XptSignalSelect, MainModeSendsTheChosenRowWhateverTheStatusMoves) {
   EXPECT_TRUE(Has(Sent(), "remove " + Xpt("Inhibit")));
 }
 
+// On Type > Signal Select the target and the assign choose what Set Xpt sends for the chosen row,
+// and which column is grey; a changed pair builds the page again.
+TEST_F(XptSignalSelect, TypeTargetAndAssignChooseWhatSetXptSends) {
+  KeySignalSide = 0;
+  Show(kTypeSignal);
+  Report(Xpt("Table Assign"), "M/E-1,Main");
+  Report({{"M/E-1@Status@Xpt Assign@K3F", "5"}, {"M/E-1@Status@Xpt Assign@K3S", "8"}});
+  Report("M/E-1@Key3@Type@Key Source", "Split");
+  EXPECT_EQ(GreyedOf({49, 50}), (std::vector<int32_t>{49, 50}));
+  // The columns grey by the target and the assign; Set Xpt sends the status row of the target.
+  struct Step {
+    int32_t button;
+    int32_t target, row, grey_column;
+    std::string sent;
+  };
+  const Step steps[] = {
+      {34, 1, 7, -1, ""},  // Source: its status row; the assign kept from before decides the column
+      {50, 1, 7, 2, "K3S#8,KeySrc"},
+      {49, 1, 7, 3, "K3S#8"},
+      {33, 0, 4, 3, "K3F#5"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.button);
+    TouchButton(s.button);
+    EXPECT_EQ(KeySignalSide, s.target);
+    EXPECT_EQ(List_GetCurrentRow(1), s.row);
+    EXPECT_EQ(GreyedOf({49, 50}).empty(), s.target == 1);
+    if (s.grey_column < 0) continue;
+    EXPECT_EQ(Attr(1, 30, s.grey_column) & 1, 1);
+    EXPECT_EQ(Attr(1, 30, 5 - s.grey_column) & 1, 0);
+    Sent();
+    TouchButton(51);
+    const std::string status = "M/E-1@Status@Xpt Assign@" + s.sent.substr(0, 3);
+    EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@" + s.sent, "read " + status}));
+    Tick(1000);  // the flash of Set Xpt ends
+  }
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@FillSource@Target#Fill"));
+  RequestedPageId = 0;
+  DispatchMessage(LMSG_XPTASSIGN, 0, 0, 0, 0);
+  EXPECT_EQ(RequestedPageId, kTypeSignal);
+  RequestedPageId = 0;
+}
+
 TEST_F(XptSignalSelect, ALeftFamilyPageNoLongerReMarksTheKeyPagesList) {
   Show(kTableButton);
   Show(kTypeSignal);

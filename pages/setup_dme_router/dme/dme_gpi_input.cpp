@@ -465,7 +465,9 @@ void ShowFourMeSlot(int32_t r) {
 
 int32_t InputInit(int32_t on) {
   const PageRecord* shown = Page_CurrentRecord();
-  g.dme = DmeGpi_UnitOfPage(shown ? shown->id : CurrentPageId);
+  // While a page is left the current page is already the next one: the DME is the one taken on
+  // entry.
+  if (on) g.dme = DmeGpi_UnitOfPage(shown ? shown->id : CurrentPageId);
   DmeGpi_SetUnit(g.dme, false);
   if (!on) {
     Subscribe("remove");
@@ -618,7 +620,7 @@ void SubscribeHl(const char* word, int32_t row) {
 }
 
 int32_t HlInit(int32_t on) {
-  g.dme = DmeGpi_UnitOfPage(CurrentPageId);
+  if (on) g.dme = DmeGpi_UnitOfPage(CurrentPageId);  // left: the DME taken on entry
   DmeGpi_SetUnit(g.dme, false);
   const int32_t row = DmeGpiRememberedRow[g.dme];
   const bool valid = row >= 0 && row < DME_GPI_SLOTS;

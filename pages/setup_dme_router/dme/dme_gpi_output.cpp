@@ -38,6 +38,7 @@ struct OutputRow {
 };
 
 struct State {
+  int32_t dme;  // taken on entry: while the page is left the current page is the next one
   const char* base;
   OutputRow rows[kRows];
   OutputRow work;
@@ -169,7 +170,8 @@ void Subscribe(const char* word) {
 }
 
 int32_t Init(int32_t on) {
-  g.base = DmeGpi_SetUnit(DmeGpi_UnitOfPage(CurrentPageId), true);
+  if (on) g.dme = DmeGpi_UnitOfPage(CurrentPageId);
+  g.base = DmeGpi_SetUnit(g.dme, true);
   if (!on) {
     Subscribe("remove");
     return 1;

@@ -312,6 +312,30 @@ TEST_F(DmeGpi, HlSetSendsTheSlotsFormatAspectAndLevelEnable) {
   EXPECT_NE(puts[2].find(",0xFF,0x0B,0x01,0x00,"), std::string::npos);
 }
 
+// The H/L Set page subscribes the remembered slot's port while the slot has an action, and removes
+// that port on leaving whenever the row is a slot.
+TEST_F(DmeGpi, HlSetSubscribesTheRememberedSlotsPort) {
+  Enter(0x73440001);
+  Push({kIn1 + "@Trigger Type@3#Level", kIn1 + "@Action Type@3#" + Groups({kZero, "0xFF,0x0B,0x00,0x00"})});
+  const auto items = [](const std::string& verb, int32_t port) {
+    return std::vector<std::string>{verb + " " + kIn1 + "@Trigger Type@" + std::to_string(port),
+                                    verb + " " + kIn1 + "@Action Type@" + std::to_string(port)};
+  };
+  struct Case {
+    int32_t row;  // port 3's Level Enable slot, port 4's slot without action, no slot
+    std::vector<std::string> adds, removes;
+  };
+  const Case cases[] = {{17, items("add", 3), items("remove", 3)}, {24, {}, items("remove", 4)}, {64, {}, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    DmeGpiRememberedRow[0] = c.row;
+    Show(0x73440002);
+    EXPECT_EQ(Starting(Containing(Sent(), kIn1), "add "), c.adds);
+    Show(0x73440000);
+    EXPECT_EQ(Starting(Containing(Sent(), kIn1), "remove "), c.removes);
+  }
+}
+
 TEST_F(DmeGpi, HlSetOffersTheProgressiveFormatsWithTheUnitOption) {
   Units(false, 4);
   Enter(0x73440001);
@@ -396,6 +420,16 @@ TEST_F(DmeGpi, OutputValuesMakePortOneTheEditedRow) {
     EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@1#Status",
                                                 "put " + kOut + "@Action Type@1#" + c.code}));
   }
+}
+
+// The Output page subscribes port 1's two items alone and removes them on leaving.
+TEST_F(DmeGpi, OutputSubscribesPortOneOnly) {
+  Show(kOutPage);
+  EXPECT_EQ(Starting(Containing(Sent(), kOut), "add "),
+            (std::vector<std::string>{"add " + kOut + "@Trigger Type@1", "add " + kOut + "@Action Type@1"}));
+  Show(0x73440000);
+  EXPECT_EQ(Starting(Containing(Sent(), kOut), "remove "),
+            (std::vector<std::string>{"remove " + kOut + "@Trigger Type@1", "remove " + kOut + "@Action Type@1"}));
 }
 
 // The DME2 GPI Output pages carry the top pages' frame row, with the Device Interface page as its

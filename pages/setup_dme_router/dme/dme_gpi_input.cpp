@@ -490,11 +490,9 @@ int32_t InputInit(int32_t on) {
     BT_SetHidden(36, 1);
     BT_SetRect(37, 308, 360, 392, 425);
   }
-  // The list shows the DME's remembered slot, and the working copy is that slot.
-  int32_t row = DmeGpiRememberedRow[g.dme];
-  if (row < 0 || row >= DME_GPI_SLOTS) row = 0;
-  List_SetCurrentRow(1, row);
-  g.work = DmeGpiSlots[row];
+  // The page opens on port 1 slot 1 and edits it; the DME's remembered row is left as it was.
+  List_SetCurrentRow(1, 0);
+  g.work = DmeGpiSlots[0];
   return 0;
 }
 

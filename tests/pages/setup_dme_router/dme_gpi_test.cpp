@@ -234,16 +234,23 @@ TEST_F(DmeGpi, ALevelChangeSendsTheOtherSlotsEmptyAndChecksRefuse) {
   EXPECT_TRUE(Puts().empty());
 }
 
-TEST_F(DmeGpi, EntryEditsTheRememberedSlot) {
+// The page opens on port 1 slot 1 whatever slot was edited last, and leaves the remembered row as
+// it was until a slot is chosen; leaving removes the port items in the order it added them.
+TEST_F(DmeGpi, EntryEditsPortOneSlotOneAndKeepsTheRememberedRow) {
   DmeGpiRememberedRow[0] = 10;
   Enter(0x73440001);
-  EXPECT_EQ(List_GetCurrentRow(1), 10);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_EQ(DmeGpiRememberedRow[0], 10);
   TouchButton(33);  // Ch1
   TouchButton(49);  // _RISING
   TouchButton(38);  // Freeze
-  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kIn1 + "@Trigger Type@2#Rising Edge",
-                                              "put " + kIn1 + "@Action Type@2#" +
-                                                  Groups({kZero, kZero, "0x01,0x07,0x00,0x00"})}));
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kIn1 + "@Trigger Type@1#Rising Edge",
+                                              "put " + kIn1 + "@Action Type@1#" + Groups({"0x01,0x07,0x00,0x00"})}));
+  Show(0x73440000);
+  std::vector<std::string> removes;
+  for (const char* item : {"@Trigger Type@", "@Action Type@"})
+    for (int32_t p = 1; p <= 8; ++p) removes.push_back("remove " + kIn1 + item + std::to_string(p));
+  EXPECT_EQ(Starting(Containing(Sent(), kIn1), "remove "), removes);
 }
 
 TEST_F(DmeGpi, OtherDmesEnableTheirGpiUnlessTheSetupLockHolds) {

@@ -439,6 +439,17 @@ TEST_F(DmeGpi, OutputSubscribesPortOneOnly) {
             (std::vector<std::string>{"remove " + kOut + "@Trigger Type@1", "remove " + kOut + "@Action Type@1"}));
 }
 
+// Only the base DME1 Output table's Action Set item carries a value; the other tables' have none.
+TEST_F(DmeGpi, OnlyTheBaseDme1OutputTableGivesActionSetAValue) {
+  std::vector<std::pair<uint32_t, std::string>> pages = {{0x73440006, ""}};
+  if (!build::FourMe) pages.push_back({0x73440003, "*"});
+  for (const auto& p : pages) {
+    ASSERT_EQ(Request(p.first), p.first);
+    ASSERT_NE(ButtonOf(38), nullptr);
+    EXPECT_EQ(std::string(ButtonOf(38)->item[0].value), p.second) << std::hex << p.first;
+  }
+}
+
 // The DME2 GPI Output pages carry the top pages' frame row, with the Device Interface page as its
 // argument; every other GPI page carries the sub-page row.
 TEST_F(DmeGpi, TheDme2OutputPagesCarryTheTopFrameRow) {

@@ -421,6 +421,7 @@ void OnTargetOrTrigger(bool target, const char* value) {
     if (KeywordIndex(value) < 0) return;
     SafeStrCopy(g.work.trigger, value, sizeof g.work.trigger);
     Local_PostF("LOCAL@%s@Trigger Type#%s", g.base, value);
+    // H/L Set is usable only while the edited slot's trigger is _LEVEL.
     BT_SetInhibit(54, Is(value, "_LEVEL") ? 0 : 1);
   }
   GpiActionEntry* list = ListForButton(g.work.target, g.work.trigger);
@@ -659,6 +660,8 @@ int32_t HlProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
         ClearHl();
         break;
       }
+      // Rebuilt without a new "add": the server answers an "add" with the port's values, which
+      // would rebuild the page again and again.
       BuildHl(*s, s->action == before ? row : 0);
       break;
     }

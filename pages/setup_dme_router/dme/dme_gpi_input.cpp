@@ -421,6 +421,7 @@ void OnTargetOrTrigger(bool target, const char* value) {
     if (KeywordIndex(value) < 0) return;
     SafeStrCopy(g.work.trigger, value, sizeof g.work.trigger);
     Local_PostF("LOCAL@%s@Trigger Type#%s", g.base, value);
+    // H/L Set is usable only while the edited slot's trigger is _LEVEL.
     BT_SetInhibit(54, Is(value, "_LEVEL") ? 0 : 1);
   }
   GpiActionEntry* list = ListForButton(g.work.target, g.work.trigger);
@@ -465,7 +466,9 @@ void ShowFourMeSlot(int32_t r) {
 
 int32_t InputInit(int32_t on) {
   const PageRecord* shown = Page_CurrentRecord();
-  g.dme = DmeGpi_UnitOfPage(shown ? shown->id : CurrentPageId);
+  // While a page is left the current page is already the next one: the DME is the one taken on
+  // entry.
+  if (on) g.dme = DmeGpi_UnitOfPage(shown ? shown->id : CurrentPageId);
   DmeGpi_SetUnit(g.dme, false);
   if (!on) {
     Subscribe("remove");
@@ -488,11 +491,9 @@ int32_t InputInit(int32_t on) {
     BT_SetHidden(36, 1);
     BT_SetRect(37, 308, 360, 392, 425);
   }
-  // The list shows the DME's remembered slot, and the working copy is that slot.
-  int32_t row = DmeGpiRememberedRow[g.dme];
-  if (row < 0 || row >= DME_GPI_SLOTS) row = 0;
-  List_SetCurrentRow(1, row);
-  g.work = DmeGpiSlots[row];
+  // The page opens on port 1 slot 1 and edits it; the DME's remembered row is left as it was.
+  List_SetCurrentRow(1, 0);
+  g.work = DmeGpiSlots[0];
   return 0;
 }
 
@@ -618,7 +619,7 @@ void SubscribeHl(const char* word, int32_t row) {
 }
 
 int32_t HlInit(int32_t on) {
-  g.dme = DmeGpi_UnitOfPage(CurrentPageId);
+  if (on) g.dme = DmeGpi_UnitOfPage(CurrentPageId);  // left: the DME taken on entry
   DmeGpi_SetUnit(g.dme, false);
   const int32_t row = DmeGpiRememberedRow[g.dme];
   const bool valid = row >= 0 && row < DME_GPI_SLOTS;
@@ -659,6 +660,8 @@ int32_t HlProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
         ClearHl();
         break;
       }
+      // Rebuilt without a new "add": the server answers an "add" with the port's values, which
+      // would rebuild the page again and again.
       BuildHl(*s, s->action == before ? row : 0);
       break;
     }

@@ -38,6 +38,7 @@ struct OutputRow {
 };
 
 struct State {
+  int32_t dme;  // taken on entry: while the page is left the current page is the next one
   const char* base;
   OutputRow rows[kRows];
   OutputRow work;
@@ -169,7 +170,8 @@ void Subscribe(const char* word) {
 }
 
 int32_t Init(int32_t on) {
-  g.base = DmeGpi_SetUnit(DmeGpi_UnitOfPage(CurrentPageId), true);
+  if (on) g.dme = DmeGpi_UnitOfPage(CurrentPageId);
+  g.base = DmeGpi_SetUnit(g.dme, true);
   if (!on) {
     Subscribe("remove");
     return 1;
@@ -257,18 +259,19 @@ constexpr ButtonRecord NextVersion(ButtonRecord r) {
       DmeButton(53, BT_SELECT, "No\nOperation", "Trigger Type", 504, 448, DME_GPI_OUT(N, "@Trigger Type#NOP")), \
       NextVersion(DmeButton(54, BT_MOMENTARY, "Test Fire", nullptr, 602, 448, DME_GPI_OUT(N, "@Test Fire#*"))), \
       DME_BUTTONS_END
-#define DME_GPI_OUT_FOUR(N, A, B, C, D)                                                                  \
+#define DME_GPI_OUT_FOUR(N, A, B, C, D, SET)                                                             \
   {DME_GPI_SOURCE(33, N, A, 112), DME_GPI_SOURCE(34, N, B, 210), DME_GPI_SOURCE(35, N, C, 308),            \
    DME_GPI_SOURCE(36, N, D, 406), DmeButton(37, BT_SELECT, "Proc", "Source", 504, 360, DME_GPI_OUT(N, "@Source#Proc")), \
-   DME_GPI_OUT_KEYS(N, "@Action Set#*")}
+   DME_GPI_OUT_KEYS(N, SET)}
 #define DME_GPI_OUT_TWO(N, A, B)                                                                                \
   {DME_GPI_SOURCE(33, N, A, 112), DME_GPI_SOURCE(34, N, B, 210),                                                \
    DmeButton(35, BT_SELECT, "Proc", "Source", 308, 360, DME_GPI_OUT(N, "@Source#Proc")),                        \
    DME_GPI_OUT_KEYS(N, "@Action Set")}
 
-const ButtonRecord DmeGpiOut1Buttons[] = DME_GPI_OUT_FOUR(1, "Ch1", "Ch2", "Ch3", "Ch4");
+// Only the base DME1 table's Action Set carries a value.
+const ButtonRecord DmeGpiOut1Buttons[] = DME_GPI_OUT_FOUR(1, "Ch1", "Ch2", "Ch3", "Ch4", "@Action Set#*");
 const ButtonRecord DmeGpiOut1TwoButtons[] = DME_GPI_OUT_TWO(1, "Ch1", "Ch2");
-const ButtonRecord DmeGpiOut2Buttons[] = DME_GPI_OUT_FOUR(2, "Ch5", "Ch6", "Ch7", "Ch8");
+const ButtonRecord DmeGpiOut2Buttons[] = DME_GPI_OUT_FOUR(2, "Ch5", "Ch6", "Ch7", "Ch8", "@Action Set");
 const ButtonRecord DmeGpiOut2TwoButtons[] = DME_GPI_OUT_TWO(2, "Ch3", "Ch4");
 const ButtonRecord DmeGpiOut3Buttons[] = DME_GPI_OUT_TWO(3, "Ch5", "Ch6");
 const ButtonRecord DmeGpiOut4Buttons[] = DME_GPI_OUT_TWO(4, "Ch7", "Ch8");

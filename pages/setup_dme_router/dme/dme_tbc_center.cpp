@@ -82,6 +82,7 @@ void OnVideoKeyValue(const char* rest, const char* value) {
   int32_t d = rest[3] - '0';
   // The four-DME layout reads the whole number after "DME": "DME12" names no DME of the page.
   if (Four() && !Num_Read("TBC Center DME", rest + 3, 1, DME_UNITS, &d)) return;
+  // A DME the layout does not show (DME2 on the DME1-wide layout) names no row.
   int32_t row = -1;
   for (int32_t r = 0; r < g_layout->row_count; ++r)
     if (g_layout->dmes[r] == d) row = r;

@@ -53,7 +53,8 @@ bool AddRange(uint32_t& mask, char first, char last) {
 }
 
 // The value is read into a copy and taken only when every digit is good: a bad one leaves the
-// mask and the buttons as they were.
+// mask, All Group Enable and the buttons as they were, so the next value is built from the groups
+// the operator sees lit.
 int32_t GroupTally_ParseValue(const char* value) {
   const size_t length = std::strlen(value);
   uint32_t mask = 0;

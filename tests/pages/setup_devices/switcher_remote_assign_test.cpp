@@ -200,6 +200,8 @@ TEST_F(SwRemoteAssign, DmeTypeOffersAssignedKeysOnlyForAMixedConnection) {
   Sent();
   TouchButton(33);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "DME Assigned Key#Up to 2 Keys"});
+  Show(kMenu);
+  EXPECT_EQ(Containing(Sent(), "DME Assigned Key"), std::vector<std::string>{"remove " + type + "DME Assigned Key"});
 
   NewFrameMemoryMode = 0;
   Show(0x73370006);
@@ -299,6 +301,34 @@ TEST_F(SwRemoteAssign, AuxControlSetsTheSelectedBusForEachControlledRemote) {
   EXPECT_EQ(ButtonOf(35)->x0, 112);
   EXPECT_EQ(LabelOf(36), "Remote2");
   EXPECT_EQ(ButtonOf(36)->x0, 210);
+}
+
+// On the 256 switcher the two columns and the keys relabelled "Remote1" and "Remote2" stand for
+// Remote3 and Remote4: their items are subscribed and removed, their values shown, their modes put.
+TEST_F(SwRemoteAssign, AuxControlOnModel256ActsOnRemote3And4) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4's two columns are Remote1 and Remote2";
+  const std::string aux = "Engineering Setup@Switcher@Device Interface@AUX Control@";
+  Target(256);
+  Show(0x73370005);
+  const std::vector<std::string> adds = Starting(Containing(Sent(), aux), "add ");
+  ASSERT_EQ(adds.size(), 98u);
+  EXPECT_EQ(adds[0], "add " + aux + "EDIT PVW@Remote3");
+  EXPECT_EQ(adds[1], "add " + aux + "EDIT PVW@Remote4");
+  EXPECT_EQ(adds[97], "add " + aux + "AUX48@Remote4");
+  Report({{aux + "AUX3@Remote4", "Manual"}, {aux + "AUX3@Remote1", "Enable"}});
+  EXPECT_EQ(Cell(1, 3, 3), "Manual");
+  EXPECT_EQ(Cell(1, 2, 3), " ");
+  Knob(1, 3);
+  TouchButton(36);  // "Remote2"
+  EXPECT_EQ(List_GetCellAttr(1, 3, 3), 3);
+  EXPECT_TRUE(ButtonOf(51)->state == BT_STATE_ON);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + aux + "AUX3@Remote4#Enable"});
+  Show(kMenu);
+  std::vector<std::string> removes;
+  for (const std::string& a : adds) removes.push_back("remove" + a.substr(3));
+  EXPECT_EQ(Starting(Containing(Sent(), aux), "remove "), removes);
 }
 
 TEST_F(SwRemoteAssign, AuxControlRowsNumberTheBusesAndTheMarksFollowTheSelection) {

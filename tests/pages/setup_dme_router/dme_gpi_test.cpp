@@ -234,16 +234,23 @@ TEST_F(DmeGpi, ALevelChangeSendsTheOtherSlotsEmptyAndChecksRefuse) {
   EXPECT_TRUE(Puts().empty());
 }
 
-TEST_F(DmeGpi, EntryEditsTheRememberedSlot) {
+// The page opens on port 1 slot 1 whatever slot was edited last, and leaves the remembered row as
+// it was until a slot is chosen; leaving removes the port items in the order it added them.
+TEST_F(DmeGpi, EntryEditsPortOneSlotOneAndKeepsTheRememberedRow) {
   DmeGpiRememberedRow[0] = 10;
   Enter(0x73440001);
-  EXPECT_EQ(List_GetCurrentRow(1), 10);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_EQ(DmeGpiRememberedRow[0], 10);
   TouchButton(33);  // Ch1
   TouchButton(49);  // _RISING
   TouchButton(38);  // Freeze
-  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kIn1 + "@Trigger Type@2#Rising Edge",
-                                              "put " + kIn1 + "@Action Type@2#" +
-                                                  Groups({kZero, kZero, "0x01,0x07,0x00,0x00"})}));
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kIn1 + "@Trigger Type@1#Rising Edge",
+                                              "put " + kIn1 + "@Action Type@1#" + Groups({"0x01,0x07,0x00,0x00"})}));
+  Show(0x73440000);
+  std::vector<std::string> removes;
+  for (const char* item : {"@Trigger Type@", "@Action Type@"})
+    for (int32_t p = 1; p <= 8; ++p) removes.push_back("remove " + kIn1 + item + std::to_string(p));
+  EXPECT_EQ(Starting(Containing(Sent(), kIn1), "remove "), removes);
 }
 
 TEST_F(DmeGpi, OtherDmesEnableTheirGpiUnlessTheSetupLockHolds) {
@@ -310,6 +317,30 @@ TEST_F(DmeGpi, HlSetSendsTheSlotsFormatAspectAndLevelEnable) {
   EXPECT_NE(puts[0].find(",0x01,0x09,0x00,0x00,"), std::string::npos);
   EXPECT_NE(puts[1].find(",0xFF,0x0B,0x00,0x00,"), std::string::npos);
   EXPECT_NE(puts[2].find(",0xFF,0x0B,0x01,0x00,"), std::string::npos);
+}
+
+// The H/L Set page subscribes the remembered slot's port while the slot has an action, and removes
+// that port on leaving whenever the row is a slot.
+TEST_F(DmeGpi, HlSetSubscribesTheRememberedSlotsPort) {
+  Enter(0x73440001);
+  Push({kIn1 + "@Trigger Type@3#Level", kIn1 + "@Action Type@3#" + Groups({kZero, "0xFF,0x0B,0x00,0x00"})});
+  const auto items = [](const std::string& verb, int32_t port) {
+    return std::vector<std::string>{verb + " " + kIn1 + "@Trigger Type@" + std::to_string(port),
+                                    verb + " " + kIn1 + "@Action Type@" + std::to_string(port)};
+  };
+  struct Case {
+    int32_t row;  // port 3's Level Enable slot, port 4's slot without action, no slot
+    std::vector<std::string> adds, removes;
+  };
+  const Case cases[] = {{17, items("add", 3), items("remove", 3)}, {24, {}, items("remove", 4)}, {64, {}, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    DmeGpiRememberedRow[0] = c.row;
+    Show(0x73440002);
+    EXPECT_EQ(Starting(Containing(Sent(), kIn1), "add "), c.adds);
+    Show(0x73440000);
+    EXPECT_EQ(Starting(Containing(Sent(), kIn1), "remove "), c.removes);
+  }
 }
 
 TEST_F(DmeGpi, HlSetOffersTheProgressiveFormatsWithTheUnitOption) {
@@ -395,6 +426,27 @@ TEST_F(DmeGpi, OutputValuesMakePortOneTheEditedRow) {
     TouchButton(38);
     EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@1#Status",
                                                 "put " + kOut + "@Action Type@1#" + c.code}));
+  }
+}
+
+// The Output page subscribes port 1's two items alone and removes them on leaving.
+TEST_F(DmeGpi, OutputSubscribesPortOneOnly) {
+  Show(kOutPage);
+  EXPECT_EQ(Starting(Containing(Sent(), kOut), "add "),
+            (std::vector<std::string>{"add " + kOut + "@Trigger Type@1", "add " + kOut + "@Action Type@1"}));
+  Show(0x73440000);
+  EXPECT_EQ(Starting(Containing(Sent(), kOut), "remove "),
+            (std::vector<std::string>{"remove " + kOut + "@Trigger Type@1", "remove " + kOut + "@Action Type@1"}));
+}
+
+// Only the base DME1 Output table's Action Set item carries a value; the other tables' have none.
+TEST_F(DmeGpi, OnlyTheBaseDme1OutputTableGivesActionSetAValue) {
+  std::vector<std::pair<uint32_t, std::string>> pages = {{0x73440006, ""}};
+  if (!build::FourMe) pages.push_back({0x73440003, "*"});
+  for (const auto& p : pages) {
+    ASSERT_EQ(Request(p.first), p.first);
+    ASSERT_NE(ButtonOf(38), nullptr);
+    EXPECT_EQ(std::string(ButtonOf(38)->item[0].value), p.second) << std::hex << p.first;
   }
 }
 

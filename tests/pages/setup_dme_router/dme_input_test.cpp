@@ -1,5 +1,6 @@
 // The DME Input and TBC Center pages and their layout lookup through the page engine and the
 // scripted server, in both programs.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,52 @@ TEST_F(DmePages, TbcCenterGreysADedicatedModel2Row) {
     DmeModel(1, 7);
     Show(kTbc);
     EXPECT_EQ(Cell(1, 0, 0), "DME2 (Ch5-Ch8)");
+  }
+}
+
+// Each layout subscribes the Video/Key item of each DME it shows and the External Video item of
+// each channel it shows (the lines end with "#"), and removes the same lines on leaving. A value
+// for a DME the layout does not show changes no row.
+TEST_F(DmePages, TbcCenterSubscribesTheShownDmesAndChannels) {
+  struct Case {
+    const char* name;
+    int32_t dme1_setting;
+    bool switcher;
+    int32_t dme_model_type, slot_format;
+    uint32_t shown;
+    std::vector<int32_t> dmes;
+    int32_t first_channel;  // 0: no External Video rows
+  };
+  std::vector<Case> cases = {{"base", 3, false, 0, 0, kTbc, {1, 2}, 1},
+                             {"base without DME1", 5, false, 0, 0, kTbc, {2}, 5},
+                             {"DME1 wide", 3, false, 64, 6, 0x73410201, {1, 3, 4}, 1}};
+  if (!build::FourMe) cases.push_back({"four DMEs", 3, true, 0, 0, 0x73410101, {1, 2, 3, 4}, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DmeModel(1, c.dme1_setting);
+    Units(c.switcher, c.dme_model_type, c.slot_format);
+    Request(kInput);
+    Sent();
+    ASSERT_EQ(Request(kTbc), c.shown);
+    std::vector<std::string> items;
+    for (int32_t d : c.dmes) items.push_back(kTbcItems + "Video/Key@DME" + std::to_string(d) + "#");
+    for (int32_t ch = c.first_channel; c.first_channel && ch <= 8; ++ch)
+      items.push_back(kTbcItems + "External Video@Ch" + std::to_string(ch) + "#");
+    std::vector<std::string> adds, removes;
+    for (const std::string& i : items) {
+      adds.push_back("add " + i);
+      removes.push_back("remove " + i);
+    }
+    EXPECT_EQ(Starting(Containing(Sent(), kTbcItems), "add "), adds);
+    const int32_t rows = List_GetRowCount(1);
+    std::vector<std::string> before;
+    for (int32_t r = 0; r < rows; ++r) before.push_back(Cell(1, 1, r));
+    for (int32_t d = 1; d <= 4; ++d)
+      if (std::find(c.dmes.begin(), c.dmes.end(), d) == c.dmes.end())
+        Report(kTbcItems + "Video/Key@DME" + std::to_string(d), "0.5H");
+    for (int32_t r = 0; r < rows; ++r) EXPECT_EQ(Cell(1, 1, r), before[r]) << r;
+    Request(kInput);
+    EXPECT_EQ(Starting(Containing(Sent(), kTbcItems), "remove "), removes);
   }
 }
 

@@ -22,6 +22,16 @@ TEST_F(DmeOutputPages, TheFourDmeLayoutIsServedWithASwitcher) {
     EXPECT_EQ(Request(kOutput), 0x73430100u);
     EXPECT_EQ(Request(kDevIf), 0x73440100u);
     EXPECT_EQ(LabelOf(53), "DME4 GPI\nInput");
+    // DME1 of setting 6: the Remote Assign jump in DME1's row, no DME2 row.
+    DmeModel(1, 6);
+    Request(kOutput);
+    ASSERT_EQ(Request(kDevIf), 0x73440100u);
+    EXPECT_EQ(LabelOf(1), "SWR >\nRemote\nAssign");
+    EXPECT_EQ(LabelOf(5), "DME1 GPI\nInput");
+    EXPECT_EQ(ButtonOf(17), nullptr);
+    EXPECT_EQ(ButtonOf(22), nullptr);
+    EXPECT_EQ(LabelOf(33), "DME");
+    EXPECT_EQ(LabelOf(54), "DME4 GPI\nOutput");
   }
   Units(false);
   EXPECT_EQ(Request(kOutput), kOutput);
@@ -95,6 +105,27 @@ TEST_F(DmeOutputPages, WithoutDme1TheDme2KeysMoveUpAndAGreyRowInhibitsItsKeys) {
   if (!build::FourMe) {
     EXPECT_EQ(List_GetCellAttr(1, 0, 0), 1);
     EXPECT_EQ(GreyedOf({17, 18, 19, 20}), (std::vector<int32_t>{17, 18}));
+  }
+}
+
+// On the 256 switcher the base page keeps its first row and DME2's keys and the Monitor Output jump
+// only while DME1 is absent and DME2's setting is 2, or 4 on an SDI interface.
+TEST_F(DmeOutputPages, TheBaseOutputPageOnThe256SwitcherKeepsOnlyASoleUsableDme2) {
+  struct Case {
+    int32_t dme1, dme2, sdi2;
+    bool grey;
+  };
+  const Case cases[] = {{3, 2, 1, true}, {5, 2, 0, false}, {5, 4, 1, false}, {5, 4, 0, true}, {5, 3, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dme1) + " " + std::to_string(c.dme2) + " sdi " + std::to_string(c.sdi2));
+    SetupTargetModelType = 256;
+    DmeModel(1, c.dme1);
+    DmeModel(2, c.dme2);
+    GL_DmeSdiIF[1] = c.sdi2;
+    Show(kDevIf);
+    ASSERT_EQ(Request(kOutput), kOutput);
+    EXPECT_EQ(List_GetCellAttr(1, 0, 0), c.grey ? 1 : 0);
+    EXPECT_EQ(GreyedOf({19, 20, 33}), c.grey ? (std::vector<int32_t>{19, 20, 33}) : std::vector<int32_t>{});
   }
 }
 

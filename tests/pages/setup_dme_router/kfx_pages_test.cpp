@@ -119,6 +119,28 @@ TEST_F(KfxPages, OutputSourcesFollowTheSwitcherModel) {
   EXPECT_EQ(CellOf(1, 1, 1), "KFX1 Out2");
 }
 
+TEST_F(KfxPages, OutputShowsAndSetsEachUnitsReEntrySource) {
+  const std::string out = "Engineering Setup@KFX@Output@";
+  ListKfx({"KFX1", "KFX2"});
+  SwrModelType = 2;
+  Show(KFX_OUTPUT_PAGE);
+  const std::vector<std::string> adds = Starting(Sent(), "add " + out);
+  ASSERT_EQ(adds.size(), 16u);
+  EXPECT_EQ(adds[1], "add " + out + "KFX1@OUT1@SWR2");
+  EXPECT_EQ(adds[2], "add " + out + "KFX1@OUT2@SWR1");
+  EXPECT_EQ(adds[15], "add " + out + "KFX4@OUT2@SWR2");
+  Push({kConfig + "@SWR Select@KFX2#SWR1", out + "KFX2@OUT2@SWR1#145", out + "KFX2@OUT3@SWR1#1",
+        out + "KFX2@OUT1@SWR1#165"});
+  EXPECT_EQ(CellOf(1, 1, 3), "KFX2 Out2");
+  EXPECT_EQ(CellOf(1, 2, 3), "SWR1");
+  EXPECT_EQ(CellOf(1, 3, 3), "Premium1");
+  EXPECT_EQ(CellOf(1, 3, 2), " ");
+  Knob(1, 4);
+  Knob(2, 164);
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + out + "KFX2@OUT2@SWR1#164"});
+}
+
 TEST_F(KfxPages, FiveUnitsListFourAndTheLockGreysTheKeys) {
   ListKfx({"KFX1", "KFX2", "KFX3", "KFX4", "KFX5"});
   ScopedSetupLock lock(KFX_CONFIG_PAGE);

@@ -254,6 +254,37 @@ TEST_F(RouterPages, ATwoPartValueSwitchesAllGroupEnableOnAndOffSendsTheLowerHalf
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp35-8"});
 }
 
+// A pressed group moves the range of its half: an empty half takes the group, a range grows by an
+// adjacent group, loses an end group, jumps to a group apart from it or is cut below a group
+// inside it; a half that is not one range yields none. The other half goes along only with All
+// Group Enable and while it is one range; an empty mask sends the pressed value itself.
+TEST_F(RouterPages, EachPressedGroupMovesTheRangeOfItsHalf) {
+  struct Case {
+    const char* value;  // the server's selection
+    bool all;           // All Group Enable pressed on first
+    int32_t group;
+    const char* sent;
+  };
+  const Case cases[] = {
+      {"Gp0", false, 3, "Gp3"},       {"Gp1-2", false, 1, "Gp2"},     {"Gp1-3", false, 3, "Gp1-2"},
+      {"Gp2-3", false, 1, "Gp1-3"},   {"Gp2", false, 3, "Gp2-3"},     {"Gp2", false, 4, "Gp4"},
+      {"Gp2", false, 2, "Gp0"},       {"Gp6-8", false, 7, "Gp6"},     {"Gp5-6", false, 8, "Gp8"},
+      {"Gp1-26", false, 7, "Gp1-26-7"}, {"Gp14", false, 2, "Gp0"},  {"Gp14", false, 6, "Gp6"},
+      {"Gp3", true, 6, "Gp36"},       {"Gp3", false, 6, "Gp6"},
+  };
+  const int32_t keys[9] = {0, 33, 34, 35, 36, 49, 50, 51, 52};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " group " + std::to_string(c.group));
+    Show(kRouter);
+    Show(kGroupTally);
+    Report(kGroup, c.value);
+    if (c.all) TouchButton(53);
+    Sent();
+    TouchButton(keys[c.group]);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#" + c.sent});
+  }
+}
+
 TEST_F(RouterPages, ExternalBoxAssignSubscribesEveryBoxAndSendsTheChosenSize) {
   Show(kExtBox);
   const std::vector<std::string> adds = Starting(Containing(Sent(), kRt), "add ");

@@ -39,6 +39,26 @@ TEST_F(TallyLists, WiringRowsAreKeyedBySourceNumberAndLevel) {
   EXPECT_TRUE(Has(Sent(), "remove " + Rt("Wiring@List")));
 }
 
+// Each list page subscribes its list item on entry and removes it on leaving; an editor of the
+// list sends neither.
+TEST_F(TallyLists, EachListPageSubscribesItsListWhileShown) {
+  const std::pair<uint32_t, const char*> pages[] = {{kWiring, "Wiring@List"},
+                                                    {kEnable, "Tally Enable@List"},
+                                                    {kCopy, "Tally Copy@List"},
+                                                    {kParallel, "Parallel Tally@List"}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.second);
+    Show(0x73620000);
+    Sent();
+    Show(p.first);
+    EXPECT_EQ(Containing(Sent(), Rt(p.second)), std::vector<std::string>{"add " + Rt(p.second)});
+    Show(p.first + 1);
+    EXPECT_EQ(Containing(Sent(), Rt(p.second)), std::vector<std::string>{"remove " + Rt(p.second)});
+    Show(0x73620000);
+    EXPECT_TRUE(Containing(Sent(), Rt(p.second)).empty());
+  }
+}
+
 TEST_F(TallyLists, AFullWiringTableDropsANewKeyButStillReplacesAKnownOne) {
   Show(kWiring);
   PushWiringRows(WIRING_ROWS);

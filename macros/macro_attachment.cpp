@@ -229,6 +229,7 @@ void OnListValue(const char* value) {
   SafeStrCopy(copy, value, sizeof copy);
   char* f[9] = {};
   if (Split_Commas(copy, f, 8) < 8) return;
+  // The second and third values are kept in 16 bits: 65536 would be stored as 0, so it is refused.
   int32_t module = 0, button = 0, sub = 0, macro = 0, pair = 0, second = 0, third = 0;
   if (!Num_Read("Attachment module", f[0], 0, 255, &module) || !Num_Read("Attachment button", f[1], 0, 65535, &button) ||
       !Num_Read("Attachment sub code", f[2], 0, 65535, &sub) || !Num_Read("Attachment macro", f[3], 0, 250, &macro) ||
@@ -329,7 +330,7 @@ void OnButton(const char* path, const char* value) {
   if (std::strcmp(path, kModeItem) == 0) {
     const int32_t wanted = value && std::strcmp(value, kModes[1]) == 0 ? 1 : 0;
     if (wanted == g_mode) return;
-    PostMode();
+    PostMode();  // the keys show the mode in force until Yes takes the new one
     g_wanted_mode = wanted;
     g_mode_pane = OpenConfirmPopup("Xpt Attachment Mode", kQuestionIcon, kModeQuestion);
     return;

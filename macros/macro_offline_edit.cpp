@@ -155,17 +155,19 @@ bool Blank(const char* text) {
   return true;
 }
 
-bool Complete(const MacroEditLine& l) {
-  if (IsComment(l)) return !Blank(l.params[0]) && std::strcmp(l.params[0], "-") != 0;
+// A non-comment line has a kind, a known type and no value "-"; a comment holds more than blanks,
+// and a comment to be stored is not "-" either (lines may still be added after one).
+bool Complete(const MacroEditLine& l, bool stored = true) {
+  if (IsComment(l)) return !Blank(l.params[0]) && (!stored || std::strcmp(l.params[0], "-") != 0);
   const MacroEventTypeRow* t = TypeOf(l);
   if (l.kind[0] == '\0' || !t) return false;
   for (int32_t k = 0; k < t->count; ++k)
     if (std::strcmp(l.params[k], "-") == 0 || l.params[k][0] == '\0') return false;
   return true;
 }
-bool AllComplete() {
+bool AllComplete(bool stored) {
   for (const MacroEditLine& l : Lines())
-    if (!Complete(l)) return false;
+    if (!Complete(l, stored)) return false;
   return true;
 }
 bool AnyEventLine() {
@@ -362,6 +364,7 @@ void FollowNumberKnob() {
   if (std::strcmp(value, "-") == 0 || std::strcmp(value, "Current") == 0 ||
       !Num_Read(nullptr, value, lo, hi, &n))
     n = std::strcmp(p->label, "Frame") == 0 ? 0 : std::clamp(g.last_number, lo, hi);
+  g.last_number = n;
   SafeStrCopy(g.knob4_label, p->label, sizeof g.knob4_label);
   if (!g.number_shown) {
     static KnobRecord knob = {kNumberKnob, "V4", 16, 0, 0, "Panel@Common@Knob3", 1};
@@ -386,7 +389,7 @@ bool SetAllowed() {
   const int32_t events = EventCount();
   const bool next_continue = g.current + 1 < Count() && IsContinue(Lines()[static_cast<size_t>(g.current + 1)]);
   if (g.field == 0) {
-    if (v == "Event" && !IsEvent(*l) && events >= MACRO_EDIT_MAX_EVENTS) return false;
+    if (v == "Event" && events >= MACRO_EDIT_MAX_EVENTS) return false;
     if (v == "Event" && IsContinue(*l) && next_continue && events >= MACRO_EDIT_MAX_EVENTS - 1) return false;
     if (v == "Continue" && !ContinueAllowed(g.current)) return false;
     if (v.empty()) return false;
@@ -401,13 +404,12 @@ bool SetAllowed() {
 void ButtonRules() {
   if (g.failed) return;
   const MacroEditLine* l = Current();
-  const bool complete = AllComplete();
-  const bool insert = l && Count() < MACRO_EDIT_MAX_LINES && complete;
+  const bool insert = l && Count() < MACRO_EDIT_MAX_LINES && AllComplete(false);
   BT_SetInhibit(49, insert ? 0 : 1);
   BT_SetInhibit(50, insert ? 0 : 1);
   BT_SetInhibit(51, l && !(Count() == 1 && l->kind[0] == '\0') ? 0 : 1);
   BT_SetInhibit(52, SetAllowed() ? 0 : 1);
-  BT_SetInhibit(53, complete && AnyEventLine() ? 0 : 1);
+  BT_SetInhibit(53, AllComplete(true) && AnyEventLine() ? 0 : 1);
   BT_SetInhibit(54, 0);
 }
 
@@ -644,6 +646,7 @@ int32_t StoreAnswer(intptr_t value) {
   }
   if (g.mode == StoreMode::Plain) {
     if (!WriteStore(n)) return 0;
+    PanelMacro.after_upload_page = 0;
     Leave(ReturnPage());
     return 0;
   }
@@ -769,6 +772,7 @@ int32_t MacroOffLineEdit_Create(int32_t on) {
   g.last_number = last > 0 ? last : 1;
   g.return_page = PreviousPageId;
   MacroEditUnsaved = 0;
+  PanelMacro.after_upload_page = 0;
   g.store_register = TitleRegister();
   std::FILE* f = FileOpen(MACRO_EDIT_FILE, "rb");
   if (!f) {
@@ -829,7 +833,7 @@ int32_t MacroOffLineEdit_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, i
         ShowValueRow(static_cast<int32_t>(b) - 1);
         AfterEdit();
       } else if (a == kNumberKnob && b >= 0 && b <= g.number_max) {
-        g.number = static_cast<int32_t>(b);
+        g.number = g.last_number = static_cast<int32_t>(b);
       }
       break;
     case LMSG_BTNSEL: OnButton(a); break;

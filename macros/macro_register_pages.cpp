@@ -211,12 +211,21 @@ void SetRegionKeys(int32_t keys) {
 
 bool Locked(int32_t reg) { return reg >= 1 && reg <= PANEL_MACRO_REGISTERS && g_rows[reg - 1].locked; }
 
+// A range that would pass register 250 ends at 250: first + count - 1 <= 250. (Moving the first
+// register to 250 - count would give register 0 for a count of 250, and move a range already ending
+// at 250 one register back.)
 int32_t KeepInside(int32_t first, int32_t count) { return std::clamp(first, 1, PANEL_MACRO_REGISTERS - count + 1); }
 bool InRange(intptr_t v) { return v >= 1 && v <= PANEL_MACRO_REGISTERS; }
 
 void ShowRange(int32_t list, int32_t first, int32_t count) {
   List_SelectRange(list, first - 1, count, kSelectMiddle);
   List_SetAll(list, count >= PANEL_MACRO_REGISTERS ? 1 : 0);
+  List_Refresh(list);
+}
+
+// The ALL key goes out without touching the chosen range.
+void AllOff(int32_t list) {
+  List_SetAll(list, 0);
   List_Refresh(list);
 }
 
@@ -372,6 +381,8 @@ void OpenOffLineEdit() {
   for (const char* dir : {"/tmp", MACRO_EDIT_DIR})
     if (!Dir_Exists(dir) && Dir_Make(dir) != 0) Log(5, kLogCategory, "MacroEdit: no folder %s", dir);
   S.offline_register = S.first;
+  // The edit takes this register's own name: a name left from an earlier edit would rename the
+  // register when the edit is uploaded.
   SafeStrCopy(S.offline_name, g_rows[S.first - 1].name, sizeof S.offline_name);
   std::FILE* f = FileOpen(MACRO_EDIT_FILE, "wt");
   if (!f) {
@@ -403,11 +414,12 @@ void RegProc(const RegPage& page, uint32_t code, intptr_t a, intptr_t b, intptr_
         S.first = static_cast<int32_t>(b);
       } else if (a == kCountKnob && page.range) {
         S.count = static_cast<int32_t>(b);
-        List_SetAll(1, 0);
       } else {
         break;
       }
       ShowPage(page);
+      // The count knob chooses a range, never the ALL state (only the ALL key or entry sets it).
+      if (a == kCountKnob) AllOff(1);
       break;
     case LMSG_LISTFLASH:
       if (a == 1 && page.range) {
@@ -495,6 +507,8 @@ int32_t MacroRegLock_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, int
   if (code == LMSG_BTNSEL && MenuMacro_IsItem(a, kLockItem)) {
     Net_SendCommandF("put Macro@Register@Lock@Lock#%s,%d,%d,%s", kMask, S.first, S.first + S.count - 1,
                      Locked(S.first) ? "false" : "true");
+    // The toggle key shows the register's lock as the server holds it, not the press: the change
+    // lights it when the server reports it.
     PostLock();
   }
   RegProc(kLockPage, code, a, b, c);
@@ -570,6 +584,10 @@ int32_t MacroRegCopy_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, int
       else if (a == kCountKnob) S.count = static_cast<int32_t>(b);
       else break;
       ShowCopyPage();
+      if (a == kCountKnob) {
+        AllOff(1);
+        AllOff(2);
+      }
       break;
     case LMSG_LISTFLASH:
       if (a == 1 || a == 2) {

@@ -165,6 +165,7 @@ void FillCommands() {
       List_SetCell(kCommandList, 2, row, r.text);
     }
   }
+  // The knob runs over the commands listed, which the register's stored count may not match.
   NB_SetRange(kCommandKnob, 1, std::max<int32_t>(row, 1));
   NB_SetVar(kCommandKnob, S.run_position);
   List_SetCurrentRow(kCommandList, S.run_position - 1);

@@ -352,6 +352,8 @@ int32_t MenuMacro_TakeTransferred(const char* source, const char* destination) {
   char name[MENU_MACRO_NAME_SIZE];
   far += sizeof kFarFolder - 1;
   Str_CopyBounded(name, far, sizeof name, std::strcspn(far, "."));
+  // The name goes into the header line as its first field: a comma or a line end from the far
+  // path would break the file when it is read back.
   Name_SanitizeKeepPipe(name);
   char path[kPathSize];
   RegisterPath(path, sizeof path, kTransferDir, reg);

@@ -66,7 +66,8 @@ int32_t MenuMacro_GetName(int32_t reg, char* out, size_t size) {
 int32_t MenuMacro_InitNames() {
   for (int32_t reg = 1; reg <= MENU_MACRO_REGISTERS; ++reg) {
     MenuMacroRegister& r = Register(reg);
-    // A register with events keeps them when it only lacks a name.
+    // A register with events keeps them when it only lacks a name (a file whose header line was
+    // refused loads that way): dropping them would lose the register.
     if (!r.events) ClearRegister(reg);
     else if (!r.name[0]) DefaultName(r.name, reg);
   }
@@ -87,6 +88,7 @@ int32_t MenuMacro_CopyInfo() {
 
 int32_t MenuMacro_IsCurrent(int32_t reg) { return ValidRegister(reg) && reg == S.current_register ? 1 : 0; }
 
+// Callers pass 0..98; anything else reads as unlocked rather than past the table.
 uint8_t MenuMacro_IsLocked(int32_t index) {
   return ValidRegister(index + 1) ? Register(index + 1).lock : 0;
 }

@@ -27,7 +27,9 @@ constexpr uint32_t MACRO_OFFLINE_EDIT_PAGE = 0x71420003;
 
 constexpr int32_t PANEL_MACRO_REGISTERS = 250;
 constexpr int32_t PANEL_MACRO_NAME_SIZE = 12;  // 11 characters
-// The region of the panel macros: the one cell of region kind 21 ("MACRO").
+// The region of the panel macros: the one cell of region kind 21 ("MACRO"). Its code is that
+// cell's, 512; the effect tables' MACRO code 0x170 is no cell of this table, so asking for it would
+// always answer "unavailable".
 constexpr int32_t PANEL_MACRO_REGION_KIND = 21;
 constexpr int32_t PANEL_MACRO_REGION_CODE = 512;
 

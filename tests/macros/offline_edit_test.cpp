@@ -162,6 +162,11 @@ TEST_F(OffLineEdit, ValueListsAndPrompts) {
   Select("Input Register No");
   ASSERT_NE(page_test::KnobWithId(4), nullptr);
   EXPECT_EQ(page_test::KnobWithId(4)->maximum, 4);
+  // Over a field not yet set the knob keeps its last value, turned or set.
+  Knob(4, 2);
+  Field(4);
+  ASSERT_NE(page_test::KnobWithId(4), nullptr);
+  EXPECT_EQ(page_test::KnobWithId(4)->value, 2);
 
   Line(2);
   Field(3);
@@ -180,6 +185,7 @@ TEST_F(OffLineEdit, ValueListsAndPrompts) {
 }
 
 TEST_F(OffLineEdit, StoreWritesTheRegisterAndRefusesLockedOrOutOfRange) {
+  PanelMacro.after_upload_page = MACRO_REG_COPY_PAGE;  // left by an upload that never ended
   Open({"Event?,MECut,ME?,ME1"});
   TouchButton(53);
   ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
@@ -202,6 +208,7 @@ TEST_F(OffLineEdit, StoreWritesTheRegisterAndRefusesLockedOrOutOfRange) {
   TypeNumber("7");
   EXPECT_EQ(ReadFile(Path()), "PNL 0001PNL_0007.PMRMCRO7\nEvent?,MECut,ME?,ME1\n");
   EXPECT_EQ(RequestedPageId, MACRO_REG_LOCK_PAGE);
+  EXPECT_EQ(PanelMacro.after_upload_page, 0u);  // the upload goes on to no page
   EXPECT_STREQ(PanelMacro.offline_name, "MCRO7");
   Pass();
   EXPECT_TRUE(FileExists(Path()));  // kept after a store
@@ -245,6 +252,8 @@ TEST_F(OffLineEdit, CommentsContinueLinesAndTheEventLimit) {
   AnswerKeyboard("");
   EXPECT_STREQ(MacroEdit.lines[1].params[0], "-");
   EXPECT_TRUE(Greyed(53));  // a comment "-" is not complete
+  EXPECT_FALSE(Greyed(49));  // but lines may still be added after it
+  EXPECT_FALSE(Greyed(50));
 }
 
 TEST_F(OffLineEdit, NinetyNineEventsGreyEventAndSetRefusesIt) {
@@ -257,6 +266,9 @@ TEST_F(OffLineEdit, NinetyNineEventsGreyEventAndSetRefusesIt) {
   EXPECT_TRUE(Greyed(52));
   TouchButton(52);
   EXPECT_STREQ(MacroEdit.lines[99].kind, "Continue");
+  Line(5);  // an event line: Set refuses the kind there too
+  Select("Event");
+  EXPECT_TRUE(Greyed(52));
 }
 
 TEST_F(OffLineEdit, ValueListsFollowTheModelAndTheBuild) {

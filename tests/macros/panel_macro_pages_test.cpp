@@ -345,10 +345,15 @@ TEST_F(PanelMacroPages, ActionAssignAndRewindActionSetTheTimelinesActions) {
   EXPECT_TRUE(Has(sent, "put Device@MACRO Timeline@Tally Back#true"));
   EXPECT_TRUE(Has(sent, "add Device@MACRO Timeline@Action Assign"));
   DispatchMessage(LMSG_LISTSEL, 2, 1, 0, 0);
+  ASSERT_NE(page_test::KnobWithId(3), nullptr);  // the number knob comes with a numbered row
+  EXPECT_STREQ(page_test::KnobWithId(3)->label, "Take No");
   Knob(3, 12);
   EXPECT_EQ(Cell(2, 1, 1), "Take-12");
   TouchButton(49);
   EXPECT_TRUE(Has(Sent(), "put Device@MACRO Timeline@Action Assign#2,12"));
+  DispatchMessage(LMSG_LISTSEL, 2, 2, 0, 0);  // Take All: no number knob
+  EXPECT_EQ(page_test::KnobWithId(3), nullptr);
+  DispatchMessage(LMSG_LISTSEL, 2, 1, 0, 0);
   Push("Device@MACRO Timeline@Action Assign#3,5");
   Tick();
   EXPECT_EQ(Cell(1, 0, 0), "Take All");

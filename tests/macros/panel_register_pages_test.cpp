@@ -137,6 +137,42 @@ TEST_F(PanelRegisterPages, DeleteCopyAndRenameSendTheirCommands) {
   EXPECT_TRUE(page_test::Starting(Sent(), "put Macro@Register@Rename").empty());
 }
 
+// The list's ALL key chooses every register; the count knob chooses a range and leaves the ALL key
+// off, also when it reaches 250.
+TEST_F(PanelRegisterPages, TheAllKeyTakesEveryRegisterAndTheCountKnobTurnsItOff) {
+  Open(MACRO_REG_LOCK_PAGE);
+  Knob(1, 30);
+  List_SetAll(1, 1);
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  EXPECT_EQ(PanelMacro.first, 1);
+  EXPECT_EQ(PanelMacro.count, 250);
+  TouchButton(49);
+  EXPECT_TRUE(Has(Sent(), std::string("put Macro@Register@Lock@Lock#") + kMask + ",1,250,true"));
+  Knob(3, 10);
+  EXPECT_EQ(List_IsAll(1), 0);
+  Knob(3, 250);
+  EXPECT_EQ(List_IsAll(1), 0);
+  List_SetAll(1, 0);  // the ALL key pressed off again: one register
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  EXPECT_EQ(PanelMacro.count, 1);
+
+  // On the Copy page the ALL key of either list takes both; W/o Name goes with the command.
+  Open(MACRO_REG_COPY_PAGE);
+  List_SetAll(2, 1);
+  DispatchMessage(LMSG_LISTFLASH, 2, 0, 0, 0);
+  EXPECT_EQ(List_IsAll(1), 1);
+  EXPECT_EQ(PanelMacro.copy_source, 1);
+  EXPECT_EQ(PanelMacro.copy_target, 1);
+  Knob(3, 250);
+  EXPECT_EQ(List_IsAll(1) + List_IsAll(2), 0);
+  Knob(3, 2);
+  Knob(2, 5);
+  TouchButton(50);
+  EXPECT_EQ(PanelMacro.without_name, 1);
+  TouchButton(49);
+  EXPECT_TRUE(Has(Sent(), "put Macro@Register@Copy@Copy#MACRO,1,2,MACRO,5,true"));
+}
+
 TEST_F(PanelRegisterPages, EditModeFollowsTheRecalledRegisterAndTheEditorsGetTheirInput) {
   Push({"Macro@Register@List#4,,ABC,,x,y", "Macro@Register@List#5,,FIVE,,x,y", "Macro@Register@List#6,,SIX,L,x,y"});
   Open(MACRO_REG_LOCK_PAGE);

@@ -177,6 +177,8 @@ bool AnyEventLine() {
 }
 
 // A Continue line may stand at index i.
+// A Continue line carries on the event of the line before it; after a line whose type is not
+// known (or is not continuable) it would belong to no event, so it is not offered there.
 bool ContinueAllowed(int32_t i) {
   if (i <= 0) return false;
   const MacroEditLine& before = Lines()[static_cast<size_t>(i - 1)];

@@ -71,6 +71,20 @@ TEST_F(FileJobs, ASimpleListFollowsItsAcceptanceAndResult) {
   EXPECT_EQ(Calls().size(), 1u);
 }
 
+TEST_F(FileJobs, ALateAcceptanceOfAnEndedRequestLeavesItEndedAndTheJobEnds) {
+  const int32_t op = build::FourMe ? 129 : 130;
+  FileReq_Add(&TestList(), kSource, kTarget);
+  FileReq_Add(&TestList(), "MYHOST:/x/B.SFM", "SWR000D001:FMEM_002.SFM");
+  File_AddJob(op, &TestList(), ListCallback, 7);
+  Push({"File@Transfer@Transfer#L1,3021", "File@Transfer@Transfer#L2,3022", "File@Transfer@Transfer@Status#3021,OK"});
+  Push("File@Transfer@Transfer#L1,3040");
+  EXPECT_EQ(TestList()->state, FILE_REQUEST_DONE);
+  EXPECT_EQ(TestList()->server_id, 3021);
+  Push("File@Transfer@Transfer@Status#3022,OK");
+  EXPECT_EQ(Calls(), std::vector<std::string>{"list 3,7"});
+  EXPECT_EQ(File_FirstJob(), nullptr);
+}
+
 TEST_F(FileJobs, AMultiStepCopyRunsThroughItsWorkFile) {
   FileJob* job = ListJob(128, 1, "MYHOST:/mnt/data/w.SFM");
   const int32_t line = job->line;

@@ -30,12 +30,12 @@ class SelfDiagTest : public MaintTest {
     ClearAllSlots();
     SelfDiag_ErrorCount = 0;
     SelfDiag_IndicatorOn = 0;
-    popup_ = ErrorStatusSetting;
-    ErrorStatusSetting = 0;
+    popup_ = SelfDiag_ErrorPopup;
+    SelfDiag_ErrorPopup = 0;
     ForgetJobs();
   }
   void TearDown() override {
-    ErrorStatusSetting = popup_;
+    SelfDiag_ErrorPopup = popup_;
     SelfDiag_IndicatorOn = 0;
     ErrLog_Clear();
     ClearAllSlots();
@@ -54,7 +54,7 @@ class SelfDiagTest : public MaintTest {
     while (FileJob* job = File_FirstJob()) File_RemoveJob(job->line);
   }
   static const DiagEntry& Slot(const char* unit, int32_t slot) { return Device_FindByName(unit)->diag[slot]; }
-  static size_t Refreshes() { return PostedOf(LMSG_DIAGREFRESH).size(); }
+  static size_t Refreshes() { return PostedOf(LMSG_DIAGCHANGE).size(); }
   static void Kfx(int32_t count) {
     for (int32_t i = 0; i < count && i < DEVICE_RECORDS; ++i) {
       std::snprintf(KfxRecords[i].name, sizeof KfxRecords[i].name, "KFX%d", i + 1);
@@ -457,7 +457,7 @@ TEST_F(SelfDiagTest, TheIndicatorFollowsThePopupSettingAndThePage) {
   EXPECT_EQ(SelfDiag_ErrorCount, 1);
   EXPECT_EQ(SelfDiag_IndicatorOn, 0);
 
-  ErrorStatusSetting = 1;
+  SelfDiag_ErrorPopup = 1;
   CurrentPageId = 0x74110000;
   Swr("Fan Speed", "SWR1,22,NG(Min),0");
   EXPECT_EQ(SelfDiag_ErrorCount, 2);

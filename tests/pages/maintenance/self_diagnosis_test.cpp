@@ -63,6 +63,23 @@ class SelfDiagTest : public MaintTest {
     KfxRecordCount = count;
   }
 
+  // A slot as a notice should leave it.
+  struct Want {
+    int32_t slot;
+    uint32_t status;
+    const char* text;
+    int32_t value = -1;  // -1: not looked at
+  };
+  static void ExpectSlot(const DeviceRecord* r, const Want& w) {
+    ASSERT_NE(r, nullptr);
+    const DiagEntry& d = r->diag[w.slot];
+    EXPECT_EQ(d.status, w.status) << r->name << " " << w.slot;
+    EXPECT_STREQ(d.text, w.text) << r->name << " " << w.slot;
+    if (w.value >= 0) {
+      EXPECT_EQ(d.value, w.value) << r->name << " " << w.slot;
+    }
+  }
+
   int32_t popup_ = 0;
 };
 
@@ -191,12 +208,6 @@ TEST_F(SelfDiagTest, NoticesOfEveryKind) {
 TEST_F(SelfDiagTest, SwitcherNoticesFillTheirSlots) {
   const int32_t fw256 = build::FourMe ? 202 : 199, fw512 = build::FourMe ? 206 : 203;
   const int32_t sum = build::FourMe ? 208 : 205;
-  struct Want {
-    int32_t slot;
-    uint32_t status;
-    const char* text;
-    int32_t value = -1;  // -1: not looked at
-  };
   struct Case {
     int32_t model;
     const char* category;
@@ -259,13 +270,7 @@ TEST_F(SelfDiagTest, SwitcherNoticesFillTheirSlots) {
     ErrLog_Clear();
     PostedMessages().clear();
     Swr(c.category, c.value);
-    for (const Want& s : c.slots) {
-      EXPECT_EQ(Slot("SWR1", s.slot).status, s.status) << s.slot;
-      EXPECT_STREQ(Slot("SWR1", s.slot).text, s.text) << s.slot;
-      if (s.value >= 0) {
-        EXPECT_EQ(Slot("SWR1", s.slot).value, s.value) << s.slot;
-      }
-    }
+    for (const Want& s : c.slots) ExpectSlot(Device_FindByName("SWR1"), s);
     for (int32_t slot : c.untouched) EXPECT_EQ(Slot("SWR1", slot).status, 0u) << slot;
     EXPECT_EQ(ErrLog_Count(), c.log_lines);
     EXPECT_EQ(Refreshes(), 1u);
@@ -277,18 +282,15 @@ TEST_F(SelfDiagTest, SwitcherNoticesFillTheirSlots) {
 // every unit kind (-1: not recounted, nothing changed).
 TEST_F(SelfDiagTest, PanelDmeAndKfxNoticesFillTheirSlots) {
   Kfx(1);
-  struct Want {
+  struct UnitWant {
     const char* unit;
-    int32_t slot;
-    uint32_t status;
-    const char* text;
-    int32_t value = -1;  // -1: not looked at
+    Want want;
   };
   struct Case {
     Units units;
     int32_t dcu_model;
     std::string line;
-    std::vector<Want> slots;
+    std::vector<UnitWant> slots;
     int32_t log_lines;
     int32_t errors;
   };
@@ -327,15 +329,8 @@ TEST_F(SelfDiagTest, PanelDmeAndKfxNoticesFillTheirSlots) {
     PostedMessages().clear();
     SelfDiag_ErrorCount = -1;
     Push(c.line);
-    for (const Want& w : c.slots) {
-      const DeviceRecord* r = std::string(w.unit) == "DCU1" ? &DcuRecords[0] : Device_FindByName(w.unit);
-      ASSERT_NE(r, nullptr) << w.unit;
-      EXPECT_EQ(r->diag[w.slot].status, w.status) << w.unit << " " << w.slot;
-      EXPECT_STREQ(r->diag[w.slot].text, w.text) << w.unit << " " << w.slot;
-      if (w.value >= 0) {
-        EXPECT_EQ(r->diag[w.slot].value, w.value) << w.unit << " " << w.slot;
-      }
-    }
+    for (const UnitWant& w : c.slots)
+      ExpectSlot(std::string(w.unit) == "DCU1" ? &DcuRecords[0] : Device_FindByName(w.unit), w.want);
     EXPECT_EQ(ErrLog_Count(), c.log_lines);
     EXPECT_EQ(SelfDiag_ErrorCount, c.errors);
     EXPECT_EQ(Refreshes(), c.errors >= 0 ? 1u : 0u);

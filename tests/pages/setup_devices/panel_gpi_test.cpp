@@ -331,6 +331,30 @@ TEST_F(GpiInput, HlSetSendsEachChoiceWithItsComplement) {
   }
 }
 
+// The H/L Set page follows the port's action: out of the level choices it empties its lists and
+// greys its keys, back in them it offers the choices with its keys usable again.
+TEST_F(GpiInput, HlSetPageFollowsThePortsActionOutOfAndBackIntoTheLevelChoices) {
+  Enter();
+  Push(In(1, "0x01,0x1003,0x1004,0xF001"));
+  SelectPort(0);
+  RequestedPageId = PNL_GPI_HL_SET_PAGE;
+  Pass();
+  ASSERT_EQ(CurrentPageId, PNL_GPI_HL_SET_PAGE);
+  Push(In(1, "0x02,0x0002,0x0000,0x0210"));
+  EXPECT_EQ(List_GetRowCount(4), 0);
+  EXPECT_TRUE(Greyed(49));
+  EXPECT_TRUE(Greyed(50));
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  Push(In(1, "0x01,0x1006,0x1005,0xF001"));
+  EXPECT_EQ(CellOf(4, 1, 0), "Disable");
+  EXPECT_FALSE(Greyed(49));
+  EXPECT_FALSE(Greyed(50));
+  ASSERT_NE(KnobWithId(2), nullptr);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1006,0x1005,0xF001")});
+}
+
 class GpiFormatForm : public GpiInput {
  protected:
   // Port 1 on Format with the codes given, the Format form on screen.
@@ -465,6 +489,14 @@ TEST_F(GpiFormatForm, HSetWithoutALowFormatSendsTheNoFormatCode) {
   Knob(2, ChoiceRow("1080i/50") + 1);
   TouchButton(49);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1087,0x1088,0xF001")});
+}
+
+// Converter values name their port by its number: one past the eight ports is no port.
+TEST_F(GpiFormatForm, AConverterValueOfAPortPastTheEightChangesNothing) {
+  EnterForm();
+  Push({kFc + "@Input5-8@1#0x1081,0x1082", kFc + "@Input5-8@12#0x1087,0x1087", kFc + "@Input5-8@0#0x1087,0x1087"});
+  EXPECT_EQ(CellOf(3, 2, 1), "576i/50");
+  EXPECT_EQ(CellOf(3, 3, 1), "720P/50");
 }
 
 TEST_F(GpiFormatForm, TheCompactSwitcherHasFourConverterRows) {

@@ -150,7 +150,8 @@ void ShowConverters() {
     List_SetCell(3, 1, i, kFcNames[group]);
     if (const char* h = FcName(c.high)) List_SetCell(3, 2, i, h);
     if (const char* l = FcName(c.low)) List_SetCell(3, 3, i, l);
-    const uint8_t red = c.high == c.low && !Locked() ? 2 : 0;
+    // An equal pair is red also while the page is locked: the lock greys keys, not the values shown.
+    const uint8_t red = c.high == c.low ? 2 : 0;
     List_SetCellAttr(3, 2, i, red);
     List_SetCellAttr(3, 3, i, red);
   }

@@ -135,7 +135,8 @@ void ShowConverters() {
     List_SetCell(3, 1, i, kFcNames[r]);
     List_SetCell(3, 2, i, FcName(c.high));
     List_SetCell(3, 3, i, FcName(c.low));
-    const uint8_t red = c.high == c.low && !Locked() ? 2 : 0;
+    // An equal pair is marked whether or not the page is locked: the lock greys keys, not values.
+    const uint8_t red = c.high == c.low ? 2 : 0;
     List_SetCellAttr(3, 2, i, red);
     List_SetCellAttr(3, 3, i, red);
   }

@@ -1,6 +1,8 @@
 // Engineering Setup > DCU: the H/L Set pages of a GPI input's level action (aspect, level enable,
 // formats with the format converters) and the GPI Output Assign page; the column titles of every
 // DCU GPI page's lists.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -201,6 +203,36 @@ TEST_F(DcuGpiHlSet, CompactSwitcherHasFourConvertersAddressingTheOutputGroups) {
   Item(ItemNamed("720P/50"));
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Output3-4@2#0x1080,0x1082"});
+}
+
+// Both Format forms mark an equal converter pair red, also while the page is locked.
+TEST_F(DcuGpiHlSet, EqualConverterPairsAreRedAlsoWhileLocked) {
+  struct Case {
+    uint32_t lock;  // the lock entry of the form
+    std::string converter;
+    std::function<void()> open;
+  };
+  const std::vector<Case> cases = {
+      {PNL_GPI_HL_SET_PAGE, PNL_GPI_FC_FORMAT "@Input5-8@1",
+       [this] {
+         Show(PNL_GPI_INPUT_PAGE);
+         Push(kGpiIn + "@1#0x01,0x1087,0x1080,0xF001");
+         TouchRowOf(1, 110, 76, 8, 0);
+         RequestedPageId = PNL_GPI_HL_FORMAT_PAGE;
+         Pass();
+       }},
+      {DCU_GPI_HL_SET_PAGE, kFc + "@Input5-8@2", [this] { OpenHlSet(2, "0x01,0x01,0x1087,0x1080,0xF001"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.converter);
+    ScopedSetupLock lock(c.lock);
+    c.open();
+    Push(c.converter + "#0x1087,0x1087");
+    EXPECT_EQ(CellOf(3, 2, 1), "1080i/50");
+    EXPECT_EQ(List_GetCellAttr(3, 2, 1), 2);
+    EXPECT_EQ(List_GetCellAttr(3, 3, 1), 2);
+    EXPECT_TRUE(Greyed(51));
+  }
 }
 
 class DcuGpiLists : public DcuGpiPageTest {};

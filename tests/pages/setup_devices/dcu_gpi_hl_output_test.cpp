@@ -205,6 +205,28 @@ TEST_F(DcuGpiHlSet, CompactSwitcherHasFourConvertersAddressingTheOutputGroups) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Output3-4@2#0x1080,0x1082"});
 }
 
+// The DCU's format choices are its own: opening them leaves the Format choices of the panel's GPI
+// H/L Set page as they were.
+TEST_F(DcuGpiHlSet, TheDcuFormatChoicesLeaveThoseOfThePanelPage) {
+  auto panel_choices = [this] {
+    Show(PNL_GPI_INPUT_PAGE);
+    Push(kGpiIn + "@1#0x01,0x1087,0x1080,0xF001");
+    TouchRowOf(1, 110, 76, 8, 0);
+    RequestedPageId = PNL_GPI_HL_FORMAT_PAGE;
+    Pass();
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < List_GetRowCount(4); ++i) names.push_back(CellOf(4, 1, i));
+    return names;
+  };
+  const std::vector<std::string> before = panel_choices();
+  ASSERT_EQ(CurrentPageId, PNL_GPI_HL_FORMAT_PAGE);
+  for (const char* name : {"480i/59.94(with FS)", "1080PsF/25", "1080PsF/29.97"})
+    ASSERT_NE(std::find(before.begin(), before.end(), name), before.end()) << name;
+  OpenHlSet(2, "0x01,0x01,0x1087,0x1080,0xF001");
+  ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+  EXPECT_EQ(panel_choices(), before);
+}
+
 // Both Format forms mark an equal converter pair red, also while the page is locked.
 TEST_F(DcuGpiHlSet, EqualConverterPairsAreRedAlsoWhileLocked) {
   struct Case {

@@ -651,6 +651,16 @@ TEST_F(GpiOutput, TimingAndWidthShowInTheRowAndOnTheKnobs) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(2, "0x03,0x0011,0x0001,0x0001,0x0002,0x0212")});
 }
 
+// A port whose action its list does not offer (an "On" status action on an edge) shows its list,
+// and the Action knob its picked row.
+TEST_F(GpiOutput, ActionKnobFollowsThePickedRowAlsoWithoutAnAction) {
+  Enter();
+  Push(Out(1, "0x02,0x0002,0x0000,0x0019,0x0001,0x0212"));
+  SelectPort(0);
+  EXPECT_EQ(CellOf(2, 1, 0), "K1 SS ? Rcl");
+  EXPECT_EQ(KnobValue(2), 1);
+}
+
 TEST_F(GpiOutput, PrefsSendTheirNumberAndTestFireTheRow) {
   Enter();
   Push(Out(1, "0x01,0x0018,0x0000,0x0000,0x0000,0x0000"));

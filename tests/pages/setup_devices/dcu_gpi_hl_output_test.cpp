@@ -408,6 +408,20 @@ TEST_F(DcuGpiOutputAssign, AReportedOutputMarksItsSourceAndTrigger) {
     }
 }
 
+// The pulse knobs show the output's own width and timing, also for an output whose action its list
+// does not offer (an "On" status action on an edge).
+TEST_F(DcuGpiOutputAssign, PulseKnobsShowTheOutputsOwnValuesAlsoWithoutAnAction) {
+  Enter();
+  Push({kOutput + "@1#0x02,0x01,0x0000,0x0000,0x0A,0x00,0x0000", kOutput + "@2#0x02,0x01,0x0002,0x0000,0x14,0x01,0x0211"});
+  Output(0);
+  ASSERT_EQ(KnobValue(3), 10);
+  ASSERT_EQ(KnobValue(4), 1);
+  Output(1);
+  EXPECT_EQ(CellOf(1, 3, 1), " ");
+  EXPECT_EQ(KnobValue(3), 20);
+  EXPECT_EQ(KnobValue(4), 2);
+}
+
 TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {
   Enter();
   Output(0);

@@ -355,6 +355,23 @@ TEST_F(GpiInput, HlSetPageFollowsThePortsActionOutOfAndBackIntoTheLevelChoices) 
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1006,0x1005,0xF001")});
 }
 
+// The Aux override's source knob runs over the cross-point sources: compact on the 1024 switcher,
+// in both programs.
+TEST_F(GpiInput, AuxSourceKnobRunsOverTheSwitchersSources) {
+  struct Case {
+    int32_t model;
+    double max;
+  };
+  for (const Case& c : {Case{0, 180}, Case{1024, 88}, Case{2048, 180}}) {
+    Target(c.model);
+    Enter();
+    Push(In(3, "0x02,0x001D,0x000C,0x0603"));
+    SelectPort(2);
+    ASSERT_NE(KnobWithId(5), nullptr) << c.model;
+    EXPECT_EQ(KnobWithId(5)->maximum, c.max) << c.model;
+  }
+}
+
 class GpiFormatForm : public GpiInput {
  protected:
   // Port 1 on Format with the codes given, the Format form on screen.

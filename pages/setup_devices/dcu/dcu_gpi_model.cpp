@@ -21,25 +21,22 @@ GpiActionEntry DcuNoActionList[2] = {{0, "No Action", 0, 0, 0, 1}, {-1, "", 0, 0
 GpiActionEntry DcuEmptyList[1] = {{-1, "", 0, 0, 0, 0}};
 GpiPickerRow DcuGpiPicker[DCU_PICKER_ROWS];
 GpiFormatPair DcuGpiFormats[3];
-// The DCU's own Format table: its shown flags are the DCU pages', apart from the panel's table.
-// swmenu4's has no "with FS" rows.
-GpiHlChoice DcuGpiFormatChoices[] = {
-    {0x1080, "480i/59.94", 1},
-#if SW_ME_COUNT == 5
-    {0x10C0, "480i/59.94(with FS)", 1},
-#endif
-    {0x1081, "576i/50", 1},
-#if SW_ME_COUNT == 5
-    {0x10C1, "576i/50(with FS)", 1},
-#endif
-    {0x1082, "720P/50", 1},       {0x1083, "720P/59.94", 1},    {0x1084, "720P/60", 0},
-    {0x1085, "1035i/59.94", 0},   {0x1086, "1035i/60", 0},      {0x1087, "1080i/50", 1},
-    {0x1088, "1080i/59.94", 1},   {0x1089, "1080i/60", 1},      {0x108A, "1080PsF/23.98", 1},
-    {0x108B, "1080PsF/24", 1},    {0x108C, "1080PsF/50", 0},    {0x108D, "1080PsF/59.94", 0},
-    {0x108E, "1080PsF/60", 0},    {0x108F, "1080PsF/25", 1},    {0x1090, "1080PsF/29.97", 1},
-    {0x1091, "1080PsF/30", 1},    {0x1092, "1080P/50", 0},      {0x1093, "1080P/59.94", 0},
-    {0x109F, "Frame Delay", 0},   {-1, "", 0},
-};
+// The DCU's own Format table: the panel's rows (swmenu4's without the "with FS" ones) with shown
+// flags of their own, which the DCU pages set apart from the panel's.
+GpiHlChoice DcuGpiFormatChoices[DCU_FORMAT_CHOICES + 1];
+namespace {
+struct DcuFormatTable {
+  DcuFormatTable() {
+    int32_t n = 0;
+    for (const GpiHlChoice* c = PnlGpiFormatChoices; n < DCU_FORMAT_CHOICES; ++c) {
+      if (c->code == -1) break;
+      if (build::FourMe && (c->code == 0x10C0 || c->code == 0x10C1)) continue;
+      DcuGpiFormatChoices[n++] = *c;
+    }
+    DcuGpiFormatChoices[n] = GpiHlChoice{-1, "", 0};
+  }
+} g_dcu_format_table;
+}  // namespace
 DcuGpiSourceRow DcuGpiSources[DCU_SOURCE_ROWS];
 
 namespace {

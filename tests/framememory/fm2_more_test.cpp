@@ -203,6 +203,55 @@ TEST_F(Fm2More, ARefusedAppendKeepsTheConfirmedMode) {
   EXPECT_EQ(TopPaneTitle(), "Create Key Frame");
 }
 
+// In pair mode the confirmation names both FMs of the pair, the second FM's error codes its user
+// region, and the bar counts the frames of both FMs: the second FM's start keeps the count going.
+TEST_F(Fm2More, PairModeNamesBothFmsAndTheBarCountsTheFramesOfBoth) {
+  Still(1, "MABCDE001");
+  Still(2, "SABCDE001");
+  Still(3, "MABCDE002");
+  Still(4, "SABCDE002");
+  Show(kKeyFrame);
+  PairMode(true);
+  Push({"Engineering Setup@Switcher@Config@User1-8 Config@User1#110",
+        "Engineering Setup@Switcher@Config@User1-8 Config@User2#111"});
+  Touch(460, 330);  // the first sequence: two stills, four frames with both FMs
+  Touch(154, 392);  // Create
+  EXPECT_EQ(TopPaneText(),
+            "All Delete then Create Key Frame.\n\n   Region : User1 (FM1)\n   Regiter : 1\n   File       : ABCDE001 -"
+            "\n\n   Region : User2 (FM2)\n   Regiter : 1\n   File       : ABCDE001(s) -");
+  ClosePopup(GetTopPopup());
+
+  const std::string data = "Frame Mem@Animation@Create Key Frame@Clip Data@FM";
+  struct Step {
+    const char* report;
+    int32_t percent;
+  } steps[] = {{"1#0", 0}, {"1#1", 25}, {"2#0", 25}, {"2#1", 50}, {"1#1", 75}, {"2#1", 100}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.report);
+    Push(data + s.report);
+    const PaneRecord* progress = page_test::TopPane();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->word[0], s.percent);
+  }
+  Push(data + "1#2");
+  EXPECT_EQ(GetTopPopup(), 0);
+
+  struct Error {
+    const char* report;
+    const char* text;
+  } errors[] = {
+      {"1#162", "[Create Key Frame] cannot be executed.\nKey Frame Register is full. (User1)"},
+      {"2#178", "[Create Key Frame] cannot be executed.\nKey Frame Register is full. (User2)"},
+      {"2#191", "[Create Key Frame] cannot be executed.\nKey Frame Register is not active. (User2)"},
+  };
+  for (const Error& e : errors) {
+    SCOPED_TRACE(e.report);
+    Push(data + e.report);
+    EXPECT_EQ(TopPaneText(), e.text);
+    ClosePopup(GetTopPopup());
+  }
+}
+
 // ---- Field Invert --------------------------------------------------------------------------------
 
 TEST_F(Fm2More, FieldInvertSendsBlocksInTurnResendsAndTimesOut) {

@@ -11,6 +11,7 @@
 #include "kit/boxes.h"
 #include "tests/framememory/fm2_pages_harness.h"
 #include "tests/support/log_echo.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -138,6 +139,101 @@ TEST_F(Fm2More, SmallModelShowsOneRecordEnableKey) {
   Show(kAnimRecord);
   Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true");
   EXPECT_TRUE(Has(page_test::Handled(), "LOCAL@Animation@RecEnable#true"));
+}
+
+// Model 16 with the second bank, FM1: the Clip key clears a box mask and enables, the Ext Clip key
+// takes over from it, each followed by the freeze folder; with Ext Clip on the keys count the
+// second bank's free registers; moving to FM3 switches Ext Clip Enable off.
+TEST_F(Fm2More, ClipAndExtClipKeysEnableInTurnAndFm3EndsExtClip) {
+  FMCtrl_ExtendedCapacityMsg("1");
+  Model(16, true);  // one switcher: halved formats
+  FmStoreNumber[0] = 50;
+  FmStoreNumber[1] = 3;
+  Show(kClipRecord);
+  EXPECT_EQ(BT_GetInhibit(34), 0);
+  Push("Frame Mem@Edit@Freeze@Box Mask@PROC1#true");
+  Sent();
+  TouchButton(33);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
+                                                "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true",
+                                                "put Frame Mem@Folder@Freeze Folder Set#0"}));
+  Push({"Frame Mem@Edit@Freeze@Box Mask@PROC1#false", "Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true"});
+  EXPECT_TRUE(page_test::ButtonOf(33)->state == BT_STATE_ON);
+  EXPECT_EQ(BT_GetInhibit(49), 0);  // 50 free, halved
+
+  TouchButton(34);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Ext Clip Enable@PROC1#true",
+                                                "put Frame Mem@Folder@Freeze Folder Set#0"}));
+  Push("Frame Mem@Edit@Freeze@Ext Clip Enable@PROC1#true");
+  EXPECT_TRUE(page_test::ButtonOf(33)->state != BT_STATE_ON);
+  EXPECT_TRUE(page_test::ButtonOf(34)->state == BT_STATE_ON);
+  EXPECT_EQ(BT_GetInhibit(49), 1);  // 3 free in the second bank, halved
+  EXPECT_EQ(BT_GetInhibit(50), 1);
+
+  SelectFm(2);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"read Frame Mem@Edit@Freeze@Box Mask@PROC1",
+                                                "read Frame Mem@Edit@Freeze@Freeze Enable@PROC1",
+                                                "put Frame Mem@Edit@Freeze@Ext Clip Enable@PROC1#false"}));
+  Push("Frame Mem@Edit@Freeze@Ext Clip Enable@PROC1#false");
+  EXPECT_EQ(BT_GetInhibit(34), 1);  // not from FM3 on model 16
+}
+
+// Record Start with the duration undefined: pair mode records on PROC1 from the pair's first FM
+// and half the storable frames; a halved format halves again, rounding up.
+TEST_F(Fm2More, RecordStartNamesTheProcTheFmAndTheStorableLength) {
+  struct Case {
+    bool pair, halved;
+    const char* line;
+  } cases[] = {
+      {false, false, "put Frame Mem@Clip@Rec@PROC2#0,1,1,50"},
+      {true, false, "put Frame Mem@Clip@Rec@PROC1#1,0,1,25"},
+      {false, true, "put Frame Mem@Clip@Rec@PROC2#0,1,1,25"},
+      {true, true, "put Frame Mem@Clip@Rec@PROC1#1,0,1,13"},
+  };
+  FmStoreNumber[0] = 10;
+  FmStoreNumber[1] = 50;  // the larger count
+  Fm2ClipRecExt_SetDuration(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Model(0, c.halved);
+    Show(kClipRecord);
+    PairMode(c.pair);
+    SelectFm(1);
+    Sent();
+    EXPECT_EQ(Fm2ClipRecExt_Record(1), 0);
+    EXPECT_EQ(FmSent(), std::vector<std::string>{c.line});
+    Show(kEmpty);
+  }
+}
+
+// The animation record page: one Record Enable key on the freeze enable, and the duration keypad
+// first brings the page up to date (a changed name is drawn before the keypad opens).
+TEST_F(Fm2More, AnimationRecordEnablesThroughFreezeEnableAndRedrawsBeforeTheKeypad) {
+  Show(kAnimRecord);
+  Push("Frame Mem@Edit@Freeze@Box Mask@PROC1#true");
+  Sent();
+  TouchButton(33);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
+                                                "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true",
+                                                "put Frame Mem@Folder@Freeze Folder Set#0"}));
+
+  Push("Frame Mem@Clip@Rec Name@PROC1#0,MWXYZ");
+  Tick();
+  const auto name_drawn = [] {
+    for (int32_t y = 276; y <= 300; ++y)
+      for (int32_t x = 207; x <= 388; ++x)
+        if (Probe(x, y) == 0xFFFFFFu) return true;
+    return false;
+  };
+  ASSERT_TRUE(name_drawn());
+  Push("Frame Mem@Clip@Rec Name@PROC1#0,M");  // the server's empty name
+  ASSERT_TRUE(name_drawn()) << "drawn at the next tick";
+  static char duration[] = "LOCAL@Animation@Duration";
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(duration), 0, 0, 0);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_STREQ(BoxCurrent.title, "Duration");
+  EXPECT_FALSE(name_drawn());
+  Box_Close();
 }
 
 // ---- Create Key Frame ----------------------------------------------------------------------------

@@ -61,6 +61,17 @@ class Fm2More : public fm2_test::Fm2Test {
     const char* t = Popup_Text(GetTopPopup());
     return t ? t : "";
   }
+  // Shows a record page and touches its enable key (33) over PROC1's box mask: the mask goes, the
+  // freeze enable comes, then the bar's folder as the freeze folder.
+  void EnableOverABoxMask(uint32_t page) {
+    Show(page);
+    Push("Frame Mem@Edit@Freeze@Box Mask@PROC1#true");
+    Sent();
+    TouchButton(33);
+    EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
+                                                  "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true",
+                                                  "put Frame Mem@Folder@Freeze Folder Set#0"}));
+  }
 };
 
 // ---- Clip record ---------------------------------------------------------------------------------
@@ -149,14 +160,8 @@ TEST_F(Fm2More, ClipAndExtClipKeysEnableInTurnAndFm3EndsExtClip) {
   Model(16, true);  // one switcher: halved formats
   FmStoreNumber[0] = 50;
   FmStoreNumber[1] = 3;
-  Show(kClipRecord);
+  ASSERT_NO_FATAL_FAILURE(EnableOverABoxMask(kClipRecord));
   EXPECT_EQ(BT_GetInhibit(34), 0);
-  Push("Frame Mem@Edit@Freeze@Box Mask@PROC1#true");
-  Sent();
-  TouchButton(33);
-  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
-                                                "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true",
-                                                "put Frame Mem@Folder@Freeze Folder Set#0"}));
   Push({"Frame Mem@Edit@Freeze@Box Mask@PROC1#false", "Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true"});
   EXPECT_TRUE(page_test::ButtonOf(33)->state == BT_STATE_ON);
   EXPECT_EQ(BT_GetInhibit(49), 0);  // 50 free, halved
@@ -209,13 +214,7 @@ TEST_F(Fm2More, RecordStartNamesTheProcTheFmAndTheStorableLength) {
 // The animation record page: one Record Enable key on the freeze enable, and the duration keypad
 // first brings the page up to date (a changed name is drawn before the keypad opens).
 TEST_F(Fm2More, AnimationRecordEnablesThroughFreezeEnableAndRedrawsBeforeTheKeypad) {
-  Show(kAnimRecord);
-  Push("Frame Mem@Edit@Freeze@Box Mask@PROC1#true");
-  Sent();
-  TouchButton(33);
-  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
-                                                "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true",
-                                                "put Frame Mem@Folder@Freeze Folder Set#0"}));
+  ASSERT_NO_FATAL_FAILURE(EnableOverABoxMask(kAnimRecord));
 
   Push("Frame Mem@Clip@Rec Name@PROC1#0,MWXYZ");
   Tick();

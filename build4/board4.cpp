@@ -27,8 +27,8 @@ int32_t MeKeyFlagTable[MeKeyFlagBanks][MeKeyFlagKeys] = {
     {1, 1, 0, 0, 1, 1, 0, 0},
 };
 
-const char* const HznTypeNames[HZN_TYPE_COUNT] = {"HZN-3890", "HZN-3840", "HZN-9000", "HZN-9073"};
-const char* const FcConfigNames[FC_CONFIG_COUNT] = {"8 In", "4 In 2 Out"};
+const char* const HznTypeNameTable[HZN_TYPE_COUNT] = {"HZN-3890", "HZN-3840", "HZN-9000", "HZN-9073"};
+const char* const FcConfigNameTable[FC_CONFIG_COUNT] = {"8 In", "4 In 2 Out"};
 
 namespace {
 
@@ -43,13 +43,13 @@ constexpr int32_t kCompactType = 2048;
 
 int32_t HznType_Index(const char* name) {
   for (int32_t i = 0; i < HZN_TYPE_COUNT; ++i)
-    if (std::strcmp(name, HznTypeNames[i]) == 0) return i;
+    if (std::strcmp(name, HznTypeNameTable[i]) == 0) return i;
   return -1;
 }
 
 int32_t FcConfig_Index(const char* name) {
   for (int32_t i = 0; i < FC_CONFIG_COUNT; ++i)
-    if (std::strcmp(name, FcConfigNames[i]) == 0) return i;
+    if (std::strcmp(name, FcConfigNameTable[i]) == 0) return i;
   return -1;
 }
 

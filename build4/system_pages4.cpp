@@ -72,7 +72,9 @@ void ShowChoice(const char* local, const char* name, uint8_t attr, bool undecide
   PostLocal(local, name);
   EngSetup_Deliver(local, name, undecided);
 }
-void ShowType(int32_t type, uint8_t attr, bool undecided) { ShowChoice(kHznTypeLocal, HznTypeNames[type], attr, undecided); }
+void ShowType(int32_t type, uint8_t attr, bool undecided) {
+  ShowChoice(kHznTypeLocal, HznTypeNameTable[type], attr, undecided);
+}
 
 void GreyClearExecute(bool grey) {
   BT_SetInhibit(kBtnClear, grey ? 1 : 0);
@@ -97,12 +99,14 @@ void ClearType() {
 
 void ExecuteType() {
   InitPopup_Open(0);
-  Net_SendCommandF("put %s#%s", kHznTypeItem, HznTypeNames[g_pnl.pending]);
+  Net_SendCommandF("put %s#%s", kHznTypeItem, HznTypeNameTable[g_pnl.pending]);
   EngSetup_Drain(kRebootDrainPasses, kRebootDrainMs);
   Net_SendCommand("put File@Download@ControlPanel@Reboot#true");
 }
 
-void ShowFc(int32_t value, uint8_t attr, bool undecided) { ShowChoice(kFcConfigLocal, FcConfigNames[value], attr, undecided); }
+void ShowFc(int32_t value, uint8_t attr, bool undecided) {
+  ShowChoice(kFcConfigLocal, FcConfigNameTable[value], attr, undecided);
+}
 
 // The switcher rows of the Install/Unit Config page that have a Unit Config form in this build.
 bool SwitcherHasUnitConfig(const char* name) {
@@ -165,7 +169,7 @@ int32_t SystemPnlUnitConfigPage_Proc(uint32_t code, intptr_t a, intptr_t b, intp
 int32_t SystemUnitConfigPage_OpenFcConfig() {
   g_fc_pending = UnitConfig_FcConfig;
   // The page engine reads the item on every page of this build.
-  PostLocal(kFcConfigLocal, FcConfigNames[UnitConfig_FcConfig]);
+  PostLocal(kFcConfigLocal, FcConfigNameTable[UnitConfig_FcConfig]);
   return 0;
 }
 
@@ -197,7 +201,7 @@ int32_t SystemUnitConfigPage_ClearFcConfig() {
 bool SystemUnitConfigPage_FcConfigPending() { return g_fc_pending != UnitConfig_FcConfig; }
 
 int32_t SystemUnitConfigPage_SendFcConfig() {
-  Net_SendCommandF("put %s#%s", kFcConfigItem, FcConfigNames[g_fc_pending]);
+  Net_SendCommandF("put %s#%s", kFcConfigItem, FcConfigNameTable[g_fc_pending]);
   return 0;
 }
 

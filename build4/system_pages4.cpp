@@ -167,16 +167,16 @@ int32_t SystemPnlUnitConfigPage_Proc(uint32_t code, intptr_t a, intptr_t b, intp
 }
 
 int32_t SystemUnitConfigPage_OpenFcConfig() {
-  g_fc_pending = UnitConfig_FcConfig;
+  g_fc_pending = FcConfigWord;
   // The page engine reads the item on every page of this build.
-  PostLocal(kFcConfigLocal, FcConfigNameTable[UnitConfig_FcConfig]);
+  PostLocal(kFcConfigLocal, FcConfigNameTable[FcConfigWord]);
   return 0;
 }
 
 int32_t SystemUnitConfigPage_ShowFcConfig(const char* value) {
   const int32_t fc = value ? FcConfig_Index(value) : -1;
   if (fc < 0) return 0;
-  UnitConfig_FcConfig = fc;
+  FcConfigWord = fc;
   g_fc_pending = fc;
   ShowFc(fc, kNormal, false);
   return 0;
@@ -186,19 +186,19 @@ int32_t SystemUnitConfigPage_SelectFcConfig(const char* value) {
   const int32_t fc = value ? FcConfig_Index(value) : -1;
   if (fc < 0) return 0;
   g_fc_pending = fc;
-  const bool same = fc == UnitConfig_FcConfig;
+  const bool same = fc == FcConfigWord;
   ShowFc(fc, same ? kNormal : kChanged, !same);
   UnitConfigDme_RefreshExecute();
   return 0;
 }
 
 int32_t SystemUnitConfigPage_ClearFcConfig() {
-  g_fc_pending = UnitConfig_FcConfig;
-  ShowFc(UnitConfig_FcConfig, kNormal, false);
+  g_fc_pending = FcConfigWord;
+  ShowFc(FcConfigWord, kNormal, false);
   return 0;
 }
 
-bool SystemUnitConfigPage_FcConfigPending() { return g_fc_pending != UnitConfig_FcConfig; }
+bool SystemUnitConfigPage_FcConfigPending() { return g_fc_pending != FcConfigWord; }
 
 int32_t SystemUnitConfigPage_SendFcConfig() {
   Net_SendCommandF("put %s#%s", kFcConfigItem, FcConfigNameTable[g_fc_pending]);
@@ -206,7 +206,7 @@ int32_t SystemUnitConfigPage_SendFcConfig() {
 }
 
 int32_t SystemFormatPage_GreyFcRow() {
-  List_SetRowAttr(2, UnitConfig_FcConfig == 0 ? 2 : 1, 1);
+  List_SetRowAttr(2, FcConfigWord == 0 ? 2 : 1, 1);
   return 0;
 }
 

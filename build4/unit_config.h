@@ -7,7 +7,7 @@ int32_t UnitConfig_ReadPanelType(uint32_t code, intptr_t a, intptr_t b, intptr_t
 
 // The FC configuration word: 0 when "Engineering Setup@System@Install@Unit Config@FC Config"
 // begins with '8' ("8 In"), else 1.
-extern int32_t UnitConfig_FcConfig;
+extern int32_t FcConfigWord;
 constexpr int32_t FC_CONFIG_COUNT = 2;
 extern const char* const FcConfigNameTable[FC_CONFIG_COUNT];  // "8 In", "4 In 2 Out"
 int32_t FcConfig_Index(const char* name);                     // -1 for another text

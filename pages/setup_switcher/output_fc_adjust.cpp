@@ -427,7 +427,7 @@ int32_t PairLayout(int32_t p) {
   const FormatCodeTriple& s = g.system;
   const FormatCodeTriple& c = g.pair[p];
 #if SW_ME_COUNT == 4
-  if (UnitConfig_FcConfig != 1) return LAYOUT_NONE;
+  if (FcConfigWord != 1) return LAYOUT_NONE;
 #endif
   if (!Board_HasOut(p + 1) || !FcFormat_IsConvertible(s.size, s.rate, s.scan, c.size, c.rate, c.scan))
     return LAYOUT_NONE;

@@ -4,6 +4,7 @@
 // inversion of the selected range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "framememory/fm_model.h"
 #include "kit/boxes.h"
 #include "tests/pages/files/file_single_harness.h"
+#include "tests/pages/operation/operation_page_support.h"
 #include "tests/support/log_echo.h"
 
 namespace {
@@ -231,6 +233,7 @@ class IdCopyTest : public FilePagesTest {
 TEST_F(IdCopyTest, UnitIdsCopyTheirUnitDirectoriesCategoryByCategory) {
   const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
   Put(src + "EFFECT/SWR000D001/ME1/A.ME1_001.SKF", "a");
+  Put(src + "EFFECT/SWR000D003/C.SKF", "c");
   Put(src + "EFFECT/DME000D003/D.DME_001.DKF", "d");
   Put(src + "EFFECT/DME000D007/");
   Put(src + "EFFECT/SWR01/");
@@ -249,13 +252,15 @@ TEST_F(IdCopyTest, UnitIdsCopyTheirUnitDirectoriesCategoryByCategory) {
   EXPECT_EQ(ReadFile(root_.At(dst + "EFFECT/SWR000D002/ME1/A.ME1_001.SKF")), "a");
   EXPECT_FALSE(Exists(dst + "EFFECT/SWR000D002/OLD.SKF"));
   Pass(0);
-  // Unit ID 3 to 4: only the DME categories; DME000D007 and the short name appear nowhere.
+  // Unit ID 3 to 4: only the DME categories, SWR000D003 stays behind; DME000D007 and the short name
+  // appear nowhere.
   Copy(2, 3, false);
   TouchPaneKey(1);
   EXPECT_EQ(RequestPairs(), (std::vector<std::string>{"MYHOST:" + src + "EFFECT/DME000D003/ > MYHOST:" + dst +
                                                       "EFFECT/DME000D004"}));
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(Exists(dst + "EFFECT/DME000D004/D.DME_001.DKF"));
+  EXPECT_FALSE(Exists(dst + "EFFECT/SWR000D004"));
   // One place for both: the error.
   FilePaneState[1] = FilePaneState[0];
   Open(kUnitIdPage);
@@ -263,6 +268,60 @@ TEST_F(IdCopyTest, UnitIdsCopyTheirUnitDirectoriesCategoryByCategory) {
   Pass(0);
   Copy(0, 1, false);
   EXPECT_EQ(TopText(), "The Source and the target are the same\ndirectory.\n\nPlease change the source or the target\ndirectory.");
+}
+
+// Entering and every rescan of a side put that side back on its first id; choosing the directory a
+// side already shows rescans nothing.
+TEST_F(IdCopyTest, EnteringAndEachRescanStartBothSidesOnTheirFirstRow) {
+  Put(std::string(kHdd) + "SRC/EFFECT/SWR000D001/A.SKF", "a");
+  Put(std::string(kHdd) + "DST/");
+  Offer(24, {1284});
+  Open(kUnitIdPage);
+  // The header of a side names its current id.
+  auto shows_id = [this](int32_t side, int32_t id) {
+    Tick(10);
+    const std::string text = std::to_string(id) + ":  Unit ID " + std::to_string(id);
+    return ShowsText(130 + 350 * side, 128, text.c_str(), 3, 0xB4FFC8);
+  };
+  UnitIdCopy_Proc(LMSG_LISTSEL, 1, 2, 0, 0);
+  UnitIdCopy_Proc(LMSG_KNOBVAR, 2, 4, 0, 0);
+  EXPECT_TRUE(shows_id(0, 3));
+  EXPECT_TRUE(shows_id(1, 4));
+  const std::vector<std::string> dirs = DirNames(FILE_DEVICE_HDD);
+  auto answer_dir_b = [&](const std::string& name) {
+    const auto at = std::find(dirs.begin(), dirs.end(), name);
+    ASSERT_NE(at, dirs.end()) << name;
+    TouchButton(4);
+    TouchPaneKey(static_cast<int32_t>(at - dirs.begin()) + 1);
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+  };
+  answer_dir_b("DST");  // the same directory: no rescan, the id stays
+  EXPECT_TRUE(shows_id(1, 4));
+  answer_dir_b("SYSTEM");
+  EXPECT_TRUE(shows_id(1, 1));
+  EXPECT_EQ(page_test::KnobWithId(2)->value, 1);
+  EXPECT_TRUE(shows_id(0, 3));  // side A was not set up again
+  Open(kUnitIdPage);
+  EXPECT_TRUE(shows_id(0, 1));
+  EXPECT_EQ(page_test::KnobWithId(1)->value, 1);
+  // The first id's switcher directory is the copy's source again.
+  TouchButton(5);
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(), (std::vector<std::string>{"MYHOST:" + std::string(kHdd) + "SRC/EFFECT/SWR000D001/ > MYHOST:" +
+                                                      std::string(kHdd) + "SYSTEM/EFFECT/SWR000D001"}));
+}
+
+// Only the ids with a directory of a selected category are released: Unit ID 3 by its DME EFFECT
+// directory; it greys again when EFFECT is deselected.
+TEST_F(IdCopyTest, AnIdRowIsReleasedByADirectoryOfASelectedCategory) {
+  Put(std::string(kHdd) + "SRC/EFFECT/DME000D003/D.DKF", "d");
+  Offer(24, {1300});
+  Open(kUnitIdPage);
+  for (int32_t row = 0; row < 4; ++row) EXPECT_EQ(List_GetCellAttr(1, 0, row), row == 2 ? 0 : 1) << row;
+  Offer(24);
+  UnitIdCopy_Proc(LMSG_PANEREGION, 0, 0, 0, 0);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
 }
 
 // With the new frame memory a switcher's FRAMEMEM copy takes its directory in every folder too.

@@ -12,6 +12,7 @@
 #include "components/buttons.h"
 #include "components/frame.h"
 #include "components/button_ops.h"
+#include "components/knobs.h"
 #include "components/list.h"
 #include "components/panes.h"
 #include "core/net.h"
@@ -500,6 +501,106 @@ TEST_F(FieldInvertTest, RefreshListsTheServersRecordsAndExecuteInvertsTheRange) 
   EXPECT_TRUE(inverted);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(ErrorList_Count(), 0);
+}
+
+// Row touches, the two knobs and the ALL key choose the range, kept inside the rows; Execute asks
+// for the files of every row of it, and any answer but Yes drops the requests.
+TEST_F(FieldInvertTest, TheRangeFollowsRowKnobsAndAllAndExecuteTakesEachOfItsRows) {
+  Offer(23, {896});
+  const std::string dir = std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D001/";
+  Put(dir);
+  for (const char* file : {"Ma.FMEM_003.SFM", "Mb.FMEM_004.SFM", "Mc.FMEM_005.SFM", "Md.FMEM_009.SFM"})
+    Files([&](FileService& f) { f.AddListingEntry("Access@FindSFM", dir + file + ",Wed Mar 26 10:20:30 2014,0,3,0,0,0"); });
+  Open(kFieldInvertPage);
+  TouchButton(3);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  auto shows_range = [this](const char* text) {
+    Tick(10);
+    return ShowsText(120, 130, text, 7, 0xFFFFFF);
+  };
+  struct Step {
+    uint32_t code;
+    intptr_t a, b;
+    int32_t all;  // the list's ALL state before the step, -1 as it is
+    const char* range;
+    double knob1;  // the first register the page shows on knob 1, 0 where it sets none
+  } steps[] = {
+      {LMSG_LISTSEL, 1, 8, -1, "9", 9},
+      {LMSG_KNOBVAR, 3, 5, -1, "6 ... 10", 0},  // five from row 9 would pass the last row
+      {LMSG_KNOBVAR, 1, 11, -1, "6 ... 10", 0},  // beyond the rows: ignored
+      {LMSG_KNOBVAR, 1, 2, -1, "2 ... 6", 2},
+      {LMSG_LISTFLASH, 1, 0, 1, "1 ... 10", 1},
+      {LMSG_LISTFLASH, 1, 0, 0, "1", 0},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.range);
+    if (st.all >= 0) List_SetAll(1, st.all);
+    FieldInvert_Proc(st.code, st.a, st.b, 0, 0);
+    EXPECT_TRUE(shows_range(st.range));
+    if (st.knob1) {
+      EXPECT_EQ(page_test::KnobWithId(1)->value, st.knob1);
+    }
+  }
+  EXPECT_EQ(page_test::KnobWithId(3)->value, 1);  // the ALL key sets the count knob
+  // Rows 3 to 7: the files of registers 3, 4 and 5, not the one of register 9.
+  FieldInvert_Proc(LMSG_LISTSEL, 1, 2, 0, 0);
+  FieldInvert_Proc(LMSG_KNOBVAR, 3, 5, 0, 0);
+  TouchButton(4);
+  std::vector<std::string> sources;
+  for (const FileRequest* r = FileSingle_Requests; r; r = r->next) sources.push_back(r->source);
+  EXPECT_EQ(sources, (std::vector<std::string>{"MYHOST:" + dir + "Ma.FMEM_003.SFM", "MYHOST:" + dir + "Mb.FMEM_004.SFM",
+                                               "MYHOST:" + dir + "Mc.FMEM_005.SFM"}));
+  TouchPaneKey(2);
+  EXPECT_EQ(FileSingle_Requests, nullptr);
+  // The page keeps its range and files: a choice of device leaves them as the next test finds them.
+  TouchButton(1);
+  TouchPaneKey(FILE_CODE_HDD);
+  ASSERT_TRUE(RunUntilIdle());
+}
+
+// Each device goes back to the directory last chosen on it; Network is offered only while the file
+// server is mounted.
+TEST_F(FieldInvertTest, EachDeviceKeepsItsOwnDirectory) {
+  Put(std::string(kHdd) + "H1/");
+  Put("/var/nfs/user/root/N1/");
+  Open(kFieldInvertPage);
+  TouchButton(1);
+  int32_t x = 0, y = 0;
+  EXPECT_FALSE(page_test::PaneKeyPoint(FILE_CODE_NETWORK, &x, &y));
+  TouchPaneKey(FILE_CODE_HDD);
+  NfsMounted = 1;
+  auto device = [this](int32_t code) {
+    TouchButton(1);
+    TouchPaneKey(code);
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+  };
+  auto directory = [this](int32_t device_code, const std::string& name) {
+    const std::vector<std::string> dirs = DirNames(device_code == FILE_CODE_HDD ? FILE_DEVICE_HDD : FILE_DEVICE_NETWORK);
+    const auto at = std::find(dirs.begin(), dirs.end(), name);
+    ASSERT_NE(at, dirs.end()) << name;
+    TouchButton(2);
+    TouchPaneKey(static_cast<int32_t>(at - dirs.begin()) + 1);
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+  };
+  device(FILE_CODE_NETWORK);
+  EXPECT_EQ(page_test::LabelOf(2), "SYSTEM");
+  directory(FILE_CODE_NETWORK, "N1");
+  device(FILE_CODE_HDD);
+  EXPECT_EQ(page_test::LabelOf(2), "SYSTEM");
+  directory(FILE_CODE_HDD, "H1");
+  device(FILE_CODE_NETWORK);
+  EXPECT_EQ(page_test::LabelOf(1), "Network");
+  EXPECT_EQ(page_test::LabelOf(2), "N1");
+  device(FILE_CODE_HDD);
+  EXPECT_EQ(page_test::LabelOf(2), "H1");
+  // Back to the start for the page's next entry.
+  directory(FILE_CODE_HDD, "SYSTEM");
+  device(FILE_CODE_NETWORK);
+  directory(FILE_CODE_NETWORK, "SYSTEM");
+  device(FILE_CODE_HDD);
 }
 
 TEST_F(FieldInvertTest, RecordsAreCheckedTimesNeedTheirLengthAndTheTableIsCapped) {

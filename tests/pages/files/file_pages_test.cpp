@@ -73,6 +73,16 @@ class FilePagesTest : public FileSingleTest {
     ClosePopup(GetTopPopup());
     Pass(0);
   }
+  // A touch on a Dir key and on the entry of the device's list named so, and what it starts.
+  void ChooseDirectory(int32_t dir_key, int32_t device, const std::string& name) {
+    const std::vector<std::string> dirs = DirNames(device);
+    const auto at = std::find(dirs.begin(), dirs.end(), name);
+    ASSERT_NE(at, dirs.end()) << name;
+    TouchButton(dir_key);
+    TouchPaneKey(static_cast<int32_t>(at - dirs.begin()) + 1);
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+  }
 };
 
 TEST_F(FilePagesTest, DirectoriesAreMadeRefusedRenamedAndDeleted) {
@@ -288,18 +298,9 @@ TEST_F(IdCopyTest, EnteringAndEachRescanStartBothSidesOnTheirFirstRow) {
   UnitIdCopy_Proc(LMSG_KNOBVAR, 2, 4, 0, 0);
   EXPECT_TRUE(shows_id(0, 3));
   EXPECT_TRUE(shows_id(1, 4));
-  const std::vector<std::string> dirs = DirNames(FILE_DEVICE_HDD);
-  auto answer_dir_b = [&](const std::string& name) {
-    const auto at = std::find(dirs.begin(), dirs.end(), name);
-    ASSERT_NE(at, dirs.end()) << name;
-    TouchButton(4);
-    TouchPaneKey(static_cast<int32_t>(at - dirs.begin()) + 1);
-    ASSERT_TRUE(RunUntilIdle());
-    Pass(0);
-  };
-  answer_dir_b("DST");  // the same directory: no rescan, the id stays
+  ChooseDirectory(4, FILE_DEVICE_HDD, "DST");  // the same directory: no rescan, the id stays
   EXPECT_TRUE(shows_id(1, 4));
-  answer_dir_b("SYSTEM");
+  ChooseDirectory(4, FILE_DEVICE_HDD, "SYSTEM");
   EXPECT_TRUE(shows_id(1, 1));
   EXPECT_EQ(page_test::KnobWithId(2)->value, 1);
   EXPECT_TRUE(shows_id(0, 3));  // side A was not set up again
@@ -577,13 +578,7 @@ TEST_F(FieldInvertTest, EachDeviceKeepsItsOwnDirectory) {
     Pass(0);
   };
   auto directory = [this](int32_t device_code, const std::string& name) {
-    const std::vector<std::string> dirs = DirNames(device_code == FILE_CODE_HDD ? FILE_DEVICE_HDD : FILE_DEVICE_NETWORK);
-    const auto at = std::find(dirs.begin(), dirs.end(), name);
-    ASSERT_NE(at, dirs.end()) << name;
-    TouchButton(2);
-    TouchPaneKey(static_cast<int32_t>(at - dirs.begin()) + 1);
-    ASSERT_TRUE(RunUntilIdle());
-    Pass(0);
+    ChooseDirectory(2, device_code == FILE_CODE_HDD ? FILE_DEVICE_HDD : FILE_DEVICE_NETWORK, name);
   };
   device(FILE_CODE_NETWORK);
   EXPECT_EQ(page_test::LabelOf(2), "SYSTEM");

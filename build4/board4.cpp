@@ -17,7 +17,7 @@
 #include "core/storage.h"
 #include "core/text.h"
 
-int32_t UnitConfig_FcConfig = 1;
+int32_t FcConfigWord = 1;
 int32_t HznTypeIndex = 0;
 
 // Keys 1, 2, 5 and 6 of every bank have their processed-key pages.
@@ -27,8 +27,8 @@ int32_t MeKeyFlagTable[MeKeyFlagBanks][MeKeyFlagKeys] = {
     {1, 1, 0, 0, 1, 1, 0, 0},
 };
 
-const char* const HznTypeNames[HZN_TYPE_COUNT] = {"HZN-3890", "HZN-3840", "HZN-9000", "HZN-9073"};
-const char* const FcConfigNames[FC_CONFIG_COUNT] = {"8 In", "4 In 2 Out"};
+const char* const HznTypeNameTable[HZN_TYPE_COUNT] = {"HZN-3890", "HZN-3840", "HZN-9000", "HZN-9073"};
+const char* const FcConfigNameTable[FC_CONFIG_COUNT] = {"8 In", "4 In 2 Out"};
 
 namespace {
 
@@ -43,20 +43,20 @@ constexpr int32_t kCompactType = 2048;
 
 int32_t HznType_Index(const char* name) {
   for (int32_t i = 0; i < HZN_TYPE_COUNT; ++i)
-    if (std::strcmp(name, HznTypeNames[i]) == 0) return i;
+    if (std::strcmp(name, HznTypeNameTable[i]) == 0) return i;
   return -1;
 }
 
 int32_t FcConfig_Index(const char* name) {
   for (int32_t i = 0; i < FC_CONFIG_COUNT; ++i)
-    if (std::strcmp(name, FcConfigNames[i]) == 0) return i;
+    if (std::strcmp(name, FcConfigNameTable[i]) == 0) return i;
   return -1;
 }
 
 int32_t UnitConfig_ReadFcConfig(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   if (code != MSG_ITEM || a == 0) return 0;
   if (std::strcmp(ItemPath(a), "Engineering Setup@System@Install@Unit Config@FC Config") != 0) return 0;
-  UnitConfig_FcConfig = ItemValue(b)[0] == '8' ? 0 : 1;
+  FcConfigWord = ItemValue(b)[0] == '8' ? 0 : 1;
   return 0;
 }
 
@@ -72,8 +72,8 @@ int32_t UnitConfig_ReadPanelType(uint32_t code, intptr_t a, intptr_t b, intptr_t
 int32_t Board_HasOut(int32_t n) { return SystemType == kCompactType && (n == 0 || n == 1) ? 1 : 0; }
 
 int32_t Board_MeCount() {
-  const int32_t flagged = (BoardMe[0] ? 1 : 0) + (BoardMe[1] ? 1 : 0);
-  if (SystemType == kCompactType && flagged == 0) return SwrModelFlags[0] ? 1 : 2;
+  const int32_t flagged = (MeBoardFlags[0] ? 1 : 0) + (MeBoardFlags[1] ? 1 : 0);
+  if (SystemType == kCompactType && flagged == 0) return CompactModelFlags[0] ? 1 : 2;
   return flagged;
 }
 

@@ -93,7 +93,7 @@ int32_t CcrCopySwapPage_IsRowHidden(const CopySwapEntry* table, int32_t row) {
   const char* name = table[row].name;
   const bool compact = SystemType == kCompactType;
   if (HiddenByModes(name)) return 1;
-  if (compact && SwrModelFlags[0] && CurrentPageId == kMePage && Has(name, "M/E-2")) return 1;
+  if (compact && CompactModelFlags[0] && CurrentPageId == kMePage && Has(name, "M/E-2")) return 1;
   const RowWords w = WordsOf(name);
   if (compact && KeyBeyondBankCount(w, name)) return 1;
   if (!compact) return 0;
@@ -120,7 +120,7 @@ int32_t CcrCopySwapPage_GreyKeyFillRow(int32_t row) {
   if (Board_MeCount() == 1 && HasAny(w.item, kHighDsks)) SetRow(row, CopySwapPageFlag ? 1 : 0);
   const uint32_t page = CurrentPageId;
   const bool fill_page = page == kWipePage || page == kDmeWipePage || page == kMattePage || page == kColorPage;
-  if (SwrModelFlags[0] && fill_page && Has(w.bank, "M/E-2")) SetRow(row, 1);
+  if (CompactModelFlags[0] && fill_page && Has(w.bank, "M/E-2")) SetRow(row, 1);
   return 0;
 }
 

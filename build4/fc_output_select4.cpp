@@ -52,14 +52,14 @@ void Subscriptions(const char* word) {
 }
 
 void GreyFcRowsWithoutFcOutputs() {
-  if (UnitConfig_FcConfig != 0) return;
+  if (FcConfigWord != 0) return;
   for (int32_t row = 0; row < kFcOutputs; ++row) List_SetRowAttr(kFcList, row, 1);
 }
 
 // Set is live while the selected output takes an FC output: not an output-type source, the FC
 // outputs configured, the page not locked and not in 3D mode (the page's lists are not there).
 void UpdateSet() {
-  const bool live = ThreeDMode != 1 && !OutputRow_IsNamed(g.output) && UnitConfig_FcConfig == 1 &&
+  const bool live = ThreeDMode != 1 && !OutputRow_IsNamed(g.output) && FcConfigWord == 1 &&
                     !SetupLock_PageLocked();
   BT_SetInhibit(kSetButton, live ? 0 : 1);
 }
@@ -161,7 +161,7 @@ int32_t SwitcherFcOutputSelectPage_Init(int32_t on) {
   } else {
     BT_SetInhibit(kSetButton, 1);
   }
-  if (UnitConfig_FcConfig == 0) {
+  if (FcConfigWord == 0) {
     GreyFcRowsWithoutFcOutputs();
     BT_SetInhibit(kSetButton, 1);
   }

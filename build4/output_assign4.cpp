@@ -18,7 +18,7 @@ constexpr const char kOutputGroup[] = "Output/MV/FC/DME";
 
 int32_t SwitcherOutputAssignPage_LimitGroups(int32_t n) {
   if (SwrModelType != kCompactType) return 1;
-  const int32_t first = SwrModelFlags[0] ? kFirstLimitedSingleMe : kFirstLimited;
+  const int32_t first = CompactModelFlags[0] ? kFirstLimitedSingleMe : kFirstLimited;
   if (n >= first && n < SW_OUTPUTS) {
     DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(kModeItem), reinterpret_cast<intptr_t>(kOutputGroup), 0,
                     0);

@@ -95,5 +95,5 @@ int32_t SwitcherPgmConfigPage_CompactBankCount() {
 }
 
 bool SwitcherInputFcAdjustPage_IsFcLocked() {
-  return UnitConfig_FcConfig == 1 && FcChannel_FormatMatches(1) != 0;
+  return FcConfigWord == 1 && FcChannel_FormatMatches(1) != 0;
 }

@@ -72,7 +72,9 @@ void ShowChoice(const char* local, const char* name, uint8_t attr, bool undecide
   PostLocal(local, name);
   EngSetup_Deliver(local, name, undecided);
 }
-void ShowType(int32_t type, uint8_t attr, bool undecided) { ShowChoice(kHznTypeLocal, HznTypeNames[type], attr, undecided); }
+void ShowType(int32_t type, uint8_t attr, bool undecided) {
+  ShowChoice(kHznTypeLocal, HznTypeNameTable[type], attr, undecided);
+}
 
 void GreyClearExecute(bool grey) {
   BT_SetInhibit(kBtnClear, grey ? 1 : 0);
@@ -97,12 +99,14 @@ void ClearType() {
 
 void ExecuteType() {
   InitPopup_Open(0);
-  Net_SendCommandF("put %s#%s", kHznTypeItem, HznTypeNames[g_pnl.pending]);
+  Net_SendCommandF("put %s#%s", kHznTypeItem, HznTypeNameTable[g_pnl.pending]);
   EngSetup_Drain(kRebootDrainPasses, kRebootDrainMs);
   Net_SendCommand("put File@Download@ControlPanel@Reboot#true");
 }
 
-void ShowFc(int32_t value, uint8_t attr, bool undecided) { ShowChoice(kFcConfigLocal, FcConfigNames[value], attr, undecided); }
+void ShowFc(int32_t value, uint8_t attr, bool undecided) {
+  ShowChoice(kFcConfigLocal, FcConfigNameTable[value], attr, undecided);
+}
 
 // The switcher rows of the Install/Unit Config page that have a Unit Config form in this build.
 bool SwitcherHasUnitConfig(const char* name) {
@@ -163,16 +167,16 @@ int32_t SystemPnlUnitConfigPage_Proc(uint32_t code, intptr_t a, intptr_t b, intp
 }
 
 int32_t SystemUnitConfigPage_OpenFcConfig() {
-  g_fc_pending = UnitConfig_FcConfig;
+  g_fc_pending = FcConfigWord;
   // The page engine reads the item on every page of this build.
-  PostLocal(kFcConfigLocal, FcConfigNames[UnitConfig_FcConfig]);
+  PostLocal(kFcConfigLocal, FcConfigNameTable[FcConfigWord]);
   return 0;
 }
 
 int32_t SystemUnitConfigPage_ShowFcConfig(const char* value) {
   const int32_t fc = value ? FcConfig_Index(value) : -1;
   if (fc < 0) return 0;
-  UnitConfig_FcConfig = fc;
+  FcConfigWord = fc;
   g_fc_pending = fc;
   ShowFc(fc, kNormal, false);
   return 0;
@@ -182,27 +186,27 @@ int32_t SystemUnitConfigPage_SelectFcConfig(const char* value) {
   const int32_t fc = value ? FcConfig_Index(value) : -1;
   if (fc < 0) return 0;
   g_fc_pending = fc;
-  const bool same = fc == UnitConfig_FcConfig;
+  const bool same = fc == FcConfigWord;
   ShowFc(fc, same ? kNormal : kChanged, !same);
   UnitConfigDme_RefreshExecute();
   return 0;
 }
 
 int32_t SystemUnitConfigPage_ClearFcConfig() {
-  g_fc_pending = UnitConfig_FcConfig;
-  ShowFc(UnitConfig_FcConfig, kNormal, false);
+  g_fc_pending = FcConfigWord;
+  ShowFc(FcConfigWord, kNormal, false);
   return 0;
 }
 
-bool SystemUnitConfigPage_FcConfigPending() { return g_fc_pending != UnitConfig_FcConfig; }
+bool SystemUnitConfigPage_FcConfigPending() { return g_fc_pending != FcConfigWord; }
 
 int32_t SystemUnitConfigPage_SendFcConfig() {
-  Net_SendCommandF("put %s#%s", kFcConfigItem, FcConfigNames[g_fc_pending]);
+  Net_SendCommandF("put %s#%s", kFcConfigItem, FcConfigNameTable[g_fc_pending]);
   return 0;
 }
 
 int32_t SystemFormatPage_GreyFcRow() {
-  List_SetRowAttr(2, UnitConfig_FcConfig == 0 ? 2 : 1, 1);
+  List_SetRowAttr(2, FcConfigWord == 0 ? 2 : 1, 1);
   return 0;
 }
 

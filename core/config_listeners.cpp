@@ -31,8 +31,8 @@ int32_t SetupTargetMask;
 int32_t BoardFc[2];
 int32_t BoardFcAlt[2];
 int32_t BoardOut[2];
-int32_t BoardMe[2];
-int32_t SwrModelFlags[2];
+int32_t MeBoardFlags[2];
+int32_t CompactModelFlags[2];
 int32_t KeyModule43Flag;
 int32_t XptButtonCount = 24;
 uint32_t InitialMenuSet = 0x00110000;
@@ -178,8 +178,8 @@ void ApplyBoardSlot(int32_t slot, int32_t present, const char* board_id) {
     case 2048:
       if (!build::FourMe) break;
       ClearConverter2();
-      if (slot == 1) BoardMe[0] = present;
-      if (slot == 2) BoardMe[1] = present;
+      if (slot == 1) MeBoardFlags[0] = present;
+      if (slot == 2) MeBoardFlags[1] = present;
       if (slot == 6) {
         BoardFc[0] = present;
         BoardOut[0] = present;
@@ -416,11 +416,11 @@ int32_t ModelCode_Apply(const char* unit, const char* value) {
   const char* model_name = std::strlen(value) > kModelNameAt ? value + kModelNameAt : "";
   if (HasPrefix(unit, "SWR")) {
     Device_SetSwitcherModelKnown(1);
-    if (build::FourMe) SwrModelFlags[0] = SwrModelFlags[1] = 0;
+    if (build::FourMe) CompactModelFlags[0] = CompactModelFlags[1] = 0;
   }
   const ModelName* match = MatchModel(list, model_name);
   record->model_type = match != nullptr ? match->model : 0;
-  if (match != nullptr && match->flag >= 0) SwrModelFlags[match->flag] = 1;
+  if (match != nullptr && match->flag >= 0) CompactModelFlags[match->flag] = 1;
   DeviceStructure();
   return 0;
 }

@@ -92,8 +92,8 @@ extern int32_t SetupTargetMask;  // bit 0 the first active switcher, bit 1 the s
 extern int32_t BoardFc[2];
 extern int32_t BoardFcAlt[2];     // format converters of the second kind (swmenu5; 0 in swmenu4)
 extern int32_t BoardOut[2];
-extern int32_t BoardMe[2];        // swmenu4: M/E boards of a type-2048 switcher (slots 1 and 2)
-extern int32_t SwrModelFlags[2];  // swmenu4: [0] a QTR9000 switcher, [1] a QTR9000A
+extern int32_t MeBoardFlags[2];       // swmenu4: M/E boards of a type-2048 switcher (slots 1 and 2)
+extern int32_t CompactModelFlags[2];  // swmenu4: [0] a QTR9000 switcher, [1] a QTR9000A
 extern int32_t KeyModule43Flag;    // a compact key module with code "43" was reported
 extern int32_t XptButtonCount;     // 24 at start
 extern uint32_t InitialMenuSet;    // a page id, 0x00110000 at start

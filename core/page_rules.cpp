@@ -354,11 +354,11 @@ bool C_ProcessedKey2048(uint32_t id) {
 bool C_NoSuchBank4(uint32_t id) {
   const uint32_t top = Top(id);
   if (top == 0x82 || top == 0x86) return true;  // no M/E-5 in this build
-  const bool small = SwrIs(2048) || SwrModelFlags[0];
+  const bool small = SwrIs(2048) || CompactModelFlags[0];
   if (!small) return false;
   if (top == 0x13 || top == 0x17 || top == 0x81 || top == 0x85 || top == 0x24) return true;
 #if SW_ME_COUNT == 4
-  const bool single = (SwrIs(2048) && Board_MeCount() == 1) || SwrModelFlags[0];
+  const bool single = (SwrIs(2048) && Board_MeCount() == 1) || CompactModelFlags[0];
   if (single && (top == 0x12 || top == 0x16)) return true;
 #endif
   return false;
@@ -696,7 +696,7 @@ bool C_RefBits128(uint32_t) { return Dme_RefModelBits() == 128; }
 bool C_DmeModel128(uint32_t) { return DmeModelType == 128; }
 bool C_FcConfig0(uint32_t) {
 #if SW_ME_COUNT == 4
-  return UnitConfig_FcConfig == 0;
+  return FcConfigWord == 0;
 #else
   return false;
 #endif

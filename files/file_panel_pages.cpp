@@ -30,8 +30,8 @@
 #include "core/services.h"
 
 // What the macro file page hands the off-line editor.
-char MacroFileTitle[MACRO_FILE_TITLE_SIZE] = "";
-int32_t MacroFileSelected = 0;
+char MacroEditTitle[MACRO_FILE_TITLE_SIZE] = "";
+int32_t MacroEditIndex = 0;
 int32_t MacroFileCommentOffered = 0;
 
 namespace {
@@ -187,7 +187,7 @@ void OpenOffLineEditor() {
 int32_t RefreshOnLineEdit() {
   const int32_t r = RowC();
   const bool free = OnRegister() && r >= 0 && r < 99 && RegList_MacroLock(0, r) == 0 &&
-                    ((MenuMacroEditFlag == 0 && r < FileSinglePanes[FILE_PANE_C].row_count) || OnLineEditRegister == r + 1);
+                    ((MenuMacroEditFlag == 0 && r < FileSinglePanes[FILE_PANE_C].row_count) || MacroEditRegister == r + 1);
   BT_SetInhibit(kOnLineKey, free ? 0 : 1);
   return 0;
 }
@@ -237,10 +237,10 @@ int32_t StoreEditFile() {
 }
 
 int32_t OnLineEdit() {
-  OnLineEditRegister = RowC() + 1;
+  MacroEditRegister = RowC() + 1;
   for (int32_t i = 0; i < ONLINE_EDIT_NAMES; ++i) {
     const char* name = List_GetCell(1, 1, i);
-    SafeStrCopy(OnLineEditNames[i], name ? name : "", ONLINE_EDIT_NAME_SIZE);
+    SafeStrCopy(MacroEditNames[i], name ? name : "", ONLINE_EDIT_NAME_SIZE);
   }
   RequestedPageId = MACRO_ONLINE_EDIT_PAGE;
   return 0;
@@ -253,9 +253,9 @@ int32_t OffLineEdit() {
   const FilePaneRow* row = FileSingle_CurrentRowC();
   if (!row || r < 0 || r >= REGLIST_MACRO_REGISTERS) return -1;
   PanelMacro.offline_register = r + 1;
-  MacroFileSelected = r;
+  MacroEditIndex = r;
   if (!row->cells) {
-    std::snprintf(MacroFileTitle, sizeof MacroFileTitle, "%d  Name: MCRO%d", r + 1, r + 1);
+    std::snprintf(MacroEditTitle, sizeof MacroEditTitle, "%d  Name: MCRO%d", r + 1, r + 1);
     std::snprintf(PanelMacro.offline_name, sizeof PanelMacro.offline_name, "MCRO%d", r + 1);
     for (const char* dir : {"/tmp", MACRO_EDIT_DIR})
       if (!Dir_Exists(dir)) Dir_Make(dir);
@@ -267,7 +267,7 @@ int32_t OffLineEdit() {
     return 0;
   }
   // An existing register: its file comes from pane C's device into the edit file first.
-  std::snprintf(MacroFileTitle, sizeof MacroFileTitle, "%d  Name: %s", r + 1, row->cells->name);
+  std::snprintf(MacroEditTitle, sizeof MacroEditTitle, "%d  Name: %s", r + 1, row->cells->name);
   SafeStrCopy(PanelMacro.offline_name, row->cells->name, sizeof PanelMacro.offline_name);
   for (const char* dir : {"/tmp", MACRO_EDIT_DIR})
     if (!Dir_Exists(dir)) Dir_Make(dir);
@@ -302,16 +302,16 @@ int32_t MacroEntered(int32_t page_b) {
   }
   StoreEditFile();
   PanelMacro.offline_flag = 0;
-  OnLineEditRegister = 0;
+  MacroEditRegister = 0;
   BT_SetInhibit(kOnLineKey, 1);
   return 0;
 }
 
 // Moves pane C's selection to the register under on-line edit.
 void SelectEdited() {
-  if (OnLineEditRegister < 1 || !OnRegister()) return;
-  FileSingle_OnListTouch(FILE_PANE_C, OnLineEditRegister - 1);
-  NB_SetVar(1, OnLineEditRegister);
+  if (MacroEditRegister < 1 || !OnRegister()) return;
+  FileSingle_OnListTouch(FILE_PANE_C, MacroEditRegister - 1);
+  NB_SetVar(1, MacroEditRegister);
 }
 
 int32_t MacroValue(const char* path, const char* value, int32_t page_b) {
@@ -325,7 +325,7 @@ int32_t MacroValue(const char* path, const char* value, int32_t page_b) {
   } else if (std::strcmp(path, kEditItems[1]) == 0) {
     int32_t reg = 0;
     if (!Num_Read("On Line Edit Recall", value, 0, REGLIST_MACRO_REGISTERS, &reg)) return 1;
-    OnLineEditRegister = reg;
+    MacroEditRegister = reg;
     if (MenuMacroEditFlag) SelectEdited();
   } else {
     return 0;

@@ -637,7 +637,7 @@ int32_t BoxPageJump_OnFinish(intptr_t result) {
       const char* name = kTopMenuNames[row][column];
       if constexpr (build::FourMe) {
         const bool compact = (SystemType == 2048 && (Board_MeCount() == 1 || Board_MeCount() == 2)) ||
-                             SwrModelFlags[0] != 0;  // the single-M/E compact model
+                             CompactModelFlags[0] != 0;  // the single-M/E compact model
         if (row == 0 && column == 2) name = compact ? "PGM/PST" : "M/E-3";
       }
       if (name[0]) {

@@ -593,19 +593,19 @@ void Set() {
 
 // ---- Store ----
 
-int32_t TitleRegister() { return std::atoi(std::string(MacroFileTitle, 3).c_str()) - 1; }
+int32_t TitleRegister() { return std::atoi(std::string(MacroEditTitle, 3).c_str()) - 1; }
 
 bool WriteStore(int32_t n) {
-  if (MacroEdit_WriteFile(MacroFileSelected + 1, n) != 0) {
+  if (MacroEdit_WriteFile(MacroEditIndex + 1, n) != 0) {
     g.store_result = kStoreNoFile;
     return false;
   }
-  if (n != MacroFileSelected + 1) {
+  if (n != MacroEditIndex + 1) {
     char name[PANEL_MACRO_NAME_SIZE];
     std::snprintf(name, sizeof name, "MCRO%d", n);
     SafeStrCopy(PanelMacro.offline_name, name, sizeof PanelMacro.offline_name);
   }
-  MacroFileSelected = n - 1;
+  MacroEditIndex = n - 1;
   PanelMacro.offline_register = n;
   g.keep_file = true;
   return true;
@@ -712,7 +712,7 @@ void DrawFields() {
 
 void DrawTitle() {
   Fill_RectUpd(100, 76, 400, 100, kBand);
-  std::snprintf(g.title, sizeof g.title, "%-84s", MacroFileTitle);
+  std::snprintf(g.title, sizeof g.title, "%-84s", MacroEditTitle);
   Draw_TextUpd(100, 80, g.title, 3, kWhite);
 }
 

@@ -25,8 +25,8 @@
 #include "macros/panel_macro.h"
 
 int32_t MenuMacroEditFlag = 0;
-int32_t OnLineEditRegister = 0;
-char OnLineEditNames[ONLINE_EDIT_NAMES][ONLINE_EDIT_NAME_SIZE];
+int32_t MacroEditRegister = 0;
+char MacroEditNames[ONLINE_EDIT_NAMES][ONLINE_EDIT_NAME_SIZE];
 
 // ---- Descriptor tables ----------------------------------------------------------------------------
 
@@ -285,8 +285,8 @@ void DrawHeader() {
   if (GetTopPopup() || Box_GetOpenKind()) return;
   char text[128];
   Fill_RectUpd(100, 86, 700, 102, kBand);
-  const int32_t reg = OnLineEditRegister;
-  const char* name = reg >= 1 && reg <= ONLINE_EDIT_NAMES ? OnLineEditNames[reg - 1] : "";
+  const int32_t reg = MacroEditRegister;
+  const char* name = reg >= 1 && reg <= ONLINE_EDIT_NAMES ? MacroEditNames[reg - 1] : "";
   std::snprintf(text, sizeof text, "%-3d   Name: %s", reg, name);
   Draw_TextUpd(100, 88, text, kFont, kWhite);
   if (g.edit_mode && RangeChosen()) std::snprintf(text, sizeof text, "From: %3d   To: %3d", g.from, g.to);
@@ -377,10 +377,10 @@ void OnValue(const char* path, const char* value) {
   } else if (Is(path, kRecall)) {
     int32_t reg = 0;
     if (!Num_Read("On Line Edit register", value, 0, PANEL_MACRO_REGISTERS, &reg)) return;
-    if (reg == OnLineEditRegister) return;
+    if (reg == MacroEditRegister) return;
     ReleaseStore();
     Send("add", kEditMode);
-    OnLineEditRegister = reg;
+    MacroEditRegister = reg;
     DrawHeader();
   } else if (Is(path, kModifyFlag)) {
     OnModifyFlags(value);
@@ -564,7 +564,7 @@ int32_t MacroOnLineEdit_Create(int32_t on) {
     g.edit_mode = PanelMacro.edit_mode;
     for (const char* item : kEntryItems) Send("add", item);
     if (g.edit_mode) Send("add", kRecall);
-    else Net_SendCommandF("put %s%s#%d", kPrefix, kRecall, OnLineEditRegister);
+    else Net_SendCommandF("put %s%s#%d", kPrefix, kRecall, MacroEditRegister);
     DrawHeader();
     return 0;
   }
@@ -573,8 +573,8 @@ int32_t MacroOnLineEdit_Create(int32_t on) {
   g = PageState{};
   g.hl_first = -1;
   PanelMacro.edit_mode = 0;
-  OnLineEditRegister = 0;
-  std::memset(OnLineEditNames, 0, sizeof OnLineEditNames);
+  MacroEditRegister = 0;
+  std::memset(MacroEditNames, 0, sizeof MacroEditNames);
   Net_SendCommandF("put %s%s#false", kPrefix, kEditMode);
   Send("remove", kRecall);
   for (const char* item : kEntryItems) Send("remove", item);

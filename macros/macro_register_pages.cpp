@@ -368,10 +368,10 @@ void OnValue(const RegPage& page, const char* path, const char* value) {
 
 void OpenOnLineEdit() {
   S.recalled = S.first;
-  OnLineEditRegister = S.first;
+  MacroEditRegister = S.first;
   for (int32_t i = 0; i < ONLINE_EDIT_NAMES; ++i) {
     const char* name = List_GetCell(1, 1, i);
-    SafeStrCopy(OnLineEditNames[i], name ? name : "", ONLINE_EDIT_NAME_SIZE);
+    SafeStrCopy(MacroEditNames[i], name ? name : "", ONLINE_EDIT_NAME_SIZE);
   }
   MenuMacroEditFlag = 1;
   RequestedPageId = MACRO_ONLINE_EDIT_PAGE;
@@ -393,8 +393,8 @@ void OpenOffLineEdit() {
   std::fprintf(f, "PNL 0001PNL_%04d.PMR%s\n", S.first, S.offline_name);
   FileClose(f);
   S.offline_flag = 1;
-  std::snprintf(MacroFileTitle, sizeof MacroFileTitle, "%d  Name: %s", S.first, S.offline_name);
-  MacroFileSelected = S.first - 1;
+  std::snprintf(MacroEditTitle, sizeof MacroEditTitle, "%d  Name: %s", S.first, S.offline_name);
+  MacroEditIndex = S.first - 1;
   RequestedPageId = MACRO_OFFLINE_EDIT_PAGE;
 }
 

@@ -55,8 +55,8 @@ extern PanelMacroState PanelMacro;
 // register n), filled by the page that opens it together with MenuMacroEditFlag.
 constexpr int32_t ONLINE_EDIT_NAMES = 99;
 constexpr int32_t ONLINE_EDIT_NAME_SIZE = 64;
-extern int32_t OnLineEditRegister;
-extern char OnLineEditNames[ONLINE_EDIT_NAMES][ONLINE_EDIT_NAME_SIZE];
+extern int32_t MacroEditRegister;
+extern char MacroEditNames[ONLINE_EDIT_NAMES][ONLINE_EDIT_NAME_SIZE];
 
 // ---- Register pages -----------------------------------------------------------------------------
 

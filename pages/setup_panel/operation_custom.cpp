@@ -71,7 +71,7 @@ void SubscribeNextTransAll(const char* word) {
 }
 
 // swmenu4: the first row's cross-point hold, shown in row 0 and lit on 37 (A/B Bus) or 38.
-void OnXptHold(const char* value) {
+void PanelCustomButtonPage_OnXptHold(const char* value) {
   char cut[12];
   SafeStrCopy(cut, value, sizeof cut);
   const bool ab = sw::Equals(cut, "A/B Bus");
@@ -127,7 +127,7 @@ int32_t CustomProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   switch (code) {
     case MSG_ITEM:
       if (!a || OnNextTransAll(sw::Text(a), sw::Text(b))) break;
-      if (build::FourMe && sw::Equals(sw::Text(a), PNL_XPT_HOLD)) OnXptHold(sw::Text(b));
+      if (build::FourMe && sw::Equals(sw::Text(a), PNL_XPT_HOLD)) PanelCustomButtonPage_OnXptHold(sw::Text(b));
       else PnlSettings_OnValue(*g_custom, sw::Text(a), sw::Text(b));
       break;
     case LMSG_BTNSEL:

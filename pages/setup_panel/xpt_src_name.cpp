@@ -97,7 +97,7 @@ void OnBlockKey() {
   AfterRowChange(before);
 }
 
-void OnSourceValue(const char* value) {
+void PanelXptSrcNameLcdColorPage_ParseRecord(const char* value) {
   char buffer[256];
   char* f[4];
   int32_t n = 0;
@@ -196,7 +196,7 @@ int32_t SrcName_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) 
   switch (code) {
     case MSG_ITEM:
       if (Equals(Text(a), XPT_SOURCE_LIST)) {
-        OnSourceValue(Text(b));
+        PanelXptSrcNameLcdColorPage_ParseRecord(Text(b));
       } else if (Equals(Text(a), XPT_ME_OUTPUT_ASSIGN) && PnlXpt_ApplyAssignRecord(Text(b)) == 0) {
         g_src.output_names = 1;
       }

@@ -208,7 +208,7 @@ void OnAssign(const char* value) {
 
 // The model writes the rows of the outputs on that source into its Aux Mix rows; the rows it
 // wrote are those no longer marked.
-void OnSource(const char* value) {
+void SwitcherAuxMixPage_OnSource(const char* value) {
   constexpr int32_t kUntouched = -1;
   for (SwAuxMixPageRow& row : SwOutputs.aux_mix_rows) row.state = kUntouched;
   int32_t t = 0, j = 0;
@@ -241,7 +241,7 @@ void OnEnable(const char* path, const char* value) {
 void OnValue(const char* path, const char* value) {
   if (std::strstr(path, "LOCAL")) return;
   if (Equals(path, SW_OUTPUT_ASSIGN)) OnAssign(value);
-  else if (Equals(path, SW_OUTPUT_SOURCE)) OnSource(value);
+  else if (Equals(path, SW_OUTPUT_SOURCE)) SwitcherAuxMixPage_OnSource(value);
   else if (!build::FourMe && Equals(path, SW_OUTPUT_INHIBIT)) OnInhibit(value);
   else if (std::strstr(path, SW_OUTPUT_AUX_MIX) && std::strstr(path, "Aux Mix Enable")) OnEnable(path, value);
   for (AuxMixOutputRow& r : g.rows) {

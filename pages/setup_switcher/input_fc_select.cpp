@@ -198,7 +198,7 @@ void OnKnob(intptr_t knob, intptr_t v) {
 // The configuration word, which the core keeps from the FC Config item, on swmenu4's compact switcher.
 int32_t FourIn2Out() {
 #if SW_ME_COUNT == 4
-  return SetupTargetModelType == 2048 && UnitConfig_FcConfig == 1 ? 1 : 0;
+  return SetupTargetModelType == 2048 && FcConfigWord == 1 ? 1 : 0;
 #else
   return 0;
 #endif

@@ -139,7 +139,7 @@ void RefreshDelayKnob() {
 bool CompactFcButton() {
 #if SW_ME_COUNT == 4
   if (SetupTargetModelType != 2048) return false;
-  SwitcherInputPage_UpdateFcButton(UnitConfig_FcConfig, Current());
+  SwitcherInputPage_UpdateFcButton(FcConfigWord, Current());
   return true;
 #else
   return false;

@@ -427,7 +427,7 @@ int32_t PairLayout(int32_t p) {
   const FormatCodeTriple& s = g.system;
   const FormatCodeTriple& c = g.pair[p];
 #if SW_ME_COUNT == 4
-  if (UnitConfig_FcConfig != 1) return LAYOUT_NONE;
+  if (FcConfigWord != 1) return LAYOUT_NONE;
 #endif
   if (!Board_HasOut(p + 1) || !FcFormat_IsConvertible(s.size, s.rate, s.scan, c.size, c.rate, c.scan))
     return LAYOUT_NONE;
@@ -505,19 +505,19 @@ void NameRow(int32_t r, const char* label) {
 #if SW_ME_COUNT == 4
 // swmenu4: each FC output is on the output its FC Output Select item names; the names of all
 // outputs are kept so that a later selection shows its name at once.
-void RefreshRows() {
+void SwitcherOutFcAdjustPage_RefreshRows() {
   for (int32_t r = 0; r < kRows; ++r)
     if (g.fc_output[r] >= 0) NameRow(r, g.output_names[g.fc_output[r]]);
 }
-void OnAssign(const char* value) {
+void SwitcherOutFcAdjustPage_OnAssignValue(const char* value) {
   int32_t o = 0;
   uint32_t kind = 0;
   if (SwOutput_ParseAssignValue(value, &o, &kind) != 0) return;
   if (const char* label = SwOutput_SourceLabel(o)) SafeStrCopy(g.output_names[o], label, sizeof g.output_names[o]);
   if (o == SwOutputs.selected) SwOutputs.selected_kind = kind;
-  RefreshRows();
+  SwitcherOutFcAdjustPage_RefreshRows();
 }
-void OnSource(const char* value) {
+void SwitcherOutFcAdjustPage_OnAssignName(const char* value) {
   int32_t t = 0, j = 0;
   if (SwOutput_ParseSourceValue(value, &t, &j) != 0) return;
   const SwSourceEntry& e = SwOutputs.sources[t][j];
@@ -526,7 +526,7 @@ void OnSource(const char* value) {
     if (r.kind == static_cast<uint32_t>(t) && std::strcmp(r.code, e.code) == 0)
       SafeStrCopy(g.output_names[o], e.label, sizeof g.output_names[o]);
   }
-  RefreshRows();
+  SwitcherOutFcAdjustPage_RefreshRows();
 }
 void OnFcOutputSelect(const char* path, const char* value) {
   const char* at = path + std::strlen(SW_OUTPUT "@FC Output Select@");
@@ -534,10 +534,10 @@ void OnFcOutputSelect(const char* path, const char* value) {
   if (!Num_Read("FC Output Select", at, 1, 2, &n) || std::strcmp(at + 1, "@Assign") != 0) return;
   if (!Num_Read("FC Output Select output", value, 1, SW_OUTPUTS, &o)) return;
   g.fc_output[n - 1] = o - 1;
-  RefreshRows();
+  SwitcherOutFcAdjustPage_RefreshRows();
 }
 #else
-void OnAssign(const char* value) {
+void SwitcherOutFcAdjustPage_OnAssignValue(const char* value) {
   int32_t o = 0;
   uint32_t kind = 0;
   if (SwOutput_ParseAssignValue(value, &o, &kind) != 0) return;
@@ -546,7 +546,7 @@ void OnAssign(const char* value) {
     if (const char* label = SwOutput_SourceLabel(o)) NameRow(r, label);
   }
 }
-void OnSource(const char* value) {
+void SwitcherOutFcAdjustPage_OnAssignName(const char* value) {
   int32_t t = 0, j = 0;
   if (SwOutput_ParseSourceValue(value, &t, &j) != 0) return;
   const SwSourceEntry& e = SwOutputs.sources[t][j];
@@ -567,11 +567,11 @@ void OnValue(const char* path, const char* value) {
     return;
   }
   if (std::strcmp(path, SW_OUTPUT_ASSIGN) == 0) {
-    OnAssign(value);
+    SwitcherOutFcAdjustPage_OnAssignValue(value);
     return;
   }
   if (std::strcmp(path, SW_OUTPUT_SOURCE) == 0) {
-    OnSource(value);
+    SwitcherOutFcAdjustPage_OnAssignName(value);
     return;
   }
 #if SW_ME_COUNT == 4

@@ -202,7 +202,7 @@ int32_t ModeCount() { return m.count[m.selected_kind]; }
 // A kind without sources gives 1..0: the knob then offers nothing, and its handler takes no value.
 void SourceKnobRange() { NB_SetRange(2, 1, ModeCount()); }
 
-void UpdateButtons() {
+void SwOutputAssign_UpdateButtons() {
   if (EngSetup_PageLocked()) return;
   BT_SetInhibit(51, 0);
   BT_SetInhibit(52, 0);
@@ -216,7 +216,9 @@ void UpdateButtons() {
   if (SwOutput_Is4kRestrictedSource(s)) BT_SetInhibit(51, 1);
 }
 
-void SetMode(const char* value) {
+// The mode key's word picks the source group list 2 offers; in swmenu4 this is its group selection,
+// where any word but Aux and Re-Entry picks the Output/MV/FC/DME group.
+void SwOutputAssign_SetMode(const char* value) {
   m.selected_kind = ModeOf(value);
   Local_PostF(SW_OUTPUT_MODE "#%s", ModeName(m.selected_kind));
   List_Clear(2);
@@ -230,7 +232,7 @@ void SetMode(const char* value) {
   List_SetCurrentRow(2, current);
   NB_SetVar(2, current + 1);
   List_Refresh(2);
-  UpdateButtons();
+  SwOutputAssign_UpdateButtons();
 }
 
 void LightInhibit(int32_t output) {
@@ -258,24 +260,24 @@ void OnOutputSelect(intptr_t row) {
   ChooseOutput(static_cast<int32_t>(row));
   LimitGroups(static_cast<int32_t>(row));
   NB_SetVar(1, static_cast<double>(row + 1));
-  UpdateButtons();
+  SwOutputAssign_UpdateButtons();
 }
 void OnOutputKnob(intptr_t v) {
   if (v < 1 || v > SW_OUTPUTS) return;
   List_SetCurrentRow(1, static_cast<int32_t>(v - 1));
   ChooseOutput(static_cast<int32_t>(v - 1));
   LimitGroups(static_cast<int32_t>(v - 1));
-  UpdateButtons();
+  SwOutputAssign_UpdateButtons();
 }
 void OnSourceSelect(intptr_t row) {
   if (row < 0 || row >= ModeCount()) return;
   NB_SetVar(2, static_cast<double>(row + 1));
-  UpdateButtons();
+  SwOutputAssign_UpdateButtons();
 }
 void OnSourceKnob(intptr_t v) {
   if (v < 1 || v > ModeCount()) return;
   List_SetCurrentRow(2, static_cast<int32_t>(v - 1));
-  UpdateButtons();
+  SwOutputAssign_UpdateButtons();
 }
 
 void OnAssignSourceValue(const char* value) {
@@ -290,7 +292,7 @@ void OnAssignSourceValue(const char* value) {
   if (std::strcmp(m.sources[t][j].code, r.code) == 0) {
     List_SetCurrentRow(2, j);
     NB_SetVar(2, j + 1);
-    UpdateButtons();
+    SwOutputAssign_UpdateButtons();
   }
   List_Refresh(2);
 }
@@ -330,7 +332,7 @@ void OnAssignValue(const char* path, const char* value) {
 }
 
 void OnAssignButton(const char* path, const char* value) {
-  if (Equals(path, SW_OUTPUT_MODE)) SetMode(value);
+  if (Equals(path, SW_OUTPUT_MODE)) SwOutputAssign_SetMode(value);
   else if (Equals(path, SW_OUTPUT_INHIBIT_KEY)) ToggleInhibit();
   else if (Equals(path, SW_OUTPUT_SET)) Set();
   else if (Equals(path, "LOCAL@" SW_OUTPUT "@Execute")) SwOutputAssign_Execute();
@@ -411,7 +413,7 @@ int32_t SwitcherOutputAssignPage_Init(int32_t on) {
   NB_SetVar(2, 1);
   const PageRecord* shown = Page_CurrentRecord();
   if (!build::FourMe || !shown || shown->id != 0x73330201) BT_SetHidden(53, 1);
-  UpdateButtons();
+  SwOutputAssign_UpdateButtons();
   LimitGroups(m.assign_current);
   if (EngSetup_PageLocked()) SwButtons_Inhibit({49, 50, 51, 52});
   return 0;

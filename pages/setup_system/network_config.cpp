@@ -125,7 +125,13 @@ int32_t OnGroupIdTyped(intptr_t value) {
   return 0;
 }
 
-void SetGroupId() {
+// swmenu4: the operator asks for the Group ID first; the keypad keeps it within 1-8.
+void GroupId_Popup() {
+  Page_Redraw();
+  Box_Open(BOX_NUMPAD, "Group ID", BoxArg("1"), BoxArg("8"), 0, BoxArg(OnGroupIdTyped));
+}
+
+void GroupId_Apply() {
   Log(3, kLogCategory, "Set Group ID = %d", g_page.group_id);
   std::snprintf(g_page.group_id_text, sizeof g_page.group_id_text, "%d", g_page.group_id);
   List_SetCell(2, 0, 0, g_page.group_id_text);
@@ -140,8 +146,7 @@ void OnButton(const char* path) {
     g_page.define_pane = OpenConfirmPopup(
         "Define", kAlertIcon, "This operation will cause the data to be\noverwritten in the flash memory.\n\nContinue?");
   } else if (build::FourMe && Same(path, kGroupIdButton)) {
-    Page_Redraw();
-    Box_Open(BOX_NUMPAD, "Group ID", BoxArg("1"), BoxArg("8"), 0, BoxArg(OnGroupIdTyped));
+    GroupId_Popup();
   } else if (!build::FourMe && Same(path, kNfsServerButton)) {
     Page_Redraw();
     Box_Open(BOX_KEYBOARD, "Server Address", BoxArg(NfsServerAddress), BoxArg(OnServerTyped), kServerTypedChars, 0);
@@ -154,7 +159,7 @@ void OnPaneQuit(intptr_t pane, intptr_t result) {
   if (pane == 0 || result != 1) return;
   if (pane == g_page.auto_config_pane) NetworkConfig_AutoConfig();
   else if (pane == g_page.define_pane) NetworkConfig_Define();
-  else if (pane == g_page.group_id_pane) SetGroupId();
+  else if (pane == g_page.group_id_pane) GroupId_Apply();
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ class CopySwap4 : public VideoPageTest {
     VideoPageTest::SetUp();
     Model(2048, true);
     for (int32_t& n : MeKeyCount) n = 8;
-    BoardMe[0] = BoardMe[1] = 0;
-    SwrModelFlags[0] = 0;
+    MeBoardFlags[0] = MeBoardFlags[1] = 0;
+    CompactModelFlags[0] = 0;
   }
   void TearDown() override {
     for (int32_t& n : MeKeyCount) n = 8;
-    BoardMe[0] = BoardMe[1] = 0;
-    SwrModelFlags[0] = 0;
+    MeBoardFlags[0] = MeBoardFlags[1] = 0;
+    CompactModelFlags[0] = 0;
     ThreeDMode = 0;
     VideoPageTest::TearDown();
   }
@@ -152,7 +152,7 @@ TEST_F(CopySwap4, ASingleMeCompactSwitcherLacksMe2) {
     SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(c.page >> 16) + " type " + std::to_string(c.type) +
                  " single " + std::to_string(c.single_me));
     Model(c.type, true);
-    SwrModelFlags[0] = c.single_me;
+    CompactModelFlags[0] = c.single_me;
     Show(c.page);
     ASSERT_EQ(CurrentPageId, c.page);
     const int32_t row = RowNamed(c.name), other = RowNamed(c.partner);
@@ -175,7 +175,7 @@ TEST_F(CopySwap4, ASingleMeCompactSwitcherLacksMe2) {
                                         {COPY_SWAP_WIPE, 5, 26, 0, "M/E-4 Wipe"},
                                         {COPY_SWAP_KEY, 3, 18, 0, "M/E-2 Key1"},
                                         {COPY_SWAP_END, 0, 0, 0, ""}};
-  SwrModelFlags[0] = 0;
+  CompactModelFlags[0] = 0;
   for (const auto& [type, three_d, hidden] :
        {std::tuple{2048, 1, 1}, std::tuple{2048, 0, 0}, std::tuple{16, 1, 0}}) {
     Model(type, true);
@@ -187,8 +187,8 @@ TEST_F(CopySwap4, ASingleMeCompactSwitcherLacksMe2) {
 }
 
 TEST_F(CopySwap4, ASingleMeSwitcherLacksDsk5To8AndGreysThemOnTheFillPages) {
-  BoardMe[0] = 1;
-  BoardMe[1] = 0;
+  MeBoardFlags[0] = 1;
+  MeBoardFlags[1] = 0;
   Show(kColorPage);
   const int32_t dsk7 = RowNamed("P/P DSK7 Fill Color1"), dsk5 = RowNamed("P/P DSK5 Fill Color1");
   ASSERT_GE(dsk5, 0);

@@ -23,10 +23,10 @@ class FcOutputSelect4 : public OutputPageTest {
     OutputPageTest::SetUp();
     Target(2048);
     ThreeDMode = 0;
-    UnitConfig_FcConfig = 1;
+    FcConfigWord = 1;
   }
   void TearDown() override {
-    UnitConfig_FcConfig = 0;
+    FcConfigWord = 0;
     OutputPageTest::TearDown();
     OutputRows_Reset();
   }
@@ -100,7 +100,7 @@ TEST_F(FcOutputSelect4, SetSendsTheSelectedFcAndOutputAndTheValueFillsTheFcRow) 
 TEST_F(FcOutputSelect4, WithoutFcOutputsBothRowsAndSetAreGrey) {
   Open();
   Report("Engineering Setup@System@Install@Unit Config@FC Config", "8 In");
-  ASSERT_EQ(UnitConfig_FcConfig, 0);
+  ASSERT_EQ(FcConfigWord, 0);
   Report(FcSelect(1), "4");
   EXPECT_EQ(List_GetCellAttr(2, 0, 0), 1);
   EXPECT_EQ(List_GetCellAttr(2, 0, 1), 1);

@@ -166,8 +166,8 @@ TEST_F(KeyAuxAssign4, EveryFunctionIsListedAndPutByItsValue) {
 }
 
 TEST_F(KeyAuxAssign4, ASingleMeSwitcherGreysKey5To8AndSetSendsNothingForThem) {
-  BoardMe[0] = 1;
-  BoardMe[1] = 0;
+  MeBoardFlags[0] = 1;
+  MeBoardFlags[1] = 0;
   Open();
   Rows("M/E-1", "P/P", "No Assign");
   for (int row = 0; row < 10; ++row)

@@ -136,8 +136,8 @@ TEST_F(KeyCcr4, TheSetupLockGreysTheButton) {
 }
 
 TEST_F(KeyCcr4, ASingleMeCompactSwitcherShowsFourKeysOfMe1AndOfPgmPst) {
-  BoardMe[0] = 1;
-  BoardMe[1] = 0;
+  MeBoardFlags[0] = 1;
+  MeBoardFlags[1] = 0;
   Show(kKeyAutoDropPage);
   for (int32_t e = 0; e < KEY_AUTO_DROP_CELLS; ++e) {
     const KeyAutoDropCell& cell = KeyAutoDropCells[e];
@@ -154,8 +154,8 @@ TEST_F(KeyCcr4, ASingleMeCompactSwitcherShowsFourKeysOfMe1AndOfPgmPst) {
 
 // Two M/E boards add M/E-2's four keys at y 213 and give PGM/PST all eight keys.
 TEST_F(KeyCcr4, ATwoMeCompactSwitcherAddsMe2AndEightPgmPstKeys) {
-  BoardMe[0] = 1;
-  BoardMe[1] = 1;
+  MeBoardFlags[0] = 1;
+  MeBoardFlags[1] = 1;
   Show(kKeyAutoDropPage);
   for (int32_t e = 0; e < KEY_AUTO_DROP_CELLS; ++e) {
     const KeyAutoDropCell& cell = KeyAutoDropCells[e];

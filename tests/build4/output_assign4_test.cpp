@@ -16,10 +16,10 @@ class OutputAssign4 : public OutputPageTest {
   void SetUp() override {
     OutputPageTest::SetUp();
     Target(2048);
-    SwrModelFlags[0] = 0;
+    CompactModelFlags[0] = 0;
   }
   void TearDown() override {
-    SwrModelFlags[0] = 0;
+    CompactModelFlags[0] = 0;
     OutputPageTest::TearDown();
   }
   // Output n chosen by knob: whether the group keys went grey and the output group was chosen.
@@ -43,11 +43,11 @@ TEST_F(OutputAssign4, OutputsBeyondTheSwitchersOwnTakeOnlyTheOutputGroup) {
   };
   for (const Case& c : {Case{0, 24, false}, Case{0, 25, true}, Case{0, 32, true}, Case{0, 13, false},
                         Case{1, 12, false}, Case{1, 13, true}, Case{1, 24, true}, Case{0, 1, false}}) {
-    SwrModelFlags[0] = c.single_me;
+    CompactModelFlags[0] = c.single_me;
     EXPECT_EQ(Limited(c.output), c.limited) << c.single_me << " output " << c.output;
   }
   // An output outside the table changes nothing.
-  SwrModelFlags[0] = 0;
+  CompactModelFlags[0] = 0;
   Knob(1, 1);
   EXPECT_EQ(SwitcherOutputAssignPage_LimitGroups(32), 0);
   EXPECT_FALSE(Greyed(49));

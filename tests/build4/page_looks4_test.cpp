@@ -36,14 +36,14 @@ class PageLooks4 : public OperationPageTest {
     OperationPageTest::SetUp();
     ResetSwitcher();
     Model(2048, true);
-    fc_config_ = UnitConfig_FcConfig;
-    UnitConfig_FcConfig = 1;
+    fc_config_ = FcConfigWord;
+    FcConfigWord = 1;
     CreatePage(0);
     Sent();
   }
   void TearDown() override {
     CreatePage(0);
-    UnitConfig_FcConfig = fc_config_;
+    FcConfigWord = fc_config_;
     OperationPageTest::TearDown();
   }
   // The header cell's pixels: the fill or the separator of a column group.

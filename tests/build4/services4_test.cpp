@@ -181,12 +181,12 @@ TEST_F(Services4, ListenersKeepTheFcConfigAndThePanelType) {
       {fc + "8 In", 0, 0},        {fc + "4 In 2 Out", 1, 0}, {fc + "8 In", 0, 0}, {fc, 1, 0},
       {hzn + "HZN-9073", 1, 3},   {hzn + "HZN-9000 ", 1, 3}, {hzn + "HZN-3840", 1, 1},
   };
-  UnitConfig_FcConfig = 1;
+  FcConfigWord = 1;
   HznTypeIndex = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Push(c.line);
-    EXPECT_EQ(UnitConfig_FcConfig, c.fc);
+    EXPECT_EQ(FcConfigWord, c.fc);
     EXPECT_EQ(HznTypeIndex, c.hzn);
   }
   HznTypeIndex = 0;
@@ -194,20 +194,20 @@ TEST_F(Services4, ListenersKeepTheFcConfigAndThePanelType) {
 
 TEST_F(Services4, CompactSwitcherBoardsAndKeyNames) {
   page_test::ResetSwitcher();
-  BoardMe[0] = BoardMe[1] = 0;
-  SwrModelFlags[0] = 1;
+  MeBoardFlags[0] = MeBoardFlags[1] = 0;
+  CompactModelFlags[0] = 1;
   Model(2048);
   EXPECT_EQ(Board_MeCount(), 1);  // QTR-9000
-  SwrModelFlags[0] = 0;
+  CompactModelFlags[0] = 0;
   EXPECT_EQ(Board_MeCount(), 2);  // QTR-3800
-  BoardMe[1] = 1;
+  MeBoardFlags[1] = 1;
   EXPECT_EQ(Board_MeCount(), 1);
   EXPECT_EQ(Board_HasOut(1), 1);
   EXPECT_EQ(Board_HasOut(0), 1);
   EXPECT_EQ(Board_HasOut(2), 0);
   Model(16);
   EXPECT_EQ(Board_MeCount(), 1);
-  BoardMe[1] = 0;
+  MeBoardFlags[1] = 0;
   EXPECT_EQ(Board_MeCount(), 0);
   EXPECT_EQ(Board_HasOut(1), 0);
   EXPECT_EQ(Board_HasOut(2), 0);
@@ -235,8 +235,8 @@ TEST_F(Services4, TheSwitcherIsTakenForACompactOneUntilItsModelIsKnown) {
   // Start-up: the records' first contents, no switcher model known.
   DeviceRecords_Init();
   Device_SetSwitcherModelKnown(0);
-  BoardMe[0] = BoardMe[1] = 0;
-  SwrModelFlags[0] = SwrModelFlags[1] = 0;
+  MeBoardFlags[0] = MeBoardFlags[1] = 0;
+  CompactModelFlags[0] = CompactModelFlags[1] = 0;
   struct Case {
     const char* when;
     std::function<void()> step;

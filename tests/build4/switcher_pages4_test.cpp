@@ -24,7 +24,7 @@ class SwitcherPages4 : public InputPageTest {
     Target(2048);
   }
   void TearDown() override {
-    UnitConfig_FcConfig = 0;
+    FcConfigWord = 0;
     InputPageTest::TearDown();
   }
   bool FcGreyFor(int32_t input) {
@@ -43,13 +43,13 @@ TEST_F(SwitcherPages4, TheFcConfigurationDecidesTheFcButtonOfTheFcInputs) {
   for (const Case& c : {Case{1, 53, true}, Case{0, 53, false}, Case{1, 56, true}, Case{0, 56, false},
                         Case{1, 49, false}, Case{0, 52, false}, Case{1, 52, false}, Case{0, 1, true},
                         Case{0, 48, true}}) {
-    UnitConfig_FcConfig = c.fc_config;
+    FcConfigWord = c.fc_config;
     Request(kInputPage);
     EXPECT_EQ(FcGreyFor(c.input), c.grey) << c.fc_config << " input " << c.input;
   }
   // Without an FC board the button is grey for every input.
   BoardFc[0] = 0;
-  UnitConfig_FcConfig = 0;
+  FcConfigWord = 0;
   Request(kInputPage);
   EXPECT_TRUE(FcGreyFor(49));
   EXPECT_TRUE(FcGreyFor(53));
@@ -119,8 +119,8 @@ TEST_F(SwitcherPages4, APgmConfigPageOfACompactSwitcherShowsTheRowsOfItsBanks) {
   };
   for (const Case& c : {Case{1, {"DSK PGM2", "P/P PGM1", "M/E-1 PGM1"}},
                         Case{2, {"DSK PGM2", "P/P PGM1", "M/E-1 PGM1", "M/E-2 PGM1"}}}) {
-    BoardMe[0] = 1;
-    BoardMe[1] = c.boards == 2 ? 1 : 0;
+    MeBoardFlags[0] = 1;
+    MeBoardFlags[1] = c.boards == 2 ? 1 : 0;
     EXPECT_EQ(SwitcherPgmConfigPage_CompactBankCount(), c.boards + 1);
     Request(0x73310002);
     std::vector<std::string> lines;
@@ -134,7 +134,7 @@ TEST_F(SwitcherPages4, APgmConfigPageOfACompactSwitcherShowsTheRowsOfItsBanks) {
     EXPECT_EQ(names, shown) << c.boards << " boards";
   }
   Target(1024);
-  BoardMe[0] = BoardMe[1] = 0;
+  MeBoardFlags[0] = MeBoardFlags[1] = 0;
   EXPECT_EQ(SwitcherPgmConfigPage_CompactBankCount(), 0);
 }
 
@@ -147,9 +147,9 @@ TEST_F(SwitcherPages4, PgmConfigKeysFiveToEightFollowTheCompactSwitchersMeBoards
   };
   for (const Case& c : {Case{0, 0, 1, BT_HIDDEN}, Case{0, 0, 0, BT_GREYED}, Case{1, 0, 0, BT_HIDDEN},
                         Case{1, 1, 0, BT_GREYED}}) {
-    BoardMe[0] = c.board1;
-    BoardMe[1] = c.board2;
-    SwrModelFlags[0] = c.single_me;
+    MeBoardFlags[0] = c.board1;
+    MeBoardFlags[1] = c.board2;
+    CompactModelFlags[0] = c.single_me;
     Request(0x73310002);
     Report({{Config("M/E Output Assign@List"), "M/E-1,PGM1,PVW,CLEAN,K-PVW1,N/A,N/A"},
             {Config("M/E Output Assign@List"), "P/P,PGM1,PGM2,PVW,CLEAN,N/A,N/A"}});
@@ -162,8 +162,8 @@ TEST_F(SwitcherPages4, PgmConfigKeysFiveToEightFollowTheCompactSwitchersMeBoards
     DispatchMessage(LMSG_KNOBVAR, 1, 1, 1, 0);
     for (int32_t id : {49, 50, 51, 52}) EXPECT_EQ(BT_GetInhibit(id), BT_RELEASED) << trace << " P/P, " << id;
   }
-  BoardMe[0] = BoardMe[1] = 0;
-  SwrModelFlags[0] = 0;
+  MeBoardFlags[0] = MeBoardFlags[1] = 0;
+  CompactModelFlags[0] = 0;
 }
 
 // ---- Input FC Adjust: a converter fixed by the FC configuration -----------------------------------
@@ -175,7 +175,7 @@ TEST_F(SwitcherPages4, InputFcAdjustGreysItsAdjustButtonsWhileConverter1IsFixed)
     bool locked;
   };
   for (const Case& c : {Case{1, 1, true}, Case{1, 0, false}, Case{0, 1, false}}) {
-    UnitConfig_FcConfig = c.fc_config;
+    FcConfigWord = c.fc_config;
     ASSERT_EQ(Request(0x73320002), 0x73320002u);
     // 480i on converter group 1 of a 1080i system; the converter's match is set by hand so that
     // the group shown still converts.

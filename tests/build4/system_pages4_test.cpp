@@ -33,11 +33,11 @@ class System4 : public InstallPageTest {
   void SetUp() override {
     InstallPageTest::SetUp();
     HznTypeIndex = 0;
-    UnitConfig_FcConfig = 1;
+    FcConfigWord = 1;
   }
   void TearDown() override {
     HznTypeIndex = 0;
-    UnitConfig_FcConfig = 1;
+    FcConfigWord = 1;
     InstallPageTest::TearDown();
   }
   void PanelForm() {
@@ -131,13 +131,13 @@ TEST_F(System4, SwitcherFormChoosesAndExecutesTheFcConfig) {
   ASSERT_EQ(Page_CurrentRecord()->id, 0x73160308u);
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Unit Config@FC Config#4 In 2 Out"));
   Report(kFcItem, "8 In");
-  EXPECT_EQ(UnitConfig_FcConfig, 0);
+  EXPECT_EQ(FcConfigWord, 0);
   EXPECT_EQ(Cell(1, 1, 0), "8 In");
   EXPECT_TRUE(BT_IsOn(33));
   TouchButton(34);
   EXPECT_EQ(Cell(1, 1, 0), "4 In 2 Out");
   EXPECT_EQ(List_GetCellAttr(1, 1, 0), 3);
-  EXPECT_EQ(UnitConfig_FcConfig, 0);  // nothing changes before Execute
+  EXPECT_EQ(FcConfigWord, 0);  // nothing changes before Execute
   EXPECT_EQ(Inhibit(kBtnExecute), BT_RELEASED);
   Sent();
   TouchButton(kBtnExecute);
@@ -163,7 +163,7 @@ TEST_F(System4, FormatPageGreysTheUnusedFcRow) {
   Units(2048, 0);
   for (int32_t fc : {0, 1}) {
     SCOPED_TRACE(fc);
-    UnitConfig_FcConfig = fc;
+    FcConfigWord = fc;
     Show(0x73130300);
     SystemFormatPage_GreyFcRow();
     EXPECT_EQ(List_GetCellAttr(2, 0, fc == 0 ? 2 : 1), 1);

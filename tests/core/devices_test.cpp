@@ -281,8 +281,8 @@ TEST(DeviceStructure, EveryModelNameGivesItsOwnTypeAheadOfTheShorterNamesItBegin
       link.Feed(std::string(MODEL_CODE_ITEM) + c.unit + "#12345" + c.name);
       EXPECT_EQ(Device_FindByName(c.unit)->model_type, c.model) << c.unit << " " << c.name;
       if (build::FourMe && table == &switchers4) {
-        EXPECT_EQ(SwrModelFlags[0], c.flag == 0 ? 1 : 0) << c.name;
-        EXPECT_EQ(SwrModelFlags[1], c.flag == 1 ? 1 : 0) << c.name;
+        EXPECT_EQ(CompactModelFlags[0], c.flag == 0 ? 1 : 0) << c.name;
+        EXPECT_EQ(CompactModelFlags[1], c.flag == 1 ? 1 : 0) << c.name;
       }
     }
   }

@@ -138,8 +138,8 @@ inline void ResetPageModel() {
   for (int32_t& n : MeKeyCount) n = 8;
   std::memset(BoardFc, 0, sizeof BoardFc);
   std::memset(BoardFcAlt, 0, sizeof BoardFcAlt);
-  std::memset(BoardMe, 0, sizeof BoardMe);
-  std::memset(SwrModelFlags, 0, sizeof SwrModelFlags);
+  std::memset(MeBoardFlags, 0, sizeof MeBoardFlags);
+  std::memset(CompactModelFlags, 0, sizeof CompactModelFlags);
   for (int32_t& bank : PanelMeAssign) bank = 255;
   for (int32_t& side : PanelMp2Assign) side = 255;
   MeSplitConfig.mode = 1;
@@ -156,7 +156,7 @@ inline void ResetPageModel() {
 #if SW_ME_COUNT == 4
   for (auto& row : MeKeyFlagTable)
     for (int32_t& f : row) f = 1;
-  UnitConfig_FcConfig = 1;
+  FcConfigWord = 1;
 #endif
 }
 
@@ -169,10 +169,10 @@ inline void SetMeKeyFlag(int32_t row, int32_t key, int32_t flag) {
 #endif
 }
 // One M/E board reported by the switcher's Circuit Board ID notices.
-inline void SetOneMeBoard() { BoardMe[0] = 1; }
+inline void SetOneMeBoard() { MeBoardFlags[0] = 1; }
 inline void SetFcConfig(int32_t value) {
 #if SW_ME_COUNT == 4
-  UnitConfig_FcConfig = value;
+  FcConfigWord = value;
 #else
   (void)value;
 #endif

@@ -35,8 +35,8 @@ class OffLineEdit : public page_test::PageTest {
     ResetSwitcher();
     std::memset(Mp2Flag, 0, sizeof Mp2Flag);
     Page_InstallTable(panel_macro_test::Pages());
-    SafeStrCopy(MacroFileTitle, "5  Name: X", sizeof MacroFileTitle);
-    MacroFileSelected = 4;
+    SafeStrCopy(MacroEditTitle, "5  Name: X", sizeof MacroEditTitle);
+    MacroEditIndex = 4;
     MacroFileCommentOffered = 0;
   }
   void TearDown() override {

@@ -381,7 +381,7 @@ std::string Value(const std::string& item, const std::string& value) { return st
 class OnLineEdit : public PanelMacroPages {
  protected:
   void Enter(int32_t reg = 7) {
-    OnLineEditRegister = reg;
+    MacroEditRegister = reg;
     MenuMacroEditFlag = 1;
     Open(MACRO_ONLINE_EDIT_PAGE);
   }
@@ -426,15 +426,15 @@ TEST_F(OnLineEdit, EntryNeedsTheNamesAndSubscribesInOrder) {
   ASSERT_EQ(leaving.size(), 10u);
   EXPECT_EQ(leaving[0], Put("Macro Edit Mode", "false"));
   EXPECT_EQ(leaving[1], std::string("remove ") + kItem + "Recall");
-  EXPECT_EQ(OnLineEditRegister, 0);
+  EXPECT_EQ(MacroEditRegister, 0);
   EXPECT_EQ(MenuMacroEditFlag, 0);
 }
 
 // The switcher's recalled register and its edit mode: a change starts the page's copy over (the
 // store released, the other item asked again), a report of what the page holds changes nothing.
 TEST_F(OnLineEdit, ARecallOfAnotherRegisterOrEditModeComingOnStartsTheStoreOver) {
-  SafeStrCopy(OnLineEditNames[6], "SEVEN", ONLINE_EDIT_NAME_SIZE);
-  SafeStrCopy(OnLineEditNames[11], "TWELVE", ONLINE_EDIT_NAME_SIZE);
+  SafeStrCopy(MacroEditNames[6], "SEVEN", ONLINE_EDIT_NAME_SIZE);
+  SafeStrCopy(MacroEditNames[11], "TWELVE", ONLINE_EDIT_NAME_SIZE);
   Enter();
   const std::string ask_mode = std::string("add ") + kItem + "Macro Edit Mode";
   const std::string ask_register = std::string("add ") + kItem + "Recall";
@@ -464,7 +464,7 @@ TEST_F(OnLineEdit, ARecallOfAnotherRegisterOrEditModeComingOnStartsTheStoreOver)
     EXPECT_EQ(List_GetRowCount(2), c.sent.empty() ? 1 : 0);
     EXPECT_TRUE(ShowsText(100, 88, c.header, 3, 0xFFFFFF));
   }
-  EXPECT_EQ(OnLineEditRegister, 7);
+  EXPECT_EQ(MacroEditRegister, 7);
 }
 
 TEST_F(OnLineEdit, LinesFillTheListsInEventOrder) {

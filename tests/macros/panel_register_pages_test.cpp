@@ -188,8 +188,8 @@ TEST_F(PanelRegisterPages, EditModeFollowsTheRecalledRegisterAndTheEditorsGetThe
   TouchButton(53);
   EXPECT_EQ(RequestedPageId, MACRO_ONLINE_EDIT_PAGE);
   EXPECT_EQ(MenuMacroEditFlag, 1);
-  EXPECT_EQ(OnLineEditRegister, 7);
-  EXPECT_STREQ(OnLineEditNames[3], "ABC");
+  EXPECT_EQ(MacroEditRegister, 7);
+  EXPECT_STREQ(MacroEditNames[3], "ABC");
   RequestedPageId = 0;
   MenuMacroEditFlag = 0;
 

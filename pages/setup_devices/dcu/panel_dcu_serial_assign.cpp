@@ -167,7 +167,7 @@ void Reset() {
 }
 
 // swmenu4: the panel's own ports from that build's table.
-void LoadPanelRows() {
+void PanelDcuSerialPortAssignPage_FillPanelPorts() {
   g.p = 0;
 #if SW_ME_COUNT == 4
   const PanelSerialPortRecord* records = nullptr;
@@ -393,7 +393,7 @@ bool OnPanelPortValue(const char* path, const char* value) {
   int32_t port = 0;
   if (Num_Read("panel serial port", rest, 1, kPanelPorts, &port) && store(port, value) == 0) {
     const int32_t before = g.p;
-    LoadPanelRows();
+    PanelDcuSerialPortAssignPage_FillPanelPorts();
     if (g.p != before) RebuildDcuRows();
     ShowRowCount();
     Refresh();
@@ -525,7 +525,7 @@ int32_t PanelDcuSerialPortAssignPage_Init(int32_t on) {
   else BT_SetHidden(50, 1);
   Subscribe("add");
   Reset();
-  LoadPanelRows();
+  PanelDcuSerialPortAssignPage_FillPanelPorts();
   BuildKfxRows();
   NB_SetRange(1, 1, g.k > 0 ? g.k : 1);
   g.selected = 0;

@@ -794,8 +794,8 @@ TEST_F(FileMacroPageB, TheOffLineEditorGetsThePagesRegisterLineAndRegister) {
   ASSERT_TRUE(RunUntil([] { return RequestedPageId != 0 || GetTopPopup() != 0; }));
   EXPECT_EQ(ReadFile(root_.At(MACRO_EDIT_FILE)), file);
   ASSERT_EQ(RequestedPageId, MACRO_OFFLINE_EDIT_PAGE);
-  EXPECT_STREQ(MacroFileTitle, "5  Name: FIVE");
-  EXPECT_EQ(MacroFileSelected, 4);
+  EXPECT_STREQ(MacroEditTitle, "5  Name: FIVE");
+  EXPECT_EQ(MacroEditIndex, 4);
   EXPECT_EQ(MacroFileCommentOffered, 1);
   RequestedPageId = 0;
   ASSERT_EQ(Show(MACRO_OFFLINE_EDIT_PAGE), MACRO_OFFLINE_EDIT_PAGE);

@@ -229,7 +229,7 @@ TEST_F(TopMenu, InhibitedGroupsAreGreyAndCannotBePressed) {
         {"type 2048 with one M/E board",
          [] {
            Device_SetModelTypes(0, 2048, 0, 0);
-           BoardMe[0] = 1;
+           MeBoardFlags[0] = 1;
          },
          {"M/E\n  2", "M/E\n  3", "M/E\n  4", "CCR"}},
     };
@@ -261,7 +261,7 @@ TEST_F(TopMenu, InhibitedGroupsAreGreyAndCannotBePressed) {
     MeSplitConfig.mode = 1;
     ActiveSwrCount = 0;
     FourKMode = 0;
-    BoardMe[0] = BoardMe[1] = 0;
+    MeBoardFlags[0] = MeBoardFlags[1] = 0;
     c.set();
     Rebuild();
     for (int32_t i = 0; i < TOP_MENU_GROUPS; ++i) {
@@ -285,7 +285,7 @@ TEST_F(TopMenu, InhibitedGroupsAreGreyAndCannotBePressed) {
     }
   }
   // The board reports and modes of the cases go back to the program's start.
-  BoardMe[0] = BoardMe[1] = 0;
+  MeBoardFlags[0] = MeBoardFlags[1] = 0;
   MeSplitConfig.mode = 1;
   FourKMode = 0;
 }

@@ -173,14 +173,14 @@ TEST_F(InputFcSelect, ThePageIsRefusedOnModel512) {
 #if SW_ME_COUNT == 4
 // swmenu4: a compact switcher whose converters run "4 In 2 Out" offers its first four channels only.
 TEST_F(InputFcSelect, FourIn2OutLeavesACompactSwitcherFourChannels) {
-  const int32_t kept = UnitConfig_FcConfig;
+  const int32_t kept = FcConfigWord;
   struct Case {
     int32_t model, fc_config, rows, usable;
   };
   for (const Case& c : {Case{2048, 1, 8, 4}, Case{2048, 0, 8, 8}, Case{256, 1, 16, 16}}) {
     SCOPED_TRACE(std::to_string(c.model) + " " + std::to_string(c.fc_config));
     Target(c.model);
-    UnitConfig_FcConfig = c.fc_config;
+    FcConfigWord = c.fc_config;
     ASSERT_EQ(Request(kFcSelect), kFcSelect);
     EXPECT_EQ(List_GetRowCount(1), c.rows);
     EXPECT_EQ(KnobWithId(1)->maximum, c.usable);
@@ -195,11 +195,11 @@ TEST_F(InputFcSelect, FourIn2OutLeavesACompactSwitcherFourChannels) {
   }
   // The configuration reported while the page is shown takes effect at once.
   Target(2048);
-  UnitConfig_FcConfig = 0;
+  FcConfigWord = 0;
   Request(kFcSelect);
   Report("Engineering Setup@System@Install@Unit Config@FC Config", "4 In 2 Out");
   EXPECT_EQ(KnobWithId(1)->maximum, 4);
-  UnitConfig_FcConfig = kept;
+  FcConfigWord = kept;
 }
 #endif
 

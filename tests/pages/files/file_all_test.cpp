@@ -256,6 +256,35 @@ TEST_F(FileAllClearBeforeLoad, WithMp2) {
           "put Register@All Delete@Shotbox#true", "put Register@All Delete@Macro#true"});
 }
 
+// With MP2 All Save takes the Sub registers of the effect, snapshot, wipe and DME snapshot
+// categories under their MP2 forms, in both programs.
+TEST_F(FileAllTest, WithMp2AllSaveTakesTheSubRegistersOfTheBankCategories) {
+  const std::vector<std::pair<std::string, std::string>> registers = {
+      {"Effect@Effect@Attribute@List@M/E-4 Sub#5,,SUBFX,,,", "Effect@Effect@Attribute@List@M/E-4 Sub#5,E,,,,"},
+      {"Snapshot@Snapshot@Attribute@P/P Sub@List#1,SNAP,,,,,", "Snapshot@Snapshot@Attribute@P/P Sub@List#1,,E,,,,"},
+      {"Snapshot@Wipe Snapshot@P/P Sub@List#3,W,", "Snapshot@Wipe Snapshot@P/P Sub@List#3,,E"},
+      {"Snapshot@DME Snapshot@P/P Sub@List#3,D,", "Snapshot@DME Snapshot@P/P Sub@List#3,,E"},
+  };
+  Mp2Flag[0] = 1;
+  Units(1, 0);
+  for (const auto& r : registers) Push(r.first);
+  Select({"EFFECT", "SNAPSHOT", "WSNAP", "DSNAP"});
+  Open(kAllPage);
+  Touch(352, 122);  // L to R: Save
+  TouchPaneKey(1);
+  const std::string to = "MYHOST:" + std::string(kHdd) + "SYSTEM/";
+  const std::vector<std::string> requests = Requests();
+  for (const std::string& expected : {"SWR000D001:ME4S_005.SKF > " + to + "EFFECT/SWR000D001/ME4S/SUBFX.ME4S_005.SKF",
+                                      "SWR000D001:PPS_001.SSS > " + to + "SNAPSHOT/SWR000D001/PPS/SNAP.PPS_001.SSS",
+                                      "SWR000D001:PPS_003.SWS > " + to + "WSNAP/SWR000D001/PPS/W.PPS_003.SWS",
+                                      "SWR000D001:PPS_003.SDS > " + to + "DSNAP/SWR000D001/PPS/D.PPS_003.SDS"})
+    EXPECT_NE(std::find(requests.begin(), requests.end(), expected), requests.end()) << expected;
+  UnitSources();
+  ASSERT_TRUE(RunUntilIdle());
+  for (const auto& r : registers) Push(r.second);
+  Mp2Flag[0] = 0;
+}
+
 TEST_F(FileAllTest, WithoutClearBeforeLoadTheStartWaitsOneMillisecondAndTheMarksCountDown) {
   Units(1, 0);
   Select({"SNAPSHOT", "WSNAP"});

@@ -173,6 +173,98 @@ TEST_F(FileRegisterPages, StripsShowLockedRegistersInRedOnTheRegisterDevice) {
   EXPECT_TRUE(ShowsText(603, 103, "3", 2, 0xFFFFFF));
 }
 
+// With MP2 each bank category page runs on its MP2 form, whose pane and map carry the Sub
+// regions: a Sub register is listed on the Register pane, saved to the HDD under its own name and
+// folder, found there again, and named on page B's strip and unit columns. The four-M/E program
+// keeps the wipe and DME snapshot Sub regions in map rows 5-9, so P/P Sub lies in the last row.
+TEST_F(FileRegisterPages, WithMp2TheBankPagesListSaveFindAndShowTheirSubRegisters) {
+  const bool four = build::FourMe;
+  struct Case {
+    const char* what;
+    const PageProcPair* a;
+    const PageProcPair* b;
+    int32_t kind, row;
+    const char* item;   // the register of the Sub region
+    const char* empty;  // and its removal
+    const char* unit_file;
+    const char* saved;  // under the HDD's root
+    const char* strip;  // the "%sS" label of a Sub present without its bank
+    int32_t strip_x;
+    int32_t unit_column;
+    const char* unit;
+  } cases[] = {
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, 28, 4, "Effect@Effect@Attribute@List@M/E-4 Sub#5,,SUBFX,,,",
+       "Effect@Effect@Attribute@List@M/E-4 Sub#5,E,,,,", "ME4S_005.SKF",
+       "SYSTEM/EFFECT/SWR000D001/ME4S/SUBFX.ME4S_005.SKF", "ME4S", 530, 3, "M/E"},
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 29, 0, "Snapshot@Snapshot@Attribute@P/P Sub@List#1,SNAP,,,,,",
+       "Snapshot@Snapshot@Attribute@P/P Sub@List#1,,E,,,,", "PPS_001.SSS",
+       "SYSTEM/SNAPSHOT/SWR000D001/PPS/SNAP.PPS_001.SSS", "P/PS", four ? 627 : 650, 3, "M/E"},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 30, 2, "Snapshot@Wipe Snapshot@P/P Sub@List#3,W,",
+       "Snapshot@Wipe Snapshot@P/P Sub@List#3,,E", "PPS_003.SWS", "SYSTEM/WSNAP/SWR000D001/PPS/W.PPS_003.SWS", "P/PS",
+       four ? 644 : 650, four ? 7 : 8, "P/P"},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 31, 2, "Snapshot@DME Snapshot@P/P Sub@List#3,D,",
+       "Snapshot@DME Snapshot@P/P Sub@List#3,,E", "PPS_003.SDS", "SYSTEM/DSNAP/SWR000D001/PPS/D.PPS_003.SDS", "P/PS",
+       four ? 644 : 650, four ? 7 : 8, "P/P"},
+  };
+  Mp2Flag[0] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Offer(c.kind);
+    Push(c.item);
+    Install(*c.a, *c.b);
+    Open(kPageA);
+    EXPECT_EQ(FileSingle_Category, c.kind);
+    ASSERT_EQ(Cells(FILE_PANE_A, c.row), 1);
+    FileSingle_OnListTouch(FILE_PANE_A, c.row);
+    FileSingle_OnListTouch(FILE_PANE_B, c.row);
+    FileSingle_CopyLtoR();
+    ASSERT_NE(FileSingle_Requests, nullptr);
+    EXPECT_EQ(std::string(FileSingle_Requests->source), std::string("SWR000D001:") + c.unit_file);
+    WriteFile(UnitFile("SWR000D001", c.unit_file), c.what);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(ReadFile(root_.At(std::string(kHdd) + c.saved)), c.what);
+    Open(kPageA);
+    EXPECT_EQ(Cells(FILE_PANE_B, c.row), 1) << "the saved file is found again";
+    FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_A];
+    Open(kPageB);
+    FileSingle_OnListTouch(FILE_PANE_C, c.row);
+    Tick(10);
+    EXPECT_TRUE(ShowsText(c.strip_x, 103, c.strip, 2, 0xFFFFFF));
+    EXPECT_STREQ(List_GetCell(1, c.unit_column, c.row), c.unit);
+    Push(c.empty);
+    Show(0x62210000);
+  }
+  Mp2Flag[0] = 0;
+}
+
+// The EFFECT strip's PBUS and GPI labels: after DEV on the third line with MP2, after the banks on
+// the first without it; the four-M/E program has room for them after its ten MP2 bank labels.
+TEST_F(FileRegisterPages, TheEffectStripPlacesPbusAndGpiByMp2AndProgram) {
+  const bool four = build::FourMe;
+  struct Case {
+    int32_t mp2;
+    int32_t pbus_x, gpi_x, y;
+  } cases[] = {
+      {1, four ? 635 : 590, four ? 675 : 630, four ? 103 : 133},
+      {0, four ? 550 : 590, four ? 590 : 630, 103},
+  };
+  Push({"Effect@Effect@Attribute@List@P-Bus#5,,PB,,,", "Effect@Effect@Attribute@List@GPI#5,,GP,,,"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mp2 ? "MP2" : "no MP2");
+    Mp2Flag[0] = c.mp2;
+    Offer(c.mp2 ? 28 : 4);
+    Install(FileEffectPair, FileEffectBPair, FileSingleSrcLinkButtons);
+    Open(kPageB);
+    FileSingle_OnListTouch(FILE_PANE_C, 4);
+    Tick(10);
+    EXPECT_TRUE(ShowsText(c.pbus_x, c.y, "PBUS", 2, 0xFFFFFF));
+    EXPECT_TRUE(ShowsText(c.gpi_x, c.y, "GPI", 2, 0xFFFFFF));
+    Show(0x62210000);
+  }
+  Mp2Flag[0] = 0;
+  Push({"Effect@Effect@Attribute@List@P-Bus#5,E,,,,", "Effect@Effect@Attribute@List@GPI#5,E,,,,"});
+}
+
 TEST_F(FileRegisterPages, DevPbusRegistersBeyond99AndTheirStrip) {
   Offer(35);
   Push({"Effect@Effect@Attribute@List@Dev10#150,,D10,,,", "Effect@Effect@Attribute@List@Dev10#5,,D5,,,"});

@@ -24,6 +24,7 @@
 #include "tests/pages/files/file_single_harness.h"
 #include "tests/pages/operation/operation_page_support.h"
 #include "tests/support/macro_files.h"
+#include "tests/support/pixel_probes.h"
 #include "tests/support/panel_macro_pages.h"
 
 namespace {
@@ -781,11 +782,16 @@ class FileMacroPageB : public FileSingleTest {
   void InstallMacroPages(bool editor = false) {
     Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
     table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
-    if (editor)
+    if (editor) {
       table_.insert(table_.end() - 1,
                     panel_macro_test::Record(MACRO_OFFLINE_EDIT_PAGE, "File", "Macro", "Off Line Edit",
                                              MacroOffLineEditButtons, MacroOffLineEditLists, MacroOffLineEditKnobs,
                                              &MacroOffLineEditPagePair));
+      table_.insert(table_.end() - 1,
+                    panel_macro_test::Record(MACRO_ONLINE_EDIT_PAGE, "Macro", "Reg", "On Line Edit",
+                                             MacroOnLineEditButtons, MacroOnLineEditLists, MacroOnLineEditKnobs,
+                                             &MacroOnLineEditPagePair));
+    }
     Page_InstallTable(table_.data());
   }
 };
@@ -836,7 +842,7 @@ TEST_F(FileMacroPageB, TheOffLineEditorGetsThePagesRegisterLineAndRegister) {
   ASSERT_EQ(RequestedPageId, MACRO_OFFLINE_EDIT_PAGE);
   EXPECT_STREQ(MacroFileTitle, "5  Name: FIVE");
   EXPECT_EQ(MacroFileSelected, 4);
-  EXPECT_EQ(MacroFileCommentOffered, 1);
+  EXPECT_EQ(MacroFileCommentOffered, 0);  // a file for the panel's register: no comment lines
   RequestedPageId = 0;
   ASSERT_EQ(Show(MACRO_OFFLINE_EDIT_PAGE), MACRO_OFFLINE_EDIT_PAGE);
   Tick();
@@ -883,7 +889,71 @@ TEST_F(FileMacroPageB, TheOnLineEditRecallMovesTheSelectionToTheEditedRegister) 
   FileSingle_SetDevice(FILE_PANE_C, FILE_CODE_HDD);
   FileSingle_OnListTouch(FILE_PANE_C, 6);
   EXPECT_EQ(BT_GetInhibit(5), 1);
-  MenuMacroEditFlag = 0;
+  FileSingle_SetDevice(FILE_PANE_C, FILE_CODE_REGISTER);
+  // Through the device pull-down: the key follows the device, and back on Register the selection
+  // returns to the edited register.
+  FileSingle_OnListTouch(FILE_PANE_C, 6);
+  ASSERT_EQ(BT_GetInhibit(5), 0);
+  TouchButton(1);
+  TouchPaneKey(FILE_CODE_HDD);
+  EXPECT_EQ(FilePaneState[FILE_PANE_C].device, FILE_DEVICE_HDD);
+  EXPECT_EQ(BT_GetInhibit(5), 1);
+  FileSingle_OnListTouch(FILE_PANE_C, 2);
+  TouchButton(1);
+  TouchPaneKey(FILE_CODE_REGISTER);
+  EXPECT_EQ(FilePaneState[FILE_PANE_C].device, FILE_DEVICE_REGISTER);
+  EXPECT_EQ(FileSinglePanes[FILE_PANE_C].first_row, 6);
+  EXPECT_EQ(BT_GetInhibit(5), 0);
+  PanelMacro.edit_mode = 0;
+}
+
+// On Line Edit readies the editor's names and register and opens it, in the edit mode this page
+// last heard: without it the editor recalls the register itself, with it it follows the server's
+// recalls. Both editor keys are page-jump keys.
+TEST_F(FileMacroPageB, OnLineEditOpensTheEditorInThePagesEditMode) {
+  Offer(21);
+  InstallMacroPages(true);
+  for (bool edit_mode : {false, true}) {
+    SCOPED_TRACE(edit_mode ? "edit mode" : "no edit mode");
+    Open(kPageB);
+    EXPECT_TRUE(ShowsImage(308, 448, IMG_JMP_dis));
+    EXPECT_TRUE(ShowsImage(406, 448, IMG_JMP_p0));
+    if (edit_mode) Push({"Macro@Reg@On Line Edit@Macro Edit Mode#true", "Macro@Reg@On Line Edit@Recall#5"});
+    else FileSingle_OnListTouch(FILE_PANE_C, 4);
+    ASSERT_EQ(BT_GetInhibit(5), 0);
+    Sent();
+    TouchButton(5);
+    EXPECT_EQ(OnLineEditRegister, 5);
+    ASSERT_EQ(RequestedPageId, MACRO_ONLINE_EDIT_PAGE);
+    RequestedPageId = 0;
+    ASSERT_EQ(Show(MACRO_ONLINE_EDIT_PAGE), MACRO_ONLINE_EDIT_PAGE);
+    std::vector<std::string> recall;
+    for (const std::string& l : page_test::Containing(Sent(), "Macro@Reg@On Line Edit@Recall"))
+      if (l.rfind("remove ", 0) != 0) recall.push_back(l);  // page B's own subscription ends
+    EXPECT_EQ(recall, std::vector<std::string>{edit_mode ? "add Macro@Reg@On Line Edit@Recall"
+                                                         : "put Macro@Reg@On Line Edit@Recall#5"});
+    Show(0x62210000);
+  }
+  PanelMacro.edit_mode = 0;
+}
+
+// Off Line Edit offers comment lines for a file of a storage device, not for the panel's registers.
+TEST_F(FileMacroPageB, TheOffLineEditorOffersCommentsOnlyForAStorageDevicesFile) {
+  Offer(21);
+  InstallMacroPages();
+  for (const auto& [code, offered] : {std::pair<int32_t, int32_t>{FILE_CODE_REGISTER, 0}, {FILE_CODE_HDD, 1}}) {
+    SCOPED_TRACE(code);
+    MacroFileCommentOffered = 1 - offered;
+    FileSingle_SetDevice(FILE_PANE_C, code);
+    Open(kPageB);
+    FileSingle_OnListTouch(FILE_PANE_C, 11);
+    TouchButton(6);  // Off Line Edit on empty register 12
+    EXPECT_EQ(RequestedPageId, MACRO_OFFLINE_EDIT_PAGE);
+    EXPECT_EQ(MacroFileCommentOffered, offered);
+    RequestedPageId = 0;
+    std::filesystem::remove(root_.At(MACRO_EDIT_FILE));  // no edit left to store on the next entry
+  }
+  MacroFileCommentOffered = 0;
 }
 
 }  // namespace

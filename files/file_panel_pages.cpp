@@ -373,7 +373,9 @@ constexpr int32_t kBoth = 3;
 const FileCategoryPage kFrameMemPage = {23, FrameMemBuild, FrameMemDraw, -1, kBoth, 0, &kFrameMemHooks, FILE_KEEPS_PWON_LD};
 const FileCategoryPage kFmNamePage = {40, FmNameBuild, FmNameDraw, -1, kBoth, 0, &kFmNameHooks};
 const FileCategoryPage kMacroPage = {21, MacroBuild, FileMacro_DrawDetail, 10, kBoth, 0, &kMacroHooks, FILE_KEEPS_PWON_LD};
-const FileCategoryPage kMacroAtcPage = {22, MacroAtcBuild, MacroAtcDraw, 11, kBoth, 0, nullptr, FILE_KEEPS_PWON_LD};
+// No hooks of its own, but it is a register category page: its entry shows a running transfer.
+const FileCategoryHooks kMacroAtcHooks = {nullptr, -1, nullptr, 0, 0, 0, nullptr, nullptr};
+const FileCategoryPage kMacroAtcPage = {22, MacroAtcBuild, MacroAtcDraw, 11, kBoth, 0, &kMacroAtcHooks, FILE_KEEPS_PWON_LD};
 
 }  // namespace
 

@@ -266,6 +266,27 @@ TEST_F(FileRegisterPages, TheEffectStripPlacesPbusAndGpiByMp2AndProgram) {
   Push({"Effect@Effect@Attribute@List@P-Bus#5,E,,,,", "Effect@Effect@Attribute@List@GPI#5,E,,,,"});
 }
 
+// The register category pages open the transfer progress pane on entry while their page is busy,
+// and nothing otherwise.
+TEST_F(FileRegisterPages, EntryShowsTheTransferProgressWhileThePageIsBusy) {
+  const std::pair<const char*, const PageProcPair*> pages[] = {
+      {"EFFECT", &FileEffectPair},     {"DME effect 101-199", &FileEffect1xxPair}, {"SNAPSHOT", &FileSnapshotPair},
+      {"WSNAP", &FileWipeSnapshotPair}, {"KSNAP", &FileKeySnapshotPair},        {"SHOTBOX", &FileShotboxPair},
+      {"MACRO", &FileMacroPair},        {"MACROATC", &FileMacroAtcPair}};
+  for (const auto& [what, pair] : pages) {
+    for (int32_t busy : {0, 1}) {
+      SCOPED_TRACE(std::string(what) + (busy ? " busy" : " idle"));
+      Install(*pair, FileSnapshotBPair);
+      File_SetBusy(kPageA, busy);
+      Open(kPageA);
+      EXPECT_EQ(GetTopPopup() != 0, busy == 1);
+      File_SetBusy(0, 0);
+      page_test::CloseAllPanes();
+      Show(0x62210000);
+    }
+  }
+}
+
 TEST_F(FileRegisterPages, DevPbusRegistersBeyond99AndTheirStrip) {
   Offer(35);
   Push({"Effect@Effect@Attribute@List@Dev10#150,,D10,,,", "Effect@Effect@Attribute@List@Dev10#5,,D5,,,"});

@@ -179,11 +179,15 @@ void EffectBankPlace(int32_t bank, bool sub, int32_t* main, int32_t* column) {
   *column = sub ? bank + B : bank;
 }
 
-// The four-M/E program keeps one category a page, except with MP2: of its region kinds only the
-// MP2 forms (28-31) carry the Sub regions, in their panes and maps, so only on those can the Sub
-// cells of the page's builder be shown, copied and named (the File@All operations and the register
-// rename and delete masks take the same forms there).
+// The four-M/E program keeps one category a page, except where the builder's cells need another
+// form: of its region kinds only the MP2 forms (28-31) carry the Sub regions, and only the DME pair
+// forms (36-38, 43-45) the columns of four DME channels or of model 64 in mode 6, in their panes
+// and maps; only on those can such cells be shown, copied and named. (The File@All operations and
+// the register rename and delete masks take the same forms there.)
 int32_t FourMeCategory(int32_t fixed, int32_t mp2) { return IsMp2Available() ? mp2 : fixed; }
+int32_t FourMeDmeCategory(int32_t fixed, int32_t mode6, int32_t four) {
+  return Dme_IsModel64Mode6() ? mode6 : Swr_HasFourDmeChannels() ? four : fixed;
+}
 
 int32_t ChooseEffect() {
   const int32_t c = build::FourMe ? FourMeCategory(4, 28) : GL_DmeModel[0] == 5 ? 7 : IsMp2Available() ? 28 : 4;
@@ -297,15 +301,15 @@ int32_t DmeDraw() {
 }
 
 int32_t Choose1xx() {
-  if (build::FourMe) return 9;
+  if (build::FourMe) return FourMeDmeCategory(9, 43, 36);
   return Dme_IsModel64Mode6() ? 43 : Swr_HasFourDmeChannels() ? 36 : GL_DmeModel[0] == 5 ? 9 : 8;
 }
 int32_t Choose2xx() {
-  if (build::FourMe) return 11;
+  if (build::FourMe) return FourMeDmeCategory(11, 44, 37);
   return Dme_IsModel64Mode6() ? 44 : Swr_HasFourDmeChannels() ? 37 : GL_DmeModel[0] == 5 ? 11 : 10;
 }
 int32_t Choose3xx() {
-  if (build::FourMe) return 12;
+  if (build::FourMe) return FourMeDmeCategory(12, 45, 38);
   return Dme_IsModel64Mode6() ? 45 : Swr_HasFourDmeChannels() ? 38 : 12;
 }
 

@@ -793,6 +793,32 @@ TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDrops
   for (int32_t& s : DmeSlotIndex) s = -1;
 }
 
+// With a switcher the DME effect pages run in the four-channel mode: a register of DME channels
+// 5-6 lies in the third column of the page's category, listed and saved under its DME unit.
+TEST_F(FileDmeEffectPages, AFourChannelRegisterOfTheThirdColumnIsListedAndSaved) {
+  Units(1, 1);
+  SafeStrCopy(DmeRecords[0].name, "DME3", sizeof DmeRecords[0].name);  // the unit of channels 5-6
+  DmeSlotIndex[0] = DmeSlotIndex[1] = 0;
+  Offer(36);
+  Push("Effect@Effect@Attribute@List@DME5#101,,D5,,,");
+  Install(FileEffect1xxPair, FileEffect1xxBPair);
+  table_[table_.size() - 3].id = 0x71220000;
+  Page_InstallTable(table_.data());
+  Open(0x71220000);
+  EXPECT_EQ(FileSingle_Category, 36);
+  ASSERT_EQ(Cells(FILE_PANE_A, 0), 1);
+  FileSingle_OnListTouch(FILE_PANE_A, 0);
+  FileSingle_OnListTouch(FILE_PANE_B, 0);
+  FileSingle_CopyLtoR();
+  ASSERT_NE(FileSingle_Requests, nullptr);
+  EXPECT_STREQ(FileSingle_Requests->source, "DME000D001:CHF_0101.DKF");
+  WriteFile(UnitFile("DME000D001", "CHF_0101.DKF"), "dme");
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(root_.At(std::string(kHdd) + "SYSTEM/EFFECT/DME000D001/CHF/D5.CHF_0101.DKF")), "dme");
+  Push("Effect@Effect@Attribute@List@DME5#101,E,,,,");
+  for (int32_t& s : DmeSlotIndex) s = -1;
+}
+
 }  // namespace
 
 namespace {

@@ -307,6 +307,30 @@ TEST_F(FileAllTest, WithoutClearBeforeLoadTheStartWaitsOneMillisecondAndTheMarks
   EXPECT_EQ(ErrorList_Count(), 0);
 }
 
+// Both panes on storage: All Copy clears each selected category's folder in the target directory
+// and copies the source's folder there; unselected categories stay as they are.
+TEST_F(FileAllTest, AllCopyReplacesTheSelectedCategoryFoldersOfTheTargetDirectory) {
+  const std::string hdd = std::string(kHdd);
+  Put(hdd + "SYSTEM/SNAPSHOT/SWR000D001/PP/S.PP_001.SSS", "s");
+  Put(hdd + "OTHER/SNAPSHOT/SWR000D001/PP/OLD.PP_002.SSS", "old");
+  Put(hdd + "OTHER/SHOTBOX/CTRLCPU/KEPT.PNL_0001.PSB", "kept");
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_HDD, "HDD", "OTHER", {"OTHER", "SYSTEM", "SYSTEM"}};
+  Select({"SNAPSHOT"});
+  Open(kAllPage);
+  EXPECT_EQ(LabelOf(5), "Copy");
+  EXPECT_EQ(LabelOf(6), "Copy");
+  Touch(352, 122);  // L to R
+  EXPECT_EQ(TopText(), "This operation will cause the contents of \ntarget directory will be cleared before copying\nfiles.\n\n\nContinue?");
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(root_.At(hdd + "OTHER/SNAPSHOT/SWR000D001/PP/S.PP_001.SSS")), "s");
+  EXPECT_FALSE(Exists(hdd + "OTHER/SNAPSHOT/SWR000D001/PP/OLD.PP_002.SSS"));
+  EXPECT_TRUE(Exists(hdd + "SYSTEM/SNAPSHOT/SWR000D001/PP/S.PP_001.SSS"));
+  EXPECT_TRUE(Exists(hdd + "OTHER/SHOTBOX/CTRLCPU/KEPT.PNL_0001.PSB"));
+  EXPECT_EQ(ErrorList_Count(), 0);
+}
+
 TEST_F(FileAllTest, TheFileLoadLockDeselectsLockedCategoriesAndSearchesNothing) {
   Select({"EFFECT"});
   FileLoadLockMask[4] = 1;

@@ -20,6 +20,7 @@
 #include "kit/boxes.h"
 #include "tests/pages/files/file_single_harness.h"
 #include "tests/support/log_echo.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -194,6 +195,18 @@ TEST_F(FilePagesTest, AFolderPathTooLongForItsBufferIsRefusedAndNeverSentCut) {
     }
   }
   SafeStrCopy(GL_ImportDataPath, saved.c_str(), sizeof GL_ImportDataPath);
+}
+
+// New and Rename open the keyboard and look like keyboard keys; Delete is a plain key. Without a
+// current row Rename and Delete are greyed.
+TEST_F(FilePagesTest, TheDirectoryKeysShowWhatTheyOpen) {
+  Open(kDirectoryPage);
+  EXPECT_TRUE(ShowsImage(112, 448, IMG_JMP_Key_p0));
+  EXPECT_TRUE(ShowsImage(210, 448, IMG_JMP_Key_dis));
+  EXPECT_TRUE(ShowsImage(308, 448, IMG_EXE_dis));
+  TouchButton(49);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  Box_Close();
 }
 
 TEST_F(FilePagesTest, NewIsGreyedAtTheDeviceCapacity) {

@@ -409,6 +409,22 @@ TEST_F(XPortTest, ImportsClearTheWorkFolderAndRefuseDuplicateNames) {
   EXPECT_EQ(FileSingle_Requests, nullptr);
 }
 
+// A file type chosen in its pull-down labels the key and lists the card's images of that type,
+// main and key channel, sorted by name.
+TEST_F(XPortTest, AChosenFileTypeListsItsImagesSorted) {
+  for (const char* f : {"B.BMP", "A.BMP.SUB", "A.BMP", "X.TIF"}) Put(Card(f));
+  Open(kXPortPage);
+  ASSERT_EQ(List_GetRowCount(2), 1);  // X.TIF
+  TouchButton(1);
+  TouchPaneKey(2);  // FrameMem (.BMP)
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  EXPECT_EQ(page_test::LabelOf(1), "Frame Memory (.BMP)");
+  std::vector<std::string> rows;
+  for (int32_t r = 0; r < List_GetRowCount(2); ++r) rows.push_back(List_GetCell(2, 0, r));
+  EXPECT_EQ(rows, (std::vector<std::string>{"A.BMP", "A.BMP.SUB", "B.BMP"}));
+}
+
 class FieldInvertTest : public FilePagesTest {
  protected:
   void SetUp() override {

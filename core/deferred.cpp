@@ -52,7 +52,7 @@ bool Deferred_Take(DeferredWork* work, uint32_t code, bool change) {
     return true;
   }
   const bool passes = code == MSG_ITEM || code == LMSG_FMCTRLCHANGE || code == LMSG_FMFOLDERCHANGE ||
-                      code == LMSG_REGISTER || code == LMSG_DIAGREFRESH;
+                      code == LMSG_REGISTER || code == LMSG_DIAGCHANGE;
   if (!passes) Deferred_Flush(work);
   return false;
 }

@@ -25,7 +25,7 @@ void Deferred_Cancel(DeferredWork* work);
 // The form a message handler takes it in: a change marks the work (true: nothing more to do with
 // the message); any other message runs marked work first, so that the handler works on what the
 // changes gave, except value lines and the models' change notices (LMSG_FMCTRLCHANGE,
-// LMSG_FMFOLDERCHANGE, LMSG_REGISTER, LMSG_DIAGREFRESH), which a listing brings in runs. A handler
+// LMSG_FMFOLDERCHANGE, LMSG_REGISTER, LMSG_DIAGCHANGE), which a listing brings in runs. A handler
 // that acts on such a notice otherwise than by marking flushes its work itself.
 bool Deferred_Take(DeferredWork* work, uint32_t code, bool change);
 // Runs every marked piece in the order it was first marked. The dispatcher calls it at each tick;

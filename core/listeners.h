@@ -129,7 +129,7 @@ extern char GL_ImportDataPath[IMPORT_PATH_SIZE];
 // IMPORT_PATH_SIZE, without control bytes or a ".." part.
 bool ImportPath_IsAcceptable(const char* path);
 extern int32_t TimelineDisplayPriority;
-extern int32_t ErrorStatusSetting;
+extern int32_t SelfDiag_ErrorPopup;
 extern int32_t SramMapKeyCode;
 extern int32_t UsbAutoScan;
 extern int32_t UnnecessaryThumbnail;

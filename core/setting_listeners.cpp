@@ -38,7 +38,7 @@ char GL_ImportDataPath[IMPORT_PATH_SIZE] = "/mnt/usb/usb1/";
 char GL_ImportDataPath[IMPORT_PATH_SIZE] = "/mnt/usb/usb1";
 #endif
 int32_t TimelineDisplayPriority;
-int32_t ErrorStatusSetting;
+int32_t SelfDiag_ErrorPopup;
 int32_t SramMapKeyCode;
 int32_t UsbAutoScan;
 int32_t UnnecessaryThumbnail;
@@ -378,7 +378,7 @@ int32_t Listen_OperationSetupData(uint32_t code, intptr_t a, intptr_t b, intptr_
   } else if (std::strcmp(setting, "Timeline Display Priority") == 0) {
     TimelineDisplayPriority = Decimal(value);
   } else if (std::strcmp(setting, "Error Status") == 0) {
-    ErrorStatusSetting = Decimal(value);
+    SelfDiag_ErrorPopup = Decimal(value);
   } else if (std::strcmp(setting, "Timeline Region Display") == 0) {
     if (RegionAndNumber("Timeline Region Display", value, 0, 2, &x, &y))
       Timeline_SetRegionDisplay(x - 1, y);

@@ -232,13 +232,14 @@ int32_t ParseRegisterFile(int32_t kind, const char* path, FoundFile* out, char* 
   return 0;
 }
 
-void AddRequest(int32_t kind, const char* path, const FoundFile& f) {
+// True when the request went into the collected list.
+bool AddRequest(int32_t kind, const char* path, const FoundFile& f) {
   const char* tag = RegionMap_GetTag(kind, f.row, f.column);
   const char* device = Swr_HasFourDmeChannels() ? RegionMap_GetDeviceAt(kind, f.row, f.column)
                                                 : RegionMap_GetDevice(kind, f.row, f.column);
-  if (!tag || !device) return;
+  if (!tag || !device) return false;
   const DeviceRecord* unit = UnitRecord(tag[0], f.unit);
-  if (!unit) return;
+  if (!unit) return false;
   const int32_t number = FileNumber(kind, f.number);
   const char* format = "%04d";
   if (tag[0] == 'S') {
@@ -252,7 +253,7 @@ void AddRequest(int32_t kind, const char* path, const FoundFile& f) {
   char source[FILE_REQUEST_TEXT], target[FILE_REQUEST_TEXT];
   std::snprintf(source, sizeof source, "MYHOST:%s", path);
   std::snprintf(target, sizeof target, "%s:%s_%s.%s", unit->id, device, digits, tag);
-  FileReq_Add(&g_collected, source, target);
+  return FileReq_Add(&g_collected, source, target) == 0;
 }
 
 void TryKind(int32_t kind, int32_t lo, int32_t hi, int32_t row, const char* path) {
@@ -260,8 +261,8 @@ void TryKind(int32_t kind, int32_t lo, int32_t hi, int32_t row, const char* path
   char device[kEntryNameSize], tag[kEntryNameSize];
   if (ParseRegisterFile(kind, path, &f, device, tag) != 0) return;
   if (f.number < lo || f.number > hi) return;
-  AddRequest(kind, path, f);
-  g_units[row].data_exist = 1;
+  // Only a request is data: a file of an absent unit, or one no File@ command can carry, is not.
+  if (AddRequest(kind, path, f)) g_units[row].data_exist = 1;
 }
 
 void SearchDone(int32_t row);
@@ -468,16 +469,9 @@ int32_t LoadFmEntries() {
       SearchDone(row);
       return -1;
     }
-  Net_SendCommand("put Frame Mem@File@Delete Thumbnail@All#true");
-  for (int32_t slot = 1; slot < FMCtrl_FolderCount(); ++slot)
-    Net_SendCommandF("put Frame Mem@Folder@Delete#%d", FMCtrl_GetFolderNumber(slot));
+  // The requests first: the switcher's frame memory is emptied only for stills that can go.
   const int32_t used = std::min(g_folder_count, kFoldersSearched);
-  for (int32_t k = 1; k < used; ++k) {
-    char name[FM_FOLDER_NAME_SIZE];
-    SafeStrCopy(name, g_folders[k], FM_FOLDER_NAME_MAX + 1);
-    Name_Sanitize(name);
-    Net_SendCommandF("put Frame Mem@Folder@Rename#%d,%s", k, name);
-  }
+  File_RequestList fm = nullptr;
   int32_t next[FM_BANKS] = {0, 0};
   for (int32_t f = 0; f < used; ++f)
     for (const FmEntry& e : g_entries) {
@@ -488,12 +482,31 @@ int32_t LoadFmEntries() {
         char source[FILE_REQUEST_TEXT], target[FILE_REQUEST_TEXT];
         int32_t& index = next[e.bank2 ? 1 : 0];
         if (MakeFmPath(e, side, found, true, source, sizeof source) != 0 ||
-            MakeFmPath(e, side, index, false, target, sizeof target) != 0)
+            MakeFmPath(e, side, index, false, target, sizeof target) != 0 || FileReq_Add(&fm, source, target) != 0)
           continue;
         ++index;
-        FileReq_Add(&g_collected, source, target);
       }
     }
+  if (!fm) {
+    Log(2, kLogCategory, "AutoLoad: no frame memory file can be loaded");
+    g_entries.clear();
+    SearchDone(row);
+    return -1;
+  }
+  Net_SendCommand("put Frame Mem@File@Delete Thumbnail@All#true");
+  for (int32_t slot = 1; slot < FMCtrl_FolderCount(); ++slot)
+    Net_SendCommandF("put Frame Mem@Folder@Delete#%d", FMCtrl_GetFolderNumber(slot));
+  for (int32_t k = 1; k < used; ++k) {
+    // The switcher keeps eight characters of a folder name; it is cleaned as a typed name is (a
+    // comma would add a field to the command).
+    char name[FM_FOLDER_NAME_SIZE];
+    SafeStrCopy(name, g_folders[k], FM_FOLDER_NAME_MAX + 1);
+    Name_Sanitize(name);
+    Net_SendCommandF("put Frame Mem@Folder@Rename#%d,%s", k, name);
+  }
+  FileRequest** tail = &g_collected;
+  while (*tail) tail = &(*tail)->next;
+  *tail = fm;
   g_units[row].data_exist = 1;
   SearchDone(row);
   return 0;

@@ -598,6 +598,8 @@ int32_t AcceptReply(const char* value) {
     if (!job->list) continue;
     for (FileRequest* r = *job->list; r; r = r->next) {
       if (r->line != line) continue;
+      // A request that has ended keeps its end: a late or repeated acceptance would reopen it,
+      // and its job would never end.
       if (!IsDone(r)) {
         r->server_id = id;
         r->state = FILE_REQUEST_ACCEPTED;

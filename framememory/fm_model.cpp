@@ -576,6 +576,7 @@ int32_t FMCtrl_HandleStatus(uint32_t code, intptr_t a, intptr_t b, intptr_t, int
   const char* rest = nullptr;
   int32_t block = 0;
   if (std::strcmp(path, "16@Frame Mem@Status@Max Register") == 0) {
+    // A count beyond 16384 would run bank 1's register ids into bank 2's: no such count is taken.
     int32_t n = 0;
     if (Num_Read("SYS_FmemRegMax", value, 0, FM_BANK2_BASE, &n)) FMCtrl_SetRegMax(n);
   } else if (HasPrefix(path, "16@Frame Mem@Status@Register Status@", &rest)) {

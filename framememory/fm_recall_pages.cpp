@@ -93,7 +93,8 @@ InvertJob g_job = {};
 const char* Path(intptr_t a) { return a ? reinterpret_cast<const char*>(a) : ""; }
 bool Is(intptr_t a, const char* path) { return std::strcmp(Path(a), path) == 0; }
 
-// Field Invert needs a frame format: interlaced formats and 720p have no fields to swap.
+// The Field Invert tab: for the system types that have the function, and not for the formats
+// below code 4 (480i, 576i, 720p).
 void SetInvertTab() {
   static constexpr int32_t kTypes5[] = {1, 2, 16, 32, 64, 128, 512, 1024};
   static constexpr int32_t kTypes4[] = {1, 2, 16, 32, 64, 128, 512, 2048};
@@ -206,6 +207,7 @@ void OnInvertAnswer(const char* value) {
   int64_t v = 0;
   if (!Num_ReadHex("Field Invert answer", value, 0, 0xFFFFFFFFLL, &v)) return;
   const int32_t block = static_cast<int32_t>((v >> 8) & 0xFF), status = static_cast<int32_t>(v & 0xFF);
+  // An answer after the time-out, or with no Field Invert of ours running, sends nothing again.
   if (block >= kBlocks || !FM_FieldInvertPending) return;
   if (status == kResend) {
     SendBlock(block);

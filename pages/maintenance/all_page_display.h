@@ -12,8 +12,9 @@ int32_t AllPageDisp_SetMemoryCount(const char* text);
 // The utility's mode word, changed by the page frame's five strip keys.
 extern int32_t AllPageDispMode;
 
-// Draws the All Page Display debug strip (x 399-797, y 6-65) for a page; 0xFFFFFFFF: the current one.
-int32_t AllPageDisp_DrawInfo(uint32_t page_id);
+// Draws the All Page Display debug strip (x 399-797, y 6-65) with the configuration of a mode (the
+// driver's next one); 0xFFFFFFFF (-1): "Mode : ---".
+int32_t AllPageDisp_DrawInfo(uint32_t mode);
 
 // Control word bits.
 constexpr int32_t APD_RW = 1;

@@ -18,6 +18,7 @@ constexpr ButtonRecord Device(int32_t id, const char* label, int32_t x0, int32_t
 }
 }  // namespace
 
+// swmenu4 has the Main page's four device keys: the UI unit stands in SWR2's place.
 const ButtonRecord MaintCircuitBoardButtons[] = {
     Device(0x21, "SWR1", 112, 360, "LOCAL@Maintenance@Circuit Board@Device#SWR1"),
 #if SW_ME_COUNT == 4
@@ -101,6 +102,7 @@ bool ListBoard(int32_t unit, const MaintBoardRow& b, TempRule rule, int32_t at =
     Put(row.func, "Error");
     row.temp[0] = '\0';
   } else if (Same(b.state, "EMPTY")) {
+    // An empty slot's row stays greyed whole: it shows no temperature to alarm on.
     row.func[0] = row.temp[0] = row.time[0] = '\0';
     List_SetRowAttr(kList, r, 1);
     return true;
@@ -228,7 +230,7 @@ int32_t Maint_DrawCircuitBoards(int32_t unit) {
     DrawPairedDme(unit);
   } else if (cls == 9) {
     DrawPaired256(unit);
-  } else if (cls == 11) {
+  } else if (cls == 11 || (build::FourMe && cls == 12)) {
     int32_t main = -1, partner = -1;
     Maint_PairedUnit(unit, &main, &partner);
     DrawPlain(main >= 0 ? main : unit);

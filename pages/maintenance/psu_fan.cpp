@@ -33,6 +33,7 @@ constexpr ButtonRecord Device(int32_t id, const char* label, int32_t x0, int32_t
       Device(0x22, "DME2", 210, 360, "LOCAL@Maintenance@PSU & Fan@Device#DME2"),  \
       Device(0x23, "DME3", 308, 360, "LOCAL@Maintenance@PSU & Fan@Device#DME3"),  \
       Device(0x24, "DME4", 406, 360, "LOCAL@Maintenance@PSU & Fan@Device#DME4")
+// swmenu4: the Main page's four device keys, the UI unit in SWR2's place.
 #define MAINT_PSU_FAN_DEVICES4                                                    \
   Device(0x11, "SWR1", 112, 272, "LOCAL@Maintenance@PSU & Fan@Device#SWR1"),      \
       Device(0x12, "UI", 210, 272, "LOCAL@Maintenance@PSU & Fan@Device#UI"),      \
@@ -267,6 +268,8 @@ void DrawFanRows(int32_t unit, FanDrawer drawer) {
     FanLine& l = g_fan[r];
     const bool speed_bad = !Same(f.speed_state, "OK"), hours_bad = !Same(f.hours_state, "OK");
     if (drawer == GROUP) {
+      // A fan's place in its group of five records, not the row it lands on, says whether it shows
+      // the group's hours: a fan that has not reported must not shift the others.
       if (i % 5 == 0) {
         Put(l.state, "---");
         std::snprintf(l.hours, sizeof l.hours, "%u", f.hours);
@@ -308,15 +311,16 @@ int32_t DrawFans(int32_t unit) {
   List_Clear(kFanList);
   FanCells();
   const int32_t cls = Maint_UnitClass(unit);
+  int32_t main = -1, partner = -1;
+  Maint_PairedUnit(unit, &main, &partner);
 #if SW_ME_COUNT == 4
-  if (cls == 12 && IsSwitcher(unit)) {
-    MaintFan_DrawCompactSwitcher(unit);
+  // A compact switcher's fans, shown for its DME too.
+  if (cls == 12 && (IsSwitcher(unit) || main >= 0)) {
+    MaintFan_DrawCompactSwitcher(IsSwitcher(unit) ? unit : main);
     SetHoursButton(kFanList, List_GetFirstSelectedRow(kFanList));
     return 0;
   }
 #endif
-  int32_t main = -1, partner = -1;
-  Maint_PairedUnit(unit, &main, &partner);
   if (Maint_FanCount(unit) <= MAINT_FAN_ROWS) {
     if (unit == MAINT_PNL) {
       DrawFanRows(unit, SPEED);

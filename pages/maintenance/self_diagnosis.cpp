@@ -130,7 +130,7 @@ void DiagChange::Value(DeviceRecord* r, int32_t slot, uint32_t value) {
 void DiagChange::Finish() {
   if (!changed) return;
   SelfDiag_CountErrors();
-  DispatchMessage(LMSG_DIAGREFRESH, 0, 0, 0, 0);
+  DispatchMessage(LMSG_DIAGCHANGE, 0, 0, 0, 0);
 }
 
 namespace {
@@ -674,7 +674,7 @@ int32_t SelfDiag_CountErrors() {
   n += UiUnitStatus_CountErrors();
 #endif
   SelfDiag_ErrorCount = n;
-  if (n != 0 && ErrorStatusSetting != 0 && CurrentPageId != kErrorsNowPage && CurrentPageId != kErrorLogPage) {
+  if (n != 0 && SelfDiag_ErrorPopup != 0 && CurrentPageId != kErrorsNowPage && CurrentPageId != kErrorLogPage) {
     if (SelfDiag_IndicatorOn == 0) {
       SelfDiag_IndicatorOn = 1;
       Frame_NotifyError();
@@ -727,6 +727,6 @@ int32_t SelfDiag_RefreshAll() {
   SelfDiag_RefreshDme();
   SelfDiag_RefreshPnl();
   SelfDiag_ReadKfxStatus();
-  DispatchMessage(LMSG_DIAGREFRESH, 0, 0, 0, 0);
+  DispatchMessage(LMSG_DIAGCHANGE, 0, 0, 0, 0);
   return 0;
 }

@@ -9,7 +9,9 @@
 #include "pages/maintenance/diagnosis.h"
 
 // The slots each unit kind uses. The DME's and the panel's supplies keep their operation hours in
-// slots of their own beyond the ones their status files report.
+// slots of their own beyond the ones their status files report: in slot 0 both supplies would
+// share one slot with the right fan's (DME) or the main fan's (panel) stop state, each notice
+// overwriting the others' state.
 constexpr int32_t DIAG_SWR_SLOTS = build::FourMe ? 212 : 209;
 constexpr int32_t DIAG_DME_POWERA_HOURS = 40;
 constexpr int32_t DIAG_DME_POWERB_HOURS = 41;

@@ -144,8 +144,10 @@ void ApplyLayout(const VramPlacement* placements, int32_t placed) {
 // ---- Drawing --------------------------------------------------------------------------------------------
 
 void DrawCapacity() {
+  char text[12];  // below 0 too, when a package read back overfills the memory
+  std::snprintf(text, sizeof text, "%d", S.remaining);
   Fill_Rect(262, 104, 302, 116, kBlack);
-  Draw_TextClip(262, 104, 40, NumString(S.remaining), 3, kWhite);
+  Draw_TextClip(262, 104, 40, text, 3, kWhite);
   Screen_UpdateRect(262, 104, 302, 116);
   S.capacity_dirty = false;
 }
@@ -238,9 +240,12 @@ void StartDirListing() {
   if (S.listing_busy) return;
   Usb_Auto_Scan();
   S.dir_count = 0;
+  // The import path itself is offered whether or not the library reports it, so the operator can
+  // always come back to it; AddDir keeps each name once.
   AddDir("/");
   char directory[160];
   if (Text_Format(directory, sizeof directory, "Texture Package folder", "MYHOST:%s", ImportDir()) != 0) return;
+  // A listing the library refuses never calls back: marked busy it would block every later one.
   if (File_ListDir(directory, OnDirEntry, 0) > 0) S.listing_busy = 1;
 }
 
@@ -450,7 +455,6 @@ int32_t CheckPackage() {
     std::memcpy(S.classes, kept, sizeof kept);
     return -2;
   }
-  if (S.remaining < 0) S.remaining = 0;
   VramPlacement placements[TEXTURE_SLOTS + 1];
   int32_t placed = 0;
   const bool fits = Pack(placements, &placed);
@@ -692,8 +696,9 @@ int32_t Texture_ReadPackage() {
   }
   FileClose(f);
   List_Refresh(1);
+  // Lines that overfill the memory leave the count below 0: it stays exact, so a Delete frees no
+  // more than it gives back.
   S.remaining -= sum;
-  if (S.remaining < 0) S.remaining = 0;
   S.capacity_dirty = S.grid_dirty = true;
   return result;
 }

@@ -32,7 +32,7 @@ class SelfDiag4 : public MaintTest {
     PostedMessages().clear();
   }
   static const DiagEntry& Slot(int32_t slot) { return Device_FindByName("SWR1")->diag[slot]; }
-  static size_t Refreshes() { return PostedOf(LMSG_DIAGREFRESH).size(); }
+  static size_t Refreshes() { return PostedOf(LMSG_DIAGCHANGE).size(); }
 };
 
 TEST_F(SelfDiag4, FanSpeedByModelType) {

@@ -121,4 +121,38 @@ TEST_F(UiUnit4, CompactSwitcherListsItsNamedFans) {
   EXPECT_EQ(List_GetColumnTitle(2, 2), std::string("Fan Speed"));
 }
 
+// The DME of a compact switcher shows the boards and fans of its switcher, as the compact switcher
+// itself does.
+TEST_F(UiUnit4, TheDmeOfACompactSwitcherShowsItsSwitchersBoardsAndFans) {
+  SetUnits(Units{2048, maint_test::kNone, {128}});
+  Maint_ResetBoardTables();
+  auto board = [](int32_t row, uint32_t id, int32_t temperature) {
+    MaintBoardRow& b = MaintBoardTable[MAINT_SWR1][row];
+    b.slot = static_cast<uint32_t>(row) + 1;
+    b.board_id = id;
+    b.temperature = temperature;
+    std::strcpy(b.state, "OK");
+    std::strcpy(b.temp_state, "OK");
+  };
+  board(0, 0x3000, 40);
+  board(1, 0x3010, 41);  // a board type without a temperature sensor
+  for (MaintFanRow& f : MaintFanTable[MAINT_SWR1]) f = MaintFanRow{};
+  std::strcpy(MaintFanTable[MAINT_SWR1][0].id, "01");
+  std::strcpy(MaintFanTable[MAINT_SWR1][1].id, "11");
+
+  MaintSelectedUnit = MAINT_DME1;
+  Show(MAINT_CIRCUIT_BOARD_PAGE);
+  Tick();
+  ASSERT_EQ(MaintSelectedUnit, MAINT_DME1);
+  EXPECT_EQ(ListCell(1, 1, 0), maint_test::SwrBoardName(0x3000));
+  EXPECT_EQ(ListCell(1, 3, 0), "40");
+  EXPECT_EQ(ListCell(1, 1, 1), maint_test::SwrBoardName(0x3010));
+  EXPECT_EQ(ListCell(1, 3, 1), "----");
+
+  Show(MAINT_FAN_PAGE);
+  Tick();
+  EXPECT_EQ(ListCell(2, 1, 0), "FAN-L1");
+  EXPECT_EQ(ListCell(2, 1, 1), "FAN-R1");
+}
+
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(Deferred, AHandlerMarksOnAChangeAndFlushesForOtherMessagesButValuesAndNot
   EXPECT_TRUE(Deferred_Take(&g_a, LMSG_FMCTRLCHANGE, true));
   for (uint32_t passes : {static_cast<uint32_t>(MSG_ITEM), static_cast<uint32_t>(LMSG_FMCTRLCHANGE),
                           static_cast<uint32_t>(LMSG_FMFOLDERCHANGE), static_cast<uint32_t>(LMSG_REGISTER),
-                          static_cast<uint32_t>(LMSG_DIAGREFRESH)})
+                          static_cast<uint32_t>(LMSG_DIAGCHANGE)})
     EXPECT_FALSE(Deferred_Take(&g_a, passes, false)) << passes;
   EXPECT_TRUE(Ran().empty());
   EXPECT_FALSE(Deferred_Take(&g_a, MSG_PRESS, false));

@@ -72,7 +72,7 @@ TEST(OperationSettings, EachItemSetsItsSetting) {
       {Op("Screen Saver#600"), &ScreenSaverTime, 600},
       {Op("Touch Buzz#0"), &TouchBuzzSetting, 0},
       {Op("Timeline Display Priority#1"), &TimelineDisplayPriority, 1},
-      {Op("Error Status#2"), &ErrorStatusSetting, 2},
+      {Op("Error Status#2"), &SelfDiag_ErrorPopup, 2},
       {Op("SRAM Map KeyCode#true"), &SramMapKeyCode, 1},
       {Op("Usb Auto Scan#true"), &UsbAutoScan, 1},
       {Op("Usb Auto Scan#TRUE"), &UsbAutoScan, 0},

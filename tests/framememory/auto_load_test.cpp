@@ -221,6 +221,28 @@ TEST_F(AutoLoadTest, LongFolderNamesAreCutAndCleanedAndFailuresReachTheErrorList
   EXPECT_TRUE(Starting(All(), "put 16@Frame Mem@Folder@Move Still").empty());
 }
 
+// A file that gives no request is no data: the answer is "false", a Start loads nothing, and the
+// frame memory of the switcher is not emptied for stills that cannot go.
+TEST_F(AutoLoadTest, FilesThatGiveNoRequestAreNoDataToLoad) {
+  const char* const files[] = {
+      "EFFECT/SWR000D001/CH1/dme.CH1_001.DKF",  // a DME effect, and no DME is active
+      "FRAMEMEM/SWR000D001/Ma,b.FMEM_001.SFM",  // a name no File@ command can carry
+  };
+  for (const char* file : files) {
+    SCOPED_TRACE(file);
+    Put(file);
+    Push("Info@Auto Load@Data Exist@SWR1#x");
+    ASSERT_TRUE(RunUntilSent("put Info@Auto Load@Data Exist@SWR1#false"));
+    EXPECT_FALSE(Has(All(), "put Info@Auto Load@Data Exist@SWR1#true"));
+    EXPECT_TRUE(Starting(All(), "put Frame Mem@").empty());
+    Push("Info@Auto Load@Start@SWR1#x");
+    EXPECT_FALSE(Has(All(), "put Info@Auto Load@Start@SWR1#true"));
+    EXPECT_EQ(File_IsBusy(0), 0);
+    std::filesystem::remove(root_.At(std::string(kTree) + file));
+    all_.clear();
+  }
+}
+
 TEST_F(AutoLoadTest, ThePanelsDataLoadsByItself) {
   Put("MACRO/CTRLCPU/mymacro.PNL_001.PMR");
   Push({"CONNECT@Status#OK", "Info@Operation Setup Data@Auto Load#true"});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/panes.h"
@@ -69,6 +70,20 @@ TEST_F(FileJobs, ASimpleListFollowsItsAcceptanceAndResult) {
   // Answers for lines and ids nobody has, and "Lx", are ignored.
   Push({"File@Transfer@Transfer#L1,3030", "File@Transfer@Transfer#Lx,3031", "File@Transfer@Transfer@Status#3030,OK"});
   EXPECT_EQ(Calls().size(), 1u);
+}
+
+TEST_F(FileJobs, ALateAcceptanceOfAnEndedRequestLeavesItEndedAndTheJobEnds) {
+  const int32_t op = build::FourMe ? 129 : 130;
+  FileReq_Add(&TestList(), kSource, kTarget);
+  FileReq_Add(&TestList(), "MYHOST:/x/B.SFM", "SWR000D001:FMEM_002.SFM");
+  File_AddJob(op, &TestList(), ListCallback, 7);
+  Push({"File@Transfer@Transfer#L1,3021", "File@Transfer@Transfer#L2,3022", "File@Transfer@Transfer@Status#3021,OK"});
+  Push("File@Transfer@Transfer#L1,3040");
+  EXPECT_EQ(TestList()->state, FILE_REQUEST_DONE);
+  EXPECT_EQ(TestList()->server_id, 3021);
+  Push("File@Transfer@Transfer@Status#3022,OK");
+  EXPECT_EQ(Calls(), std::vector<std::string>{"list 3,7"});
+  EXPECT_EQ(File_FirstJob(), nullptr);
 }
 
 TEST_F(FileJobs, AMultiStepCopyRunsThroughItsWorkFile) {
@@ -155,6 +170,42 @@ TEST_F(FileJobs, AnImportShowsItsStepsAndPutsBothImagesIntoTheirRegisters) {
   EXPECT_EQ(ResultsAtCallback(), std::vector<std::string>{"a.TIF: OK (128)"});
   EXPECT_EQ(File_FindJobByLine(line), nullptr);
   EXPECT_EQ(File_SetImportRegister(0, FILE_IMPORT_REGISTERS), -1);
+}
+
+// An export fetches the register into its work file, uncompresses it into an SFM file, removes the
+// fetched copy, converts the SFM file into the image kind of the destination and removes it.
+TEST_F(FileJobs, AnExportConvertsIntoTheKindOfItsDestination) {
+  const std::pair<const char*, const char*> kinds[] = {
+      {"TIF", "SFM2TIF"}, {"BMP", "SFM2BMP"}, {"PNG", "SFM2PNG"}, {"TGA", "SFM2TGA"}, {"JPG", "SFM2TGA"}};
+  int32_t id = 3020;
+  for (const auto& [extension, convert] : kinds) {
+    SCOPED_TRACE(extension);
+    Calls().clear();
+    const std::string destination = std::string("MYHOST:/mnt/usb/usb1/LOGO.") + extension;
+    ASSERT_EQ(FileReq_Add(&TestList(), "SWR000D001:FMEM_001.SF2", destination.c_str()), 0);
+    const int32_t job = File_ExportImageList(&TestList(), ListCallback, 7);
+    ASSERT_GT(job, 0);
+    const std::string line = "L" + std::to_string(TestList()->line);
+    const std::string work = "MYHOST:/mnt/data/XPORT/" + line + ".SF2";
+    const std::string sfm = "MYHOST:/mnt/data/XPORT/" + line + ".SFM";
+    const std::vector<std::string> steps = {
+        "put File@Transfer@Transfer#" + line + ",SWR000D001:FMEM_001.SF2," + work,
+        "put File@Frame Memory@Uncompress#" + line + "," + work + "," + sfm,
+        "put File@Access@Remove#" + line + "," + work,
+        std::string("put File@Frame Memory@") + convert + "#" + line + "," + sfm + "," + destination,
+        "put File@Access@Remove#" + line + "," + sfm,
+    };
+    for (const std::string& step : steps) {
+      EXPECT_EQ(Sent(), std::vector<std::string>{step});
+      EXPECT_TRUE(Calls().empty());
+      ++id;
+      Push({"File@Transfer@Transfer#" + line + "," + std::to_string(id),
+            "File@Transfer@Transfer@Status#" + std::to_string(id) + ",OK"});
+    }
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Calls(), std::vector<std::string>{"list " + std::to_string(job) + ",7"});
+    EXPECT_EQ(ResultsAtCallback(), std::vector<std::string>{"FMEM_001.SF2: OK (128)"});
+  }
 }
 
 TEST_F(FileJobs, TheCancelKeyOfAJobsPaneEndsItWithItsOpsCancel) {

@@ -165,6 +165,69 @@ TEST_F(EditPages, SelectionChangeEmptiesTheKnobsAndDeselects) {
   EXPECT_EQ(Item(33), "Frame Mem@Edit@Freeze@Video Process@PROC2#*");
 }
 
+// In pair mode with FM2 selected the pair's items go to processor 1 and the single processor's to
+// processor 2, on the Composite and Input Adjust pages alike; Input Adjust's Box Mask ignores the
+// mask link, and its Store needs no store register count.
+TEST_F(EditPages, CompositePagesBindThePairsAndTheSelectedProcessorsItems) {
+  Show(FM_FREEZE_PAGE);
+  Push("Frame Mem@Edit@Freeze@Mask Link#true");
+  Pair(true);
+  Select(1);
+  struct Bound {
+    uint32_t page;
+    int32_t button;
+    const char* item;
+  } items[] = {
+      {FM_COMPOSITE_PAGE, 17, "Frame Mem@Edit@Composite@Edit Enable@PROC1#*"},
+      {FM_COMPOSITE_PAGE, 19, "Frame Mem@Edit@Composite@Frgd Color@PROC2#*"},
+      {FM_COMPOSITE_PAGE, 20, "Frame Mem@Edit@Composite@Bkgd Black@PROC1#*"},
+      {FM_COMPOSITE_PAGE, 36, "Frame Mem@Edit@Composite@Type@PROC1#NAM"},
+      {FM_COMPOSITE_PAGE, 50, "Frame Mem@Edit@Freeze@Freeze@Field@PROC1#true"},
+      {FM_INPUT_ADJUST_PAGE, 17, "Frame Mem@Edit@Composite@Edit Enable@PROC1#*"},
+      {FM_INPUT_ADJUST_PAGE, 33, "Frame Mem@Edit@Freeze@Video Process@PROC2#*"},
+      {FM_INPUT_ADJUST_PAGE, 34, "Frame Mem@Edit@Freeze@Video Process@Unity@PROC2#*"},
+      {FM_INPUT_ADJUST_PAGE, 35, "Frame Mem@Edit@Freeze@Box Mask@PROC2#*"},
+      {FM_INPUT_ADJUST_PAGE, 52, "Frame Mem@Edit@Freeze@Freeze@Undo@PROC1#*"},
+  };
+  for (const Bound& b : items) {
+    Show(b.page);
+    EXPECT_EQ(Item(b.button), b.item) << std::hex << b.page << " " << std::dec << b.button;
+  }
+  struct Knobbed {
+    uint32_t page;
+    int32_t button, knob;
+    const char* path;
+  } knobs[] = {
+      {FM_COMPOSITE_PAGE, 19, 3, "Frame Mem@Edit@Composite@Frgd Color@Hue@PROC2"},
+      {FM_COMPOSITE_PAGE, 34, 2, "Frame Mem@Edit@Composite@Type@Ext Key@Key Gain@PROC2"},
+      {FM_COMPOSITE_PAGE, 35, 1, "Frame Mem@Edit@Composite@Type@Mix@Mix Rate@PROC2"},
+      {FM_INPUT_ADJUST_PAGE, 19, 2, "Frame Mem@Edit@Composite@Frgd Color@Sat@PROC2"},
+      {FM_INPUT_ADJUST_PAGE, 33, 5, "Frame Mem@Edit@Freeze@Video Process@Black Level@PROC2"},
+      {FM_INPUT_ADJUST_PAGE, 35, 4, "Frame Mem@Edit@Freeze@Box Mask@Bottom@PROC2"},
+  };
+  for (const Knobbed& k : knobs) {
+    SCOPED_TRACE(k.path);
+    Show(k.page);
+    Push({"Frame Mem@Edit@Composite@Edit Enable@PROC1#true"});
+    TouchButton(k.button);
+    ASSERT_NE(KnobWithId(k.knob), nullptr);
+    EXPECT_STREQ(KnobWithId(k.knob)->path, k.path);
+  }
+
+  FmStoreNumber[0] = 0;
+  for (const auto& [page, store] : {std::pair{FM_COMPOSITE_PAGE, BT_GREYED}, std::pair{FM_INPUT_ADJUST_PAGE, BT_RELEASED}}) {
+    Show(page);
+    Push({"Frame Mem@Edit@Composite@Edit Enable@PROC1#true", "Frame Mem@Edit@Freeze@Freeze@Frame@PROC1#true"});
+    EXPECT_EQ(Inhibit(53), store) << std::hex << page;
+  }
+  TouchButton(53);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  Box_Close();
+  Show(FM_FREEZE_PAGE);
+  Push("Frame Mem@Edit@Freeze@Mask Link#false");
+  Pair(false);
+}
+
 TEST_F(EditPages, CompositeAndRepositionAvailability) {
   Show(FM_COMPOSITE_PAGE);
   EXPECT_EQ(Inhibit(34), BT_GREYED);

@@ -227,6 +227,28 @@ TEST_F(FmModel, FolderNamesSortAndMovesRefileTheStill) {
   EXPECT_STREQ(FMCtrl_GetFolder(11)->name, "z");
 }
 
+// A folder's counts split its stills and clips by bank: a still of bank 2 is one whose main file,
+// or without one its sub file, lies there; a clip lies where its first frame does.
+TEST_F(FmModel, FolderCountsSplitStillsAndClipsByBank) {
+  Max(20);
+  Push({"Frame Mem@Status@Extended Capacity#1", Status("Folder Name Sense#1,news")});
+  const int32_t bank2 = FM_BANK2_BASE + 1;
+  Push({Sense(1, "81", "Ma"), Sense(3, "81", "Mc0001"), Sense(4, "81", "Mc0002"), Sense(5, "81", "Me"),
+        Sense(bank2, "81", "Sb"), Sense(bank2 + 1, "81", "Md0001"), Sense(bank2 + 2, "81", "Md0002")});
+  Push({Status("Folder Status@0#0100010100"), Status("Folder Status@128#010101")});
+  ASSERT_EQ(FMCtrl_FolderCount(), 2);
+  struct Case {
+    int32_t slot, stills, all, clips, ext_clips;
+  } cases[] = {{0, 1, 1, 0, 0}, {1, 3, 6, 1, 1}, {2, 0, 0, 0, 0}, {-1, 0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    EXPECT_EQ(FMCtrl_FolderStillCount(c.slot), c.stills);
+    EXPECT_EQ(FMCtrl_FolderStillCountAll(c.slot), c.all);
+    EXPECT_EQ(FMCtrl_FolderClipCount(c.slot), c.clips);
+    EXPECT_EQ(FMCtrl_FolderExtClipCount(c.slot), c.ext_clips);
+  }
+}
+
 TEST_F(FmModel, NewImageNumbersSkipTakenNamesAndEndWhenAllAreTaken) {
   Max(1000);
   Push({Sense(1, "81", "Mimage001"), Sense(2, "81", "Simage002")});

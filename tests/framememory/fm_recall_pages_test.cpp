@@ -217,6 +217,10 @@ TEST_F(FieldInvert, TimesOutAfterSevenMinutes) {
   EXPECT_EQ(TopTitle(), "Field Invert");
   EXPECT_EQ(TopText(), "Time out.");
   EXPECT_EQ(FM_FieldInvertPending, 0);
+  // A late answer asking for its block again finds no Field Invert running.
+  FmSent();
+  Answer("0016");
+  EXPECT_TRUE(FmSent().empty());
 }
 
 TEST_F(FieldInvert, RegistersBeyondTheBlocksAreLoggedAndReported) {

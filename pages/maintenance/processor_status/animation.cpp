@@ -159,7 +159,9 @@ void Paint(int32_t n) {
   if (s.state == 2) RunMarker(n);
 }
 
-// A line drawn as itself or as its alternate (the main's rectangle erased first).
+// A line drawn as itself or as its alternate (the main's rectangle erased first). An alternate
+// shown faulty needs no erase of its own: every change of a fault bit or of what is present comes
+// with the erase of all lines (links redraw), and a faulty alternate is not painted again.
 int32_t DrawLine(int32_t main) {
   const int32_t alt = ProcDiagram_Alternate(main);
   if (alt < 0) {
@@ -260,6 +262,8 @@ bool Waiting(int32_t n) {
   }
 }
 
+// With the narrow panel the lines 18 and 19 are drawn as 43 and 44, whose own style (they vanish
+// when faulty) decides here too.
 void Colouring() {
   const bool narrow = Present(BOX_PNL_NARROW);
   for (int32_t n = 0; n < PROC_FAULT_SEGMENTS; ++n) {

@@ -113,9 +113,10 @@ bool AnyDme() {
 }
 bool AnyDcu() { return ProcBox_Present(BOX_DCU1) || ProcBox_Present(BOX_DCU2); }
 
+// A LAN label: on its label box while shown, else erased.
 void Show(const char* text, int32_t x, int32_t y, bool on, RgbColor colour) {
-  EraseLabel(text, x, y);
-  if (on) Draw_Text(x, y, text, kFont, colour);
+  if (on) DrawLabel(text, x, y, colour, PROC_LABEL_BOX);
+  else EraseLabel(text, x, y);
 }
 
 void DrawLanLabels() {
@@ -128,6 +129,7 @@ void DrawLanLabels() {
   EraseLabel("DATA LAN", 139, 489);
   EraseLabel("DATA LAN", 140, 490);
   if (data) {
+    LabelBoxes("DATA LAN", 140, 490, PROC_LABEL_BOX);
     Draw_Text(139, 489, "DATA LAN", kFont, kWhite);
     Draw_Text(140, 490, "DATA LAN", kFont, kBlue);
   }
@@ -316,7 +318,7 @@ void ProcDiagram_ResetSegments() {
 
 void ProcDiagram_DrawStatic() {
   Fill_Rect(98, 75, 700, 530, Background());
-  Draw_Text(595, 310, "Menu", kFont, kWhite);
+  DrawLabel("Menu", 595, 310, kWhite, PROC_LABEL_BOX);
   if (SDL_Surface* image = Graphics_Image(IMG_menu)) Blit_Surface(565, 330, image);
   Fill_Rect(510, 100, 685, 220, 0x003241);
   Draw_Rect(510, 100, 685, 220, kGrey);
@@ -357,6 +359,7 @@ void ProcDiagram_RecomputePresence() {
     if (n != 1 && n != 2) continue;
     for (int32_t k = 0; k < ETH_DMES; ++k) {
       const int32_t dme = SwitcherAssign[n][k];
+      // Slots 3 and 4 without function 31 hold no box, rather than one left from before.
       m.dme_slot_box[n - 1][k] = (k < 2 || f31) && dme >= 1 && dme <= 4 ? 3 + dme : 0;
     }
   }

@@ -63,7 +63,8 @@ void BuildRows() {
   }
 }
 
-// The first switcher and its four DME slots, once per run.
+// The first switcher and its four DME slots, once per run: on the first entry that finds a
+// switcher (with none there is nobody to ask yet).
 void RequestEthernetOnce() {
   if (ProcStatus.ethernet_requested || !Swr_HasFunction31()) return;
   ProcStatus.ethernet_requested = 1;

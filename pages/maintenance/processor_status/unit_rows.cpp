@@ -170,8 +170,7 @@ int32_t UnitRows_InitialRead(UnitLinkTable* table, const char* value, bool* end)
   char buffer[kInitialReadSize];
   char* f[2];
   if (!listener::SplitExactly(value, buffer, f, 2)) return 0;
-  int32_t n = 0;
-  if (!Num_Read(nullptr, f[0], 0, UNIT_SLOTS - 1, &n)) return 1;
+  // The phase counts whatever the slot: an end asks for the presence again even for a slot no row has.
   const char* text = nullptr;
   if (std::strcmp(f[1], "end") == 0) {
     *end = true;
@@ -179,6 +178,8 @@ int32_t UnitRows_InitialRead(UnitLinkTable* table, const char* value, bool* end)
   } else if (std::strcmp(f[1], "start") == 0 || std::strcmp(f[1], "process") == 0) {
     text = "Initializing";
   }
+  int32_t n = 0;
+  if (!Num_Read(nullptr, f[0], 0, UNIT_SLOTS - 1, &n)) return 1;
   const char* name = table->slot_name[n];
   if (!text || name[0] == '\0') return 1;
   for (int32_t i = 0; i < table->count; ++i)

@@ -132,6 +132,8 @@ void Advance() {
   AllPageDisp.mode = Lowest();
 }
 
+// The process snapshot: top runs without a shell, and its output goes to the page's file under the
+// device root.
 void Snapshot() {
   char path[64];
   AllPageDisp_SnapshotPath(RecordId(AllPageDisp.record_index), path, sizeof path);
@@ -234,6 +236,8 @@ int32_t AllPageDisp_Tick() {
       AllPageDispMode &= ~(APD_RW | APD_FF);
     }
   }
+  // A run and each of its passes start at the lowest enabled configuration, not at configuration
+  // 0, which the operator may have switched off.
   if (s.record_index == 0 && s.loops_left < 0) {
     SaveModels();
     Device_SetModelTypes(1, 1, kDmeModels[s.dme_index & 3], SetupTargetModelType);
@@ -266,6 +270,7 @@ int32_t AllPageDisp_Tick() {
       const uint32_t id = RecordId(s.record_index);
       if (id == PAGE_TABLE_END) {
         if (!s.endless) --s.loops_left;
+        // A loop count of 0 ends after one pass, as 1 does.
         if (s.loops_left <= 0 && !s.endless) {
           EndRun();
           AllPageDispMode = 0;

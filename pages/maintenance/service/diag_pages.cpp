@@ -37,11 +37,11 @@ constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t 
   return {id, label, nullptr, type, x, y, x + 84, y + 65, BT_GENERIC, {item}, KNOB_NONE, 0};
 }
 
-void PostErrorPopup() { Local_PostF("%s#%s", kErrorPopup, BoolString(ErrorStatusSetting)); }
+void PostErrorPopup() { Local_PostF("%s#%s", kErrorPopup, BoolString(SelfDiag_ErrorPopup)); }
 
 void ToggleErrorPopup() {
-  ErrorStatusSetting = ErrorStatusSetting ? 0 : 1;
-  Net_SendCommandF("put Info@Operation Setup Data@Error Status#%d", ErrorStatusSetting);
+  SelfDiag_ErrorPopup = SelfDiag_ErrorPopup ? 0 : 1;
+  Net_SendCommandF("put Info@Operation Setup Data@Error Status#%d", SelfDiag_ErrorPopup);
   PostErrorPopup();
 }
 
@@ -173,7 +173,7 @@ int32_t DiagErrorStatusPage_Init(int32_t on) {
 int32_t DiagErrorStatusPage_Proc(uint32_t code, intptr_t a, intptr_t, intptr_t, intptr_t) {
   if (code == LMSG_BTNSEL && Is(a, "LOCAL@DIAG@Error Info@Refresh Error Status")) DiagErrorStatus_Refresh();
   else if (code == LMSG_BTNSEL && Is(a, kErrorPopup)) ToggleErrorPopup();
-  else if (code == LMSG_DIAGREFRESH) FillStatus();
+  else if (code == LMSG_DIAGCHANGE) FillStatus();
   return 0;
 }
 
@@ -201,7 +201,7 @@ int32_t DiagErrorLogPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, i
       if (Is(a, "LOCAL@DIAG@Error Info@Clear Error Log")) ClearMarked();
       else if (Is(a, kErrorPopup)) ToggleErrorPopup();
       break;
-    case LMSG_DIAGREFRESH: SyncLog(); break;
+    case LMSG_DIAGCHANGE: SyncLog(); break;
     default: break;
   }
   return 0;

@@ -102,7 +102,8 @@ void UnmountIfMounted() {
 
 void ShowError() { OpenMessagePopup(kTitle, 2, "Error, This USB Storage can not be used."); }
 
-// The check ends: the storage is flushed and released.
+// The check ends: the storage is flushed and released. It stays mounted between cycles: unmounted,
+// the next copy would land in the bare mount point on the panel's own disk and check that instead.
 void EndCheck() {
   UsbCheck.action = USB_CHECK_STOP;
   UsbCheck.step_due = 0;
@@ -285,6 +286,7 @@ void UsbCheck_Install(const UsbCheckOps* ops) { g_ops = ops ? *ops : kRealOps; }
 
 const char* UsbCheck_Path() {
 #if SW_ME_COUNT == 4
+  // swmenu4 checks its first USB port, not the import path, or the local disk with the SSD key.
   return UsbCheckSsd ? "/mnt/data/" : "/mnt/usb/usb1/";
 #else
   return GL_ImportDataPath;
@@ -305,15 +307,21 @@ int32_t UsbCheck_Refresh() {
     List_SetCell(1, 1, row, g_values[row]);
     ++row;
   };
+  // Free space, copies and speed run far beyond NumString's table: each is formatted here.
+  auto number = [&value](int32_t n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int>(n));
+    value(text);
+  };
   SafeStrCopy(g_path_text, UsbCheck_Path(), sizeof g_path_text);
   value(g_path_text);
-  value(NumString(UsbCheck.free_kb));
-  value(NumString(UsbCheck.count));
+  number(UsbCheck.free_kb);
+  number(UsbCheck.count);
   char error[48];
   std::snprintf(error, sizeof error, "%d (%s)", UsbCheck.errors, UsbCheck.last_error);
   value(error);
   value(ActionText(UsbCheck.action));
-  if (build::FourMe) value(NumString(UsbCheck.speed_ms));
+  if (build::FourMe) number(UsbCheck.speed_ms);
   value(UsbCheck.non_stop ? "Non Stop" : "Normal");
   List_SetCellAttr(1, 1, 3, UsbCheck.errors != 0 ? 2 : 0);
   List_SetCellAttr(1, 1, 4, running ? 3 : 0);

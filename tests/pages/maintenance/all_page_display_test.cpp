@@ -113,6 +113,36 @@ TEST_F(AllPageDisplay, EveryRecordIsShownUnderEachEnabledConfigurationInOrder) {
   EXPECT_EQ(requested, wanted);
 }
 
+// A run shows each record under the enabled configurations alone, from the lowest (configuration 0
+// too may be off), and walks the table once per loop; an endless run does not end.
+TEST_F(AllPageDisplay, ARunUsesTheEnabledConfigurationsAndItsLoops) {
+  constexpr uint32_t kMode = ALL_PAGE_DISPLAY_MODE_PAGE;
+  struct Case {
+    uint32_t mask;
+    int32_t loops;
+    std::vector<std::pair<uint32_t, int32_t>> wanted;  // the last request, back on the Mode page, aside
+  } cases[] = {
+      {0b0110, 1, {{kA, 1}, {kA, 4}, {kB, 1}, {kB, 4}, {kMode, 1}, {kMode, 4}}},
+      {0b0100, 1, {{kA, 4}, {kB, 4}, {kMode, 4}}},
+      {0b0001, 2, {{kA, 1}, {kB, 1}, {kMode, 1}, {kA, 1}, {kB, 1}, {kMode, 1}}},
+  };
+  for (const Case& c : cases) {
+    AllPageDisp = AllPageDispState{1, c.loops, c.mask, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    Start();
+    std::vector<std::pair<uint32_t, int32_t>> requested = RunToEnd();
+    EXPECT_EQ(AllPageDisplayOn, 0) << c.mask;
+    ASSERT_FALSE(requested.empty()) << c.mask;
+    EXPECT_EQ(requested.back().first, kMode) << c.mask;
+    requested.pop_back();
+    EXPECT_EQ(requested, c.wanted) << c.mask;
+  }
+  AllPageDisp = AllPageDispState{1, 1, 0b0001, -1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0};  // endless
+  Start();
+  EXPECT_GT(RunToEnd(100).size(), 30u);
+  EXPECT_EQ(AllPageDisplayOn, 1);
+  AllPageDisplayOn = 0;
+}
+
 // Each configuration the driver shows a page under: the panel and switcher models and the MP2
 // answer of the configuration, and the DME model chosen on the Mode page.
 TEST_F(AllPageDisplay, EachConfigurationSimulatesItsModels) {

@@ -77,6 +77,32 @@ TEST_F(AutoExecute, OnlyCompleteLinesAreLoadedAndStartSendsTheFirstAtOnce) {
   EXPECT_EQ(UntilNextSend(3000), -1);
 }
 
+// The lines go in file order and round again; the counter counts the rounds, each line waits its
+// own delay (equal bounds: exactly that), and a bound that is no number is 0.
+TEST_F(AutoExecute, TheLinesGoRoundInOrderEachAfterItsDelay) {
+  Enter("put A@B#1,500,500\nput C@D#2,x,0\nput E@F#3,300,300\n");
+  ASSERT_EQ(AutoExec.count, 3);
+  EXPECT_EQ(AutoExec.lines[1].min_ms, 0);
+  EXPECT_EQ(CellOf(1, 1, 1), "0");
+  TouchButton(51);
+  EXPECT_EQ(Starting(Sent(), "raw "), (std::vector<std::string>{"raw put A@B#1"}));
+  ASSERT_GT(UntilNextSend(), 0);  // the second line, 500 ms after the first
+  struct Next {
+    int32_t after_ms;  // since the send before
+    const char* sent;
+    int32_t rounds;
+  } next[] = {{10, "raw put E@F#3", 1}, {300, "raw put A@B#1", 2}, {500, "raw put C@D#2", 2}};
+  for (const Next& n : next) {
+    for (int32_t ms = 10; ms < n.after_ms; ms += 10) Tick(10);
+    EXPECT_TRUE(Starting(Sent(), "raw ").empty()) << n.sent;
+    Tick(10);
+    EXPECT_EQ(Starting(Sent(), "raw "), (std::vector<std::string>{n.sent}));
+    EXPECT_EQ(AutoExec.run_count, n.rounds) << n.sent;
+  }
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+  TouchButton(52);
+}
+
 TEST_F(AutoExecute, ReversedBoundsStillGiveADelayBetweenThem) {
   Enter("put C@D#2,2000,1000\n");
   TouchButton(51);

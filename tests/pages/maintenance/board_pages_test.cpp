@@ -77,6 +77,7 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
     int32_t unit;
     void (*fill)(int64_t now);
     std::vector<std::vector<std::string>> rows;  // slot, name, function, temperature
+    int32_t alarm_row = -1;                      // the row whose temperature shows the alarm colour
   } cases[] = {
       {"class 2 switcher", Units{16}, MAINT_SWR1,
        [](int64_t) {
@@ -113,6 +114,23 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
         {"5", SwrBoardName(0x0700), "OK", "44"},
         {"7", DmeBoardName(0x4FF), "OK", "22"},
         {"6", SwrBoardName(0x0800), "OK", "45"}}},
+      // The grouped switchers show every board's temperature but that of the types without a
+      // sensor; their DME lists the switcher's boards.
+      {"class 10 switcher", Units{512}, MAINT_SWR1,
+       [](int64_t) {
+         Board(MAINT_SWR1, 0, 1, 0x3000, 40);
+         Board(MAINT_SWR1, 1, 2, 0x3010, 41);
+         std::snprintf(Board(MAINT_SWR1, 2, 3, 0x3080, 90).temp_state, sizeof(MaintBoardRow::temp_state), "NG");
+       },
+       {{"1", SwrBoardName(0x3000), "OK", "40"}, {"2", SwrBoardName(0x3010), "OK", "----"},
+        {"3", SwrBoardName(0x3080), "OK", "90"}},
+       2},
+      {"class 11 DME", Units{1024, kNone, {64}}, MAINT_DME1,
+       [](int64_t) {
+         Board(MAINT_SWR1, 0, 1, 0x3001, 42);
+         Board(MAINT_SWR1, 1, 2, 0x3020, 43);
+       },
+       {{"1", SwrBoardName(0x3001), "OK", "42"}, {"2", SwrBoardName(0x3020), "OK", "----"}}},
   };
   for (const Case& c : cases) {
     SetUnits(c.units);
@@ -122,7 +140,11 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
     Show(MAINT_CIRCUIT_BOARD_PAGE);
     ASSERT_EQ(MaintSelectedUnit, c.unit) << c.what;
     Tick();
-    for (size_t r = 0; r < c.rows.size(); ++r) EXPECT_EQ(Row(1, static_cast<int32_t>(r), 4), c.rows[r]) << c.what << " row " << r;
+    for (size_t r = 0; r < c.rows.size(); ++r) {
+      EXPECT_EQ(Row(1, static_cast<int32_t>(r), 4), c.rows[r]) << c.what << " row " << r;
+      EXPECT_EQ(List_GetCellAttr(1, 3, static_cast<int32_t>(r)) == 3, static_cast<int32_t>(r) == c.alarm_row)
+          << c.what << " row " << r;
+    }
     if (c.rows.size() < 8) {
       EXPECT_EQ(Cell(1, 0, static_cast<int32_t>(c.rows.size())), "") << c.what;  // swmenu4 lists 8
     }
@@ -290,6 +312,38 @@ TEST_F(BoardPagesTest, TheGroupedFansOfAModel512SwitcherListAllFiveGroups) {
     const std::string speed = f == 1 ? "---" : std::to_string(0x100 + 0x10 * g + f);
     const std::string hours = f == 1 ? std::to_string(0x200 + g) : "---";
     EXPECT_EQ(Row(2, row, 4), (std::vector<std::string>{std::to_string(row + 1), name, speed, hours})) << row;
+  }
+}
+
+// The fans of a processor switcher and of a DME of its own show their function: "OK" or "Error"
+// by the speed state (marked), the hours, and a DME's fans by their position names.
+TEST_F(BoardPagesTest, TheFunctionDrawerShowsEachFansStateAndHours) {
+  struct Case {
+    Units units;
+    int32_t unit;
+    const char* left;
+    const char* right;
+  } cases[] = {{Units{16}, MAINT_SWR1, "FAN-L1", "FAN-R1"}, {Units{64, kNone, {8}}, MAINT_DME1, "FAN-L", "FAN-R"}};
+  for (const Case& c : cases) {
+    SetUnits(c.units);
+    Maint_ResetBoardTables();
+    const char* const ids[2] = {"01", "11"};
+    for (int32_t i = 0; i < 2; ++i) {
+      MaintFanRow& f = MaintFanTable[c.unit][i];
+      std::snprintf(f.id, sizeof f.id, "%s", ids[i]);
+      std::snprintf(f.speed_state, sizeof f.speed_state, "%s", i == 0 ? "OK" : "NG");
+      std::snprintf(f.hours_state, sizeof f.hours_state, "OK");
+      f.hours = 100u * static_cast<uint32_t>(i + 1);
+    }
+    MaintSelectedUnit = c.unit;
+    Show(MAINT_FAN_PAGE);
+    Tick();
+    EXPECT_STREQ(List_GetColumnTitle(2, 2), "Function") << c.left;
+    EXPECT_EQ(Row(2, 0, 4), (std::vector<std::string>{"1", c.left, "OK", "100"}));
+    EXPECT_EQ(Row(2, 1, 4), (std::vector<std::string>{"2", c.right, "Error", "200"}));
+    EXPECT_EQ(List_GetCellAttr(2, 2, 0), 0) << c.left;
+    EXPECT_EQ(List_GetCellAttr(2, 2, 1), 3) << c.left;
+    Show(MAINT_MAIN_PAGE);
   }
 }
 

@@ -66,7 +66,7 @@ class DiagPages : public OperationPageTest {
     OperationPageTest::SetUp();
     DeviceRecords_Init();
     Page_InstallTable(kPages);
-    ErrorStatusSetting = 0;
+    SelfDiag_ErrorPopup = 0;
     Log(0);
   }
   void TearDown() override {
@@ -111,7 +111,7 @@ TEST_F(DiagPages, TheStatusPageListsTheErrorsOfEveryUnitInOrder) {
   EXPECT_NE(std::find(asked.begin(), asked.end(), "put Info@Self Diagnosis Notice@SWR2#true"), asked.end());
   EXPECT_EQ(List_GetRowCount(1), 0);
   Entry(DmeRecords[0], 1, 200, "later");
-  DispatchMessage(LMSG_DIAGREFRESH, 0, 0, 0, 0);
+  DispatchMessage(LMSG_DIAGCHANGE, 0, 0, 0, 0);
   EXPECT_EQ(List_GetRowCount(1), build::FourMe ? 2 : 1);
   EXPECT_EQ(CellOf(1, 3, 0), "later");
 }
@@ -190,11 +190,11 @@ TEST_F(DiagPages, TheLogKnobStaysWithinTheRows) {
   EXPECT_EQ(List_GetRowCount(1), 0);
   EXPECT_EQ(List_GetCurrentRow(1), 0);
   Log(3);
-  DispatchMessage(LMSG_DIAGREFRESH, 0, 0, 0, 0);
+  DispatchMessage(LMSG_DIAGCHANGE, 0, 0, 0, 0);
   EXPECT_EQ(knob->maximum, 3);
   EXPECT_EQ(knob->value, 1);  // row 0
   List_SetCurrentRow(1, 1);
-  DispatchMessage(LMSG_DIAGREFRESH, 0, 0, 0, 0);
+  DispatchMessage(LMSG_DIAGCHANGE, 0, 0, 0, 0);
   EXPECT_EQ(knob->value, 2);
   DispatchMessage(LMSG_KNOBVAR, 1, 3, 0, 0);
   EXPECT_EQ(List_GetCurrentRow(1), 2);

@@ -207,6 +207,40 @@ TEST_F(MaintPagesTest, LatestErrorOfTheGroupedFansAndThePanel) {
   EXPECT_TRUE(CellShows(6, 1, "FAN-1", true));
 }
 
+// Choosing the unit shown again draws its table once more on the next tick; a device name the
+// page does not know changes nothing.
+TEST_F(MaintPagesTest, ChoosingTheShownUnitAgainRedrawsItAndAnUnknownNameIsIgnored) {
+  SetUnits(Units{64, 64});
+  Show(MAINT_LATEST_ERROR_PAGE);
+  TouchButton(34);
+  Tick();
+  auto choose = [](const char* name) {
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Maintenance@Latest Error@Device"),
+                    reinterpret_cast<intptr_t>(name), 0, 0);
+  };
+  UpdateRecorder rec;
+  choose("SWR2");
+  EXPECT_EQ(TableUpdates(rec), 0);
+  Tick();
+  EXPECT_EQ(TableUpdates(rec), 1);
+  rec.Clear();
+  choose("SWR9");
+  Tick();
+  EXPECT_EQ(MaintSelectedUnit, MAINT_SWR2);
+  EXPECT_EQ(TableUpdates(rec), 0);
+}
+
+// With no unit that offers data the buttons are all greyed and the choice stays none.
+TEST_F(MaintPagesTest, WithoutAnyUnitOfferingDataNoUnitIsChosen) {
+  SetUnits(Units{64});
+  Show(MAINT_MAIN_PAGE);
+  SetUnits(Units{1, 2, {1, 1, 1, 1}, 0});
+  MaintSelectedUnit = -1;
+  Maint_EnableDeviceButtons(0);
+  EXPECT_EQ(MaintSelectedUnit, -1);
+  for (int32_t id : {33, 34, 35, 49, 50, 51, 52}) EXPECT_TRUE(Greyed(id)) << id;
+}
+
 #else
 
 TEST_F(MaintPagesTest, FourMeDeviceButtonsAndTheUiUnit) {
@@ -356,6 +390,18 @@ TEST_F(MaintPagesTest, TheLatestErrorTableOfEachClass) {
       {"class 3 switcher: the pair's sixth fan", Units{4, kNone, {2}}, MAINT_SWR1,
        [](int64_t now) { Fan(MAINT_SWR1, 5, "13").low_speed_time = now; },
        {{4, 1, "FAN-R3"}}},
+      {"class 9 switcher: of one index and time the switcher's board wins", Units{256, kNone, {32}}, MAINT_SWR1,
+       [](int64_t now) {
+         Board(MAINT_SWR1, 3, 4, 0x3010, "NG").board_error_time = now;
+         Board(MAINT_DME1, 3, 4, 0x4FD, "NG").board_error_time = now;
+       },
+       {{0, 1, "Slot 4 " + SwrBoardName(0x3010)}}},
+      {"class 7 DME: only processor boards' temperatures", Units{64, kNone, {8}}, MAINT_DME1,
+       [](int64_t now) {
+         Board(MAINT_DME1, 3, 4, 0x2FF, "OK").temp_error_time = now - 5;
+         Board(MAINT_DME1, 1, 2, 0x2FE, "OK").temp_error_time = now;
+       },
+       {{1, 1, "Slot 4 " + DmeBoardName(0x2FF)}}},
   };
   for (const Case& c : cases) {
     SetUnits(c.units);
@@ -485,6 +531,202 @@ TEST_F(MaintPagesTest, FanAndSupplyNamesByUnit) {
     EXPECT_STREQ(Maint_PsuName(n, name, sizeof name), kOthers[n]) << n;
   }
   EXPECT_STREQ(Maint_PsuName(5, name, sizeof name), "");
+}
+
+// The rules of the unit, pair, main-unit fan and panel lines, on tables set as the decoders leave
+// them: which rows each walks, what is an error and which row the comment names.
+TEST_F(MaintPagesTest, TheRulesOfEachLayoutsLines) {
+  struct Case {
+    const char* what;
+    Units units;
+    MaintStatusRule rule;
+    int32_t unit;
+    void (*fill)();
+    std::string status, comment;
+  } cases[] = {
+      {"fan hours: the most hours", Units{64}, MaintStatus_FanHours, MAINT_SWR1,
+       [] {
+         Fan(MAINT_SWR1, 0, "01").hours = 100;
+         MaintFanRow& f = Fan(MAINT_SWR1, 1, "02");
+         f.hours = 300;
+         std::snprintf(f.hours_state, sizeof f.hours_state, "WARN");
+       },
+       "Error", "FAN-L2 (300h)"},
+      {"fan hours of grouped fans: the group rows alone", Units{512}, MaintStatus_FanHours, MAINT_SWR1,
+       [] {
+         Fan(MAINT_SWR1, 0, "41").hours = 100;
+         MaintFanRow& f = Fan(MAINT_SWR1, 1, "42");
+         f.hours = 900;
+         std::snprintf(f.hours_state, sizeof f.hours_state, "NG");
+       },
+       "OK", "FAN-A (100h)"},
+      {"a two-fan switcher keeps its second fan in row 3", Units{128}, MaintStatus_FanMin, MAINT_SWR1,
+       [] {
+         Fan(MAINT_SWR1, 0, "01").speed = 100;
+         MaintFanRow& f = Fan(MAINT_SWR1, 3, "11");
+         f.speed = 20;
+         std::snprintf(f.speed_state, sizeof f.speed_state, "NG(Min)");
+       },
+       "Error", "FAN-R1 (20)"},
+      {"unit fans: the first failing one by position", Units{64, kNone, {8}}, MaintStatus_FanFunc, MAINT_DME1,
+       [] {
+         Fan(MAINT_DME1, 0, "01");
+         std::snprintf(Fan(MAINT_DME1, 1, "11").speed_state, 8, "NG");
+       },
+       "Error", "FAN-R"},
+      {"unit fans: the most hours by position", Units{64, kNone, {8}}, MaintStatus_FanPosHours, MAINT_DME1,
+       [] {
+         Fan(MAINT_DME1, 0, "01").hours = 50;
+         Fan(MAINT_DME1, 1, "11").hours = 70;
+       },
+       "OK", "FAN-R (70h)"},
+      {"a pair's fans are its switcher's", Units{4, kNone, {2}}, MaintStatus_MainFanFunc, MAINT_DME1,
+       [] {
+         Fan(MAINT_SWR1, 0, "01");
+         std::snprintf(Fan(MAINT_SWR1, 2, "03").speed_state, 8, "NG");
+       },
+       "Error", "FAN-L3"},
+      {"a pair's fan hours: of equal hours the last", Units{4, kNone, {2}}, MaintStatus_MainFanHours, MAINT_DME1,
+       [] {
+         Fan(MAINT_SWR1, 0, "01").hours = 10;
+         Fan(MAINT_SWR1, 1, "02").hours = 10;
+       },
+       "OK", "FAN-L2 (10h)"},
+      {"a pair's board error of its switcher is named first", Units{4, kNone, {2}}, MaintStatus_PairBoardFunc,
+       MAINT_SWR1,
+       [] {
+         Board(MAINT_SWR1, 1, 2, 0x0300, "NG");
+         Board(MAINT_DME1, 2, 3, 0x3FF, "NG");
+       },
+       "Error", "Slot 2 " + SwrBoardName(0x0300)},
+      {"pair processor temperatures: the DME's, of equal ones its own", Units{4, kNone, {2}},
+       MaintStatus_PairFamilyTemp, MAINT_SWR1,
+       [] {
+         Board(MAINT_SWR1, 0, 1, 0x1F00, "OK").temperature = 40;
+         Board(MAINT_SWR1, 1, 2, 0x0300, "OK").temperature = 60;  // no processor board
+         MaintBoardRow& d = Board(MAINT_DME1, 2, 3, 0x3FF, "OK");
+         d.temperature = 40;
+         std::snprintf(d.temp_state, sizeof d.temp_state, "NG");
+       },
+       "Error", "Slot 3 " + DmeBoardName(0x3FF) + " (40)"},
+      {"pair temperatures: every switcher board, the DME's processors", Units{256, kNone, {32}},
+       MaintStatus_PairTemp, MAINT_SWR1,
+       [] {
+         MaintBoardRow& b = Board(MAINT_SWR1, 0, 1, 0x3010, "OK");
+         b.temperature = 20;
+         std::snprintf(b.temp_state, sizeof b.temp_state, "NG");
+         Board(MAINT_DME1, 6, 7, 0x4FF, "OK").temperature = 25;
+         Board(MAINT_DME1, 3, 4, 0x4FD, "OK").temperature = 90;  // no processor board
+       },
+       "Error", "Slot 7 " + DmeBoardName(0x4FF) + " (25)"},
+      {"the panel board in error", Units{64, kNone, {}, 512}, MaintStatus_PanelBoardFunc, MAINT_PNL,
+       [] { Board(MAINT_PNL, 0, 1, 0, "NG"); }, "Error", MaintPanelBoardName},
+      {"the panel board OK", Units{64, kNone, {}, 512}, MaintStatus_PanelBoardFunc, MAINT_PNL,
+       [] { Board(MAINT_PNL, 0, 1, 0, "OK"); }, "OK", ""},
+      {"the panel board with function bits but no NG", Units{64, kNone, {}, 512}, MaintStatus_PanelBoardFunc,
+       MAINT_PNL, [] { Board(MAINT_PNL, 0, 1, 0, "OK").function_bits = 4; }, "--", ""},
+      {"the panel's hottest sensor", Units{64, kNone, {}, 512}, MaintStatus_PanelTemp, MAINT_PNL,
+       [] {
+         Board(MAINT_PNL, 0, 1, 1, "OK").temperature = 30;
+         MaintBoardRow& r = Board(MAINT_PNL, 1, 1, 2, "OK");
+         r.temperature = 35;
+         std::snprintf(r.temp_state, sizeof r.temp_state, "NG");
+       },
+       "Error", "Rear (35)"},
+  };
+  for (const Case& c : cases) {
+    SetUnits(c.units);
+    Maint_ResetBoardTables();
+    c.fill();
+    EXPECT_EQ(Rule(c.rule, c.unit), std::make_pair(c.status, c.comment)) << c.what;
+  }
+}
+
+// The row painters start the text of a cell narrower than 30 pixels 2 pixels in, of a wider one 4;
+// a header cell is 23 lines high, a data line 29, each with its right border.
+TEST_F(MaintPagesTest, TheRowPaintersCellsAndTheirText) {
+  struct Painter {
+    const char* what;
+    void (*paint)(const MaintTableRow& row);
+    int32_t height;
+    RgbColor fill;
+  } painters[] = {
+      {"header", [](const MaintTableRow& row) { Maint_DrawTable(3, row); }, 23, 0x003241},
+      {"data line", [](const MaintTableRow& row) { Maint_DrawTable3(row); }, 29, 0x005A6E},
+  };
+  for (const Painter& p : painters) {
+    Fill_Rect(0, 0, 799, 599, 0);
+    MaintTableRow row{};
+    row.x = 20;
+    row.y = 200;
+    row.width[0] = 29;
+    row.width[1] = 30;
+    row.width[2] = 40;
+    for (auto& text : row.text) std::snprintf(text, sizeof text, "I");
+    row.colour = 0xFFFFFF;
+    p.paint(row);
+    const int32_t y = 76 + 200;
+    int32_t x = 100 + 20;
+    int32_t offsets[3];
+    for (int32_t i = 0; i < 3; ++i) {
+      const int32_t w = row.width[i];
+      offsets[i] = -1;
+      for (int32_t dx = 0; dx < w - 1 && offsets[i] < 0; ++dx)  // the text's first pixel column
+        for (int32_t dy = 0; dy < p.height; ++dy)
+          if (Probe(x + dx, y + dy) != p.fill) {
+            offsets[i] = dx;
+            break;
+          }
+      EXPECT_EQ(Probe(x + w - 1, y + 1), 0x00141Eu) << p.what << " cell " << i;
+      EXPECT_EQ(Probe(x + 1, y + p.height - 1), p.fill) << p.what << " cell " << i;
+      EXPECT_EQ(Probe(x + 1, y + p.height), 0u) << p.what << " cell " << i;
+      x += w;
+    }
+    ASSERT_GE(offsets[0], 0) << p.what;
+    EXPECT_EQ(offsets[1] - offsets[0], 2) << p.what;
+    EXPECT_EQ(offsets[2], offsets[1]) << p.what;
+  }
+}
+
+// The switcher boards: every id the pages know has a name, the ids of a group share theirs and no
+// other two ids do; every board a DME reports has a name.
+TEST_F(MaintPagesTest, TheBoardNameTables) {
+  struct High {
+    uint32_t high;
+    std::vector<uint32_t> lows;
+  };
+  const std::vector<High> swr = {
+      {0x01, {0x00, 0x01}}, {0x02, {0x01}}, {0x03, {0}}, {0x04, {0}}, {0x05, {0}}, {0x06, {0}}, {0x07, {0}},
+      {0x08, {0}}, {0x09, {0}}, {0x0A, {0}}, {0x0B, {0}}, {0x0C, {0}}, {0x0D, {0}}, {0x0E, {0}}, {0x0F, {0}},
+      {0x10, {0}}, {0x11, {0}}, {0x12, {0x00, 0x01}}, {0x13, {0}}, {0x14, {0x00, 0x01}}, {0x15, {0x00, 0x01}},
+      {0x16, {0x00, 0x01}}, {0x17, {0x00, 0x01, 0x02}}, {0x18, {0x00, 0x01}}, {0x19, {0}}, {0x1A, {0x00, 0x01}},
+      {0x1B, {0}}, {0x1C, {0}}, {0x1D, {0}}, {0x1E, {0}}, {0x1F, {0x00, 0x01, 0x02, 0x03}}, {0x20, {0}},
+      {0x21, {0}}, {0x22, {0x00, 0x01, 0x02}}, {0x23, {0x00, 0x01}}, {0x24, {0}}, {0x25, {0}}, {0x26, {0}},
+      {0x27, {0}},
+      {0x30, {0x00, 0x01, 0x10, 0x11, 0x20, 0x30, 0x31, 0x40, 0x50, 0x60, 0x70, 0x71, 0x80, 0x90, 0xA0, 0xC0, 0xD0,
+              0xD1, 0xE0, 0xF0}},
+      {0x31, {0x00, 0x10}},
+  };
+  const std::vector<std::pair<uint32_t, uint32_t>> groups = {
+      {0x0100, 0x0101}, {0x1200, 0x1201}, {0x1400, 0x1401}, {0x1500, 0x1501}, {0x1600, 0x1601}, {0x1700, 0x1702},
+      {0x1A00, 0x1A01}, {0x1F00, 0x1F03}, {0x2300, 0x2301}, {0x3030, 0x3031}, {0x3070, 0x3071}, {0x30D0, 0x30D1}};
+  auto group_of = [&groups](uint32_t id) -> uint32_t {
+    for (const auto& [first, last] : groups)
+      if (id >= first && id <= last) return first;
+    return id;
+  };
+  std::vector<uint32_t> ids;
+  for (const High& h : swr)
+    for (uint32_t low : h.lows) ids.push_back(h.high << 8 | low);
+  ASSERT_EQ(ids.size(), 76u);
+  for (uint32_t a : ids) {
+    ASSERT_NE(SwrBoardName(a), "") << std::hex << a;
+    for (uint32_t b : ids)
+      EXPECT_EQ(SwrBoardName(a) == SwrBoardName(b), group_of(a) == group_of(b)) << std::hex << a << " " << b;
+  }
+  for (uint32_t id : {0x01FFu, 0x01FEu, 0x01FDu, 0x01FCu, 0x01FBu, 0x01FAu, 0x02FFu, 0x02FEu, 0x02FDu, 0x02FCu,
+                      0x03FFu, 0x03FDu, 0x04FFu, 0x04FDu})
+    EXPECT_NE(DmeBoardName(id), "") << std::hex << id;
 }
 
 }  // namespace

@@ -166,9 +166,11 @@ TEST_F(ProcessorStatusPage, ProcessorAndInitialReadItemsChangeTheirSlotsRow) {
   EXPECT_EQ(ProcStatus.table.rows[RowOf("SWR1")].ctrl_state, 0);
   EXPECT_EQ(ProcStatus.table.rows[RowOf("DME1")].ctrl_state, 1);
   EXPECT_EQ(ProcStatus.table.rows[0].ctrl_state, 1);
-  ProcStatus.presence_dirty = 0;
-  Push("Info@Initial Read Status#2,end");  // no row carries the second switcher
-  EXPECT_EQ(ProcStatus.presence_dirty, 1);
+  for (const char* end : {"2,end", "9,end", "x,end"}) {  // no row carries the second switcher; no slot 9
+    ProcStatus.presence_dirty = 0;
+    Push(std::string("Info@Initial Read Status#") + end);
+    EXPECT_EQ(ProcStatus.presence_dirty, 1) << end;
+  }
   struct Phase {
     const char* value;
     const char* text;
@@ -275,6 +277,30 @@ TEST_F(ProcessorStatusPage, AFaultyDcuLinkHidesTheBoxAndItsLine) {
   Ticks(1000);
   EXPECT_EQ(CountColour(330, 440, 396, 465, PROC_BACKGROUND), 67 * 26);
   EXPECT_EQ(CountColour(375, 395, 380, 435, PROC_BACKGROUND), 6 * 41);
+}
+
+// The menu host's and the LAN lines' labels sit on label boxes, as the units' do; a LAN label
+// whose line is not there is erased, box and all.
+TEST_F(ProcessorStatusPage, TheLabelsSitOnTheirBoxes) {
+  struct Label {
+    const char* what;
+    int32_t x, y;  // inside the box, left of and above the text (a second row for two lines)
+    bool with_dme, without_dme;
+  } labels[] = {{"Menu", 591, 306, true, true},        {"left CTRL LAN", 146, 276, true, false},
+                {"its second row", 146, 303, true, false}, {"right CTRL LAN", 366, 276, true, false},
+                {"CTRL LAN", 266, 346, true, true},    {"DATA LAN", 136, 486, true, true}};
+  for (bool dme : {true, false}) {
+    if (dme) Enter({1});
+    else Enter({});
+    for (const Label& l : labels)
+      EXPECT_EQ(Probe(l.x, l.y), (dme ? l.with_dme : l.without_dme) ? PROC_LABEL_BOX : PROC_BACKGROUND)
+          << l.what << (dme ? " with a DME" : " without");
+  }
+  // No DCU answers yet: the PERIPH LAN label is not there; it comes with the first DCU.
+  EXPECT_EQ(Probe(386, 406), PROC_BACKGROUND);
+  PnlNotice("DCU1,0000");
+  Tick(10);
+  EXPECT_EQ(Probe(386, 406), PROC_LABEL_BOX);
 }
 
 TEST_F(ProcessorStatusPage, AClassZeroPanelKeepsTheWideBox) {

@@ -30,12 +30,12 @@ class SelfDiagTest : public MaintTest {
     ClearAllSlots();
     SelfDiag_ErrorCount = 0;
     SelfDiag_IndicatorOn = 0;
-    popup_ = ErrorStatusSetting;
-    ErrorStatusSetting = 0;
+    popup_ = SelfDiag_ErrorPopup;
+    SelfDiag_ErrorPopup = 0;
     ForgetJobs();
   }
   void TearDown() override {
-    ErrorStatusSetting = popup_;
+    SelfDiag_ErrorPopup = popup_;
     SelfDiag_IndicatorOn = 0;
     ErrLog_Clear();
     ClearAllSlots();
@@ -54,13 +54,30 @@ class SelfDiagTest : public MaintTest {
     while (FileJob* job = File_FirstJob()) File_RemoveJob(job->line);
   }
   static const DiagEntry& Slot(const char* unit, int32_t slot) { return Device_FindByName(unit)->diag[slot]; }
-  static size_t Refreshes() { return PostedOf(LMSG_DIAGREFRESH).size(); }
+  static size_t Refreshes() { return PostedOf(LMSG_DIAGCHANGE).size(); }
   static void Kfx(int32_t count) {
     for (int32_t i = 0; i < count && i < DEVICE_RECORDS; ++i) {
       std::snprintf(KfxRecords[i].name, sizeof KfxRecords[i].name, "KFX%d", i + 1);
       std::snprintf(KfxRecords[i].id, sizeof KfxRecords[i].id, "KFX001D%03d", i + 1);
     }
     KfxRecordCount = count;
+  }
+
+  // A slot as a notice should leave it.
+  struct Want {
+    int32_t slot;
+    uint32_t status;
+    const char* text;
+    int32_t value = -1;  // -1: not looked at
+  };
+  static void ExpectSlot(const DeviceRecord* r, const Want& w) {
+    ASSERT_NE(r, nullptr);
+    const DiagEntry& d = r->diag[w.slot];
+    EXPECT_EQ(d.status, w.status) << r->name << " " << w.slot;
+    EXPECT_STREQ(d.text, w.text) << r->name << " " << w.slot;
+    if (w.value >= 0) {
+      EXPECT_EQ(d.value, w.value) << r->name << " " << w.slot;
+    }
   }
 
   int32_t popup_ = 0;
@@ -191,12 +208,6 @@ TEST_F(SelfDiagTest, NoticesOfEveryKind) {
 TEST_F(SelfDiagTest, SwitcherNoticesFillTheirSlots) {
   const int32_t fw256 = build::FourMe ? 202 : 199, fw512 = build::FourMe ? 206 : 203;
   const int32_t sum = build::FourMe ? 208 : 205;
-  struct Want {
-    int32_t slot;
-    uint32_t status;
-    const char* text;
-    int32_t value = -1;  // -1: not looked at
-  };
   struct Case {
     int32_t model;
     const char* category;
@@ -245,6 +256,13 @@ TEST_F(SelfDiagTest, SwitcherNoticesFillTheirSlots) {
        {sum - 1, sum + 1}},
       {16, "CheckSum Status", "SWR1,2,OK", {{sum + 2, 1, "Memory CheckSum OK (V Proc Memory)"}}, 1, {sum + 1, sum + 3}},
       {16, "CheckSum Status", "SWR1,3,NG", {{sum + 3, 128, "Memory CheckSum Error (Snapshot, Key Frame)"}}, 1, {}},
+      {16, "Fan Operation Hours", "SWR1,11,NG,7531", {{69, 128, "FAN-R1 Operation Hours over 30000h", 0x7531}}, 1,
+       {6, 43, 70}},
+      {512, "Fan Operation Hours", "SWR1,23,OK,10", {{77, 1, "FAN-C Operation Hours OK", 0x10}}, 1, {28, 76, 78}},
+      // A grouped switcher's fan reports its speed only.
+      {1024, "Fan Speed", "SWR1,52,NG(Min),20", {{53, 129, "FAN-B2 Speed Error", 0x20}}, 1, {24}},
+      {512, "PSU Status", "SWR1,2,OK,OK,NG,NG",
+       {{86, 1, "PowerB Exist"}, {88, 1, "PowerB AC OK"}, {89, 128, "PowerB DC Error"}, {87, 2, ""}}, 3, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.category) + " " + c.value + " model " + std::to_string(c.model));
@@ -252,17 +270,75 @@ TEST_F(SelfDiagTest, SwitcherNoticesFillTheirSlots) {
     ErrLog_Clear();
     PostedMessages().clear();
     Swr(c.category, c.value);
-    for (const Want& s : c.slots) {
-      EXPECT_EQ(Slot("SWR1", s.slot).status, s.status) << s.slot;
-      EXPECT_STREQ(Slot("SWR1", s.slot).text, s.text) << s.slot;
-      if (s.value >= 0) {
-        EXPECT_EQ(Slot("SWR1", s.slot).value, s.value) << s.slot;
-      }
-    }
+    for (const Want& s : c.slots) ExpectSlot(Device_FindByName("SWR1"), s);
     for (int32_t slot : c.untouched) EXPECT_EQ(Slot("SWR1", slot).status, 0u) << slot;
     EXPECT_EQ(ErrLog_Count(), c.log_lines);
     EXPECT_EQ(Refreshes(), 1u);
   }
+}
+
+// The panel's notices (into the named unit's slots or the first panel's), the DME's fan hours and
+// its ignored model, and the KFX codes: each with its slots, log lines and the error count over
+// every unit kind (-1: not recounted, nothing changed).
+TEST_F(SelfDiagTest, PanelDmeAndKfxNoticesFillTheirSlots) {
+  Kfx(1);
+  struct UnitWant {
+    const char* unit;
+    Want want;
+  };
+  struct Case {
+    Units units;
+    int32_t dcu_model;
+    std::string line;
+    std::vector<UnitWant> slots;
+    int32_t log_lines;
+    int32_t errors;
+  };
+  const std::string pnl = "INFORMATION@PNL Self Diagnosis Notice@", dme = "INFORMATION@DME Self Diagnosis Notice@";
+  const std::string kfx = "Info@Self Diagnosis Notice@KFX Status@";
+  const Units plain{64, kNone, {4}, 0}, p512{64, kNone, {4}, 512};
+  const Case cases[] = {
+      {plain, 0, pnl + "Fan Speed#DCU1,11,NG(Max),5", {{"DCU1", 2, 128, "FAN-B Stop Error"}}, 1, 1},
+      {p512, 512, pnl + "Fan Speed#DCU1,01,NG(Max),1e",
+       {{"PNL1", 16, 130, "FAN Control Function Error", 0x1e}, {"DCU1", 1, 0, ""}}, 1, 1},
+      {plain, 0, pnl + "FAN Operation Hours#DCU1,01,NG(Min),0", {{"DCU1", 1, 128, "FAN-A Stop Error"}}, 1, 1},
+      {p512, 512, pnl + "FAN Operation Hours#DCU1,01,NG(Min),0", {{"DCU1", 1, 0, ""}}, 0, -1},
+      {plain, 0, pnl + "Circuit Board Function#DCU1,0,4", {{"PNL1", 15, 128, "Slot 1 Board Error"}}, 1, 1},
+      {plain, 0, pnl + "Circuit Board Function#DCU1,1,0", {{"PNL1", 15, 0, ""}}, 0, -1},
+      // An absent supply's AC, DC and fan lines are logged with their OK texts.
+      {plain, 0, pnl + "PSU Status#DCU1,2,NG,OK,NG,OK",
+       {{"DCU1", 7, 2, ""}, {"DCU1", 8, 2, "PowerB FAN OK"}, {"DCU1", 9, 2, "PowerB AC OK"}, {"DCU1", 10, 2, "PowerB DC OK"}},
+       3, 0},
+      // The hours of a supply: the first panel's slot of its own, not the main fan's slot 0.
+      {plain, 0, pnl + "PSU Operation Hours#DCU1,1,NG,7531",
+       {{"PNL1", DIAG_PNL_POWERA_HOURS, 128, "PowerA Operation Hours over 30000h", 0x7531}, {"PNL1", 0, 0, ""}}, 1, 1},
+      {p512, 0, pnl + "PSU Operation Hours#DCU1,1,NG,7531", {{"PNL1", DIAG_PNL_POWERA_HOURS, 0, ""}}, 0, -1},
+      {plain, 0, pnl + "Board Status#DCU1,NG", {{"DCU1", 14, 128, "Fuse Error"}}, 1, 1},
+      {plain, 0, dme + "FAN Operation Hours#DME1,11,NG,7531",
+       {{"DME1", 4, 128, "FAN-R1 Operation Hours over 30000h", 0x7531}}, 1, 1},
+      {Units{64, kNone, {64}}, 0, dme + "Utility Status#DME1,01,00,00", {{"DME1", 0, 0, ""}}, 0, -1},
+      {plain, 0, kfx + "KFX1#0,0", {{"KFX1", 0, 1, "Reference OK"}, {"KFX1", 1, 1, "Overload OK"}}, 2, 0},
+      {plain, 0, kfx + "KFX1#9,0", {{"KFX1", 0, 136, "Reference Error (Unknown)"}}, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    SetUnits(c.units);
+    DcuRecords[0].model_type = c.dcu_model;
+    ClearAllSlots();
+    ErrLog_Clear();
+    PostedMessages().clear();
+    SelfDiag_ErrorCount = -1;
+    Push(c.line);
+    for (const UnitWant& w : c.slots)
+      ExpectSlot(std::string(w.unit) == "DCU1" ? &DcuRecords[0] : Device_FindByName(w.unit), w.want);
+    EXPECT_EQ(ErrLog_Count(), c.log_lines);
+    EXPECT_EQ(SelfDiag_ErrorCount, c.errors);
+    EXPECT_EQ(Refreshes(), c.errors >= 0 ? 1u : 0u);
+  }
+  DcuRecords[0].model_type = 0;
+  EXPECT_EQ(SelfDiag_OnKfxStatus("KFX1", "1,0,0"), -1);
+  EXPECT_EQ(SelfDiag_OnKfxStatus("KFX1", "1"), -1);
+  EXPECT_EQ(SelfDiag_OnKfxStatus("KFX9", "1,0"), -2);
 }
 
 // Every row of the DME's utility table, with the names of models 4 and 8: all alarms set, then
@@ -376,7 +452,7 @@ TEST_F(SelfDiagTest, TheIndicatorFollowsThePopupSettingAndThePage) {
   EXPECT_EQ(SelfDiag_ErrorCount, 1);
   EXPECT_EQ(SelfDiag_IndicatorOn, 0);
 
-  ErrorStatusSetting = 1;
+  SelfDiag_ErrorPopup = 1;
   CurrentPageId = 0x74110000;
   Swr("Fan Speed", "SWR1,22,NG(Min),0");
   EXPECT_EQ(SelfDiag_ErrorCount, 2);

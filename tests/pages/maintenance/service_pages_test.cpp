@@ -218,6 +218,25 @@ TEST_F(ServicePages, DeviceTypeDmeKeysSetTheDmeModels) {
   }
 }
 
+// A panel or switcher key sets the model of every record of its kind; a switcher key also the
+// switcher the setup pages address.
+TEST_F(ServicePages, DeviceTypeKeysSetEveryRecordOfTheirKind) {
+  const int32_t setup_target = SetupTargetModelType;
+  PnlRecordCount = SwrRecordCount = 2;
+  Hidden();
+  for (int i = 0; i < 3; ++i) Show(SECRET_DEVICE_TYPE_PAGE);
+  TouchButton(21);  // PNL 16
+  TouchButton(53);  // SWR 16
+  EXPECT_EQ(PnlModelType, 16);
+  EXPECT_EQ(SwrModelType, 16);
+  EXPECT_EQ(SetupTargetModelType, 16);
+  for (int32_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(PnlRecords[i].model_type, 16) << i;
+    EXPECT_EQ(SwrRecords[i].model_type, 16) << i;
+  }
+  SetupTargetModelType = setup_target;
+}
+
 TEST_F(ServicePages, DeviceTypeRefreshAsksForTheModelCodesAndShowsZero) {
   Hidden();
   for (int i = 0; i < 3; ++i) Show(SECRET_DEVICE_TYPE_PAGE);

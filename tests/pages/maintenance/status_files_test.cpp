@@ -86,7 +86,7 @@ TEST_F(StatusFileTest, AbsentSupplyLinesAreStatusOnly) {
   EXPECT_EQ(Swr(80).status, 2u);
   EXPECT_EQ(Swr(82).status, 2u);
   EXPECT_EQ(ErrLog_Count(), 0);
-  EXPECT_EQ(PostedOf(LMSG_DIAGREFRESH).size(), 1u);
+  EXPECT_EQ(PostedOf(LMSG_DIAGCHANGE).size(), 1u);
   EXPECT_EQ(access(root_.At("/var/tmp/ErrorStatus/SWR001D001/STATUS.DAT").c_str(), F_OK), -1);
 }
 

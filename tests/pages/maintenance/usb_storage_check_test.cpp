@@ -135,6 +135,7 @@ TEST_F(UsbStorageCheck, NonStopCountsAFailedCompareAndGoesOnWithTheNextCopy) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 checks its fixed folders";
   g_free_start = 100000;
   Show(SECRET_USB_CHECK_PAGE);
+  EXPECT_EQ(Value(1), "100000");  // a real storage's free space, as it is
   TouchButton(50);
   ASSERT_TRUE(RunTo(USB_CHECK_READ));
   // The copy on the storage goes bad before it is read back.

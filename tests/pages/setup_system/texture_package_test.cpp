@@ -332,6 +332,38 @@ TEST_F(TexturePackageTest, APatternWhoseImageIsGoneBecomesCurrentAndIsReported) 
   EXPECT_TRUE(Containing(Sent(), "Frame Memory@Texture").empty());
 }
 
+// A package read back whose images have grown no longer fits: the check reports it and the rest
+// of the capacity counts the units over; deleting a pattern lays the memory out again and the
+// count stays exact, so the package can then be made.
+TEST_F(TexturePackageTest, AnOverfullCheckKeepsTheExactRestAndADeleteMakesItFit) {
+  Bitmap("X.bmp", 1024, 1024);
+  Bitmap("Y.bmp", 100, 100);
+  DeviceFile(kTex + "INSTALL.CFG", "#\n");
+  DeviceFile(kTex + "bmap_usr.lst",
+             "  101          ,X.zsp        , 7         , 7         , 130   , 130   , 0     , 0   \n"
+             "  102          ,Y.zsp        , 7         , 7         , 130   , 130   , 130   , 0   \n");
+  Enter();
+  ChooseDir("TEX");
+  ASSERT_EQ(TexturePackage.remaining, 62);
+  TouchButton(54);
+  EXPECT_EQ(TopTitle(), "Make Package");
+  EXPECT_EQ(TopText(), "This oparation is cancelled, because capacity is full.\nPlease clear texture pattern.\n");
+  CloseAll();
+  EXPECT_EQ(TexturePackage.remaining, -1);
+  Settle();
+  EXPECT_TRUE(ShowsTextOver(262, 104, "-1", 3, 0xFFFFFF, 0x000000));
+
+  Knob(1, 102);
+  TouchButton(52);  // Delete Y
+  Settle();
+  EXPECT_EQ(TexturePackage.remaining, 0);
+  EXPECT_FALSE(TexturePackage.package_overflow);
+  EXPECT_FALSE(TexturePackage.package_check);
+  EXPECT_EQ(TexturePackage.slot[0].cell_x, 0u);
+  TouchButton(54);
+  EXPECT_EQ(TopText(), "Are you sure?");
+}
+
 TEST_F(TexturePackageTest, BadPackageLinesAreSkipped) {
   Bitmap("X.bmp", 100, 100);
   DeviceFile(kTex + "INSTALL.CFG", "#\n");
@@ -351,7 +383,7 @@ TEST_F(TexturePackageTest, BadPackageLinesAreSkipped) {
   EXPECT_EQ(CellOf(1, 1, 3), "");  // 104 has no size
   EXPECT_EQ(std::string(TexturePackage.slot[4].name), "ABCDEFGHIJKLMNO");
   EXPECT_EQ(CellOf(1, 1, 9), "F0.bmp");
-  EXPECT_EQ(TexturePackage.remaining, 0);
+  EXPECT_EQ(TexturePackage.remaining, 64 - 9 * 64 - 1);  // over by what the lines read take
   for (const TexturePatternSlot& s : TexturePackage.slot) EXPECT_LE(s.cell_x + s.width, 8u);
 }
 

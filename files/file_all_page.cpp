@@ -102,8 +102,9 @@ void RefreshPanes() {
 
 void ApplySrcPatchLink(const char* value) {
   if (Same(value, "true")) {
+    // The link is on whatever the panes show; User Setup is taken out only while a pane is Register.
     if (AnyRegister()) FileAllCategoryTable[FILE_ALL_USRSETUP_ROW].selected = 0;
-    FileAll_SrcPatchLink = AnyRegister() ? 1 : 0;
+    FileAll_SrcPatchLink = 1;
   } else {
     FileAll_SrcPatchLink = 0;
   }

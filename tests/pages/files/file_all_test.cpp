@@ -404,6 +404,7 @@ TEST_F(FileAllTest, PageStatesSrcPatchLinkSameDirectoryAndContinuousMode) {
   FilePaneState[0] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
   for (FileAllCategory* c = FileAllCategoryTable; c->name[0]; ++c) c->selected = 0;
   Select({"KEYMEM"});
+  FileAll_SrcPatchLink = 0;  // on, it would grey Save with pane A on Register
   GL_ContinuousLoad = 2000;
   Open(kAllPage);
   if (!build::FourMe) {
@@ -427,6 +428,29 @@ TEST_F(FileAllTest, PageStatesSrcPatchLinkSameDirectoryAndContinuousMode) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(FileAll_RepeatSave, 0);
   EXPECT_EQ(FileAll_RepeatSaveTimer, 0);
+}
+
+// The server's Src Patch Link report holds while both panes are on storage (its key greyed there,
+// both direction keys free); a pane moved to Register then shows it at once.
+TEST_F(FileAllTest, SrcPatchLinkReportedWithBothPanesOnStorageHoldsUntilAPaneIsRegister) {
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_HDD, "HDD", "OTHER", {"OTHER", "SYSTEM", "SYSTEM"}};
+  Select({"USRSETUP", "EFFECT"});
+  Open(kAllPage);
+  Push("File@Src Patch Link#true");
+  EXPECT_EQ(FileAll_SrcPatchLink, 1);
+  EXPECT_EQ(BT_GetInhibit(9), 1);
+  EXPECT_EQ(BT_GetInhibit(5), 0);
+  EXPECT_EQ(BT_GetInhibit(6), 0);
+  EXPECT_EQ(FileAllCategoryTable[FILE_ALL_USRSETUP_ROW].selected, 1u);
+  TouchButton(1);
+  TouchPaneKey(FILE_CODE_REGISTER);
+  ASSERT_EQ(FilePaneState[0].device, FILE_DEVICE_REGISTER);
+  EXPECT_EQ(FileAll_SrcPatchLink, 1);
+  EXPECT_EQ(BT_GetInhibit(5), 1);
+  EXPECT_EQ(BT_GetInhibit(9), 0);
+  EXPECT_EQ(BT_GetInhibit(21), 1);
+  EXPECT_EQ(FileAllCategoryTable[FILE_ALL_USRSETUP_ROW].selected, 0u);
 }
 
 class FileAllFrameMemory : public FileAllTest {

@@ -182,7 +182,7 @@ int32_t OnRenameTyped(intptr_t text) {
 void SetDevice(int32_t code) {
   if (code == FILE_CODE_HDD) g_device = FILE_DEVICE_HDD;
   else if (code == FILE_CODE_CARD) g_device = FILE_DEVICE_MEMORY_CARD;
-  else if (code == FILE_CODE_NETWORK && NfsMounted) g_device = FILE_DEVICE_NETWORK;
+  else if (code == FILE_CODE_NETWORK && NfsMounted) g_device = FILE_DEVICE_NETWORK;  // offered only while mounted
   else return;
   g_label = FileSingle_DeviceLabel(g_device);
   if (g_device == FILE_DEVICE_MEMORY_CARD) Usb_Auto_Scan();

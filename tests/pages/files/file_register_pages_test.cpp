@@ -815,7 +815,7 @@ TEST_F(FileDmeEffectPages, EachRangesPagesNumberTheirRowsFromItsFirstRegister) {
 }
 
 TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDropsItsColumn) {
-  if (build::FourMe) GTEST_SKIP() << "one fixed category a page in the four-M/E program";
+  if (build::FourMe) GTEST_SKIP() << "the four-M/E program has no DME model 5 forms (categories 7, 8 and 10)";
   Units(0, 1);
   GL_DmeModel[0] = 5;
   DmeSlotIndex[0] = 0;

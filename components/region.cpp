@@ -298,6 +298,16 @@ const MapRowSpec kMapSnapshotSub[] = {
   {"ME5", 4, 0, {{266, "ME5", tag}, {267, "ME5S", tag}}}, {"P/P", 5, 0, {{256, "PP", tag}, {260, "PPS", tag}}}
 const MapRowSpec kMapWipeSnapSub[] = {BANK_SUB_ROWS("SWS")};
 const MapRowSpec kMapDmeSnapSub[] = {BANK_SUB_ROWS("SDS")};
+// The four-M/E build's wipe and DME snapshot maps with Sub regions have ten rows, all in column 0:
+// M/E-1 to M/E-4 and P/P in rows 0-4, their Sub regions in rows 5-9 (numbered 5-9, so the region
+// area shows them on its second line, under their banks).
+#define BANK_SUB_ROWS4(tag)                                                                                  \
+  {"ME1", 0, 0, {{257, "ME1", tag}}}, {"ME2", 1, 0, {{258, "ME2", tag}}}, {"ME3", 2, 0, {{259, "ME3", tag}}},  \
+  {"ME4", 3, 0, {{264, "ME4", tag}}}, {"P/P", 4, 0, {{256, "PP", tag}}}, {"ME1S", 5, 0, {{261, "ME1S", tag}}}, \
+  {"ME2S", 6, 0, {{262, "ME2S", tag}}}, {"ME3S", 7, 0, {{263, "ME3S", tag}}},                                 \
+  {"ME4S", 8, 0, {{265, "ME4S", tag}}}, {"P/PS", 9, 0, {{260, "PPS", tag}}}
+const MapRowSpec kMapWipeSnapSub4[] = {BANK_SUB_ROWS4("SWS")};
+const MapRowSpec kMapDmeSnapSub4[] = {BANK_SUB_ROWS4("SDS")};
 const MapRowSpec kMapMenuMacro[] = {{"GUI", 0, 0, {{517, "GUI", "MMR"}}}};
 const MapRowSpec kMapDevPbus[] = {{"DEV", 0, 0, DEV_CELLS}, {"PBUS", 1, 0, {{320, "PBS", "PTL"}}}};
 const MapRowSpec kMapDmePairs[] = {
@@ -321,6 +331,8 @@ const MapSpec kMaps[] = {
     MAP(40, 40, kMapFmName),     MAP(41, 41, kMapUserSetup),   MAP(42, 42, kMapUserSetup2),
     MAP(43, 45, kMapDmeGroups),
 };
+// The four-M/E build's own maps, in place of the ones above.
+const MapSpec kFourMeMaps[] = {MAP(30, 30, kMapWipeSnapSub4), MAP(31, 31, kMapDmeSnapSub4)};
 #undef MAP
 #undef USR_CELLS
 #undef DME_CELLS
@@ -330,6 +342,7 @@ const MapSpec kMaps[] = {
 #undef BANK_ROWS
 #undef KEY_CELLS
 #undef BANK_SUB_ROWS
+#undef BANK_SUB_ROWS4
 // clang-format on
 
 // ---- The tables -------------------------------------------------------------------------------
@@ -394,7 +407,13 @@ void BuildKind(int32_t kind) {
 
   RegionMapRow* map = g_tables.map[kind];
   int32_t row = 0;
-  for (const MapSpec& m : kMaps) {
+  bool own_map = false;
+  if (build::FourMe)
+    for (const MapSpec& m : kFourMeMaps) own_map = own_map || (kind >= m.first_kind && kind <= m.last_kind);
+  const MapSpec* maps = own_map ? kFourMeMaps : kMaps;
+  const size_t map_count = own_map ? sizeof kFourMeMaps / sizeof kFourMeMaps[0] : sizeof kMaps / sizeof kMaps[0];
+  for (size_t i = 0; i < map_count; ++i) {
+    const MapSpec& m = maps[i];
     if (kind < m.first_kind || kind > m.last_kind) continue;
     for (int32_t r = 0; r < m.count && row < REGION_MAP_ROWS; ++r) {
       const MapRowSpec& rs = m.rows[r];

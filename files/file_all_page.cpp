@@ -102,8 +102,9 @@ void RefreshPanes() {
 
 void ApplySrcPatchLink(const char* value) {
   if (Same(value, "true")) {
+    // The link is on whatever the panes show; User Setup is taken out only while a pane is Register.
     if (AnyRegister()) FileAllCategoryTable[FILE_ALL_USRSETUP_ROW].selected = 0;
-    FileAll_SrcPatchLink = AnyRegister() ? 1 : 0;
+    FileAll_SrcPatchLink = 1;
   } else {
     FileAll_SrcPatchLink = 0;
   }
@@ -464,6 +465,8 @@ int32_t FileAll_Init(int32_t on) {
   ApplySrcPatchLink(SrcPatchLink_Text());
   FileAll_RepeatLoad = FileAll_RepeatSave = 0;
   FileAll_RepeatLoadTimer = FileAll_RepeatSaveTimer = 0;
+  // A load's delayed start runs under its progress pane, which holds the page; a count left from a
+  // pane closed some other way must not start an old request list on this visit.
   FileAll_StartTimer = 0;
   if (GL_ContinuousLoad != 0) Draw_Text(280, 230, "))) Continuous (((", 9, kContinuousColour);
   return 0;

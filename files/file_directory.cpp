@@ -182,7 +182,7 @@ int32_t OnRenameTyped(intptr_t text) {
 void SetDevice(int32_t code) {
   if (code == FILE_CODE_HDD) g_device = FILE_DEVICE_HDD;
   else if (code == FILE_CODE_CARD) g_device = FILE_DEVICE_MEMORY_CARD;
-  else if (code == FILE_CODE_NETWORK && NfsMounted) g_device = FILE_DEVICE_NETWORK;
+  else if (code == FILE_CODE_NETWORK && NfsMounted) g_device = FILE_DEVICE_NETWORK;  // offered only while mounted
   else return;
   g_label = FileSingle_DeviceLabel(g_device);
   if (g_device == FILE_DEVICE_MEMORY_CARD) Usb_Auto_Scan();
@@ -282,8 +282,8 @@ int32_t Directory_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t
 
 const ButtonRecord DirectoryButtons[] = {
     {kDeviceKey, "", nullptr, BT_PULLDOWN, 100, 80, 188, 119, BT_GENERIC, {"LOCAL@File@Directory@Device#*"}, KNOB_NONE, 0},
-    {kNewKey, "New", nullptr, BT_MOMENTARY, 112, 448, 196, 513, BT_GENERIC, {"LOCAL@File@Directory@New#*"}, KNOB_NONE, 0},
-    {kRenameKey, "Rename", nullptr, BT_MOMENTARY, 210, 448, 294, 513, BT_GENERIC, {"LOCAL@File@Directory@Rename#*"},
+    {kNewKey, "New", nullptr, BT_JUMP_KEY, 112, 448, 196, 513, BT_GENERIC, {"LOCAL@File@Directory@New#*"}, KNOB_NONE, 0},
+    {kRenameKey, "Rename", nullptr, BT_JUMP_KEY, 210, 448, 294, 513, BT_GENERIC, {"LOCAL@File@Directory@Rename#*"},
      KNOB_NONE, 0},
     {kDeleteKey, "Delete", nullptr, BT_MOMENTARY, 308, 448, 392, 513, BT_GENERIC, {"LOCAL@File@Directory@Delete#*"},
      KNOB_NONE, 0},

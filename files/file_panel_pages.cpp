@@ -176,10 +176,11 @@ File_RequestList g_edit_requests = nullptr;
 bool OnRegister() { return FilePaneState[FILE_PANE_C].device == FILE_DEVICE_REGISTER; }
 int32_t RowC() { return FileSinglePanes[FILE_PANE_C].first_row; }
 
-// Opens the off-line editor on the edit file: comment lines are offered, and an edit started here
-// no longer sends pane C back to Register on the next entry.
+// Opens the off-line editor on the edit file: comment lines are offered for a file of a storage
+// device (not for the panel's own registers), and an edit started here no longer sends pane C back
+// to Register on the next entry.
 void OpenOffLineEditor() {
-  MacroFileCommentOffered = 1;
+  MacroFileCommentOffered = OnRegister() ? 0 : 1;
   PanelMacro.offline_flag = 0;
   RequestedPageId = MACRO_OFFLINE_EDIT_PAGE;
 }
@@ -187,7 +188,8 @@ void OpenOffLineEditor() {
 int32_t RefreshOnLineEdit() {
   const int32_t r = RowC();
   const bool free = OnRegister() && r >= 0 && r < 99 && RegList_MacroLock(0, r) == 0 &&
-                    ((MenuMacroEditFlag == 0 && r < FileSinglePanes[FILE_PANE_C].row_count) || MacroEditRegister == r + 1);
+                    ((PanelMacro.edit_mode == 0 && r < FileSinglePanes[FILE_PANE_C].row_count) ||
+                     MacroEditRegister == r + 1);
   BT_SetInhibit(kOnLineKey, free ? 0 : 1);
   return 0;
 }
@@ -196,6 +198,8 @@ int32_t RefreshOnLineEdit() {
 int32_t EditFileDone(int32_t, intptr_t to_editor) {
   const FileRequest* r = g_edit_requests;
   if (!r || r->state != FILE_REQUEST_DONE) {
+    // The operator stays with the error: closing it goes back to the editor, where the edit file
+    // still is; a page the editor asked for afterwards waits for a store that succeeds.
     g_error_pane = OpenMessagePopup("Error", kErrorIcon, kNoFile);
   } else if (to_editor) {
     OpenOffLineEditor();
@@ -242,6 +246,7 @@ int32_t OnLineEdit() {
     const char* name = List_GetCell(1, 1, i);
     SafeStrCopy(MacroEditNames[i], name ? name : "", ONLINE_EDIT_NAME_SIZE);
   }
+  MenuMacroEditFlag = 1;  // the names are ready: the on-line editor may open
   RequestedPageId = MACRO_ONLINE_EDIT_PAGE;
   return 0;
 }
@@ -303,6 +308,7 @@ int32_t MacroEntered(int32_t page_b) {
   StoreEditFile();
   PanelMacro.offline_flag = 0;
   MacroEditRegister = 0;
+  MenuMacroEditFlag = 0;
   BT_SetInhibit(kOnLineKey, 1);
   return 0;
 }
@@ -314,19 +320,20 @@ void SelectEdited() {
   NB_SetVar(1, MacroEditRegister);
 }
 
+// The server's Macro Edit Mode is kept where the on-line editor reads it when it opens.
 int32_t MacroValue(const char* path, const char* value, int32_t page_b) {
   if (!page_b) return 0;
   if (std::strcmp(path, kEditItems[0]) == 0) {
-    if (std::strcmp(value, "false") == 0) MenuMacroEditFlag = 0;
+    if (std::strcmp(value, "false") == 0) PanelMacro.edit_mode = 0;
     else if (std::strcmp(value, "true") == 0) {
-      MenuMacroEditFlag = 1;
+      PanelMacro.edit_mode = 1;
       SelectEdited();
     }
   } else if (std::strcmp(path, kEditItems[1]) == 0) {
     int32_t reg = 0;
     if (!Num_Read("On Line Edit Recall", value, 0, REGLIST_MACRO_REGISTERS, &reg)) return 1;
     MacroEditRegister = reg;
-    if (MenuMacroEditFlag) SelectEdited();
+    if (PanelMacro.edit_mode) SelectEdited();
   } else {
     return 0;
   }
@@ -350,9 +357,15 @@ int32_t MacroPaneQuit(intptr_t pane, intptr_t) {
 
 int32_t MacroSelected(int32_t) { return RefreshOnLineEdit(); }
 
+// Pane C back on Register while the edit mode is on: the selection goes to the edited register.
+int32_t MacroDeviceChosen(int32_t code) {
+  if (code == FILE_CODE_REGISTER && PanelMacro.edit_mode) SelectEdited();
+  return RefreshOnLineEdit();
+}
+
 const FileCategoryHooks kMacroHooks = {nullptr, REGLIST_KIND_MACRO, MacroUpdate, 0, 1, 0, MacroEnter, MacroValue,
                                        nullptr, 0, nullptr, nullptr, nullptr, MacroSelected, MacroEntered, MacroButton,
-                                       MacroPaneQuit};
+                                       MacroPaneQuit, MacroDeviceChosen};
 
 // ---- The pairs ---------------------------------------------------------------------------------
 
@@ -360,7 +373,9 @@ constexpr int32_t kBoth = 3;
 const FileCategoryPage kFrameMemPage = {23, FrameMemBuild, FrameMemDraw, -1, kBoth, 0, &kFrameMemHooks, FILE_KEEPS_PWON_LD};
 const FileCategoryPage kFmNamePage = {40, FmNameBuild, FmNameDraw, -1, kBoth, 0, &kFmNameHooks};
 const FileCategoryPage kMacroPage = {21, MacroBuild, FileMacro_DrawDetail, 10, kBoth, 0, &kMacroHooks, FILE_KEEPS_PWON_LD};
-const FileCategoryPage kMacroAtcPage = {22, MacroAtcBuild, MacroAtcDraw, 11, kBoth, 0, nullptr, FILE_KEEPS_PWON_LD};
+// No hooks of its own, but it is a register category page: its entry shows a running transfer.
+const FileCategoryHooks kMacroAtcHooks = {nullptr, -1, nullptr, 0, 0, 0, nullptr, nullptr};
+const FileCategoryPage kMacroAtcPage = {22, MacroAtcBuild, MacroAtcDraw, 11, kBoth, 0, &kMacroAtcHooks, FILE_KEEPS_PWON_LD};
 
 }  // namespace
 
@@ -369,9 +384,9 @@ const ButtonRecord FileMacroBButtons[] = {
     {2, "", nullptr, BT_PULLDOWN, 200, 80, 288, 119, BT_GENERIC, {"LOCAL@File@Single@Dir C#*"}, KNOB_NONE, 0},
     {3, "Rename", nullptr, BT_MOMENTARY, 112, 448, 196, 513, BT_GENERIC, {"LOCAL@File@Single@Rename#*"}, KNOB_NONE, 0},
     {4, "Delete", nullptr, BT_MOMENTARY, 210, 448, 294, 513, BT_GENERIC, {"LOCAL@File@Single@Delete#*"}, KNOB_NONE, 0},
-    {5, "On Line\nEdit", nullptr, BT_MOMENTARY, 308, 448, 392, 513, BT_GENERIC, {"LOCAL@File@Single@OnlineEdit#*"},
+    {5, "On Line\nEdit", nullptr, BT_JUMP, 308, 448, 392, 513, BT_GENERIC, {"LOCAL@File@Single@OnlineEdit#*"},
      KNOB_NONE, 0},
-    {6, "Off Line\nEdit", nullptr, BT_MOMENTARY, 406, 448, 490, 513, BT_GENERIC,
+    {6, "Off Line\nEdit", nullptr, BT_JUMP, 406, 448, 490, 513, BT_GENERIC,
      {"LOCAL@File@Macro@Detail@Off Line Edit#*"}, KNOB_NONE, 0},
     {},
 };

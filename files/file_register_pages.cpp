@@ -179,8 +179,18 @@ void EffectBankPlace(int32_t bank, bool sub, int32_t* main, int32_t* column) {
   *column = sub ? bank + B : bank;
 }
 
+// The four-M/E program keeps one category a page, except where the builder's cells need another
+// form: of its region kinds only the MP2 forms (28-31) carry the Sub regions, and only the DME pair
+// forms (36-38, 43-45) the columns of four DME channels or of model 64 in mode 6, in their panes
+// and maps; only on those can such cells be shown, copied and named. (The File@All operations and
+// the register rename and delete masks take the same forms there.)
+int32_t FourMeCategory(int32_t fixed, int32_t mp2) { return IsMp2Available() ? mp2 : fixed; }
+int32_t FourMeDmeCategory(int32_t fixed, int32_t mode6, int32_t four) {
+  return Dme_IsModel64Mode6() ? mode6 : Swr_HasFourDmeChannels() ? four : fixed;
+}
+
 int32_t ChooseEffect() {
-  const int32_t c = build::FourMe ? 4 : GL_DmeModel[0] == 5 ? 7 : IsMp2Available() ? 28 : 4;
+  const int32_t c = build::FourMe ? FourMeCategory(4, 28) : GL_DmeModel[0] == 5 ? 7 : IsMp2Available() ? 28 : 4;
   Region_FixDmeChannels(c);
   return c;
 }
@@ -191,7 +201,12 @@ int32_t EffectDraw() {
   FileSingleB_DrawHeader();
   const int32_t pbus = kEffect.dme + 20, gpi = pbus + 1, macro = pbus + 2, master = pbus + 3;
   DrawBanks(103, 330, 30, 350, 40, EffectBankPlace, EffectLocked);
-  if (IsMp2Available()) {
+  if (IsMp2Available() && build::FourMe) {
+    // The first line has room after the ten bank labels there.
+    Mark(330 + 30 * 2 * B + 5, 103, "PBUS", 4, 0, EffectLocked(4, 0, pbus));
+    Mark(330 + 30 * (2 * B + 1) + 15, 103, "GPI", 5, 0, EffectLocked(5, 0, gpi));
+    Mark(670, 118, "MTR", 7, 0, EffectLocked(7, 0, master));
+  } else if (IsMp2Available()) {
     Mark(590, 133, "PBUS", 4, 0, EffectLocked(4, 0, pbus));
     Mark(630, 133, "GPI", 5, 0, EffectLocked(5, 0, gpi));
     Mark(670, 133, "MTR", 7, 0, EffectLocked(7, 0, master));
@@ -286,15 +301,15 @@ int32_t DmeDraw() {
 }
 
 int32_t Choose1xx() {
-  if (build::FourMe) return 9;
+  if (build::FourMe) return FourMeDmeCategory(9, 43, 36);
   return Dme_IsModel64Mode6() ? 43 : Swr_HasFourDmeChannels() ? 36 : GL_DmeModel[0] == 5 ? 9 : 8;
 }
 int32_t Choose2xx() {
-  if (build::FourMe) return 11;
+  if (build::FourMe) return FourMeDmeCategory(11, 44, 37);
   return Dme_IsModel64Mode6() ? 44 : Swr_HasFourDmeChannels() ? 37 : GL_DmeModel[0] == 5 ? 11 : 10;
 }
 int32_t Choose3xx() {
-  if (build::FourMe) return 12;
+  if (build::FourMe) return FourMeDmeCategory(12, 45, 38);
   return Dme_IsModel64Mode6() ? 45 : Swr_HasFourDmeChannels() ? 38 : 12;
 }
 
@@ -307,7 +322,7 @@ const FileCategoryHooks kDme3xxHooks = {Choose3xx, REGLIST_KIND_EFFECT_3XX, DmeU
 bool CellLockedAt(int32_t main, int32_t sub, int32_t) { return CellLockedC(main, sub); }
 
 int32_t ChooseSnapshot() {
-  const int32_t c = build::FourMe ? 13 : GL_DmeModel[0] == 5 ? 16 : IsMp2Available() ? 29 : 13;
+  const int32_t c = build::FourMe ? FourMeCategory(13, 29) : GL_DmeModel[0] == 5 ? 16 : IsMp2Available() ? 29 : 13;
   Region_FixDmeChannels(c);
   return c;
 }
@@ -341,11 +356,22 @@ struct BankStore {
 const BankStore kWipe = {RegList_WipeSnapshotName, RegList_WipeSnapshotExist, RegList_WipeSnapshotLock};
 const BankStore kDmeSnap = {RegList_DmeSnapshotName, RegList_DmeSnapshotExist, RegList_DmeSnapshotLock};
 
+// The map place of a bank or Sub region: the Sub region beside its bank, in column 1. The
+// four-M/E build's wipe and DME snapshot maps with Sub regions keep them in rows 5-9 of column 0
+// (components/region.cpp), the layout its all-category operations and page B's ten-row unit
+// columns read too, so there the Sub region of bank b is cell (b + 5, 0).
+void BankPlace(int32_t r, int32_t* main, int32_t* column) {
+  const bool sub = r >= B;
+  *main = sub && !build::FourMe ? r - B : r;
+  *column = sub && !build::FourMe ? 1 : 0;
+}
+
 template <const BankStore& S>
 int32_t BankUpdate(int32_t pane, int32_t r, int32_t i) {
   if (r < 0 || r >= REGLIST_BANK_REGIONS || i < 0 || i >= REGLIST_BANK_REGISTERS) return -1;
   if (r >= B && !IsMp2Available()) return 0;
-  const int32_t main = r < B ? r : r - B, column = r < B ? 0 : 1;
+  int32_t main = 0, column = 0;
+  BankPlace(r, &main, &column);
   for (int32_t u = 0; u < Switchers(); ++u)
     FileList_ApplyCell(pane, i, main, column, u, S.name(r, i), S.exist(r, i) != 0, S.lock(r, i));
   return 0;
@@ -358,8 +384,7 @@ int32_t BankBuild(int32_t pane) {
 }
 
 void BankRowPlace(int32_t bank, bool sub, int32_t* main, int32_t* column) {
-  *main = bank;
-  *column = sub ? 1 : 0;
+  BankPlace(sub ? bank + B : bank, main, column);
 }
 
 int32_t BankDraw() {
@@ -369,8 +394,9 @@ int32_t BankDraw() {
   return FileSingleB_FinishDetail();
 }
 
-int32_t ChooseWipe() { return build::FourMe ? 17 : IsMp2Available() ? 30 : 17; }
-int32_t ChooseDmeSnap() { return build::FourMe ? 18 : IsMp2Available() ? 31 : 18; }
+// Both programs, as FourMeCategory above says for the four-M/E one.
+int32_t ChooseWipe() { return IsMp2Available() ? 30 : 17; }
+int32_t ChooseDmeSnap() { return IsMp2Available() ? 31 : 18; }
 
 const FileCategoryHooks kWipeHooks = {ChooseWipe, REGLIST_KIND_WIPE_SNAPSHOT, BankUpdate<kWipe>, 0, 1, 0, nullptr, nullptr};
 const FileCategoryHooks kDmeSnapHooks = {ChooseDmeSnap, REGLIST_KIND_DME_SNAPSHOT, BankUpdate<kDmeSnap>, 0, 1, 0, nullptr, nullptr};

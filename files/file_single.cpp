@@ -1455,6 +1455,7 @@ int32_t FileSingleB_PageProc(const FileCategoryPage& page, uint32_t code, intptr
         const int32_t result = device ? FileSingle_SetDevice(FILE_PANE_C, static_cast<int32_t>(b))
                                       : FileSingle_SetDir(FILE_PANE_C, static_cast<int32_t>(b));
         if (result == 0) {
+          if (device && Hooks(page).device_chosen) Hooks(page).device_chosen(static_cast<int32_t>(b));
           if (device && page.usersrc) {
             const int32_t off = Same(FilePaneState[FILE_PANE_C].label, "Register") ? 1 : 0;
             BT_SetInhibit(kButtonRename, off);

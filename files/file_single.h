@@ -200,6 +200,7 @@ struct FileCategoryHooks {
   int32_t (*entered)(int32_t page_b);  // the last step of an entry
   int32_t (*button)(const char* path, int32_t page_b);  // a key of the page's own; 1 when taken
   int32_t (*pane_quit)(intptr_t pane, intptr_t answer);  // a pane of the page's own closed
+  int32_t (*device_chosen)(int32_t code);  // page B: pane C took the device of this pull-down code
 };
 constexpr int32_t FILE_KEEPS_PWON_LD_A = 1;  // page A (panes A and B)
 constexpr int32_t FILE_KEEPS_PWON_LD_B = 2;  // page B (pane C)

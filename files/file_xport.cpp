@@ -190,7 +190,7 @@ void Export() {
     char name[16];
     SafeStrCopy(name, NameOf(i), sizeof name);
     Name_Sanitize(name);
-    if (!name[0]) continue;
+    if (!name[0]) continue;  // no name, no channel letter: there is no image name to write
     const bool key = name[0] == 'S';
     char destination[FILE_PATH_SIZE];
     if (Text_Format(destination, sizeof destination, "export path", "MYHOST:%s%s%s.%s%s", GL_ImportDataPath,

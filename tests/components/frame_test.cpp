@@ -668,30 +668,44 @@ TEST_F(Frame, RegionFrameShowsItsAreaAndOpensTheRegionPopupAfterItsFlash) {
 }
 
 // The region area puts each unit's label by its row number, five places a line: on every snapshot
-// kind "DME" (row 2) is the third of the upper line and the fourth place stays empty.
+// kind "DME" (row 2) is the third of the upper line and the fourth place stays empty. The wipe and
+// DME snapshot kinds with Sub regions of the four-M/E build show the banks on the upper line and
+// their Sub rows (numbered 5-9) under them, 8 further left in the smaller font.
 TEST_F(Frame, RegionAreaPutsEachSnapshotUnitInItsPlace) {
   table_.Add(0x71110000, {"File", "Snapshot", "Load"}, {{KIND_FRAME, FRAME_REGION, 0}});
   Show(0x71110000);
   struct Place {
     const char* unit;  // null: an empty place
     int32_t x0, y0;    // the place's corner between the grid lines (x 565, 622, 679, 736; y 34)
+    int32_t font = 5, dx = 11;
   };
-  const Place places[] = {{"M/E", 509, 8},   {"USR", 566, 8},   {"DME", 623, 8},   {nullptr, 680, 8},
-                          {"MTR", 737, 8},   {"RTR", 509, 35},  {nullptr, 566, 35}, {nullptr, 623, 35},
-                          {nullptr, 680, 35}, {nullptr, 737, 35}};
+  const std::vector<Place> snapshot = {{"M/E", 509, 8},   {"USR", 566, 8},   {"DME", 623, 8},   {nullptr, 680, 8},
+                                       {"MTR", 737, 8},   {"RTR", 509, 35},  {nullptr, 566, 35}, {nullptr, 623, 35},
+                                       {nullptr, 680, 35}, {nullptr, 737, 35}};
+  const std::vector<Place> banks_and_subs =
+      build::FourMe ? std::vector<Place>{{"ME1", 509, 8},        {"ME2", 566, 8},        {"ME3", 623, 8},
+                                         {"ME4", 680, 8},        {"P/P", 737, 8},        {"ME1S", 509, 35, 3, 3},
+                                         {"ME2S", 566, 35, 3, 3}, {"ME3S", 623, 35, 3, 3}, {"ME4S", 680, 35, 3, 3},
+                                         {"P/PS", 737, 35, 3, 3}}
+                    : std::vector<Place>{{"ME1", 509, 8},   {"ME2", 566, 8},    {"ME3", 623, 8},    {"ME4", 680, 8},
+                                         {"ME5", 737, 8},   {"P/P", 509, 35},   {nullptr, 566, 35}, {nullptr, 623, 35},
+                                         {nullptr, 680, 35}, {nullptr, 737, 35}};
   auto area = [](const Place& p, RgbColor colour) {
     return [p, colour] {
       Picture(IMG_KF_off2, 508, 6);
       Draw_HLine(510, 34, 283, 0x323246);
       for (int32_t i = 0; i < 4; ++i) Draw_VLine(565 + 57 * i, 8, 54, 0x323246);
-      // The label 11 right of the place's left edge, at y 15 on the upper line and 43 on the lower.
-      if (p.unit) Draw_Text(p.x0 + 11, p.y0 == 8 ? 15 : 43, p.unit, 5, colour);
+      // The label right of the place's left edge, at y 15 on the upper line and 43 on the lower.
+      if (p.unit) Draw_Text(p.x0 + p.dx, p.y0 == 8 ? 15 : 43, p.unit, p.font, colour);
     };
   };
-  for (int32_t kind : {13, 14, 15, 16, 27, 29}) {
+  const std::vector<std::pair<int32_t, const std::vector<Place>*>> kinds = {
+      {13, &snapshot}, {14, &snapshot}, {15, &snapshot}, {16, &snapshot}, {27, &snapshot}, {29, &snapshot},
+      {30, &banks_and_subs}, {31, &banks_and_subs}};
+  for (const auto& [kind, places] : kinds) {
     Frame_SetRegionKind(kind);
     Ticks(10);
-    for (const Place& p : places) {
+    for (const Place& p : *places) {
       // Selected, available or neither: the place is right in one of the three colours.
       bool shown = false;
       for (RgbColor colour : {0x00DDD4u, 0xFFFFFFu, 0x282832u})

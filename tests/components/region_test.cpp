@@ -593,6 +593,33 @@ TEST_F(Regions, MapsNameTheFilesOfEachRegion) {
   }
 }
 
+// The wipe and DME snapshot maps with Sub regions: each Sub beside its bank in column 1; in the
+// four-M/E build ten rows of column 0, the banks numbered 0-4 and their Sub regions 5-9.
+TEST_F(Regions, TheWipeAndDmeSnapshotMapsPlaceTheSubRegions) {
+  struct Bank {
+    int32_t code, sub_code;
+    const char* device;
+    const char* sub_device;
+  };
+  std::vector<Bank> banks = {{257, 261, "ME1", "ME1S"}, {258, 262, "ME2", "ME2S"}, {259, 263, "ME3", "ME3S"},
+                             {264, 265, "ME4", "ME4S"}, {266, 267, "ME5", "ME5S"}, {256, 260, "PP", "PPS"}};
+  if (build::FourMe) banks.erase(banks.begin() + 4);
+  const int32_t n = static_cast<int32_t>(banks.size());
+  for (const auto& kind : {std::pair<int32_t, const char*>{30, "SWS"}, {31, "SDS"}}) {
+    for (int32_t b = 0; b < n; ++b) {
+      SCOPED_TRACE(std::to_string(kind.first) + " " + banks[b].device);
+      const int32_t sub_row = build::FourMe ? b + n : b, sub_column = build::FourMe ? 0 : 1;
+      EXPECT_EQ(RegionMap_GetCode(kind.first, b, 0), banks[b].code);
+      EXPECT_EQ(RegionMap_GetRowNumber(kind.first, b), b);
+      EXPECT_EQ(RegionMap_GetCode(kind.first, sub_row, sub_column), banks[b].sub_code);
+      EXPECT_STREQ(RegionMap_GetDevice(kind.first, sub_row, sub_column), banks[b].sub_device);
+      EXPECT_STREQ(RegionMap_GetTag(kind.first, sub_row, sub_column), kind.second);
+      EXPECT_EQ(RegionMap_GetRowNumber(kind.first, sub_row), sub_row);
+      if (build::FourMe) { EXPECT_EQ(RegionMap_GetCode(kind.first, b, 1), 0); }
+    }
+  }
+}
+
 TEST_F(Regions, RouterLevels) {
   EXPECT_EQ(RouterLevel_GetMask(), 0xFF);
   EXPECT_EQ(RouterLevel_SetMask(5), 0);

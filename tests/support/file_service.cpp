@@ -268,6 +268,12 @@ std::function<std::vector<std::string>()> FileService::Work(const std::string& i
       if (!resolve(a, &from) || !resolve(b, &to)) return Texts{kBadPath};
       std::error_code ec;
       if (!fs::is_directory(from, ec)) return Texts{kNoDirectory};
+      // As "cp -r": into a directory that exists the source goes as a directory of its own name;
+      // a destination that does not exist yet becomes the copy.
+      if (fs::is_directory(to, ec)) {
+        const fs::path name = from.has_filename() ? from.filename() : from.parent_path().filename();
+        to /= name;
+      }
       fs::create_directories(to, ec);
       fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
       return Texts{ec ? kWriteError : kOk};

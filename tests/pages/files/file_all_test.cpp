@@ -256,6 +256,35 @@ TEST_F(FileAllClearBeforeLoad, WithMp2) {
           "put Register@All Delete@Shotbox#true", "put Register@All Delete@Macro#true"});
 }
 
+// With MP2 All Save takes the Sub registers of the effect, snapshot, wipe and DME snapshot
+// categories under their MP2 forms, in both programs.
+TEST_F(FileAllTest, WithMp2AllSaveTakesTheSubRegistersOfTheBankCategories) {
+  const std::vector<std::pair<std::string, std::string>> registers = {
+      {"Effect@Effect@Attribute@List@M/E-4 Sub#5,,SUBFX,,,", "Effect@Effect@Attribute@List@M/E-4 Sub#5,E,,,,"},
+      {"Snapshot@Snapshot@Attribute@P/P Sub@List#1,SNAP,,,,,", "Snapshot@Snapshot@Attribute@P/P Sub@List#1,,E,,,,"},
+      {"Snapshot@Wipe Snapshot@P/P Sub@List#3,W,", "Snapshot@Wipe Snapshot@P/P Sub@List#3,,E"},
+      {"Snapshot@DME Snapshot@P/P Sub@List#3,D,", "Snapshot@DME Snapshot@P/P Sub@List#3,,E"},
+  };
+  Mp2Flag[0] = 1;
+  Units(1, 0);
+  for (const auto& r : registers) Push(r.first);
+  Select({"EFFECT", "SNAPSHOT", "WSNAP", "DSNAP"});
+  Open(kAllPage);
+  Touch(352, 122);  // L to R: Save
+  TouchPaneKey(1);
+  const std::string to = "MYHOST:" + std::string(kHdd) + "SYSTEM/";
+  const std::vector<std::string> requests = Requests();
+  for (const std::string& expected : {"SWR000D001:ME4S_005.SKF > " + to + "EFFECT/SWR000D001/ME4S/SUBFX.ME4S_005.SKF",
+                                      "SWR000D001:PPS_001.SSS > " + to + "SNAPSHOT/SWR000D001/PPS/SNAP.PPS_001.SSS",
+                                      "SWR000D001:PPS_003.SWS > " + to + "WSNAP/SWR000D001/PPS/W.PPS_003.SWS",
+                                      "SWR000D001:PPS_003.SDS > " + to + "DSNAP/SWR000D001/PPS/D.PPS_003.SDS"})
+    EXPECT_NE(std::find(requests.begin(), requests.end(), expected), requests.end()) << expected;
+  UnitSources();
+  ASSERT_TRUE(RunUntilIdle());
+  for (const auto& r : registers) Push(r.second);
+  Mp2Flag[0] = 0;
+}
+
 TEST_F(FileAllTest, WithoutClearBeforeLoadTheStartWaitsOneMillisecondAndTheMarksCountDown) {
   Units(1, 0);
   Select({"SNAPSHOT", "WSNAP"});
@@ -275,6 +304,30 @@ TEST_F(FileAllTest, WithoutClearBeforeLoadTheStartWaitsOneMillisecondAndTheMarks
   Pass(1);
   EXPECT_EQ(FileAll_StartTimer, 0);
   ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ErrorList_Count(), 0);
+}
+
+// Both panes on storage: All Copy clears each selected category's folder in the target directory
+// and copies the source's folder there; unselected categories stay as they are.
+TEST_F(FileAllTest, AllCopyReplacesTheSelectedCategoryFoldersOfTheTargetDirectory) {
+  const std::string hdd = std::string(kHdd);
+  Put(hdd + "SYSTEM/SNAPSHOT/SWR000D001/PP/S.PP_001.SSS", "s");
+  Put(hdd + "OTHER/SNAPSHOT/SWR000D001/PP/OLD.PP_002.SSS", "old");
+  Put(hdd + "OTHER/SHOTBOX/CTRLCPU/KEPT.PNL_0001.PSB", "kept");
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_HDD, "HDD", "OTHER", {"OTHER", "SYSTEM", "SYSTEM"}};
+  Select({"SNAPSHOT"});
+  Open(kAllPage);
+  EXPECT_EQ(LabelOf(5), "Copy");
+  EXPECT_EQ(LabelOf(6), "Copy");
+  Touch(352, 122);  // L to R
+  EXPECT_EQ(TopText(), "This operation will cause the contents of \ntarget directory will be cleared before copying\nfiles.\n\n\nContinue?");
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(root_.At(hdd + "OTHER/SNAPSHOT/SWR000D001/PP/S.PP_001.SSS")), "s");
+  EXPECT_FALSE(Exists(hdd + "OTHER/SNAPSHOT/SWR000D001/PP/OLD.PP_002.SSS"));
+  EXPECT_TRUE(Exists(hdd + "SYSTEM/SNAPSHOT/SWR000D001/PP/S.PP_001.SSS"));
+  EXPECT_TRUE(Exists(hdd + "OTHER/SHOTBOX/CTRLCPU/KEPT.PNL_0001.PSB"));
   EXPECT_EQ(ErrorList_Count(), 0);
 }
 
@@ -351,6 +404,7 @@ TEST_F(FileAllTest, PageStatesSrcPatchLinkSameDirectoryAndContinuousMode) {
   FilePaneState[0] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
   for (FileAllCategory* c = FileAllCategoryTable; c->name[0]; ++c) c->selected = 0;
   Select({"KEYMEM"});
+  FileAll_SrcPatchLink = 0;  // on, it would grey Save with pane A on Register
   GL_ContinuousLoad = 2000;
   Open(kAllPage);
   if (!build::FourMe) {
@@ -374,6 +428,29 @@ TEST_F(FileAllTest, PageStatesSrcPatchLinkSameDirectoryAndContinuousMode) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(FileAll_RepeatSave, 0);
   EXPECT_EQ(FileAll_RepeatSaveTimer, 0);
+}
+
+// The server's Src Patch Link report holds while both panes are on storage (its key greyed there,
+// both direction keys free); a pane moved to Register then shows it at once.
+TEST_F(FileAllTest, SrcPatchLinkReportedWithBothPanesOnStorageHoldsUntilAPaneIsRegister) {
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_HDD, "HDD", "OTHER", {"OTHER", "SYSTEM", "SYSTEM"}};
+  Select({"USRSETUP", "EFFECT"});
+  Open(kAllPage);
+  Push("File@Src Patch Link#true");
+  EXPECT_EQ(FileAll_SrcPatchLink, 1);
+  EXPECT_EQ(BT_GetInhibit(9), 1);
+  EXPECT_EQ(BT_GetInhibit(5), 0);
+  EXPECT_EQ(BT_GetInhibit(6), 0);
+  EXPECT_EQ(FileAllCategoryTable[FILE_ALL_USRSETUP_ROW].selected, 1u);
+  TouchButton(1);
+  TouchPaneKey(FILE_CODE_REGISTER);
+  ASSERT_EQ(FilePaneState[0].device, FILE_DEVICE_REGISTER);
+  EXPECT_EQ(FileAll_SrcPatchLink, 1);
+  EXPECT_EQ(BT_GetInhibit(5), 1);
+  EXPECT_EQ(BT_GetInhibit(9), 0);
+  EXPECT_EQ(BT_GetInhibit(21), 1);
+  EXPECT_EQ(FileAllCategoryTable[FILE_ALL_USRSETUP_ROW].selected, 0u);
 }
 
 class FileAllFrameMemory : public FileAllTest {

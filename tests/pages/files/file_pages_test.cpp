@@ -23,6 +23,7 @@
 #include "tests/pages/files/file_single_harness.h"
 #include "tests/pages/operation/operation_page_support.h"
 #include "tests/support/log_echo.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -207,6 +208,18 @@ TEST_F(FilePagesTest, AFolderPathTooLongForItsBufferIsRefusedAndNeverSentCut) {
     }
   }
   SafeStrCopy(GL_ImportDataPath, saved.c_str(), sizeof GL_ImportDataPath);
+}
+
+// New and Rename open the keyboard and look like keyboard keys; Delete is a plain key. Without a
+// current row Rename and Delete are greyed.
+TEST_F(FilePagesTest, TheDirectoryKeysShowWhatTheyOpen) {
+  Open(kDirectoryPage);
+  EXPECT_TRUE(ShowsImage(112, 448, IMG_JMP_Key_p0));
+  EXPECT_TRUE(ShowsImage(210, 448, IMG_JMP_Key_dis));
+  EXPECT_TRUE(ShowsImage(308, 448, IMG_EXE_dis));
+  TouchButton(49);
+  EXPECT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  Box_Close();
 }
 
 TEST_F(FilePagesTest, NewIsGreyedAtTheDeviceCapacity) {
@@ -455,6 +468,22 @@ TEST_F(XPortTest, ImportsClearTheWorkFolderAndRefuseDuplicateNames) {
   EXPECT_EQ(TopText(), "Following operation is not permitted.\n  - Loading to WORK AREA.\n  - Loading that will cause "
                        "duplicate\n    register name.");
   EXPECT_EQ(FileSingle_Requests, nullptr);
+}
+
+// A file type chosen in its pull-down labels the key and lists the card's images of that type,
+// main and key channel, sorted by name.
+TEST_F(XPortTest, AChosenFileTypeListsItsImagesSorted) {
+  for (const char* f : {"B.BMP", "A.BMP.SUB", "A.BMP", "X.TIF"}) Put(Card(f));
+  Open(kXPortPage);
+  ASSERT_EQ(List_GetRowCount(2), 1);  // X.TIF
+  TouchButton(1);
+  TouchPaneKey(2);  // FrameMem (.BMP)
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  EXPECT_EQ(page_test::LabelOf(1), "Frame Memory (.BMP)");
+  std::vector<std::string> rows;
+  for (int32_t r = 0; r < List_GetRowCount(2); ++r) rows.push_back(List_GetCell(2, 0, r));
+  EXPECT_EQ(rows, (std::vector<std::string>{"A.BMP", "A.BMP.SUB", "B.BMP"}));
 }
 
 class FieldInvertTest : public FilePagesTest {

@@ -24,6 +24,7 @@
 #include "tests/pages/files/file_single_harness.h"
 #include "tests/pages/operation/operation_page_support.h"
 #include "tests/support/macro_files.h"
+#include "tests/support/pixel_probes.h"
 #include "tests/support/panel_macro_pages.h"
 
 namespace {
@@ -171,6 +172,119 @@ TEST_F(FileRegisterPages, StripsShowLockedRegistersInRedOnTheRegisterDevice) {
   Tick(10);
   EXPECT_TRUE(ShowsText(515, 103, "ME2 Key", 2, 0xE48B1B));
   EXPECT_TRUE(ShowsText(603, 103, "3", 2, 0xFFFFFF));
+}
+
+// With MP2 each bank category page runs on its MP2 form, whose pane and map carry the Sub
+// regions: a Sub register is listed on the Register pane, saved to the HDD under its own name and
+// folder, found there again, and named on page B's strip and unit columns. The four-M/E program
+// keeps the wipe and DME snapshot Sub regions in map rows 5-9, so P/P Sub lies in the last row.
+TEST_F(FileRegisterPages, WithMp2TheBankPagesListSaveFindAndShowTheirSubRegisters) {
+  const bool four = build::FourMe;
+  struct Case {
+    const char* what;
+    const PageProcPair* a;
+    const PageProcPair* b;
+    int32_t kind, row;
+    const char* item;   // the register of the Sub region
+    const char* empty;  // and its removal
+    const char* unit_file;
+    const char* saved;  // under the HDD's root
+    const char* strip;  // the "%sS" label of a Sub present without its bank
+    int32_t strip_x;
+    int32_t unit_column;
+    const char* unit;
+  } cases[] = {
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, 28, 4, "Effect@Effect@Attribute@List@M/E-4 Sub#5,,SUBFX,,,",
+       "Effect@Effect@Attribute@List@M/E-4 Sub#5,E,,,,", "ME4S_005.SKF",
+       "SYSTEM/EFFECT/SWR000D001/ME4S/SUBFX.ME4S_005.SKF", "ME4S", 530, 3, "M/E"},
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 29, 0, "Snapshot@Snapshot@Attribute@P/P Sub@List#1,SNAP,,,,,",
+       "Snapshot@Snapshot@Attribute@P/P Sub@List#1,,E,,,,", "PPS_001.SSS",
+       "SYSTEM/SNAPSHOT/SWR000D001/PPS/SNAP.PPS_001.SSS", "P/PS", four ? 627 : 650, 3, "M/E"},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 30, 2, "Snapshot@Wipe Snapshot@P/P Sub@List#3,W,",
+       "Snapshot@Wipe Snapshot@P/P Sub@List#3,,E", "PPS_003.SWS", "SYSTEM/WSNAP/SWR000D001/PPS/W.PPS_003.SWS", "P/PS",
+       four ? 644 : 650, four ? 7 : 8, "P/P"},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 31, 2, "Snapshot@DME Snapshot@P/P Sub@List#3,D,",
+       "Snapshot@DME Snapshot@P/P Sub@List#3,,E", "PPS_003.SDS", "SYSTEM/DSNAP/SWR000D001/PPS/D.PPS_003.SDS", "P/PS",
+       four ? 644 : 650, four ? 7 : 8, "P/P"},
+  };
+  Mp2Flag[0] = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Offer(c.kind);
+    Push(c.item);
+    Install(*c.a, *c.b);
+    Open(kPageA);
+    EXPECT_EQ(FileSingle_Category, c.kind);
+    ASSERT_EQ(Cells(FILE_PANE_A, c.row), 1);
+    FileSingle_OnListTouch(FILE_PANE_A, c.row);
+    FileSingle_OnListTouch(FILE_PANE_B, c.row);
+    FileSingle_CopyLtoR();
+    ASSERT_NE(FileSingle_Requests, nullptr);
+    EXPECT_EQ(std::string(FileSingle_Requests->source), std::string("SWR000D001:") + c.unit_file);
+    WriteFile(UnitFile("SWR000D001", c.unit_file), c.what);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(ReadFile(root_.At(std::string(kHdd) + c.saved)), c.what);
+    Open(kPageA);
+    EXPECT_EQ(Cells(FILE_PANE_B, c.row), 1) << "the saved file is found again";
+    FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_A];
+    Open(kPageB);
+    FileSingle_OnListTouch(FILE_PANE_C, c.row);
+    Tick(10);
+    EXPECT_TRUE(ShowsText(c.strip_x, 103, c.strip, 2, 0xFFFFFF));
+    EXPECT_STREQ(List_GetCell(1, c.unit_column, c.row), c.unit);
+    Push(c.empty);
+    Show(0x62210000);
+  }
+  Mp2Flag[0] = 0;
+}
+
+// The EFFECT strip's PBUS and GPI labels: after DEV on the third line with MP2, after the banks on
+// the first without it; the four-M/E program has room for them after its ten MP2 bank labels.
+TEST_F(FileRegisterPages, TheEffectStripPlacesPbusAndGpiByMp2AndProgram) {
+  const bool four = build::FourMe;
+  struct Case {
+    int32_t mp2;
+    int32_t pbus_x, gpi_x, y;
+  } cases[] = {
+      {1, four ? 635 : 590, four ? 675 : 630, four ? 103 : 133},
+      {0, four ? 550 : 590, four ? 590 : 630, 103},
+  };
+  Push({"Effect@Effect@Attribute@List@P-Bus#5,,PB,,,", "Effect@Effect@Attribute@List@GPI#5,,GP,,,"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mp2 ? "MP2" : "no MP2");
+    Mp2Flag[0] = c.mp2;
+    Offer(c.mp2 ? 28 : 4);
+    Install(FileEffectPair, FileEffectBPair, FileSingleSrcLinkButtons);
+    Open(kPageB);
+    FileSingle_OnListTouch(FILE_PANE_C, 4);
+    Tick(10);
+    EXPECT_TRUE(ShowsText(c.pbus_x, c.y, "PBUS", 2, 0xFFFFFF));
+    EXPECT_TRUE(ShowsText(c.gpi_x, c.y, "GPI", 2, 0xFFFFFF));
+    Show(0x62210000);
+  }
+  Mp2Flag[0] = 0;
+  Push({"Effect@Effect@Attribute@List@P-Bus#5,E,,,,", "Effect@Effect@Attribute@List@GPI#5,E,,,,"});
+}
+
+// The register category pages open the transfer progress pane on entry while their page is busy,
+// and nothing otherwise.
+TEST_F(FileRegisterPages, EntryShowsTheTransferProgressWhileThePageIsBusy) {
+  const std::pair<const char*, const PageProcPair*> pages[] = {
+      {"EFFECT", &FileEffectPair},     {"DME effect 101-199", &FileEffect1xxPair}, {"SNAPSHOT", &FileSnapshotPair},
+      {"WSNAP", &FileWipeSnapshotPair}, {"KSNAP", &FileKeySnapshotPair},        {"SHOTBOX", &FileShotboxPair},
+      {"MACRO", &FileMacroPair},        {"MACROATC", &FileMacroAtcPair}};
+  for (const auto& [what, pair] : pages) {
+    for (int32_t busy : {0, 1}) {
+      SCOPED_TRACE(std::string(what) + (busy ? " busy" : " idle"));
+      Install(*pair, FileSnapshotBPair);
+      File_SetBusy(kPageA, busy);
+      Open(kPageA);
+      EXPECT_EQ(GetTopPopup() != 0, busy == 1);
+      File_SetBusy(0, 0);
+      page_test::CloseAllPanes();
+      Show(0x62210000);
+    }
+  }
 }
 
 TEST_F(FileRegisterPages, DevPbusRegistersBeyond99AndTheirStrip) {
@@ -701,7 +815,7 @@ TEST_F(FileDmeEffectPages, EachRangesPagesNumberTheirRowsFromItsFirstRegister) {
 }
 
 TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDropsItsColumn) {
-  if (build::FourMe) GTEST_SKIP() << "one fixed category a page in the four-M/E program";
+  if (build::FourMe) GTEST_SKIP() << "the four-M/E program has no DME model 5 forms (categories 7, 8 and 10)";
   Units(0, 1);
   GL_DmeModel[0] = 5;
   DmeSlotIndex[0] = 0;
@@ -731,6 +845,32 @@ TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDrops
   for (int32_t& s : DmeSlotIndex) s = -1;
 }
 
+// With a switcher the DME effect pages run in the four-channel mode: a register of DME channels
+// 5-6 lies in the third column of the page's category, listed and saved under its DME unit.
+TEST_F(FileDmeEffectPages, AFourChannelRegisterOfTheThirdColumnIsListedAndSaved) {
+  Units(1, 1);
+  SafeStrCopy(DmeRecords[0].name, "DME3", sizeof DmeRecords[0].name);  // the unit of channels 5-6
+  DmeSlotIndex[0] = DmeSlotIndex[1] = 0;
+  Offer(36);
+  Push("Effect@Effect@Attribute@List@DME5#101,,D5,,,");
+  Install(FileEffect1xxPair, FileEffect1xxBPair);
+  table_[table_.size() - 3].id = 0x71220000;
+  Page_InstallTable(table_.data());
+  Open(0x71220000);
+  EXPECT_EQ(FileSingle_Category, 36);
+  ASSERT_EQ(Cells(FILE_PANE_A, 0), 1);
+  FileSingle_OnListTouch(FILE_PANE_A, 0);
+  FileSingle_OnListTouch(FILE_PANE_B, 0);
+  FileSingle_CopyLtoR();
+  ASSERT_NE(FileSingle_Requests, nullptr);
+  EXPECT_STREQ(FileSingle_Requests->source, "DME000D001:CHF_0101.DKF");
+  WriteFile(UnitFile("DME000D001", "CHF_0101.DKF"), "dme");
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(root_.At(std::string(kHdd) + "SYSTEM/EFFECT/DME000D001/CHF/D5.CHF_0101.DKF")), "dme");
+  Push("Effect@Effect@Attribute@List@DME5#101,E,,,,");
+  for (int32_t& s : DmeSlotIndex) s = -1;
+}
+
 }  // namespace
 
 namespace {
@@ -741,11 +881,16 @@ class FileMacroPageB : public FileSingleTest {
   void InstallMacroPages(bool editor = false) {
     Install(FileMacroPair, FileMacroBPair, FileSingleButtons);
     table_[table_.size() - 2].comp[0].descriptor = FileMacroBButtons;
-    if (editor)
+    if (editor) {
       table_.insert(table_.end() - 1,
                     panel_macro_test::Record(MACRO_OFFLINE_EDIT_PAGE, "File", "Macro", "Off Line Edit",
                                              MacroOffLineEditButtons, MacroOffLineEditLists, MacroOffLineEditKnobs,
                                              &MacroOffLineEditPagePair));
+      table_.insert(table_.end() - 1,
+                    panel_macro_test::Record(MACRO_ONLINE_EDIT_PAGE, "Macro", "Reg", "On Line Edit",
+                                             MacroOnLineEditButtons, MacroOnLineEditLists, MacroOnLineEditKnobs,
+                                             &MacroOnLineEditPagePair));
+    }
     Page_InstallTable(table_.data());
   }
 };
@@ -796,7 +941,7 @@ TEST_F(FileMacroPageB, TheOffLineEditorGetsThePagesRegisterLineAndRegister) {
   ASSERT_EQ(RequestedPageId, MACRO_OFFLINE_EDIT_PAGE);
   EXPECT_STREQ(MacroEditTitle, "5  Name: FIVE");
   EXPECT_EQ(MacroEditIndex, 4);
-  EXPECT_EQ(MacroFileCommentOffered, 1);
+  EXPECT_EQ(MacroFileCommentOffered, 0);  // a file for the panel's register: no comment lines
   RequestedPageId = 0;
   ASSERT_EQ(Show(MACRO_OFFLINE_EDIT_PAGE), MACRO_OFFLINE_EDIT_PAGE);
   Tick();
@@ -843,7 +988,71 @@ TEST_F(FileMacroPageB, TheOnLineEditRecallMovesTheSelectionToTheEditedRegister) 
   FileSingle_SetDevice(FILE_PANE_C, FILE_CODE_HDD);
   FileSingle_OnListTouch(FILE_PANE_C, 6);
   EXPECT_EQ(BT_GetInhibit(5), 1);
-  MenuMacroEditFlag = 0;
+  FileSingle_SetDevice(FILE_PANE_C, FILE_CODE_REGISTER);
+  // Through the device pull-down: the key follows the device, and back on Register the selection
+  // returns to the edited register.
+  FileSingle_OnListTouch(FILE_PANE_C, 6);
+  ASSERT_EQ(BT_GetInhibit(5), 0);
+  TouchButton(1);
+  TouchPaneKey(FILE_CODE_HDD);
+  EXPECT_EQ(FilePaneState[FILE_PANE_C].device, FILE_DEVICE_HDD);
+  EXPECT_EQ(BT_GetInhibit(5), 1);
+  FileSingle_OnListTouch(FILE_PANE_C, 2);
+  TouchButton(1);
+  TouchPaneKey(FILE_CODE_REGISTER);
+  EXPECT_EQ(FilePaneState[FILE_PANE_C].device, FILE_DEVICE_REGISTER);
+  EXPECT_EQ(FileSinglePanes[FILE_PANE_C].first_row, 6);
+  EXPECT_EQ(BT_GetInhibit(5), 0);
+  PanelMacro.edit_mode = 0;
+}
+
+// On Line Edit readies the editor's names and register and opens it, in the edit mode this page
+// last heard: without it the editor recalls the register itself, with it it follows the server's
+// recalls. Both editor keys are page-jump keys.
+TEST_F(FileMacroPageB, OnLineEditOpensTheEditorInThePagesEditMode) {
+  Offer(21);
+  InstallMacroPages(true);
+  for (bool edit_mode : {false, true}) {
+    SCOPED_TRACE(edit_mode ? "edit mode" : "no edit mode");
+    Open(kPageB);
+    EXPECT_TRUE(ShowsImage(308, 448, IMG_JMP_dis));
+    EXPECT_TRUE(ShowsImage(406, 448, IMG_JMP_p0));
+    if (edit_mode) Push({"Macro@Reg@On Line Edit@Macro Edit Mode#true", "Macro@Reg@On Line Edit@Recall#5"});
+    else FileSingle_OnListTouch(FILE_PANE_C, 4);
+    ASSERT_EQ(BT_GetInhibit(5), 0);
+    Sent();
+    TouchButton(5);
+    EXPECT_EQ(MacroEditRegister, 5);
+    ASSERT_EQ(RequestedPageId, MACRO_ONLINE_EDIT_PAGE);
+    RequestedPageId = 0;
+    ASSERT_EQ(Show(MACRO_ONLINE_EDIT_PAGE), MACRO_ONLINE_EDIT_PAGE);
+    std::vector<std::string> recall;
+    for (const std::string& l : page_test::Containing(Sent(), "Macro@Reg@On Line Edit@Recall"))
+      if (l.rfind("remove ", 0) != 0) recall.push_back(l);  // page B's own subscription ends
+    EXPECT_EQ(recall, std::vector<std::string>{edit_mode ? "add Macro@Reg@On Line Edit@Recall"
+                                                         : "put Macro@Reg@On Line Edit@Recall#5"});
+    Show(0x62210000);
+  }
+  PanelMacro.edit_mode = 0;
+}
+
+// Off Line Edit offers comment lines for a file of a storage device, not for the panel's registers.
+TEST_F(FileMacroPageB, TheOffLineEditorOffersCommentsOnlyForAStorageDevicesFile) {
+  Offer(21);
+  InstallMacroPages();
+  for (const auto& [code, offered] : {std::pair<int32_t, int32_t>{FILE_CODE_REGISTER, 0}, {FILE_CODE_HDD, 1}}) {
+    SCOPED_TRACE(code);
+    MacroFileCommentOffered = 1 - offered;
+    FileSingle_SetDevice(FILE_PANE_C, code);
+    Open(kPageB);
+    FileSingle_OnListTouch(FILE_PANE_C, 11);
+    TouchButton(6);  // Off Line Edit on empty register 12
+    EXPECT_EQ(RequestedPageId, MACRO_OFFLINE_EDIT_PAGE);
+    EXPECT_EQ(MacroFileCommentOffered, offered);
+    RequestedPageId = 0;
+    std::filesystem::remove(root_.At(MACRO_EDIT_FILE));  // no edit left to store on the next entry
+  }
+  MacroFileCommentOffered = 0;
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ int32_t InstallCfg_FindOnUsb(int32_t pane) {
   std::remove(DevicePath(GL_TempFile).c_str());
   SetPopupProgress(pane, 30, "");
   Page_Redraw();
-  Log(5, kLogCategory, "Execute: find %s -iname install.cfg > %s", GL_ImportDataPath, GL_TempFile);
+  // Logged as the find command it stands for; the search itself is done here, with no shell.
+  Log(5, kLogCategory, "Execute: /usr/bin/find %s -iname install.cfg > %s", GL_ImportDataPath, GL_TempFile);
   static char paths[NEW_INSTALL_PACKAGES][256];
   int32_t found = 0;
   if (Install_PathIsUnder(GL_ImportDataPath, "/mnt/usb")) {

@@ -80,21 +80,23 @@ void OnAuxMixValue(const char* path, const char* value) {
   SwitcherKeyCcrPage_ShowEnable();
 }
 
-void SelectRow(int32_t row) {
-  if (row < 0 || row >= KEY_CCR_AUX_COUNT) return;
+}  // namespace
+
+int32_t BusCcr_SelectAuxByKnob(int32_t row) {
+  if (row < 0 || row >= KEY_CCR_AUX_COUNT) return -1;
   g_current = row;
   NB_SetVar(1, row + 1);
   SwitcherKeyCcrPage_ShowEnable();
+  return 0;
 }
 
-void SelectByKnob(int32_t n) {
-  if (n < 1 || n > KEY_CCR_AUX_COUNT) return;
+int32_t BusCcr_SelectAuxByList(int32_t n) {
+  if (n < 1 || n > KEY_CCR_AUX_COUNT) return -1;
   g_current = n - 1;
   List_SetCurrentRow(1, g_current);
   SwitcherKeyCcrPage_ShowEnable();
+  return 0;
 }
-
-}  // namespace
 
 KeyCcrAux KeyCcrAuxTable[KEY_CCR_AUX_COUNT];
 
@@ -149,10 +151,10 @@ int32_t SwitcherKeyCcrPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t,
       break;
     }
     case LMSG_LISTSEL:
-      if (a == 1) SelectRow(static_cast<int32_t>(b));
+      if (a == 1) BusCcr_SelectAuxByKnob(static_cast<int32_t>(b));
       break;
     case LMSG_KNOBVAR:
-      if (a == 1) SelectByKnob(static_cast<int32_t>(b));
+      if (a == 1) BusCcr_SelectAuxByList(static_cast<int32_t>(b));
       break;
     case LMSG_BTNSEL:
       if (Text(a) && sw::StartsWith(Text(a), kButtonItem))

@@ -28,3 +28,8 @@ int32_t SwitcherKeyCcrPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t 
 // Button 50 follows the selected AUX: on while its CCR is "Enable", grey while it is the second
 // half of a mixed pair. 0.
 int32_t SwitcherKeyCcrPage_ShowEnable();
+// This build's forms of the Bus CCR page's selection calls, crossed in name as there: ...ByKnob
+// takes a list row (0..23) and shows it on the knob, ...ByList takes the AUX Bus knob's value
+// (1..24) and moves the list; both refresh button 50. -1 out of range, else 0.
+int32_t BusCcr_SelectAuxByKnob(int32_t row);
+int32_t BusCcr_SelectAuxByList(int32_t n);

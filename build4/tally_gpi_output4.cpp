@@ -134,6 +134,7 @@ void OnValue(const char* path, const char* value) {
   int32_t port = 0;
   if (!Num_Read("tally/GPI output port", parts[4], 1, PNL_PARALLEL_OUTPUTS, &port)) return;
   uint32_t kind = 0;
+  // A value that names no source leaves the row whole, its kind with its text.
   const char* text = PanelTally_SourceName(value, &kind);
   if (!text) return;
   PanelTallyPortRow& row = PanelTallyPorts[port - 1];

@@ -500,7 +500,7 @@ int32_t RpcInfoStep(const char* address) {
 
 void ResetFilePanes() {
   static const int32_t kDevices[FILE_PANES] = {FMEM_DEVICE_REGISTER, FMEM_DEVICE_HDD, FMEM_DEVICE_REGISTER};
-  static const char* const kLabels[FILE_PANES] = {"Register", "HDD", "Register"};
+  static const char* const kLabels[FILE_PANES] = {"Register", build::FourMe ? "Local Disk" : "HDD", "Register"};
   for (int32_t i = 0; i < FILE_PANES; ++i) {
     FilePane& pane = FilePaneState[i];
     pane.device = kDevices[i];

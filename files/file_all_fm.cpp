@@ -59,7 +59,9 @@ void ResetFolders() {
   FileAllFm_FolderCount = 1;
 }
 
-// The FRAMEMEM or FMEMFOL directory of a place ("" for a device without a path rule).
+// The FRAMEMEM or FMEMFOL directory of a place ("" for a device without a path rule). On the Memory
+// Card the card's folder and the directory meet with no "/" of their own, for both directories as in
+// every other card path (a swmenu5 directory begins with one, swmenu4's card folder ends with one).
 int32_t PlaceDir(char* out, size_t size, int32_t device, const char* directory, const char* dir) {
   return FileAll_PlacePath(out, size, device == FILE_DEVICE_FTP ? -1 : device, directory, dir, true);
 }
@@ -339,6 +341,8 @@ void FinishLoad() {
   const int32_t folders = std::min(FileAllFm_FolderCount, FILE_ALL_FM_SEARCHED);
   for (int32_t i = 1; i < folders; ++i) Net_SendCommandF("put Frame Mem@Folder@Rename#%d,%s", i, FileAllFm_Folders[i].name);
   int32_t counters[4] = {};
+  // The files of the other switchers share one record per name; each goes back to the switcher it
+  // came from (the record's unit word), never to every other switcher.
   for (int32_t i = 0; i < g_file_count; ++i) {
     AddLoad(g_files[i], counters, true);
     if (g_files[i].second) AddLoad(*g_files[i].second, counters, false);

@@ -122,13 +122,15 @@ void SideSetUp(int32_t side) {
     List_SetRowAttr(list, r, 1);
   }
   NB_SetRange(side + 1, 1, g_page->rows);
-  if (g_current[side] >= g_page->rows) g_current[side] = 0;
-  List_SetCurrentRow(list, g_current[side]);
-  NB_SetVar(side + 1, g_current[side] + 1);
+  g_current[side] = 0;
+  List_SetCurrentRow(list, 0);
+  NB_SetVar(side + 1, 1);
   g_header[side] = true;
 }
 
-// Lists the frame-memory folders of the source place.
+// Lists the frame-memory folders of the source place. On the Memory Card the card's folder and the
+// directory meet with no "/" of their own, as in every other card path (a swmenu5 directory begins
+// with one, swmenu4's card folder ends with one).
 void ListFolders() {
   const FilePane& a = FilePaneState[FILE_PANE_A];
   if (g_folder_job > 0) return;
@@ -174,6 +176,8 @@ void SideScan(int32_t side) {
   for (int32_t r = 0; r < g_page->rows; ++r) List_SetRowAttr(ListOf(side), r, 1);
 }
 
+// The end of the id listing. It copies nothing, so there are no results to check here; the file
+// layer ends a listing without calling it anyway.
 int32_t ListDone(int32_t, intptr_t) {
   FileReq_FreeList(&g_id_list);
   g_id_job = 0;

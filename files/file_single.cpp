@@ -1352,7 +1352,10 @@ int32_t FileSingle_PageProc(const FileCategoryPage& page, uint32_t code, intptr_
       else if (IsKey(path, "Dir B")) FileSingle_OpenDirPopup(FILE_PANE_B);
       else if (IsKey(path, "Detail A") || IsKey(path, "Detail B")) {
         const int32_t from = IsKey(path, "Detail A") ? FILE_PANE_A : FILE_PANE_B;
-        FilePaneState[FILE_PANE_C] = FilePaneState[from];
+        // Pane C keeps its own remembered directories.
+        FilePaneState[FILE_PANE_C].device = FilePaneState[from].device;
+        FilePaneState[FILE_PANE_C].label = FilePaneState[from].label;
+        SafeStrCopy(FilePaneState[FILE_PANE_C].directory, FilePaneState[from].directory, FILE_DIR_SIZE);
         FileSinglePanes[FILE_PANE_C].first_row = FileSinglePanes[from].first_row;
         FileSinglePanes[FILE_PANE_C].row_count = FileSinglePanes[from].row_count;
         FileSinglePanes[FILE_PANE_C].unit = FileSinglePanes[from].unit;

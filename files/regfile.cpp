@@ -136,11 +136,12 @@ const char* RegFile_FmNameFromFile(const char* file) {
 
 const char* RegFile_FmNameToFile(const char* shown) {
   static char out[32];
-  char name[FILE_NAME_SIZE];  // a register name: with its letter it always fits out
+  char name[sizeof out];  // at most 31 characters, " (S)" included
   SafeStrCopy(name, shown ? shown : "", sizeof name);
   char* sub = std::strstr(name, " (S)");
   if (sub) *sub = '\0';
-  std::snprintf(out, sizeof out, "%c%s", sub ? 'S' : 'M', name);
+  out[0] = sub ? 'S' : 'M';
+  SafeStrCopy(out + 1, name, sizeof out - 1);  // the letter and at most 30 characters
   return out;
 }
 

@@ -172,6 +172,7 @@ int32_t CommonProc(FreezeRecord (&records)[2], const char* enable_prefix, int32_
       if (!path) break;
       if (EnableValue(records, enable_prefix, path, value) || FreezeValue(records, path, value)) update();
       else if (std::strcmp(path, "Frame Mem@Folder@Freeze Folder Set") == 0) OnFreezeFolder(records, value);
+      // Store (and Freeze & Store) follow the free registers they are counted from.
       else if (std::strncmp(path, "Frame Mem@Status@Store Number", 29) == 0) update();
       break;
     }

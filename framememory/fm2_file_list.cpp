@@ -187,6 +187,8 @@ int32_t Enter(Page page) {
   }
   switch (page) {
     case kAncillary:
+      // The flag is cleared and taken again from the current clip, so that it agrees with the key
+      // the info row has just lit and the first press of the key toggles it.
       Fm2_AncillaryFlag = 0;
       if (!CcrConfigFlag) BT_SetInhibit(kKey, 1);
       Fm2_ShowEntryInfo();
@@ -859,6 +861,8 @@ int32_t Fm2FileRename_NameEntered(const char* text) {
   }
   char shown[FM2_FILE_NAME_SIZE];
   ShownName(shown);
+  // Compared with the name the keyboard showed (a still's without the "A" of its halves), so that
+  // the shown text taken back unchanged renames nothing.
   if (Str_CaseCompare(typed, shown) == 0) return -1;
   if (RowIsClip(l, r)) {
     const int32_t existing = FMCtrl_FindClip(typed);
@@ -922,7 +926,8 @@ int32_t Fm2AutoExtract_UpdateStart(int32_t reselect) {
       BT_SetInhibit(kKey, 1);
       return 1;
     }
-    Fm2File_SelectEntry(0);
+    // Entry 0 already current stays as it is: choosing it again would swap its shown channel.
+    if (l->cursor != 0) Fm2File_SelectEntry(0);
   }
   for (int32_t r = 0; l && r < l->count; ++r) {
     if (!l->rows[r]->selected) continue;

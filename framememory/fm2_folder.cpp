@@ -108,14 +108,12 @@ void Select(int32_t slot) {
   UpdateButtons();
 }
 
+void PostFlag(const char* name, int32_t on) { Local_PostF("LOCAL@Frame Mem@Folder@%s#%s", name, BoolString(on)); }
+
 void PostFlags() {
-  char line[64];
-  std::snprintf(line, sizeof line, "LOCAL@Frame Mem@Folder@Still#%s", BoolString(Fm2FolderPage.still));
-  Local_Post(line);
-  std::snprintf(line, sizeof line, "LOCAL@Frame Mem@Folder@Clip#%s", BoolString(Fm2FolderPage.clip));
-  Local_Post(line);
-  std::snprintf(line, sizeof line, "LOCAL@Frame Mem@Folder@ExtClip#%s", BoolString(Fm2FolderPage.extClip));
-  Local_Post(line);
+  PostFlag("Still", Fm2FolderPage.still);
+  PostFlag("Clip", Fm2FolderPage.clip);
+  PostFlag("ExtClip", Fm2FolderPage.extClip);
 }
 
 void SetCount(char* cell, int32_t count) {
@@ -253,13 +251,13 @@ void OnButton(const char* path) {
         "Delete", 1, "This operation will cause the folder and the data to be deleted.\nContinue?");
   } else if (Is(path, "LOCAL@Frame Mem@Folder@ExtClip")) {
     Fm2FolderPage.extClip = !Fm2FolderPage.extClip;
-    PostFlags();
+    PostFlag("ExtClip", Fm2FolderPage.extClip);
   } else if (Is(path, "LOCAL@Frame Mem@Folder@Still")) {
     Fm2FolderPage.still = !Fm2FolderPage.still;
-    PostFlags();
+    PostFlag("Still", Fm2FolderPage.still);
   } else if (Is(path, "LOCAL@Frame Mem@Folder@Clip")) {
     Fm2FolderPage.clip = !Fm2FolderPage.clip;
-    PostFlags();
+    PostFlag("Clip", Fm2FolderPage.clip);
   }
 }
 

@@ -86,7 +86,8 @@ bool BothUnits() { return Fm2Hdd.unitState[0] != 0 && Fm2Hdd.unitState[1] != 0; 
 int32_t CurrentUnitIndex() { return Fm2Hdd.currentUnit == 32 ? 1 : 0; }
 bool IsCurrentUnit(int32_t u) { return Fm2Hdd.currentUnit != 0 && u == CurrentUnitIndex(); }
 
-// The unit of a value: "16@" is unit 0, "32@" unit 1; -1 for any other path.
+// The unit of a value: "16@" is unit 0, "32@" unit 1; -1 for any other path, which names no unit
+// that the pages subscribe and is left alone.
 int32_t UnitOfPath(const char* path) {
   if (std::strncmp(path, "16@", 3) == 0) return 0;
   if (std::strncmp(path, "32@", 3) == 0) return 1;
@@ -522,6 +523,7 @@ void StartFormat() {
   Fm2Hdd.progressPane = OpenProgressPopup("Format", "Formatting now...", 0);
 }
 
+// The cancelled operation is over: its progress template goes with the busy state.
 void Cancel() {
   for (int32_t u = 0; u < Fm2Hdd.unitCount; ++u)
     if (Fm2Hdd.unitState[u] != 0)
@@ -536,8 +538,9 @@ int32_t OnRenameTyped(intptr_t typed) {
   char name[kRenameChars + 1];
   SafeStrCopy(name, text ? text : "", sizeof name);
   Name_Sanitize(name);
+  // A refusal is not the page's last message: closing it reads nothing again.
   if (!name[0]) {
-    Fm2Hdd.messagePane = OpenMessagePopup("Invalid Name", kErrorIcon, "Empty...");
+    OpenMessagePopup("Invalid Name", kErrorIcon, "Empty...");
     return 0;
   }
   if (strcasecmp(name, HddPartitions[Fm2Hdd.currentPartition].directory) == 0) return 0;
@@ -590,9 +593,9 @@ void OnButton(const char* path) {
                       SYS_FmemRegMax - FmStoreNumber[1] <= SYS_FmemRegMax - e.fileCount[1];
     if (fits)
       Fm2Hdd.backupAppendPane = OpenConfirmPopup("Backup", kWarningIcon, "Are you sure you want to backup the FM files\n?");
-    else
-      Fm2Hdd.messagePane = OpenMessagePopup(
-          "Backup", kErrorIcon, "Can not be executed.\nAmount of FM files exceeds the capacity\nof usable frame memory.");
+    else  // a refusal, like the empty name: the partition chosen stays chosen
+      OpenMessagePopup("Backup", kErrorIcon,
+                       "Can not be executed.\nAmount of FM files exceeds the capacity\nof usable frame memory.");
   }
 }
 

@@ -192,12 +192,13 @@ int32_t Fm2CreateKeyFrame_OnClipData(int32_t n, const char* value) {
   int32_t code = 0;
   if (n < 1 || n > kFms || !Num_Read("Clip Data", value, INT32_MIN, INT32_MAX, &code)) return -1;
   if (code == 0) {
+    // The second FM of a pair starts into the open pane: its frames add to the same count.
     if (!g.progress_pane) {
       g.progress_pane = OpenProgressPopup(Title(), "", 0);
       SetPopupProgress(g.progress_pane, 0, "");
       AppendPopupText(g.progress_pane, "Creating now...");
+      g.step = 0;
     }
-    g.step = 0;
     return 0;
   }
   if (code == 1) {

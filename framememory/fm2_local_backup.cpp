@@ -446,7 +446,7 @@ int32_t Fm2_RestoreFolders(int32_t, intptr_t) {
     char name[FM2_FOLDER_NAME_SIZE + 1];
     Str_CopyBounded(name, reinterpret_cast<const char*>(g_folders + FM2_FOLDER_NAMES_AT + folder * FM2_FOLDER_NAME_SIZE),
                     sizeof name, FM2_FOLDER_NAME_SIZE);
-    Name_Sanitize(name);
+    Name_Sanitize(name);  // a name read from the saved table goes into a command: no ',' or '#' in it
     Net_SendCommandF("put Frame Mem@Folder@Rename#%d,%s", folder, name);
   }
   MoveStills(0);

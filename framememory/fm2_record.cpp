@@ -226,7 +226,7 @@ void OpenName(RecordPage& p) {
 void OpenDuration(RecordPage& p) {
   static char lo[] = "0";
   static char hi[16];
-  if (p.ext) Page_Redraw();
+  Page_Redraw();
   std::snprintf(hi, sizeof hi, "%d", DurationMax(p));
   g_typing = &p;
   Box_Open(BOX_NUMPAD, p.ext ? "Clip Duration" : "Duration", BoxArg(lo), BoxArg(hi), 1, BoxArg(OnDurationTyped));
@@ -309,7 +309,7 @@ void OnValue(RecordPage& p, const char* path, const char* value) {
     SafeStrCopy(p.name, parts[1][0] ? parts[1] + 1 : "", sizeof p.name);
     ShowName(p);
   } else if (std::strncmp(path, "Frame Mem@Status@Store Number", 29) == 0) {
-    UpdateInhibits(p);
+    UpdateInhibits(p);  // the record keys follow the free registers they are counted from
   }
 }
 

@@ -239,14 +239,16 @@ void AppendOutputLines(int32_t pane, int32_t output, bool sub_form) {
 }
 
 void Confirm(int32_t mode) {
-  k.mode = mode;
   const int32_t t = Target();
   if (k.region[t] == 0) {
+    // Refused before the mode changes: a running job keeps its title.
+    const char* title = mode ? "Append Key Frame" : "Create Key Frame";
     char text[kTextSize];
-    std::snprintf(text, sizeof text, "[%s]cannot be executed.\nFM%d is not assigned to a user region.", Title(), t + 1);
-    OpenMessagePopup(Title(), kErrorIcon, text);
+    std::snprintf(text, sizeof text, "[%s]cannot be executed.\nFM%d is not assigned to a user region.", title, t + 1);
+    OpenMessagePopup(title, kErrorIcon, text);
     return;
   }
+  k.mode = mode;
   k.confirm_pane = OpenConfirmPopup(Title(), kAlertIcon, mode ? "Append Key Frame." : "All Delete then Create Key Frame.");
   AppendOutputLines(k.confirm_pane, t, false);
   if (PairMode() && t + 1 < FM_OUTPUTS) AppendOutputLines(k.confirm_pane, t + 1, true);
@@ -261,7 +263,7 @@ void CloseProgress() {
 void OnJobStatus(int32_t n, const char* value) {
   if (n < 1 || n > FM_OUTPUTS) return;
   int32_t status = 0;
-  if (!Num_Read("Create Key Frame status", value, 0, INT32_MAX, &status)) return;
+  if (!Num_Read("Create Key Frame status", value, INT32_MIN, INT32_MAX, &status)) return;
   if (status == 0) {
     if (k.progress_pane && Popup_Find(k.progress_pane)) return;
     k.progress_pane = OpenProgressPopup(Title(), "", 0);

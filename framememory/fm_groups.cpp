@@ -278,6 +278,8 @@ int32_t FmGroup_KnobMsg(int32_t knob, int32_t value) {
 
 int32_t FmGroup_ScrollMsg(int32_t mode, int32_t value) {
   if (g_count == 0) return -1;
+  // A track position is taken as a group counted from 1, as knob 1 counts them (the bar's total
+  // is the count + 1), so the top of the track and the position below it both show group 1.
   if (mode == 0) g_top = value - 1;
   else if (mode == 1 || mode == 2) g_top += value;
   TopChanged(true);

@@ -135,10 +135,13 @@ bool Matches(const FmList* l, int32_t r, const char* text, bool exact) {
   return exact ? Str_CaseCompare(name, text) == 0 : Str_ContainsNoCase(name, text) != 0;
 }
 
+// Rows from `from` on in the search direction, `from` included. A start past the end it runs to
+// (Next from the last row, Prev from the first) tests no row here; one before the other end starts
+// at that end.
 int32_t Scan(const FmList* l, int32_t from, bool forward, const char* text, bool exact) {
   if (!l || l->count <= 0) return -1;
-  if (from < 0) from = 0;
-  if (from >= l->count) from = l->count - 1;
+  if (forward && from < 0) from = 0;
+  if (!forward && from >= l->count) from = l->count - 1;
   for (int32_t r = from; r >= 0 && r < l->count; r += forward ? 1 : -1)
     if (Matches(l, r, text, exact)) return r;
   return -1;

@@ -38,7 +38,7 @@ int32_t Fm_IsUnitFolderId(const char* id);
 constexpr uint32_t FM_HDD_SELECT_PAGE = 0x21600000;
 constexpr uint32_t FM_HDD_FORMAT_PAGE = 0x21610099;
 constexpr uint32_t FM_HDD_BACKUP_PAGE = 0x21620099;
-constexpr int32_t FM_HDD_PARTITIONS = 16;        // records kept
+constexpr int32_t FM_HDD_PARTITIONS = 16;        // records kept: the list shows them all
 constexpr int32_t FM_HDD_PARTITION_BUTTONS = 5;  // buttons 17..21
 constexpr int32_t FM_HDD_NAME_SIZE = 12;
 constexpr int32_t FM_HDD_MODEL_SIZE = 84;

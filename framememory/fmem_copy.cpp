@@ -58,6 +58,8 @@ void Add(const char* source, const char* destination) {
     Log(kLogNotice, kLogCopy, "copy: request %s -> %s refused", source, destination);
 }
 
+// A file without a whole path (no frame-memory region cell, or too long) gets no request: a cut
+// path would name another file or a folder. The callers count it with the skipped files.
 bool PanePath(const FmemFoundFile& f, char* out, int32_t pane) {
   const FilePane& fp = FilePaneState[pane];
   return FmemFile_MakePath(&f, out, fp.device, fp.directory, pane, FMEM_PATH_SIZE) == 0;

@@ -60,11 +60,12 @@ const ButtonRecord FmemFileButtons[] = {
     Key(8, "File Edit", BT_JUMP, "LOCAL@File@Single@Detail B#*", 462, 448, 546, 513),
     {},
 };
+// The page marks the selected block itself (page marks with block): turning ALL off leaves it.
 const ListRecord FmemFileLists[] = {
     {1, build::FourMe ? 2 : 3, 12, 60, 200, {"No", "Name", build::FourMe ? nullptr : "Ext"}, {50, 150, 50},
-     {LIST_SEPARATOR_NONE}, 0, 0, 0, 200, 430, 1},
+     {LIST_SEPARATOR_NONE}, 0, 0, 1, 200, 430, 1},
     {2, build::FourMe ? 2 : 3, 12, 460, 200, {"No", "Name", build::FourMe ? nullptr : "Ext"}, {50, 150, 50},
-     {LIST_SEPARATOR_NONE}, 0, 0, 0, 200, 430, 1},
+     {LIST_SEPARATOR_NONE}, 0, 0, 1, 200, 430, 1},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const KnobRecord FmemFileKnobs[] = {
@@ -86,13 +87,13 @@ const ButtonRecord FmemFileBButtons[] = {
     {},
 };
 // Pane C: No, Name, P, Ext, Ancillary, Info and the unit names of region map rows 0-3 (swmenu4
-// has no Ext column).
+// has no Ext column); the page marks the block as on page A.
 const ListRecord FmemFileBLists[] = {
     build::FourMe
         ? ListRecord{1, 9, 12, 60, 200, {"No", "Name", "P", "Ancillary", "Info"}, {40, 120, 20, 70, 130, 60, 60, 60, 60},
-                     {LIST_SEPARATOR_NONE}, 0, 0, 0, 200, 430, 1}
+                     {LIST_SEPARATOR_NONE}, 0, 0, 1, 200, 430, 1}
         : ListRecord{1, 10, 12, 60, 200, {"No", "Name", "P", "Ext", "Ancillary", "Info"},
-                     {40, 120, 20, 40, 70, 130, 50, 50, 50, 50}, {LIST_SEPARATOR_NONE}, 0, 0, 0, 200, 430, 1},
+                     {40, 120, 20, 40, 70, 130, 50, 50, 50, 50}, {LIST_SEPARATOR_NONE}, 0, 0, 1, 200, 430, 1},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const KnobRecord FmemFileBKnobs[] = {
@@ -548,7 +549,11 @@ int32_t FmemFile_OpenFolderPopupB() { return OpenFolderPopup(FMEM_PANE_B, 570); 
 
 namespace {
 int32_t Detail(int32_t from) {
-  FilePaneState[FMEM_PANE_C] = FilePaneState[from];
+  // Pane C takes the place shown; its remembered directories stay its own.
+  FilePane& to = FilePaneState[FMEM_PANE_C];
+  to.device = FilePaneState[from].device;
+  to.label = FilePaneState[from].label;
+  SafeStrCopy(to.directory, FilePaneState[from].directory, sizeof to.directory);
   FmemPane& c = FmemPanes[FMEM_PANE_C];
   const FmemPane& f = FmemPanes[from];
   SafeStrCopy(c.folder, f.folder, sizeof c.folder);

@@ -1,7 +1,5 @@
 // The folder page (File@Folder): the FMEMFOL folders of a directory of the HDD, the Memory Card or
 // the Network store, made, renamed and deleted through the device file library.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -15,6 +13,7 @@
 #include "core/listeners.h"
 #include "core/log.h"
 #include "core/page_record.h"
+#include "core/services.h"
 #include "core/settings.h"
 #include "core/storage.h"
 #include "core/text.h"
@@ -398,8 +397,8 @@ int32_t FmemFolder_OnDeleteAnswer(int32_t result) {
 
 int32_t FmemFolder_Sync(int32_t, intptr_t, const char*) {
   Log(kLogInfo, kLogSync, "Sync...");
-  sync();
-  sync();
+  RunShellCommand("/bin/sync");
+  RunShellCommand("/bin/sync");
   Log(kLogInfo, kLogSync, "...done");
   return 0;
 }

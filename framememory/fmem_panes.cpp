@@ -422,6 +422,7 @@ void ClampCount() {
 
 }  // namespace
 
+// The pages mark their range texts and page B its detail strip where they call this.
 int32_t FmemFile_UpdateSelection(int32_t pane) {
   if (!ValidPane(pane)) return -1;
   if (FmemFile_Quiet) return 0;
@@ -486,6 +487,7 @@ int32_t FmemFile_SetExtColumn() {
   List_SetColumnTitle(1, kExtColumn, ext ? "Ext" : "");
   List_SetColumnTitle(2, kExtColumn, ext ? "Ext" : "");
   if (!ext && (FmemFile_Kind == FMEM_KIND_EXT_CLIP || FmemFile_Kind == FMEM_KIND_ALL)) FmemFile_Kind = FMEM_KIND_STILL;
+  for (int32_t& m : FmemFile_KindMark) m = 1;
   return 0;
 }
 

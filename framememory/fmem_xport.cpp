@@ -73,9 +73,10 @@ const ButtonRecord FmemXPortButtons[] = {
     {},
 };
 const ButtonRecord FmemXPortButtonsNoFolder[] = {XPORT_TYPE_KEY, XPORT_PANE_A_KEYS, XPORT_IMAGE_KEYS, {}};
+// List 1's block is marked by the page (as on page A); list 2's rows by the operator's touches.
 const ListRecord FmemXPortLists[] = {
     {1, build::FourMe ? 2 : 3, 12, 60, 200, {"No", "Name", build::FourMe ? nullptr : "Ext"}, {40, 120, 40},
-     {LIST_SEPARATOR_NONE}, 0, 0, 0, 200, 430, 1},
+     {LIST_SEPARATOR_NONE}, 0, 0, 1, 200, 430, 1},
     {2, 2, 12, 400, 200, {"File", "Info"}, {190, 190}, {LIST_SEPARATOR_NONE}, 0, 0, 0, 200, 430, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };

@@ -262,6 +262,8 @@ const PnlSettingRow kSensitivityRows[] = {
 };
 const int32_t kSensitivityLocked[] = {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 0};
 #else
+// swmenu4's panel has no joystick rows: joystick sensitivities the server reports are neither
+// shown nor kept, as nothing reads them.
 const PnlSettingRow kSensitivityRows[] = {
     {"Trackball Normal Mode", PNL_SENS "Trackball Normal Mode", PNL_CUT, 7, 0},
     {"Trackball Fine Mode", PNL_SENS "Trackball Fine Mode", PNL_CUT, 7, 0},

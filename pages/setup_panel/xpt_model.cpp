@@ -181,7 +181,10 @@ int32_t PnlXpt_SourceIndex(int32_t n) {
 
 int32_t PnlXpt_SourceNumber(int32_t row) {
   if (row < 0 || row >= PnlXpt.source_count) return -1;
-  return Xpt_FromCompact(row + 1);
+  // The compact switcher's list (144 rows) is longer than its 82 sources: the compact numbers past
+  // its map give numbers of no source it has, some beyond the source table. Such a row has none.
+  const int32_t n = Xpt_FromCompact(row + 1);
+  return PnlXpt_SourceIndex(n) == row ? n : -1;
 }
 
 void PnlXpt_SourceLabel(int32_t row, char* out, int32_t size) {

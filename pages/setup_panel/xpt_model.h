@@ -96,6 +96,8 @@ int32_t PnlXpt_BankRows();
 
 int32_t PnlXpt_SetupSourceRanges();
 int32_t PnlXpt_SourceIndex(int32_t n);
+// The cross-point number of list row index row; -1 outside the S rows and for a row that names no
+// source of the model.
 int32_t PnlXpt_SourceNumber(int32_t row);
 // The Src# label of a list row index on the pair page: "%d :PREM%d", "%d :FC%d" or "%d".
 void PnlXpt_SourceLabel(int32_t row, char* out, int32_t size);

@@ -181,8 +181,10 @@ void OnButton(const char* path) {
   SafeStrCopy(item, path + std::strlen(kMainLocal), sizeof item);
   const int32_t p = PnlXpt.pair;
   const XptPairRow& row = Pair(p);
-  if (Equals(item, "Editing Xpt Assign@Overwrite")) SendSet();
-  else if (Equals(item, "Editing Xpt Assign@Insert"))
+  // A source row that names no source of the model (the compact switcher's last rows) assigns none.
+  const bool source = CurrentSource() >= 1;
+  if (Equals(item, "Editing Xpt Assign@Overwrite") && source) SendSet();
+  else if (Equals(item, "Editing Xpt Assign@Insert") && source)
     PnlXptPair_SendInsertDelete(true, g_pair.mode, p, CurrentSource(), row.video, row.key);
   else if (Equals(item, "Editing Xpt Assign@Delete"))
     PnlXptPair_SendInsertDelete(false, g_pair.mode, p, CurrentSource(), row.video, row.key);

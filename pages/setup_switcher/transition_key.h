@@ -110,9 +110,10 @@ int32_t SwitcherBusCcrPage_Init(int32_t on);
 int32_t SwitcherBusCcrPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 // Lights the mode and the current AUX's Bus CCR and greys what the mode and the free slots allow. 0.
 int32_t BusCcr_Refresh();
-// The names are crossed on purpose and kept so, since the four-M/E build's own CCR page calls
-// them under these names: ...ByKnob takes a list row (0..47) and shows it on the knob,
-// ...ByList takes the AUX Bus knob's value (1..48) and moves the list. -1 out of range, else 0.
+// The names are crossed on purpose and kept so, since the four-M/E build's own CCR page has its
+// forms of them under these names (build4/key_ccr4.h): ...ByKnob takes a list row (0..47) and
+// shows it on the knob, ...ByList takes the AUX Bus knob's value (1..48) and moves the list. -1
+// out of range, else 0.
 int32_t BusCcr_SelectAuxByKnob(int32_t row);
 int32_t BusCcr_SelectAuxByList(int32_t n);
 #endif

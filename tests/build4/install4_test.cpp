@@ -7,6 +7,7 @@
 #include "components/button_ops.h"
 #include "components/panes.h"
 #include "core/listeners.h"
+#include "core/log.h"
 #include "core/pages.h"
 #include "core/settings.h"
 #include "kit/boxes.h"
@@ -70,6 +71,18 @@ class BarRecorder {
     if (length > 0 && (Bars().empty() || Bars().back() != length)) Bars().push_back(length);
   }
 };
+
+// The search goes into the log as the find command it stands for.
+TEST_F(Install4, TheSearchIsLoggedAsTheFindCommand) {
+  ScopedEnv level("MD2LOGLEVEL", "0");
+  SafeStrCopy(GL_LogFileName, "/var/log/md2.log", GL_LogFileNameSize);
+  LogInit(GL_LogFileName, 1000000);
+  Log_SetAllCategories(1);
+  Enter();
+  const std::string line =
+      "] Execute: /usr/bin/find /mnt/usb/usb1/ -iname install.cfg > " + std::string(GL_TempFile) + "\n";
+  EXPECT_NE(ReadFile(root_.At("/var/log/md2.log")).find(line), std::string::npos);
+}
 
 TEST_F(Install4, PackagesOfTheImportFolderHighestVersionFirst) {
   Package("a", "TITLE HZN3800 Menu\nversion 1.20\nTARGET MENU\n");

@@ -107,6 +107,26 @@ TEST_F(KeyCcr4, AMixedPairGreysItsSecondBusAndOutOfRangePairsChangeNothing) {
   }
 }
 
+// The list's and the knob's selection calls take the 24 buses only and leave the selection alone
+// for anything else.
+TEST_F(KeyCcr4, TheSelectionCallsTakeTheTwentyFourBusesOnly) {
+  Show(kCcrPage);
+  struct Case {
+    bool by_list;  // the knob's call (a knob value) or the list's (a row)
+    int32_t arg, result, row;
+  };
+  const Case cases[] = {{false, 23, 0, 23}, {false, 24, -1, 23}, {false, -1, -1, 23}, {true, 5, 0, 4},
+                        {true, 0, -1, 4},    {true, 25, -1, 4},   {true, 24, 0, 23}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.by_list ? BusCcr_SelectAuxByList(c.arg) : BusCcr_SelectAuxByKnob(c.arg), c.result) << c.arg;
+    // The list's call shows the row on the knob, the knob's call moves the list.
+    EXPECT_EQ(c.by_list ? List_GetCurrentRow(1) : KnobWithId(1)->value - 1, c.row) << c.arg;
+  }
+  Sent();
+  Touch(252, 480);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Ccr(24) + "#Enable"});
+}
+
 TEST_F(KeyCcr4, TheSetupLockGreysTheButton) {
   ScopedSetupLock lock(kCcrPage);
   Show(kCcrPage);

@@ -85,6 +85,43 @@ TEST_F(PanelPieces4Test, CompactSwitchersShowUserColoursAndTheirOwnShortNames) {
   EXPECT_EQ(Cell(1, 3, row), "Orange");
 }
 
+// The compact switcher's source lists have 144 rows for its 82 sources: the rows past them name no
+// source, so no name, colour or pair goes out for them (their compact numbers map to no source).
+TEST_F(PanelPieces4Test, CompactSwitcherRowsPastItsSourcesNameNoSource) {
+  Target(2048, true);
+  Show(kSrcNamePage);
+  ASSERT_EQ(CurrentPageId, kSrcNamePage);
+  ASSERT_EQ(PnlXpt.source_count, 144);
+  struct Case {
+    int32_t row, number;
+  };
+  const Case cases[] = {{0, 1},    {47, 48}, {48, 165}, {78, 229}, {81, 232},
+                        {82, -1},  {85, -1}, {86, -1},  {143, -1}};
+  for (const Case& c : cases) EXPECT_EQ(PnlXpt_SourceNumber(c.row), c.number) << c.row;
+  const std::string xpt = "Engineering Setup@Panel@Xpt Assign@";
+  Knob(1, 82);
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + xpt + "Source@LCD Color#232,Orange"});
+  Knob(1, 90);
+  TouchButton(50);
+  TouchButton(49);
+  EXPECT_TRUE(Puts().empty());
+  EXPECT_NE(Box_GetOpenKind(), BOX_KEYBOARD);
+
+  Show(0x73220005);  // Main, V/K Pair Assign
+  Push("Info@Operation Setup Data@V/K Pair Assign#3");
+  Knob(1, 1);
+  Knob(3, 90);
+  Sent();
+  TouchButton(35);
+  TouchButton(36);
+  EXPECT_TRUE(Puts().empty());
+  Knob(3, 82);
+  TouchButton(35);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + xpt + "Assign#1,232,232"});
+}
+
 TEST_F(PanelPieces4Test, TallyRecordsFillThePortTableAndTheOutputsShowTheirRecord) {
   for (PanelParallelPort& p : PanelParallelPorts) p = {};  // the table lives for the run
   Show(PNL_GPI_OUTPUT_PAGE);

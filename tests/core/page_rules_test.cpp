@@ -115,6 +115,8 @@ const RuleCase kCases[] = {
     {"BusyOwnPage", [] { NewFrameMemoryMode = 1; OneSwitcher(); FmHdd_SetBusy(kHddPage, 1); }, kHddPage, kHddPage},
     {"BusyFilePage", [] { File_SetBusy(0x71210000, 1); }, 0x62110000, 0x62100000},
     {"BusyOwnFilePage", [] { File_SetBusy(0x71210000, 1); }, 0x71210000, 0x71210000},
+    {"BusyFileLeavesEngineeringSwitcher", [] { File_SetBusy(0x71210000, 1); }, 0x73210000, 0x73210000},
+    {"BusyFileLeavesMeBankPages", [] { File_SetBusy(0x71210000, 1); }, 0x11110000, 0x11110000},
     // Key transitions.
     {"KeyTransitionMode1", [] { KeyTransitionMode[MeBank::Me1] = 1; }, 0x11160000, 0x11160200},
     {"KeyTransitionMode0", None, 0x11160000, 0x11160100},

@@ -363,7 +363,7 @@ TEST_F(StorageTest, UnmountResetsTheFilePanes) {
   EXPECT_TRUE(Logged("NFS Unmount: /bin/umount /var/nfs"));
   EXPECT_TRUE(Logged("NFS Unmount: --> 1"));
   const int32_t devices[FILE_PANES] = {FMEM_DEVICE_REGISTER, FMEM_DEVICE_HDD, FMEM_DEVICE_REGISTER};
-  const char* labels[FILE_PANES] = {"Register", "HDD", "Register"};
+  const char* labels[FILE_PANES] = {"Register", build::FourMe ? "Local Disk" : "HDD", "Register"};
   for (int32_t i = 0; i < FILE_PANES; ++i) {
     EXPECT_EQ(FilePaneState[i].device, devices[i]);
     EXPECT_STREQ(FilePaneState[i].label, labels[i]);

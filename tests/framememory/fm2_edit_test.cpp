@@ -14,6 +14,7 @@
 #include "core/build_config.h"
 #include "core/devices.h"
 #include "core/listeners.h"
+#include "core/predicates.h"
 #include "kit/boxes.h"
 #include "tests/framememory/fm2_pages_harness.h"
 
@@ -243,6 +244,107 @@ TEST_F(Fm2Edit, CompositeGreysByEditEnableAndPairAndBothFormsShareTheState) {
   Model(512, true);
   Show(kComposite2);
   EXPECT_EQ(BT_GetInhibit(17), 0);
+}
+
+// In pair mode with FM2 selected the composite keys address PROC1 (P) and the colour keys and the
+// knobs the selected FM's own PROC2 (Q); the second form keeps Box Mask on PROC2 with Mask Link on.
+TEST_F(Fm2Edit, CompositeKeysAddressTheProcNumberAndTheColoursAndKnobsTheFmsOwnProc) {
+  Show(kComposite);
+  PairMode(true);
+  SelectFm(1);
+  Enable(1, true, "Composite@Edit Enable");
+  struct Bound {
+    int32_t id;
+    const char* item;
+  };
+  const Bound first[] = {
+      {17, "Frame Mem@Edit@Composite@Edit Enable@PROC1#*"}, {19, "Frame Mem@Edit@Composite@Frgd Color@PROC2#*"},
+      {20, "Frame Mem@Edit@Composite@Bkgd Black@PROC1#*"},  {33, "Frame Mem@Edit@Composite@Type@PROC1#Ptrn Key"},
+      {34, "Frame Mem@Edit@Composite@Type@PROC1#Ext Key"},  {35, "Frame Mem@Edit@Composite@Type@PROC1#Mix"},
+      {36, "Frame Mem@Edit@Composite@Type@PROC1#NAM"},      {49, "Frame Mem@Edit@Freeze@Freeze@Frame@PROC1#true"},
+      {50, "Frame Mem@Edit@Freeze@Freeze@Field@PROC1#true"}, {51, "Frame Mem@Edit@Freeze@Freeze@Off@PROC1#*"},
+      {52, "Frame Mem@Edit@Freeze@Freeze@Undo@PROC1#*"},
+  };
+  for (const Bound& i : first) EXPECT_EQ(Item(i.id), i.item) << i.id;
+  struct Knobs {
+    int32_t button;
+    std::vector<std::string> paths;
+  };
+  const Knobs first_knobs[] = {
+      {19, {"Frame Mem@Edit@Composite@Frgd Color@Lum@PROC2", "Frame Mem@Edit@Composite@Frgd Color@Sat@PROC2",
+            "Frame Mem@Edit@Composite@Frgd Color@Hue@PROC2"}},
+      {34, {"Frame Mem@Edit@Composite@Type@Ext Key@Key Clip@PROC2", "Frame Mem@Edit@Composite@Type@Ext Key@Key Gain@PROC2"}},
+      {35, {"Frame Mem@Edit@Composite@Type@Mix@Mix Rate@PROC2"}},
+  };
+  for (const Knobs& k : first_knobs) {
+    TouchButton(k.button);
+    ASSERT_EQ(BT_GetSelected(), k.button);
+    for (size_t n = 0; n < k.paths.size(); ++n) EXPECT_EQ(KnobPath(static_cast<int32_t>(n) + 1), k.paths[n]) << k.button;
+  }
+
+  Show(kComposite2);
+  Push("Frame Mem@Edit@Freeze@Mask Link#true");  // no part on this page
+  const Bound second[] = {
+      {17, "Frame Mem@Edit@Composite@Edit Enable@PROC1#*"}, {19, "Frame Mem@Edit@Composite@Frgd Color@PROC2#*"},
+      {33, "Frame Mem@Edit@Freeze@Video Process@PROC2#*"},  {34, "Frame Mem@Edit@Freeze@Video Process@Unity@PROC2#*"},
+      {35, "Frame Mem@Edit@Freeze@Box Mask@PROC2#*"},       {51, "Frame Mem@Edit@Freeze@Freeze@Off@PROC1#*"},
+  };
+  for (const Bound& i : second) EXPECT_EQ(Item(i.id), i.item) << i.id;
+  TouchButton(35);
+  ASSERT_EQ(BT_GetSelected(), 35);
+  const char* const edges[] = {"Top", "Left", "Right", "Bottom"};
+  for (int32_t k = 1; k <= 4; ++k)
+    EXPECT_EQ(KnobPath(k), std::string("Frame Mem@Edit@Freeze@Box Mask@") + edges[k - 1] + "@PROC2");
+  Push("Frame Mem@Edit@Freeze@Mask Link#false");
+}
+
+// The Enable press: off puts true and then the freeze folder (the bar's folder), on puts false
+// alone; the server's freeze folder is underlined while the enable is on and loses it when off.
+TEST_F(Fm2Edit, EnablingPutsTheBarsFolderAsTheFreezeFolderWhichTheBarUnderlines) {
+  FMCtrl_FolderNameSenseMsg("1,NEWS");
+  Fm2Page.folder = 1;
+  Show(kComposite);
+  ASSERT_NE(Fm2Page.bar, nullptr);
+  ASSERT_EQ(Fm2Page.bar->selected, 1);
+  Enable(1, false, "Composite@Edit Enable");
+  Sent();
+  TouchButton(17);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Edit@Composite@Edit Enable@PROC1#true",
+                                                "put Frame Mem@Folder@Freeze Folder Set#1"}));
+  Push("Frame Mem@Folder@Freeze Folder Set#1");
+  EXPECT_EQ(Fm2Page.bar->mark, -1) << "no underline while the enable is off";
+  Enable(1, true, "Composite@Edit Enable");
+  Push("Frame Mem@Folder@Freeze Folder Set#1");
+  EXPECT_EQ(Fm2Page.bar->mark, 1);
+  Sent();
+  TouchButton(17);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Edit@Composite@Edit Enable@PROC1#false"});
+  Enable(1, false, "Composite@Edit Enable");
+  EXPECT_EQ(Fm2Page.bar->mark, -1);
+}
+
+// A store needs two registers a frame on four-DME-channel systems (any active switcher here).
+TEST_F(Fm2Edit, StoringNeedsOneFrameOfRegistersForEachFmStored) {
+  struct Case {
+    bool two_a_frame, pair;
+    int32_t free;
+    bool can;
+  } cases[] = {
+      {true, true, 3, false},   {true, true, 4, true},   {true, false, 1, false},  {true, false, 2, true},
+      {false, true, 1, false},  {false, true, 2, true},  {false, false, 0, false}, {false, false, 1, true},
+  };
+  Show(kEditFreeze);  // the clip panel follows the pair mode
+  const int32_t active = ActiveSwrCount;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.two_a_frame << c.pair << c.free);
+    ActiveSwrCount = c.two_a_frame ? active : 0;
+    ASSERT_EQ(Swr_HasFourDmeChannels() != 0, c.two_a_frame);
+    PairMode(c.pair);
+    FmStoreNumber[0] = c.free;
+    ASSERT_EQ(FMClip_GetPairMode() != 0, c.pair);
+    EXPECT_EQ(Fm2_CanStore() != 0, c.can);
+  }
+  ActiveSwrCount = active;
 }
 
 }  // namespace

@@ -461,6 +461,45 @@ TEST_F(Fm2FileList, FindMovesToTheHitInAnotherFolderWithRangeOne) {
   EXPECT_EQ(KnobValue(2), 1);
 }
 
+TEST_F(Fm2FileList, TheFindPaneSearchesOnAndBackFromTheCurrentEntry) {
+  Still(1, "Mab1");
+  Still(2, "Mab2");
+  Still(3, "Mzz");
+  Still(4, "Mab3");
+  Show(kDelete);
+  ASSERT_EQ(List()->count, 4);
+  Press(2);  // zz and ab3 marked
+  Knob(2, 2);
+  TouchButton(10);  // Find
+  ASSERT_NE(Fm2Page.find_pane, 0);
+  ASSERT_NE(page_test::TopPane(), nullptr);
+  EXPECT_EQ(page_test::TopPane()->x, 600);
+  EXPECT_EQ(page_test::TopPane()->y, 376);
+  TouchPaneKey(16);  // a text
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_EQ(BoxCurrent.max_length, 8);
+  AnswerKeyboard("ab");
+  EXPECT_EQ(CurrentName(), "ab1");
+  EXPECT_EQ(Marked(), std::vector<int32_t>{0});
+  EXPECT_EQ(KnobValue(2), 1);
+  // The pane closes at the next tick and opens again at the one after.
+  Tick();
+  Tick();
+  ASSERT_TRUE(IsPopupOpen(Fm2Page.find_pane));
+  struct Step {
+    int32_t key;  // 18 Next, 17 Prev
+    const char* current;
+  };
+  for (const Step& s : {Step{18, "ab2"}, Step{18, "ab3"}, Step{17, "ab2"}, Step{17, "ab1"}}) {
+    TouchPaneKey(s.key);
+    EXPECT_EQ(CurrentName(), s.current) << s.key;
+    EXPECT_EQ(Marked().size(), 1u) << s.key;
+    Tick();
+    Tick();
+    ASSERT_TRUE(IsPopupOpen(Fm2Page.find_pane)) << s.key;
+  }
+}
+
 // ---- Auto Extract --------------------------------------------------------------------------------
 
 TEST_F(Fm2FileList, ExtractionStartWaitsForModeAndFormatAndRefusesStillsAndPairs) {
@@ -503,6 +542,28 @@ TEST_F(Fm2FileList, ExtractionStartWaitsForModeAndFormatAndRefusesStillsAndPairs
   EXPECT_FALSE(Inhibited(54));
   Show(kEmpty);
   EXPECT_TRUE(Has(All(), "remove 16@Frame Mem@Progress Post-Process"));
+}
+
+TEST_F(Fm2FileList, AFormatAnswerMakesTheFirstEntryCurrentWithoutSwappingItsChannel) {
+  Clip(1, "pair", 2);
+  Clip(3, "pair", 2, 'S');
+  Clip(5, "zzz", 2);
+  Show(kAutoExtract);
+  ASSERT_EQ(RowNamed("pair"), 0);
+  Push("Engineering Setup@System@System Config@System Operation Mode@PNL1#Single");
+  // The pair clip is current already, and stays so each time: its main frames shown.
+  for (int32_t answer = 0; answer < 2; ++answer) {
+    Push("Engineering Setup@System@Format@Video Format@PNL1#0,1080i/59.94");
+    EXPECT_EQ(CurrentName(), "pair") << answer;
+    EXPECT_EQ(List()->rows[0]->side, 0) << answer;
+    EXPECT_TRUE(Inhibited(54)) << answer;
+  }
+  Press(RowNamed("zzz"));
+  EXPECT_FALSE(Inhibited(54));
+  Push("Engineering Setup@System@Format@Video Format@PNL1#0,1080i/59.94");
+  EXPECT_EQ(CurrentName(), "pair");
+  EXPECT_EQ(List()->rows[0]->side, 0);
+  EXPECT_TRUE(Inhibited(54));
 }
 
 TEST_F(Fm2FileList, ExtractionRunsItsTwoProgressPanesAndCollectsErrors) {

@@ -10,6 +10,7 @@
 #include "core/pages.h"
 #include "framememory/fm2_folder.h"
 #include "tests/framememory/fm_harness.h"
+#include "tests/support/log_echo.h"
 
 namespace {
 
@@ -197,6 +198,45 @@ TEST_F(Fm2Folder, TwelveFoldersInhibitNewAndASelectionMovesBack) {
   TouchPaneKey(1);
   EXPECT_EQ(Starting(All(), "put Frame Mem@Folder@Delete"), (std::vector<std::string>{
       "put Frame Mem@Folder@Delete#9", "put Frame Mem@Folder@Delete#10", "put Frame Mem@Folder@Delete#11"}));
+}
+
+TEST_F(Fm2Folder, TheAllKeySelectsEveryFolderAndADisplayFlagKeyPostsItsOwnFlag) {
+  FMCtrl_FolderNameSenseMsg("1,A,2,B,3,C");
+  // Entry posts the three flags.
+  const std::string entry = LogEcho([&] { Show(kFolderPage); });
+  for (const char* flag : {"Still", "Clip", "ExtClip"})
+    EXPECT_EQ(Occurrences(entry, std::string("LOCAL: LOCAL@Frame Mem@Folder@") + flag + "#true"), 1) << flag;
+  DispatchMessage(LMSG_LISTSEL, 1, 2, 0, 0);
+  List_SetAll(1, 1);
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  EXPECT_EQ(Fm2FolderPage.first, 0);
+  EXPECT_EQ(Fm2FolderPage.count, 4);
+  for (int32_t row = 0; row < 4; ++row) EXPECT_TRUE(List_IsRowSelected(1, row)) << row;
+  EXPECT_FALSE(Inhibited(35));  // the default folder with others
+  List_SetAll(1, 0);
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  EXPECT_EQ(Fm2FolderPage.count, 1);
+  EXPECT_TRUE(Inhibited(35));  // the empty default folder alone
+
+  // Each key toggles its flag and posts it alone.
+  struct Case {
+    const char* key;
+    const char* posted;
+  };
+  const Case cases[] = {
+      {"LOCAL@Frame Mem@Folder@Clip#true", "Clip#false"},
+      {"LOCAL@Frame Mem@Folder@ExtClip#true", "ExtClip#false"},
+      {"LOCAL@Frame Mem@Folder@Still#true", "Still#false"},
+      {"LOCAL@Frame Mem@Folder@Clip#true", "Clip#true"},
+      {"LOCAL@Frame Mem@Folder@ExtClip#true", "ExtClip#true"},
+      {"LOCAL@Frame Mem@Folder@Still#true", "Still#true"},
+  };
+  for (const Case& c : cases) {
+    const std::string echo = LogEcho([&] { Button(c.key); });
+    EXPECT_EQ(Occurrences(echo, "LOCAL: LOCAL@Frame Mem@Folder@"), 1) << c.key << echo;
+    EXPECT_EQ(Occurrences(echo, std::string("LOCAL: LOCAL@Frame Mem@Folder@") + c.posted), 1) << c.key << echo;
+  }
+  EXPECT_EQ(Fm2FolderPage.still + Fm2FolderPage.clip + Fm2FolderPage.extClip, 3);
 }
 
 }  // namespace

@@ -240,6 +240,79 @@ TEST_F(Fm2Hdd, BackupReplaceRunsAndCancels) {
   FmStoreNumber[0] = 0;
 }
 
+// The restore and append questions by the partition's file counts against the registers (100, 10
+// free in bank 1, 5 in bank 2); Yes starts the operation on the chosen partition and a Cancel then
+// names its kind. A refused append is no message of the page's own: closing it reads nothing again
+// and keeps the partition chosen.
+TEST_F(Fm2Hdd, RestoreAndAppendQuestionsFollowTheCountsAndYesStartsOnThePartition) {
+  SYS_FmemRegMax = 100;
+  FmStoreNumber[0] = 10;
+  FmStoreNumber[1] = 5;
+  Units(1);
+  Show(kBackupPage);
+  Disk();
+  const std::string kReplace =
+      "This operation will cause the contents of the\nframe memory to be cleared before loading\nfiles.\n\nContinue?";
+  const std::string kShort =
+      "Remaining memory is not sufficient to\nrestore all files into Frame Memory.\nSome files will not be restored.\n\n"
+      "Continue?";
+  const std::string kAppendShort =
+      "Remaining memory is not sufficient to\nrestore all append files into Frame Memory.\nSome files will not be "
+      "restored.\n\nContinue?";
+  struct Case {
+    const char* key;
+    int32_t files[2];
+    std::string title, question, start, cancel;
+  } cases[] = {
+      {"Restore Replace", {100, 100}, "Restore", kReplace, "Restore#1", "Restore Cancel#1"},
+      {"Restore Replace", {101, 0}, "Restore", kShort, "Restore#1", "Restore Cancel#1"},
+      {"Restore Append", {10, 5}, "Restore", "Are you sure you want to restore the FM files\n?", "Restore Append#1",
+       "Restore Cancel#1"},
+      {"Restore Append", {10, 6}, "Restore", kAppendShort, "Restore Append#1", "Restore Cancel#1"},
+      {"Backup Append", {10, 0}, "Backup", "Are you sure you want to backup the FM files\n?", "Backup Append#1",
+       "Backup Cancel#1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.question);
+    for (int32_t bank = 0; bank < 2; ++bank)
+      Push("16@Frame Mem@External HDD@File Num@1@" + std::to_string(bank) + "#" + std::to_string(c.files[bank]));
+    Button((std::string("LOCAL@External HDD@") + c.key).c_str());
+    EXPECT_EQ(TopTitle(), c.title);
+    EXPECT_EQ(TopText(), c.question);
+    Sent();
+    TouchPaneKey(kYes);
+    EXPECT_EQ(Starting(Sent(), "put 16@Frame Mem@External HDD@"),
+              std::vector<std::string>{"put 16@Frame Mem@External HDD@" + c.start});
+    EXPECT_EQ(fm_test::PaneText(GetTopPopup()), c.title == "Restore" ? "Loading now..." : "Saving now...");
+    EXPECT_EQ(FmHdd_IsBusy(kBackupPage), 1);
+    TouchPaneKey(1);  // Cancel
+    EXPECT_EQ(Starting(Sent(), "put 16@Frame Mem@External HDD@"),
+              std::vector<std::string>{"put 16@Frame Mem@External HDD@" + c.cancel});
+    EXPECT_EQ(FmHdd_IsBusy(0), 0);
+  }
+
+  DispatchMessage(LMSG_LISTSEL, 1, 1, 0, 0);  // partition 2
+  ASSERT_EQ(::Fm2Hdd.currentPartition, 1);
+  Push("16@Frame Mem@External HDD@File Num@2@0#11");
+  Button("LOCAL@External HDD@Backup Append");
+  EXPECT_EQ(TopText(), "Can not be executed.\nAmount of FM files exceeds the capacity\nof usable frame memory.");
+  Sent();
+  TouchPaneKey(1);  // OK
+  EXPECT_EQ(GetTopPopup(), 0);
+  EXPECT_TRUE(Starting(Sent(), "read 16@Frame Mem@External HDD@").empty());
+  EXPECT_EQ(::Fm2Hdd.currentPartition, 1);
+  // An empty new directory name is refused the same way.
+  Button("LOCAL@External HDD@Rename");
+  AnswerKeyboard("");
+  EXPECT_EQ(TopTitle(), "Invalid Name");
+  EXPECT_EQ(TopText(), "Empty...");
+  TouchPaneKey(1);
+  EXPECT_TRUE(Starting(Sent(), "read 16@Frame Mem@External HDD@").empty());
+  EXPECT_EQ(::Fm2Hdd.currentPartition, 1);
+  SYS_FmemRegMax = 0;
+  FmStoreNumber[0] = FmStoreNumber[1] = 0;
+}
+
 TEST_F(Fm2Hdd, TwoUnitsShareOneBarAndOneResult) {
   Units(2);
   Show(kBackupPage);

@@ -11,6 +11,7 @@
 #include "kit/boxes.h"
 #include "tests/framememory/fm2_pages_harness.h"
 #include "tests/support/log_echo.h"
+#include "tests/support/screen.h"
 
 namespace {
 
@@ -59,6 +60,17 @@ class Fm2More : public fm2_test::Fm2Test {
   std::string TopPaneText() {
     const char* t = Popup_Text(GetTopPopup());
     return t ? t : "";
+  }
+  // Shows a record page and touches its enable key (33) over PROC1's box mask: the mask goes, the
+  // freeze enable comes, then the bar's folder as the freeze folder.
+  void EnableOverABoxMask(uint32_t page) {
+    Show(page);
+    Push("Frame Mem@Edit@Freeze@Box Mask@PROC1#true");
+    Sent();
+    TouchButton(33);
+    EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
+                                                  "put Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true",
+                                                  "put Frame Mem@Folder@Freeze Folder Set#0"}));
   }
 };
 
@@ -140,6 +152,89 @@ TEST_F(Fm2More, SmallModelShowsOneRecordEnableKey) {
   EXPECT_TRUE(Has(page_test::Handled(), "LOCAL@Animation@RecEnable#true"));
 }
 
+// Model 16 with the second bank, FM1: the Clip key clears a box mask and enables, the Ext Clip key
+// takes over from it, each followed by the freeze folder; with Ext Clip on the keys count the
+// second bank's free registers; moving to FM3 switches Ext Clip Enable off.
+TEST_F(Fm2More, ClipAndExtClipKeysEnableInTurnAndFm3EndsExtClip) {
+  FMCtrl_ExtendedCapacityMsg("1");
+  Model(16, true);  // one switcher: halved formats
+  FmStoreNumber[0] = 50;
+  FmStoreNumber[1] = 3;
+  ASSERT_NO_FATAL_FAILURE(EnableOverABoxMask(kClipRecord));
+  EXPECT_EQ(BT_GetInhibit(34), 0);
+  Push({"Frame Mem@Edit@Freeze@Box Mask@PROC1#false", "Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true"});
+  EXPECT_TRUE(page_test::ButtonOf(33)->state == BT_STATE_ON);
+  EXPECT_EQ(BT_GetInhibit(49), 0);  // 50 free, halved
+
+  TouchButton(34);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Ext Clip Enable@PROC1#true",
+                                                "put Frame Mem@Folder@Freeze Folder Set#0"}));
+  Push("Frame Mem@Edit@Freeze@Ext Clip Enable@PROC1#true");
+  EXPECT_TRUE(page_test::ButtonOf(33)->state != BT_STATE_ON);
+  EXPECT_TRUE(page_test::ButtonOf(34)->state == BT_STATE_ON);
+  EXPECT_EQ(BT_GetInhibit(49), 1);  // 3 free in the second bank, halved
+  EXPECT_EQ(BT_GetInhibit(50), 1);
+
+  SelectFm(2);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"read Frame Mem@Edit@Freeze@Box Mask@PROC1",
+                                                "read Frame Mem@Edit@Freeze@Freeze Enable@PROC1",
+                                                "put Frame Mem@Edit@Freeze@Ext Clip Enable@PROC1#false"}));
+  Push("Frame Mem@Edit@Freeze@Ext Clip Enable@PROC1#false");
+  EXPECT_EQ(BT_GetInhibit(34), 1);  // not from FM3 on model 16
+}
+
+// Record Start with the duration undefined: pair mode records on PROC1 from the pair's first FM
+// and half the storable frames; a halved format halves again, rounding up.
+TEST_F(Fm2More, RecordStartNamesTheProcTheFmAndTheStorableLength) {
+  struct Case {
+    bool pair, halved;
+    const char* line;
+  } cases[] = {
+      {false, false, "put Frame Mem@Clip@Rec@PROC2#0,1,1,50"},
+      {true, false, "put Frame Mem@Clip@Rec@PROC1#1,0,1,25"},
+      {false, true, "put Frame Mem@Clip@Rec@PROC2#0,1,1,25"},
+      {true, true, "put Frame Mem@Clip@Rec@PROC1#1,0,1,13"},
+  };
+  FmStoreNumber[0] = 10;
+  FmStoreNumber[1] = 50;  // the larger count
+  Fm2ClipRecExt_SetDuration(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Model(0, c.halved);
+    Show(kClipRecord);
+    PairMode(c.pair);
+    SelectFm(1);
+    Sent();
+    EXPECT_EQ(Fm2ClipRecExt_Record(1), 0);
+    EXPECT_EQ(FmSent(), std::vector<std::string>{c.line});
+    Show(kEmpty);
+  }
+}
+
+// The animation record page: one Record Enable key on the freeze enable, and the duration keypad
+// first brings the page up to date (a changed name is drawn before the keypad opens).
+TEST_F(Fm2More, AnimationRecordEnablesThroughFreezeEnableAndRedrawsBeforeTheKeypad) {
+  ASSERT_NO_FATAL_FAILURE(EnableOverABoxMask(kAnimRecord));
+
+  Push("Frame Mem@Clip@Rec Name@PROC1#0,MWXYZ");
+  Tick();
+  const auto name_drawn = [] {
+    for (int32_t y = 276; y <= 300; ++y)
+      for (int32_t x = 207; x <= 388; ++x)
+        if (Probe(x, y) == 0xFFFFFFu) return true;
+    return false;
+  };
+  ASSERT_TRUE(name_drawn());
+  Push("Frame Mem@Clip@Rec Name@PROC1#0,M");  // the server's empty name
+  ASSERT_TRUE(name_drawn()) << "drawn at the next tick";
+  static char duration[] = "LOCAL@Animation@Duration";
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(duration), 0, 0, 0);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD);
+  EXPECT_STREQ(BoxCurrent.title, "Duration");
+  EXPECT_FALSE(name_drawn());
+  Box_Close();
+}
+
 // ---- Create Key Frame ----------------------------------------------------------------------------
 
 TEST_F(Fm2More, SequencesUserRegionsCreateAndClipData) {
@@ -201,6 +296,55 @@ TEST_F(Fm2More, ARefusedAppendKeepsTheConfirmedMode) {
   ClosePopup(GetTopPopup());
   Push("Frame Mem@Animation@Create Key Frame@Clip Data@FM1#162");
   EXPECT_EQ(TopPaneTitle(), "Create Key Frame");
+}
+
+// In pair mode the confirmation names both FMs of the pair, the second FM's error codes its user
+// region, and the bar counts the frames of both FMs: the second FM's start keeps the count going.
+TEST_F(Fm2More, PairModeNamesBothFmsAndTheBarCountsTheFramesOfBoth) {
+  Still(1, "MABCDE001");
+  Still(2, "SABCDE001");
+  Still(3, "MABCDE002");
+  Still(4, "SABCDE002");
+  Show(kKeyFrame);
+  PairMode(true);
+  Push({"Engineering Setup@Switcher@Config@User1-8 Config@User1#110",
+        "Engineering Setup@Switcher@Config@User1-8 Config@User2#111"});
+  Touch(460, 330);  // the first sequence: two stills, four frames with both FMs
+  Touch(154, 392);  // Create
+  EXPECT_EQ(TopPaneText(),
+            "All Delete then Create Key Frame.\n\n   Region : User1 (FM1)\n   Regiter : 1\n   File       : ABCDE001 -"
+            "\n\n   Region : User2 (FM2)\n   Regiter : 1\n   File       : ABCDE001(s) -");
+  ClosePopup(GetTopPopup());
+
+  const std::string data = "Frame Mem@Animation@Create Key Frame@Clip Data@FM";
+  struct Step {
+    const char* report;
+    int32_t percent;
+  } steps[] = {{"1#0", 0}, {"1#1", 25}, {"2#0", 25}, {"2#1", 50}, {"1#1", 75}, {"2#1", 100}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.report);
+    Push(data + s.report);
+    const PaneRecord* progress = page_test::TopPane();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->word[0], s.percent);
+  }
+  Push(data + "1#2");
+  EXPECT_EQ(GetTopPopup(), 0);
+
+  struct Error {
+    const char* report;
+    const char* text;
+  } errors[] = {
+      {"1#162", "[Create Key Frame] cannot be executed.\nKey Frame Register is full. (User1)"},
+      {"2#178", "[Create Key Frame] cannot be executed.\nKey Frame Register is full. (User2)"},
+      {"2#191", "[Create Key Frame] cannot be executed.\nKey Frame Register is not active. (User2)"},
+  };
+  for (const Error& e : errors) {
+    SCOPED_TRACE(e.report);
+    Push(data + e.report);
+    EXPECT_EQ(TopPaneText(), e.text);
+    ClosePopup(GetTopPopup());
+  }
 }
 
 // ---- Field Invert --------------------------------------------------------------------------------

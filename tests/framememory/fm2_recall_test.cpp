@@ -9,8 +9,10 @@
 #include "components/button_ops.h"
 #include "components/knobs.h"
 #include "components/panes.h"
+#include "core/build_config.h"
 #include "core/page_ids.h"
 #include "core/pages.h"
+#include "framememory/fm_model.h"
 #include "kit/boxes.h"
 #include "tests/framememory/fm2_pages_harness.h"
 
@@ -84,6 +86,43 @@ TEST_F(Fm2Recall, ClipRecallSendsClipAndMacroLinesAndNothingWithoutAnEntry) {
   TouchButton(12);
   EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Clip@Recall@FM3#0,Mclp1",
                                                 "put Macro@Clip Recall@FM3#0,clp1"}));
+}
+
+// The info row of a clip: "E" for a clip of the second bank (never in the four-M/E program), "A" for
+// a clip with ancillary data and its length as a timecode; without a second bank the "E" column
+// has no title.
+TEST_F(Fm2Recall, TheInfoRowOfAClipShowsItsBankItsAncillaryDataAndItsLength) {
+  for (int32_t n = 1; n <= 3; ++n) Still(n, "Mclpa000" + std::to_string(n));
+  Show(kClipRecall);
+  EXPECT_EQ(std::string(List_GetColumnTitle(FM2_INFO_LIST, 3)), "");
+  Show(fm2_test::kEmpty);
+  FMCtrl_ExtendedCapacityMsg("1");
+  for (int32_t n = 1; n <= 2; ++n) Still(16384 + n, "Mclpb000" + std::to_string(n));
+  FMCtrl_AncillaryMsg("0,Mclpa,1");
+  Show(kClipRecall);
+  EXPECT_EQ(std::string(List_GetColumnTitle(FM2_INFO_LIST, 3)), "E");
+  ASSERT_NE(Fm2Page.view, nullptr);
+  ASSERT_EQ(Fm2Page.view->list->count, 2);
+  struct Row {
+    const char* label;
+    const char* ext;
+    const char* ancillary;
+    const char* length;
+  } rows[] = {  // lengths in frames of the shown format: a frame takes two registers here
+      {"clpa", " ", "A", "00:00:02"},
+      {"clpb", "E", " ", "00:00:01"},
+  };
+  for (int32_t r = 0; r < 2; ++r) {
+    SCOPED_TRACE(rows[r].label);
+    DispatchMessage(LMSG_KNOBVAR, 1, r + 1, 1, 0);
+    EXPECT_EQ(Info(1), rows[r].label);
+    EXPECT_EQ(Info(2), " ");
+    if (build::FourMe) EXPECT_NE(Info(3), "E");
+    else EXPECT_EQ(Info(3), rows[r].ext);
+    EXPECT_EQ(Info(4), rows[r].ancillary);
+    EXPECT_EQ(Info(6), rows[r].length);
+  }
+  FMCtrl_ExtendedCapacityMsg("0");
 }
 
 TEST_F(Fm2Recall, ClipListDropsBankTwoClipsOnTheSmallModelsFromFm3) {

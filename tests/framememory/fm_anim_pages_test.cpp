@@ -152,6 +152,77 @@ TEST_F(KeyFrame, ConfirmationListsTheRegionAndYesCreates) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Animation@Create Key Frame@Create@FM1#1,Mclip001"}));
 }
 
+TEST_F(KeyFrame, PairModeAppendListsBothOutputsAndYesAppends) {
+  Push({"Engineering Setup@Switcher@Config@User1-8 Config@User3#110",
+        "Engineering Setup@Switcher@Config@User1-8 Config@User4#111"});
+  Touch(400, 300);  // the group's main cell
+  Pair(true);
+  Select(1);  // the pair's second output: the pair's first one is the target
+  Button("LOCAL@Animation@Append");
+  EXPECT_EQ(TopTitle(), "Append Key Frame");
+  const std::string text = TopText();
+  EXPECT_EQ(text.find("Append Key Frame."), 0u);
+  for (const char* line : {"\n\n   Region : User3 (FM1)", "\n   File       : clip001 -", "\n\n   Region : User4 (FM2)",
+                           "\n   File       : clip001(s) -"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  Sent();
+  TouchPaneKey(1);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Animation@Create Key Frame@Append@FM1#1,Mclip001"}));
+  // Back to Create, as the other tests find the page.
+  Pair(false);
+  Select(0);
+  Button("LOCAL@Animation@Create");
+  TouchPaneKey(2);
+}
+
+TEST_F(KeyFrame, ARefusedAppendLeavesTheRunningJobsTitle) {
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User3#110");
+  Touch(400, 300);
+  Button("LOCAL@Animation@Create");
+  TouchPaneKey(1);
+  Touch(150, 200);  // FM2: in no user region
+  Button("LOCAL@Animation@Append");
+  ASSERT_EQ(TopTitle(), "Append Key Frame");
+  ClosePopup(GetTopPopup());
+  Status("0");
+  EXPECT_EQ(TopTitle(), "Create Key Frame");
+  Status("2");
+  Settle();
+}
+
+TEST_F(KeyFrame, EveryOtherStatusEndsTheProgressAndErrorsNameTheRegion) {
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User3#110");
+  Button("LOCAL@Animation@Create");
+  TouchPaneKey(2);  // No: the mode is Create
+  struct Case {
+    const char* status;
+    const char* reason;  // null: the pane only closes
+  };
+  const Case cases[] = {
+      {"2", nullptr},
+      {"-1", nullptr},
+      {"999", nullptr},
+      {"160", "Key Frame Register is locked."},
+      {"179", "Key Frame Register is busy."},  // the pair's second output only in pair mode
+      {"168", "There are no empty Key Frame Registers."},
+      {"191", "Key Frame Register is not active."},
+  };
+  for (const Case& c : cases) {
+    Status("0");
+    ASSERT_EQ(TopTitle(), "Create Key Frame") << c.status;
+    Status(c.status);
+    Settle();
+    if (!c.reason) {
+      EXPECT_EQ(GetTopPopup(), 0) << c.status;
+      continue;
+    }
+    EXPECT_EQ(TopText(), std::string("[Create Key Frame] cannot be executed.\n") + c.reason + " (User3)") << c.status;
+    ClosePopup(GetTopPopup());
+    Settle();
+    EXPECT_EQ(GetTopPopup(), 0) << "the progress pane closed first: " << c.status;
+  }
+}
+
 TEST_F(KeyFrame, JobStatusShowsProgressAndErrors) {
   Status("0");
   EXPECT_EQ(TopTitle(), "Create Key Frame");

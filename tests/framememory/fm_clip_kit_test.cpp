@@ -82,6 +82,27 @@ TEST_F(FmClipKit, MorePagesBetweenTheFirstSevenFoldersAndTheRest) {
   EXPECT_EQ(FmFolderTabs_SetMark(row, 3), 3);
 }
 
+TEST_F(FmClipKit, TheMarkUnderlinesItsFoldersTabOnlyWhileItIsShown) {
+  Folders(8);
+  FmFolderTabs* row = FmFolderTabs_Create(200, 0);
+  ASSERT_NE(row, nullptr);
+  FmFolderTabs_Draw(row, 10);
+  const RgbColor plain3 = Probe(335, 238), plain1 = Probe(195, 238);  // tabs 3 and 1, mark rows
+  EXPECT_EQ(FmFolderTabs_SetMark(row, 3), 3);
+  FmFolderTabs_Draw(row, 10);
+  EXPECT_EQ(Probe(335, 238), 0xE48B1Bu);
+  EXPECT_EQ(Probe(335, 239), 0xC86E05u);
+  EXPECT_EQ(Probe(335, 240), 0xE48B1Bu);
+  EXPECT_EQ(FmFolderTabs_SetMark(row, 8), 8);  // on the second page of tabs
+  FmFolderTabs_Draw(row, 10);
+  EXPECT_EQ(Probe(335, 238), plain3);
+  EXPECT_EQ(Probe(195, 238), plain1);
+  FmFolderTabs_PressAt(625, 210);  // More >
+  FmFolderTabs_Draw(row, 150);
+  ASSERT_EQ(row->first, 7);
+  EXPECT_EQ(Probe(195, 238), 0xE48B1Bu) << "slot 8 in the second tab";
+}
+
 TEST_F(FmClipKit, WithSevenFoldersMoreIgnoresTouches) {
   Folders(6);
   FmFolderTabs* row = FmFolderTabs_Create(200, 0);
@@ -257,6 +278,34 @@ TEST_F(FmLists, SearchWrapsThroughTheFoldersAndSkipsTheCursorsOwnFile) {
   EXPECT_EQ(FmList_Search(v, 0, FM_LIST_STILLS, 77, 0, "abc", 1, 0), -1) << "an unknown folder";
 }
 
+// The pages search on from the row after the cursor (Next) or before it (Prev): past either end
+// of the list the search goes on in the other folders, even when the cursor's own row matches.
+TEST_F(FmLists, NextFromTheLastRowAndPrevFromTheFirstGoOnInTheOtherFolders) {
+  ActiveSwrCount = 0;
+  FMCtrl_FolderNameSenseMsg("1,A,2,B");
+  Files({"Mabc", "Mabd"}, 1);
+  Files({"Mabx"}, 2, 3);
+  struct Case {
+    int32_t folder, cursor, start, forward, want;
+    const char* found;
+  };
+  const Case cases[] = {
+      {1, 1, 2, 1, 2 + 256, "abx"},   // Next from "abd", the last row of A
+      {2, 0, -1, 0, 1 + 256, "abd"},  // Prev from "abx", the first row of B
+  };
+  for (const Case& c : cases) {
+    FmView* v = GridView();
+    ASSERT_NE(v, nullptr);
+    FmView_Open(v);
+    FmList_BuildFolder(v->list, FM_LIST_STILLS, 0, c.folder);
+    FmList_Finish(v->list, 0);
+    FmList_SelectCursor(v->list, c.cursor, 1, 1);
+    EXPECT_EQ(FmList_Search(v, c.start, FM_LIST_STILLS, c.folder, 0, "ab", c.forward, 0), c.want) << c.found;
+    EXPECT_STREQ(FmList_RowName(v->list, v->list->cursor), c.found);
+    FmView_FreeAll();
+  }
+}
+
 TEST_F(FmLists, ScrollingAndTheWheel) {
   ActiveSwrCount = 0;
   for (int32_t n = 1; n <= 40; ++n) {
@@ -367,6 +416,42 @@ TEST_F(FmGroups, NumberedStillsOfAFolderFormRuns) {
   EXPECT_EQ(FmGroup_Draw(10), 0);
   EXPECT_EQ(FmGroup_Press(1), -2) << "no sub file";
   EXPECT_EQ(FmGroup_Press(0), 0);
+}
+
+TEST_F(FmGroups, FrameNumbersReadFromTheSixthCharacterAndContinueWhereTheyCannot) {
+  struct Case {
+    std::vector<const char*> names;
+    std::vector<std::vector<int32_t>> numbers;  // per group
+  };
+  const Case cases[] = {
+      {{"Mimage001", "Mimage002", "Mimage010"}, {{1, 2, 10}}},
+      {{"Mimage003", "Mimage0a"}, {{3, 4}}},                   // 0 after the first frame
+      {{"Mimage-5", "Mimage-7", "Mimage007"}, {{0, 1, 7}}},    // out of range: first, then later
+      {{"Mimage01", "Mimage1"}, {{1, 1}}},                     // both six characters or more
+      {{"Mimag", "Mimage"}, {{0}, {0}}},                       // lengths 4 and 5 differ
+  };
+  for (const Case& c : cases) {
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(50);
+    FMCtrl_FolderNameSenseMsg("1,F1");
+    int32_t n = 1;
+    for (const char* name : c.names) FMCtrl_FileNameSenseMsg((std::to_string(n++) + ",81," + name).c_str());
+    std::string folders(static_cast<size_t>(2 * (n - 1)), '0');
+    for (size_t i = 1; i < folders.size(); i += 2) folders[i] = '1';
+    FMCtrl_FolderStatusMsg(0, folders.c_str());
+    PostedMessages().clear();
+    ASSERT_EQ(FmGroup_Build(1), 0) << c.names[0];
+    std::vector<std::vector<int32_t>> got;
+    for (int32_t g = 0; g < FmGroup_Count(); ++g) {
+      got.emplace_back();
+      for (uint32_t f = 0; f < FmGroup_Get(g)->count; ++f) got.back().push_back(FmGroup_Get(g)->frames[f].number);
+    }
+    EXPECT_EQ(got, c.numbers) << c.names[0];
+    // The first group is announced with its first frame's main file.
+    ASSERT_FALSE(PostedMessages().empty());
+    EXPECT_EQ(PostedMessages().back().code, static_cast<uint32_t>(LMSG_FMREGSEL));
+    EXPECT_STREQ(reinterpret_cast<const char*>(PostedMessages().back().c), c.names[0]);
+  }
 }
 
 TEST_F(FmGroups, NoGroupGreysTheButtons) {

@@ -251,6 +251,44 @@ class ClipTiming : public ClipPanel {
   }
 };
 
+// The keypads stay inside the clip and the other point; a linked point applies to the partner.
+TEST_F(ClipTiming, KeypadLimitsFollowThePointsAndALinkedPointSetsThePartner) {
+  std::string recall = "Frame Mem@Recall@Recall Thumbnail@FM2#";
+  recall += static_cast<char>('M' | 0x80);
+  recall += "long0001";
+  Push(recall);
+  Push({"Frame Mem@Clip@Start TC@FM1#0,4,3", "Frame Mem@Clip@Stop TC@FM1#0,4,9"});
+  Pass();
+  struct Case {
+    int32_t x;
+    const char* title;
+    double low, high;
+  };
+  const Case cases[] = {
+      {430, "FM1 Start TC", 0, 9},     // up to the stop point
+      {521, "FM1 Current TC", 0, 11},  // the whole clip
+      {612, "FM1 Stop TC", 3, 11},     // from the start point
+  };
+  for (const Case& c : cases) {
+    Touch(c.x, 220);
+    ASSERT_EQ(Box_GetOpenKind(), BOX_NUMPAD) << c.title;
+    EXPECT_STREQ(BoxCurrent.title, c.title);
+    EXPECT_EQ(BoxCurrent.minimum, c.low) << c.title;
+    EXPECT_EQ(BoxCurrent.maximum, c.high) << c.title;
+    Box_Close();
+    Pass();
+  }
+  // A link field beginning with "1" on the pair's first output sets both; on the second, only it.
+  Push("Frame Mem@Clip@Start TC@FM1#1,4,2");
+  EXPECT_EQ(FmClipOutputClips[0].start, 2);
+  EXPECT_EQ(FmClipOutputClips[1].start, 2);
+  Push("Frame Mem@Clip@Stop TC@FM2#1,0,0");
+  EXPECT_EQ(FmClipOutputClips[1].stop, -1);
+  EXPECT_EQ(FmClipOutputClips[0].stop, 9);
+  Push("Frame Mem@Clip@Play@FM1#1,1");
+  EXPECT_EQ(FmClipOutputClips[1].play, 1);
+}
+
 TEST_F(ClipTiming, PutsStayInsideTheClipAndThePoints) {
   ASSERT_EQ(FmClipOutputClips[0].frames, 12);
   Push("Frame Mem@Clip@Stop TC@FM1#0,4,10");

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "components/list.h"
 #include "components/region.h"
 #include "core/listeners.h"
 #include "core/page_record.h"
@@ -270,6 +271,45 @@ TEST_F(HddPages, PartitionsRestoreNeedsADirectoryAndRenameWaits) {
   EXPECT_EQ(TopText(), "Empty...");
 }
 
+TEST_F(HddPages, AStatusAsksForTheDiskAndTheChosenPartitionIsTheOneRestored) {
+  Units(1);
+  Show(kHddBackup);
+  all_.clear();
+  Push("16@Frame Mem@External HDD@Status#0");
+  EXPECT_TRUE(Has(All(), "read 16@Frame Mem@External HDD@Model Name"));
+  EXPECT_TRUE(Has(All(), "read 16@Frame Mem@External HDD@Partition Info"));
+  Push({"16@Frame Mem@External HDD@Model Name#0,DISK-1", "16@Frame Mem@External HDD@Partition Info#3"});
+  for (int k = 1; k <= 3; ++k) {
+    const std::string n = std::to_string(k);
+    Push({"16@Frame Mem@External HDD@Partition Name@" + n + "#0,P" + n,
+          "16@Frame Mem@External HDD@Directory Name@" + n + "@1#0,D" + n});
+  }
+  DispatchMessage(LMSG_KNOBVAR, 1, 3, 0, 0);
+  EXPECT_EQ(FmHddPage.current, 2);
+  EXPECT_EQ(List_GetCurrentRow(1), 2);
+  Button("LOCAL@External HDD@Restore Replace");
+  Answer(kYes);
+  EXPECT_TRUE(Has(All(), "put 16@Frame Mem@External HDD@Restore#3"));
+  TouchPaneKey(1);  // Cancel
+  EXPECT_TRUE(Has(All(), "put 16@Frame Mem@External HDD@Restore Cancel#3"));
+  DispatchMessage(LMSG_LISTSEL, 1, 1, 0, 0);
+  EXPECT_EQ(FmHddPage.current, 1);
+  DispatchMessage(LMSG_LISTSEL, 1, 3, 0, 0);
+  EXPECT_EQ(FmHddPage.current, 1) << "past the partitions";
+
+  // Errors of the discovery name the unit.
+  const std::pair<const char*, const char*> errors[] = {
+      {"16@Frame Mem@External HDD@Model Name#-2,x", "Model Name ERROR: SWR1 -2"},
+      {"16@Frame Mem@External HDD@Partition Info#0", "Partition Info ERROR: SWR1 0"},
+  };
+  for (const auto& [value, text] : errors) {
+    Push(value);
+    EXPECT_EQ(TopTitle(), "Refresh Status") << value;
+    EXPECT_EQ(TopText(), text);
+    ClosePopup(GetTopPopup());
+  }
+}
+
 TEST_F(HddPages, FormatAndStatusErrors) {
   Units(1);
   Show(kHddFormat);
@@ -297,6 +337,7 @@ TEST_F(ThumbPages, StatusPageSwitchesTheThumbnailFetch) {
   TouchButton(18);
   EXPECT_TRUE(Has(All(), "put Info@Operation Setup Data@Unnecessary Thumbnail#1"));
   EXPECT_EQ(UnnecessaryThumbnail, 1);
+  EXPECT_EQ(page_test::ButtonOf(18)->state, BT_STATE_ON) << "the button shows the flag";
   FMCtrl_FileNameSenseMsg("1,81,Mpic");
   RunUntil([] { return File_FirstJob() == nullptr; });
   all_.clear();
@@ -306,6 +347,12 @@ TEST_F(ThumbPages, StatusPageSwitchesTheThumbnailFetch) {
   EXPECT_EQ(FmRegisterTable[0][0].pending, 1);
   TouchButton(18);
   EXPECT_TRUE(Has(All(), "put Info@Operation Setup Data@Unnecessary Thumbnail#0"));
+  EXPECT_EQ(page_test::ButtonOf(18)->state, BT_STATE_OFF);
+  // The page shows a flag the server set while it was away.
+  Show(FM_RESTORE_PAGE);
+  UnnecessaryThumbnail = 1;
+  Show(FM_STATUS_PAGE);
+  EXPECT_EQ(page_test::ButtonOf(18)->state, BT_STATE_ON);
   UnnecessaryThumbnail = 0;
 }
 

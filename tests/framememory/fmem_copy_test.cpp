@@ -190,4 +190,64 @@ TEST_F(FmemCopy, TheAncillarySettingRewritesLeftToRightOnlyAndAnUnavailableSwitc
   EXPECT_EQ(Destinations(), std::vector<std::string>{"MYHOST:" + std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D002/MA.FMEM_001.SFM"});
 }
 
+// A clip copies frame by frame: a load gives its frames free registers, a save its registers file
+// numbers; a copy between two store directories keeps each file's own number at its source, takes
+// the next free numbers at the destination and is a copy job without the busy bit.
+TEST_F(FmemCopy, ClipsCopyFrameByFrameAndACopyBetweenStoresKeepsItsSourceNumbers) {
+  const std::string other = std::string(kHdd) + "OTHER/FRAMEMEM/SWR000D001/";
+  struct Case {
+    const char* what;
+    int32_t kind, source, destination;
+    std::vector<std::string> registers, files, other_files;
+    std::vector<std::string> sources, destinations;
+    int32_t busy;
+  } cases[] = {
+      {"clip load", FMEM_KIND_CLIP, FMEM_DEVICE_HDD, FMEM_DEVICE_REGISTER, {"MONE"},
+       {"MCLIP0001.FMEM_001.SFM", "MCLIP0002.FMEM_002.SFM"}, {},
+       {"MYHOST:" + kUnitDir + "MCLIP0001.FMEM_001.SFM", "MYHOST:" + kUnitDir + "MCLIP0002.FMEM_002.SFM"},
+       {"SWR000D001:FMEM_002.SFM", "SWR000D001:FMEM_003.SFM"}, 1},
+      {"clip save", FMEM_KIND_CLIP, FMEM_DEVICE_REGISTER, FMEM_DEVICE_HDD, {"MCLP0001", "MCLP0002"}, {}, {},
+       {"SWR000D001:FMEM_001.SFM", "SWR000D001:FMEM_002.SFM"},
+       {"MYHOST:" + kUnitDir + "MCLP0001.FMEM_001.SFM", "MYHOST:" + kUnitDir + "MCLP0002.FMEM_002.SFM"}, 1},
+      {"between stores", FMEM_KIND_STILL, FMEM_DEVICE_HDD, FMEM_DEVICE_HDD, {},
+       {"MALPHA.FMEM_004.SFM", "SALPHA.FMEM_005.SFM"}, {"MX.FMEM_001.SFM"},
+       {"MYHOST:" + kUnitDir + "MALPHA.FMEM_004.SFM", "MYHOST:" + kUnitDir + "SALPHA.FMEM_005.SFM"},
+       {"MYHOST:" + other + "MALPHA.FMEM_002.SFM", "MYHOST:" + other + "SALPHA.FMEM_003.SFM"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(root_.At(kUnitDir));
+    std::filesystem::remove_all(root_.At(other));
+    std::filesystem::create_directories(root_.At(kUnitDir));
+    std::filesystem::create_directories(root_.At(other));
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(50);
+    for (size_t r = 0; r < c.registers.size(); ++r) {
+      Register(static_cast<int32_t>(r) + 1, c.registers[r]);
+      WriteFile(UnitFile("SWR000D001", "FMEM_00" + std::to_string(r + 1) + ".SFM"), c.registers[r]);
+    }
+    for (const std::string& f : c.files) Put(kUnitDir + f);
+    for (const std::string& f : c.other_files) Put(other + f);
+    FmemFile_Kind = c.kind;
+    FilePaneState[0].device = c.source;
+    FilePaneState[1].device = c.destination;
+    const bool stores = c.source != FMEM_DEVICE_REGISTER && c.destination != FMEM_DEVICE_REGISTER;
+    SafeStrCopy(FilePaneState[1].directory, stores ? "OTHER" : "SYSTEM", sizeof FilePaneState[1].directory);
+    ASSERT_TRUE(Load(FMEM_PANE_A));
+    ASSERT_TRUE(Load(FMEM_PANE_B));
+    ASSERT_EQ(FmemPanes[0].row_count, 1);
+    Sent();
+    ASSERT_EQ(FmemFile_CopyLtoR(), 0);
+    EXPECT_EQ(Sources(), c.sources);
+    EXPECT_EQ(Destinations(), c.destinations);
+    EXPECT_EQ(File_IsBusy(fmem_test::kPanesPage), c.busy);
+    ASSERT_TRUE(RunUntilIdle());
+    const std::vector<std::string> lines = Sent();
+    EXPECT_EQ(page_test::Starting(lines, "put File@Transfer@Transfer#").size(), c.busy ? c.sources.size() : 0u);
+    EXPECT_EQ(page_test::Starting(lines, "put File@Access@Copy#").size(), c.busy ? 0u : c.sources.size());
+    File_SetBusy(0, 0);
+  }
+  SafeStrCopy(FilePaneState[1].directory, "SYSTEM", sizeof FilePaneState[1].directory);
+}
+
 }  // namespace

@@ -168,6 +168,43 @@ TEST_F(FmemFilePageA, FileEditCopiesPaneAIntoPaneCAndAThumbnailAloneChangesNothi
   EXPECT_STREQ(List_GetColumnTitle(1, build::FourMe ? 3 : 4), "Ancillary");
 }
 
+// The lists show the block that the copy, export and edits act on: after the load, after the
+// count knob (which turns ALL off) and on page B.
+TEST_F(FmemFilePageA, TheListsMarkTheSelectedBlockAfterTheLoadAndTheCountKnob) {
+  Stills({"S01", "S02", "S03", "S04", "S05", "S06", "S07", "S08"});
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  ASSERT_EQ(FmemPanes[0].row_count, 8);
+  const auto marked = [](int32_t list, int32_t rows) {
+    std::vector<int32_t> out;
+    for (int32_t r = 0; r < rows; ++r)
+      if (List_IsRowSelected(list, r)) out.push_back(r);
+    return out;
+  };
+  EXPECT_EQ(marked(1, 8), std::vector<int32_t>{0});
+  DispatchMessage(LMSG_LISTSEL, 1, 2, 0, 0);
+  DispatchMessage(LMSG_KNOBVAR, 3, 3, 0, 0);
+  EXPECT_EQ(marked(1, 8), (std::vector<int32_t>{2, 3, 4}));
+  EXPECT_EQ(List_IsAll(1), 0);
+  TouchButton(7);
+  Pass();
+  ASSERT_EQ(CurrentPageId, kPageB);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(marked(1, 8).size(), 3u) << "pane C's block of three";
+}
+
+TEST_F(FmemFilePageA, FileEditHandsOverThePanesPlaceButPaneCKeepsItsOwnRememberedDirectories) {
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "NEWS", {"NEWS", "CARD", "NET"}};
+  SafeStrCopy(FilePaneState[2].remembered[0], "KEEP", sizeof FilePaneState[2].remembered[0]);
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  TouchButton(7);
+  EXPECT_EQ(FilePaneState[2].device, FMEM_DEVICE_HDD);
+  EXPECT_STREQ(FilePaneState[2].label, FilePaneState[0].label);
+  EXPECT_STREQ(FilePaneState[2].directory, "NEWS");
+  EXPECT_EQ(FmemPanes[2].folder_owner, FMEM_DEVICE_HDD);
+  EXPECT_STREQ(FmemPanes[2].folder_owner_dir, "NEWS");
+  for (int32_t d = 0; d < 3; ++d) EXPECT_STREQ(FilePaneState[2].remembered[d], d == 0 ? "KEEP" : "SYSTEM") << d;
+}
+
 // ---- Kind buttons --------------------------------------------------------------------------------
 
 class FmemKindButtons : public FmemPagesTest {};

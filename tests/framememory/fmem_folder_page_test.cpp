@@ -2,6 +2,7 @@
 // deleting FMEMFOL folders through the scripted server's file service, and its buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,6 +116,7 @@ TEST_F(FmemFolderPage, RenameAndDeleteWorkOnTheSelectedFolder) {
   ASSERT_EQ(FmemFolder_Delete(), 0);
   EXPECT_EQ(TopText(), "This operation will cause the folder and the\ndata to be deleted.\n\nContinue?");
   ClosePopup(GetTopPopup());
+  ShellRecorder shell;
   ASSERT_EQ(FmemFolder_OnDeleteAnswer(1), 0);
   const int32_t progress = FmemFolder.progress_pane;
   EXPECT_EQ(TopText(), "Deleting now...");
@@ -123,6 +125,7 @@ TEST_F(FmemFolderPage, RenameAndDeleteWorkOnTheSelectedFolder) {
   EXPECT_FALSE(IsPopupOpen(progress));
   EXPECT_NE(log.find("Sync..."), std::string::npos);
   EXPECT_NE(log.find("...done"), std::string::npos);
+  EXPECT_EQ(shell.Commands(), (std::vector<std::string>{"/bin/sync", "/bin/sync"}));  // through the device shell
   EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFAULT", "SPORT"}));
 
   ASSERT_EQ(FmemFolder_OnListSel(1), 0);
@@ -163,6 +166,43 @@ TEST_F(FmemFolderPage, ButtonsFollowTheListAndNetworkNeedsTheMount) {
   EXPECT_EQ(FmemFolder_SetDir(99), -1);
   FmemFolder_SetDevice(FMEM_CODE_HDD);
   ASSERT_NO_FATAL_FAILURE(Filled());
+}
+
+// The Directory pane lists the store's directories; an answer becomes the page's directory and the
+// one it remembers for the store, and the folders are listed again; an answer out of range lists
+// nothing again.
+TEST_F(FmemFolderPage, ADirectoryAnswerListsThatDirectorysFoldersAndIsRemembered) {
+  Put(kFolders + "NEWS/");
+  Put(std::string(kHdd) + "SPORTS/FMEMFOL/RUGBY/");
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_EQ(Rows(), (std::vector<std::string>{"DEFAULT", "NEWS"}));
+  ASSERT_EQ(FmemFolder_OpenDirPopup(), 0);
+  ASSERT_NE(FmemFolder.dir_pane, 0);
+  const FmemDirList* dirs = FmemDirList_Of(FMEM_DEVICE_HDD);
+  ASSERT_NE(dirs, nullptr);
+  const std::vector<std::string> names = Names(*dirs);
+  const auto at = std::find(names.begin(), names.end(), "SPORTS");
+  ASSERT_NE(at, names.end());
+  // The pane's answer: it closes and quits with the entry's code.
+  const auto answer = [](intptr_t code) {
+    const int32_t pane = FmemFolder.dir_pane;
+    ClosePopup(pane);
+    DispatchMessage(LMSG_PANEQUIT, pane, code, 0, 0);
+  };
+  Sent();
+  answer((at - names.begin()) + 1);
+  EXPECT_STREQ(FmemFolder.directory, "SPORTS");
+  EXPECT_STREQ(FmemFolder.remembered[0], "SPORTS");
+  EXPECT_EQ(page_test::LabelOf(2), "SPORTS");
+  ASSERT_NO_FATAL_FAILURE(Filled());
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"DEFAULT", "RUGBY"}));
+
+  ASSERT_EQ(FmemFolder_OpenDirPopup(), 0);
+  Sent();
+  answer(static_cast<intptr_t>(names.size()) + 1);
+  EXPECT_STREQ(FmemFolder.directory, "SPORTS");
+  EXPECT_EQ(FmemFolder.fill, 0);
+  EXPECT_TRUE(page_test::Starting(Sent(), "put File@").empty());
 }
 
 TEST_F(FmemFolderPage, ListedDotNamesNeverBecomeFolders) {

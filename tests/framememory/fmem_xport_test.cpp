@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "components/list.h"
 #include "core/build_config.h"
 #include "tests/framememory/fmem_pages_harness.h"
 
@@ -190,6 +191,74 @@ TEST_F(FmemXPortPage, EachImageGoesToEveryAvailableSwitcherWithTheBankFlag) {
   List_SelectRange(2, 0, 1, 0);
   ASSERT_EQ(XPort_Import(1), 0);
   EXPECT_EQ(Destinations(), (std::vector<std::string>{"SWR000D001", "SWR000D002"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Each found image goes in front of the first listed name above it, or to the end (so a name met
+// again is listed again at the end); list 2 shows the new order from the new row on.
+TEST_F(FmemXPortPage, FoundImagesAreListedInNameOrderAndTheImageKnobFollows) {
+  ASSERT_NO_FATAL_FAILURE(Open(kXPort));
+  ASSERT_EQ(FmemXPort.image_rows, 0);
+  for (const char* name : {"B.TIF", "A.TIF", "C.TIF", "B.TIF"})
+    ASSERT_EQ(FmemXPort_OnFoundImage((std::string("MYHOST:/mnt/usb/usb1/") + name).c_str(), name), 0) << name;
+  const std::vector<std::string> want = {"A.TIF", "B.TIF", "C.TIF", "B.TIF"};
+  EXPECT_EQ(Images(), want);
+  for (int32_t r = 0; r < 4; ++r) {
+    EXPECT_STREQ(List_GetCell(2, 0, r), want[static_cast<size_t>(r)].c_str()) << r;
+    EXPECT_STREQ(List_GetCell(2, 1, r), want[static_cast<size_t>(r)].c_str()) << r;
+  }
+  DispatchMessage(LMSG_KNOBVAR, 4, 3, 0, 0);
+  EXPECT_EQ(FmemXPort.image_row, 2);
+  EXPECT_EQ(List_GetCurrentRow(2), 2);
+  DispatchMessage(LMSG_LISTSEL, 2, 1, 0, 0);
+  EXPECT_EQ(page_test::KnobWithId(4)->value, 2);
+  DispatchMessage(LMSG_KNOBVAR, 4, 5, 0, 0);
+  EXPECT_EQ(FmemXPort.image_row, 1) << "past the images";
+}
+
+TEST_F(FmemXPortPage, TheCountKnobPullsTheBlockBackAndAllTakesEveryRow) {
+  Stills({"S1", "S2", "S3", "S4", "S5"});
+  ASSERT_NO_FATAL_FAILURE(Open(kXPort));
+  ASSERT_EQ(FmemPanes[0].row_count, 5);
+  DispatchMessage(LMSG_LISTSEL, 1, 3, 0, 0);
+  ASSERT_EQ(FmemPanes[0].current_row, 3);
+  DispatchMessage(LMSG_KNOBVAR, 2, 4, 0, 0);
+  EXPECT_EQ(FmemFile_SelCount, 4);
+  EXPECT_EQ(FmemPanes[0].current_row, 1);
+  EXPECT_EQ(page_test::KnobWithId(1)->value, 2);
+  for (int32_t r = 0; r < 5; ++r) EXPECT_EQ(List_IsRowSelected(1, r), r >= 1 ? 1 : 0) << r;
+  EXPECT_EQ(FmemXPort_OnCountKnob(6), -1) << "more than the rows";
+
+  List_SetAll(1, 1);
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  EXPECT_EQ(FmemFile_SelCount, 5);
+  EXPECT_EQ(FmemPanes[0].current_row, 0);
+  EXPECT_EQ(page_test::KnobWithId(2)->value, 5);
+  for (int32_t r = 0; r < 5; ++r) EXPECT_EQ(List_IsRowSelected(1, r), 1) << r;
+  List_SetAll(1, 0);
+  DispatchMessage(LMSG_LISTFLASH, 1, 0, 0, 0);
+  EXPECT_EQ(FmemFile_SelCount, 1);
+  EXPECT_EQ(page_test::KnobWithId(2)->value, 1);
+}
+
+// The kind falls back to Still when the switcher no longer reports extended capacity; the kind
+// row shows the fallback.
+TEST_F(FmemXPortPage, AKindFallbackRedrawsTheKindRow) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4's XPort page has no Ext Clip";
+  FMCtrl_ExtendedCapacityMsg("1");
+  ASSERT_NO_FATAL_FAILURE(Open(kXPort));
+  ASSERT_EQ(FmemXPort_SelectKind(2), 0);
+  Tick();
+  ASSERT_TRUE(ShowsImage(238, 76, IMG_PSELm_on));
+  FMCtrl_ExtendedCapacityMsg("0");
+  DispatchMessage(LMSG_FMFOLDERCHANGE, 0, 0, 0, 0);
+  Tick();
+  EXPECT_EQ(FmemFile_Kind, FMEM_KIND_STILL);
+  EXPECT_TRUE(ShowsImage(100, 76, IMG_PSELm_on));
+  EXPECT_FALSE(ShowsImage(238, 76, IMG_PSELm_on));
 }
 
 }  // namespace

@@ -286,6 +286,7 @@ void UsbCheck_Install(const UsbCheckOps* ops) { g_ops = ops ? *ops : kRealOps; }
 
 const char* UsbCheck_Path() {
 #if SW_ME_COUNT == 4
+  // swmenu4 checks its first USB port, not the import path, or the local disk with the SSD key.
   return UsbCheckSsd ? "/mnt/data/" : "/mnt/usb/usb1/";
 #else
   return GL_ImportDataPath;

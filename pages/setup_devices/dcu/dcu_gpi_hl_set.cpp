@@ -72,14 +72,12 @@ bool IsScu(const char* t) { return std::strncmp(t, "SCU", 3) == 0 && t[3] >= '1'
 // The Format table as the format choices offer it: the 1080P rates only with a switcher, Frame Delay
 // always; the rates the DCU cannot convert hidden. The flags stay so for the run.
 void SetFormatFlags() {
-  for (GpiHlChoice* c = PnlGpiFormatChoices; c->code != -1; ++c) {
+  for (GpiHlChoice* c = DcuGpiFormatChoices; c->code != -1; ++c) {
     switch (c->code) {
       case 0x1092:
       case 0x1093: c->shown = !build::FourMe && ActiveSwrCount >= 1 ? 1 : 0; break;
       case 0x1089:
       case 0x1091: c->shown = 0; break;
-      case 0x10C0:
-      case 0x10C1:
       case 0x108F:
       case 0x1090:
         if (build::FourMe) c->shown = 0;
@@ -137,7 +135,7 @@ const char* FcName(uint32_t code) {
   if (code == 0) return " ----- ";
   if (code == 0x10C0) return "480i/59.94(FS)";
   if (code == 0x10C1) return "576i/50(FS)";
-  const GpiHlChoice* c = GpiHlChoice_FindCode(static_cast<int32_t>(code), PnlGpiFormatChoices);
+  const GpiHlChoice* c = GpiHlChoice_FindCode(static_cast<int32_t>(code), DcuGpiFormatChoices);
   return c ? c->name : nullptr;
 }
 
@@ -150,7 +148,8 @@ void ShowConverters() {
     List_SetCell(3, 1, i, kFcNames[group]);
     if (const char* h = FcName(c.high)) List_SetCell(3, 2, i, h);
     if (const char* l = FcName(c.low)) List_SetCell(3, 3, i, l);
-    const uint8_t red = c.high == c.low && !Locked() ? 2 : 0;
+    // An equal pair is red also while the page is locked: the lock greys keys, not the values shown.
+    const uint8_t red = c.high == c.low ? 2 : 0;
     List_SetCellAttr(3, 2, i, red);
     List_SetCellAttr(3, 3, i, red);
   }
@@ -167,7 +166,7 @@ void FillPicker() {
     const int32_t kind = KindOf(r);
     if (kind == GPI_ACT_FORMAT) {
       SetFormatFlags();
-      g.table = PnlGpiFormatChoices;
+      g.table = DcuGpiFormatChoices;
       NB_Create(kFormatKnobs, "");
     } else if (kind == GPI_ACT_ASPECT) {
       g.table = PnlGpiAspectChoices;
@@ -180,7 +179,7 @@ void FillPicker() {
     }
     g.count = GpiHlPicker_Collect(g.table, g.picker, kChoiceRows);
     if (g.table) NB_SetRange(2, 1, g.count > 0 ? g.count : 1);
-    if (g.table == PnlGpiFormatChoices && FormatPage()) NB_SetRange(1, 1, g.fc_rows);
+    if (g.table == DcuGpiFormatChoices && FormatPage()) NB_SetRange(1, 1, g.fc_rows);
   }
   GpiHlPicker_Show(4, g.picker, g.count);
 }
@@ -500,7 +499,7 @@ int32_t DcuGpiHlFormatPage_Init(int32_t on) {
   FillPicker();
   ShowConverters();
   if (Locked()) SwButtons_Inhibit({49, 50, 51, 52});
-  if (g.table == PnlGpiFormatChoices) {
+  if (g.table == DcuGpiFormatChoices) {
     NB_SetRange(1, 1, g.fc_rows);
     NB_SetVar(1, 1);
   }

@@ -277,6 +277,8 @@ void OnPress(int32_t x, int32_t y) {
   }
   BuildKnobs();
   ShowArgumentKnobs();
+  // H/L Set follows the trigger at once (the level button releases it, NOP greys it); Action Set
+  // waits for the next value, list or knob event.
   UpdateHlSet();
 }
 

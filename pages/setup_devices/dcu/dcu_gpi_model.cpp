@@ -21,6 +21,22 @@ GpiActionEntry DcuNoActionList[2] = {{0, "No Action", 0, 0, 0, 1}, {-1, "", 0, 0
 GpiActionEntry DcuEmptyList[1] = {{-1, "", 0, 0, 0, 0}};
 GpiPickerRow DcuGpiPicker[DCU_PICKER_ROWS];
 GpiFormatPair DcuGpiFormats[3];
+// The DCU's own Format table: the panel's rows (swmenu4's without the "with FS" ones) with shown
+// flags of their own, which the DCU pages set apart from the panel's.
+GpiHlChoice DcuGpiFormatChoices[DCU_FORMAT_CHOICES + 1];
+namespace {
+struct DcuFormatTable {
+  DcuFormatTable() {
+    int32_t n = 0;
+    for (const GpiHlChoice* c = PnlGpiFormatChoices; n < DCU_FORMAT_CHOICES; ++c) {
+      if (c->code == -1) break;
+      if (build::FourMe && (c->code == 0x10C0 || c->code == 0x10C1)) continue;
+      DcuGpiFormatChoices[n++] = *c;
+    }
+    DcuGpiFormatChoices[n] = GpiHlChoice{-1, "", 0};
+  }
+} g_dcu_format_table;
+}  // namespace
 DcuGpiSourceRow DcuGpiSources[DCU_SOURCE_ROWS];
 
 namespace {
@@ -421,7 +437,7 @@ GpiActionEntry* EntryOf(GpiActionEntry* list, uint32_t action, uint32_t target) 
 }
 // The shown H/L choice of a code and its kind (0x10FF, 0x100F, 0x1FFF), null when none.
 GpiHlChoice* ChoiceOf(uint32_t code, int32_t* kind) {
-  if (GpiHlChoice* c = GpiHlChoice_FindShown(static_cast<int32_t>(code), PnlGpiFormatChoices)) {
+  if (GpiHlChoice* c = GpiHlChoice_FindShown(static_cast<int32_t>(code), DcuGpiFormatChoices)) {
     *kind = GPI_ACT_FORMAT;
     return c;
   }

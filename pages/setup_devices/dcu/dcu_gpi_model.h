@@ -40,6 +40,10 @@ int32_t DcuGpi_FillPicker(const char* trigger, const char* target, const DcuGpiI
 // The picker row of the entry (by action and target), -1 when none.
 int32_t DcuGpi_PickerRowOf(const GpiActionEntry* entry);
 
+// The Format choices of the DCU's level inputs, ended by code -1.
+constexpr int32_t DCU_FORMAT_CHOICES = build::FourMe ? 21 : 23;
+extern GpiHlChoice DcuGpiFormatChoices[DCU_FORMAT_CHOICES + 1];
+
 // The unit format pairs: the SWR, DME channels 1-4 and 5-8.
 extern GpiFormatPair DcuGpiFormats[3];
 // The default format code of a format entry, by its target; -1 when there is none.

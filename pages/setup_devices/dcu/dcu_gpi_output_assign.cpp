@@ -267,8 +267,9 @@ const KnobRecord* KnobTable() {
   return e->argkind == GPI_ARG_KEY_SNAPSHOT ? kPulseRegister : kPulse;
 }
 
+// The output's own pulse width and timing, also while its action is none its list offers.
 void ShowWidthAndTiming() {
-  if (Locked() || !g.work.entry) return;
+  if (Locked()) return;
   const int32_t width = Decimal(g.work.pulse_width);
   if (width > 0) NB_SetVar(3, width);
   const int32_t timing = CodeOf(kTimings, g.work.timing);
@@ -495,6 +496,8 @@ int32_t DcuGpiOutputAssignPage_Init(int32_t on) {
   if (g.output < 0 || g.output >= DCU_GPIS) g.output = 0;
   g.knobs = nullptr;
   List_SetCurrentRow(1, g.output);
+  // The buttons are laid out first and then marked: a source and trigger kept from the last visit
+  // are lit, as Action Set would send them.
   GpiPageButtons_Reset(g.buttons, kSelectButtons, kButtons);
   LoadWorking(true);
   GpiPageButtons_DrawFrames(g.buttons, kButtons);

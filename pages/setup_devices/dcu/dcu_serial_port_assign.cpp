@@ -299,7 +299,9 @@ const ButtonRecord DcuSerialPortAssignButtons[] = {
 const ListRecord DcuSerialPortAssignLists[] = {
     {1, 5, 11, 100, 76, {"No", "Port", "Device Type", "Name", "SCU"}, {23, 34, 95, 178, 29},
      {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 339, 0},
-    {2, 2, 10, 535, 76, {"No", "Device Type"}, {23, 95}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 317, 0},
+    // One row for each device type (nine in swmenu4).
+    {2, 2, DCU_DEVICE_TYPES, 535, 76, {"No", "Device Type"}, {23, 95}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76,
+     76 + LIST_ROW_HEIGHT * (DCU_DEVICE_TYPES + 1) - 1, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const KnobRecord DcuSerialPortAssignKnobs[] = {

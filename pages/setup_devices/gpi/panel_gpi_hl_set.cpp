@@ -135,7 +135,8 @@ void ShowConverters() {
     List_SetCell(3, 1, i, kFcNames[r]);
     List_SetCell(3, 2, i, FcName(c.high));
     List_SetCell(3, 3, i, FcName(c.low));
-    const uint8_t red = c.high == c.low && !Locked() ? 2 : 0;
+    // An equal pair is marked whether or not the page is locked: the lock greys keys, not values.
+    const uint8_t red = c.high == c.low ? 2 : 0;
     List_SetCellAttr(3, 2, i, red);
     List_SetCellAttr(3, 3, i, red);
   }
@@ -238,8 +239,9 @@ void OnConverterValue(const char* path, const char* value) {
     if (std::strstr(path, kFcItems[i])) r = i;
   if (r < 0) return;
   const size_t at = kBase + std::strlen(kFcItems[r]) + 1;
-  if (std::strlen(path) <= at || path[at] < '1' || path[at] > '0' + GPI_PORTS) return;
-  const int32_t port = path[at] - '1';
+  int32_t number = 0;
+  if (std::strlen(path) <= at || !Num_Read("FC Format Assign port", path + at, 1, GPI_PORTS, &number)) return;
+  const int32_t port = number - 1;
   char buffer[NET_LINE_SIZE];
   char* f[2];
   uint32_t high = 0, low = 0;
@@ -296,6 +298,8 @@ void OnPortValue(const char* path, const char* value) {
     NB_SetRange(2, 1, g.count > 0 ? g.count : 1);
     NB_SetVar(1, List_GetCurrentRow(3) + 1);
   } else {
+    // A port that had no level action left H Set and L Set grey: its choices make them usable again.
+    if (!Locked()) SwButtons_Inhibit({49, 50}, 0);
     NB_Create(kItemKnobs, "");
     NB_SetRange(2, 1, g.count > 0 ? g.count : 1);
   }

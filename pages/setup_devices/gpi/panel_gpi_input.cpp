@@ -207,6 +207,7 @@ void ShowKnobs() {
       g.knobs = table;
       NB_Create(table, "");
     }
+    // The sources of the cross-point tables: compact on the 1024 switcher, in both programs.
     if (table == kAuxKnobs) NB_SetRange(5, 1, SetupTargetModelType == 1024 ? 88 : 180);
     int32_t lo = 0, hi = 0;
     if (table == kRegisterKnobs && Gpi_RegisterRange(e->argkind, true, &lo, &hi)) NB_SetRange(5, lo, hi);

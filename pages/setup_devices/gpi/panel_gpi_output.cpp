@@ -127,8 +127,9 @@ void ShowKnobs() {
   const int32_t count = PickedCount();
   NB_SetRange(2, 1, count > 0 ? count : 1);
   NB_SetVar(1, g.row + 1);
+  // The knob follows the picked row, also for a port whose action its list does not offer.
   const int32_t row = List_GetCurrentRow(2);
-  if (row >= 0 && g.work.entry) NB_SetVar(2, row + 1);
+  if (row >= 0) NB_SetVar(2, row + 1);
   else NB_ClearVar(2);
   if (Locked()) return;
   int32_t width = 0;

@@ -428,6 +428,45 @@ TEST_F(FileAllFrameMemory, TheCategoryIsExclusiveAndSavesStillsWithFreshNumbers)
   EXPECT_EQ(BT_GetInhibit(8), 0);
 }
 
+// A save numbers the files of each folder from 1 again: the stills of DEFAULT and those of the
+// named folder F1 both start at "_001".
+TEST_F(FileAllFrameMemory, ASaveNumbersTheFilesOfEachFolderFromOne) {
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  for (const char* still : {"1,81,MA", "2,81,SA", "3,81,MB", "4,81,SB"}) FMCtrl_FileNameSenseMsg(still);
+  FMCtrl_FolderStatusMsg(0, "00000101");  // MB and SB in F1
+  FileAllFm_Save();
+  const std::string hdd = "MYHOST:" + std::string(kHdd) + "SYSTEM/";
+  EXPECT_EQ(Requests(), (std::vector<std::string>{
+                            "SWR000D001:FMEM_001.SFM > " + hdd + "FRAMEMEM/SWR000D001/MA.FMEM_001.SFM",
+                            "SWR000D001:FMEM_002.SFM > " + hdd + "FRAMEMEM/SWR000D001/SA.FMEM_002.SFM",
+                            "SWR000D001:FMEM_003.SFM > " + hdd + "FMEMFOL/F1/SWR000D001/MB.FMEM_001.SFM",
+                            "SWR000D001:FMEM_004.SFM > " + hdd + "FMEMFOL/F1/SWR000D001/SB.FMEM_002.SFM"}));
+  FileReq_FreeList(&FileSingle_Requests);
+}
+
+// All Copy of the frame memory removes the target's FRAMEMEM and FMEMFOL directories and copies
+// the source's two into the target directory.
+TEST_F(FileAllFrameMemory, ACopyClearsAndTakesBothFrameMemoryDirectories) {
+  const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
+  Put(src + "FRAMEMEM/SWR000D001/MA.FMEM_001.SFM", "a");
+  Put(src + "FMEMFOL/F1/SWR000D001/MB.FMEM_001.SFM", "b");
+  Put(dst + "FRAMEMEM/SWR000D001/MOLD.FMEM_001.SFM", "old");
+  Put(dst + "FMEMFOL/OLD/SWR000D001/MC.FMEM_001.SFM", "old");
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SRC", {"SRC", "SYSTEM", "SYSTEM"}};
+  FilePaneState[1] = {FMEM_DEVICE_HDD, "HDD", "DST", {"DST", "SYSTEM", "SYSTEM"}};
+  FileAll_FrameMemSelected = 1;
+  Open(kAllPage);
+  Files([](FileService& f) { f.Hold(); });
+  Touch(352, 122);  // L to R: Copy
+  TouchPaneKey(1);
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"MYHOST:" + src + "FRAMEMEM/ > MYHOST:" + dst,
+                                                  "MYHOST:" + src + "FMEMFOL/ > MYHOST:" + dst}));
+  Files([](FileService& f) { f.Release(); });
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(Exists(dst + "FRAMEMEM/SWR000D001/MOLD.FMEM_001.SFM"));
+  EXPECT_FALSE(Exists(dst + "FMEMFOL/OLD"));
+}
+
 // A still loaded from a folder is moved into that folder on the switcher it came from; one of
 // the default directory stays where it is.
 TEST_F(FileAllFrameMemory, ALoadedStillOfAFolderIsMovedIntoItOnItsSwitcher) {
@@ -466,6 +505,7 @@ TEST_F(FileAllFrameMemory, ALoadPairsTheFilesOfAFolderRebuildsTheFoldersAndRefus
   Put(hdd + "FRAMEMEM/SWR000D001/SA.FMEM_007.SFM", "s");
   Put(hdd + "FMEMFOL/..x/");
   Put(hdd + "FMEMFOL/F2/SWR000D001/MB.FMEM_001.SFM", "b");
+  FMCtrl_FolderNameSenseMsg("1,OLD");  // the switcher's own named folder goes first
   FilePaneState[1] = FilePaneState[0];
   FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
   FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
@@ -479,6 +519,7 @@ TEST_F(FileAllFrameMemory, ALoadPairsTheFilesOfAFolderRebuildsTheFoldersAndRefus
   EXPECT_EQ(FileAllFm_FolderCount, 3);  // DEFAULT, ..x, F2
   const std::vector<std::string> sent = Sent();
   EXPECT_TRUE(page_test::Has(sent, "put Frame Mem@File@Delete Thumbnail@All#true"));
+  EXPECT_TRUE(page_test::Has(sent, "put Frame Mem@Folder@Delete#1"));
   EXPECT_TRUE(page_test::Has(sent, "put Frame Mem@Folder@Rename#2,F2"));
   std::vector<std::string> pairs = Requests();
   EXPECT_EQ(pairs, (std::vector<std::string>{

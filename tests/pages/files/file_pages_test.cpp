@@ -4,6 +4,7 @@
 // inversion of the selected range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "components/buttons.h"
 #include "components/frame.h"
 #include "components/button_ops.h"
+#include "components/knobs.h"
 #include "components/list.h"
 #include "components/panes.h"
 #include "core/net.h"
@@ -19,6 +21,7 @@
 #include "framememory/fm_model.h"
 #include "kit/boxes.h"
 #include "tests/pages/files/file_single_harness.h"
+#include "tests/pages/operation/operation_page_support.h"
 #include "tests/support/log_echo.h"
 
 namespace {
@@ -68,6 +71,16 @@ class FilePagesTest : public FileSingleTest {
   }
   void CloseTop() {
     ClosePopup(GetTopPopup());
+    Pass(0);
+  }
+  // A touch on a Dir key and on the entry of the device's list named so, and what it starts.
+  void ChooseDirectory(int32_t dir_key, int32_t device, const std::string& name) {
+    const std::vector<std::string> dirs = DirNames(device);
+    const auto at = std::find(dirs.begin(), dirs.end(), name);
+    ASSERT_NE(at, dirs.end()) << name;
+    TouchButton(dir_key);
+    TouchPaneKey(static_cast<int32_t>(at - dirs.begin()) + 1);
+    ASSERT_TRUE(RunUntilIdle());
     Pass(0);
   }
 };
@@ -231,6 +244,7 @@ class IdCopyTest : public FilePagesTest {
 TEST_F(IdCopyTest, UnitIdsCopyTheirUnitDirectoriesCategoryByCategory) {
   const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
   Put(src + "EFFECT/SWR000D001/ME1/A.ME1_001.SKF", "a");
+  Put(src + "EFFECT/SWR000D003/C.SKF", "c");
   Put(src + "EFFECT/DME000D003/D.DME_001.DKF", "d");
   Put(src + "EFFECT/DME000D007/");
   Put(src + "EFFECT/SWR01/");
@@ -249,13 +263,15 @@ TEST_F(IdCopyTest, UnitIdsCopyTheirUnitDirectoriesCategoryByCategory) {
   EXPECT_EQ(ReadFile(root_.At(dst + "EFFECT/SWR000D002/ME1/A.ME1_001.SKF")), "a");
   EXPECT_FALSE(Exists(dst + "EFFECT/SWR000D002/OLD.SKF"));
   Pass(0);
-  // Unit ID 3 to 4: only the DME categories; DME000D007 and the short name appear nowhere.
+  // Unit ID 3 to 4: only the DME categories, SWR000D003 stays behind; DME000D007 and the short name
+  // appear nowhere.
   Copy(2, 3, false);
   TouchPaneKey(1);
   EXPECT_EQ(RequestPairs(), (std::vector<std::string>{"MYHOST:" + src + "EFFECT/DME000D003/ > MYHOST:" + dst +
                                                       "EFFECT/DME000D004"}));
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_TRUE(Exists(dst + "EFFECT/DME000D004/D.DME_001.DKF"));
+  EXPECT_FALSE(Exists(dst + "EFFECT/SWR000D004"));
   // One place for both: the error.
   FilePaneState[1] = FilePaneState[0];
   Open(kUnitIdPage);
@@ -263,6 +279,51 @@ TEST_F(IdCopyTest, UnitIdsCopyTheirUnitDirectoriesCategoryByCategory) {
   Pass(0);
   Copy(0, 1, false);
   EXPECT_EQ(TopText(), "The Source and the target are the same\ndirectory.\n\nPlease change the source or the target\ndirectory.");
+}
+
+// Entering and every rescan of a side put that side back on its first id; choosing the directory a
+// side already shows rescans nothing.
+TEST_F(IdCopyTest, EnteringAndEachRescanStartBothSidesOnTheirFirstRow) {
+  Put(std::string(kHdd) + "SRC/EFFECT/SWR000D001/A.SKF", "a");
+  Put(std::string(kHdd) + "DST/");
+  Offer(24, {1284});
+  Open(kUnitIdPage);
+  // The header of a side names its current id.
+  auto shows_id = [this](int32_t side, int32_t id) {
+    Tick(10);
+    const std::string text = std::to_string(id) + ":  Unit ID " + std::to_string(id);
+    return ShowsText(130 + 350 * side, 128, text.c_str(), 3, 0xB4FFC8);
+  };
+  UnitIdCopy_Proc(LMSG_LISTSEL, 1, 2, 0, 0);
+  UnitIdCopy_Proc(LMSG_KNOBVAR, 2, 4, 0, 0);
+  EXPECT_TRUE(shows_id(0, 3));
+  EXPECT_TRUE(shows_id(1, 4));
+  ChooseDirectory(4, FILE_DEVICE_HDD, "DST");  // the same directory: no rescan, the id stays
+  EXPECT_TRUE(shows_id(1, 4));
+  ChooseDirectory(4, FILE_DEVICE_HDD, "SYSTEM");
+  EXPECT_TRUE(shows_id(1, 1));
+  EXPECT_EQ(page_test::KnobWithId(2)->value, 1);
+  EXPECT_TRUE(shows_id(0, 3));  // side A was not set up again
+  Open(kUnitIdPage);
+  EXPECT_TRUE(shows_id(0, 1));
+  EXPECT_EQ(page_test::KnobWithId(1)->value, 1);
+  // The first id's switcher directory is the copy's source again.
+  TouchButton(5);
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(), (std::vector<std::string>{"MYHOST:" + std::string(kHdd) + "SRC/EFFECT/SWR000D001/ > MYHOST:" +
+                                                      std::string(kHdd) + "SYSTEM/EFFECT/SWR000D001"}));
+}
+
+// Only the ids with a directory of a selected category are released: Unit ID 3 by its DME EFFECT
+// directory; it greys again when EFFECT is deselected.
+TEST_F(IdCopyTest, AnIdRowIsReleasedByADirectoryOfASelectedCategory) {
+  Put(std::string(kHdd) + "SRC/EFFECT/DME000D003/D.DKF", "d");
+  Offer(24, {1300});
+  Open(kUnitIdPage);
+  for (int32_t row = 0; row < 4; ++row) EXPECT_EQ(List_GetCellAttr(1, 0, row), row == 2 ? 0 : 1) << row;
+  Offer(24);
+  UnitIdCopy_Proc(LMSG_PANEREGION, 0, 0, 0, 0);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
 }
 
 // With the new frame memory a switcher's FRAMEMEM copy takes its directory in every folder too.
@@ -441,6 +502,100 @@ TEST_F(FieldInvertTest, RefreshListsTheServersRecordsAndExecuteInvertsTheRange) 
   EXPECT_TRUE(inverted);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(ErrorList_Count(), 0);
+}
+
+// Row touches, the two knobs and the ALL key choose the range, kept inside the rows; Execute asks
+// for the files of every row of it, and any answer but Yes drops the requests.
+TEST_F(FieldInvertTest, TheRangeFollowsRowKnobsAndAllAndExecuteTakesEachOfItsRows) {
+  Offer(23, {896});
+  const std::string dir = std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D001/";
+  Put(dir);
+  for (const char* file : {"Ma.FMEM_003.SFM", "Mb.FMEM_004.SFM", "Mc.FMEM_005.SFM", "Md.FMEM_009.SFM"})
+    Files([&](FileService& f) { f.AddListingEntry("Access@FindSFM", dir + file + ",Wed Mar 26 10:20:30 2014,0,3,0,0,0"); });
+  Open(kFieldInvertPage);
+  TouchButton(3);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  auto shows_range = [this](const char* text) {
+    Tick(10);
+    return ShowsText(120, 130, text, 7, 0xFFFFFF);
+  };
+  struct Step {
+    uint32_t code;
+    intptr_t a, b;
+    int32_t all;  // the list's ALL state before the step, -1 as it is
+    const char* range;
+    double knob1;  // the first register the page shows on knob 1, 0 where it sets none
+  } steps[] = {
+      {LMSG_LISTSEL, 1, 8, -1, "9", 9},
+      {LMSG_KNOBVAR, 3, 5, -1, "6 ... 10", 0},  // five from row 9 would pass the last row
+      {LMSG_KNOBVAR, 1, 11, -1, "6 ... 10", 0},  // beyond the rows: ignored
+      {LMSG_KNOBVAR, 1, 2, -1, "2 ... 6", 2},
+      {LMSG_LISTFLASH, 1, 0, 1, "1 ... 10", 1},
+      {LMSG_LISTFLASH, 1, 0, 0, "1", 0},
+  };
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.range);
+    if (st.all >= 0) List_SetAll(1, st.all);
+    FieldInvert_Proc(st.code, st.a, st.b, 0, 0);
+    EXPECT_TRUE(shows_range(st.range));
+    if (st.knob1) {
+      EXPECT_EQ(page_test::KnobWithId(1)->value, st.knob1);
+    }
+  }
+  EXPECT_EQ(page_test::KnobWithId(3)->value, 1);  // the ALL key sets the count knob
+  // Rows 3 to 7: the files of registers 3, 4 and 5, not the one of register 9.
+  FieldInvert_Proc(LMSG_LISTSEL, 1, 2, 0, 0);
+  FieldInvert_Proc(LMSG_KNOBVAR, 3, 5, 0, 0);
+  TouchButton(4);
+  std::vector<std::string> sources;
+  for (const FileRequest* r = FileSingle_Requests; r; r = r->next) sources.push_back(r->source);
+  EXPECT_EQ(sources, (std::vector<std::string>{"MYHOST:" + dir + "Ma.FMEM_003.SFM", "MYHOST:" + dir + "Mb.FMEM_004.SFM",
+                                               "MYHOST:" + dir + "Mc.FMEM_005.SFM"}));
+  TouchPaneKey(2);
+  EXPECT_EQ(FileSingle_Requests, nullptr);
+  // The page keeps its range and files: a choice of device leaves them as the next test finds them.
+  TouchButton(1);
+  TouchPaneKey(FILE_CODE_HDD);
+  ASSERT_TRUE(RunUntilIdle());
+}
+
+// Each device goes back to the directory last chosen on it; Network is offered only while the file
+// server is mounted.
+TEST_F(FieldInvertTest, EachDeviceKeepsItsOwnDirectory) {
+  Put(std::string(kHdd) + "H1/");
+  Put("/var/nfs/user/root/N1/");
+  Open(kFieldInvertPage);
+  TouchButton(1);
+  int32_t x = 0, y = 0;
+  EXPECT_FALSE(page_test::PaneKeyPoint(FILE_CODE_NETWORK, &x, &y));
+  TouchPaneKey(FILE_CODE_HDD);
+  NfsMounted = 1;
+  auto device = [this](int32_t code) {
+    TouchButton(1);
+    TouchPaneKey(code);
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+  };
+  auto directory = [this](int32_t device_code, const std::string& name) {
+    ChooseDirectory(2, device_code == FILE_CODE_HDD ? FILE_DEVICE_HDD : FILE_DEVICE_NETWORK, name);
+  };
+  device(FILE_CODE_NETWORK);
+  EXPECT_EQ(page_test::LabelOf(2), "SYSTEM");
+  directory(FILE_CODE_NETWORK, "N1");
+  device(FILE_CODE_HDD);
+  EXPECT_EQ(page_test::LabelOf(2), "SYSTEM");
+  directory(FILE_CODE_HDD, "H1");
+  device(FILE_CODE_NETWORK);
+  EXPECT_EQ(page_test::LabelOf(1), "Network");
+  EXPECT_EQ(page_test::LabelOf(2), "N1");
+  device(FILE_CODE_HDD);
+  EXPECT_EQ(page_test::LabelOf(2), "H1");
+  // Back to the start for the page's next entry.
+  directory(FILE_CODE_HDD, "SYSTEM");
+  device(FILE_CODE_NETWORK);
+  directory(FILE_CODE_NETWORK, "SYSTEM");
+  device(FILE_CODE_HDD);
 }
 
 TEST_F(FieldInvertTest, RecordsAreCheckedTimesNeedTheirLengthAndTheTableIsCapped) {

@@ -188,6 +188,34 @@ TEST_F(FileRegisterPages, DevPbusRegistersBeyond99AndTheirStrip) {
   EXPECT_FALSE(ShowsText(510, 103, "PBUS", 2, 0xFFFFFF));
 }
 
+// The store's P-Bus register reaches both pages (region 40, swmenu4 38); the region after it does
+// not. Its lock draws PBUS in red on the Register device, white for its file on the HDD.
+TEST_F(FileRegisterPages, APbusRegisterFollowsTheStoreAndItsLockShowsRedOnRegisterOnly) {
+  Offer(35);
+  Install(FileDevPbusEffectPair, FileDevPbusEffectBPair);
+  Open(kPageA);
+  Push({"Effect@Effect@Attribute@List@P-Bus#7,,PB,L,,", "Effect@Effect@Attribute@List@GPI#8,,G,,,"});
+  EXPECT_EQ(Cells(FILE_PANE_A, 6), 1);
+  EXPECT_EQ(Cells(FILE_PANE_A, 7), 0);
+  FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_A];
+  Open(kPageB);
+  FileSingle_OnListTouch(FILE_PANE_C, 6);
+  Tick(10);
+  EXPECT_TRUE(ShowsText(510, 103, "PBUS", 2, 0xFF0000));
+  Push("Effect@Effect@Attribute@List@P-Bus#9,,PB9,,,");  // on page B too
+  EXPECT_EQ(Cells(FILE_PANE_C, 8), 1);
+  FileSingle_Category = 35;
+  RegFileKey key{6, 1, 0, 0, 0, "PB"};
+  char path[FILE_PATH_SIZE];
+  ASSERT_EQ(RegFile_MakePath(key, path, FILE_DEVICE_HDD, "SYSTEM", sizeof path), 0);
+  Put(std::string(path + 7), "p");
+  FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_B];
+  Open(kPageB);
+  FileSingle_OnListTouch(FILE_PANE_C, 6);
+  Tick(10);
+  EXPECT_TRUE(ShowsText(510, 103, "PBUS", 2, 0xFFFFFF));
+}
+
 TEST_F(FileRegisterPages, FmNameCellsTakeTheSwitchersFileNameData) {
   Offer(40);
   Install(FileFmNamePair, FileFmNameBPair);
@@ -211,6 +239,30 @@ TEST_F(FileRegisterPages, FmNameCellsTakeTheSwitchersFileNameData) {
   ASSERT_EQ(left.size(), 2u);
   EXPECT_EQ(left[left.size() - 2], "remove 16@Frame Mem@External Device@File Name Data");
   EXPECT_EQ(left.back(), "remove 32@Frame Mem@External Device@File Name Data");
+}
+
+// Every entry empties the names, so the Register cell waits unavailable for a new value; page B takes
+// the value too and shows the one active switcher's id at x 330 only.
+TEST_F(FileRegisterPages, FmNameEntryEmptiesTheNamesAndPageBShowsTheSwitcher) {
+  Offer(40);
+  Install(FileFmNamePair, FileFmNameBPair);
+  Open(kPageA);
+  Push("16@Frame Mem@External Device@File Name Data#xCLIP0001");
+  Show(0x62210000);
+  Open(kPageA);
+  const FileCell* cell = FileSinglePanes[FILE_PANE_A].rows[0].cells;
+  ASSERT_NE(cell, nullptr);
+  EXPECT_STREQ(cell->name, "");
+  EXPECT_NE(cell->unavailable, 0u);
+  FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_A];
+  Open(kPageB);
+  Push("16@Frame Mem@External Device@File Name Data#xCLIP0002");
+  cell = FileSinglePanes[FILE_PANE_C].rows[0].cells;
+  ASSERT_NE(cell, nullptr);
+  EXPECT_STREQ(cell->name, "CLIP0002");
+  EXPECT_EQ(cell->unavailable, 0u);
+  Tick(10);
+  EXPECT_TRUE(ShowsText(330, 103, "SWR000D001", 2, 0xFFFFFF));  // exactly: no second id over its end at 380
 }
 
 TEST_F(FileRegisterPages, FrameMemoryRowsFollowTheModel) {

@@ -42,7 +42,8 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
   Units(2, 1);
   SafeStrCopy(SwrRecords[0].id, "SWRDEF1", sizeof SwrRecords[0].id);
   SafeStrCopy(SwrRecords[1].id, "AB", sizeof SwrRecords[1].id);
-  for (int32_t k : {0, 4, 8, 19, 34, 35}) Region_BuildUnitEntries(k);
+  for (int32_t k : {0, 4, 8, 19, 23, 34, 35}) Region_BuildUnitEntries(k);
+  NewFrameMemoryMode = 1;
   // With this directory the SETUP reference passes the 127 characters of the buffer by a few.
   const std::string long_dir(70, 'D');
   const NameCase cases[] = {
@@ -56,6 +57,12 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
       {34, {6, 0, 1, 0, 0, "P"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/CTRLCPU/DV2/P.DV2_0006.PTL"},
       {35, {6, 1, 0, 0, 0, "P"}, FILE_DEVICE_NETWORK, "SHOW", "MYHOST:/var/nfs/user/root/SHOW/EFFECT/CTRLCPU/PBS/P.PBS_0007.PTL"},
       {10, {98, 0, 0, 0, 0, "E"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/EFFECT/DME000D001/CHF/E.CHF_0299.DKF"},
+      // A frame-memory register's file carries its "M" or "S" letter; on the Register device in New
+      // Frame Memory Mode a number past 999 takes four digits and no "_".
+      {23, {0, 0, 0, 0, 0, "abc"}, FILE_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/FRAMEMEM/SWR0001/Mabc.FMEM_001.SFM"},
+      {23, {1, 0, 0, 0, 0, "abc (S)"}, FILE_DEVICE_NETWORK, "SHOW", "MYHOST:/var/nfs/user/root/SHOW/FRAMEMEM/SWR0001/Sabc.FMEM_002.SFM"},
+      {23, {998, 0, 0, 0, 0, "abc"}, FILE_DEVICE_REGISTER, "SYSTEM", "SWRDEF1:FMEM_999.SFM"},
+      {23, {999, 0, 0, 0, 0, "abc"}, FILE_DEVICE_REGISTER, "SYSTEM", "SWRDEF1:FMEM1000.SFM"},
       // The FTP folder exists on the five-bank system only.
       {4, {0, 0, 0, 0, 0, "F"}, FILE_DEVICE_FTP, "SHOW",
        build::FourMe ? "" : "MYHOST:/tmp/FTPIF/SHOW/EFFECT/SWR0001/ME1/F.ME1_001.SKF"},
@@ -92,6 +99,31 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
   ASSERT_EQ(RegFile_ParsePath(named, &key), 0);
   EXPECT_EQ(key.unit, FILE_UNIT_NAMED);
   EXPECT_EQ(key.sub, 1);
+  NewFrameMemoryMode = 0;
+}
+
+TEST_F(FileNames, FrameMemoryNamesAndTheirFileFormsConvertBothWays) {
+  struct Case {
+    const char* shown;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"abc", "Mabc"},
+      {"abc (S)", "Sabc"},
+      {"ABCDEFGHIJKL (S)", "SABCDEFGHIJKL"},  // longer than a register name: still read whole
+      {"", "M"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_STREQ(RegFile_FmNameToFile(c.shown), c.file) << c.shown;
+    if (c.shown[0]) {
+      EXPECT_STREQ(RegFile_FmNameFromFile(c.file), c.shown) << c.file;
+    }
+  }
+  EXPECT_STREQ(RegFile_FmNameFromFile(""), "");
+  // Each text is at most 31 characters.
+  const std::string long_name(40, 'x');
+  EXPECT_EQ(std::string(RegFile_FmNameToFile(long_name.c_str())), "M" + std::string(30, 'x'));
+  EXPECT_EQ(std::string(RegFile_FmNameFromFile(("S" + long_name).c_str())).size(), 31u);
 }
 
 class FileSetupPage : public FileSingleTest {
@@ -332,6 +364,76 @@ TEST_F(FileSetupPage, FilesOfPaneCAreRenamedAndDeletedThroughTheFileService) {
   TouchPaneKey(1);
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_FALSE(Exists(kSetupDir + "N_1.DEV_0000.SST"));
+}
+
+TEST_F(FileSetupPage, DetailHandsPaneCItsDeviceDirectoryAndSelectionAndPaneCKeepsItsRememberedDirectories) {
+  Put(std::string(kHdd) + "SHOW/");
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SHOW", {"SHOW", "CARDA", "NETA"}};
+  SafeStrCopy(FilePaneState[2].remembered[FILE_DEVICE_MEMORY_CARD - 1], "CARDC", FILE_DIR_SIZE);
+  Open(kPageA);
+  FileSingle_OnListTouch(FILE_PANE_A, 3);
+  TouchButton(7);  // Detail A
+  ASSERT_EQ(RequestedPageId, kPageB);
+  Open(kPageB);
+  EXPECT_EQ(FilePaneState[2].device, FILE_DEVICE_HDD);
+  EXPECT_EQ(LabelOf(1), "HDD");
+  EXPECT_EQ(LabelOf(2), "SHOW");
+  EXPECT_EQ(FileSinglePanes[2].first_row, 3);
+  ASSERT_EQ(FileSingle_SetDevice(FILE_PANE_C, FILE_CODE_CARD), 0);
+  EXPECT_STREQ(FilePaneState[2].directory, "CARDC");
+  EXPECT_STREQ(FilePaneState[0].remembered[FILE_DEVICE_MEMORY_CARD - 1], "CARDA");
+}
+
+// The simple categories' list builders put each unit's file in its region cell, and page B's detail
+// area names the units whose files the current register has.
+class FileSimpleCategories : public FileSingleTest {};
+
+TEST_F(FileSimpleCategories, EachListsItsUnitsCellsAndPageBNamesThem) {
+  Units(2, 1);
+  struct Mark {
+    int32_t x, y;
+    const char* text;
+  };
+  struct Case {
+    const char* what;
+    const PageProcPair* a;
+    const PageProcPair* b;
+    const ButtonRecord* buttons;
+    int32_t category;
+    std::vector<std::vector<int32_t>> cells;  // main, sub, unit
+    std::vector<Mark> marks;
+  };
+  const std::vector<Mark> switchers = {{330, 103, "SWR1"}, {380, 103, "SWR2"}};
+  const std::vector<std::vector<int32_t>> one_each = {{0, 0, 0}, {0, 1, 1}};
+  const Case cases[] = {
+      {"INITSTAT", &FileInitStatPair, &FileInitStatBPair, FileSingleButtons, 1,
+       {{0, 0, 0}, {0, 1, 1}, {1, 0, 0}, {2, 0, 0}},
+       {{330, 103, "SWR1"}, {380, 103, "SWR2"}, {330, 118, "DME1"}, {330, 133, "PNL"}}},
+      {"KEYMEM", &FileKeyMemPair, &FileKeyMemBPair, FileSingleButtons, 2, one_each, switchers},
+      {"VPROCMEM", &FileVprocMemPair, &FileVprocMemBPair, FileSingleButtons, 3, one_each, switchers},
+      {"USRSETUP", &FileUsrSetupPair, &FileUsrSetupBPair, FileSingleButtons, 41,
+       {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 3, 1}, {0, 4, 1}, {0, 5, 1}},
+       {{330, 103, "SWR1"}, {430, 103, "SWR1-UsrSrc"}, {530, 103, "SWR1-Patch"}, {330, 123, "SWR2"},
+        {430, 123, "SWR2-UsrSrc"}, {530, 123, "SWR2-Patch"}}},
+      {"USERSRC", &FileUserSrcExportPair, &FileUserSrcExportBPair, FileSingleExportButtons, 42, one_each, switchers},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Offer(c.category);
+    Install(*c.a, *c.b, c.buttons);
+    Open(kPageA);
+    std::vector<std::vector<int32_t>> cells;
+    for (const FileCell* cell = FileSinglePanes[FILE_PANE_A].rows[0].cells; cell; cell = cell->next) {
+      cells.push_back({cell->main, cell->sub, static_cast<int32_t>(cell->unit)});
+      EXPECT_STREQ(cell->name, c.what);
+    }
+    EXPECT_EQ(cells, c.cells);
+    TouchButton(7);  // Detail A: pane C on Register
+    Open(kPageB);
+    Tick(10);
+    for (const Mark& m : c.marks) EXPECT_TRUE(ShowsText(m.x, m.y, m.text, 2, 0xFFFFFF)) << m.text;
+    Show(0x62210000);
+  }
 }
 
 class FileUserSrc : public FileSingleTest {};

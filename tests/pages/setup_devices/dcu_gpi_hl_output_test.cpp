@@ -1,6 +1,8 @@
 // Engineering Setup > DCU: the H/L Set pages of a GPI input's level action (aspect, level enable,
 // formats with the format converters) and the GPI Output Assign page; the column titles of every
 // DCU GPI page's lists.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,6 +205,58 @@ TEST_F(DcuGpiHlSet, CompactSwitcherHasFourConvertersAddressingTheOutputGroups) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Output3-4@2#0x1080,0x1082"});
 }
 
+// The DCU's format choices are its own: opening them leaves the Format choices of the panel's GPI
+// H/L Set page as they were.
+TEST_F(DcuGpiHlSet, TheDcuFormatChoicesLeaveThoseOfThePanelPage) {
+  auto panel_choices = [this] {
+    Show(PNL_GPI_INPUT_PAGE);
+    Push(kGpiIn + "@1#0x01,0x1087,0x1080,0xF001");
+    TouchRowOf(1, 110, 76, 8, 0);
+    RequestedPageId = PNL_GPI_HL_FORMAT_PAGE;
+    Pass();
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < List_GetRowCount(4); ++i) names.push_back(CellOf(4, 1, i));
+    return names;
+  };
+  const std::vector<std::string> before = panel_choices();
+  ASSERT_EQ(CurrentPageId, PNL_GPI_HL_FORMAT_PAGE);
+  for (const char* name : {"480i/59.94(with FS)", "1080PsF/25", "1080PsF/29.97"})
+    ASSERT_NE(std::find(before.begin(), before.end(), name), before.end()) << name;
+  OpenHlSet(2, "0x01,0x01,0x1087,0x1080,0xF001");
+  ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+  EXPECT_EQ(panel_choices(), before);
+}
+
+// Both Format forms mark an equal converter pair red, also while the page is locked.
+TEST_F(DcuGpiHlSet, EqualConverterPairsAreRedAlsoWhileLocked) {
+  struct Case {
+    uint32_t lock;  // the lock entry of the form
+    std::string converter;
+    std::function<void()> open;
+  };
+  const std::vector<Case> cases = {
+      {PNL_GPI_HL_SET_PAGE, PNL_GPI_FC_FORMAT "@Input5-8@1",
+       [this] {
+         Show(PNL_GPI_INPUT_PAGE);
+         Push(kGpiIn + "@1#0x01,0x1087,0x1080,0xF001");
+         TouchRowOf(1, 110, 76, 8, 0);
+         RequestedPageId = PNL_GPI_HL_FORMAT_PAGE;
+         Pass();
+       }},
+      {DCU_GPI_HL_SET_PAGE, kFc + "@Input5-8@2", [this] { OpenHlSet(2, "0x01,0x01,0x1087,0x1080,0xF001"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.converter);
+    ScopedSetupLock lock(c.lock);
+    c.open();
+    Push(c.converter + "#0x1087,0x1087");
+    EXPECT_EQ(CellOf(3, 2, 1), "1080i/50");
+    EXPECT_EQ(List_GetCellAttr(3, 2, 1), 2);
+    EXPECT_EQ(List_GetCellAttr(3, 3, 1), 2);
+    EXPECT_TRUE(Greyed(51));
+  }
+}
+
 class DcuGpiLists : public DcuGpiPageTest {};
 
 // The column titles each list of GPI Input Assign, its H/L Set and Format pages and GPI Output
@@ -352,6 +406,20 @@ TEST_F(DcuGpiOutputAssign, AReportedOutputMarksItsSourceAndTrigger) {
       for (int32_t x = 112; x <= 384; x += 68)
         EXPECT_EQ(ShowsImage(x, c.y, IMG_PSELm_on), x == c.x) << c.value << " at " << x;
     }
+}
+
+// The pulse knobs show the output's own width and timing, also for an output whose action its list
+// does not offer (an "On" status action on an edge).
+TEST_F(DcuGpiOutputAssign, PulseKnobsShowTheOutputsOwnValuesAlsoWithoutAnAction) {
+  Enter();
+  Push({kOutput + "@1#0x02,0x01,0x0000,0x0000,0x0A,0x00,0x0000", kOutput + "@2#0x02,0x01,0x0002,0x0000,0x14,0x01,0x0211"});
+  Output(0);
+  ASSERT_EQ(KnobValue(3), 10);
+  ASSERT_EQ(KnobValue(4), 1);
+  Output(1);
+  EXPECT_EQ(CellOf(1, 3, 1), " ");
+  EXPECT_EQ(KnobValue(3), 20);
+  EXPECT_EQ(KnobValue(4), 2);
 }
 
 TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {

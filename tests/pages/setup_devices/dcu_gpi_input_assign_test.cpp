@@ -210,6 +210,24 @@ TEST_F(DcuGpiInputAssign, ActionSetRefusesTheFormatsAndSimulWhileASwitcherIsActi
   }
 }
 
+// The Aux override's source knob: compact on the 1024 switcher (2048 in swmenu4).
+TEST_F(DcuGpiInputAssign, AuxSourceKnobRunsOverTheSwitchersSources) {
+  struct Case {
+    int32_t model;
+    double max;
+  };
+  const std::vector<Case> cases = {
+      {0, 180}, {1024, build::FourMe ? 180.0 : 88.0}, {2048, build::FourMe ? 56.0 : 180.0}};
+  for (const Case& c : cases) {
+    Target(c.model);
+    Enter();
+    Push(kAssign + "@4#0x02,0x02,0x001D,0x0091,0x0603");
+    Input(3);
+    ASSERT_NE(KnobWithId(5), nullptr) << c.model;
+    EXPECT_EQ(KnobWithId(5)->maximum, c.max) << c.model;
+  }
+}
+
 TEST_F(DcuGpiInputAssign, NopInputsShowTheirTargetAndActionGrey) {
   Enter();
   Push({kAssign + "@1#0x00,0x01,0x0009,0x0000,0x0000", kAssign + "@2#0x02,0x01,0x0009,0x0000,0x0000"});

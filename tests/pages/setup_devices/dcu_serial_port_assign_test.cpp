@@ -157,6 +157,7 @@ TEST_F(SerialPortAssignPage, TheTypeListHoldsTheBuildsTypes) {
   Show(DCU_SERIAL_PORT_ASSIGN_PAGE);
   EXPECT_EQ(DcuDeviceTypeCount, build::FourMe ? 9 : 10);
   EXPECT_EQ(List_GetRowCount(2), DcuDeviceTypeCount);
+  EXPECT_EQ(DcuSerialPortAssignLists[1].visible_rows, DcuDeviceTypeCount) << "a row for each type, none empty";
   EXPECT_EQ(CellOf(2, 1, 6), build::FourMe ? "Extended VTR" : "DDR Odetics");
   const KnobObject* types = KnobWithId(2);
   ASSERT_NE(types, nullptr);

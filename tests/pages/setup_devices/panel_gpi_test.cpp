@@ -331,6 +331,47 @@ TEST_F(GpiInput, HlSetSendsEachChoiceWithItsComplement) {
   }
 }
 
+// The H/L Set page follows the port's action: out of the level choices it empties its lists and
+// greys its keys, back in them it offers the choices with its keys usable again.
+TEST_F(GpiInput, HlSetPageFollowsThePortsActionOutOfAndBackIntoTheLevelChoices) {
+  Enter();
+  Push(In(1, "0x01,0x1003,0x1004,0xF001"));
+  SelectPort(0);
+  RequestedPageId = PNL_GPI_HL_SET_PAGE;
+  Pass();
+  ASSERT_EQ(CurrentPageId, PNL_GPI_HL_SET_PAGE);
+  Push(In(1, "0x02,0x0002,0x0000,0x0210"));
+  EXPECT_EQ(List_GetRowCount(4), 0);
+  EXPECT_TRUE(Greyed(49));
+  EXPECT_TRUE(Greyed(50));
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  Push(In(1, "0x01,0x1006,0x1005,0xF001"));
+  EXPECT_EQ(CellOf(4, 1, 0), "Disable");
+  EXPECT_FALSE(Greyed(49));
+  EXPECT_FALSE(Greyed(50));
+  ASSERT_NE(KnobWithId(2), nullptr);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1006,0x1005,0xF001")});
+}
+
+// The Aux override's source knob runs over the cross-point sources: compact on the 1024 switcher,
+// in both programs.
+TEST_F(GpiInput, AuxSourceKnobRunsOverTheSwitchersSources) {
+  struct Case {
+    int32_t model;
+    double max;
+  };
+  for (const Case& c : {Case{0, 180}, Case{1024, 88}, Case{2048, 180}}) {
+    Target(c.model);
+    Enter();
+    Push(In(3, "0x02,0x001D,0x000C,0x0603"));
+    SelectPort(2);
+    ASSERT_NE(KnobWithId(5), nullptr) << c.model;
+    EXPECT_EQ(KnobWithId(5)->maximum, c.max) << c.model;
+  }
+}
+
 class GpiFormatForm : public GpiInput {
  protected:
   // Port 1 on Format with the codes given, the Format form on screen.
@@ -465,6 +506,14 @@ TEST_F(GpiFormatForm, HSetWithoutALowFormatSendsTheNoFormatCode) {
   Knob(2, ChoiceRow("1080i/50") + 1);
   TouchButton(49);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1087,0x1088,0xF001")});
+}
+
+// Converter values name their port by its number: one past the eight ports is no port.
+TEST_F(GpiFormatForm, AConverterValueOfAPortPastTheEightChangesNothing) {
+  EnterForm();
+  Push({kFc + "@Input5-8@1#0x1081,0x1082", kFc + "@Input5-8@12#0x1087,0x1087", kFc + "@Input5-8@0#0x1087,0x1087"});
+  EXPECT_EQ(CellOf(3, 2, 1), "576i/50");
+  EXPECT_EQ(CellOf(3, 3, 1), "720P/50");
 }
 
 TEST_F(GpiFormatForm, TheCompactSwitcherHasFourConverterRows) {
@@ -617,6 +666,16 @@ TEST_F(GpiOutput, TimingAndWidthShowInTheRowAndOnTheKnobs) {
   Knob(4, 3);
   TouchButton(38);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(2, "0x03,0x0011,0x0001,0x0001,0x0002,0x0212")});
+}
+
+// A port whose action its list does not offer (an "On" status action on an edge) shows its list,
+// and the Action knob its picked row.
+TEST_F(GpiOutput, ActionKnobFollowsThePickedRowAlsoWithoutAnAction) {
+  Enter();
+  Push(Out(1, "0x02,0x0002,0x0000,0x0019,0x0001,0x0212"));
+  SelectPort(0);
+  EXPECT_EQ(CellOf(2, 1, 0), "K1 SS ? Rcl");
+  EXPECT_EQ(KnobValue(2), 1);
 }
 
 TEST_F(GpiOutput, PrefsSendTheirNumberAndTestFireTheRow) {

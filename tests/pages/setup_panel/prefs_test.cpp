@@ -563,6 +563,46 @@ TEST_F(PrefsPages, KeyBusButtonCountOutsideABankIsBounded) {
   EXPECT_TRUE(Has(Puts(), "put " + kKeyBusBase + "@Set@33#1,0x73310000"));
 }
 
+// Both assignment pages subscribe the Set and Label items of all the numbers of their banks (the key
+// bus page all 32 of each bank whatever its N) and leave them in the same order; on the key bus page
+// a number past N names no button.
+TEST_F(PrefsPages, AssignPagesSubscribeEveryNumberOfTheirBanksAndLeaveThem) {
+  struct Case {
+    uint32_t page;
+    std::string base;
+    int32_t numbers;
+  };
+  std::vector<Case> cases = {{kKeyBus, kKeyBusBase, 5 * 32}};
+  if (!build::FourMe) cases.push_back({kModule, kModuleBase, 96});
+  XptButtonCount = 16;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base);
+    Show(c.page);
+    std::vector<std::string> items;
+    for (int32_t k = 0; k < c.numbers; ++k) {
+      items.push_back(c.base + "@Set@" + std::to_string(k));
+      items.push_back(c.base + "@Label@" + std::to_string(k));
+    }
+    auto ours = [&c](const std::vector<std::string>& lines, const std::string& verb) {
+      std::vector<std::string> out;
+      for (const std::string& l : Starting(lines, verb + " "))
+        if (l.find(c.base + "@") != std::string::npos) out.push_back(l.substr(verb.size() + 1));
+      return out;
+    };
+    EXPECT_EQ(ours(Sent(), "add"), items);
+    CreatePage(0x73310000);
+    EXPECT_EQ(ours(Sent(), "remove"), items);
+  }
+  Show(kKeyBus);
+  SetItem(kKeyBusBase, 33, "1,0x73310000");
+  Report(kKeyBusBase + "@Label@33", "CAM");
+  EXPECT_EQ(CellOf(1, 0, 17), "2-2");
+  EXPECT_EQ(CellOf(1, 1, 17), "CAM");
+  SetItem(kKeyBusBase, 48, "1,0x73310000");
+  Report(kKeyBusBase + "@Label@48", "PAST");
+  for (int32_t i = 0; i < 80; ++i) EXPECT_NE(CellOf(1, 1, i), "PAST") << i;
+}
+
 TEST_F(PrefsPages, LockedKeyBusPageGreysNameToo) {
   ScopedSetupLock lock(kKeyBus);
   Show(kKeyBus);

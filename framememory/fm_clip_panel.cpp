@@ -59,6 +59,13 @@ int32_t PairOf(int32_t o) { return o / 2; }
 int32_t SelectedPair() { return FmClipSelected / 2; }
 bool InFmArea() { return PageId_InRange2x(CurrentPageId) != 0; }
 
+// Outside the frame-memory pages the panel follows the transition item of the page's bank. Taken
+// on entry: while the page is left the current page and its title are already the next page's.
+void TakeTransitionItem() {
+  if (InFmArea()) g.transition_path[0] = '\0';
+  else Path_Expand(g.transition_path, "~1@Misc@Transition@Clip Transition Type", sizeof g.transition_path);
+}
+
 bool HasPrefix(const char* path, const char* prefix, const char** rest) {
   const size_t n = std::strlen(prefix);
   if (std::strncmp(path, prefix, n) != 0) return false;
@@ -329,7 +336,7 @@ void OnValue(const char* path, const char* value) {
     if (n > 0) OnClipValue(n, value, 1);
   } else if (Numbered(path, "Frame Mem@Clip@Stop TC@FM", FM_OUTPUTS, &n)) {
     if (n > 0) OnClipValue(n, value, 2);
-  } else if (!InFmArea() && g.transition_path[0] && std::strcmp(path, g.transition_path) == 0) {
+  } else if (g.transition_path[0] && std::strcmp(path, g.transition_path) == 0) {
     OnSelect(value, true);
   } else if (Numbered(path, "Frame Mem@Clip@Play@FM", FM_OUTPUTS, &n)) {
     if (n > 0) OnClipValue(n, value, 3);
@@ -575,7 +582,7 @@ void Subscribe(const char* word) {
     if (w[0] == 'a') Net_SendCommandF("read Frame Mem@Clip@Rec@PROC%d", p);
   });
   if (add) Net_SendCommand("read 16@Frame Mem@Status@Folder Name Sense");
-  if (!InFmArea() && g.transition_path[0]) Net_SendCommandF("%s %s", word, g.transition_path);
+  if (g.transition_path[0]) Net_SendCommandF("%s %s", word, g.transition_path);
 }
 
 }  // namespace
@@ -605,7 +612,6 @@ int32_t FMClip_Init() {
 }
 
 int32_t FMClip_Create(const void* descriptor, uint32_t) {
-  Path_Expand(g.transition_path, "~1@Misc@Transition@Clip Transition Type", sizeof g.transition_path);
   if (!descriptor) {
     if (g.subscribed) {
       g.subscribed = 0;
@@ -614,6 +620,7 @@ int32_t FMClip_Create(const void* descriptor, uint32_t) {
     return 1;
   }
   std::memcpy(g.words, descriptor, sizeof g.words);
+  TakeTransitionItem();
   if (RequestedDmeIndex >= 0 && RequestedDmeIndex < FM_OUTPUTS) {
     FmClipSelected = RequestedDmeIndex;
     RequestedDmeIndex = -1;

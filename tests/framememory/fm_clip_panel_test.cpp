@@ -22,6 +22,7 @@ constexpr uint32_t kPanelPage = 0x25310000;
 constexpr uint32_t kDualPage = 0x25220000;
 constexpr uint32_t kOtherPage = 0x33000000;
 constexpr uint32_t kEmptyPage = 0x25390000;
+constexpr uint32_t kBankPage = 0x32000000;  // outside the frame-memory pages, without the panel
 constexpr uint32_t kWords[8] = {1, 0, 1, 0, 1, 1, 0, 0};
 
 const PageRecord kPages[] = {
@@ -29,6 +30,7 @@ const PageRecord kPages[] = {
     {kDualPage, {"Frame Mem", "Dual"}, {{KIND_FM_CLIPS, kWords, 0}}},
     {kOtherPage, {"Status"}, {{KIND_FM_CLIPS, kWords, 0}}},
     {kEmptyPage, {"Frame Mem", "Empty"}, {}},
+    {kBankPage, {"M/E-2", "Misc"}, {}},
     {PAGE_TABLE_END, {}, {}},
 };
 
@@ -200,6 +202,29 @@ TEST_F(ClipPanel, TouchesSelectPairAndSendOnlyWhatTheyAsk) {
   Push("Status@Misc@Transition@Clip Transition Type#FM5&6");
   EXPECT_TRUE(Has(Sent(), "put Frame Mem@Recall@Recall Thumbnail@Select#FM5&6"));
   EXPECT_EQ(FMClip_GetFmSelect(), 5);
+}
+
+// Outside the frame-memory pages the panel subscribes the transition item of its page's bank; on
+// leaving it removes that item whatever page follows, and a panel on a frame-memory page removes
+// none.
+TEST_F(ClipPanel, LeavingRemovesTheTransitionItemTakenOnEntry) {
+  struct Case {
+    uint32_t shown, next;
+    std::vector<std::string> removes;
+  };
+  const std::vector<std::string> status_item = {"remove Status@Misc@Transition@Clip Transition Type"};
+  const Case cases[] = {
+      {kOtherPage, kEmptyPage, status_item},
+      {kOtherPage, kBankPage, status_item},
+      {kPanelPage, kBankPage, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.shown << " to " << c.next);
+    Show(c.shown);
+    Sent();
+    Show(c.next);
+    EXPECT_EQ(page_test::Starting(page_test::Containing(Sent(), "Clip Transition Type"), "remove "), c.removes);
+  }
 }
 
 }  // namespace

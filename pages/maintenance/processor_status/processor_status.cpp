@@ -155,6 +155,8 @@ void ItemValue(const char* path, const char* value) {
 
 int32_t ProcessorStatusPage_Init(int32_t on) {
   if (!on) {
+    // Read on purpose while leaving, when the current page is already the next one: a rebuild of
+    // this page keeps the scans running, any other page ends them.
     if (CurrentPageId != PROCESSOR_STATUS_PAGE) ProcStatus.ctrl_scan_mask = ProcStatus.data_scan_mask = 0;
     return 1;
   }

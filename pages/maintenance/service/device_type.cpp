@@ -162,6 +162,8 @@ const PageProcPair DeviceTypeSettingPagePair = {DeviceTypeSettingPage_Proc, Devi
 
 int32_t DeviceTypeSettingPage_Init(int32_t on) {
   if (!on) {
+    // Read on purpose while leaving, when the current page is already the next one: only entries
+    // of this page one after the other count towards the keys.
     if (CurrentPageId != SECRET_DEVICE_TYPE_PAGE) DeviceTypeVisits = 0;
     return 1;
   }

@@ -236,6 +236,8 @@ int32_t LoadRow(int32_t row) {
   FileSingle_Category = kLoads[row].rules[0].category();
   char directory[kSearchPathSize];
   FileAll_LoadDirPath(directory, sizeof directory);
+  // A device without a place has nothing to search, and a search that did not start would never
+  // end: neither is counted, so the load's start does not wait for it.
   if (!directory[0]) return 0;
   if (File_Find(directory, "*.*.*", OnLoadFound, row) < 0) return 0;
   ++AllLoadCount;

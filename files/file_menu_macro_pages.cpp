@@ -1,7 +1,6 @@
 // The MENUMACRO File@Single pages: the 99 registers of this program's menu macro engine, saved,
 // loaded and copied as the engine's export files and as MMR files on the storage devices; on the
 // Register device page B renames and deletes through the engine.
-#include <cstdio>
 #include <cstring>
 
 #include "components/button_ops.h"
@@ -81,15 +80,17 @@ const FileCategoryPage kPage = {kCategory, Build, FileMacro_DrawDetail, 12, 3, 0
 
 }  // namespace
 
+// A menu-macro register's file: the engine's export file on the Register device, an MMR file in
+// the CTRLCPU folder of MENUMACRO (a category without kind folders) elsewhere. A reference that
+// does not fit out is refused, not cut: a cut one would name another file. No number beyond the
+// engine's registers and no name that could leave the folder is given a path.
 int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size) {
   if (!out || size == 0) return -1;
   out[0] = '\0';
   const int32_t n = key.number + 1;
   if (n < 1 || n > MENU_MACRO_REGISTERS) return -1;
-  if (device == FILE_DEVICE_REGISTER) {
-    std::snprintf(out, size, "MYHOST:/var/tmp/MenuMacro/mm_reg%02d.tmp", n);
-    return 0;
-  }
+  if (device == FILE_DEVICE_REGISTER)
+    return Text_Format(out, size, "menu macro file", "MYHOST:/var/tmp/MenuMacro/mm_reg%02d.tmp", n);
   if (!RegFile_NameFitsPath(key.name)) {
     Log(3, 10, "menu macro file: register name refused (no=%d)", key.number);
     return -1;
@@ -99,22 +100,23 @@ int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device,
   SafeStrCopy(name, key.name, sizeof name);
   switch (device) {
     case FILE_DEVICE_HDD:
-      std::snprintf(out, size, "MYHOST:%suser/root/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", GL_RegistDataPath, dir, name, n);
-      break;
+      return Text_Format(out, size, "menu macro file", "MYHOST:%suser/root/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR",
+                         GL_RegistDataPath, dir, name, n);
     case FILE_DEVICE_MEMORY_CARD:
       Name_SanitizeKeepDot(name);
-      std::snprintf(out, size, "MYHOST:%s%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", GL_ImportDataPath, dir, name, n);
-      break;
+      return Text_Format(out, size, "menu macro file", "MYHOST:%s%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR",
+                         GL_ImportDataPath, dir, name, n);
     case FILE_DEVICE_NETWORK:
-      std::snprintf(out, size, "MYHOST:/var/nfs/user/root/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", dir, name, n);
-      break;
+      return Text_Format(out, size, "menu macro file", "MYHOST:/var/nfs/user/root/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR",
+                         dir, name, n);
     case FILE_DEVICE_FTP:  // the all-category save and load of the FTP interface folder
       if (build::FourMe) return -1;
-      std::snprintf(out, size, "MYHOST:/tmp/FTPIF/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", dir, name, n);
-      break;
+      return Text_Format(out, size, "menu macro file", "MYHOST:/tmp/FTPIF/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", dir,
+                         name, n);
+    // Unit storage has no path here: no pane reaches it (its device codes name no panel record),
+    // and this builder is given no pane to take the storage unit from.
     default: return -1;
   }
-  return 0;
 }
 
 const ButtonRecord FileMenuMacroBButtons[] = {

@@ -22,6 +22,7 @@
 #include "kit/boxes.h"
 #include "macros/menu_macro.h"
 #include "tests/pages/files/file_single_harness.h"
+#include "tests/support/macro_files.h"
 #include "tests/support/pixel_probes.h"
 
 namespace {
@@ -329,6 +330,51 @@ TEST_F(FileAllTest, AllCopyReplacesTheSelectedCategoryFoldersOfTheTargetDirector
   EXPECT_TRUE(Exists(hdd + "SYSTEM/SNAPSHOT/SWR000D001/PP/S.PP_001.SSS"));
   EXPECT_TRUE(Exists(hdd + "OTHER/SHOTBOX/CTRLCPU/KEPT.PNL_0001.PSB"));
   EXPECT_EQ(ErrorList_Count(), 0);
+}
+
+// On each storage device All Save puts a menu macro into the CTRLCPU folder of the MENUMACRO
+// category of its place, and All Load searches that same folder and takes the file back to the
+// engine's export file.
+TEST_F(FileAllTest, EachStorageDeviceLoadsTheMenuMacrosFromThePlaceItSavedThemTo) {
+  const std::string card = "/mnt/usb/usb1/";  // the USB scan's mount point
+  std::vector<std::pair<int32_t, std::string>> places = {{FILE_DEVICE_HDD, std::string(kHdd) + "SHOW/"},
+                                                         {FILE_DEVICE_MEMORY_CARD, card + "SHOW/"},
+                                                         {FILE_DEVICE_NETWORK, "/var/nfs/user/root/SHOW/"}};
+  if (!build::FourMe) places.push_back({FILE_DEVICE_FTP, "/tmp/FTPIF/SHOW/"});
+  const std::string kept_card = GL_ImportDataPath;
+  SafeStrCopy(GL_ImportDataPath, card.c_str(), sizeof GL_ImportDataPath);
+  MenuMacro_CopyInfo();  // the engine's registers are empty: one is given a recording
+  MenuMacroInfo[4].empty = 0;
+  SafeStrCopy(MenuMacroInfo[4].name, "MMX", sizeof MenuMacroInfo[4].name);
+  FileAllCategory* row = FileAllCategoryTable;
+  while (std::string(row->name) != "MENUMACRO") ++row;
+  SafeStrCopy(FileAll_SaveDir, "SHOW", sizeof FileAll_SaveDir);
+  const std::string engine = "MYHOST:/var/tmp/MenuMacro/mm_reg05.tmp";
+  Put("/tmp/FTPIF/Command/");  // where the FTP load leaves its results
+  for (const auto& [device, place] : places) {
+    SCOPED_TRACE(place);
+    FileAll_SaveDevice = device;
+    const std::string file = place + "MENUMACRO/CTRLCPU/MMX.GUI_0005.MMR";
+    row->save();
+    EXPECT_EQ(Requests(), std::vector<std::string>{engine + " > MYHOST:" + file});
+    FileReq_FreeList(&FileSingle_Requests);
+    Put(file, macro_test::FileText(5, "MMX", macro_test::OneTextEvents({"put Menu@A#1\n"})));
+    AllLoadCount = 0;
+    row->load();
+    EXPECT_EQ(AllLoadCount, 1);
+    EXPECT_TRUE(RunUntil([] { return AllLoadCount == 0 && File_FirstJob() == nullptr; }));
+    if (device == FILE_DEVICE_FTP) {  // its transfer starts when the search ends
+      EXPECT_EQ(ReadFile(root_.At("/tmp/FTPIF/Command/allload.res")), "MMX.GUI_0005.MMR: OK\n");
+      EXPECT_STREQ(MenuMacroRegisters[4].name, "MMX");
+      MenuMacro_FreeEvents(&MenuMacroRegisters[4].events);
+      MenuMacroRegisters[4] = MenuMacroRegister{};
+    } else {
+      EXPECT_EQ(Requests(), std::vector<std::string>{"MYHOST:" + file + " > " + engine});
+    }
+    FileReq_FreeList(&FileSingle_Requests);
+  }
+  MenuMacro_CopyInfo();
+  SafeStrCopy(GL_ImportDataPath, kept_card.c_str(), sizeof GL_ImportDataPath);
 }
 
 TEST_F(FileAllTest, TheFileLoadLockDeselectsLockedCategoriesAndSearchesNothing) {

@@ -3,6 +3,7 @@
 // the file service, the row counts, DEV/P-Bus, FMNAME and FRAMEMEM, and the MACRO page B's editors.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -660,6 +661,20 @@ TEST_F(FileMenuMacroPages, RegisterFilesAreTheEnginesExportFilesAndCopiesGoAsOne
   const int32_t before = Cells(FILE_PANE_A, 2);
   DispatchMessage(LMSG_REGISTER, REGLIST_KIND_MACRO, 0, 2, 0);
   EXPECT_EQ(Cells(FILE_PANE_A, 2), before);
+}
+
+// A reference that does not fit its buffer is refused whole: a cut one would name another file.
+TEST_F(FileMenuMacroPages, AReferenceTooLongForItsBufferIsRefusedNotCut) {
+  const RegFileKey key{4, 0, 0, 0, 0, "MMX"};
+  for (int32_t device : {FILE_DEVICE_REGISTER, FILE_DEVICE_HDD, FILE_DEVICE_MEMORY_CARD, FILE_DEVICE_NETWORK}) {
+    SCOPED_TRACE(device);
+    char out[FILE_PATH_SIZE];
+    ASSERT_EQ(MenuMacroFile_MakePath(key, out, device, "SYSTEM", sizeof out), 0);
+    const size_t fits = std::strlen(out) + 1;
+    EXPECT_EQ(MenuMacroFile_MakePath(key, out, device, "SYSTEM", fits - 1), -1);
+    EXPECT_STREQ(out, "");
+    EXPECT_EQ(MenuMacroFile_MakePath(key, out, device, "SYSTEM", fits), 0);
+  }
 }
 
 TEST_F(FileMenuMacroPages, AnHddFileLoadedToARegisterIsTakenInShownOnTheRegisterPagesAndPlayed) {

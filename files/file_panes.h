@@ -23,3 +23,6 @@ struct FilePane {
 };
 // At start A Register "Register", B HDD "HDD", C Register "Register", every directory "SYSTEM".
 extern FilePane FilePaneState[FILE_PANES];
+// Pane to shows the place pane from shows (device, label, directory); its remembered directories
+// stay its own.
+void FilePane_TakePlace(FilePane* to, const FilePane& from);

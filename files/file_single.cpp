@@ -42,6 +42,12 @@ FilePane FilePaneState[FILE_PANES] = {
     {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}},
 };
 
+void FilePane_TakePlace(FilePane* to, const FilePane& from) {
+  to->device = from.device;
+  to->label = from.label;
+  SafeStrCopy(to->directory, from.directory, sizeof to->directory);
+}
+
 namespace {
 FilePaneRow g_rows[FILE_PANES][FILE_PANE_ROWS];
 }  // namespace
@@ -1352,10 +1358,7 @@ int32_t FileSingle_PageProc(const FileCategoryPage& page, uint32_t code, intptr_
       else if (IsKey(path, "Dir B")) FileSingle_OpenDirPopup(FILE_PANE_B);
       else if (IsKey(path, "Detail A") || IsKey(path, "Detail B")) {
         const int32_t from = IsKey(path, "Detail A") ? FILE_PANE_A : FILE_PANE_B;
-        // Pane C keeps its own remembered directories.
-        FilePaneState[FILE_PANE_C].device = FilePaneState[from].device;
-        FilePaneState[FILE_PANE_C].label = FilePaneState[from].label;
-        SafeStrCopy(FilePaneState[FILE_PANE_C].directory, FilePaneState[from].directory, FILE_DIR_SIZE);
+        FilePane_TakePlace(&FilePaneState[FILE_PANE_C], FilePaneState[from]);
         FileSinglePanes[FILE_PANE_C].first_row = FileSinglePanes[from].first_row;
         FileSinglePanes[FILE_PANE_C].row_count = FileSinglePanes[from].row_count;
         FileSinglePanes[FILE_PANE_C].unit = FileSinglePanes[from].unit;

@@ -549,11 +549,7 @@ int32_t FmemFile_OpenFolderPopupB() { return OpenFolderPopup(FMEM_PANE_B, 570); 
 
 namespace {
 int32_t Detail(int32_t from) {
-  // Pane C takes the place shown; its remembered directories stay its own.
-  FilePane& to = FilePaneState[FMEM_PANE_C];
-  to.device = FilePaneState[from].device;
-  to.label = FilePaneState[from].label;
-  SafeStrCopy(to.directory, FilePaneState[from].directory, sizeof to.directory);
+  FilePane_TakePlace(&FilePaneState[FMEM_PANE_C], FilePaneState[from]);
   FmemPane& c = FmemPanes[FMEM_PANE_C];
   const FmemPane& f = FmemPanes[from];
   SafeStrCopy(c.folder, f.folder, sizeof c.folder);

@@ -232,6 +232,13 @@ int32_t ParseRegisterFile(int32_t kind, const char* path, FoundFile* out, char* 
   return 0;
 }
 
+// The link past a request list's last entry, where more requests join it.
+FileRequest** ListEnd(File_RequestList* list) {
+  FileRequest** tail = list;
+  while (*tail) tail = &(*tail)->next;
+  return tail;
+}
+
 // True when the request went into the collected list.
 bool AddRequest(int32_t kind, const char* path, const FoundFile& f) {
   const char* tag = RegionMap_GetTag(kind, f.row, f.column);
@@ -504,9 +511,7 @@ int32_t LoadFmEntries() {
     Name_Sanitize(name);
     Net_SendCommandF("put Frame Mem@Folder@Rename#%d,%s", k, name);
   }
-  FileRequest** tail = &g_collected;
-  while (*tail) tail = &(*tail)->next;
-  *tail = fm;
+  *ListEnd(&g_collected) = fm;
   g_units[row].data_exist = 1;
   SearchDone(row);
   return 0;
@@ -627,8 +632,7 @@ int32_t AutoLoad_Start(const char* unit) {
   if (!g_notice || !IsPopupOpen(g_notice)) g_notice = OpenMessagePopup(kNoticeTitle, 0, kNoticeText);
 
   // Move the unit's requests over, in list order.
-  FileRequest** tail = &g_transfer;
-  while (*tail) tail = &(*tail)->next;
+  FileRequest** tail = ListEnd(&g_transfer);
   for (FileRequest** link = &g_collected; *link;) {
     FileRequest* r = *link;
     if (!std::strstr(r->source, u.directory)) {

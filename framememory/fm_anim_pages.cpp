@@ -200,7 +200,8 @@ struct KeyFrameState {
 };
 KeyFrameState k = {};
 
-const char* Title() { return k.mode ? "Append Key Frame" : "Create Key Frame"; }
+const char* TitleOf(int32_t mode) { return mode ? "Append Key Frame" : "Create Key Frame"; }
+const char* Title() { return TitleOf(k.mode); }
 int32_t Target() { return PairMode() ? k.selected & ~1 : k.selected; }
 
 void KeyFrameItems(const char* word) {
@@ -242,7 +243,7 @@ void Confirm(int32_t mode) {
   const int32_t t = Target();
   if (k.region[t] == 0) {
     // Refused before the mode changes: a running job keeps its title.
-    const char* title = mode ? "Append Key Frame" : "Create Key Frame";
+    const char* title = TitleOf(mode);
     char text[kTextSize];
     std::snprintf(text, sizeof text, "[%s]cannot be executed.\nFM%d is not assigned to a user region.", title, t + 1);
     OpenMessagePopup(title, kErrorIcon, text);

@@ -26,8 +26,10 @@ MeSplitEdit MeSplitEdits[ME_SPLIT_BOARDS];
 namespace {
 
 constexpr const char* kSetItem = "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split Set";
-constexpr const char* kClearItem = "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Clear";
-constexpr const char* kExecuteItem = "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Execute";
+#define ME_SPLIT_CLEAR "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Clear"
+#define ME_SPLIT_EXECUTE "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Execute"
+constexpr const char* kClearItem = ME_SPLIT_CLEAR;
+constexpr const char* kExecuteItem = ME_SPLIT_EXECUTE;
 constexpr const char* kSplitItem = "Engineering Setup@System@Install@Unit Config@M/E Split";
 
 // Board b's key k (ids 16b + k), its item's value 10b + k.
@@ -58,10 +60,8 @@ const ButtonRecord MeSplitButtons[] = {
     Board(2, 3, "3ME", "M/E Split (3rd Board)", ME_SPLIT_SET "23"),
     Board(2, 4, "4ME", "M/E Split (3rd Board)", ME_SPLIT_SET "24"),
     Board(2, 5, "Disable", "M/E Split (3rd Board)", ME_SPLIT_SET "25"),
-    EngSetup_GridButton(52, "Clear", nullptr, BT_MOMENTARY,
-                        "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Clear#*"),
-    EngSetup_GridButton(53, "Execute", nullptr, BT_MOMENTARY,
-                        "LOCAL@Engineering Setup@System@Install/Unit Config@M/E Split@Execute#*"),
+    EngSetup_GridButton(52, "Clear", nullptr, BT_MOMENTARY, ME_SPLIT_CLEAR "#*"),
+    EngSetup_GridButton(53, "Execute", nullptr, BT_MOMENTARY, ME_SPLIT_EXECUTE "#*"),
     EngSetup_GridButton(54, "Logical M/E\nAssign", nullptr, BT_JUMP, "#73310005"),
     {},
 };

@@ -2,7 +2,9 @@
 // level pane.
 #include "components/region.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "core/devices.h"
 #include "core/dispatch.h"
@@ -407,14 +409,13 @@ void BuildKind(int32_t kind) {
 
   RegionMapRow* map = g_tables.map[kind];
   int32_t row = 0;
-  bool own_map = false;
-  if (build::FourMe)
-    for (const MapSpec& m : kFourMeMaps) own_map = own_map || (kind >= m.first_kind && kind <= m.last_kind);
-  const MapSpec* maps = own_map ? kFourMeMaps : kMaps;
-  const size_t map_count = own_map ? sizeof kFourMeMaps / sizeof kFourMeMaps[0] : sizeof kMaps / sizeof kMaps[0];
-  for (size_t i = 0; i < map_count; ++i) {
-    const MapSpec& m = maps[i];
-    if (kind < m.first_kind || kind > m.last_kind) continue;
+  const auto covers = [kind](const MapSpec& m) { return kind >= m.first_kind && kind <= m.last_kind; };
+  const bool own_map = build::FourMe && std::any_of(std::begin(kFourMeMaps), std::end(kFourMeMaps), covers);
+  const MapSpec* const first = own_map ? std::begin(kFourMeMaps) : std::begin(kMaps);
+  const MapSpec* const last = own_map ? std::end(kFourMeMaps) : std::end(kMaps);
+  for (const MapSpec* spec_it = first; spec_it != last; ++spec_it) {
+    const MapSpec& m = *spec_it;
+    if (!covers(m)) continue;
     for (int32_t r = 0; r < m.count && row < REGION_MAP_ROWS; ++r) {
       const MapRowSpec& rs = m.rows[r];
       RegionMapRow& out = map[row];

@@ -138,6 +138,9 @@ void FollowBank(SideObject& entry, int32_t row, TableKind kind, const BankOfPage
 }
 
 bool SystemTypeIs(int32_t type) { return SystemType == type; }
+// The largest switcher of the build (1024 in swmenu5, 2048 in swmenu4) shares the CCR Copy/Swap
+// page of model 512.
+constexpr int32_t kBigSystem = build::FourMe ? 2048 : 1024;
 bool Dme1ModelIs5() {
   if (build::FourMe) return DmeModelValue[0] == 5 || DmeModelValue[0] == 7;
   return DmeModelValue[0] == 5;
@@ -160,7 +163,7 @@ void ApplyModelRules(const SideRecord* table, int32_t rows, TableKind kind) {
   if (copy3 >= 0 && copy5 >= 0 && LabelIs(table[copy3], "Copy/Swap") &&
       LabelIs(table[copy5], "Copy/Swap")) {
     // One "Copy/Swap" key shows: at position 5 on the large systems, else at 3.
-    VF_SetEnable(SystemTypeIs(512) || SystemTypeIs(1024) ? 3 : 5, 0);
+    VF_SetEnable(SystemTypeIs(512) || SystemTypeIs(kBigSystem) ? 3 : 5, 0);
   }
   if (rows >= 2 && LabelIs(table[0], "Color\nBkgd1") && SystemTypeIs(256)) Disable(1);
   if (rows >= 5 && LabelIs(table[4], "User DME\nWipe Effect\n301-399") && DmeModelValue[0] == 5)

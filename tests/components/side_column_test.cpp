@@ -15,6 +15,7 @@
 #include "core/dispatch_state.h"
 #include "core/listeners.h"
 #include "core/pages.h"
+#include "pages/maintenance/all_page_display.h"
 #include "tests/components/column_support.h"
 #include "tests/components/frame_support.h"
 
@@ -191,20 +192,27 @@ TEST_F(SideTest, TheSingleSystemLeadsTheLowerKeysFromTheirEdgePage) {
 }
 
 TEST_F(SideTest, ModelRulesDisableKeys) {
-  SwrModelType = 1024;
-  Show(0x24110000);
-  EXPECT_EQ(VFObjects[2].enabled, 0);  // Copy/Swap at position 5
-  EXPECT_EQ(VFObjects[3].enabled, 1);
-  EXPECT_EQ(TouchAt(3), 0u);
-  EXPECT_EQ(TouchAt(5), 0x31110000u);
+  // The "Copy/Swap" key at position 5 on model 512 and the build's largest model (1024 in swmenu5,
+  // 2048 in swmenu4), at position 3 on every other: model 1024 is one of the others in swmenu4.
+  struct Case {
+    int32_t model;
+    int32_t shown;  // the position of the key that shows
+  };
+  const Case cases[] = {{512, 5}, {build::FourMe ? 2048 : 1024, 5}, {1024, build::FourMe ? 3 : 5}, {256, 3}, {2, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    SwrModelType = c.model;
+    // swmenu4's page lookup refuses the CCR area on model 2048; All Page Display shows it there.
+    AllPageDisplayOn = build::FourMe && c.model == 2048;
+    Show(0x24110000);
+    EXPECT_EQ(VFObjects[2].enabled, c.shown == 3 ? 1 : 0);
+    EXPECT_EQ(VFObjects[3].enabled, c.shown == 5 ? 1 : 0);
+    EXPECT_EQ(TouchAt(3), c.shown == 3 ? 0x31110000u : 0u);
+    EXPECT_EQ(TouchAt(5), c.shown == 5 ? 0x31110000u : 0u);
+    AllPageDisplayOn = 0;
+  }
 
   SwrModelType = 256;
-  Show(0x24110000);
-  EXPECT_EQ(VFObjects[2].enabled, 1);  // Copy/Swap at position 3
-  EXPECT_EQ(VFObjects[3].enabled, 0);
-  EXPECT_EQ(TouchAt(3), 0x31110000u);
-  EXPECT_EQ(TouchAt(5), 0u);
-
   Show(0x14110000);
   EXPECT_EQ(VFObjects[2].enabled, 0);
   EXPECT_EQ(VFObjects[3].enabled, 0);

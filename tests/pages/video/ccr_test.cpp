@@ -257,6 +257,39 @@ TEST_F(Ccr, TheButtonTablesTabsAndSideKeysFollowTheModel) {
   for (int32_t id = 49; id <= 53; ++id) EXPECT_TRUE(Hidden(id)) << id;
 }
 
+// The models that combine the corrector's pages (512 and the build's largest) take the second
+// button tables, lose the RGB Clip tab and Copy/Swap key 3 and open the combined clip page, all four
+// together: in swmenu4 model 1024 is one of the others.
+TEST_F(Ccr, OneModelRuleChoosesTheTablesTabSideKeyAndClipPage) {
+  struct Case {
+    int32_t model;
+    bool combined;
+  };
+  const Case cases[] = {{512, true}, {kBig, true}, {1024, !build::FourMe}, {256, false}, {2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    UseModel(c.model);
+    Show(0x24120000);
+    EXPECT_EQ(LabelOf(49), c.combined ? "Mask" : "Mask 1");
+    EXPECT_EQ(VFObjects[2].enabled, c.combined ? 0 : 1);  // "Copy/Swap" at position 3
+    EXPECT_EQ(VFObjects[3].enabled, c.combined ? 1 : 0);  // "Copy/Swap" at position 5
+    RequestedPageId = 0;
+    Touch(3 + 20, 73 + 65 * (c.combined ? 4 : 2) + 20);
+    EXPECT_EQ(RequestedPageId, c.combined ? 0x24510000u : 0x24310000u);
+    RequestedPageId = 0;
+    Touch(TabX(4) + 5, 560);
+    EXPECT_EQ(RequestedPageId, c.combined ? 0u : 0x24140000u);
+    RequestedPageId = 0;
+    // The All Page Display utility that shows swmenu4's CCR pages on its largest model opens
+    // every id as it is asked.
+    if (!AllPageDisplayOn) {
+      Show(0x24170000);
+      EXPECT_EQ(Page_CurrentRecord()->id, c.combined ? 0x24170100u : 0x24170000u);
+    }
+    AllPageDisplayOn = 0;
+  }
+}
+
 TEST_F(Ccr, ThreeDModeAndTheCcrConfigGreyTheirButtons) {
   struct Case {
     const char* name;

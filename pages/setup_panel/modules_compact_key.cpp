@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "components/button_ops.h"
+#include "core/build_config.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
 #include "core/listener_support.h"
@@ -73,7 +74,7 @@ int32_t PnlModuleTable_Draw(const PnlModuleTable& t) {
   Draw_TextCenteredUpd(t.x0, 96, t.x_assign, 128, t.row_header, 3, kWhite);
   Draw_TextCenteredUpd(t.x_assign, 96, t.x_module, 128, "Assign", 3, kWhite);
   Draw_TextCenteredUpd(t.x_module, 96, t.x1, 128, t.module_header, 3, kWhite);
-  for (int32_t i = 0; i < t.rows; ++i)
+  for (int32_t i = 0; t.row_labels && i < t.rows; ++i)
     Draw_TextCenteredUpd(t.x0, 130 + 50 * i, t.x_assign, 180 + 50 * i, t.row_labels[i], 3, kWhite);
   return 0;
 }
@@ -128,7 +129,9 @@ constexpr CkPair kExtPairs[] = {
 constexpr const char* kMainLabels[] = {"1st", "2nd", "3rd", "4th"};
 constexpr const char* kExtLabels[] = {"1", "2", "3"};
 constexpr PnlModuleTable kMainTable = {100, 136, 188, 389, 4, "Main Base", 100, 220, "Row", "Module", kMainLabels};
-constexpr PnlModuleTable kExtTable = {100, 136, 188, 389, 3, "Extension Port", 100, 220, "Ext", "Module", kExtLabels};
+// swmenu4 draws the Ext Port table without the numbers of its three extension rows.
+constexpr PnlModuleTable kExtTable = {100, 136, 188, 389, 3, "Extension Port", 100, 220, "Ext", "Module",
+                                      build::FourMe ? nullptr : kExtLabels};
 
 // What sets the two pages apart.
 struct CkPage {

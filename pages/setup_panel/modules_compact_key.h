@@ -43,7 +43,7 @@ struct PnlModuleTable {
   int32_t title_x0, title_x1;
   const char* row_header;
   const char* module_header;
-  const char* const* row_labels;
+  const char* const* row_labels;  // null: the rows go unlabelled
 };
 int32_t PnlModuleTable_Draw(const PnlModuleTable& table);
 // The M/E cell of row i of the table shows text.

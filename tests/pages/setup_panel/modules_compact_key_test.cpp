@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "components/frame.h"
 #include "core/build_config.h"
 #include "pages/setup_panel/modules_compact_key.h"
 #include "tests/pages/setup_panel/module_keys.h"
@@ -165,6 +166,56 @@ TEST_F(CompactKeyTest, LockedPagesGreyTheirButtonsAndIgnoreTouches) {
     TouchCell(0, 1);
     EXPECT_EQ(PnlCompactKey.selected, before);
   }
+}
+
+// The Ext Port page's table as each program draws it on entry.
+class ExtPortTable : public PanelPageTest {
+ protected:
+  void TearDown() override {
+    PanelPageTest::TearDown();
+    Page_InstallTable(nullptr);
+  }
+  // Row i's label cell (its lines left out) shows the label, centred, white, in font 3, on the
+  // ground of its corner.
+  static bool ShowsRowLabel(int32_t i, const char* label) {
+    const int32_t y0 = 130 + 50 * i;
+    auto grab = [&] {
+      std::vector<RgbColor> pixels;
+      for (int32_t y = y0 + 1; y < y0 + 50; ++y)
+        for (int32_t x = 101; x < 136; ++x) pixels.push_back(Probe(x, y));
+      return pixels;
+    };
+    const std::vector<RgbColor> shown = grab();
+    Fill_Rect(101, y0 + 1, 135, y0 + 49, Probe(101, y0 + 1));
+    Draw_TextCentered(100, y0, 136, y0 + 50, label, 3, 0xFFFFFF);
+    return grab() == shown;
+  }
+};
+
+TEST_F(ExtPortTable, OnlySwmenu5NumbersTheExtensionRows) {
+  // swmenu4 compiles the page's code but has no record of the page: the test gives it one.
+  static const PageRecord kFourMeRecord[] = {
+      {kExtPort,
+       {"Engineering Setup", "Panel", "Config", "Compact Key Module Assign", "Ext Port"},
+       {{KIND_FRAME, FRAME_SUB, 0x73210000},
+        {KIND_LIST, CompactKeyExtLists, 0},
+        {KIND_KNOBS, CompactKeyExtKnobs, 0},
+        {KIND_BUTTONS, CompactKeyExtButtons, 0},
+        {KIND_PAGE_CODE, &CompactKeyExtPair, 0}}},
+      {PAGE_TABLE_END, {}, {}},
+  };
+  if (build::FourMe) {
+    EXPECT_EQ(FindPage(kExtPort), nullptr);
+    Page_InstallTable(kFourMeRecord);
+  }
+  Show(kExtPort);
+  ASSERT_EQ(CurrentPageId, kExtPort);
+  const char* const labels[] = {"1", "2", "3"};
+  for (int32_t i = 0; i < 3; ++i) EXPECT_TRUE(ShowsRowLabel(i, build::FourMe ? "" : labels[i])) << i;
+  // The rest of the table is drawn in both.
+  EXPECT_EQ(Probe(100, 96), 0xB4B4B4u);
+  EXPECT_EQ(Probe(100, 280), 0xB4B4B4u);
+  EXPECT_GT(CountColour(101, 97, 135, 127, 0xFFFFFF), 0);  // "Ext"
 }
 
 }  // namespace

@@ -329,6 +329,52 @@ TEST_F(CopySwap, TheCcrPagePutsTheOtherCorrectorOnTheOtherSide) {
   EXPECT_EQ(KnobWithId(1)->value, 2);
 }
 
+// Page 0x24310000: whichever of its four controls moves one side, the other side takes the other
+// corrector, and both lists and both knobs follow (the knob turned keeps its own value).
+TEST_F(CopySwap, EveryControlOfTheCcrPageMovesBothSides) {
+  enum Control { kList1, kList2, kKnob1, kKnob2 };
+  struct Case {
+    const char* name;
+    Control control;
+    int32_t swap_row;  // the row of the control's side that names CCR2 on the left
+  };
+  const Case cases[] = {{"list 1", kList1, 1}, {"list 2", kList2, 0}, {"knob 1", kKnob1, 1}, {"knob 2", kKnob2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Show(0x24310000);
+    auto move = [&](int32_t row) {
+      switch (c.control) {
+        case kList1: TouchListRow(kLeftX, kListY, row); break;
+        case kList2: TouchListRow(kRightX, kListY, row); break;
+        case kKnob1: Left(row); break;
+        case kKnob2: Right(row); break;
+      }
+      Tick(1000);  // the next touch is no second touch of this one
+    };
+    auto expect_sides = [&](int32_t left) {
+      const int32_t right = 1 - left;
+      EXPECT_EQ(CopySwapState.left, left);
+      EXPECT_EQ(CopySwapState.right, right);
+      EXPECT_EQ(List_GetCurrentRow(1), left);
+      EXPECT_EQ(List_GetCurrentRow(2), right);
+      if (c.control != kKnob1) {
+        EXPECT_EQ(KnobWithId(1)->value, left + 1);
+      }
+      if (c.control != kKnob2) {
+        EXPECT_EQ(KnobWithId(2)->value, right + 1);
+      }
+    };
+    move(c.swap_row);
+    expect_sides(1);
+    move(1 - c.swap_row);
+    expect_sides(0);
+    // A row or knob value beyond the two correctors changes nothing.
+    DispatchMessage(LMSG_LISTSEL, c.control == kList2 || c.control == kKnob2 ? 2 : 1, 2, 0, 0);
+    DispatchMessage(LMSG_KNOBVAR, c.control == kList2 || c.control == kKnob2 ? 2 : 1, 3, 1, 0);
+    expect_sides(0);
+  }
+}
+
 // The two lists begin at x 100 and x 420: a touch on a list's first column picks its row there, a
 // touch one pixel to its left picks nothing.
 TEST_F(CopySwap, TheListsBeginAtTheirOwnColumns) {

@@ -306,6 +306,8 @@ TEST_F(Ccr, ThreeDModeAndTheCcrConfigGreyTheirButtons) {
       {"Input Process CCR2 in 3D", 2, 1, 0x24210000, nullptr, Ids({{17, 20}})},
       {"Mask 1 Adjust CCR2 in 3D", 2, 1, 0x24220001, nullptr, Ids({{19, 20}, {22, 22}, {33, 37}})},
       {"Mask 2 Adjust CCR1 in 3D", 2, 1, 0x24120003, nullptr, {}},
+      {"Mask 2 Adjust CCR2 in 3D", 2, 1, 0x24220003, nullptr, Ids({{19, 20}, {22, 22}, {33, 37}})},
+      {"Mask 2 Adjust CCR2 out of 3D", 2, 0, 0x24220003, nullptr, {}},
       {"Secondary CCR2 in 3D", 2, 1, 0x24230000, nullptr, Ids({{17, 20}, {33, 38}, {49, 53}})},
       {"RGB Clip CCR2 in 3D", 2, 1, 0x24240000, nullptr, Ids({{17, 20}, {33, 34}})},
       {"Luminance Process CCR2 in 3D", 2, 1, 0x24250000, nullptr, Ids({{17, 22}, {33, 38}, {49, 53}})},
@@ -332,6 +334,49 @@ TEST_F(Ccr, ThreeDModeAndTheCcrConfigGreyTheirButtons) {
     }
     EXPECT_EQ(GreyedIds(), c.greyed);
     AllPageDisplayOn = 0;
+  }
+}
+
+// Each Mask Adjust page of CCR2 is reached from its own jump key of the Primary CCR page, sets its
+// own mask's items and leads to its own pattern selector.
+TEST_F(Ccr, EachMaskAdjustPageOfCcr2WorksOnItsOwnMask) {
+  struct Case {
+    int32_t jump;  // the Primary CCR page's key
+    uint32_t page, pattern_page;
+    const char* mask;
+  };
+  const Case cases[] = {{52, 0x24220001, 0x24220002, "Mask 1 Adjust"}, {53, 0x24220003, 0x24220004, "Mask 2 Adjust"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mask);
+    const std::string adjust = std::string("CCR@CCR2@Primary CCR@") + c.mask;
+    Show(0x24220000);
+    RequestedPageId = 0;
+    Press(c.jump);
+    EXPECT_EQ(RequestedPageId, c.page);
+    Show(RequestedPageId);
+    ASSERT_EQ(CurrentPageId, c.page);
+    EXPECT_EQ(TitlePath(), adjust);
+    EXPECT_TRUE(Has(Sent(), "add " + adjust + "@Mask Source"));
+
+    Report(adjust + "@Mask Source", "Pattern");
+    EXPECT_FALSE(Greyed(22));
+    EXPECT_FALSE(Greyed(33));
+    Press(19);
+    EXPECT_TRUE(Has(Sent(), "put " + adjust + "@Mask Source#Box"));
+    ASSERT_NE(KnobWithId(1), nullptr);
+    EXPECT_STREQ(KnobWithId(1)->path, (adjust + "@Mask Source@Box@Top").c_str());
+    Report(adjust + "@Mask Source", "Box");
+    EXPECT_TRUE(Greyed(22));
+    EXPECT_TRUE(Greyed(33));
+    EXPECT_TRUE(Greyed(37));
+
+    Report(adjust + "@Mask Source", "Pattern");
+    RequestedPageId = 0;
+    Press(22);
+    EXPECT_EQ(RequestedPageId, c.pattern_page);
+    Show(RequestedPageId);
+    RequestedPageId = 0;
+    EXPECT_TRUE(Has(Sent(), "add " + adjust + "@Mask Ptn Select@Pattern"));
   }
 }
 

@@ -172,7 +172,6 @@ bool DdrVtr_TimecodeText(const char* value, int32_t fields, char* out, size_t si
   return true;
 }
 
-int32_t DdrVtr_ShownDevice() { return g_shown_device; }
 void DdrVtr_SetShownDevice(int32_t device) { g_shown_device = InDevices(device) ? device : -1; }
 
 // ---- Mode ---------------------------------------------------------------------------------

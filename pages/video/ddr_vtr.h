@@ -97,8 +97,8 @@ struct DdrVtrDeviceRow {
 };
 extern DdrVtrDeviceRow DdrVtrDeviceTable[DDR_VTR_DEVICES];
 
-// The device the Timeline or Rewind Action page on screen shows (0..11), -1 on other pages.
-int32_t DdrVtr_ShownDevice();
+// The device the Timeline or Rewind Action page on screen shows (0..11), -1 on other pages: a
+// port change redraws that device's form.
 void DdrVtr_SetShownDevice(int32_t device);
 
 // "VTR", "DDR VD9P" or "AS ES-BUS": the device types a port keeps (others are a blank).

@@ -289,9 +289,8 @@ int32_t TransitionRows() { return Mp2() ? 2 * SW_MAIN_BANKS : SW_MAIN_BANKS; }
 void TransitionSubscriptions(const char* word) {
   Net_SendCommandF("%s " SW_TRANS "@List", word);
   // Key Transition is read on entry only.
+  // swmenu4's page shows no Split Fader, yet subscribes it as swmenu5's does.
   for (int32_t w : {0, 2, 3}) {
-    // swmenu4's page has neither the Split Fader column nor its key, so it asks for no Split Fader.
-    if (w == 3 && SW_ME_COUNT == 4) continue;
     for (int32_t r = 0; r < TransitionRows(); ++r)
       Net_SendCommandF("%s " SW_TRANS "%s@%s", word, kTransitionWords[w], RowName(r));
   }
@@ -947,8 +946,8 @@ int32_t SwitcherKeyWipePage_Init(int32_t on) {
 #endif
   Net_SendCommand("add " SW_KEY_WIPE "@List");
   Net_SendCommand("read " SW_KEY_WIPE "@FM Auto Store");
-  // swmenu4's page has no CCR Internal Signal Enable key to light.
-  if (SW_ME_COUNT != 4) Net_SendCommand("read " SW_KWFC "@CCR Intrnl Signl Enbl");
+  // Read in swmenu4 too, where no key shows it.
+  Net_SendCommand("read " SW_KWFC "@CCR Intrnl Signl Enbl");
   for (int32_t r = 0; r < SW_MAIN_BANKS; ++r) {
     Copy(KeyWipeBankTable[r].name, kMainNames[r]);
     List_SetCell(1, 0, r, KeyWipeBankTable[r].name);

@@ -115,7 +115,7 @@ TEST_F(KeyWipePages, EntryAndLeaveSubscribeTheListAndEveryBanksItems) {
     Show(kKeyWipePage);
     const std::vector<std::string> entry = page_lines(Sent());
     std::vector<std::string> want = {"add " + kKeyWipe + "@List", "read " + kKeyWipe + "@FM Auto Store"};
-    if (!build::FourMe) want.push_back("read " + kKwfc + "@CCR Intrnl Signl Enbl");
+    want.push_back("read " + kKwfc + "@CCR Intrnl Signl Enbl");  // swmenu4 too, with no key for it
     for (const std::string& item : bank_items) want.push_back("add " + item);
     EXPECT_EQ(entry, want);
 

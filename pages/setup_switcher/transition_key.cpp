@@ -564,8 +564,9 @@ constexpr const char* kKeyWipeWords[6] = {"@Key Memory",     "@Mask/Border Proce
 int32_t g_ccr_internal = 0;
 int32_t g_ccr_pane = -1;
 
-// Wipe Edge Default exists on neither swmenu4 nor model type 256.
-bool HasWipeEdge() { return SW_ME_COUNT != 4 && SetupTargetModelType != 256; }
+// Model type 256 has no Wipe Edge Default. swmenu4's page shows neither its key nor its column and
+// still subscribes and stores the banks' values.
+bool HasWipeEdge() { return SetupTargetModelType != 256; }
 int32_t KeyWipeWords() { return HasWipeEdge() ? 6 : 5; }
 
 void KeyWipeReset() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/build_config.h"
@@ -315,6 +316,59 @@ TEST_F(MultiViewer, ListsDrawTheirColumnLinesAndTheKnobsStepBySeven) {
     ASSERT_NE(knob, nullptr) << id;
     EXPECT_EQ(knob->step, 7) << id;
   }
+}
+
+// Knob 1 chooses the window on both pages and knob 2 the output on Output Assign: the list rows
+// follow, the keys act on the window and output chosen, and values beyond the windows or the viewer's
+// outputs change nothing (swmenu4's Window No knob runs to 16).
+TEST_F(MultiViewer, TheKnobsChooseTheWindowAndTheOutput) {
+  Show(kMultiViewer);
+  Report({{Window(1, 3, "@Name01@Name Enable"), "true"}, {kMv + "Viewer1@Split Mode", "4"}});
+  struct Step {
+    int32_t knob;
+    int32_t row;    // list 1's current row afterwards
+    bool on, grey;  // key 35
+  } steps[] = {{3, 2, true, false}, {11, 2, true, false}, {6, 5, false, true}, {0, 5, false, true}, {2, 1, false, false}};
+  for (const Step& w : steps) {
+    SCOPED_TRACE(w.knob);
+    Knob(1, w.knob);
+    EXPECT_EQ(List_GetCurrentRow(1), w.row);
+    EXPECT_EQ(BT_IsOn(35) != 0, w.on);
+    EXPECT_EQ(Greyed(35), w.grey);
+  }
+  Sent();
+  Press(35);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Window(1, 2, "@Name01@Name Enable#true")});
+
+  Show(kMvAssign);
+  struct Choice {
+    int32_t window, output;  // knob values
+    int32_t row, out_row;    // list 1's and list 2's current rows afterwards
+  } choices[] = {{1, 7, 0, 6}, {11, 25, 0, 6}, {10, 24, 9, 23}, {4, 0, 3, 23}};
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(std::to_string(c.window) + " " + std::to_string(c.output));
+    Knob(1, c.window);
+    Knob(2, c.output);
+    EXPECT_EQ(List_GetCurrentRow(1), c.row);
+    EXPECT_EQ(List_GetCurrentRow(2), c.out_row);
+    Sent();
+    Press(53);
+    EXPECT_EQ(Puts(), std::vector<std::string>{
+                          "put " + Window(1, c.row + 1, "@Output Assign#" + std::to_string(c.out_row + 1))});
+  }
+  // The page keeps the window chosen for its next visit.
+  Show(kMvAssign);
+  EXPECT_EQ(List_GetCurrentRow(1), 3);
+  if (build::FourMe) return;  // swmenu4's output-board test knows no second switcher's board yet
+  // Viewer2's knob 2 runs over outputs 25-48.
+  Press(34);
+  for (const auto& [value, out_row] : std::vector<std::pair<int32_t, int32_t>>{{30, 5}, {24, 5}, {48, 23}}) {
+    Knob(2, value);
+    EXPECT_EQ(List_GetCurrentRow(2), out_row) << value;
+  }
+  Sent();
+  Press(53);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Window(2, 4, "@Output Assign#48")});
 }
 
 TEST_F(MultiViewer, OutputAssignSetsTheWindowsOutput) {

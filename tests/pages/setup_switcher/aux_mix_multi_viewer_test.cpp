@@ -133,6 +133,61 @@ TEST_F(AuxMix, DisableNeedsAnAuxPairAndClearDropsPendingRows) {
   EXPECT_EQ(reads.back(), "read " + kMix + (build::FourMe ? "23" : "47") + "@Aux Mix Enable");
 }
 
+// The server's Source values rename the rows of the outputs on that source, and with its Inhibit
+// values grey them: an inhibited output stays grey through a new name, an output fixed by a 3D pair
+// shows "--", one on a 3D-reserved source its name in grey, and a 4K-linked one "--".
+TEST_F(AuxMix, SourceAndInhibitValuesNameAndGreyTheRows) {
+  Enter();  // outputs 1-6 on codes 101, 102, 103, 104, 101, 102
+  Source(101, "New1");
+  EXPECT_EQ(CellOf(1, 1, 0), "New1");
+  EXPECT_EQ(CellOf(1, 1, 4), "New1");
+  EXPECT_EQ(CellOf(1, 1, 1), "Src2");
+  EXPECT_FALSE(RowGrey(1, 0));
+  if (build::FourMe) return;  // swmenu4 takes no Inhibit item and fixes no Aux Mix rows
+  Report(Output("Inhibit"), "3,true");
+  EXPECT_TRUE(RowGrey(1, 2));
+  Source(103, "Cam3");
+  EXPECT_EQ(CellOf(1, 1, 2), "Cam3");
+  EXPECT_TRUE(RowGrey(1, 2));
+  Report(Output("Inhibit"), "3,false");
+  EXPECT_FALSE(RowGrey(1, 2));
+  Source(103, "Cam3b");
+  EXPECT_FALSE(RowGrey(1, 2));
+
+  struct Case {
+    const char* mode;
+    int32_t code;
+    const char* label;
+    std::vector<std::pair<int32_t, std::string>> shown;  // output, its name
+    std::vector<int32_t> grey;                          // of those outputs
+  };
+  Sources(40);  // source 31 (code 131) is 3D-reserved
+  Assign(7, 131);
+  const std::vector<Case> cases = {
+      {"3D", 102, "Two", {{2, "--"}, {6, "--"}}, {2, 6}},
+      {"3D", 101, "One", {{1, "One"}, {5, "One"}}, {}},
+      {"3D", 131, "Res", {{7, "Res"}}, {7}},
+      {"4K", 103, "Four", {{3, "--"}}, {3}},
+      {"4K", 101, "Free", {{1, "Free"}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.label);
+    if (std::string(c.mode) == "3D") {
+      ThreeDMode = 1;
+      CcrConfigPairing = 2;
+    } else {
+      ThreeDMode = 0;
+      FourKMode = 1;
+      Target(2, true);
+    }
+    Source(c.code, c.label);
+    for (const auto& [output, name] : c.shown) {
+      EXPECT_EQ(CellOf(1, 1, output - 1), name) << output;
+      EXPECT_EQ(RowGrey(1, output - 1), std::find(c.grey.begin(), c.grey.end(), output) != c.grey.end()) << output;
+    }
+  }
+}
+
 TEST_F(AuxMix, FourKLinkedOutputsAreFixed) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 fixes no Aux Mix rows";
   FourK();

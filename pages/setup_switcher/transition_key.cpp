@@ -595,7 +595,7 @@ void KeyWipeButtons() {
 }
 
 void KeyWipeCells() {
-  const int32_t columns = HasWipeEdge() ? 6 : 5;
+  const int32_t columns = HasWipeEdge() && SW_ME_COUNT != 4 ? 6 : 5;  // swmenu4's list has no WipeEdge column
   for (int32_t r = 0; r < SW_MAIN_BANKS; ++r)
     for (int32_t c = 0; c < columns; ++c) List_SetCell(1, c + 1, r, KeyWipeBankTable[r].field[c]);
 }

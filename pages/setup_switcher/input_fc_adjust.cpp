@@ -346,7 +346,7 @@ void SetupKnobs() {
 
 // ---- Buttons -----------------------------------------------------------------------------------
 
-// The parameter button whose parameter is on for the channel, -1 none.
+// Whether a parameter key's parameter is on for the channel (false for any other key).
 bool ParameterActive(int32_t button, const FcAdjustRow& row) {
   switch (button) {
     case 21: return Adaptive(row);

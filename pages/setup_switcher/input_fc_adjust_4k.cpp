@@ -372,6 +372,10 @@ void OnKnobValue(int32_t ch, char* field, size_t size, const char* value, int32_
   if (r == CurrentRow()) NB_SetVar(knob, Number(field));
 }
 
+// The list's source numbers are crosspoints, as the Input and FC Adjust pages read them; on model
+// 1024 the converter inputs are crosspoints 165-172 on rows 81-88, so the number is turned into its
+// row before the FC row test. Taken as a row itself it would name the channels after crosspoints
+// 81-88, which that model has not, and never after its converters.
 void OnInputList(const char* value) {
   SwInputListValue v;
   if (!SwInput_ReadListValue(value, &v)) return;

@@ -1320,8 +1320,10 @@ void NameMember(const LinkPairPage& page, int32_t code, char* text) {
 }
 
 void OnPairValue(LinkPairPage& page, const char* path, const char* value) {
+  // The character after the item, the separator before the row number, is not compared; a path
+  // that ends there has no row number, and reading one would run past its end.
   const size_t n = std::strlen(page.item);
-  if (std::strncmp(path, page.item, n) != 0 || path[n] != '@') return;
+  if (std::strncmp(path, page.item, n) != 0 || path[n] == '\0') return;
   int32_t i = 0;
   if (!ReadIndex("Link row", path + n + 1, 0, page.links - 1, &i)) return;
   char buffer[NET_LINE_SIZE];

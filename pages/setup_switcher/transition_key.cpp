@@ -289,9 +289,8 @@ int32_t TransitionRows() { return Mp2() ? 2 * SW_MAIN_BANKS : SW_MAIN_BANKS; }
 void TransitionSubscriptions(const char* word) {
   Net_SendCommandF("%s " SW_TRANS "@List", word);
   // Key Transition is read on entry only.
+  // swmenu4's page shows no Split Fader, yet subscribes it as swmenu5's does.
   for (int32_t w : {0, 2, 3}) {
-    // swmenu4's page has neither the Split Fader column nor its key, so it asks for no Split Fader.
-    if (w == 3 && SW_ME_COUNT == 4) continue;
     for (int32_t r = 0; r < TransitionRows(); ++r)
       Net_SendCommandF("%s " SW_TRANS "%s@%s", word, kTransitionWords[w], RowName(r));
   }
@@ -565,8 +564,9 @@ constexpr const char* kKeyWipeWords[6] = {"@Key Memory",     "@Mask/Border Proce
 int32_t g_ccr_internal = 0;
 int32_t g_ccr_pane = -1;
 
-// Wipe Edge Default exists on neither swmenu4 nor model type 256.
-bool HasWipeEdge() { return SW_ME_COUNT != 4 && SetupTargetModelType != 256; }
+// Model type 256 has no Wipe Edge Default. swmenu4's page shows neither its key nor its column and
+// still subscribes and stores the banks' values.
+bool HasWipeEdge() { return SetupTargetModelType != 256; }
 int32_t KeyWipeWords() { return HasWipeEdge() ? 6 : 5; }
 
 void KeyWipeReset() {
@@ -595,7 +595,7 @@ void KeyWipeButtons() {
 }
 
 void KeyWipeCells() {
-  const int32_t columns = HasWipeEdge() ? 6 : 5;
+  const int32_t columns = HasWipeEdge() && SW_ME_COUNT != 4 ? 6 : 5;  // swmenu4's list has no WipeEdge column
   for (int32_t r = 0; r < SW_MAIN_BANKS; ++r)
     for (int32_t c = 0; c < columns; ++c) List_SetCell(1, c + 1, r, KeyWipeBankTable[r].field[c]);
 }
@@ -947,8 +947,8 @@ int32_t SwitcherKeyWipePage_Init(int32_t on) {
 #endif
   Net_SendCommand("add " SW_KEY_WIPE "@List");
   Net_SendCommand("read " SW_KEY_WIPE "@FM Auto Store");
-  // swmenu4's page has no CCR Internal Signal Enable key to light.
-  if (SW_ME_COUNT != 4) Net_SendCommand("read " SW_KWFC "@CCR Intrnl Signl Enbl");
+  // Read in swmenu4 too, where no key shows it.
+  Net_SendCommand("read " SW_KWFC "@CCR Intrnl Signl Enbl");
   for (int32_t r = 0; r < SW_MAIN_BANKS; ++r) {
     Copy(KeyWipeBankTable[r].name, kMainNames[r]);
     List_SetCell(1, 0, r, KeyWipeBankTable[r].name);

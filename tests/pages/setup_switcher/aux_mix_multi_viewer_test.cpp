@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/build_config.h"
@@ -130,6 +131,61 @@ TEST_F(AuxMix, DisableNeedsAnAuxPairAndClearDropsPendingRows) {
   ASSERT_FALSE(reads.empty());
   EXPECT_EQ(reads.front(), "read " + Output("Assign"));
   EXPECT_EQ(reads.back(), "read " + kMix + (build::FourMe ? "23" : "47") + "@Aux Mix Enable");
+}
+
+// The server's Source values rename the rows of the outputs on that source, and with its Inhibit
+// values grey them: an inhibited output stays grey through a new name, an output fixed by a 3D pair
+// shows "--", one on a 3D-reserved source its name in grey, and a 4K-linked one "--".
+TEST_F(AuxMix, SourceAndInhibitValuesNameAndGreyTheRows) {
+  Enter();  // outputs 1-6 on codes 101, 102, 103, 104, 101, 102
+  Source(101, "New1");
+  EXPECT_EQ(CellOf(1, 1, 0), "New1");
+  EXPECT_EQ(CellOf(1, 1, 4), "New1");
+  EXPECT_EQ(CellOf(1, 1, 1), "Src2");
+  EXPECT_FALSE(RowGrey(1, 0));
+  if (build::FourMe) return;  // swmenu4 takes no Inhibit item and fixes no Aux Mix rows
+  Report(Output("Inhibit"), "3,true");
+  EXPECT_TRUE(RowGrey(1, 2));
+  Source(103, "Cam3");
+  EXPECT_EQ(CellOf(1, 1, 2), "Cam3");
+  EXPECT_TRUE(RowGrey(1, 2));
+  Report(Output("Inhibit"), "3,false");
+  EXPECT_FALSE(RowGrey(1, 2));
+  Source(103, "Cam3b");
+  EXPECT_FALSE(RowGrey(1, 2));
+
+  struct Case {
+    const char* mode;
+    int32_t code;
+    const char* label;
+    std::vector<std::pair<int32_t, std::string>> shown;  // output, its name
+    std::vector<int32_t> grey;                          // of those outputs
+  };
+  Sources(40);  // source 31 (code 131) is 3D-reserved
+  Assign(7, 131);
+  const std::vector<Case> cases = {
+      {"3D", 102, "Two", {{2, "--"}, {6, "--"}}, {2, 6}},
+      {"3D", 101, "One", {{1, "One"}, {5, "One"}}, {}},
+      {"3D", 131, "Res", {{7, "Res"}}, {7}},
+      {"4K", 103, "Four", {{3, "--"}}, {3}},
+      {"4K", 101, "Free", {{1, "Free"}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mode) + " " + c.label);
+    if (std::string(c.mode) == "3D") {
+      ThreeDMode = 1;
+      CcrConfigPairing = 2;
+    } else {
+      ThreeDMode = 0;
+      FourKMode = 1;
+      Target(2, true);
+    }
+    Source(c.code, c.label);
+    for (const auto& [output, name] : c.shown) {
+      EXPECT_EQ(CellOf(1, 1, output - 1), name) << output;
+      EXPECT_EQ(RowGrey(1, output - 1), std::find(c.grey.begin(), c.grey.end(), output) != c.grey.end()) << output;
+    }
+  }
 }
 
 TEST_F(AuxMix, FourKLinkedOutputsAreFixed) {
@@ -315,6 +371,59 @@ TEST_F(MultiViewer, ListsDrawTheirColumnLinesAndTheKnobsStepBySeven) {
     ASSERT_NE(knob, nullptr) << id;
     EXPECT_EQ(knob->step, 7) << id;
   }
+}
+
+// Knob 1 chooses the window on both pages and knob 2 the output on Output Assign: the list rows
+// follow, the keys act on the window and output chosen, and values beyond the windows or the viewer's
+// outputs change nothing (swmenu4's Window No knob runs to 16).
+TEST_F(MultiViewer, TheKnobsChooseTheWindowAndTheOutput) {
+  Show(kMultiViewer);
+  Report({{Window(1, 3, "@Name01@Name Enable"), "true"}, {kMv + "Viewer1@Split Mode", "4"}});
+  struct Step {
+    int32_t knob;
+    int32_t row;    // list 1's current row afterwards
+    bool on, grey;  // key 35
+  } steps[] = {{3, 2, true, false}, {11, 2, true, false}, {6, 5, false, true}, {0, 5, false, true}, {2, 1, false, false}};
+  for (const Step& w : steps) {
+    SCOPED_TRACE(w.knob);
+    Knob(1, w.knob);
+    EXPECT_EQ(List_GetCurrentRow(1), w.row);
+    EXPECT_EQ(BT_IsOn(35) != 0, w.on);
+    EXPECT_EQ(Greyed(35), w.grey);
+  }
+  Sent();
+  Press(35);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Window(1, 2, "@Name01@Name Enable#true")});
+
+  Show(kMvAssign);
+  struct Choice {
+    int32_t window, output;  // knob values
+    int32_t row, out_row;    // list 1's and list 2's current rows afterwards
+  } choices[] = {{1, 7, 0, 6}, {11, 25, 0, 6}, {10, 24, 9, 23}, {4, 0, 3, 23}};
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(std::to_string(c.window) + " " + std::to_string(c.output));
+    Knob(1, c.window);
+    Knob(2, c.output);
+    EXPECT_EQ(List_GetCurrentRow(1), c.row);
+    EXPECT_EQ(List_GetCurrentRow(2), c.out_row);
+    Sent();
+    Press(53);
+    EXPECT_EQ(Puts(), std::vector<std::string>{
+                          "put " + Window(1, c.row + 1, "@Output Assign#" + std::to_string(c.out_row + 1))});
+  }
+  // The page keeps the window chosen for its next visit.
+  Show(kMvAssign);
+  EXPECT_EQ(List_GetCurrentRow(1), 3);
+  if (build::FourMe) return;  // swmenu4's output-board test knows no second switcher's board yet
+  // Viewer2's knob 2 runs over outputs 25-48.
+  Press(34);
+  for (const auto& [value, out_row] : std::vector<std::pair<int32_t, int32_t>>{{30, 5}, {24, 5}, {48, 23}}) {
+    Knob(2, value);
+    EXPECT_EQ(List_GetCurrentRow(2), out_row) << value;
+  }
+  Sent();
+  Press(53);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Window(2, 4, "@Output Assign#48")});
 }
 
 TEST_F(MultiViewer, OutputAssignSetsTheWindowsOutput) {

@@ -176,6 +176,33 @@ TEST_F(InputFcAdjust4k, Model1024HasTwoRows) {
   EXPECT_EQ(List_GetCurrentRow(1), 1);
 }
 
+// The converters' names come from the input list, by crosspoint: a group leader's name shows in
+// its row, another channel's is kept unshown, and a number that is no converter's names nothing.
+TEST_F(InputFcAdjust4k, TheInputListNamesTheGroupLeadersByCrosspoint) {
+  struct Case {
+    int32_t model;
+    std::string value;
+    int32_t row;  // the row whose Name shows the value's name, -1 none
+  };
+  const std::vector<Case> cases = {
+      {256, "165,Conv A,x,false", 0},  {256, "169,Conv E,x,false", 1},  {256, "177,Conv M,x,false", 3},
+      {256, "166,Conv B,x,false", -1}, {256, "164,Conv Z,x,false", -1}, {256, "165,Conv Y,x", -1},
+      {1024, "165,Conv A,x,false", 0}, {1024, "169,Conv E,x,false", 1}, {1024, "81,Conv Z,x,false", -1},
+      {1024, "173,Conv I,x,false", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.model) + " " + c.value);
+    Target(c.model);
+    Enter();
+    std::vector<std::string> before;
+    for (int32_t r = 0; r < 4; ++r) before.push_back(CellOf(1, 2, r));
+    Report(In("List"), c.value);
+    const size_t from = c.value.find(',') + 1;
+    const std::string name = c.value.substr(from, c.value.find(',', from) - from);
+    for (int32_t r = 0; r < 4; ++r) EXPECT_EQ(CellOf(1, 2, r), r == c.row ? name : before[r]) << r;
+  }
+}
+
 // The second form has no record of its own: the test installs one.
 constexpr uint32_t kAltPage = 0x73329902;
 const PageRecord kAltRecords[] = {

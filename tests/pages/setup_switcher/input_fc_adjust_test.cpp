@@ -244,6 +244,52 @@ TEST_F(InputFcAdjust, EachParameterKnobPutsItsOwnItem) {
   }
 }
 
+// A touch on a row makes its channel current: the Source No knob, the lit and greyed keys and the
+// parameter knob of the mode set follow that channel's values, and the keys put that channel.
+TEST_F(InputFcAdjust, AListTouchMovesTheKeysAndKnobsToItsChannel) {
+  Enter(k1080i, {k480i, k480i});
+  Touch(345 + 89 * 1 + 40, 100);  // the second block: channels 4 to 7
+  Tick(150);
+  Report({{Item("Aspect Type", 4), "Edge Crop"}, {Item("EC Pos Mode", 4), "true"}, {Item("EC Pos", 4), "10"},
+          {Item("Aspect Type", 5), "Edge Crop"}, {Item("EC Pos Mode", 5), "true"}, {Item("EC Pos", 5), "-20"},
+          {Item("Aspect Type", 6), "LB 16:9"},   {Item("EC Pos Mode", 6), "false"}, {Item("LB Pos Mode", 6), "false"},
+          {Item("Aspect Type", 7), "Squeeze"},   {Item("EC Pos Mode", 7), "false"}, {Item("LB Pos Mode", 7), "false"}});
+  TouchButton(49);  // on channel 4, whose edge crop position is on: the EC Position knob
+  ASSERT_NE(KnobWithId(2), nullptr);
+  struct Case {
+    int32_t row;
+    int32_t ec_knob;  // the EC Position knob's value, 0: only Source No is shown
+    int32_t lit;      // the aspect key lit
+    bool ec_keys, lb_keys;
+  } cases[] = {
+      {1, -20, 33, true, false}, {2, 0, 34, false, true}, {3, 0, 35, false, false}, {0, 10, 33, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    TouchListRow(120, 124, c.row);
+    ASSERT_NE(KnobWithId(1), nullptr);
+    EXPECT_EQ(KnobWithId(1)->value, 5 + c.row);
+    EXPECT_EQ(KnobWithId(1)->minimum, 5);
+    if (c.ec_knob) {
+      ASSERT_NE(KnobWithId(2), nullptr);
+      EXPECT_EQ(KnobWithId(2)->value, c.ec_knob);
+      EXPECT_EQ(BT_GetSelected(), 49);
+    } else {
+      EXPECT_EQ(KnobWithId(2), nullptr);
+      EXPECT_EQ(BT_GetSelected(), -1);
+    }
+    EXPECT_TRUE(BT_IsOn(c.lit));
+    EXPECT_EQ(Greyed(49), !c.ec_keys);
+    EXPECT_EQ(Greyed(50), !c.ec_keys);
+    EXPECT_EQ(Greyed(51), !c.lb_keys);
+    EXPECT_EQ(Greyed(52), !c.lb_keys);
+    Sent();
+    Settle();
+    TouchButton(18);
+    EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + FcAdjust("Default#" + std::to_string(4 + c.row))});
+    Settle();
+  }
+}
+
 TEST_F(InputFcAdjust, A169LetterBoxReadsLetterBoxAndLightsItsButton) {
   Enter(k1080i, {k480i});
   Report(Item("Aspect Type", 0), "LB 16:9");

@@ -193,12 +193,24 @@ TEST_F(InputFcSelect, FourIn2OutLeavesACompactSwitcherFourChannels) {
     EXPECT_EQ(KnobWithId(1)->value, c.usable > 4 ? 5 : 4);
     Settle();
   }
-  // The configuration reported while the page is shown takes effect at once.
+  // The configuration reported while the page is shown takes effect at once, either way: the knob's
+  // range, and whether the fifth channel takes a touch and Set.
   Target(2048);
   FcConfigWord = 0;
   Request(kFcSelect);
-  Report("Engineering Setup@System@Install@Unit Config@FC Config", "4 In 2 Out");
-  EXPECT_EQ(KnobWithId(1)->maximum, 4);
+  for (const auto& [config, usable] : std::vector<std::pair<std::string, int32_t>>{{"4 In 2 Out", 4}, {"8 In", 8}}) {
+    SCOPED_TRACE(config);
+    SelectChannel(0);
+    Report("Engineering Setup@System@Install@Unit Config@FC Config", config);
+    EXPECT_EQ(KnobWithId(1)->maximum, usable);
+    SelectChannel(4);
+    EXPECT_EQ(KnobWithId(1)->value, usable > 4 ? 5 : 1);
+    Sent();
+    TouchButton(51);
+    EXPECT_EQ(Starting(Sent(), "put "), usable > 4 ? std::vector<std::string>{"put " + Assign(5) + "#1"}
+                                                   : std::vector<std::string>{});
+    Settle();
+  }
   FcConfigWord = kept;
 }
 #endif

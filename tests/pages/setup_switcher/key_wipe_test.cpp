@@ -50,7 +50,7 @@ TEST_F(KeyWipePages, BankValuesShowInTheirStoredFormAndLightTheButtons) {
   const std::vector<std::string> adds = Starting(SentAbout(kKeyWipe), "add ");
   const size_t banks = build::FourMe ? 3 : 6;
   EXPECT_EQ(Containing(adds, "@Key Memory@").size(), banks);
-  EXPECT_EQ(Containing(adds, "@Wipe Edge Default@Soft@").size(), build::FourMe ? 0u : banks);
+  EXPECT_EQ(Containing(adds, "@Wipe Edge Default@Soft@").size(), banks);
   Report(kKeyWipe + "@Mask/Border Process@M/E-1", "Border>Mask");
   EXPECT_EQ(CellOf(1, 2, 0), "Bdr>Mask");
   EXPECT_EQ(BT_IsOn(34), 1);
@@ -106,7 +106,7 @@ TEST_F(KeyWipePages, EntryAndLeaveSubscribeTheListAndEveryBanksItems) {
     Target(model, false);
     std::vector<std::string> words = {"@Key Memory", "@Mask/Border Process", "@Key Priority", "@Xpt Hold Mode",
                                       "@Pattern Limit Transition"};
-    if (!build::FourMe && model != 256) words.push_back("@Wipe Edge Default@Soft");
+    if (model != 256) words.push_back("@Wipe Edge Default@Soft");  // swmenu4 too, with no column for it
     std::vector<std::string> bank_items;
     for (const std::string& w : words)
       for (const std::string& b : banks) bank_items.push_back(kKeyWipe + w + "@" + b);
@@ -115,7 +115,7 @@ TEST_F(KeyWipePages, EntryAndLeaveSubscribeTheListAndEveryBanksItems) {
     Show(kKeyWipePage);
     const std::vector<std::string> entry = page_lines(Sent());
     std::vector<std::string> want = {"add " + kKeyWipe + "@List", "read " + kKeyWipe + "@FM Auto Store"};
-    if (!build::FourMe) want.push_back("read " + kKwfc + "@CCR Intrnl Signl Enbl");
+    want.push_back("read " + kKwfc + "@CCR Intrnl Signl Enbl");  // swmenu4 too, with no key for it
     for (const std::string& item : bank_items) want.push_back("add " + item);
     EXPECT_EQ(entry, want);
 

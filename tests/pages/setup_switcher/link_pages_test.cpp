@@ -398,6 +398,39 @@ TEST_F(LinkPages, GpiLinkAdjustEditsThePortsItemsBusesAndDelay) {
   EXPECT_EQ(CellOf(3, 2, 4), "Enable");
 }
 
+// A touch on a row of each list makes it the slot, the item or the bus the keys act on, and shows
+// it on that list's knob.
+TEST_F(LinkPages, GpiLinkAdjustListTouchesChooseTheSlotItemAndBus) {
+  GpiLinkCurrentPort = 1;
+  Show(kGpiAdjust);
+  Report({{kGpi + "@Link List@2", "5,9,0,0,0,0,0,0"}, {kGpi + "@Link Bus Select@2", "3,Enable"}});
+  const std::string bus_lamp = "LOCAL@" + kGpi + "@GPI Link Adjust@Bus Enable#";
+  struct Case {
+    int32_t x, y0, row;  // the list's left edge and header, the row touched
+    int32_t knob;
+    int32_t button;
+    std::string put;
+    std::string lamp;  // the Bus Enable post the touch makes, "" none
+  } cases[] = {
+      {420, 115, 3, 3, 49, "@Link List@2#4,5,9,0,0,0,0,0", ""},
+      {100, 115, 1, 2, 50, "@Link List@2#5,0,0,0,0,0,0,0", ""},
+      {100, 115, 0, 2, 50, "@Link List@2#9,0,0,0,0,0,0,0", ""},
+      {100, 290, 2, 4, 52, "@Link Bus Select@2#3,Disable", "Enable"},
+      {100, 290, 1, 4, 51, "@Link Bus Select@2#2,Enable", "null"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.put);
+    Handled().clear();
+    TouchListRow(c.x + 20, c.y0, c.row);
+    ASSERT_NE(KnobWithId(c.knob), nullptr);
+    EXPECT_EQ(KnobWithId(c.knob)->value, c.row + 1);
+    if (!c.lamp.empty()) { EXPECT_TRUE(Has(Handled(), bus_lamp + c.lamp)); }
+    Sent();
+    TouchButton(c.button);
+    Puts({"put " + kGpi + c.put});
+  }
+}
+
 TEST_F(LinkPages, GpiLinkAdjustMovesToAnotherPort) {
   GpiLinkCurrentPort = 1;
   GpiLinkPort[2].delay = 33;
@@ -514,6 +547,72 @@ TEST_F(LinkPages, MeLinkSetsMembersAndClearsALink) {
   Show(kMeLink);
   EXPECT_EQ(List_GetRowCount(2), build::FourMe ? 3 : 6);
   EXPECT_EQ(KnobWithId(2)->maximum, build::FourMe ? 3 : 6);
+}
+
+// The Only lamp and the Transition Only key follow the current link: its own value, and a move to
+// another link; a value for another link leaves them.
+TEST_F(LinkPages, MeLinkTransitionOnlyFollowsTheCurrentLink) {
+  Show(kMeLink);
+  Report({{kMeItem + "0", "255,255,1"}, {kMeItem + "2", "1,2,1"}, {kMeItem + "3", "1,2,0"}});
+  struct Step {
+    int32_t link;  // knob 1 value, 0 for a touch of list 1's row 3
+    bool on, grey;
+  } steps[] = {{3, true, false}, {0, false, false}, {1, true, true}, {3, true, false}};
+  for (const Step& s : steps) {
+    if (s.link) Knob(1, s.link);
+    else TouchRow(120, 76, 8, 3);
+    SCOPED_TRACE(List_GetCurrentRow(1));
+    EXPECT_EQ(BT_IsOn(52), s.on ? 1 : 0);
+    EXPECT_EQ(Greyed(52), s.grey);
+  }
+  // Link 3 is current: another link's value changes nothing, its own turns the lamp and the key.
+  Report(kMeItem + "3", "1,255,1");
+  EXPECT_EQ(BT_IsOn(52), 1);
+  EXPECT_FALSE(Greyed(52));
+  Report(kMeItem + "2", "255,2,0");
+  EXPECT_EQ(BT_IsOn(52), 0);
+  EXPECT_TRUE(Greyed(52));
+  Report(kMeItem + "2", "1,2,1");
+  EXPECT_EQ(BT_IsOn(52), 1);
+  EXPECT_FALSE(Greyed(52));
+}
+
+// The character between the item and the row number is not compared; a path that stops there names
+// no row.
+TEST_F(LinkPages, LinkValuesNameTheRowAfterAnySeparator) {
+  struct Case {
+    uint32_t page;
+    std::string item;
+    std::string name;  // of member code 1
+  } cases[] = {{kMeLink, kMeItem, "M/E-1"}, {kKeyLink, kKeyItem, "DSK2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Show(c.page);
+    Report(c.item + "4", "255,255,1");
+    ASSERT_EQ(CellOf(1, 1, 4), "");
+    const std::string base = c.item.substr(0, c.item.size() - 1);
+    Report({{base + "/4", "1,255,0"}, {base, "2,255,0"}, {base + "@", "2,255,0"}});
+    EXPECT_EQ(CellOf(1, 1, 4), c.name);
+    Report(c.item + "4", "255,255,1");
+    EXPECT_EQ(CellOf(1, 1, 4), "");
+  }
+}
+
+// Leaving either page removes every link item it added, and nothing else of the link tree.
+TEST_F(LinkPages, MeAndKeyLinkLeaveRemoveEveryLink) {
+  struct Case {
+    uint32_t page;
+    std::string item;
+    int32_t links;
+  } cases[] = {{kMeLink, kMeItem, 8}, {kKeyLink, kKeyItem, 32}};
+  for (const Case& c : cases) {
+    Show(c.page);
+    Sent();
+    Show(kLinkMenu);
+    std::vector<std::string> want;
+    for (int32_t i = 0; i < c.links; ++i) want.push_back("remove " + c.item + std::to_string(i));
+    EXPECT_EQ(Starting(SentAbout("Engineering Setup@Switcher@Link"), "remove "), want) << c.item;
+  }
 }
 
 TEST_F(LinkPages, KeyTransitionLinkSetsKeysAndDsks) {

@@ -329,6 +329,51 @@ TEST_F(OutputAssign, AnAuxBusOutputSwitchesTheMode) {
   EXPECT_EQ(KnobWithId(2)->value, 3);
 }
 
+// A touch on an output's row makes it the output the keys act on: the mode of its source's kind
+// with that source current, the knobs, the Inhibit lamp and the Set key's greying follow it.
+TEST_F(OutputAssign, AnOutputRowTouchChoosesTheOutputItsKindAndSource) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;  // the even outputs are fixed
+  Enter();
+  Assign(7, 903, 9);
+  Assign(3, 102);
+  Report(Output("Inhibit"), "7,true");
+  struct Case {
+    int32_t output;
+    const char* mode;
+    int32_t sources, source_row;
+    bool inhibited, set_grey;
+    std::string set;  // the Set put, "" none
+  } cases[] = {
+      {7, "Aux", 4, 2, true, false, "7,903,9"},
+      {3, "Re-Entry", 6, 1, false, false, "3,102,1"},
+      {4, "Re-Entry", 6, 0, false, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.output);
+    Handled().clear();
+    TouchRow(120, 76, 15, c.output - 1);
+    EXPECT_TRUE(Has(LocalPosts(), "LOCAL@" + Output("Output Assign") + "#" + c.mode));
+    EXPECT_TRUE(Has(LocalPosts(), "LOCAL@" + Output("Inhibit") + (c.inhibited ? "#true" : "#false")));
+    EXPECT_EQ(List_GetRowCount(2), c.sources);
+    EXPECT_EQ(List_GetCurrentRow(2), c.source_row);
+    ASSERT_NE(KnobWithId(1), nullptr);
+    EXPECT_EQ(KnobWithId(1)->value, c.output);
+    EXPECT_EQ(KnobWithId(2)->value, c.source_row + 1);
+    EXPECT_EQ(Greyed(51), c.set_grey);
+    Sent();
+    Settle();
+    TouchButton(51);
+    EXPECT_EQ(SentAbout("put "), c.set.empty() ? std::vector<std::string>{}
+                                               : std::vector<std::string>{"put " + Output("Assign") + "#" + c.set});
+    Settle();
+    TouchButton(52);
+    EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Output("Inhibit") + "#" + std::to_string(c.output) +
+                                                          (c.inhibited ? ",false" : ",true")});
+    Settle();
+  }
+}
+
 // A Source value of the shown kind whose code is the current output's becomes the current row,
 // whichever kind feeds the output; entering a kind (above) goes by the output's kind instead.
 TEST_F(OutputAssign, ASourceValueWithTheOutputsCodeBecomesTheCurrentRow) {

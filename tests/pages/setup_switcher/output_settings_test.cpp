@@ -328,6 +328,59 @@ TEST_F(OutputSettings, VBlankFourKLinkedOutputTakesNoSettings) {
   for (int32_t id : {49, 50, 51}) EXPECT_TRUE(Greyed(id)) << id;
 }
 
+// In 3D mode the even outputs are fixed by the pairing ("--") and an output on an M/E-3 source is
+// reserved: both are greyed, their keys grey while one is current, and a command goes to the free
+// outputs among those marked only.
+TEST_F(OutputSettings, VBlankThreeDModeGreysTheFixedOutputsAndSkipsThem) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;
+  Enter(kVBlank, 1);
+  Report({{kBlank + "List", "1,Cam1,10,x,Enable"},
+          {kBlank + "List", "2,Cam2,11,x,Enable"},
+          {kBlank + "List", "3,M/E-3 PGM,12,x,Disable"},
+          {kBlank + "List", "5,DME Monitor Video,14,x,Disable"},
+          {kBlank + "List", "7,Cam7,15,x,Other"}});
+  EXPECT_EQ(CellOf(1, 1, 1), "--");
+  EXPECT_EQ(CellOf(1, 1, 2), "M/E-3 PGM");
+  EXPECT_EQ(CellOf(1, 1, 4), "DME Monitor");
+  for (int32_t row : {0, 1, 2, 4}) EXPECT_EQ(RowGrey(1, row), row == 1 || row == 2) << row;
+
+  struct Choice {
+    int32_t output;
+    bool grey;
+  };
+  TouchButton(49);
+  ASSERT_EQ(BT_GetSelected(), 49);
+  for (const Choice& c : {Choice{3, true}, Choice{5, false}, Choice{2, true}, Choice{1, false}}) {
+    SCOPED_TRACE(c.output);
+    Knob(1, c.output);
+    Tick();
+    for (int32_t id : {49, 50, 51}) EXPECT_EQ(Greyed(id), c.grey) << id;
+  }
+  // The first fixed output dropped the Mask End knob with key 49.
+  EXPECT_NE(BT_GetSelected(), 49);
+  EXPECT_EQ(KnobWithId(2), nullptr);
+
+  // No touch of this page marks more than the current row; the list's ALL state marks them all.
+  List_SetAll(1, 1);
+  std::vector<std::string> defaults, masks;
+  for (int32_t n = 1; n <= kLast; n += 2) {
+    if (n == 3) continue;  // reserved
+    defaults.push_back("put " + kBlank + std::to_string(n) + "@Default#true");
+    masks.push_back("put " + kBlank + std::to_string(n) + "@V Blank Mask#9");
+  }
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), defaults);
+  Knob(2, 9);
+  EXPECT_EQ(Puts(), masks);
+  // Through Mode flips the texts the rows show and sends nothing for a row that shows neither.
+  Settle();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kBlank + "1@Through Mode#Disable",
+                                              "put " + kBlank + "5@Through Mode#Enable"}));
+}
+
 // ---- Safe Title -------------------------------------------------------------------------------
 
 TEST_F(OutputSettings, SafeTitleReadsEveryOutputAndMovesTheCurrentOnesItems) {

@@ -58,8 +58,8 @@ TEST_F(TransitionPages, TransitionSubscribesEveryBankAndReadsKeyTransition) {
     std::vector<std::string> expected;
     for (int32_t p = 1; p <= 4; ++p) expected.push_back("add " + kTrans + "@FTB@PGM" + std::to_string(p));
     expected.push_back("add " + kTrans + "@List");
-    std::vector<std::string> words = {"@Transition Preview", "@Bus Toggle"};
-    if (!build::FourMe) words.push_back("@Split Fader");
+    // swmenu4 shows no Split Fader and subscribes it all the same.
+    const std::vector<std::string> words = {"@Transition Preview", "@Bus Toggle", "@Split Fader"};
     std::vector<std::string> items;
     for (const std::string& w : words)
       for (const std::string& b : Banks(mp2)) items.push_back(kTrans + w + "@" + b);
@@ -68,7 +68,6 @@ TEST_F(TransitionPages, TransitionSubscribesEveryBankAndReadsKeyTransition) {
         build::FourMe ? std::vector<std::string>{"M/E-1", "M/E-2", "M/E-3", "M/E-4", "P/P"} : MainBanks();
     for (const std::string& b : reads) expected.push_back("read " + kTrans + "@Key Transition@" + b);
     EXPECT_EQ(SentAbout(kTrans), expected);
-    EXPECT_EQ(items.size(), (build::FourMe ? 2u : 3u) * (mp2 ? 2 : 1) * kMain);
     ASSERT_NE(KnobWithId(1), nullptr);
     EXPECT_EQ(KnobWithId(1)->maximum, (mp2 ? 2 : 1) * kMain);
     EXPECT_EQ(CellOf(1, 0, kPp), "P/P");

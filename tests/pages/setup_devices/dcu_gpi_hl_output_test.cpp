@@ -165,6 +165,38 @@ TEST_F(DcuGpiHlSet, FormatPageSubscribesTheConvertersAndSetsThem) {
   EXPECT_EQ(removes[2], "remove " + kFc + "@Input1-4@1");
 }
 
+// A value for the input that keeps its entry keeps the chosen item, and that item's key rule with
+// it: Frame Delay and a with-FS item never release the system keys, and Frame Delay releases a
+// converter key only for a system side that can be delayed.
+TEST_F(DcuGpiHlSet, AValueForTheInputKeepsTheChosenItemsKeyRule) {
+  const std::string value = "0x01,0x01,0x1087,0x1080,0xF001";  // H 1080i/50 can be delayed, L 480i/59.94 not
+  OpenHlSet(2, value);
+  ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+  struct Case {
+    const char* item;
+    bool grey51, grey52;  // on the first converter row, an input group
+  };
+  std::vector<Case> cases = {{"Frame Delay", false, true}};
+  if (!build::FourMe) cases.push_back({"480i/59.94(with FS)", false, false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const int32_t row = ItemNamed(c.item);
+    ASSERT_GE(row, 0);
+    Item(row);
+    Push(kAssign + "@2#" + value);
+    ASSERT_EQ(List_GetCurrentRow(4), row);
+    ASSERT_EQ(List_GetCurrentRow(3), 0);
+    EXPECT_TRUE(Greyed(49));
+    EXPECT_TRUE(Greyed(50));
+    EXPECT_EQ(Greyed(51), c.grey51);
+    EXPECT_EQ(Greyed(52), c.grey52);
+    Sent();
+    TouchButton(49);
+    TouchButton(50);
+    EXPECT_TRUE(Puts().empty());
+  }
+}
+
 // A format input read with no choices: the first side set sends the unit's format on the other side.
 TEST_F(DcuGpiHlSet, FormatSetWithTheOtherSideEmptySendsTheUnitsFormatThere) {
   struct Case {

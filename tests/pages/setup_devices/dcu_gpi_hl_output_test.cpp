@@ -454,6 +454,30 @@ TEST_F(DcuGpiOutputAssign, PulseKnobsShowTheOutputsOwnValuesAlsoWithoutAnAction)
   EXPECT_EQ(KnobValue(4), 2);
 }
 
+// The Action knob shows the action row also for an output that has no action; only a touch on
+// another output in the list leaves it empty.
+TEST_F(DcuGpiOutputAssign, TheActionKnobShowsTheActionRowUnlessAnotherOutputIsTouched) {
+  Enter();
+  Output(0);
+  Press(112, 370);  // SCU1
+  Press(316, 460);  // Status
+  Action(3);
+  ASSERT_EQ(KnobValue(2), 4);
+  Knob(1, 5);  // an output with no action
+  EXPECT_FALSE(KnobEmpty(2));
+  EXPECT_EQ(KnobValue(2), 4);
+  Output(6);
+  EXPECT_TRUE(KnobEmpty(2));
+  Push(kOutput + "@7#0x02,0x01,0x0099,0x0000,0x0A,0x01,0x0000");  // an action no list offers
+  EXPECT_EQ(CellOf(1, 3, 6), " ");
+  EXPECT_FALSE(KnobEmpty(2));
+  EXPECT_EQ(KnobValue(2), 4);
+  Show(DCU_OUTPUT_CONFIG_PAGE);
+  Enter();  // output 7 again, its action forgotten on entry
+  EXPECT_FALSE(KnobEmpty(2));
+  EXPECT_EQ(KnobValue(2), 4);
+}
+
 TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {
   Enter();
   Output(0);

@@ -82,6 +82,31 @@ TEST_F(RouterPages, TallyLoadAndAliasGroupAndTheSizeKeys) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR1,128x128,1-136,1-138,1"});
 }
 
+// A level and an alias group are read as numbers whatever they begin with: a text without digits
+// reads level 1 and group 0; a group outside 0..7 is refused.
+TEST_F(RouterPages, LevelAndAliasValuesReadAsNumbersWhateverTheyBeginWith) {
+  Show(kRouter);
+  const std::pair<const char*, int32_t> levels[] = {{"x", 1}, {"3x", 3}, {"-2", 1}, {"+4", 4}, {"12", 8}};
+  for (const auto& l : levels) {
+    Report(kMatrix, std::string("SWR1,136x138,1-136,1-138,") + l.first);
+    TouchButton(33);
+    ASSERT_NE(KnobWithId(3), nullptr);
+    EXPECT_EQ(KnobWithId(3)->valid, 1u) << l.first;
+    EXPECT_EQ(KnobWithId(3)->value, l.second) << l.first;
+  }
+  const std::pair<const char*, const char*> groups[] = {{"5", "5"}, {"abc", "0"}, {"6x", "6"}, {"9", "6"}, {"-1", "6"}};
+  for (const auto& g : groups) {
+    Report(Rt("Router@Name Grop Assign"), g.first);
+    EXPECT_EQ(Cell(3, 1, 0), g.second) << g.first;
+  }
+  Report(Rt("Router@Name Grop Assign"), "abc");
+  TouchButton(36);
+  EXPECT_EQ(KnobWithId(1)->value, 0);
+  Sent();
+  TouchButton(37);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Router@Name Grop Assign#0")});
+}
+
 TEST_F(RouterPages, ALockedRouterPageGreysItsEditingKeys) {
   ScopedSetupLock lock(kRouter);
   Show(kRouter);

@@ -478,6 +478,51 @@ TEST_F(DcuGpiOutputAssign, TheActionKnobShowsTheActionRowUnlessAnotherOutputIsTo
   EXPECT_EQ(KnobValue(2), 4);
 }
 
+// An SCU output's knob column by trigger: the editor GPI action takes "GPI No" 1-32 where a key
+// snapshot recall takes "Reg No" 1-4, with the trigger's pulse and timing knobs; Action Set sends
+// the GPI number in the register field and the answer names it.
+TEST_F(DcuGpiOutputAssign, EditorGpiAndSnapshotActionsTakeTheirTriggersKnobTable) {
+  struct Case {
+    int32_t trigger_x;  // NOP, _ANY, _RISING
+    const char* action;
+    std::vector<int32_t> knobs;
+    const char* knob5;
+    double knob5_max;
+  };
+  const Case cases[] = {
+      {384, "Editor GPI-??", {1, 2, 5}, "GPI No", 32},       {248, "Editor GPI-??", {1, 2, 4, 5}, "GPI No", 32},
+      {112, "Editor GPI-??", {1, 2, 3, 4, 5}, "GPI No", 32}, {384, "M/E1 K1 SS ? Rcl", {1, 2, 5}, "Reg No", 4},
+      {248, "M/E1 K1 SS ? Rcl", {1, 2, 4, 5}, "Reg No", 4},  {112, "M/E1 K1 SS ? Rcl", {1, 2, 3, 4, 5}, "Reg No", 4},
+  };
+  Enter();
+  Output(2);
+  Press(112, 370);  // SCU1
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.action) + ", trigger at x " + std::to_string(c.trigger_x));
+    Press(c.trigger_x, 460);
+    const int32_t row = RowNamed(c.action);
+    ASSERT_GE(row, 0);
+    Action(row);
+    std::vector<int32_t> shown;
+    for (int32_t id = 1; id <= 5; ++id)
+      if (KnobWithId(id)) shown.push_back(id);
+    EXPECT_EQ(shown, c.knobs);
+    ASSERT_NE(KnobWithId(5), nullptr);
+    EXPECT_STREQ(KnobWithId(5)->label, c.knob5);
+    EXPECT_EQ(KnobWithId(5)->maximum, c.knob5_max);
+  }
+  Press(384, 460);  // NOP
+  Action(RowNamed("Editor GPI-??"));
+  Knob(5, 7);
+  Sent();
+  TouchButton(38);
+  const std::string value = "0x00,0x01,0x001E,0x0007,0x00,0x00,0x0000";
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kOutput + "@3#" + value});
+  Push(kOutput + "@3#" + value);
+  EXPECT_EQ(CellOf(1, 3, 2), "Editor GPI-7");
+  EXPECT_EQ(KnobValue(5), 7);
+}
+
 TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {
   Enter();
   Output(0);

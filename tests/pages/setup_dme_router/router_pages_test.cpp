@@ -152,6 +152,44 @@ TEST_F(RouterPages, SerialTallyShowsTypesAndToggledListsAreSentWhole) {
   EXPECT_EQ(Cell(1, 1, 2), "128 Bit");
 }
 
+// Each port key of both pages chooses its port: on Serial Tally its list row and data size item, on
+// Source Assign the port shown and its bit items. swmenu4 names the fifth port "Panel Port" on
+// screen and keeps the SCU items.
+TEST_F(RouterPages, EachSerialTallyPortKeyChoosesItsPort) {
+  struct Port {
+    const char* item;
+    const char* path;
+    const char* name;
+  };
+  const Port ports[] = {{"DCU1 Port1", "DCU1@Port1", "DCU1 Port1"},
+                        {"DCU1 Port2", "DCU1@Port2", "DCU1 Port2"},
+                        {"DCU2 Port1", "DCU2@Port1", "DCU2 Port1"},
+                        {"DCU2 Port2", "DCU2@Port2", "DCU2 Port2"},
+                        {"SCU Editor Panel Port", "SCU@Editor Panel Port",
+                         build::FourMe ? "Panel Port" : "SCU Editor Panel Port"}};
+  Show(kSerial);
+  Report(Rt("Serial Tally@Tally Type@DCU1 Port1"), "0,0,0,0");  // the list's rows come with a value
+  for (int32_t p = 4; p >= 0; --p) {
+    SCOPED_TRACE(ports[p].name);
+    TouchButton(17 + p);
+    EXPECT_EQ(List_GetCurrentRow(1), p);
+    EXPECT_TRUE(On(17 + p));
+    Sent();
+    TouchButton(49);  // 128 Bit
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Serial Tally@Tally Data Size@") + ports[p].item + "#128"});
+  }
+  Show(kSourceAssign);
+  for (int32_t p = 4; p >= 0; --p) {
+    SCOPED_TRACE(ports[p].name);
+    TouchButton(33 + p);
+    EXPECT_EQ(Cell(1, 0, 0), ports[p].name);
+    EXPECT_TRUE(On(33 + p));
+    Sent();
+    TouchButton(50);  // Clear
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Serial Tally@Source Assign@") + ports[p].path + "@Bit#0,0"});
+  }
+}
+
 TEST_F(RouterPages, SourceAssignSetsClearsAndConfirmsTheWholeTable) {
   Show(kSerial);  // no data size known yet
   Sent();

@@ -357,6 +357,10 @@ void OnFormatValue() {
   NB_SetVar(1, 1);
   List_SetCurrentRow(3, 0);
   ShowItemRow();
+  // The item row is kept when the entry stays, so the item's own rule holds after a value too:
+  // released by the value alone, H Set or L Set would send a with-FS code or Frame Delay as the
+  // input's system format, which only a converter group takes (a plainly wrong setting), and 51 or
+  // 52 would copy a system format that cannot be delayed into a converter.
   SetFormatButtons();
 }
 

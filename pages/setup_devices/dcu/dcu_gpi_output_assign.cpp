@@ -290,8 +290,7 @@ void BuildKnobs() {
   }
   if (g.filled > 0) NB_SetRange(2, 1, g.filled);
   NB_SetVar(1, g.output + 1);
-  if (g.work.entry) NB_SetVar(2, g.action_row + 1);
-  else NB_ClearVar(2);
+  NB_SetVar(2, g.action_row + 1);
   ShowWidthAndTiming();
   ShowRegister();
 }
@@ -338,8 +337,14 @@ void SelectOutput(int32_t row, bool by_knob) {
   const bool same_list = Is(before.source, DcuGpiOutputs[row].source) && Is(before.trigger, DcuGpiOutputs[row].trigger);
   g.output = row;
   List_SetCurrentRow(1, row);
-  if (changed) LoadWorking(!by_knob || !same_list);
-  else BuildKnobs();
+  if (!changed) {
+    BuildKnobs();
+    return;
+  }
+  LoadWorking(!by_knob || !same_list);
+  // A touch on another output that has no action leaves the Action knob empty; a turn of the No
+  // knob shows the action row it keeps.
+  if (!by_knob && !g.work.entry) NB_ClearVar(2);
 }
 
 void OnActionRow(int32_t row) {

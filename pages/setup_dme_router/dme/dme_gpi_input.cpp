@@ -655,6 +655,8 @@ int32_t HlProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
         break;
       }
       if (!LevelAction(s->action)) {
+        // The row is drawn again with the slot's new action text: left as it was, the screen would
+        // go on showing the level action the server has just replaced (a plainly wrong row).
         List_SetCell(1, 2, 0, s->text);
         List_Refresh(1);
         ClearHl();

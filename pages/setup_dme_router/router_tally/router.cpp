@@ -9,10 +9,12 @@
 #include "core/build_config.h"
 #include "core/dispatch.h"
 #include "core/listener_support.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/numbers.h"
 #include "core/pages.h"
 #include "core/paths.h"
+#include "core/settings.h"
 #include "core/text.h"
 #include "pages/setup_dme_router/router_tally/router_tally.h"
 #include "pages/setup_switcher/eng_switcher.h"
@@ -130,7 +132,11 @@ int32_t Router_SelectDevice(const char* name) {
   int32_t v = 0;
   if (LeadingNumber(r.source, 1, kAddressLast, &v)) NB_SetVar(1, v);
   if (LeadingNumber(r.destination, 1, kAddressLast, &v)) NB_SetVar(2, v);
-  if (r.level[0] != '\0' && LeadingNumber(r.level, 1, 8, &v)) NB_SetVar(3, v);
+  // A level text is read as a number whatever it begins with (no digits read 0, held at 1).
+  if (r.level[0] != '\0') {
+    const int32_t level = Ini_ToInt(r.level);
+    NB_SetVar(3, level < 1 ? 1 : (level > 8 ? 8 : level));
+  }
   return 0;
 }
 
@@ -150,9 +156,13 @@ void Router_SendMatrixRange(int32_t knob, int32_t value) {
   SendMatrix(copy, copy.size);
 }
 
+// The group is the value read as a number whatever it begins with: no digits read group 0.
 void OnAliasValue(const char* value) {
-  int32_t n = 0;
-  if (!Num_Read("Name Grop Assign", value, 0, 7, &n)) return;
+  const int32_t n = Ini_ToInt(value);
+  if (n < 0 || n > 7) {
+    Log(5, NUM_LOG_CATEGORY, "Name Grop Assign: [%s] refused, not a group in 0..7", value);
+    return;
+  }
   g_alias = n;
   std::snprintf(g_alias_text, sizeof g_alias_text, "%d", n);
   List_Refresh(3);

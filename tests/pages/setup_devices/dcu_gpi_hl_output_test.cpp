@@ -165,6 +165,38 @@ TEST_F(DcuGpiHlSet, FormatPageSubscribesTheConvertersAndSetsThem) {
   EXPECT_EQ(removes[2], "remove " + kFc + "@Input1-4@1");
 }
 
+// A value for the input that keeps its entry keeps the chosen item, and that item's key rule with
+// it: Frame Delay and a with-FS item never release the system keys, and Frame Delay releases a
+// converter key only for a system side that can be delayed.
+TEST_F(DcuGpiHlSet, AValueForTheInputKeepsTheChosenItemsKeyRule) {
+  const std::string value = "0x01,0x01,0x1087,0x1080,0xF001";  // H 1080i/50 can be delayed, L 480i/59.94 not
+  OpenHlSet(2, value);
+  ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+  struct Case {
+    const char* item;
+    bool grey51, grey52;  // on the first converter row, an input group
+  };
+  std::vector<Case> cases = {{"Frame Delay", false, true}};
+  if (!build::FourMe) cases.push_back({"480i/59.94(with FS)", false, false});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    const int32_t row = ItemNamed(c.item);
+    ASSERT_GE(row, 0);
+    Item(row);
+    Push(kAssign + "@2#" + value);
+    ASSERT_EQ(List_GetCurrentRow(4), row);
+    ASSERT_EQ(List_GetCurrentRow(3), 0);
+    EXPECT_TRUE(Greyed(49));
+    EXPECT_TRUE(Greyed(50));
+    EXPECT_EQ(Greyed(51), c.grey51);
+    EXPECT_EQ(Greyed(52), c.grey52);
+    Sent();
+    TouchButton(49);
+    TouchButton(50);
+    EXPECT_TRUE(Puts().empty());
+  }
+}
+
 // A format input read with no choices: the first side set sends the unit's format on the other side.
 TEST_F(DcuGpiHlSet, FormatSetWithTheOtherSideEmptySendsTheUnitsFormatThere) {
   struct Case {
@@ -420,6 +452,75 @@ TEST_F(DcuGpiOutputAssign, PulseKnobsShowTheOutputsOwnValuesAlsoWithoutAnAction)
   EXPECT_EQ(CellOf(1, 3, 1), " ");
   EXPECT_EQ(KnobValue(3), 20);
   EXPECT_EQ(KnobValue(4), 2);
+}
+
+// The Action knob shows the action row also for an output that has no action; only a touch on
+// another output in the list leaves it empty.
+TEST_F(DcuGpiOutputAssign, TheActionKnobShowsTheActionRowUnlessAnotherOutputIsTouched) {
+  Enter();
+  Output(0);
+  Press(112, 370);  // SCU1
+  Press(316, 460);  // Status
+  Action(3);
+  ASSERT_EQ(KnobValue(2), 4);
+  Knob(1, 5);  // an output with no action
+  EXPECT_FALSE(KnobEmpty(2));
+  EXPECT_EQ(KnobValue(2), 4);
+  Output(6);
+  EXPECT_TRUE(KnobEmpty(2));
+  Push(kOutput + "@7#0x02,0x01,0x0099,0x0000,0x0A,0x01,0x0000");  // an action no list offers
+  EXPECT_EQ(CellOf(1, 3, 6), " ");
+  EXPECT_FALSE(KnobEmpty(2));
+  EXPECT_EQ(KnobValue(2), 4);
+  Show(DCU_OUTPUT_CONFIG_PAGE);
+  Enter();  // output 7 again, its action forgotten on entry
+  EXPECT_FALSE(KnobEmpty(2));
+  EXPECT_EQ(KnobValue(2), 4);
+}
+
+// An SCU output's knob column by trigger: the editor GPI action takes "GPI No" 1-32 where a key
+// snapshot recall takes "Reg No" 1-4, with the trigger's pulse and timing knobs; Action Set sends
+// the GPI number in the register field and the answer names it.
+TEST_F(DcuGpiOutputAssign, EditorGpiAndSnapshotActionsTakeTheirTriggersKnobTable) {
+  struct Case {
+    int32_t trigger_x;  // NOP, _ANY, _RISING
+    const char* action;
+    std::vector<int32_t> knobs;
+    const char* knob5;
+    double knob5_max;
+  };
+  const Case cases[] = {
+      {384, "Editor GPI-??", {1, 2, 5}, "GPI No", 32},       {248, "Editor GPI-??", {1, 2, 4, 5}, "GPI No", 32},
+      {112, "Editor GPI-??", {1, 2, 3, 4, 5}, "GPI No", 32}, {384, "M/E1 K1 SS ? Rcl", {1, 2, 5}, "Reg No", 4},
+      {248, "M/E1 K1 SS ? Rcl", {1, 2, 4, 5}, "Reg No", 4},  {112, "M/E1 K1 SS ? Rcl", {1, 2, 3, 4, 5}, "Reg No", 4},
+  };
+  Enter();
+  Output(2);
+  Press(112, 370);  // SCU1
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.action) + ", trigger at x " + std::to_string(c.trigger_x));
+    Press(c.trigger_x, 460);
+    const int32_t row = RowNamed(c.action);
+    ASSERT_GE(row, 0);
+    Action(row);
+    std::vector<int32_t> shown;
+    for (int32_t id = 1; id <= 5; ++id)
+      if (KnobWithId(id)) shown.push_back(id);
+    EXPECT_EQ(shown, c.knobs);
+    ASSERT_NE(KnobWithId(5), nullptr);
+    EXPECT_STREQ(KnobWithId(5)->label, c.knob5);
+    EXPECT_EQ(KnobWithId(5)->maximum, c.knob5_max);
+  }
+  Press(384, 460);  // NOP
+  Action(RowNamed("Editor GPI-??"));
+  Knob(5, 7);
+  Sent();
+  TouchButton(38);
+  const std::string value = "0x00,0x01,0x001E,0x0007,0x00,0x00,0x0000";
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kOutput + "@3#" + value});
+  Push(kOutput + "@3#" + value);
+  EXPECT_EQ(CellOf(1, 3, 2), "Editor GPI-7");
+  EXPECT_EQ(KnobValue(5), 7);
 }
 
 TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {

@@ -638,6 +638,76 @@ TEST_F(SwGpi, OutputTriggerWordsAndButtonsStandForTheirTriggers) {
   }
 }
 
+// A port chosen in list 1 or on the Port knob becomes the edited one: its list with its action's
+// row current, its target and trigger keys, its pulse and register knobs; an action chosen in list
+// 2 or on the Action knob replaces the action and drops the register. Action Set sends the result.
+TEST_F(SwGpi, OutputPortsAndActionsChosenByListAndKnob) {
+  Enter(SW_GPI_OUTPUT_PAGE);
+  Push({kOut + "@Trigger Type@1#Positive Pulse,0x0A,0x01", kOut + "@Action Type@1@1#16,257,0,0",
+        kOut + "@Trigger Type@2#Tally,0x00,0x00", kOut + "@Action Type@2@1#21,513,2,0",
+        kOut + "@Trigger Type@3#Negative Pulse,0x05,0x02", kOut + "@Action Type Region@3@1#16,0000000000000002,0,5"});
+  const auto picked = [] { return CellOf(2, 1, List_GetCurrentRow(2)); };
+  const auto pick = [this](int32_t row) {
+    ASSERT_GE(row - List_GetTopRow(2), 0);
+    TouchListRow(500, 76, row - List_GetTopRow(2));
+  };
+  struct Port {
+    int32_t port;
+    bool by_knob;
+    const char* action;  // list 2's current row
+    int32_t target, trigger;
+    int32_t width, timing_knob, reg;  // 0: the knob is empty or not there
+  };
+  const Port ports[] = {{2, false, "K3 On", kMe2, kStatus, 0, 0, 0},
+                        {1, true, "Cut", kMe1, kRising, 10, 1, 0},
+                        {3, false, "Effect ? Rcl", kMe1, kRising + 1, 5, 2, 5}};
+  for (const Port& p : ports) {
+    SCOPED_TRACE(p.port);
+    if (p.by_knob) Knob(1, p.port);
+    else TouchRow(110, 76, 8, p.port - 1);
+    EXPECT_EQ(List_GetCurrentRow(1), p.port - 1);
+    EXPECT_EQ(picked(), p.action);
+    EXPECT_EQ(SwGpiPageButtons[p.target].selected, 1);
+    EXPECT_EQ(SwGpiPageButtons[p.trigger].selected, 1);
+    ASSERT_NE(KnobWithId(2), nullptr);
+    EXPECT_EQ(KnobWithId(1)->value, p.port);
+    EXPECT_EQ(KnobWithId(2)->value, List_GetCurrentRow(2) + 1);
+    for (const auto& k : {std::make_pair(3, p.width), std::make_pair(4, p.timing_knob), std::make_pair(5, p.reg)}) {
+      const KnobObject* knob = KnobWithId(k.first);
+      if (k.second == 0) {
+        EXPECT_TRUE(!knob || !knob->valid) << "knob " << k.first;
+      } else {
+        ASSERT_NE(knob, nullptr) << "knob " << k.first;
+        EXPECT_EQ(knob->value, k.second) << "knob " << k.first;
+      }
+    }
+  }
+  // Port 3: another action and back to its own drops the register, so Action Set asks for one.
+  const int32_t own = List_GetCurrentRow(2);
+  pick(own == 0 ? 1 : own - 1);
+  pick(own);
+  ASSERT_EQ(picked(), "Effect ? Rcl");
+  EXPECT_FALSE(KnobWithId(5)->valid);
+  TouchButton(38);
+  EXPECT_EQ(BoxText(), "Please Set Reg No.");
+  Box_Close();
+  Settle();
+  EXPECT_TRUE(Puts().empty());
+  // Port 2: K1 On from the list, then K2 On on the Action knob.
+  TouchRow(110, 76, 8, 1);
+  ASSERT_EQ(picked(), "K3 On");
+  pick(0);
+  ASSERT_EQ(picked(), "K1 On");
+  TouchButton(38);
+  Knob(2, 2);
+  ASSERT_EQ(picked(), "K2 On");
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@2#Tally,0x00,0x00",
+                                              "put " + kOut + "@Action Type@2@1#21,513,0,0",
+                                              "put " + kOut + "@Trigger Type@2#Tally,0x00,0x00",
+                                              "put " + kOut + "@Action Type@2@1#21,513,1,0"}));
+}
+
 TEST_F(SwGpi, OutputTimingShowsInTheRowAndOnTheKnob) {
   Enter(SW_GPI_OUTPUT_PAGE);
   // Timing 0, 1, 2 read "-", "F1", "F2"; the Timing knob shows 3, 1, 2.

@@ -319,6 +319,66 @@ TEST_F(DmeGpi, HlSetSendsTheSlotsFormatAspectAndLevelEnable) {
   EXPECT_NE(puts[2].find(",0xFF,0x0B,0x01,0x00,"), std::string::npos);
 }
 
+// A value for the H/L Set page's port rebuilds the page while the slot keeps a level action, the
+// chosen row staying while the action does; any other action, or none, empties the choices, greys
+// H Set and L Set and removes the knob. List 1 shows, on screen too, what the slot holds now.
+TEST_F(DmeGpi, HlSetFollowsTheValuesOfItsPort) {
+  const std::string trigger = kIn1 + "@Trigger Type@1#", action = kIn1 + "@Action Type@1#";
+  Enter(0x73440001);
+  Push({trigger + "Level", action + Groups({"0xFF,0x08,0x04,0x00"})});
+  Enter(0x73440002);  // port 1 slot 1, the processor's Format
+  const std::vector<std::string> formats = Column(4, 1);
+  ASSERT_GT(formats.size(), 3u);
+  Knob(1, 3);
+  ASSERT_EQ(List_GetCurrentRow(4), 2);
+  struct Case {
+    std::vector<std::string> values;
+    const char* text;  // list 1's action cell
+    std::vector<std::string> choices;
+    int32_t row;       // list 4's current row
+    const char* high;  // list 2's choice
+  };
+  const std::vector<std::string> enables = {"Disable", "Enable"}, aspects = {"4:3", "16:9"};
+  const Case cases[] = {
+      {{action + Groups({"0xFF,0x08,0x01,0x02"})}, "Format", formats, 2, "480i/59.94"},
+      {{action + Groups({"0xFF,0x0B,0x01,0x00"})}, "Level Enable", enables, 0, "Disable"},
+      {{action + Groups({kZero})}, "No Action", {}, 0, ""},
+      {{action + Groups({"0xFF,0x09,0x00,0x00"})}, "Aspect", aspects, 0, "16:9"},
+      {{trigger + "Rising Edge", action + Groups({"0xFF,0x08,0x01,0x02"})}, " ", {}, 0, ""},
+  };
+  // List 1's action cell as the screen shows it.
+  const auto action_cell = [] {
+    std::vector<RgbColor> pixels;
+    for (int32_t y = 100; y < 118; ++y)
+      for (int32_t x = 182; x < 392; ++x) pixels.push_back(Probe(x, y));
+    return pixels;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values.back());
+    Push(c.values);
+    EXPECT_EQ(CellOf(1, 2, 0), c.text);
+    Tick();
+    const std::vector<RgbColor> shown = action_cell();
+    List_Refresh(1);
+    Tick();
+    EXPECT_EQ(shown, action_cell()) << "the row is drawn as its cells read";
+    EXPECT_EQ(Column(4, 1), c.choices);
+    const bool level = !c.choices.empty();
+    EXPECT_EQ(Greyed(49), !level);
+    EXPECT_EQ(Greyed(50), !level);
+    EXPECT_EQ(KnobWithId(1) != nullptr, level);
+    if (!level) {
+      EXPECT_EQ(List_GetRowCount(2), 0);
+      EXPECT_EQ(List_GetRowCount(3), 0);
+      continue;
+    }
+    EXPECT_EQ(List_GetCurrentRow(4), c.row);
+    EXPECT_EQ(KnobWithId(1)->value, c.row + 1);
+    EXPECT_EQ(CellOf(2, 0, 0), "H");
+    EXPECT_EQ(CellOf(2, 1, 0), c.high);
+  }
+}
+
 // The H/L Set page subscribes the remembered slot's port while the slot has an action, and removes
 // that port on leaving whenever the row is a slot.
 TEST_F(DmeGpi, HlSetSubscribesTheRememberedSlotsPort) {

@@ -120,6 +120,83 @@ TEST_F(DmePages, TheDme1WideInputLayoutServesDmes134) {
   }
 }
 
+// The four-DME layout, served while a DME unit answers to processor status: DMEs 1 to 4 with their
+// items and phase knobs, one DME's crop knobs at a time over all four, each row's aspect and Matte
+// keys for its own DME, the removes of what entry added, and the lock on System Phase and the four
+// rows (TBC Center still jumps).
+TEST_F(DmePages, TheFourDmeInputLayoutServesDmes1To4) {
+  Units(true, 1);
+  Report("Info@Processor Status@3", "OK");
+  ASSERT_EQ(Request(kInput), 0x73410100u);
+  std::vector<std::string> adds;
+  for (const std::string& l : Starting(Containing(Sent(), kIn), "add "))
+    if (l.find("Matte") == std::string::npos) adds.push_back(l);
+  std::vector<std::string> expected;
+  for (int32_t n = 1; n <= 4; ++n)
+    for (const char* aspect : {"16:9", "4:3"})
+      for (const char* side : {"Top", "Left", "Right", "Bottom"})
+        expected.push_back("add " + kIn + "DME" + std::to_string(n) + " Initial Crop@" + aspect + "@All@" + side);
+  for (int32_t n = 1; n <= 4; ++n) expected.push_back("add " + kIn + "System Phase@DME" + std::to_string(n) + " Phase");
+  EXPECT_EQ(adds, expected);
+
+  TouchButton(1);  // System Phase
+  for (int32_t n = 1; n <= 4; ++n) {
+    ASSERT_NE(KnobWithId(n), nullptr) << n;
+    EXPECT_STREQ(KnobWithId(n)->path, (kIn + "System Phase@DME" + std::to_string(n) + " Phase").c_str());
+  }
+  TouchButton(34);  // DME3 Initial Crop
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->path, (kIn + "DME3 Initial Crop@16:9@All@Top").c_str());
+  EXPECT_TRUE(On(34));
+  EXPECT_EQ(BT_GetSelected(), 34);
+  TouchButton(2);  // DME1's crop switches DME3's off
+  EXPECT_FALSE(On(34));
+  EXPECT_TRUE(On(2));
+  EXPECT_EQ(BT_GetSelected(), 2);
+  EXPECT_STREQ(KnobWithId(4)->path, (kIn + "DME1 Initial Crop@16:9@All@Bottom").c_str());
+  Sent();
+  TouchButton(21);  // DME2 4:3, its crop knobs off: the 4:3 items are asked for
+  EXPECT_EQ(Starting(Containing(Sent(), kIn), "add "),
+            (std::vector<std::string>{"add " + kIn + "DME2 Initial Crop@4:3@All@Top", "add " + kIn + "DME2 Initial Crop@4:3@All@Left",
+                                      "add " + kIn + "DME2 Initial Crop@4:3@All@Right",
+                                      "add " + kIn + "DME2 Initial Crop@4:3@All@Bottom"}));
+  EXPECT_TRUE(On(21));
+  EXPECT_STREQ(KnobWithId(1)->path, (kIn + "DME1 Initial Crop@16:9@All@Top").c_str());
+  for (const auto& m : std::vector<std::pair<int32_t, int32_t>>{{6, 1}, {22, 2}, {38, 3}, {54, 4}}) {
+    Sent();
+    TouchButton(m.first);
+    const std::vector<std::string> puts = Starting(Sent(), "put ");
+    ASSERT_EQ(puts.size(), 1u) << m.first;
+    EXPECT_EQ(puts[0].rfind("put " + kIn + "DME" + std::to_string(m.second) + " Matte Illegal Color Limit#", 0), 0u)
+        << puts[0];
+  }
+
+  Show(0x73430000);
+  std::vector<std::string> removes;
+  for (const std::string& l : Starting(Containing(Sent(), kIn), "remove "))
+    if (l.find("Matte") == std::string::npos) removes.push_back(l);
+  std::vector<std::string> expected_removes;
+  for (int32_t n = 1; n <= 4; ++n) {
+    for (size_t i = 0; i < 8; ++i) expected_removes.push_back("remove" + expected[8 * (n - 1) + i].substr(3));
+    expected_removes.push_back("remove" + expected[32 + n - 1].substr(3));
+  }
+  // The knob column's own removes of the items its knobs were bound to come first.
+  ASSERT_GE(removes.size(), expected_removes.size());
+  EXPECT_EQ(std::vector<std::string>(removes.end() - static_cast<std::ptrdiff_t>(expected_removes.size()), removes.end()),
+            expected_removes);
+
+  ScopedSetupLock lock(kInput);
+  ASSERT_EQ(Request(kInput), 0x73410100u);
+  std::vector<int32_t> keys = {1, 7};
+  for (int32_t n = 0; n < 4; ++n)
+    for (int32_t k = 2; k <= 6; ++k) keys.push_back(16 * n + k);
+  std::vector<int32_t> greyed = keys;
+  greyed.erase(greyed.begin() + 1);  // TBC Center
+  EXPECT_EQ(GreyedOf(keys), greyed);
+  TouchButton(7);
+  EXPECT_EQ(RequestedPageId, kTbc);
+}
+
 TEST_F(DmePages, ALockedInputPageGreysItsEditingKeysButStillJumps) {
   ScopedSetupLock lock(kInput);
   Show(kInput);

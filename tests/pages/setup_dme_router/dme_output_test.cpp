@@ -156,6 +156,62 @@ TEST_F(DmeOutputPages, ALockedDeviceInterfaceGreysTheEditorKeysButJumps) {
   EXPECT_EQ(RequestedPageId, 0x73440004u);
 }
 
+// The four-DME layout under the lock greys each DME's protocol and port keys; its GPI jumps stay.
+TEST_F(DmeOutputPages, ALockedFourDmeDeviceInterfaceGreysTheEditorKeysButJumps) {
+  Units(true);
+  ScopedSetupLock lock(kDevIf);
+  ASSERT_EQ(Request(kDevIf), 0x73440100u);
+  std::vector<int32_t> keys, editor;
+  for (int32_t n = 0; n < 4; ++n)
+    for (int32_t k = 1; k <= 6; ++k) {
+      keys.push_back(16 * n + k);
+      if (k <= 4) editor.push_back(16 * n + k);
+    }
+  EXPECT_EQ(GreyedOf(keys), editor);
+  Sent();
+  TouchButton(3);  // DME1 Common
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+  TouchButton(21);
+  EXPECT_EQ(RequestedPageId, 0x73440004u);
+}
+
+// swmenu4 with DME1 of model setting 7 gives the base page one row, DME2's, with DME2's keys and
+// the jumps to DME1 GPI Input, DME2 GPI Input and DME2 GPI Output; swmenu5 keeps both DMEs' rows.
+TEST_F(DmeOutputPages, DeviceInterfaceWithDme1OfSetting7) {
+  DmeModel(1, 7);
+  ASSERT_EQ(Request(kDevIf), kDevIf);
+  Report({{kDev + "DME1 Editor Protocol", "DME"}, {kDev + "DME2 Editor Protocol", "VTR"}});
+  struct Key {
+    int32_t id;
+    std::string put;  // empty for a jump
+    uint32_t page;
+  };
+  std::vector<Key> keys = {{33, "put " + kDev + "DME2 Editor Protocol#DME", 0},
+                           {36, "put " + kDev + "DME2 Editor Port Setting#Independ", 0},
+                           {49, "", 0x73440001},
+                           {51, "", 0x73440004},
+                           {52, "", 0x73440006}};
+  if (build::FourMe) {
+    EXPECT_EQ(List_GetRowCount(1), 1);
+    EXPECT_EQ(Cell(1, 0, 0), "DME2 Editor");
+    EXPECT_EQ(Cell(1, 1, 0), "VTR");
+    for (int32_t id : {17, 18, 19, 20, 23, 50}) EXPECT_EQ(ButtonOf(id), nullptr) << id;
+  } else {
+    EXPECT_EQ(List_GetRowCount(1), 2);
+    EXPECT_EQ(Cell(1, 1, 0), "DME");
+    EXPECT_EQ(Cell(1, 1, 1), "VTR");
+    keys.push_back({18, "put " + kDev + "DME1 Editor Protocol#VTR", 0});
+  }
+  for (const Key& k : keys) {
+    ASSERT_EQ(Request(kDevIf), kDevIf);
+    Sent();
+    RequestedPageId = 0;
+    TouchButton(k.id);
+    if (k.put.empty()) EXPECT_EQ(RequestedPageId, k.page) << k.id;
+    else EXPECT_EQ(Puts(), std::vector<std::string>{k.put}) << k.id;
+  }
+}
+
 // Each protocol and port key puts its DME's setting and each jump opens its GPI page, in the base
 // layout and (with a switcher of four DME channels) the four-DME layout. swmenu4 has no DME1 GPI
 // Output page nor the DME3 and DME4 GPI pages: their jumps are not offered (page 0 below).

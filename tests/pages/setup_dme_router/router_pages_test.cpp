@@ -82,6 +82,31 @@ TEST_F(RouterPages, TallyLoadAndAliasGroupAndTheSizeKeys) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrix + "#SWR1,128x128,1-136,1-138,1"});
 }
 
+// A level and an alias group are read as numbers whatever they begin with: a text without digits
+// reads level 1 and group 0; a group outside 0..7 is refused.
+TEST_F(RouterPages, LevelAndAliasValuesReadAsNumbersWhateverTheyBeginWith) {
+  Show(kRouter);
+  const std::pair<const char*, int32_t> levels[] = {{"x", 1}, {"3x", 3}, {"-2", 1}, {"+4", 4}, {"12", 8}};
+  for (const auto& l : levels) {
+    Report(kMatrix, std::string("SWR1,136x138,1-136,1-138,") + l.first);
+    TouchButton(33);
+    ASSERT_NE(KnobWithId(3), nullptr);
+    EXPECT_EQ(KnobWithId(3)->valid, 1u) << l.first;
+    EXPECT_EQ(KnobWithId(3)->value, l.second) << l.first;
+  }
+  const std::pair<const char*, const char*> groups[] = {{"5", "5"}, {"abc", "0"}, {"6x", "6"}, {"9", "6"}, {"-1", "6"}};
+  for (const auto& g : groups) {
+    Report(Rt("Router@Name Grop Assign"), g.first);
+    EXPECT_EQ(Cell(3, 1, 0), g.second) << g.first;
+  }
+  Report(Rt("Router@Name Grop Assign"), "abc");
+  TouchButton(36);
+  EXPECT_EQ(KnobWithId(1)->value, 0);
+  Sent();
+  TouchButton(37);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Router@Name Grop Assign#0")});
+}
+
 TEST_F(RouterPages, ALockedRouterPageGreysItsEditingKeys) {
   ScopedSetupLock lock(kRouter);
   Show(kRouter);
@@ -125,6 +150,44 @@ TEST_F(RouterPages, SerialTallyShowsTypesAndToggledListsAreSentWhole) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Serial Tally@Tally Data Size@DCU1 Port1#256")});
   Report(Rt("Serial Tally@Tally Data Size@DCU2 Port1"), "128");
   EXPECT_EQ(Cell(1, 1, 2), "128 Bit");
+}
+
+// Each port key of both pages chooses its port: on Serial Tally its list row and data size item, on
+// Source Assign the port shown and its bit items. swmenu4 names the fifth port "Panel Port" on
+// screen and keeps the SCU items.
+TEST_F(RouterPages, EachSerialTallyPortKeyChoosesItsPort) {
+  struct Port {
+    const char* item;
+    const char* path;
+    const char* name;
+  };
+  const Port ports[] = {{"DCU1 Port1", "DCU1@Port1", "DCU1 Port1"},
+                        {"DCU1 Port2", "DCU1@Port2", "DCU1 Port2"},
+                        {"DCU2 Port1", "DCU2@Port1", "DCU2 Port1"},
+                        {"DCU2 Port2", "DCU2@Port2", "DCU2 Port2"},
+                        {"SCU Editor Panel Port", "SCU@Editor Panel Port",
+                         build::FourMe ? "Panel Port" : "SCU Editor Panel Port"}};
+  Show(kSerial);
+  Report(Rt("Serial Tally@Tally Type@DCU1 Port1"), "0,0,0,0");  // the list's rows come with a value
+  for (int32_t p = 4; p >= 0; --p) {
+    SCOPED_TRACE(ports[p].name);
+    TouchButton(17 + p);
+    EXPECT_EQ(List_GetCurrentRow(1), p);
+    EXPECT_TRUE(On(17 + p));
+    Sent();
+    TouchButton(49);  // 128 Bit
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Serial Tally@Tally Data Size@") + ports[p].item + "#128"});
+  }
+  Show(kSourceAssign);
+  for (int32_t p = 4; p >= 0; --p) {
+    SCOPED_TRACE(ports[p].name);
+    TouchButton(33 + p);
+    EXPECT_EQ(Cell(1, 0, 0), ports[p].name);
+    EXPECT_TRUE(On(33 + p));
+    Sent();
+    TouchButton(50);  // Clear
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Serial Tally@Source Assign@") + ports[p].path + "@Bit#0,0"});
+  }
 }
 
 TEST_F(RouterPages, SourceAssignSetsClearsAndConfirmsTheWholeTable) {

@@ -153,6 +153,78 @@ TEST_F(TallyLists, DeleteSendsTheCurrentRowAndNothingOnAnEmptyTable) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Tally Enable@Delete#7")});
 }
 
+// A touch on a row of a keyed list makes it the current row: knob 1 shows it and Delete sends its
+// key. Once KILL has emptied the table Delete sends nothing.
+TEST_F(TallyLists, ATouchedRowIsTheOneKnobOneShowsAndDeleteSends) {
+  struct Page {
+    uint32_t id;
+    const char* item;
+    std::vector<std::string> rows;
+    const char* deleted;
+  };
+  const Page pages[] = {
+      {kWiring, "Wiring@List", {"100,CAM1,1,5,DST5,2", "200,CAM2,3,6,DST6,1", "300,CAM3,2,7,DST7,1"},
+       "Wiring@Delete#200,3"},
+      {kEnable, "Tally Enable@List", {"7,12,D12,1,R2,Enable,1,4", "8,13,D13,2,G2,Disable,2,5", "9,14,D14,1,R1,Enable,1,6"},
+       "Tally Enable@Delete#8"},
+      {kCopy, "Tally Copy@List", {"3,100,S100,200,S200", "4,5,A,6,B", "5,7,C,8,D"}, "Tally Copy@Delete#4"},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.item);
+    Show(p.id);
+    PushRows(p.item, p.rows);
+    TouchRowOf(1, 200, 76, 15, 1);
+    EXPECT_EQ(List_GetCurrentRow(1), 1);
+    ASSERT_NE(KnobWithId(1), nullptr);
+    EXPECT_EQ(KnobWithId(1)->value, 2);
+    Sent();
+    TouchButton(51);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt(p.deleted)});
+    PushRows(p.item, {"KILL"});
+    TouchButton(51);
+    EXPECT_EQ(Puts(), std::vector<std::string>{});
+  }
+}
+
+// Tally Enable and Tally Copy rows are keyed by their entry number: a known number is replaced in
+// place and a new one appended with knob 1 widened to it; texts are cut to their fields, a value of
+// another field count is dropped, and KILL empties the list and knob 1's range.
+TEST_F(TallyLists, TallyEnableAndCopyRowsAreKeyedByTheirEntryNumber) {
+  using Rows = std::vector<std::vector<std::string>>;
+  struct Page {
+    uint32_t id;
+    const char* item;
+    std::vector<std::string> values;
+    Rows rows;  // list 1's cells after the values
+  };
+  const Page pages[] = {
+      {kEnable,
+       "Tally Enable@List",
+       {"7,12,DEST12,1,R2,Enable,1,4", "8,13,DEST13,2,G2,Disable,2,5",
+        "7,14,ABCDEFGHIJKLMNOPQRST,3,R3,Tally Input,1,10", "9,1,X,1,R1,Enable,1"},
+       {{"7", "ABCDEFGHIJKLMNOP", "3", "R3", "Tally Input", "1-10"}, {"8", "DEST13", "2", "G2", "Disable", "2-5"}}},
+      {kCopy,
+       "Tally Copy@List",
+       {"3,100,SRC100,200,SRC200", "4,5,A,6,B", "3,101,FROMNAMELONGERTHAN16,201,TO", "4,7"},
+       {{"3", "FROMNAMELONGERTH", "TO"}, {"4", "A", "B"}}},
+  };
+  for (const Page& p : pages) {
+    SCOPED_TRACE(p.item);
+    Show(p.id);
+    PushRows(p.item, p.values);
+    ASSERT_EQ(List_GetRowCount(1), static_cast<int32_t>(p.rows.size()));
+    for (size_t r = 0; r < p.rows.size(); ++r)
+      for (size_t c = 0; c < p.rows[r].size(); ++c)
+        EXPECT_EQ(Cell(1, static_cast<int32_t>(c), static_cast<int32_t>(r)), p.rows[r][c]) << r << "," << c;
+    EXPECT_EQ(KnobWithId(1)->maximum, static_cast<double>(p.rows.size()));
+    PushRows(p.item, {"KILL"});
+    EXPECT_EQ(List_GetRowCount(1), 0);
+    EXPECT_EQ(KnobWithId(1)->maximum, 1);
+    PushRows(p.item, {p.values[1]});
+    EXPECT_EQ(Cell(1, 0, 0), p.rows[1][0]);  // the first row again
+  }
+}
+
 TEST_F(TallyLists, ModifyEditorsOfAnEmptyTableOpenEmptyAndSendNothing) {
   for (uint32_t page : {kWiringModify, kEnableModify, kCopyModify}) {
     Show(page);
@@ -278,6 +350,25 @@ TEST_F(TallyLists, ParallelTallyStoresOnlyRowsOfItsTables) {
   PushRows("Parallel Tally@List", {"KILL"});
   EXPECT_EQ(Cell(1, 3, 0), "");
   EXPECT_EQ(Cell(1, 0, 0), "2");
+}
+
+// A touched row of the Parallel Tally list sets the Slot and Port knobs, and Clear sends that row.
+TEST_F(TallyLists, ATouchedParallelTallyRowSetsTheSlotAndPortKnobs) {
+  Show(kParallel);
+  const struct {
+    int32_t row, slot, port;
+  } rows[] = {{3, 2, 4}, {60, 3, 7}, {PARALLEL_ROWS - 1, 6, 54}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.row);
+    TouchRowOf(1, 120, 76, 15, r.row);
+    EXPECT_EQ(List_GetCurrentRow(1), r.row);
+    EXPECT_EQ(KnobWithId(1)->value, r.slot);
+    EXPECT_EQ(KnobWithId(2)->value, r.port);
+    Sent();
+    TouchButton(52);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Paralell Tally@Clear#1,") + std::to_string(r.slot) + "," +
+                                               std::to_string(r.port)});
+  }
 }
 
 TEST_F(TallyLists, ParallelTallySetOnAnEmptyRowStartsFromTheDefaults) {

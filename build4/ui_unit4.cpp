@@ -145,7 +145,7 @@ int32_t Maint_DrawUiUnitBoards(int32_t unit) {
 int32_t MaintFan_DrawUiUnit(int32_t unit) {
   List_SetColumnTitle(kFanList, 2, "Fan Speed");
   if (unit != MAINT_UI) return 0;
-  MaintFan_ClearLines();
+  MaintFan_RefreshList(unit);
   char speed[16], hours[16], time[32] = "";
   std::snprintf(speed, sizeof speed, "%d", Rec(kFanSpeed).value * 60);
   std::snprintf(hours, sizeof hours, "%d", Rec(kFanHours).value);
@@ -162,7 +162,7 @@ int32_t MaintFan_DrawUiUnit(int32_t unit) {
 int32_t MaintFan_DrawCompactSwitcher(int32_t unit) {
   List_SetColumnTitle(kFanList, 2, "Fan Speed");
   if (unit < 0 || unit > 6) return 0;
-  MaintFan_ClearLines();
+  MaintFan_RefreshList(unit);
   int32_t row = 0;
   for (int32_t i = 0; i < MAINT_FAN_ROWS; ++i) {
     const MaintFanRow& f = MaintFanTable[unit][i];

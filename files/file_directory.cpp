@@ -182,7 +182,10 @@ int32_t OnRenameTyped(intptr_t text) {
 void SetDevice(int32_t code) {
   if (code == FILE_CODE_HDD) g_device = FILE_DEVICE_HDD;
   else if (code == FILE_CODE_CARD) g_device = FILE_DEVICE_MEMORY_CARD;
-  else if (code == FILE_CODE_NETWORK && NfsMounted) g_device = FILE_DEVICE_NETWORK;  // offered only while mounted
+  // The pull-down offers Network only while the file server is mounted. An answer for it after an
+  // unmount would make, rename and delete folders under the bare /var/nfs, on the panel's own disk
+  // in place of the server's, and they would be hidden when the server is mounted again.
+  else if (code == FILE_CODE_NETWORK && NfsMounted) g_device = FILE_DEVICE_NETWORK;
   else return;
   g_label = FileSingle_DeviceLabel(g_device);
   if (g_device == FILE_DEVICE_MEMORY_CARD) Usb_Auto_Scan();

@@ -27,8 +27,6 @@ int32_t MaintenancePsuPage_Init(int32_t on);
 int32_t MaintenancePsuPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
 int32_t MaintenanceFanPage_Init(int32_t on);
 int32_t MaintenanceFanPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);
-// Redraws the Fan page's list for the selected unit.
-int32_t MaintFan_RefreshList();
 
 extern const ButtonRecord MaintBoardConfigButtons[];
 extern const KnobRecord MaintBoardConfigKnobs[];
@@ -44,7 +42,9 @@ int32_t MaintenanceBoardConfigPage_Proc(uint32_t code, intptr_t a, intptr_t b, i
 int32_t MaintCircuitBoard_ClearLines();
 int32_t MaintCircuitBoard_SetLine(int32_t row, const char* slot, const char* name, const char* func,
                                   const char* temp, const char* time);
-int32_t MaintFan_ClearLines();
+// Empties the Fan page's list and its rows and gives it one row per fan of the unit
+// (Maint_FanCount); -1, and no rows, for a unit with more fans than the list has rows.
+int32_t MaintFan_RefreshList(int32_t unit);
 int32_t MaintFan_SetLine(int32_t row, const char* number, const char* id, const char* name, const char* state,
                          const char* hours, const char* time);
 // Whether the Fan page's Set Hours key may act on a row of the list (a numbered fan with hours).

@@ -220,15 +220,16 @@ int32_t DrawPsus(int32_t unit) {
 
 enum FanDrawer { SPEED, FUNCTION, PAIRED_FUNCTION, GROUP };
 
+void FanRowCells(int32_t r) {
+  FanLine& l = g_fan[r];
+  List_SetCell(kFanList, 0, r, l.number);
+  List_SetCell(kFanList, 1, r, l.name);
+  List_SetCell(kFanList, 2, r, l.state);
+  List_SetCell(kFanList, 3, r, l.hours);
+  List_SetCell(kFanList, 4, r, l.time);
+}
 void FanCells() {
-  for (int32_t r = 0; r < MAINT_FAN_ROWS; ++r) {
-    FanLine& l = g_fan[r];
-    List_SetCell(kFanList, 0, r, l.number);
-    List_SetCell(kFanList, 1, r, l.name);
-    List_SetCell(kFanList, 2, r, l.state);
-    List_SetCell(kFanList, 3, r, l.hours);
-    List_SetCell(kFanList, 4, r, l.time);
-  }
+  for (int32_t r = 0; r < MAINT_FAN_ROWS; ++r) FanRowCells(r);
 }
 
 // Takes and numbers the next fan line; -1 when the first `limit` lines (at most all of them) are full.
@@ -346,10 +347,12 @@ int32_t DrawFans(int32_t unit) {
 
 }  // namespace
 
-int32_t MaintFan_ClearLines() {
+int32_t MaintFan_RefreshList(int32_t unit) {
   std::memset(g_fan, 0, sizeof g_fan);
   List_Clear(kFanList);
-  FanCells();
+  const int32_t fans = Maint_FanCount(unit);
+  if (fans > MAINT_FAN_ROWS) return -1;
+  for (int32_t r = 0; r < fans; ++r) FanRowCells(r);
   return 0;
 }
 
@@ -478,4 +481,3 @@ int32_t MaintenanceFanPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t 
   return PageProc(code, a, b, c, kFanList, RESET_FAN, ShowFans);
 }
 
-int32_t MaintFan_RefreshList() { return ShowFans(MaintSelectedUnit); }

@@ -307,8 +307,11 @@ void Primary() {
   const int32_t row = List_GetCurrentRow(2);
   if (MaintenanceUsbCount < 1 || row < 0 || row >= MaintenanceUsbCount) return;
   const MaintenanceUsbRecord& r = MaintenanceUsb[row];
-  // The mount path comes from the file service and becomes the path every import reads from:
-  // only a USB mount path is taken.
+  // The mount path comes from the file service and becomes the import path. A row the refresh left
+  // without one (rows below the last listed device may be empty) would make the import path "/",
+  // and a path outside the USB folders another folder of the panel's own disks: the screenshots and
+  // the USB Storage Check's test folder would be written there and every import read from there.
+  // Only a USB mount path is taken.
   if (!Install_PathIsUnder(r.mount, kUsbRoot)) {
     Log(5, kLogCategory, "Primary: [%.31s] is no USB mount path, refused", r.mount);
     return;

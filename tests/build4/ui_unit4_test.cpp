@@ -95,6 +95,7 @@ TEST_F(UiUnit4, CircuitBoardAndFanRowsOfTheUiUnit) {
 
   UiUnitStatus[0].value = 50;
   ShowUi(MAINT_FAN_PAGE);
+  EXPECT_EQ(List_GetRowCount(2), 1) << "the UI unit's one fan";
   EXPECT_EQ(ListCell(2, 1, 0), "FAN");
   EXPECT_EQ(ListCell(2, 2, 0), "3000");
   EXPECT_EQ(BT_GetInhibit(49), BT_RELEASED);
@@ -112,7 +113,7 @@ TEST_F(UiUnit4, CompactSwitcherListsItsNamedFans) {
   MaintSelectedUnit = MAINT_SWR1;
   Show(MAINT_FAN_PAGE);
   Tick();
-  EXPECT_EQ(ListCell(2, 0, 2), "");
+  EXPECT_EQ(List_GetRowCount(2), 2) << "a compact switcher's two fans";
   EXPECT_EQ(ListCell(2, 0, 0), "1");
   EXPECT_EQ(ListCell(2, 0, 1), "2");
   EXPECT_EQ(ListCell(2, 1, 0), "FAN-L1");

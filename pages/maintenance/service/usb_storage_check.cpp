@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <new>
 #include <string>
@@ -42,6 +43,8 @@ constexpr const char* kPatternFile = "/var/tmp/usbcheck.a";
 constexpr const char* kReadBackFile = "/var/tmp/usbcheck.b";
 constexpr const char* kFolder = "__uSBcHK";
 constexpr const char* kTitle = "USB Storage Check";
+constexpr const char* kUsbFolders = "/mnt/usb/";
+constexpr const char* kMountTable = "/proc/mounts";
 constexpr int32_t kRows = build::FourMe ? 7 : 6;
 constexpr int32_t kLogCategory = 10;
 
@@ -88,28 +91,88 @@ void RemoveFolder() {
   if (ec) Log(2, kLogCategory, "usbcheck: %s not removed: %s", Folder().c_str(), ec.message().c_str());
 }
 
-// Unmounts the checked folder when it is a mount point (its device differs from its parent's).
-void UnmountIfMounted() {
-  std::string path = UsbCheck_Path();
-  while (path.size() > 1 && path.back() == '/') path.pop_back();
-  const std::string real = DevicePath(path.c_str());
-  struct stat self, parent;
-  if (stat(real.c_str(), &self) != 0 || stat((real + "/..").c_str(), &parent) != 0 || self.st_dev == parent.st_dev)
-    return;
-  const char* argv[] = {"umount", path.c_str(), nullptr};
+bool UnderUsbFolders(const char* path) {
+  const size_t n = std::strlen(kUsbFolders);
+  return std::strncmp(path, kUsbFolders, n) == 0 && path[n] != '\0';
+}
+
+// The folder unmounted after every step, null when none: only the USB stick. swmenu4 in SSD mode
+// checks its own data partition, and swmenu5's import path may lie on the data partition or the file
+// server's folder: unmounted, those would take every later write of the panel (the setup-lock
+// record, saved files, imports) into the bare mount point on the root disk, where it is lost to
+// the partition that is mounted again over it.
+const char* UnmountedFolder() {
+#if SW_ME_COUNT == 4
+  if (UsbCheckSsd) return nullptr;
+#endif
+  const char* path = UsbCheck_Path();
+  return UnderUsbFolders(path) ? path : nullptr;
+}
+
+// After every write, read and compare step the stick is unmounted, so that the read-back comes
+// from the stick and not from the page cache (a faulty stick would pass); the automounter mounts it
+// again at the next access.
+void Unmount() {
+  const char* folder = UnmountedFolder();
+  if (!folder) return;
+  const std::string real = DevicePath(folder);
+  const char* argv[] = {"umount", real.c_str(), nullptr};
   Exec_Run(argv, nullptr);
+}
+
+// A mount point of the kernel's table, with its octal escapes (\040 for a blank ...) undone.
+std::string MountPoint(const std::string& field) {
+  std::string out;
+  for (size_t i = 0; i < field.size(); ++i) {
+    const char c = field[i];
+    if (c == '\\' && i + 3 < field.size() && field[i + 1] >= '0' && field[i + 1] <= '3' && field[i + 2] >= '0' &&
+        field[i + 2] <= '7' && field[i + 3] >= '0' && field[i + 3] <= '7') {
+      out += static_cast<char>((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
+      i += 3;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+bool AtOrBelow(const std::string& folder, const std::string& mount) {
+  if (mount == "/" || folder == mount) return true;
+  return folder.size() > mount.size() && folder.compare(0, mount.size(), mount) == 0 && folder[mount.size()] == '/';
+}
+
+// Whether the folder lies on a medium mounted under the USB folders: the mount that holds it (the
+// deepest of the kernel's table at or above it) is below /mnt/usb/, where the automounter's own
+// folder is not. The folder is looked at first, which has the automounter mount the stick again.
+bool OnMountedStick(const char* path) {
+  std::string folder = DevicePath(path);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  struct stat st;
+  stat(folder.c_str(), &st);
+  std::ifstream table(DevicePath(kMountTable));
+  if (!table) {
+    Log(2, kLogCategory, "usbcheck: the mount table %s cannot be read", kMountTable);
+    return false;
+  }
+  std::string holder, line;
+  while (std::getline(table, line)) {
+    char device[256], point[4096];
+    if (std::sscanf(line.c_str(), "%255s %4095s", device, point) != 2) continue;
+    std::string mount = MountPoint(point);
+    while (mount.size() > 1 && mount.back() == '/') mount.pop_back();
+    // A later entry at the same point is mounted over the earlier one.
+    if (AtOrBelow(folder, mount) && mount.size() >= holder.size()) holder = mount;
+  }
+  const std::string usb = DevicePath(kUsbFolders);
+  return holder.size() > usb.size() && holder.compare(0, usb.size(), usb) == 0;
 }
 
 void ShowError() { OpenMessagePopup(kTitle, 2, "Error, This USB Storage can not be used."); }
 
-// The check ends: the storage is flushed and released. It stays mounted between cycles: unmounted,
-// the next copy would land in the bare mount point on the panel's own disk and check that instead.
 void EndCheck() {
   UsbCheck.action = USB_CHECK_STOP;
   UsbCheck.step_due = 0;
   UsbCheck.job = -1;
-  sync();
-  UnmountIfMounted();
 }
 
 void Fail(const char* kind) {
@@ -131,22 +194,26 @@ bool CurrentCompletion(int32_t line, int32_t action) {
   return true;
 }
 
+// A copy's completion ends its step: the stick is flushed and unmounted whatever the result.
+void EndCopyStep() {
+  sync();
+  Unmount();
+  UsbCheck_Refresh();
+}
+
 int32_t OnWritten(int32_t line, intptr_t, const char* text) {
   if (!CurrentCompletion(line, USB_CHECK_WRITE)) return 0;
   if (!MeasureFree()) {
     EndCheck();
     UsbCheck_Refresh();
     ShowError();
-    return 0;
-  }
-  if (text && text[0] == 'O') {
+  } else if (text && text[0] == 'O') {
     UsbCheck.action = USB_CHECK_READ;
     UsbCheck.step_due = 1;
   } else {
     Fail("Write");
   }
-  sync();
-  UsbCheck_Refresh();
+  EndCopyStep();
   return 0;
 }
 
@@ -158,27 +225,15 @@ int32_t OnRead(int32_t line, intptr_t, const char* text) {
   } else {
     Fail("Read");
   }
-  sync();
-  UsbCheck_Refresh();
+  EndCopyStep();
   return 0;
 }
 
-// The read-back file against the pattern, byte for byte.
+// The read-back file against the pattern file, by the system's compare program (run directly).
 bool ReadBackMatches() {
-  FILE* f = std::fopen(DevicePath(kReadBackFile).c_str(), "rb");
-  if (!f) return false;
-  std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[64 * 1024]);
-  size_t at = 0;
-  bool same = buffer != nullptr && g_pattern != nullptr;
-  while (same) {
-    const size_t got = std::fread(buffer.get(), 1, 64 * 1024, f);
-    if (got == 0) break;
-    same = at + got <= static_cast<size_t>(USB_CHECK_PATTERN_BYTES) &&
-           std::memcmp(buffer.get(), g_pattern.get() + at, got) == 0;
-    at += got;
-  }
-  std::fclose(f);
-  return same && at == static_cast<size_t>(USB_CHECK_PATTERN_BYTES);
+  const std::string pattern = DevicePath(kPatternFile), read_back = DevicePath(kReadBackFile);
+  const char* argv[] = {build::FourMe ? "diff" : "cmp", pattern.c_str(), read_back.c_str(), nullptr};
+  return Exec_Run(argv, nullptr) == 0;
 }
 
 void Copy(const std::string& source, const std::string& destination, FileReplyCallback done, const char* kind) {
@@ -191,20 +246,31 @@ void Step() {
     case USB_CHECK_WRITE:
       UsbCheck.count += 1;
       UsbCheck.write_started = Clock_Ticks();
+      // With the stick unmounted and not mounted again (pulled out, or mounted by hand), the copy
+      // would land in the bare mount point on the panel's own disk, and the check would pass that
+      // disk as the stick.
+      if (UnmountedFolder() && !OnMountedStick(UnmountedFolder())) {
+        Log(2, kLogCategory, "usbcheck: %s is on no mounted USB medium, the write is refused", UsbCheck_Path());
+        Fail("Write");
+        break;
+      }
       Copy(std::string("MYHOST:") + kPatternFile, "MYHOST:" + CopyPath(UsbCheck.count), OnWritten, "Write");
       break;
     case USB_CHECK_READ:
       Copy("MYHOST:" + CopyPath(UsbCheck.count), std::string("MYHOST:") + kReadBackFile, OnRead, "Read");
       break;
-    case USB_CHECK_COMPARE:
+    case USB_CHECK_COMPARE: {
+      const bool same = ReadBackMatches();
       UsbCheck.speed_ms = static_cast<int32_t>(Clock_Ticks() - UsbCheck.write_started);
-      if (ReadBackMatches()) {
+      if (same) {
         UsbCheck.action = USB_CHECK_WRITE;
         UsbCheck.step_due = 1;
       } else {
         Fail("Compare");
       }
-      if (!Running()) break;  // a failure has ended the check
+      Unmount();
+      // A failure has ended the check: its error stands, and no "OK" follows it for a full stick.
+      if (!Running()) break;
       if (!MeasureFree()) {
         EndCheck();
         UsbCheck_Refresh();
@@ -221,6 +287,7 @@ void Step() {
         }
       }
       break;
+    }
     default: break;
   }
   UsbCheck_Refresh();

@@ -1,7 +1,8 @@
 // The USB Storage Check page: writes 5 MiB copies of a pattern file to the storage under the import
 // path (swmenu4: the fixed USB or SSD folder), reads each back and compares it, until the storage is
 // nearly full; a non-stop mode goes on and counts the errors. Copies go through the file service;
-// the free space, the pattern's memory and the clean-up go through a small storage seam.
+// the free space, the pattern's memory and the clean-up go through a small storage seam; the compare
+// and the unmount of the stick after every step are run directly (Exec_Run).
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -280,6 +280,22 @@ TEST_F(AllPageDisplay, RwAndFfChangeTheIntervalWhileRunningAndStepWhileStopped) 
   EXPECT_EQ(AllPageDispMode, APD_STOPPED);
 }
 
+// With several configurations RW goes to the display before the one on screen: the previous
+// enabled configuration of its page, else the last enabled one of the page before, and never
+// before the first display.
+TEST_F(AllPageDisplay, RwWhileStoppedStepsBackThroughTheEnabledConfigurations) {
+  AllPageDisp.mode_mask = 0b0101;  // "1000" (switcher model 1) and "6000" (model 4)
+  AllPageDisplayOn = 1;
+  std::vector<std::pair<uint32_t, int32_t>> requested;
+  for (int32_t key : {APD_FF, APD_FF, APD_FF, APD_RW, APD_RW, APD_RW}) {
+    AllPageDispMode = APD_STOPPED | key;
+    DriverPass(&requested);
+    DriverPass();  // the page is built
+  }
+  const std::vector<std::pair<uint32_t, int32_t>> wanted = {{kA, 1}, {kA, 4}, {kB, 1}, {kA, 4}, {kA, 1}, {kA, 1}};
+  EXPECT_EQ(requested, wanted);
+}
+
 TEST_F(AllPageDisplay, SnapRunsTopDirectlyAndKeepsItsOutputUnderTheDeviceRoot) {
   Exec_Install(&kExec);
   ShellRecorder shell;

@@ -258,6 +258,45 @@ TEST_F(MaintModelTest, PanelNoticesNeedModel512AndTheScu) {
   EXPECT_NE(LogLines().back().find("[SCU] Board Func : slot=0, func=4"), std::string::npos);
 }
 
+// The panel's PSU Status: supplies 1 and 2 only; a fitted supply with its AC, DC or fan not "OK" is
+// an error, a supply not fitted is stored without one.
+TEST_F(MaintModelTest, PanelPsuStatus) {
+  SetUnits(Units{64, kNone, {}, 512});
+  struct Case {
+    const char* value;
+    int32_t row;  // -1: ignored
+    bool error;
+  } cases[] = {
+      {"SCU,1,OK,NG,OK,OK", 0, true},  {"SCU,2,OK,OK,NG,OK", 1, true},  {"SCU,1,OK,OK,OK,NG", 0, true},
+      {"SCU,2,NG,NG,NG,NG", 1, false}, {"SCU,1,OK,OK,OK,OK", 0, false}, {"SCU,3,OK,NG,OK,OK", -1, false},
+      {"SCU,0,OK,NG,OK,OK", -1, false}, {"SCU,1,OK,NG,OK", -1, false},  {"PNL1,1,OK,NG,OK,OK", -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Maint_ResetUnit(MAINT_PNL);
+    MaintDataChanged = 0;
+    clock_.Advance(1000);
+    const size_t lines = LogLines().size();
+    Pnl("PSU Status", c.value);
+    EXPECT_EQ(MaintDataChanged, c.row >= 0 ? 1 : 0);
+    for (int32_t r = 0; r < MAINT_PSU_ROWS; ++r) {
+      const MaintPsuRow& p = MaintPsuTable[MAINT_PNL][r];
+      EXPECT_EQ(p.number, r == c.row ? r + 1 : -1) << r;
+      EXPECT_EQ(p.status_time, r == c.row && c.error ? Now() : 0) << r;
+    }
+    EXPECT_EQ(LogLines().size(), lines + (c.error ? 1u : 0u));
+    if (c.row < 0) continue;
+    const std::string v = c.value;
+    const MaintPsuRow& p = MaintPsuTable[MAINT_PNL][c.row];
+    EXPECT_EQ(std::string(p.exist) + "," + p.ac + "," + p.dc + "," + p.fan, v.substr(6));
+    if (c.error) {
+      const std::string line = "[SCU] PSU Status : id=" + v.substr(4, 1) + ", exist=" + p.exist + ", ac=" + p.ac +
+                               ", dc=" + p.dc + ", fan=" + p.fan;
+      EXPECT_NE(LogLines().back().find(line), std::string::npos) << LogLines().back();
+    }
+  }
+}
+
 TEST_F(MaintModelTest, AModelChangeClearsTheUnitBeforeTheNextNotice) {
   SetUnits(Units{64});
   Swr("Circuit Board ID", "SWR1,3,OK,1F00");  // the first notice only remembers the types

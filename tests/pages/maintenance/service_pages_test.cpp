@@ -19,7 +19,21 @@
 
 namespace {
 
+// The Secret Menu List with a list four rows tall (the layout is the page's choice), so that a
+// step that scrolls the list can be seen.
+constexpr uint32_t kShortSecretList = SECRET_MENU_LIST_PAGE + 1;
+const ListRecord kShortSecretLists[] = {
+    {1, 3, 4, 100, 100, {"No", "Page", "Name"}, {40, 80, 260}, {LIST_SEPARATOR_NONE}, 0, 1, 1, 0, 0, 0},
+    {0},
+};
+
 const PageRecord kHiddenPages[] = {
+    {kShortSecretList, {"Secret Menu List"},
+     {{KIND_FRAME, FRAME_STD, 0},
+      {KIND_LIST, kShortSecretLists, 0},
+      {KIND_BUTTONS, SecretMenuListButtons, 0},
+      {KIND_KNOBS, SecretMenuListKnobs, 0},
+      {KIND_PAGE_CODE, &SecretMenuListPagePair, 0}}},
     {SECRET_MENU_LIST_PAGE, {"Secret Menu List"},
      {{KIND_FRAME, FRAME_STD, 0},
       {KIND_LIST, SecretMenuListLists, 0},
@@ -105,6 +119,25 @@ TEST_F(ServicePages, TheSecretListShowsTheRowsThatHaveRecordsAndJumps) {
   EXPECT_EQ(RequestedPageId, SECRET_SERVICE_PAGE_1);
   PassPending();
   EXPECT_EQ(CurrentPageId, SECRET_MENU_LIST_PAGE);
+}
+
+// The knob brings its row into view; a touch on a row selects it where it stands.
+TEST_F(ServicePages, ARowTouchOnTheSecretListSelectsWithoutScrolling) {
+  Hidden();
+  Show(kShortSecretList);
+  Knob(8);
+  ASSERT_EQ(List_GetTopRow(1), 5);  // row 7 third from the top
+  struct Case {
+    int32_t shown;  // the row's place on screen
+    int32_t selected;
+  };
+  for (const Case& c : {Case{3, 8}, Case{0, 5}, Case{2, 7}}) {
+    TouchListRow(150, 100, c.shown);
+    EXPECT_EQ(SecretMenuSelected, c.selected) << c.shown;
+    EXPECT_TRUE(List_IsRowSelected(1, c.selected)) << c.shown;
+    EXPECT_EQ(page_test::KnobWithId(1)->value, c.selected + 1) << c.shown;
+    EXPECT_EQ(List_GetTopRow(1), 5) << c.shown;
+  }
 }
 
 TEST_F(ServicePages, ADisplayTestFillsTheScreenUntilAPressReturnsToTheSelection) {

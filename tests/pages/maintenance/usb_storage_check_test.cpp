@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,17 +45,42 @@ bool g_refuse_memory = false;
 uint8_t* ScriptedAllocate(size_t bytes) { return g_refuse_memory ? nullptr : new uint8_t[bytes]; }
 const UsbCheckOps kScripted = {ScriptedFree, ScriptedAllocate};
 
+// The programs the page runs: each argument vector in order. The compare programs compare the two
+// files as cmp and diff do (0 the same, 1 different); a hook lets a test spend time in one.
 std::vector<std::vector<std::string>>& Executed() {
   static std::vector<std::vector<std::string>> runs;
   return runs;
+}
+std::function<void(const std::vector<std::string>&)>& OnExec() {
+  static std::function<void(const std::vector<std::string>&)> hook;
+  return hook;
 }
 int RecordExec(const char* const* argv, std::string*) {
   std::vector<std::string> run;
   for (const char* const* a = argv; *a; ++a) run.push_back(*a);
   Executed().push_back(run);
+  if (OnExec()) OnExec()(run);
+  if ((run[0] == "cmp" || run[0] == "diff") && run.size() == 3) {
+    std::error_code ec;
+    const bool both = std::filesystem::is_regular_file(run[1], ec) && std::filesystem::is_regular_file(run[2], ec);
+    return both && ReadFile(run[1]) == ReadFile(run[2]) ? 0 : 1;
+  }
   return 0;
 }
 const ExecOps kRecorder = {RecordExec};
+
+// The kernel's mount table under the device root: the panel's disk, the automounter on the USB
+// folders and the media mounted at the given folders (device paths, blanks escaped as the kernel does).
+void MountTable(const std::vector<std::string>& media) {
+  auto escaped = [](std::string path) {
+    for (size_t at = 0; (at = path.find(' ', at)) != std::string::npos;) path.replace(at, 1, "\\040");
+    return path;
+  };
+  std::string table = "/dev/sda1 / ext4 rw 0 0\n/dev/sda3 " + escaped(DevicePath("/mnt/data")) +
+                      " ext4 rw 0 0\nauto.misc " + escaped(DevicePath("/mnt/usb")) + " autofs rw 0 0\n";
+  for (const std::string& m : media) table += "/dev/sdb1 " + escaped(DevicePath(m.c_str())) + " vfat rw 0 0\n";
+  WriteFile(DevicePath("/proc/mounts"), table);
+}
 
 class UsbStorageCheck : public fm_test::FmTest {
  protected:
@@ -68,9 +94,12 @@ class UsbStorageCheck : public fm_test::FmTest {
     g_refuse_memory = false;
     UsbCheck_Install(&kScripted);
     Executed().clear();
+    OnExec() = nullptr;
     Exec_Install(&kRecorder);
+    MountTable({"/mnt/usb/check", "/mnt/usb/usb1"});
   }
   void TearDown() override {
+    OnExec() = nullptr;
     while (GetTopPopup() != 0) ClosePopup(GetTopPopup());
     Page_InstallTable(nullptr);
     Exec_Install(nullptr);
@@ -97,6 +126,14 @@ class UsbStorageCheck : public fm_test::FmTest {
     });
   }
   std::string Value(int32_t row) { return CellOf(1, 1, row); }
+  // The copy n in the test folder.
+  static std::string CopyFile(int32_t n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%08d.tmp", n);
+    std::string folder = UsbCheck_Path();
+    if (folder.back() != '/') folder += '/';
+    return folder + "__uSBcHK/" + name;
+  }
   // The text of the open message pane.
   static std::string Message() {
     const PaneRecord* p = page_test::TopPane();
@@ -128,7 +165,117 @@ TEST_F(UsbStorageCheck, OneCycleFillsTheStorageAndItIsReportedUsable) {
   EXPECT_TRUE(CopyCommand("__uSBcHK/00000001.tmp"));
   EXPECT_FALSE(std::filesystem::exists(DevicePath("/mnt/usb/check/__uSBcHK")));
   EXPECT_EQ(Message(), "OK, This USB Storage can be used.");
-  EXPECT_TRUE(Executed().empty()) << "no program run and no umount of a plain folder";
+}
+
+// The stick is unmounted after the write, after the read and after the compare, so that each read
+// comes from the stick and not from the page cache.
+TEST_F(UsbStorageCheck, EachStepEndsWithTheStickUnmounted) {
+  Show(SECRET_USB_CHECK_PAGE);
+  TouchButton(49);
+  ASSERT_TRUE(RunTo(USB_CHECK_STOP));
+  ASSERT_EQ(Message(), "OK, This USB Storage can be used.");
+  const std::vector<std::string> umount = {"umount", DevicePath(UsbCheck_Path())};
+  const std::vector<std::vector<std::string>> wanted = {
+      umount, umount,
+      {build::FourMe ? "diff" : "cmp", DevicePath("/var/tmp/usbcheck.a"), DevicePath("/var/tmp/usbcheck.b")},
+      umount};
+  EXPECT_EQ(Executed(), wanted);
+}
+
+// Only the USB stick is ever unmounted: swmenu4's SSD mode checks the panel's data partition, and
+// swmenu5's import path may lie on the data partition or in the file server's folder.
+TEST_F(UsbStorageCheck, NothingButTheUsbStickIsUnmounted) {
+  std::vector<std::function<void()>> set_ups;
+#if SW_ME_COUNT == 4
+  set_ups.push_back([] { UsbCheckSsd = 1; });
+#else
+  for (const char* path : {"/mnt/data/", "/mnt/data/check", "/var/nfs/check"}) set_ups.push_back([path] { Path(path); });
+#endif
+  for (const auto& set_up : set_ups) {
+    set_up();
+    SCOPED_TRACE(UsbCheck_Path());
+    Executed().clear();
+    Show(SECRET_USB_CHECK_PAGE);
+    TouchButton(49);
+    ASSERT_TRUE(RunTo(USB_CHECK_STOP));
+    EXPECT_EQ(Message(), "OK, This USB Storage can be used.");
+    for (const std::vector<std::string>& run : Executed()) EXPECT_NE(run[0], "umount");
+    ClosePopup(GetTopPopup());
+  }
+}
+
+// A write goes to the stick only while a medium is mounted on the checked folder (the automounter's
+// own entry is none): else it would land in the bare mount point on the panel's own disk.
+TEST_F(UsbStorageCheck, AWriteThatWouldLandOnThePanelsOwnDiskIsRefused) {
+  struct Case {
+    const char* path;  // swmenu5's import path (swmenu4 checks its USB folder)
+    std::vector<std::string> media;
+    bool written;
+  };
+  std::vector<Case> cases = {
+      {"/mnt/usb/check", {UsbCheck_Path()}, true},
+      {"/mnt/usb/check", {}, false},
+      {"/mnt/usb/check", {"/mnt/usb/usb2"}, false},
+  };
+  if (!build::FourMe) {
+    cases.push_back({"/mnt/usb/my stick/", {"/mnt/usb/my stick"}, true});
+    cases.push_back({"/mnt/usb/check/sub", {"/mnt/usb/check"}, true});
+    cases.push_back({"/mnt/usb/check2", {"/mnt/usb/check"}, false});
+  }
+  for (const Case& c : cases) {
+    Path(c.path);
+    MountTable(c.media);
+    SCOPED_TRACE(std::string(UsbCheck_Path()) + (c.media.empty() ? "" : " on " + c.media[0]));
+    Files([](FileService& f) { f.Hold(); });
+    Show(SECRET_USB_CHECK_PAGE);
+    TouchButton(49);
+    Tick();
+    const int32_t write = UsbCheck.job;
+    EXPECT_EQ(write >= 0, c.written);
+    if (c.written) {
+      EXPECT_EQ(UsbCheck.action, USB_CHECK_WRITE);
+      EXPECT_TRUE(RunUntil([this] { return CopyCommand("MYHOST:" + CopyFile(1)); }));
+    } else {
+      EXPECT_EQ(UsbCheck.action, USB_CHECK_STOP);
+      EXPECT_EQ(Value(3), "1 (Write)");
+      EXPECT_EQ(Message(), "Error, This USB Storage can not be used.");
+    }
+    TouchButton(52);
+    while (GetTopPopup() != 0) ClosePopup(GetTopPopup());
+    Files([](FileService& f) { f.Release(); });
+    if (write >= 0) {
+      ASSERT_TRUE(RunUntilGone(write));
+    }
+  }
+}
+
+// In normal mode the first failed step ends the check with the error, and the stick is unmounted.
+TEST_F(UsbStorageCheck, ANormalCheckStopsAtItsFirstFailure) {
+  g_free_start = 100000;
+  for (const char* kind : {"Write", "Read", "Compare"}) {
+    SCOPED_TRACE(kind);
+    Show(SECRET_USB_CHECK_PAGE);
+    const std::string kind_text = kind;
+    if (kind_text == "Write") Files([](FileService& f) { f.FailNext("usbcheck.a,", 1, "NG(Disk full.)"); });
+    if (kind_text == "Read") Files([](FileService& f) { f.FailNext("usbcheck.b", 1, "NG(Read error.)"); });
+    TouchButton(49);
+    if (kind_text == "Compare") {
+      ASSERT_TRUE(RunTo(USB_CHECK_READ));
+      WriteFile(DevicePath(CopyFile(1).c_str()), "bad");
+    }
+    Executed().clear();
+    ASSERT_TRUE(RunTo(USB_CHECK_STOP));
+    EXPECT_EQ(UsbCheck.count, 1);
+    EXPECT_EQ(Value(3), "1 (" + kind_text + ")");
+    EXPECT_EQ(List_GetCellAttr(1, 1, 3), 2);
+    EXPECT_EQ(Value(4), "Stop");
+    EXPECT_EQ(Message(), "Error, This USB Storage can not be used.");
+    EXPECT_FALSE(Greyed(49));
+    EXPECT_TRUE(Greyed(52));
+    ASSERT_FALSE(Executed().empty());
+    EXPECT_EQ(Executed().back(), (std::vector<std::string>{"umount", DevicePath(UsbCheck_Path())}));
+    ClosePopup(GetTopPopup());
+  }
 }
 
 TEST_F(UsbStorageCheck, NonStopCountsAFailedCompareAndGoesOnWithTheNextCopy) {
@@ -208,10 +355,37 @@ TEST_F(UsbStorageCheck, OnlyAnAcceptedImportPathIsChecked) {
     EXPECT_EQ(UsbCheck.action, USB_CHECK_STOP);
   }
   Path("/mnt/usb/my stick");
+  MountTable({"/mnt/usb/my stick"});
   Show(SECRET_USB_CHECK_PAGE);
   EXPECT_FALSE(Greyed(49));
   TouchButton(49);
   EXPECT_NE(UsbCheck.action, USB_CHECK_STOP);
+}
+
+// swmenu4's speed runs from the start of a write to the end of its compare.
+TEST_F(UsbStorageCheck, FourMeSpeedRunsFromTheWriteToTheEndOfItsCompare) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu4 only";
+  uint32_t compared = 0;
+  OnExec() = [this, &compared](const std::vector<std::string>& run) {
+    if (run[0] != "diff") return;
+    clock_.Advance(700);
+    compared = clock_.Now();
+  };
+  Show(SECRET_USB_CHECK_PAGE);
+  Files([](FileService& f) { f.Hold(); });
+  const Button* start = page_test::ButtonOf(49);
+  ASSERT_NE(start, nullptr);
+  DispatchMessage(MSG_PRESS, start->x0 + 10, start->y0 + 10, 1, 0);
+  DispatchMessage(MSG_RELEASE, start->x0 + 10, start->y0 + 10, 0, 0);
+  const uint32_t started = clock_.Now();
+  Tick(0);
+  ASSERT_GE(UsbCheck.job, 0) << "the write starts on this tick";
+  ASSERT_TRUE(RunUntil([this] { return CopyCommand("usbcheck.a,"); }));
+  clock_.Advance(300);
+  Files([](FileService& f) { f.Release(); });
+  ASSERT_TRUE(RunTo(USB_CHECK_STOP));
+  ASSERT_NE(compared, 0u);
+  EXPECT_EQ(Value(5), std::to_string(compared - started));
 }
 
 TEST_F(UsbStorageCheck, FourMeChecksTheUsbOrTheSsdFolderAndShowsTheSpeed) {

@@ -65,6 +65,8 @@ int32_t OnTallyGpiOut(const char* path, const char* value) {
 }
 
 int32_t g_sleep_time = 0;  // minutes, 1-240 once the server reported one
+char g_joystick_normal[PNL_JOYSTICK_MODE_SIZE];
+char g_joystick_fine[PNL_JOYSTICK_MODE_SIZE];
 
 }  // namespace
 
@@ -129,6 +131,19 @@ void PanelParallelPort_ShowRecords(char (*cells)[4], int32_t kind) {
   }
   List_Refresh(1);
 }
+
+// ---- Sensitivity
+
+int32_t PanelSensitivityPage_OnJoystickNormalMode(const char* value) {
+  SafeStrCopy(g_joystick_normal, value ? value : "", sizeof g_joystick_normal);
+  return 0;
+}
+int32_t PanelSensitivityPage_OnJoystickFineMode(const char* value) {
+  SafeStrCopy(g_joystick_fine, value ? value : "", sizeof g_joystick_fine);
+  return 0;
+}
+const char* PanelSensitivityPage_JoystickNormalMode() { return g_joystick_normal; }
+const char* PanelSensitivityPage_JoystickFineMode() { return g_joystick_fine; }
 
 // ---- Panel Maintenance
 

@@ -280,9 +280,11 @@ TEST_F(FcOutputSelect4, SafeTitleIsForcedOffForAnOutputOnAnOutputTypeSource) {
   EXPECT_TRUE(Has(LocalPosts(), off));
   EXPECT_TRUE(Greyed(17));
   EXPECT_TRUE(RowGrey(1, 0));
+  EXPECT_EQ(BT_GetState(17), BT_STATE_OFF);
   // The server's own value does not light it again.
   Report(safe + "1@Safe Title", "true");
   EXPECT_TRUE(Has(LocalPosts(), off));
+  EXPECT_EQ(BT_GetState(17), BT_STATE_OFF);
   EXPECT_TRUE(Greyed(17));
   Report(safe + "List", row(2, "Cam2"));
   EXPECT_FALSE(RowGrey(1, 1));

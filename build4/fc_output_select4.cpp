@@ -56,12 +56,19 @@ void GreyFcRowsWithoutFcOutputs() {
   for (int32_t row = 0; row < kFcOutputs; ++row) List_SetRowAttr(kFcList, row, 1);
 }
 
-// Set is live while the selected output takes an FC output: not an output-type source, the FC
-// outputs configured, the page not locked and not in 3D mode (the page's lists are not there).
-void UpdateSet() {
-  const bool live = ThreeDMode != 1 && !OutputRow_IsNamed(g.output) && FcConfigWord == 1 &&
-                    !SetupLock_PageLocked();
-  BT_SetInhibit(kSetButton, live ? 0 : 1);
+// A selected output takes an FC output while it carries no output-type source, the FC outputs
+// are configured and the setup lock does not hold the page.
+bool SetAllowed() { return !OutputRow_IsNamed(g.output) && FcConfigWord == 1 && !SetupLock_PageLocked(); }
+
+// Choosing an output releases or greys Set by that rule.
+void UpdateSetOnSelection() { BT_SetInhibit(kSetButton, SetAllowed() ? 0 : 1); }
+
+// A value can give the selected output an output-type source after it was chosen (or after a
+// visit that kept the choice opened with every mark cleared): Set goes grey then, or a press would
+// route an FC output onto that output in place of its source. A value never releases Set: only a
+// choice of output does.
+void GreySetOnValue() {
+  if (!SetAllowed()) BT_SetInhibit(kSetButton, 1);
 }
 
 void ShowFcRow(int32_t fc) {
@@ -101,12 +108,13 @@ void OnValue(const char* path, const char* value) {
   } else {
     return;
   }
-  // A source name or an assignment may change what the FC rows show and what Set may do.
+  // The FC rows show their outputs' source labels as they are now: a source renamed or an output
+  // given another source after the FC value came would otherwise leave a name no output carries.
   for (int32_t fc = 0; fc < kFcOutputs; ++fc)
     if (g.assigned[fc] > 0) ShowFcRow(fc);
   List_Refresh(kFcList);
   List_Refresh(kOutputList);
-  UpdateSet();
+  GreySetOnValue();
 }
 
 void SelectFc(int32_t fc) {
@@ -119,7 +127,7 @@ void SelectOutput(int32_t output) {
   g.output = output;
   List_SetCurrentRow(kOutputList, output);
   NB_SetVar(2, output + 1);
-  UpdateSet();
+  UpdateSetOnSelection();
 }
 
 }  // namespace

@@ -114,6 +114,7 @@ const PageProcPair SwitcherKeyCcrPair = {SwitcherKeyCcrPage_Proc, SwitcherKeyCcr
 
 int32_t SwitcherKeyCcrPage_ShowEnable() {
   Local_PostF("%s#%s", kButtonItem, BoolString(Enabled(g_current)));
+  // Under the setup lock the key stays grey as the opening left it, whatever bus is chosen.
   if (SetupLock_PageLocked()) return 0;
   BT_SetInhibit(kCcrButton, PairedSecond(g_current) ? 1 : 0);
   return 0;

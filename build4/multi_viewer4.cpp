@@ -397,7 +397,9 @@ void Set() {
   const Mv4Entry& e = Entry();
   if (Mv4.mode == 1) {
     Net_SendCommandF("put %s@Viewer%d@Window%s@%s#%s", MV4, Mv4.viewer + 1, window, "Output Assign", e.number);
-  } else if (e.code[0] != '\0') {  // a source the list has not named has no code to put
+  } else if (e.code[0] != '\0') {
+    // A source the source list has not named yet has no code: an empty Source Assign would take
+    // the window's source away on the switcher.
     Net_SendCommandF("put %s@Viewer%d@Window%s@%s#%s", MV4, Mv4.viewer + 1, window, "Source Assign", e.code);
   }
 }

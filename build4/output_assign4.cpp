@@ -23,7 +23,7 @@ int32_t SwitcherOutputAssignPage_LimitGroups(int32_t n) {
     DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(kModeItem), reinterpret_cast<intptr_t>(kOutputGroup), 0,
                     0);
     SwButtons_Inhibit({49, 50});
-  } else if (!SetupLock_PageLocked()) {
+  } else if (!SetupLock_PageLocked()) {  // the lock keeps the page's group keys grey for every output
     SwButtons_Inhibit({49, 50}, 0);
   }
   return 0;

@@ -133,7 +133,9 @@ int32_t SwitcherOutput_LabelRow(int32_t n, int32_t code) {
     }
   }
   ShowLabel(n);
-  // The rows that follow this output (directly or down a chain) take its name too.
+  // Every linked row shows the name at the end of its chain as it is now, not only the row just
+  // labelled: the server's values come in any order, and a row that took its name before the
+  // output it follows was assigned or renamed would go on showing a name no output carries.
   for (int32_t i = 0; i < OUTPUT_ROWS; ++i)
     if (OutputRows[i].linked) ShowFollowedName(i);
   return 0;
@@ -141,6 +143,8 @@ int32_t SwitcherOutput_LabelRow(int32_t n, int32_t code) {
 
 int32_t SwitcherOutput_MarkNamedOutput(int32_t n, const char* label) {
   if (!InTable(n)) return -1;
+  // The mark also goes when the output's source is no longer an output-type source: a mark left
+  // standing would keep the row refusing FC outputs until the page is opened again.
   OutputRows[n].named = OutputType_IsName(label) ? 1 : 0;
   if (!OutputRows[n].named) return 0;
   if (!OnAuxMixPage()) List_SetRowAttr(1, n, 1);

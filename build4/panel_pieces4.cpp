@@ -65,14 +65,17 @@ int32_t OnTallyGpiOut(const char* path, const char* value) {
 }
 
 int32_t g_sleep_time = 0;  // minutes, 1-240 once the server reported one
+char g_joystick_normal[PNL_JOYSTICK_MODE_SIZE];
+char g_joystick_fine[PNL_JOYSTICK_MODE_SIZE];
 
 }  // namespace
 
 // ---- Key Trans Link
 
 int32_t PanelKeyTransLinkPage_ParseRow(int32_t n, uint32_t mask) {
-  // Items 1-4 (M/E-1), 9-12 (M/E-2) and 33-40 (P/P) are the page's rows 1-16; the other items
-  // name keys this panel has not.
+  // Items 1-4 (M/E-1), 9-12 (M/E-2) and 33-40 (P/P) are the page's rows 1-16. The other items
+  // name keys this panel has not: items 5-8 and 13-16 would overwrite the rows of M/E-2's keys and
+  // of DSK5-DSK8 (whose cells the key buttons put back as the link mask), 17-32 lie past the rows.
   int32_t row = 0;
   if (n >= 1 && n <= 4) row = n;
   else if (n >= 9 && n <= 12) row = n - 4;
@@ -128,6 +131,19 @@ void PanelParallelPort_ShowRecords(char (*cells)[4], int32_t kind) {
   }
   List_Refresh(1);
 }
+
+// ---- Sensitivity
+
+int32_t PanelSensitivityPage_OnJoystickNormalMode(const char* value) {
+  SafeStrCopy(g_joystick_normal, value ? value : "", sizeof g_joystick_normal);
+  return 0;
+}
+int32_t PanelSensitivityPage_OnJoystickFineMode(const char* value) {
+  SafeStrCopy(g_joystick_fine, value ? value : "", sizeof g_joystick_fine);
+  return 0;
+}
+const char* PanelSensitivityPage_JoystickNormalMode() { return g_joystick_normal; }
+const char* PanelSensitivityPage_JoystickFineMode() { return g_joystick_fine; }
 
 // ---- Panel Maintenance
 

@@ -38,6 +38,16 @@ int32_t PanelParallelPort_RecordOn(int32_t kind, int32_t output);
 // Column 1 of list 1, rows 0..7: the record of that kind on each output (cells: the page's texts).
 void PanelParallelPort_ShowRecords(char (*cells)[4], int32_t kind);
 
+// ---- Sensitivity
+
+constexpr int32_t PNL_JOYSTICK_MODE_SIZE = 8;  // 7 characters
+// The Sensitivity page keeps the joystick sensitivities the server reports; the page has no
+// joystick rows, so nothing shows them. 0.
+int32_t PanelSensitivityPage_OnJoystickNormalMode(const char* value);
+int32_t PanelSensitivityPage_OnJoystickFineMode(const char* value);
+const char* PanelSensitivityPage_JoystickNormalMode();
+const char* PanelSensitivityPage_JoystickFineMode();
+
 // ---- Panel Maintenance
 
 constexpr int32_t PNL_SLEEP_TIME_MAX = 240;  // minutes

@@ -68,7 +68,8 @@ int32_t SwitcherConfigPage_OnWipeKeySelect(const char* path, const char* value) 
 int32_t SwitcherConfigPage_ShowWipeKeySelect() {
   const int32_t b = WipeKeyBank();
   if (b < 0) return -1;
-  // Until the page offers the choice, its buttons 35 and 36 are the M/E Config modes.
+  // Buttons 35 and 36 of the Config page are its M/E Config keys (DSK, Multi Program 2), which
+  // follow the bank's M/E Config value; they are lit here only where they carry this choice.
   for (int32_t id : {kWipeButton, kKey1Button}) {
     const char* caption = BT_GetCaption(id);
     if (!caption || std::strcmp(caption, SW_WIPE_KEY_ITEM + 1) != 0) return 0;

@@ -14,6 +14,9 @@
 #include "pages/setup_panel/eng_panel.h"
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_system/eng_setup.h"
+#if SW_ME_COUNT == 4
+#include "build4/panel_pieces4.h"
+#endif
 
 ButtonTallyState ButtonTally = {"", "R1"};
 
@@ -262,8 +265,8 @@ const PnlSettingRow kSensitivityRows[] = {
 };
 const int32_t kSensitivityLocked[] = {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 0};
 #else
-// swmenu4's panel has no joystick rows: joystick sensitivities the server reports are neither
-// shown nor kept, as nothing reads them.
+// swmenu4's panel has no joystick rows: the page keeps the joystick sensitivities the server
+// reports without showing them.
 const PnlSettingRow kSensitivityRows[] = {
     {"Trackball Normal Mode", PNL_SENS "Trackball Normal Mode", PNL_CUT, 7, 0},
     {"Trackball Fine Mode", PNL_SENS "Trackball Fine Mode", PNL_CUT, 7, 0},
@@ -271,10 +274,21 @@ const PnlSettingRow kSensitivityRows[] = {
 };
 const int32_t kSensitivityLocked[] = {17, 18, 19, 20, 21, 22, 49, 50, 51, 0};
 #endif
-#undef PNL_SENS
 char g_sensitivity_texts[PNL_SETTING_ROWS][PNL_SETTING_SIZE];
 const PnlSettingsPage kSensitivity = {kSensitivityRows, sizeof kSensitivityRows / sizeof kSensitivityRows[0],
                                       nullptr, kSensitivityLocked, g_sensitivity_texts};
+
+#if SW_ME_COUNT == 4
+int32_t SensitivityProc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
+  if (code == MSG_ITEM && a && b) {
+    const char* path = sw::Text(a);
+    if (sw::Equals(path, PNL_SENS "Joystick Normal Mode")) PanelSensitivityPage_OnJoystickNormalMode(sw::Text(b));
+    else if (sw::Equals(path, PNL_SENS "Joystick Fine Mode")) PanelSensitivityPage_OnJoystickFineMode(sw::Text(b));
+  }
+  return PnlSettingsCode<kSensitivity>::Proc(code, a, b, c, d);
+}
+#endif
+#undef PNL_SENS
 
 
 // A sensitivity choice: the group names the item, the label is the value.
@@ -315,7 +329,11 @@ const ButtonRecord PanelSensitivityButtons[] = {
     PNL_BUTTONS_END,
 };
 #undef PNL_SENS_BUTTON
+#if SW_ME_COUNT == 4
+const PageProcPair PanelSensitivityPair = {SensitivityProc, PnlSettingsCode<kSensitivity>::Init};
+#else
 const PageProcPair PanelSensitivityPair = {PnlSettingsCode<kSensitivity>::Proc, PnlSettingsCode<kSensitivity>::Init};
+#endif
 
 // ---- Next Trans All 0x73260011 ----------------------------------------------------------------
 

@@ -217,7 +217,9 @@ void SwOutputAssign_UpdateButtons() {
 }
 
 // The mode key's word picks the source group list 2 offers; in swmenu4 this is its group selection,
-// where any word but Aux and Re-Entry picks the Output/MV/FC/DME group.
+// where any word but Aux and Re-Entry picks the Output/MV/FC/DME group. Both programs show the
+// sources' number texts in column 0: a Source value rewrites a row with its number text, so a
+// refill with the codes would leave the column showing codes and numbers mixed.
 void SwOutputAssign_SetMode(const char* value) {
   m.selected_kind = ModeOf(value);
   Local_PostF(SW_OUTPUT_MODE "#%s", ModeName(m.selected_kind));

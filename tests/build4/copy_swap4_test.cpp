@@ -213,6 +213,14 @@ TEST_F(CopySwap4, ASingleMeSwitcherLacksDsk5To8AndGreysThemOnTheFillPages) {
   const int32_t fill5 = RowNamed("P/P DSK5 Fill");
   ASSERT_GE(fill5, 0);
   EXPECT_TRUE(GreyInBoth(fill5));
+
+  // With no switcher active, DSK5-DSK8 go by the M/E boards alone.
+  Model(2048, false);
+  Show(kKeyPage);
+  EXPECT_TRUE(Hidden(RowNamed("P/P DSK5")));
+  EXPECT_FALSE(Hidden(RowNamed("P/P DSK1")));
+  MeBoardFlags[1] = 1;
+  EXPECT_FALSE(Hidden(RowNamed("P/P DSK5")));
 }
 
 TEST_F(CopySwap4, Ch2ShadeRowsFollowTheSystemTypeAndTheHdFlag) {

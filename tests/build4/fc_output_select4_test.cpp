@@ -114,7 +114,7 @@ TEST_F(FcOutputSelect4, WithoutFcOutputsBothRowsAndSetAreGrey) {
   EXPECT_EQ(List_GetCellAttr(2, 0, 1), 1);
 }
 
-TEST_F(FcOutputSelect4, TheSetupLockAnd3dModeKeepSetGrey) {
+TEST_F(FcOutputSelect4, TheSetupLockKeepsSetGreyAnd3dModeGreysItUntilAnOutputIsChosen) {
   {
     ScopedSetupLock lock(kFcOutputSelectPage);
     Open();
@@ -123,10 +123,15 @@ TEST_F(FcOutputSelect4, TheSetupLockAnd3dModeKeepSetGrey) {
     EXPECT_TRUE(Greyed(51));
   }
   ThreeDMode = 1;
-  Open();
+  ASSERT_EQ(Request(kFcOutputSelectPage), kFcOutputSelectPage);
+  EXPECT_TRUE(Greyed(51));
+  Sources();  // values leave it grey
   EXPECT_TRUE(Greyed(51));
   Knob(2, 4);
-  EXPECT_TRUE(Greyed(51));
+  EXPECT_FALSE(Greyed(51));
+  Sent();
+  Touch(350, 480);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + FcSelect(1) + "#4"});
 }
 
 TEST_F(FcOutputSelect4, AnOutputOnAnOutputTypeSourceIsGreyAndTakesNoFcOutput) {
@@ -142,20 +147,30 @@ TEST_F(FcOutputSelect4, AnOutputOnAnOutputTypeSourceIsGreyAndTakesNoFcOutput) {
   EXPECT_FALSE(Greyed(51));
   Knob(2, 7);
   EXPECT_TRUE(Greyed(51));
-  // Another source frees it again.
+  // Another source frees the output; Set waits for the output to be chosen again.
   Assign(7, 104);
   EXPECT_FALSE(OutputRow_IsNamed(7 - 1));
   EXPECT_FALSE(RowGrey(1, 6));
+  EXPECT_TRUE(Greyed(51));
+  Knob(2, 7);
   EXPECT_FALSE(Greyed(51));
-  // The name arriving after the assignment marks it too.
+  // The name arriving after the assignment marks it too, and greys Set while it is chosen.
+  Knob(2, 8);
   Assign(8, 30003, kTypeOutput);
   EXPECT_FALSE(OutputRow_IsNamed(7));
+  EXPECT_FALSE(Greyed(51));
   Source(30003, "DME Monitor 2", kTypeOutput);
   EXPECT_TRUE(OutputRow_IsNamed(7));
   EXPECT_TRUE(RowGrey(1, 7));
-  // Reopening clears the marks until the server's answers come back.
-  Open();
+  EXPECT_TRUE(Greyed(51));
+  // Reopening clears the marks until the server's answers come back; the output kept chosen
+  // greys Set again when its answer comes.
+  ASSERT_EQ(Request(kFcOutputSelectPage), kFcOutputSelectPage);
   EXPECT_FALSE(OutputRow_IsNamed(7));
+  EXPECT_FALSE(Greyed(51));
+  Sources();
+  Assign(8, 30003, kTypeOutput);
+  EXPECT_TRUE(Greyed(51));
 }
 
 TEST_F(FcOutputSelect4, LinkCodesLabelTheRows) {
@@ -265,9 +280,11 @@ TEST_F(FcOutputSelect4, SafeTitleIsForcedOffForAnOutputOnAnOutputTypeSource) {
   EXPECT_TRUE(Has(LocalPosts(), off));
   EXPECT_TRUE(Greyed(17));
   EXPECT_TRUE(RowGrey(1, 0));
+  EXPECT_EQ(BT_GetState(17), BT_STATE_OFF);
   // The server's own value does not light it again.
   Report(safe + "1@Safe Title", "true");
   EXPECT_TRUE(Has(LocalPosts(), off));
+  EXPECT_EQ(BT_GetState(17), BT_STATE_OFF);
   EXPECT_TRUE(Greyed(17));
   Report(safe + "List", row(2, "Cam2"));
   EXPECT_FALSE(RowGrey(1, 1));

@@ -180,6 +180,11 @@ TEST_F(MultiViewer4, WindowsShowTheirSourceOrOutputAndEmptyCodesKeepTheRow) {
   Knob(2, 49);
   Touch(Col(4), kLowRow);
   EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Win(1, 3) + "@Source Assign#165"});
+  // A source the source list has not named has no code to put.
+  Settle();
+  Knob(2, 2);
+  Touch(Col(4), kLowRow);
+  EXPECT_TRUE(SentAbout("put ").empty());
   Touch(Col(6), kLowRow);
   EXPECT_EQ(BT_GetState(54), BT_STATE_ON);
   EXPECT_EQ(CellOf(2, 1, 6), "PGM 1");

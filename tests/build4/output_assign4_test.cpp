@@ -65,6 +65,21 @@ TEST_F(OutputAssign4, TheLimitHoldsFromTheOpeningAndUnderTheLock) {
   EXPECT_TRUE(Greyed(50));
 }
 
+// The source list shows each source's number, whether a group choice fills it or a later Source
+// value rewrites a row.
+TEST_F(OutputAssign4, TheSourceListShowsNumbersInEveryGroup) {
+  Show(kAssignPage);
+  Sources(3, 17);  // Output/MV/FC/DME sources, codes 1701..1703
+  Knob(1, 30);     // an output that takes only that group
+  ASSERT_EQ(SwOutputs.selected_kind, 2u);
+  EXPECT_EQ(CellOf(2, 0, 2), "3");
+  EXPECT_EQ(CellOf(2, 1, 2), "Src3");
+  Source(1704, "Src4", 17);
+  EXPECT_EQ(CellOf(2, 0, 3), "4");
+  Knob(1, 31);
+  EXPECT_EQ(CellOf(2, 0, 3), "4");
+}
+
 TEST_F(OutputAssign4, OtherSystemTypesKeepEveryGroup) {
   Target(2);
   Show(kAssignPage);

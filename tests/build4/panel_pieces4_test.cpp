@@ -153,6 +153,19 @@ TEST_F(PanelPieces4Test, TallyRecordsFillThePortTableAndTheOutputsShowTheirRecor
   EXPECT_EQ(Cell(1, 1, 2), " ") << "record 5 is of the panel's kind";
 }
 
+TEST_F(PanelPieces4Test, TheSensitivityPageKeepsTheJoystickSensitivitiesWithoutShowingThem) {
+  const std::string sens = "Engineering Setup@Panel@Operation@Sensitivity@";
+  Show(0x73260005);
+  ASSERT_EQ(CurrentPageId, 0x73260005u);
+  Push({sens + "Trackball Normal Mode#x2", sens + "Trackball Fine Mode#1/4", sens + "Double Click#Slow"});
+  Push({sens + "Joystick Normal Mode#x4", sens + "Joystick Fine Mode#1/8 Fine"});
+  EXPECT_STREQ(PanelSensitivityPage_JoystickNormalMode(), "x4");
+  EXPECT_STREQ(PanelSensitivityPage_JoystickFineMode(), "1/8 Fin");
+  for (int32_t row = 0; row < 3; ++row)
+    EXPECT_EQ(Cell(1, 1, row), (std::vector<std::string>{"x2", "1/4", "Slow"})[row]) << row;
+  EXPECT_EQ(Cell(1, 0, 3), "<none>");
+}
+
 TEST_F(PanelPieces4Test, PanelSleepModeSleepTimeAndTouchBeepAreThePanelsItems) {
   Show(PANEL_MAINTENANCE_PAGE);
   const std::vector<std::string> adds = Starting(Sent(), "add " + kMaint);

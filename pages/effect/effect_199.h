@@ -122,8 +122,6 @@ struct EffStatusCell {
   uint32_t found_high, found_low, found_code;
   char found_name[EFF_STATUS_REGION_NAME_SIZE];
 };
-// The cell of register index 0-98, null outside.
-const EffStatusCell* EffStatus_Cell(int32_t index);
 
 int32_t EffStatus_Rebuild();
 int32_t EffStatus_FindRegion(int32_t index);

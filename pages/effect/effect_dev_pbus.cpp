@@ -113,6 +113,7 @@ int32_t OnRegister(intptr_t region, intptr_t index) {
 const EffectListFamily kDevPbusList = {
     Range, EffectState.single, REGLIST_KIND_EFFECT, &DevPbusState.pane, PaneKind, Load, OnRegister,
     EffDevPbus_DrawDetail, EffDevPbus_RegionMaskText, "Effect 1-250 Delete", nullptr, nullptr,
+    &EffectListSharedOperations,
 };
 
 }  // namespace
@@ -194,10 +195,13 @@ void ReloadPairRow(const Side& s, int32_t index) {
 EffectPairRange PairRange() {
   return {&DevPbusState.from, &DevPbusState.to, &DevPbusState.range_count, DEV_PBUS_REGISTERS};
 }
+int32_t PairRangeMessage(uint32_t code, intptr_t a, intptr_t b) {
+  return EffectRegs_PairRangeMessage(PairRange(), code, a, b);
+}
 const EffectPairFamily kDevPbusPair = {
     PairRange, &DevPbusState.source, &DevPbusState.destination, &DevPbusState.source_pane,
     &DevPbusState.destination_pane, PaneKind, EffDevPbus_FitDestination, EffDevPbus_FitSource,
-    EffDevPbus_FillRegisterList, EffDevPbus_OnPairRegister, true,
+    EffDevPbus_FillRegisterList, EffDevPbus_OnPairRegister, PairRangeMessage, true,
 };
 
 // The family has no MP2 Auto Correct key.

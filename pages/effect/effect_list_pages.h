@@ -11,6 +11,8 @@
 
 enum class EffectListPage { Attribute, Lock, Delete, Rename };
 
+struct EffectListOperations;
+
 // What a family's one-list pages do with their own state. Every hook is the family's own; the
 // range is that of the Attribute, Lock and Delete pages, and its first register is the register
 // of the Rename page and the current register of them all.
@@ -34,7 +36,26 @@ struct EffectListFamily {
   // The Attribute page (null for a family without one): its echo and its knob-table state.
   int32_t (*show_current)();
   int32_t* dissolve_shown;
+  // What the Lock, Delete and Rename pages do on their keys, rows and knobs.
+  const EffectListOperations* operations;
 };
+
+// The operations of a family's Lock, Delete and Rename pages, each given the family's row. The
+// shared table below serves the families whose operations have no names of their own; a family
+// whose pages call operations of their own names gives a table that calls those.
+struct EffectListOperations {
+  int32_t (*show_lock)(const EffectListFamily& family);  // the Lock key's lamp
+  int32_t (*toggle_lock)(const EffectListFamily& family);
+  int32_t (*confirm_delete)(const EffectListFamily& family);  // the Yes/No box, whose Yes deletes
+  int32_t (*open_keyboard)(const EffectListFamily& family);   // the keyboard, whose text renames
+  // Rename's one register: a touched row, knob 1.
+  int32_t (*select_one_row)(const EffectListFamily& family, int32_t row);
+  int32_t (*set_one_knob)(const EffectListFamily& family, int32_t value);
+  // The "@Recall" items, which no record carries: Rename recalls its register, the others also
+  // shrink the range to it.
+  int32_t (*recall)(const EffectListFamily& family, EffectListPage page);
+};
+extern const EffectListOperations EffectListSharedOperations;
 
 int32_t EffectList_Proc(const EffectListFamily& family, EffectListPage page, uint32_t code, intptr_t a, intptr_t b,
                         intptr_t c);
@@ -48,6 +69,9 @@ int32_t EffectList_ConfirmDelete(const EffectListFamily& family);
 int32_t EffectList_Delete(const EffectListFamily& family);
 int32_t EffectList_OpenKeyboard(const EffectListFamily& family);
 int32_t EffectList_Rename(const EffectListFamily& family, const char* text);
+int32_t EffectList_SelectOneRow(const EffectListFamily& family, int32_t row);
+int32_t EffectList_SetOneKnob(const EffectListFamily& family, int32_t value);
+int32_t EffectList_Recall(const EffectListFamily& family, EffectListPage page);
 int32_t EffectList_ToggleDissolve(const EffectListFamily& family);
 // -1 and nothing sent for a value outside 0-999.
 int32_t EffectList_SetDissolveDuration(const EffectListFamily& family, int32_t value);
@@ -84,6 +108,9 @@ struct EffectPairFamily {
   int32_t (*fit_source)();
   int32_t (*load_lists)();
   int32_t (*on_register)(int32_t region, int32_t index);
+  // A row touch, knob turn or ALL key (LMSG_LISTSEL, LMSG_KNOBVAR, LMSG_LISTFLASH) on the range:
+  // 1 when it moved the range.
+  int32_t (*range_message)(uint32_t code, intptr_t a, intptr_t b);
   bool blank_dissolve;  // the "Eff Diss" columns have no title
 };
 

@@ -277,7 +277,7 @@ int32_t EffectPair_Proc(const EffectPairFamily& f, const EffectPairPage& page, u
     case LMSG_LISTSEL:
     case LMSG_KNOBVAR:
     case LMSG_LISTFLASH:
-      if (EffectRegs_PairRangeMessage(f.range(), code, a, b) != 1) break;
+      if (f.range_message(code, a, b) != 1) break;
       ShowOptions(f, page);
       UpdateAutoCorrect(page);
       break;
@@ -328,9 +328,29 @@ int32_t EffectPair_Init(const EffectPairFamily& f, const EffectPairPage& page, i
 
 namespace {
 int32_t PaneKind199() { return EffectRegs_PaneKind(); }
+// The pages move their range by the operations of their own names.
+int32_t RangeMessage199(uint32_t code, intptr_t a, intptr_t b) {
+  const int32_t value = static_cast<int32_t>(b);
+  int32_t result = -1;
+  switch (code) {
+    case LMSG_LISTSEL:
+      if (a == 1) result = EffectPair_SelectSourceRow(value);
+      else if (a == 2) result = EffectPair_SelectDestinationRow(value);
+      break;
+    case LMSG_KNOBVAR:
+      if (a == 1) result = EffectPair_SetSourceKnob(value);
+      else if (a == 2) result = EffectPair_SetDestinationKnob(value);
+      else if (a == 3) result = EffectPair_SetNumKnob(value);
+      break;
+    case LMSG_LISTFLASH: result = EffectPair_ToggleAll(static_cast<int32_t>(a)); break;
+    default: break;
+  }
+  return result == 0 ? 1 : 0;
+}
 const EffectPairFamily kEffect199Pair = {
     Range199, &EffectState.source, &EffectState.destination, &EffectState.source_pane, &EffectState.destination_pane,
-    PaneKind199, EffectPair_FitDestination, EffectPair_FitSource, EffectPair_LoadLists, EffectPair_OnRegister, false,
+    PaneKind199, EffectPair_FitDestination, EffectPair_FitSource, EffectPair_LoadLists, EffectPair_OnRegister,
+    RangeMessage199, false,
 };
 }  // namespace
 

@@ -643,14 +643,6 @@ int32_t EffectRegs_OpenRegionPane() {
   return 0;
 }
 
-int32_t EffectRegs_OnPaneQuit(intptr_t pane_id) {
-  if (pane_id == 0 || pane_id != EffectState.pane) return 0;
-  EffectState.pane = 0;
-  EffectRegs_LoadList();
-  EffectRegs_ReadList(EffectState.shown);
-  return 1;
-}
-
 // ---- Detail panel --------------------------------------------------------------------------------
 
 namespace {

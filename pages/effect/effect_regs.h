@@ -257,10 +257,8 @@ int32_t EffectRegs_ExistsInChosen(int32_t index);
 // 1 when it is about the current register of the shown region. A row outside the table or an
 // index outside 0-98 is ignored (0).
 int32_t EffectRegs_OnRegister(int32_t region_row, int32_t index);
-// The region pane of the single-list pages opened; its end reloads the list and reads the shown
-// region's list again (1 when the message was that pane's end).
+// The region pane of the single-list pages opened.
 int32_t EffectRegs_OpenRegionPane();
-int32_t EffectRegs_OnPaneQuit(intptr_t pane_id);
 // "read Effect@Effect@Attribute@List@<region>".
 void EffectRegs_ReadList(int32_t row);
 

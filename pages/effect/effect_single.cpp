@@ -84,28 +84,14 @@ PagePaths PathsOf(EffectListPage page) {
 void Operate(const EffectListFamily& f, EffectListPage page) {
   switch (page) {
     case EffectListPage::Attribute: EffectList_ToggleDissolve(f); break;
-    case EffectListPage::Lock: EffectList_ToggleLock(f); break;
-    case EffectListPage::Delete: EffectList_ConfirmDelete(f); break;
-    case EffectListPage::Rename: EffectList_OpenKeyboard(f); break;
+    case EffectListPage::Lock: f.operations->toggle_lock(f); break;
+    case EffectListPage::Delete: f.operations->confirm_delete(f); break;
+    case EffectListPage::Rename: f.operations->open_keyboard(f); break;
   }
-}
-
-// Recall of the current register: the range shrinks to it (Rename: the list stays).
-void Recall(const EffectListFamily& f, EffectListPage page) {
-  const EffectRange r = f.range();
-  if (*r.first < 0) return;
-  EffectRegs_SendRecall(f.mask(), *r.first + r.base);
-  if (page == EffectListPage::Rename) {
-    EffectState.detail_redraw = 1;
-    return;
-  }
-  if (*r.count < 1) return;
-  EffectRegs_SelectRecalled(r, *r.first);
-  *r.count = 1;
 }
 
 void Echo(const EffectListFamily& f, EffectListPage page) {
-  if (page == EffectListPage::Lock) EffectList_ShowLock(f);
+  if (page == EffectListPage::Lock) f.operations->show_lock(f);
   else if (page == EffectListPage::Attribute && f.show_current) f.show_current();
 }
 
@@ -158,6 +144,34 @@ int32_t EffectList_Rename(const EffectListFamily& f, const char* text) {
   return 0;
 }
 
+int32_t EffectList_SelectOneRow(const EffectListFamily& f, int32_t row) {
+  return EffectRegs_SelectOneRow(f.range(), row);
+}
+
+int32_t EffectList_SetOneKnob(const EffectListFamily& f, int32_t value) { return EffectRegs_SetOneKnob(f.range(), value); }
+
+// The family's own mask and range: EffectRegs_Recall and EffectRegs_RecallOne send the Effect 1-99
+// pane's mask and select in the Effect 1-99 range, whose knob 1 would read 1 for a user DME wipe
+// register 101 and whose regions are none of a DEV/P-Bus or DME group choice.
+int32_t EffectList_Recall(const EffectListFamily& f, EffectListPage page) {
+  const EffectRange r = f.range();
+  if (*r.first < 0) return -1;
+  if (page != EffectListPage::Rename && *r.count < 1) return -1;
+  EffectRegs_SendRecall(f.mask(), *r.first + r.base);
+  if (page == EffectListPage::Rename) {
+    EffectState.detail_redraw = 1;
+    return 0;
+  }
+  EffectRegs_SelectRecalled(r, *r.first);
+  *r.count = 1;
+  return 0;
+}
+
+const EffectListOperations EffectListSharedOperations = {
+    EffectList_ShowLock,     EffectList_ToggleLock, EffectList_ConfirmDelete, EffectList_OpenKeyboard,
+    EffectList_SelectOneRow, EffectList_SetOneKnob, EffectList_Recall,
+};
+
 int32_t EffectList_ToggleDissolve(const EffectListFamily& f) {
   const EffectRange r = f.range();
   const EffectRegisterRow& row = Current(f);
@@ -191,17 +205,20 @@ int32_t EffectList_Proc(const EffectListFamily& f, EffectListPage page, uint32_t
     case LMSG_BTNSEL:
       if (EffectRegs_IsPath(a, paths.region)) *f.pane = OpenRegionPopup(f.pane_kind(), 0);
       else if (EffectRegs_IsPath(a, paths.operation)) Operate(f, page);
-      else if (EffectRegs_IsPath(a, paths.recall)) {
-        Recall(f, page);
-        changed = true;
-      }
+      else if (EffectRegs_IsPath(a, paths.recall)) changed = f.operations->recall(f, page) == 0;
       break;
     case LMSG_KNOBVAR:
       if (a == kDurationKnob && page == EffectListPage::Attribute) EffectList_SetDissolveDuration(f, value);
-      else changed = EffectRegs_RangeMessage(range, rename, code, a, b) == 1;
+      else if (rename) changed = a == 1 && f.operations->set_one_knob(f, value) == 0;
+      else changed = EffectRegs_RangeMessage(range, false, code, a, b) == 1;
       break;
     case LMSG_LISTSEL:
-    case LMSG_LISTFLASH: changed = EffectRegs_RangeMessage(range, rename, code, a, b) == 1; break;
+      if (rename) changed = a == 1 && f.operations->select_one_row(f, value) == 0;
+      else changed = EffectRegs_RangeMessage(range, false, code, a, b) == 1;
+      break;
+    case LMSG_LISTFLASH:
+      if (!rename) changed = EffectRegs_RangeMessage(range, false, code, a, b) == 1;
+      break;
     case LMSG_PANEQUIT:
       if (a == 0 || a != *f.pane) break;
       *f.pane = 0;
@@ -253,11 +270,28 @@ int32_t OnRegister199(intptr_t region, intptr_t index) {
   return EffectRegs_OnRegister(static_cast<int32_t>(region), static_cast<int32_t>(index));
 }
 
+// The Effect 1-99 pages call their operations by their own names.
+const EffectListOperations kEffect199Operations = {
+    [](const EffectListFamily&) { return EffectLockPage_ShowLock(); },
+    [](const EffectListFamily&) { return EffectLockPage_ToggleLock(); },
+    [](const EffectListFamily&) { return EffectDeletePage_Confirm(); },
+    [](const EffectListFamily&) { return EffectRenamePage_OpenKeyboard(); },
+    [](const EffectListFamily&, int32_t row) { return EffectRenamePage_SelectRow(row); },
+    [](const EffectListFamily&, int32_t value) { return EffectRenamePage_SetRegisterKnob(value); },
+    [](const EffectListFamily&, EffectListPage page) {
+      if (page == EffectListPage::Rename) return EffectRegs_RecallOne(0, EffectState.current);
+      if (EffectRegs_Recall(0, EffectState.range_count, EffectState.current) != 0) return -1;
+      EffectState.range_count = 1;
+      return 0;
+    },
+};
+
 }  // namespace
 
 const EffectListFamily Effect199List = {
     EffectRegs_Range, EffectState.single, REGLIST_KIND_EFFECT, &EffectState.pane, PaneKind199, Load199,
     OnRegister199, EffectRegs_DrawDetail, EffectRegs_MaskText, "Effect 1-99 Delete", nullptr, nullptr,
+    &kEffect199Operations,
 };
 
 int32_t EffectLockPage_ShowLock() { return EffectList_ShowLock(Effect199List); }
@@ -267,7 +301,10 @@ int32_t EffectLockPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, i
 }
 int32_t EffectLockPage_Init(int32_t on) { return EffectList_Init(Effect199List, EffectListPage::Lock, on); }
 
-int32_t EffectDeletePage_Confirm() { return EffectList_ConfirmDelete(Effect199List); }
+int32_t EffectDeletePage_Confirm() {
+  EffectRegs_AskDelete(Effect199List.delete_title, EffectDeletePage_Delete);
+  return 0;
+}
 int32_t EffectDeletePage_Delete(intptr_t) { return EffectList_Delete(Effect199List); }
 int32_t EffectDeletePage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t) {
   return EffectList_Proc(Effect199List, EffectListPage::Delete, code, a, b, c);
@@ -276,7 +313,10 @@ int32_t EffectDeletePage_Init(int32_t on) { return EffectList_Init(Effect199List
 
 int32_t EffectRenamePage_SelectRow(int32_t row) { return EffectRegs_SelectOneRow(EffectRegs_Range(), row); }
 int32_t EffectRenamePage_SetRegisterKnob(int32_t value) { return EffectRegs_SetOneKnob(EffectRegs_Range(), value); }
-int32_t EffectRenamePage_OpenKeyboard() { return EffectList_OpenKeyboard(Effect199List); }
+int32_t EffectRenamePage_OpenKeyboard() {
+  EffectRegs_OpenNameKeyboard(EffectState.single[EffectState.current].name, EffectRenamePage_Rename);
+  return 0;
+}
 int32_t EffectRenamePage_Rename(intptr_t text) {
   return EffectList_Rename(Effect199List, reinterpret_cast<const char*>(text));
 }

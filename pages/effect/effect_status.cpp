@@ -53,10 +53,6 @@ bool Hidden(int32_t row) { return EffStatus_IsHiddenRegion(EffectRegionTable[row
 
 }  // namespace
 
-const EffStatusCell* EffStatus_Cell(int32_t index) {
-  return index >= 0 && index < EFFECT_REGISTERS ? &g.cells[index] : nullptr;
-}
-
 // ---- Cells --------------------------------------------------------------------------------------------
 
 bool EffStatus_IsHiddenRegion(uint32_t high, uint32_t low) {

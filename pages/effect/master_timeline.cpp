@@ -232,8 +232,6 @@ void FillRow(int32_t index) {
 
 }  // namespace
 
-int32_t MasterTimeline_GroupCount() { return kGroupCount; }
-
 int32_t MasterTimeline_FillList() {
   const bool half = EffectRegs_Dme1HalfModel();
   if (half) {

@@ -74,8 +74,6 @@ int32_t MasterTimeline_FillList();
 int32_t MasterTimeline_DrawGroupTabs();
 // A press on a group tab: its group shown and the list refilled (1), else 0.
 int32_t MasterTimeline_PressGroupTab(int32_t x, int32_t y);
-// The column groups the build has (seven; six in swmenu4).
-int32_t MasterTimeline_GroupCount();
 // DME1's model setting 5 (5 or 7 in swmenu4) takes DME3 and DME4 out of the list pages' table.
 void MasterTimeline_EnterListKeys();
 void MasterTimeline_LeaveListKeys();

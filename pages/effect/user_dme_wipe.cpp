@@ -366,10 +366,21 @@ int32_t ShowCurrentOf() {
   return UserDmeWipeAttributePage_ShowCurrent(UserDmeWipeFamilies[F]);
 }
 template <int F>
+int32_t ShowLockOf(const EffectListFamily&) {
+  return UserDmeWipeLockPage_ShowLock(UserDmeWipeFamilies[F]);
+}
+// The shared operations, but the Lock page's lamp, which has a name of its own.
+template <int F>
+constexpr EffectListOperations kOperations = {
+    ShowLockOf<F>, EffectList_ToggleLock, EffectList_ConfirmDelete, EffectList_OpenKeyboard,
+    EffectList_SelectOneRow, EffectList_SetOneKnob, EffectList_Recall,
+};
+template <int F>
 constexpr EffectListFamily ListOf() {
   return {RangeOf<F>,       UserDmeWipeStates[F].rows, UserDmeWipeFamilies[F].register_kind,
           &UserDmeWipeStates[F].pane, PaneKindOf<F>, LoadOf<F>, OnRegisterOf<F>, DetailOf<F>, MaskOf<F>,
-          UserDmeWipeFamilies[F].delete_title, ShowCurrentOf<F>, &UserDmeWipeStates[F].dissolve_shown};
+          UserDmeWipeFamilies[F].delete_title, ShowCurrentOf<F>, &UserDmeWipeStates[F].dissolve_shown,
+          &kOperations<F>};
 }
 const EffectListFamily kLists[DME_WIPE_FAMILIES] = {ListOf<0>(), ListOf<1>(), ListOf<2>()};
 

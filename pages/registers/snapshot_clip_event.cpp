@@ -130,16 +130,11 @@ int32_t FileChannel(const char* file) { return file[0] == 'S' ? 1 : 0; }
 bool IsClip(const Channel& c) { return std::strcmp(c.status, "Clp") == 0; }
 bool IsStill(const Channel& c) { return std::strcmp(c.status, "Fil") == 0; }
 
-// A file name that Set may carry in its command: a clip frame made of printable characters that
-// cannot shift the command's fields.
-bool SendableClipName(const char* file) {
-  if (FMCtrl_SplitClipFileName(file, nullptr, nullptr, 0, 0) != 0) return false;
-  for (const char* p = file; *p; ++p) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    if (c < 0x20 || c > 0x7E || c == ',' || c == '#') return false;
-  }
-  return true;
-}
+// The Name command carries the file name after the register number, "<register>,<name>": a comma
+// in the name would shift the fields the switcher reads. A '#' cannot (the line splits at its
+// first one, before the value), nor can a line end (received lines end at one, and a queued
+// command is cut at one).
+bool SendableClipName(const char* file) { return std::strchr(file, ',') == nullptr; }
 
 // ---- File descriptions ----
 
@@ -272,7 +267,7 @@ void FillCurrentList() {
   Cell(g_current_rows, kLoopRow, OnOff(g.loop[SourceChannel(channel)] != 0));
 }
 
-// Set takes only a clip, and only a name it can carry.
+// Set takes only a clip, and only a name its command can carry.
 void UpdateSetKey() {
   const bool clip = g.channel >= 1 && IsClip(g.channels[g.channel - 1]) && SendableClipName(g.channels[g.channel - 1].file);
   BT_SetInhibit(kSetKey, clip ? 0 : 1);

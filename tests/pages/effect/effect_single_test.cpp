@@ -107,20 +107,46 @@ TEST_F(EffectLists, EntriesFillTheirRowsAndShortOrForeignOnesChangeNothing) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Attribute@Effect Dissolve#0000000000000002,7,7,true,45"});
 }
 
+// The "@Recall" items no record carries: on the range pages the range shrinks to the recalled
+// register (register 1 alone after the ALL key), Rename recalls its register and keeps its list.
 TEST_F(EffectLists, RecallItemsNoRecordCarriesSendTheRegisterAndShrinkTheRange) {
-  Open(kLock);
-  ChooseRegions({Code("M/E-1")});
-  TouchRow(kList, 4);
-  TurnKnob(3, 3);
-  Sent();
-  PostButton("LOCAL@Effect@Lock@Recall");
-  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Recall@Recall#0000000000000002, 5"});
-  EXPECT_EQ(EffectState.range_count, 1);
-  EXPECT_EQ(KnobValue(3), 1);
-  EXPECT_EQ(Marked(1), Rows(4, 4));
+  struct Case {
+    uint32_t page;
+    const char* item;
+  };
+  for (const Case& c : {Case{kAttribute, "LOCAL@Effect@Attribute@Recall"}, Case{kLock, "LOCAL@Effect@Lock@Recall"},
+                        Case{kDelete, "LOCAL@Effect@Delete@Recall"}}) {
+    Open(c.page);
+    ChooseRegions({Code("M/E-1"), Code("DME1")});
+    TouchRow(kList, 4);
+    TurnKnob(3, 3);
+    Sent();
+    PostButton(c.item);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Recall@Recall#0000000000101002, 5"}) << c.item;
+    EXPECT_EQ(EffectState.range_count, 1) << c.item;
+    EXPECT_EQ(KnobValue(3), 1) << c.item;
+    EXPECT_EQ(Marked(1), Rows(4, 4)) << c.item;
+    EXPECT_EQ(List_GetCurrentRow(1), 4) << c.item;
+
+    TouchRow(kList, 30);
+    TouchAll(kList);
+    ASSERT_EQ(List_IsAll(1), 1) << c.item;
+    PostButton(c.item);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Recall@Recall#0000000000101002, 1"}) << c.item;
+    EXPECT_EQ(List_IsAll(1), 0) << c.item;
+    EXPECT_EQ(EffectState.range_count, 1) << c.item;
+    EXPECT_EQ(KnobValue(1), 1) << c.item;
+    EXPECT_EQ(KnobValue(3), 1) << c.item;
+    EXPECT_EQ(Marked(1), Rows(0, 0)) << c.item;
+    EXPECT_EQ(List_GetCurrentRow(1), 0) << c.item;
+  }
   Open(kRename);
+  TouchRow(kRenameList, 7);
+  Sent();
   PostButton("LOCAL@Effect@Rename@Recall");
-  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Recall@Recall#0000000000000002, 5"});
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Recall@Recall#0000000000101002, 8"});
+  EXPECT_EQ(List_GetCurrentRow(1), 7);
+  EXPECT_EQ(KnobValue(1), 8);
 }
 
 TEST_F(EffectLists, LockPageLocksTheRangeByTheFirstRegisterAndSelectsByTouchKnobAndAll) {

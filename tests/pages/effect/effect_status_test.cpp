@@ -107,6 +107,43 @@ TEST_F(EffectStatus, ColoursLockAndCopyCoverEveryRegionHoldingTheRegister) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Rename@Rename#0000000000000002,6,a_b"});
 }
 
+// Knob 1 makes a register current as a touch of its cell does; values outside 1-99 change nothing.
+// The "@Recall" item no record carries recalls it in the regions chosen on the Effect 1-99 pages.
+TEST_F(EffectStatus, KnobOneSelectsTheRegisterAndTheRecallItemUsesTheEffectPanesMask) {
+  Open(0x62220000);  // the Effect 1-99 Lock page: M/E-2 alone chosen
+  ChooseRegions({Code("M/E-2")});
+  Push({Stored("M/E-1", 23, "tw3", true), Stored("DME2", 23, "tw3d")});
+  Open(kStatus);
+  TurnKnob(1, 23);
+  Tick();
+  const Cell cell = CellOfRegister(23);
+  EXPECT_EQ(Probe(cell.x0 + 1, cell.y0 + 1), 0x00DDD4u) << "the current cell's frame";
+  EXPECT_NE(Probe(CellOfRegister(1).x0 + 1, CellOfRegister(1).y0 + 1), 0x00DDD4u);
+  EXPECT_EQ(BT_GetState(49), BT_STATE_ON) << "locked in M/E-1";
+  EXPECT_TRUE(ShowsText(320, 84, "23:  tw3", 3, 0xB4FFC8, 3)) << "the detail panel's title";
+  for (int32_t value : {0, 100}) {
+    Post(LMSG_KNOBVAR, 1, value);
+    Tick();
+    EXPECT_EQ(Probe(cell.x0 + 1, cell.y0 + 1), 0x00DDD4u) << value;
+  }
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Lock@Lock#0000000000202002,23,23,false"});
+  PostButton("LOCAL@Effect@Status@Recall");
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Recall@Recall#0000000000000004, 23"});
+}
+
+TEST_F(EffectStatus, LockedInRegionReadsTheRegionOfACodeAndNoneForACodeOutsideTheTable) {
+  Push({Stored("DME3", 40, "forty", true), Stored("M/E-1", 40, "forty")});
+  Open(kStatus);
+  EXPECT_EQ(EffStatus_LockedInRegion(Code("DME3"), 39), 1);
+  EXPECT_EQ(EffStatus_LockedInRegion(Code("M/E-1"), 39), 0);
+  EXPECT_EQ(EffStatus_LockedInRegion(Code("DME3"), 38), 0);
+  EXPECT_EQ(EffStatus_LockedInRegion(0x1FF, 39), 0);
+  EXPECT_EQ(EffStatus_ExistsInRegion(Code("M/E-1"), 39), 1);
+  EXPECT_EQ(EffStatus_ExistsInRegion(0x1FF, 39), 0);
+}
+
 // The panel names every region that holds the register, chosen in the Effect 1-99 pane or not,
 // with its device line 10 pixels right of the Effect 1-99 pages' one.
 TEST_F(EffectStatus, TheDetailPanelGreysNoRegionAndStartsItsDeviceLineAt340) {

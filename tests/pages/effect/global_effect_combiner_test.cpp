@@ -273,6 +273,69 @@ TEST_F(GeCombinerPages, WithoutDepthOnTheServingUnitTheDepthButtonIsGreyedAndMix
   }
 }
 
+// The item each priority button of a layout puts: {button, path, channel}, rank by rank.
+struct PriorityItem {
+  int32_t id;
+  std::string path;
+  int32_t channel;
+};
+// Ranks first_rank..last_rank of a combiner, one grid row apart, the first starting at button `first`.
+std::vector<PriorityItem> Ranks(const std::string& head, int32_t first, const std::vector<int32_t>& channels,
+                                int32_t last_rank, int32_t first_rank = 1) {
+  std::vector<PriorityItem> out;
+  for (int32_t r = first_rank; r <= last_rank; ++r)
+    for (size_t c = 0; c < channels.size(); ++c)
+      out.push_back({first + (r - first_rank) * 16 + static_cast<int32_t>(c), head + "Priority" + std::to_string(r),
+                     channels[c]});
+  return out;
+}
+std::vector<PriorityItem> Joined(std::vector<PriorityItem> a, const std::vector<PriorityItem>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(GeCombinerPages, EachPriorityButtonPutsItsRankAndChannel) {
+  InstallUnits({{1}, {1}, {1}, {1}}, true, 0x01);
+  Settings({1, 1, 1, 1});
+  struct Case {
+    uint32_t page;
+    std::vector<PriorityItem> items;
+  };
+  std::vector<Case> cases;
+  for (int32_t group = 0; group < 2; ++group) {
+    const int32_t o = group * 4;  // channel offset of the group
+    const std::string g = group == 0 ? "Global Effect@Ch1-Ch4@Combiner Priority@" : "Global Effect@Ch5-Ch8@Combiner Priority@";
+    const uint32_t base = group == 0 ? 0x42110000 : 0x42210000;
+    cases.push_back({base + 0x100, Ranks(g, 17, {o + 1, o + 2}, 2)});
+    cases.push_back({base + 0x200, Ranks(g, 17, {o + 1, o + 2, o + 3}, 3)});
+    cases.push_back({base + 0x300, Ranks(g, 17, {o + 2, o + 3}, 2)});
+    cases.push_back({base + 0x400, Ranks(g, 17, {o + 2, o + 3, o + 4}, 3)});
+    cases.push_back({base + 0x500, Ranks(g, 17, {o + 3, o + 4}, 2)});
+    cases.push_back({base + 0x600, Joined(Ranks(g + "Combiner1 ", 17, {o + 1, o + 2}, 2),
+                                          Ranks(g + "Combiner2 ", 20, {o + 3, o + 4}, 2))});
+    // One combiner of four: rank 1 in the row above the grid.
+    const std::vector<int32_t> all = {o + 1, o + 2, o + 3, o + 4};
+    cases.push_back({base + 0x700, Joined(Ranks(g, 1, all, 1), Ranks(g, 17, all, 4, 2))});
+  }
+  // A pair counts its own two channels.
+  auto pair = [](const char* name) { return std::string("Global Effect@") + name + "@Combiner Priority@"; };
+  auto pairs = [&](const char* left, const char* right) {
+    return Joined(Ranks(pair(left), 17, {1, 2}, 2), Ranks(pair(right), 20, {1, 2}, 2));
+  };
+  cases.push_back({0x42110900, pairs("Ch1-Ch2", "Ch3-Ch4")});
+  cases.push_back({0x42210800, pairs("Ch5-Ch6", "Ch7-Ch8")});
+  cases.push_back({kPair56Page, Ranks(pair("Ch5-Ch6"), 17, {1, 2}, 2)});
+
+  for (const Case& c : cases) {
+    Enter(c.page);
+    for (const PriorityItem& i : c.items) {
+      TouchButton(i.id);
+      EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + i.path + "#Ch" + std::to_string(i.channel)})
+          << std::hex << c.page << std::dec << " button " << i.id;
+    }
+  }
+}
+
 TEST_F(GeCombinerPages, ThePairLayoutsNeedAUnitPerPairAndReadTheCopyRow) {
   const std::vector<int32_t> left = {17, 18, 19, 33, 34, 35, 51}, right = {20, 21, 22, 36, 37, 38, 54};
   // One active unit: the Ch3-Ch4 pair is greyed.

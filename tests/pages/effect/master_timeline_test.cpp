@@ -148,7 +148,8 @@ TEST_F(MasterTimeline, TheGroupTabsChooseTheColumnsOfTheList) {
   EXPECT_EQ(Probe(300, 83), 0xB4FFC8u) << "the bracket";
   EXPECT_EQ(Probe(dme_tab_x, 372), ImagePixel(Graphics_Image(IMG_PSELm_on), dme_tab_x - (110 + 70 * MasterTimelineShared.group), 2));
 
-  Touch(110 + 70 * (MasterTimeline_GroupCount() - 1) + 5, 380);  // Misc
+  const int32_t groups = build::FourMe ? 6 : 7;  // the last column group's tab is Misc
+  Touch(110 + 70 * (groups - 1) + 5, 380);
   Tick();
   EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 3, "PBUS", 0xB4FFC8));
   EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 5, "MCRO", 0xB4FFC8));

@@ -233,6 +233,49 @@ TEST_F(KeyDmeWipeTest, EdgeControlSwitchesTheBorderOnAndOffForEveryChannel) {
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@DME Wipe Adjust@Edge#null"));
 }
 
+// With an edge button selected a new pattern switches that edge on where it is off, and its items
+// of the current channel come again.
+TEST_F(KeyDmeWipeTest, ANewPatternSwitchesTheSelectedEdgeOnWhereItIsOff) {
+  const std::string e = kBase + "@Edge2@";
+  struct Case {
+    int32_t button;
+    std::vector<std::string> reported;  // channel 1's edge on, channel 2's off
+    std::vector<std::string> puts;
+    bool soft;
+  };
+  const Case cases[] = {
+      {49,
+       {"Border@1#true", "Soft Border@1#false", "Border@2#false", "Soft Border@2#false"},
+       {"put " + e + "Border@2#true", "put " + e + "Soft Border@2#false"},
+       false},
+      {50,
+       {"Border@1#true", "Soft Border@1#true", "Border@2#true", "Soft Border@2#false"},
+       {"put " + e + "Border@2#true", "put " + e + "Soft Border@2#true"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_EQ(Show(0x11150000), 0x11150000u);
+    ASSERT_EQ(Show(kAdjust), kAdjust);
+    BT_Deselect();  // the page would bring back the button selected in the case before
+    Push(kPattern + "#2621");
+    TouchButton(c.button);
+    ASSERT_EQ(BT_GetSelected(), c.button);
+    std::vector<std::string> values;
+    for (const std::string& v : c.reported) values.push_back(e + v);
+    Push(values);
+    Sent();
+    Push(kPattern + "#2622");
+    const auto sent = Sent();
+    EXPECT_EQ(Starting(sent, "put "), c.puts);
+    EXPECT_EQ(Containing(Starting(sent, "remove "), e), EdgeItems("remove", c.soft));
+    std::vector<std::string> added = {"add " + e + "Border@1", "add " + e + "Soft Border@1", "add " + e + "Border@2",
+                                      "add " + e + "Soft Border@2"};
+    for (const std::string& item : EdgeItems("add", c.soft)) added.push_back(item);
+    EXPECT_EQ(Containing(Starting(sent, "add "), e), added);
+  }
+}
+
 TEST_F(KeyDmeWipeTest, SoftBorderKnobsAndPanelKnobsGoToEveryChannel) {
   ShowWithPattern(kAdjust, kPattern, "2621");
   TouchButton(50);

@@ -353,27 +353,49 @@ TEST_F(DmeWipeBankTest, EdgeTouchesGoToTheSelectedChannels) {
   EXPECT_EQ(DmeEdgeDirState.edge.border[0], 0);
 }
 
-// A channel turned on with Border selected gets the border where it is off; the items are those of
-// the current channel.
-TEST_F(DmeWipeBankTest, ChannelSelectWithBorderSelectedSwitchesTheBorderOnAndAddsItsItems) {
-  ASSERT_EQ(Show(0x13640000), 0x13640000u);
-  Push("M/E-3@DME Wipe@Pattern Select@Pattern#2601");
-  TouchButton(36);  // channel 2 off
-  TouchButton(33);
-  ASSERT_EQ(BT_GetSelected(), 33);
-  Push({kEdge3 + "Border@1#true", kEdge3 + "Soft Border@1#false", kEdge3 + "Border@2#false"});
-  Sent();
-  TouchButton(36);  // channel 2 on again; channel 1 stays current
-  const auto sent = Sent();
-  EXPECT_EQ(Starting(sent, "put "), (std::vector<std::string>{"put " + kEdge3 + "Border@2#true", "put " + kEdge3 + "Soft Border@2#false"}));
-  const std::vector<std::string> items = {"Border@Width@1", "Border@Lum@1", "Border@Sat@1", "Border@Hue@1"};
-  std::vector<std::string> removed, added = {"add " + kEdge3 + "Border@1", "add " + kEdge3 + "Soft Border@1"};
-  for (const std::string& i : items) {
-    removed.push_back("remove " + kEdge3 + i);
-    added.push_back("add " + kEdge3 + i);
+// A channel turned on with Border (Soft Border) selected gets the border (soft border) where it is
+// off; the items are those of the current channel.
+TEST_F(DmeWipeBankTest, ChannelSelectWithAnEdgeSelectedSwitchesThatEdgeOnAndAddsItsItems) {
+  struct Case {
+    int32_t button;
+    std::vector<std::string> reported;  // channel 1's edge on, channel 2's off
+    std::vector<std::string> puts;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {33,
+       {kEdge3 + "Border@1#true", kEdge3 + "Soft Border@1#false", kEdge3 + "Border@2#false"},
+       {"put " + kEdge3 + "Border@2#true", "put " + kEdge3 + "Soft Border@2#false"},
+       {"Border@Width@1", "Border@Lum@1", "Border@Sat@1", "Border@Hue@1"}},
+      {34,
+       {kEdge3 + "Border@1#true", kEdge3 + "Soft Border@1#true", kEdge3 + "Soft Border@2#false"},
+       {"put " + kEdge3 + "Border@2#true", "put " + kEdge3 + "Soft Border@2#true"},
+       {"Soft Border@Width@1", "Soft Border@Soft@1", "Soft Border@Lum@1", "Soft Border@Sat@1", "Soft Border@Hue@1"}},
+  };
+  const DmeEdgeDirStateRecord initial = DmeEdgeDirState;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_EQ(Show(0x13650000), 0x13650000u);
+    DmeEdgeDirState = initial;
+    ASSERT_EQ(Show(0x13640000), 0x13640000u);
+    BT_Deselect();  // the page would bring back the button selected in the case before
+    Push("M/E-3@DME Wipe@Pattern Select@Pattern#2601");
+    TouchButton(36);  // channel 2 off
+    TouchButton(c.button);
+    ASSERT_EQ(BT_GetSelected(), c.button);
+    Push(c.reported);
+    Sent();
+    TouchButton(36);  // channel 2 on again; channel 1 stays current
+    const auto sent = Sent();
+    EXPECT_EQ(Starting(sent, "put "), c.puts);
+    std::vector<std::string> removed, added = {"add " + kEdge3 + "Border@1", "add " + kEdge3 + "Soft Border@1"};
+    for (const std::string& i : c.items) {
+      removed.push_back("remove " + kEdge3 + i);
+      added.push_back("add " + kEdge3 + i);
+    }
+    EXPECT_EQ(Containing(Starting(sent, "remove "), kEdge3), removed);
+    EXPECT_EQ(Containing(Starting(sent, "add "), kEdge3), added);
   }
-  EXPECT_EQ(Containing(Starting(sent, "remove "), kEdge3), removed);
-  EXPECT_EQ(Containing(Starting(sent, "add "), kEdge3), added);
 }
 
 TEST_F(DmeWipeBankTest, FlatColorOnASplitBankPutsTheMatteOnce) {

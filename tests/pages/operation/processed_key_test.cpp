@@ -454,4 +454,114 @@ TEST_F(ProcessedKeyPages, MaskPageFollowsTheMaskAndTheEffectsThatBlockIt) {
   EXPECT_EQ(greyed(shape), shape);
 }
 
+// The partner key's Resizer and Rszr Combine on each sub-page of M/E-1 Key1 (its partner is Key2):
+// which of the Resizer (16), Border/Crop's Resizer (17) and Dual Rszr Effect (18) buttons each greys.
+TEST_F(ProcessedKeyPages, ThePartnersResizerAndCombineGreyEachSubPagesOwnButtons) {
+  Model(kLarge);
+  const std::string partner = "M/E-1@Key2@Processed Key@";
+  struct Case {
+    uint32_t page;
+    std::vector<int32_t> by_resizer, by_combine;
+  };
+  const Case cases[] = {
+      {0x11150003, {}, {16}},       // Resizer Process
+      {0x11150002, {}, {17}},       // Border/Crop
+      {0x11150004, {18}, {16, 18}}, // Enhanced Effect
+      {0x11150005, {18}, {16, 18}}, // Mask
+  };
+  const auto greyed = [] {
+    std::vector<int32_t> out;
+    for (int32_t id : {16, 17, 18})
+      if (BT_GetInhibit(id) == BT_GREYED) out.push_back(id);
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    ASSERT_EQ(Show(c.page), c.page);
+    const std::vector<std::string> entry = Sent();
+    EXPECT_TRUE(Has(entry, "add " + partner + "Resizer"));
+    EXPECT_TRUE(Has(entry, "add " + partner + "Rszr Combine"));
+    ASSERT_EQ(greyed(), std::vector<int32_t>{});
+    Push(partner + "Resizer#true");
+    EXPECT_EQ(greyed(), c.by_resizer);
+    Push(partner + "Resizer#false");
+    EXPECT_EQ(greyed(), std::vector<int32_t>{});
+    Push(partner + "Rszr Combine#true");
+    EXPECT_EQ(greyed(), c.by_combine);
+    Push(partner + "Rszr Combine#false");
+    EXPECT_EQ(greyed(), std::vector<int32_t>{});
+  }
+}
+
+// The Enhanced Effect page's buttons by the key's effects: Video/Key and Video (51, 52) while the
+// crop is free; Mask (53) while the mask is; the compact model's Defocus and Clean Defocus (49, 50)
+// by the resizer, the rotation and the defocus.
+TEST_F(ProcessedKeyPages, EnhancedEffectButtonsFollowTheKeysEffects) {
+  struct Case {
+    const char* what;
+    bool compact;
+    std::vector<std::string> values;  // below <bank>@<key>@Processed Key@
+    std::vector<int32_t> greyed;      // of 49 to 53 (the compact model hides 53)
+  };
+  const Case cases[] = {
+      {"mosaic on the resizer, dual, Video", false,
+       {"Resizer#true", "Rszr Combine#true", "Enhanced Effect@Mosaic#true", "Enhanced Effect@Defocus#false",
+        "Enhanced Effect@Defocus Mode#Video"},
+       {}},
+      {"neither mosaic nor defocus: the crop is blocked", false,
+       {"Resizer#true", "Rszr Combine#true", "Enhanced Effect@Mosaic#false", "Enhanced Effect@Defocus#false",
+        "Enhanced Effect@Defocus Mode#Video"},
+       {51, 52, 53}},
+      {"defocus without dual: the mask is blocked", false,
+       {"Resizer#true", "Rszr Combine#false", "Enhanced Effect@Mosaic#false", "Enhanced Effect@Defocus#true",
+        "Enhanced Effect@Defocus Mode#Video"},
+       {53}},
+      {"Video/Key blocks the mask", false,
+       {"Resizer#true", "Rszr Combine#true", "Enhanced Effect@Mosaic#true", "Enhanced Effect@Defocus#false",
+        "Enhanced Effect@Defocus Mode#Video/Key"},
+       {53}},
+      {"no resizer", false,
+       {"Resizer#false", "Rszr Combine#true", "Enhanced Effect@Mosaic#true", "Enhanced Effect@Defocus#true",
+        "Enhanced Effect@Defocus Mode#Video"},
+       {51, 52, 53}},
+      {"compact: defocus on the resizer", true,
+       {"Resizer#true", "Enhanced Effect@Mosaic#false", "Enhanced Effect@Defocus#true"},
+       {}},
+      {"compact: no defocus", true,
+       {"Resizer#true", "Enhanced Effect@Mosaic#true", "Enhanced Effect@Defocus#false"},
+       {50, 51, 52}},
+      {"compact: no resizer", true,
+       {"Resizer#false", "Enhanced Effect@Mosaic#false", "Enhanced Effect@Defocus#true"},
+       {49, 50, 51, 52}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Model(c.compact ? kCompact : kLarge);
+    const uint32_t page = c.compact ? 0x12150004 : 0x12350004;
+    const std::string pk = c.compact ? "M/E-2@Key1@Processed Key@" : "M/E-2@Key3@Processed Key@";
+    ASSERT_EQ(Show(page), page);
+    std::vector<std::string> lines;
+    for (const std::string& v : c.values) lines.push_back(pk + v);
+    Push(lines);
+    std::vector<int32_t> greyed;
+    for (int32_t id : {49, 50, 51, 52, 53})
+      if (BT_GetInhibit(id) == BT_GREYED) greyed.push_back(id);
+    EXPECT_EQ(greyed, c.greyed);
+  }
+  // The compact model with the key's rotation enabled: the crop is blocked, Defocus greyed; the
+  // page reads the rotation at the tick after the table changed.
+  Model(kCompact);
+  ASSERT_EQ(Show(0x12150004), 0x12150004u);
+  Push({"M/E-2@Key1@Processed Key@Resizer#true", "M/E-2@Key1@Processed Key@Enhanced Effect@Defocus#true"});
+  ASSERT_EQ(BT_GetInhibit(49), BT_RELEASED);
+  Push("M/E-2@Key1@Processed Key@Rotation#X");
+  Tick();
+  for (int32_t id : {49, 50}) EXPECT_EQ(BT_GetInhibit(id), BT_GREYED) << id;
+  Push("M/E-2@Key1@Processed Key@Enhanced Effect@Mosaic#false");
+  for (int32_t id : {49, 50, 51, 52}) EXPECT_EQ(BT_GetInhibit(id), BT_GREYED) << id;
+  Push("M/E-2@Key1@Processed Key@Rotation#Disable X");
+  Tick();
+  for (int32_t id : {49, 50}) EXPECT_EQ(BT_GetInhibit(id), BT_RELEASED) << id;
+}
+
 }  // namespace

@@ -402,4 +402,92 @@ TEST_F(CombinerBoxesTest, TheTwoChannelDiagramAlwaysHonoursThePreBit) {
   }));
 }
 
+// Every pairs output box: a pair not combined shows both channels' squares; a combined pair shows
+// its mode word or its priorities on the first output (the upper pairs count theirs within their
+// DME) and the second output taken over.
+TEST_F(CombinerBoxesTest, EveryPairOutputShowsItsPairOrItsOwnChannel) {
+  struct Pair {
+    const char* name;
+    const char* list;
+    const char* priorities[2];
+    int32_t front, behind;  // the channels the priorities name
+    bool shadow;
+  };
+  const Pair pairs[] = {
+      {"Ch1-Ch2", "1 2", {"Ch2", "Ch1"}, 2, 1, true},
+      {"Ch3-Ch4", "3 4", {"Ch4", "Ch3"}, 4, 3, false},
+      {"Ch5-Ch6", "5 6", {"Ch1", "Ch2"}, 5, 6, false},
+      {"Ch7-Ch8", "7 8", {"Ch2", "Ch1"}, 8, 7, true},
+  };
+  enum Shows { kSquares, kMix, kPriorities };
+  for (Shows shows : {kSquares, kMix, kPriorities}) {
+    SCOPED_TRACE(shows);
+    std::vector<std::string> lines = {"1@DME@1@Light/Trail@Trail@Trail#false", "2@DME@1@Light/Trail@Trail@Trail#false"};
+    for (const Pair& p : pairs) {
+      const std::string g = std::string("Global Effect@") + p.name + "@";
+      lines.push_back(g + "Combine@Ch2#" + (shows == kSquares ? "false" : "true"));
+      lines.push_back(g + "Combiner Priority@Auto#false");
+      lines.push_back(g + "Combiner Priority@Mix#" + (shows == kMix ? "true" : "false"));
+      lines.push_back(g + "Combiner Priority@Depth#false");
+      lines.push_back(g + "Combiner Priority@Priority1#" + p.priorities[0]);
+      lines.push_back(g + "Combiner Priority@Priority2#" + p.priorities[1]);
+      lines.push_back(g + "Shadow@Ch1 Shadow#" + (p.shadow ? "true" : "false"));
+    }
+    ShowWith(pairs_, lines);
+    for (int32_t i = 0; i < 4; ++i) {
+      const Pair& p = pairs[i];
+      const int32_t y = 75 + 90 * i, first = 2 * i + 1;
+      const std::string titles[2] = {"Ch" + std::to_string(first) + " Out", "Ch" + std::to_string(first + 1) + " Out"};
+      SCOPED_TRACE(p.name);
+      switch (shows) {
+        case kSquares:
+          ExpectSquare(500, y, titles[0].c_str(), first);
+          ExpectSquare(600, y, titles[1].c_str(), first + 1);
+          break;
+        case kMix:
+          ExpectModeStep(500, y, titles[0].c_str(), "Mix", p.list);
+          ExpectDimmedSquare(600, y, titles[1].c_str(), first + 1);
+          break;
+        case kPriorities:
+          ExpectOut(500, y, titles[0].c_str(), [&](const STBox& b) {
+            if (p.shadow)
+              ST_DrawPriorityStack(&b, 1, 0, p.front + ST_CH_FRONT, p.behind + ST_CH_SHADOW, 0);
+            else
+              ST_DrawPriorityStack(&b, 1, p.front + ST_CH_FRONT, p.behind, 0, 0);
+          });
+          ExpectDimmedSquare(600, y, titles[1].c_str(), first + 1);
+          break;
+      }
+    }
+  }
+}
+
+// The second DME's two-channel diagram: its own title and channel labels, its combined pair's
+// block and name, and an effect before the combiner by its pre bit alone.
+TEST_F(CombinerBoxesTest, TheSecondDmesTwoChannelDiagramNamesChannelsFiveAndSix) {
+  const int32_t LY = DY + 180;  // the lower diagram
+  auto row_y = [&](int32_t r) { return LY + 29 + 8 + 28 * r; };
+  ShowWith(dual_pre_, {"Global Effect@Ch5-Ch8@Combine@Ch6#true", "Global Effect@Ch5-Ch8@Combine@Ch7#false",
+                       "Global Effect@Ch5-Ch8@Combine@Ch8#false", "Engineering Setup@DME@Model@DME2#3",
+                       "2@DME@1@Light/Trail@Trail@Trail#true", "2@DME@2@Light/Trail@Trail@Trail#false",
+                       "2@DME@2@Light/Trail@Wind@Wind#true", "2@DME@2@Light/Trail@Wind@Combine Process#Pre"});
+  EXPECT_TRUE(DrawnAs({107, LY + 7, 300, LY + 20},
+                      [&] { Draw_Text(107, LY + 7, "Combiner Ch5 - Ch6", 3, ST_WHITE); }));
+  EXPECT_EQ(Probe(DX + 103 + 49, row_y(0) + 13), PictureProbe("Combiner_x2"));
+  EXPECT_EQ(Probe(DX + 210 + 2, row_y(0) + 13), PictureProbe("Combiner_Trail_Post"));
+  EXPECT_EQ(Probe(DX + 5 + 2, row_y(1) + 13), PictureProbe("Combiner_Trail_Pre"));
+  for (int32_t r = 0; r < 2; ++r) {
+    const std::string label = "Ch" + std::to_string(5 + r);
+    EXPECT_TRUE(DrawnAs({DX - 30, row_y(r), DX - 5, row_y(r) + 25}, [&] {
+      Draw_TextCentered(DX - 30, row_y(r), DX - 5, row_y(r) + 25, label.c_str(), 3, ST_WHITE);
+    })) << label;
+  }
+  EXPECT_TRUE(DrawnAs({DX + 324, row_y(0), DX + 349, row_y(0) + 25}, [&] {
+    Draw_TextCentered(DX + 324, row_y(0), DX + 349, row_y(0) + 25, "Ch5", 3, ST_WHITE);
+  }));
+  EXPECT_TRUE(DrawnAs({DX, LY + 162, DX + 319, LY + 174}, [&] {
+    Draw_TextCentered(DX, LY + 162, DX + 319, LY + 174, "Ch5 + Ch6", 3, ST_WHITE);
+  }));
+}
+
 }  // namespace

@@ -353,6 +353,60 @@ TEST_F(XptPages, ABlockAtTheEndMovesUpAndTheColourGoesOutWithTheSourceNumber) {
   EXPECT_EQ(CellOf(1, 2, 80), "CAM9");
 }
 
+// A colour goes to every source of the block in row order; the ALL key makes every source the
+// block and, pressed again, the current row alone.
+TEST_F(XptPages, AColourGoesToEverySourceOfTheBlockAndTheAllKeyTakesThemAll) {
+  Show(kSrcName);
+  Report({{Xpt("Source@List"), "10,Camera 10,CAM10,Green"}, {Xpt("Source@List"), "1,Camera 1,CAM1,Yellow"}});
+  Knob(1, 10);
+  Knob(3, 3);
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#10,Yellow"),
+                                              "put " + Xpt("Source@LCD Color#11,Yellow"),
+                                              "put " + Xpt("Source@LCD Color#12,Yellow")}));
+
+  const int32_t count = PnlXpt.source_count;
+  const auto marked = [count] {
+    std::vector<int32_t> rows;
+    for (int32_t r = 0; r < count; ++r)
+      if (List_IsRowSelected(1, r)) rows.push_back(r);
+    return rows;
+  };
+  // The ALL key stands at the right end of the list, below its scroll bar.
+  int32_t width = 0;
+  for (int32_t w : XptSrcNameLists[0].widths) width += w;
+  const auto touch_all = [&] { Touch(100 + width - 30, 450); };
+
+  Handled().clear();
+  touch_all();
+  EXPECT_EQ(List_IsAll(1), 1);
+  EXPECT_EQ(KnobValue(1), 1);
+  EXPECT_EQ(KnobValue(3), count);
+  EXPECT_EQ(marked(), Span(0, count - 1));
+  // The lamp shows the colour of the row that was current before the key.
+  EXPECT_EQ(Containing(LocalPosts(), "LOCAL@LCD Color#"), std::vector<std::string>{"LOCAL@LCD Color#Green"});
+  std::vector<std::string> every;
+  for (int32_t r = 0; r < count; ++r)
+    if (PnlXpt_SourceNumber(r) >= 1)
+      every.push_back("put " + Xpt("Source@LCD Color#") + std::to_string(PnlXpt_SourceNumber(r)) + ",Orange");
+  Tick(kFlashOver);
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), every);
+
+  Handled().clear();
+  touch_all();
+  EXPECT_EQ(List_IsAll(1), 0);
+  EXPECT_EQ(KnobValue(3), 1);
+  EXPECT_EQ(marked(), std::vector<int32_t>{0});
+  EXPECT_EQ(Containing(LocalPosts(), "LOCAL@LCD Color#"), std::vector<std::string>{"LOCAL@LCD Color#Yellow"});
+  Tick(kFlashOver);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#1,Green")}));
+}
+
 // ---- Table Copy, Name Export, Side Flags ---------------------------------------------------------------
 
 TEST_F(XptPages, TableCopyAsksFirstAndNeverCopiesATableOntoItself) {

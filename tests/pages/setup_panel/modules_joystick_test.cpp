@@ -71,7 +71,8 @@ TEST_F(Joystick, ExitRemovesTheKeyItemsOfBothSets) {
     SCOPED_TRACE(wipe_shown ? "Wipe/RSZR shown" : "Device/Clip shown");
     Show(kJoystick);
     std::vector<std::string> wanted;
-    for (const std::string& add : Starting(Containing(Sent(), kPgmBtn), "add ")) wanted.push_back("remove " + add.substr(4));
+    for (const std::string& add : Starting(Containing(Sent(), kPgmBtn), "add "))
+      wanted.push_back("remove " + add.substr(4));
     ASSERT_FALSE(wanted.empty());
     if (wipe_shown) Touch(kWipeButtonX, kModeButtonY);
     Sent();

@@ -350,14 +350,14 @@ bool HasWord(const char* text, const char* word) { return std::strncmp(text, wor
 
 void BuildChoices(int32_t group) {
   TransModuleModel& t = PnlTransModule;
-  const int32_t kind = CurKind();
+  const bool kind1 = PnlTransModule_CurKindIs1() != 0, kind1or2 = PnlTransModule_CurKindIs1or2() != 0;
   const bool mp2 = IsMp2Available() != 0;
   t.choice_count = 0;
   for (int32_t i = 0; i < TM_FUNCTIONS; ++i) {
     const TransModuleFunction& f = TransModuleFunctions[i];
     uint8_t offered = f.flags == 0 ? 1 : 0;
     if (f.flags & 2) {
-      if ((kind == 1 && group == 2) || ((kind == 1 || kind == 2) && (group == 1 || group == 0))) offered = 1;
+      if ((kind1 && group == 2) || (kind1or2 && (group == 1 || group == 0))) offered = 1;
     }
     if ((f.flags & 4) && !mp2) offered = 0;
     if (i == 0) offered = 0;
@@ -395,11 +395,10 @@ void SetChoiceRow(int32_t r) {
 bool SelectButton(int32_t k) {
   TransModuleModel& t = PnlTransModule;
   const int32_t g = PnlTransModule_ButtonGroup(k);
-  const int32_t kind = CurKind();
   if (g < 0) return false;
-  if (kind == 3 && (k == 4 || k == 5)) return false;
-  if (kind != 1 && kind != 2 && g == 1) return false;
-  if (kind != 1 && g == 2) return false;
+  if (PnlTransModule_CurKindIs3() && (k == 4 || k == 5)) return false;
+  if (!PnlTransModule_CurKindIs1or2() && g == 1) return false;
+  if (!PnlTransModule_CurKindIs1() && g == 2) return false;
   t.current_key = k;
   t.current_group = g;
   BuildChoices(g);
@@ -428,10 +427,10 @@ void Validate() {
       }
     }
   }
-  const int32_t kind = CurKind();
-  if (kind == 3 && (t.current_key == 4 || t.current_key == 5)) {
+  if (PnlTransModule_CurKindIs3() && (t.current_key == 4 || t.current_key == 5)) {
     t.current_key = 0;
-  } else if ((kind != 1 && kind != 2 && t.current_group == 1) || (kind != 1 && t.current_group == 2)) {
+  } else if ((!PnlTransModule_CurKindIs1or2() && t.current_group == 1) ||
+             (!PnlTransModule_CurKindIs1() && t.current_group == 2)) {
     BackToKey0();
   }
 }
@@ -470,13 +469,13 @@ void DrawFrame() {
   Screen_UpdateRect(420, 76, 668, bottom + 20);
   Fill_Rect(102, 78, 418, 438, kGround);
   if (!PnlTransModule_NoneFitted()) {
-    const int32_t kind = CurKind();
     PnlTransModule_DrawGroupFrame(kKeyBoxes[0], kKeyBoxes[5], "Transition Type");
-    if (kind == 1 || kind == 2) {
+    if (PnlTransModule_CurKindIs1or2()) {
       DrawNextTransFrame();
       PnlTransModule_DrawGroupFrame(kKeyBoxes[13], kKeyBoxes[15], "NORM / NORM/REV / REV");
     }
-    if (kind == 1) PnlTransModule_DrawGroupFrame(kKeyBoxes[16], kKeyBoxes[18], "PTN LIMIT / LIMIT SET / KF");
+    if (PnlTransModule_CurKindIs1())
+      PnlTransModule_DrawGroupFrame(kKeyBoxes[16], kKeyBoxes[18], "PTN LIMIT / LIMIT SET / KF");
   }
   Screen_UpdateRect(92, 76, 420, 440);
 }
@@ -532,16 +531,17 @@ void DrawButtons() {
   TransModuleModel& t = PnlTransModule;
   if (PnlTransModule_NoneFitted()) return;
   if (t.current_key > 5 && t.current_group != 1 && t.current_group != 2) t.current_key = 0;
-  const int32_t kind = CurKind();
+  const bool kind1 = PnlTransModule_CurKindIs1() != 0, kind1or2 = PnlTransModule_CurKindIs1or2() != 0;
+  const bool kind3 = PnlTransModule_CurKindIs3() != 0;
   for (int32_t k = 0; k < TM_KEYS; ++k) {
     const int32_t g = PnlTransModule_ButtonGroup(k);
     bool shown = false;
-    if (g == 0) shown = !(kind == 3 && (k == 4 || k == 5));
-    else if (g == 1) shown = kind == 1 || kind == 2;
-    else shown = kind == 1;
+    if (g == 0) shown = !(kind3 && (k == 4 || k == 5));
+    else if (g == 1) shown = kind1or2;
+    else shown = kind1;
     if (!shown) continue;
     // A type-3 module's positions 2 and 3 carry the functions of keys 4 and 5.
-    const bool moved = kind == 3 && (k == 2 || k == 3);
+    const bool moved = kind3 && (k == 2 || k == 3);
     DrawKey(k, PnlTransModule_ButtonLabel(moved ? k + 2 : k));
   }
   Screen_UpdateRect(112, 96, 420, 440);
@@ -558,7 +558,7 @@ void RedrawButtons() {
 // The key number the server knows the current key by.
 int32_t SentKey() {
   const int32_t k = PnlTransModule.current_key;
-  return CurKind() == 3 && (k == 2 || k == 3) ? k + 2 : k;
+  return PnlTransModule_CurKindIs3() && (k == 2 || k == 3) ? k + 2 : k;
 }
 
 void PutKey(int32_t key, const char* value) {
@@ -585,7 +585,7 @@ constexpr KeyDefault kCommonDefaults[] = {
 
 void Default() {
   const int32_t k = PnlTransModule.current_key;
-  if (CurKind() != 3 || (k != 2 && k != 3)) {
+  if (!PnlTransModule_CurKindIs3() || (k != 2 && k != 3)) {
     constexpr const char* kTypes[6] = {"MIX", "NAM", "SUPER MIX", "PST COLOR MIX", "WIPE", "DME"};
     for (int32_t key = 0; key < 6; ++key) PutKey(key, key == 3 && Panel_HasKeyModule43() ? "KF" : kTypes[key]);
   } else {

@@ -179,7 +179,7 @@ char* GroupOf(FormatRow& row, int32_t group) {
 // Only the formats that fit the system format can be chosen; an input group at the system format
 // itself is chosen as "Frame\nDelay".
 void OpenFcList(int32_t i) {
-  const int32_t row = RowOfButton(i);
+  const int32_t row = SystemFormatConverterPage_RowOfButton(i);
   if (row < 0) return;
   g_shown.open_button = i;
   FormatRow& e = FormatEdited[row];
@@ -209,7 +209,7 @@ void OpenFcList(int32_t i) {
 }
 
 void OnFcChosen(int32_t result, int32_t i) {
-  const int32_t row = RowOfButton(i);
+  const int32_t row = SystemFormatConverterPage_RowOfButton(i);
   if (result < 1 || row < 0) return;
   FormatRow& e = FormatEdited[row];
   if (result == FORMAT_KEY_FRAME_DELAY && Format_FrameDelayKey(e.signal) != 0) result = Format_FrameDelayKey(e.signal);
@@ -249,7 +249,7 @@ void SendFcRequests(const char* word) {
 // ---- 4K Up Converter form ----
 
 void OpenUpList(int32_t i) {
-  const int32_t row = RowOfButton(i);
+  const int32_t row = SystemFormatConverter4kPage_RowOfButton(i);
   if (row < 0) return;
   g_shown.open_button = i;
   if (!IsInputGroup(i)) return;
@@ -261,7 +261,7 @@ void OpenUpList(int32_t i) {
 }
 
 void OnUpChosen(int32_t result, int32_t i) {
-  const int32_t row = RowOfButton(i);
+  const int32_t row = SystemFormatConverter4kPage_RowOfButton(i);
   if (result < 1 || row < 0 || !IsInputGroup(i)) return;
   const char* name = Format_KeyName(result);
   if (!name) return;

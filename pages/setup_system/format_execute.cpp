@@ -41,7 +41,9 @@ bool IsDmeRow(int32_t row) { return RowIsOneOf(row, kDmeUnits); }
 bool IsSwitcherOrDmeRow(int32_t row) { return IsSwitcherRow(row) || IsDmeRow(row); }
 
 
-// The row's unit prefix, logged when the row names no active switcher.
+// The row's unit prefix; 0, logged, for a row whose switcher is no longer active (it left while the
+// page was shown): no prefix addresses that switcher any more, and a line with none would land on
+// no unit, so its own items are not sent.
 int32_t PrefixOf(int32_t row) {
   const int32_t prefix = Format_UnitPrefix(FormatEdited[row].name);
   if (prefix == 0)
@@ -49,48 +51,69 @@ int32_t PrefixOf(int32_t row) {
   return prefix;
 }
 
+// The size, rate, scan and frame-synchronizer bit of the four input groups (FC or 4K), two names
+// at a time.
+constexpr int32_t kInputGroups = 4;
+static_assert(FORMAT_FC_INPUTS == kInputGroups && FORMAT_UPCONV_GROUPS == kInputGroups, "two pairs of groups");
+struct GroupCodes {
+  int32_t c[kInputGroups][4];
+};
+void PairCodes(const char* a, const char* b, int32_t (&ca)[4], int32_t (&cb)[4]) {
+  Format_NamesToCodes(a, b, &ca[0], &ca[1], &ca[2], &ca[3], &cb[0], &cb[1], &cb[2], &cb[3]);
+}
+GroupCodes CodesOf(const char (&names)[kInputGroups][FORMAT_TEXT_SIZE]) {
+  GroupCodes g{};
+  PairCodes(names[0], names[1], g.c[0], g.c[1]);
+  PairCodes(names[2], names[3], g.c[2], g.c[3]);
+  return g;
+}
+struct OutputCodes {
+  int32_t size[FORMAT_FC_OUTPUTS], rate[FORMAT_FC_OUTPUTS], scan[FORMAT_FC_OUTPUTS];
+};
+OutputCodes OutputCodesOf(const FormatRow& e) {
+  OutputCodes o{};
+  Format_NamePairToTriples(e.fc_out[0], e.fc_out[1], &o.size[0], &o.rate[0], &o.scan[0], &o.size[1], &o.rate[1],
+                           &o.scan[1]);
+  return o;
+}
+
 void SendUpConverter(int32_t prefix, const FormatRow& e) {
-  int32_t c[FORMAT_UPCONV_GROUPS][4];
-  for (int32_t g = 0; g < FORMAT_UPCONV_GROUPS; ++g)
-    Format_NameToCodes(e.up_conv[g], &c[g][0], &c[g][1], &c[g][2], &c[g][3]);
+  const GroupCodes u = CodesOf(e.up_conv);
+  const auto& c = u.c;
   Net_SendCommandF(
       "put %d@Engineering Setup@Switcher@Input@4K Adjust@4K Signal Format#%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", prefix,
       c[0][0], c[0][1], c[0][2], c[1][0], c[1][1], c[1][2], c[2][0], c[2][1], c[2][2], c[3][0], c[3][1], c[3][2]);
 }
 
 void SendFcFormat(const FormatRow& e) {
-  int32_t in[FORMAT_FC_INPUTS][4];
-  for (int32_t g = 0; g < FORMAT_FC_INPUTS; ++g)
-    Format_NameToCodes(e.fc_in[g], &in[g][0], &in[g][1], &in[g][2], &in[g][3]);
-  const FormatCodeTriple o1 = Format_NameToTriple(e.fc_out[0]), o2 = Format_NameToTriple(e.fc_out[1]);
+  const GroupCodes g = CodesOf(e.fc_in);
+  const auto& in = g.c;
+  const OutputCodes o = OutputCodesOf(e);
   const FormatCodeTriple s = Format_NameToTriple(e.signal);
   Net_SendCommandF(
       "put Engineering Setup@System@Format@FC Format@%s#%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d",
       e.name, in[0][0], in[0][1], in[0][2], in[1][0], in[1][1], in[1][2], in[2][0], in[2][1], in[2][2], in[3][0],
-      in[3][1], in[3][2], o1.size, o1.rate, o1.scan, o2.size, o2.rate, o2.scan, s.size, s.rate, s.scan);
+      in[3][1], in[3][2], o.size[0], o.rate[0], o.scan[0], o.size[1], o.rate[1], o.scan[1], s.size, s.rate, s.scan);
 }
 
 void SendFcAdjust(int32_t prefix, const FormatRow& e) {
-  int32_t in[FORMAT_FC_INPUTS][4];
-  for (int32_t g = 0; g < FORMAT_FC_INPUTS; ++g)
-    Format_NameToCodes(e.fc_in[g], &in[g][0], &in[g][1], &in[g][2], &in[g][3]);
+  const GroupCodes g = CodesOf(e.fc_in);
+  const auto& in = g.c;
   Net_SendCommandF(
       "put %d@Engineering Setup@Switcher@Input@FC Adjust@FC Signal Format#%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d", prefix,
       in[0][0], in[0][1], in[0][2], in[1][0], in[1][1], in[1][2], in[2][0], in[2][1], in[2][2], in[3][0], in[3][1],
       in[3][2]);
-  const FormatCodeTriple o1 = Format_NameToTriple(e.fc_out[0]), o2 = Format_NameToTriple(e.fc_out[1]);
+  const OutputCodes o = OutputCodesOf(e);
   Net_SendCommandF("put %d@Engineering Setup@Switcher@Output@FC Adjust@FC Signal Format#%d,%d,%d,%d,%d,%d", prefix,
-                   o1.size, o1.rate, o1.scan, o2.size, o2.rate, o2.scan);
+                   o.size[0], o.rate[0], o.scan[0], o.size[1], o.rate[1], o.scan[1]);
 }
 
 // The four channels of an FC input group synchronize while its format is an "(FS)" form.
 void SendFrameSyncs(int32_t prefix, const FormatRow& e) {
-  for (int32_t ch = 0; ch < FORMAT_FS_CHANNELS; ++ch) {
-    int32_t size = 0, rate = 0, scan = 0, fs = 0;
-    Format_NameToCodes(e.fc_in[ch / 4], &size, &rate, &scan, &fs);
+  const GroupCodes g = CodesOf(e.fc_in);
+  for (int32_t ch = 0; ch < FORMAT_FS_CHANNELS; ++ch)
     Net_SendCommandF("put %d@Engineering Setup@System@Format@FC Format@Frame Synchronizer@%d#%s", prefix, ch,
-                     fs ? "true" : "false");
-  }
+                     g.c[ch / 4][3] ? "true" : "false");
 }
 
 int32_t OwnPanel() { return OwnPanelNumber >= 0 && OwnPanelNumber < ASSIGN_ROWS ? OwnPanelNumber : 0; }

@@ -459,8 +459,6 @@ void Format_EnterPage(int32_t view) {
   g_view = view;
 }
 
-const char* Format_OwnVideoFormatPath() { return g_own_path; }
-
 void Format_ReadVideoFormats(bool kfx) {
   Net_SendCommandF("read %s" "PNL%d", kVideoFormatHead, OwnPanelNumber);
   for (const char* u : kSwitcherDmeUnits) Net_SendCommandF("read %s%s", kVideoFormatHead, u);
@@ -614,8 +612,6 @@ int32_t Format_UpConvAllowed(const char* system, const char* input) {
 }
 
 // ---- Pending changes -----------------------------------------------------------------------------
-
-void Format_SetView(int32_t view) { g_view = view; }
 
 const char* Format_ExecLabel(int32_t exec_class) {
   return exec_class == FORMAT_EXEC_FC || exec_class == FORMAT_EXEC_UPCONV ? "FC Format\nExecute" : "Execute";

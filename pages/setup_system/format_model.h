@@ -106,8 +106,6 @@ void Format_TakeReported(char* edited, char* reported, const char* value, size_t
 
 // Entry of a Format page: this panel's Video Format path formatted, the marks' view set.
 void Format_EnterPage(int32_t view);
-// "Engineering Setup@System@Format@Video Format@PNL%d" of this panel, as formatted on entry.
-const char* Format_OwnVideoFormatPath();
 // The reads of the units' Video Format (this panel, SWR1, SWR2, DME1..DME4, with KFX1..KFX4 when
 // asked) and of the switchers' and DMEs' Reference items.
 void Format_ReadVideoFormats(bool kfx);
@@ -205,7 +203,6 @@ int32_t Format_UpConvAllowed(const char* system, const char* input);
 // Where the marks of FcFormat_RefreshExecute go: the Format page and the older forms show table
 // row i as list row i; the converter pages show the switcher rows only.
 enum FormatListView : int32_t { FORMAT_VIEW_UNITS = 0, FORMAT_VIEW_SWITCHERS = 1 };
-void Format_SetView(int32_t view);
 
 // The class of a set of changes: converter changes (FC, or 4K with up_converter) alone give 2
 // (4); a signal change, or a reference with a converter change, 1 (5); a reference alone 3;

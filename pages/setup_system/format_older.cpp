@@ -471,7 +471,8 @@ void ApplyFcOnly() {
   for (int32_t row = 0; row < FormatRowCount; ++row) {
     const FormatRow& e = FormatEdited[row];
     if (!Begins(e.name, "SWR1") && !Begins(e.name, "SWR2")) continue;
-    const FormatCodeTriple a = Format_NameToTriple(e.fc_in[0]), b = Format_NameToTriple(e.fc_in[1]);
+    FormatCodeTriple a{}, b{};
+    Format_NamePairToTriples(e.fc_in[0], e.fc_in[1], &a.size, &a.rate, &a.scan, &b.size, &b.rate, &b.scan);
     Net_SendCommandF("put Engineering Setup@System@Format@FC Format@%.4s#%d,%d,%d,%d,%d,%d", e.name, a.size, a.rate,
                      a.scan, b.size, b.rate, b.scan);
   }

@@ -560,11 +560,11 @@ int32_t NewInstall_ReadPackage(const char* path) {
   }
   FileClose(file);
   std::snprintf(p.number, sizeof p.number, "%u", static_cast<unsigned>(NewInstallPackageCount + 1) % 1000u);
-  p.code = NewInstall_VersionCode(p.version, p.title);
-  p.target_class = NewInstall_ClassOfTarget(p.target);
+  const int32_t row = NewInstallPackageCount++;
+  p.code = NewInstall_PackageVersionCode(row);
+  p.target_class = NewInstall_TargetClass(row);
   p.model_mask = NewInstall_MatchModel(p.target_class, p.title);
-  NewInstallSortIndex[NewInstallPackageCount] = NewInstallPackageCount;
-  ++NewInstallPackageCount;
+  NewInstallSortIndex[row] = row;
   return 0;
 }
 

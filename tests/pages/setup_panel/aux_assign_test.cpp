@@ -92,6 +92,12 @@ TEST_F(AuxAssign, Model256ShowsUtility1WithoutItsNumberAndGreysUtility2) {
   List_SetCurrentRow(2, -1);
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{});
+  // A delegation button's reported bus takes the same cut, and its grey.
+  Report({{kAux + "@Assign", "3,ME2 UTIL 1"}, {kAux + "@Assign", "5,PP UTIL 2"}});
+  EXPECT_EQ(CellOf(1, 1, 2), "ME2 UTIL");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 2), 0);
+  EXPECT_EQ(CellOf(1, 1, 4), "PP UTIL 2");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 4), 1);
 }
 
 // Model 1024 takes utility buses away by its M/E split; other models and splits keep them.
@@ -112,7 +118,12 @@ TEST_F(AuxAssign, TheSplitOfModel1024GreysTheBusesItTakes) {
     MeSplitConfig.mode = c.split;
     Show(kAuxAssign);
     Buses({"AUX1", c.name});
+    // Only model 256 cuts the utility 1 names.
+    EXPECT_EQ(CellOf(2, 1, 1), c.name);
     EXPECT_EQ(List_GetCellAttr(2, 1, 1), c.grey ? 1 : 0);
+    Report(kAux + "@Assign", std::string("2,") + c.name);
+    EXPECT_EQ(CellOf(1, 1, 1), c.name);
+    EXPECT_EQ(List_GetCellAttr(1, 1, 1), c.grey ? 1 : 0);
     TouchRowOf(2, 460, 76, 15, 1);
     EXPECT_EQ(Greyed(52), c.grey);
   }

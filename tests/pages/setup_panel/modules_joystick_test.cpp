@@ -64,6 +64,23 @@ TEST_F(Joystick, EntrySubscribesBothKeySetsAndListsTheDeviceClipFunctions) {
   EXPECT_TRUE(ShowsNumber({114, 299, 158, 313}, build::FourMe ? "12" : "13"));
 }
 
+// Leaving removes every key item that entering added, of both key sets, whichever set is shown.
+TEST_F(Joystick, ExitRemovesTheKeyItemsOfBothSets) {
+  for (bool wipe_shown : {false, true}) {
+    if (wipe_shown && build::FourMe) continue;  // no mode buttons in this build
+    SCOPED_TRACE(wipe_shown ? "Wipe/RSZR shown" : "Device/Clip shown");
+    Show(kJoystick);
+    std::vector<std::string> wanted;
+    for (const std::string& add : Starting(Containing(Sent(), kPgmBtn), "add "))
+      wanted.push_back("remove " + add.substr(4));
+    ASSERT_FALSE(wanted.empty());
+    if (wipe_shown) Touch(kWipeButtonX, kModeButtonY);
+    Sent();
+    Page_Leave();
+    EXPECT_EQ(Starting(Containing(Sent(), kPgmBtn), "remove "), wanted);
+  }
+}
+
 TEST_F(Joystick, WipeKeysHaveTheirOwnListSelectionAndDefaultWhileDeviceClipLabelsWait) {
   if (build::FourMe) GTEST_SKIP() << "no mode buttons in this build";
   Open();

@@ -302,6 +302,37 @@ TEST_F(PrefsPages, ThreeDFixedOutputsAreGreyedAndCannotBeSet) {
   EXPECT_EQ(List_GetCellAttr(1, 1, 0), 1);
 }
 
+// Touches on the lists choose the button and the command Action Set takes; a touched 3D-fixed
+// output greys Action Set as the knob does.
+TEST_F(PrefsPages, TouchedRowsChooseTheButtonAndTheCommandOfActionSet) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 21;
+  Show(kPrefs);
+  TouchButton(kUtilityCommand);
+  const auto touch_choice = [this](int32_t r) {
+    List_SetTopRow(2, r);
+    TouchListRow(500, 76, r - List_GetTopRow(2));
+    Settle();
+  };
+  TouchListRow(150, 76, 4);
+  EXPECT_EQ(Current(), 4);
+  EXPECT_EQ(KnobWithId(1)->value, 5);
+  const int32_t take = ChoiceRow("Macro Take");
+  ASSERT_GE(take, 0);
+  touch_choice(take);
+  EXPECT_EQ(List_GetCurrentRow(2), take);
+  EXPECT_EQ(KnobWithId(3)->value, take + 1);
+  Sent();
+  Press(kActionSet);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kBase + "@Set@4#2,1543"}));
+
+  const int32_t first = PrefsFamily.first_output_position;
+  touch_choice(first + 21);  // output 22
+  EXPECT_TRUE(Greyed(kActionSet));
+  touch_choice(first + 20);
+  EXPECT_FALSE(Greyed(kActionSet));
+}
+
 TEST_F(PrefsPages, ActionSetWithoutAMarkedChoiceSendsNothing) {
   Show(kPrefs);
   for (int32_t action : {kUtilityCommand, kMacroRecall}) {

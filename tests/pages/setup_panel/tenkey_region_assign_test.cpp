@@ -217,6 +217,33 @@ TEST_F(TenKeyTest, FlexiPadAreasAndTheMasterRule) {
   EXPECT_FALSE(Greyed(49));
 }
 
+// Clear puts the current key's four regions with "No Assign" in the touched Button Assign row; Set
+// puts the touched region there; the other slots go as the server reported them.
+TEST_F(TenKeyTest, ClearAndSetChangeTheTouchedSlotOfTheCurrentKey) {
+  Enter();
+  Push(Set(4, "M/E1,DME2,GPI,RTR"));
+  Settle();
+  TouchKey(TenKeyLayout22.box[3]);
+  Settle();
+  TouchListRow(460, 76, 1);
+  EXPECT_EQ(KnobWithId(1)->value, 2);
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPage + "@Set@4#M/E1,No Assign,GPI,RTR"});
+
+  const std::vector<std::string> regions = RegionRows();
+  int32_t user1 = -1;
+  for (size_t r = 0; r < regions.size(); ++r)
+    if (regions[r] == "USER1") user1 = static_cast<int32_t>(r);
+  ASSERT_GE(user1, 0);
+  List_SetTopRow(2, user1);
+  TouchListRow(460, 220, user1 - List_GetTopRow(2));
+  TouchListRow(460, 76, 2);
+  Settle();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPage + "@Set@4#M/E1,DME2,USER1,RTR"});
+}
+
 TEST_F(TenKeyTest, DefaultPutsTheDefaultAndRecallsIt) {
   Enter();
   Settle();

@@ -7,12 +7,16 @@
 #include "components/panes.h"
 #include "core/build_config.h"
 #include "kit/boxes.h"
+#include "kit/draw.h"
+#include "kit/text.h"
 #include "pages/setup_panel/xpt_pages.h"
+#include "tests/pages/operation/home_harness.h"
 #include "tests/pages/setup_panel/xpt_harness.h"
 
 namespace {
 
 using namespace xpt_test;
+using home_test::LooksLike;
 
 constexpr uint32_t kTableButton = 0x73220001, kPair = 0x73220005, kSrcName = 0x73220006, kTableCopy = 0x73220008,
                    kNameExport = 0x73220009, kSideFlags = 0x73220010, kMixer = 0x73220011;
@@ -142,7 +146,121 @@ TEST_F(XptPages, ThreeDModeGreysTheRightEyeInputsAndNamesTheDmeMonitorUnlessLock
   EXPECT_TRUE(Greyed(35));
 }
 
+// Default Recall asks first; Yes recalls the Main and the Sub defaults, No nothing.
+TEST_F(XptPages, DefaultRecallAsksAndYesRecallsTheDefaults) {
+  Show(kPair);
+  Sent();
+  for (bool yes : {false, true}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    Tick(kFlashOver);
+    TouchButton(38);
+    EXPECT_EQ(PaneTitle(), "Default");
+    EXPECT_EQ(PaneText(), build::FourMe ? "Are you sure you want to return the Default  state?"
+                                        : "Are you sure you want to Default the Button Table?");
+    TouchPaneKey(yes ? kYes : kNo);
+    const std::vector<std::string> recalls = {"put " + Xpt("Main Default Recall#true"),
+                                              "put " + Xpt("Sub Default Recall#0")};
+    EXPECT_EQ(Puts(), yes ? recalls : std::vector<std::string>{});
+  }
+}
+
+// In 3D mode with a switcher the page follows each input's L/R exchange: the partner of the
+// current input is shown while its exchange is on, and a right-eye input takes none.
+TEST_F(XptPages, ThreeDExchangeShowsThePartnerOfTheCurrentInput) {
+  Target(2, true);
+  ThreeDMode = 1;
+  CcrConfigPairing = 21;
+  const std::string exchange = "Engineering Setup@Switcher@Config@3D Config@Input Link@L/R Input Exchange@";
+  Show(kPair);
+  const std::vector<std::string> adds = Starting(Containing(Sent(), exchange), "add ");
+  ASSERT_EQ(adds.size(), 164u);
+  EXPECT_EQ(adds.front(), "add " + exchange + "1");
+  EXPECT_EQ(adds.back(), "add " + exchange + "164");
+  const auto shows_partner = [](const char* text) {
+    return LooksLike(554, 76, 700, 92, [text] {
+      Fill_Rect(554, 76, 700, 92, 0x000000);
+      Draw_TextClip(558, 78, 116, text, 3, 0xFFFFFF);
+    });
+  };
+  const auto shows_none = [] {
+    return LooksLike(554, 76, 700, 92, [] {
+      Fill_Rect(554, 76, 700, 92, 0x100E18);
+      Fill_Rect(554, 76, 590, 92, 0x000000);
+    });
+  };
+  Knob(3, 7);
+  EXPECT_TRUE(shows_none());
+  Report(exchange + "7", "true");
+  EXPECT_TRUE(shows_partner("3D Exchange= 27"));
+  Report(exchange + "7", "false");
+  EXPECT_TRUE(shows_none());
+  Report({{exchange + "8", "true"}, {exchange + "21", "true"}});
+  Knob(3, 8);
+  EXPECT_TRUE(shows_partner("3D Exchange= 28"));
+  Knob(3, 21);  // a right-eye input of the blocks of 20
+  EXPECT_TRUE(shows_none());
+  Show(kTableCopy);
+  EXPECT_EQ(Starting(Containing(Sent(), exchange), "remove ").size(), 164u);
+}
+
+// In 4K mode (a server value) the large models grey the inputs that follow the first of their group,
+// and Set and Insert with them; other models grey none.
+TEST_F(XptPages, FourKModeGreysTheLinkedInputsOfTheLargeModels) {
+  struct Case {
+    int32_t model;
+    std::vector<int32_t> grey, usable;  // list 2 row indexes
+  };
+  const std::vector<Case> cases = {
+      {512, {1, 2, 3, 179, 185, 195, 200, 203, 235}, {0, 4, 176, 180, 184, 196, 204, 207}},
+      {1024, {1, 87, 93, 103, 108, 111, 151}, {0, 4, 88, 92, 104, 112, 115}},
+      {2, {}, {1, 2, 3, 87, 93}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    Target(c.model, true);
+    Report("Engineering Setup@System@Format@4K Mode", "SQD");
+    Show(kPair);
+    for (int32_t i : c.grey) {
+      ASSERT_LT(i, PnlXpt.source_count);
+      EXPECT_EQ(Attr(2, i) & 1, build::FourMe ? 0 : 1) << i;
+    }
+    for (int32_t i : c.usable) EXPECT_EQ(Attr(2, i) & 1, 0) << i;
+    if (!c.grey.empty()) {
+      Knob(3, c.grey.front() + 1);
+      EXPECT_EQ(Greyed(35), !build::FourMe);
+      EXPECT_EQ(Greyed(36), !build::FourMe);
+    }
+    Knob(3, c.usable.front() + 1);
+    EXPECT_FALSE(Greyed(35));
+    EXPECT_FALSE(Greyed(36));
+    Report("Engineering Setup@System@Format@4K Mode", "Off");
+  }
+}
+
 // ---- Mixer Xpt Assign ---------------------------------------------------------------------------------
+
+// The mixer row chosen by a touch or the knob goes with Set, Insert and Delete.
+TEST_F(XptPages, MixerSetInsertAndDeleteCarryTheChosenMixerRow) {
+  Show(kMixer);
+  Knob(1, 7);
+  Knob(3, 13);
+  EXPECT_EQ(List_GetCurrentRow(2), 12);
+  Sent();
+  TouchButton(35);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Mixer Xpt Assign#7,12,0")}));
+  List_SetTopRow(2, 0);
+  TouchListRow(570, 96, 4);
+  EXPECT_EQ(KnobValue(3), 5);
+  TouchButton(36);
+  TouchButton(37);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Mixer Xpt Assign#7,4,1"),
+                                              "put " + Xpt("Mixer Xpt Assign#7,4,2")}));
+  // A knob value outside the 256 rows chooses none.
+  Knob(3, 257);
+  Tick(kFlashOver);
+  TouchButton(35);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Mixer Xpt Assign#7,4,0")}));
+}
 
 TEST_F(XptPages, MixerSetAndClearCarryThePairAndTheMixerRow) {
   Show(kMixer);
@@ -351,6 +469,60 @@ TEST_F(XptPages, ABlockAtTheEndMovesUpAndTheColourGoesOutWithTheSourceNumber) {
   TouchButton(50);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#1,Orange")}));
   EXPECT_EQ(CellOf(1, 2, 80), "CAM9");
+}
+
+// A colour goes to every source of the block in row order; the ALL key makes every source the
+// block and, pressed again, the current row alone.
+TEST_F(XptPages, AColourGoesToEverySourceOfTheBlockAndTheAllKeyTakesThemAll) {
+  Show(kSrcName);
+  Report({{Xpt("Source@List"), "10,Camera 10,CAM10,Green"}, {Xpt("Source@List"), "1,Camera 1,CAM1,Yellow"}});
+  Knob(1, 10);
+  Knob(3, 3);
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#10,Yellow"),
+                                              "put " + Xpt("Source@LCD Color#11,Yellow"),
+                                              "put " + Xpt("Source@LCD Color#12,Yellow")}));
+
+  const int32_t count = PnlXpt.source_count;
+  const auto marked = [count] {
+    std::vector<int32_t> rows;
+    for (int32_t r = 0; r < count; ++r)
+      if (List_IsRowSelected(1, r)) rows.push_back(r);
+    return rows;
+  };
+  // The ALL key stands at the right end of the list, below its scroll bar.
+  int32_t width = 0;
+  for (int32_t w : XptSrcNameLists[0].widths) width += w;
+  const auto touch_all = [&] { Touch(100 + width - 30, 450); };
+
+  Handled().clear();
+  touch_all();
+  EXPECT_EQ(List_IsAll(1), 1);
+  EXPECT_EQ(KnobValue(1), 1);
+  EXPECT_EQ(KnobValue(3), count);
+  EXPECT_EQ(marked(), Span(0, count - 1));
+  // The lamp shows the colour of the row that was current before the key.
+  EXPECT_EQ(Containing(LocalPosts(), "LOCAL@LCD Color#"), std::vector<std::string>{"LOCAL@LCD Color#Green"});
+  std::vector<std::string> every;
+  for (int32_t r = 0; r < count; ++r)
+    if (PnlXpt_SourceNumber(r) >= 1)
+      every.push_back("put " + Xpt("Source@LCD Color#") + std::to_string(PnlXpt_SourceNumber(r)) + ",Orange");
+  Tick(kFlashOver);
+  Sent();
+  TouchButton(50);
+  EXPECT_EQ(Puts(), every);
+
+  Handled().clear();
+  touch_all();
+  EXPECT_EQ(List_IsAll(1), 0);
+  EXPECT_EQ(KnobValue(3), 1);
+  EXPECT_EQ(marked(), std::vector<int32_t>{0});
+  EXPECT_EQ(Containing(LocalPosts(), "LOCAL@LCD Color#"), std::vector<std::string>{"LOCAL@LCD Color#Yellow"});
+  Tick(kFlashOver);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#1,Green")}));
 }
 
 // ---- Table Copy, Name Export, Side Flags ---------------------------------------------------------------

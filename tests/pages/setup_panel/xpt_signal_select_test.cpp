@@ -256,6 +256,61 @@ TEST_F(XptSignalSelect, TypeTargetAndAssignChooseWhatSetXptSends) {
   RequestedPageId = 0;
 }
 
+// The Key Source buttons of both pages put their mode to the keyer's key source item.
+TEST_F(XptSignalSelect, KeySourceButtonsPutTheKeysMode) {
+  AllPageDisplayOn = 1;
+  const std::pair<int32_t, std::string> buttons[] = {{52, "Self"}, {53, "Auto Select"}, {54, "Split"}};
+  for (uint32_t page : {kSignalSelect, kTypeSignal}) {
+    SCOPED_TRACE(::testing::Message() << std::hex << page);
+    Show(page);
+    for (const auto& b : buttons) {
+      Tick(1000);
+      Sent();
+      TouchButton(b.first);
+      EXPECT_EQ(Puts(), std::vector<std::string>{"put M/E-1@Key3@Type@Key Source#" + b.second});
+    }
+  }
+}
+
+// Signal Select names each pair's fill and source by the source names of the Source list, blank
+// for a source the switcher has not got; a Main shift value reads the inhibits again, which mark
+// the rows with the band of the new shift state.
+TEST_F(XptSignalSelect, SignalSelectTakesTheSourceAssignAndShiftValues) {
+  AllPageDisplayOn = 1;
+  Target(1024);
+  int32_t missing = 0;
+  for (int32_t n = 1; n <= XPT_SOURCES && missing == 0; ++n)
+    if (Xpt_ToCompact(n) == 0) missing = n;
+  ASSERT_GT(missing, 0);
+  Show(kSignalSelect);
+  Report({{Xpt("Assign"), "5,165,40"}, {Xpt("Assign"), "6," + std::to_string(missing) + ",165"}});
+  EXPECT_EQ(CellOf(1, 1, 4), "5");
+  EXPECT_STREQ(PnlXpt.pairs[5].video_src, "165");
+  Report({{Xpt("Source@List"), "165,Camera 9,CAM9,Orange"},
+          {Xpt("Source@List"), "40,Camera 40,CAM40,Green"},
+          {Xpt("Source@List"), std::to_string(missing) + ",Gone,GONE,Green"}});
+  EXPECT_EQ(CellOf(1, 2, 4), "CAM9");
+  EXPECT_EQ(CellOf(1, 3, 4), "CAM40");
+  EXPECT_EQ(CellOf(1, 2, 5), " ");
+  EXPECT_EQ(CellOf(1, 3, 5), "CAM9");
+  EXPECT_STREQ(PnlXpt.sources[165].src, "165");
+
+  Report(Xpt("Side Flags Button Assign"), "0");
+  struct Shift {
+    const char* value;
+    bool read;
+    bool pair47_banded;
+  } shifts[] = {{"Main,Off", true, true}, {"Main,Hold", true, false}, {"Sub 3,Off", false, false}};
+  for (const Shift& s : shifts) {
+    SCOPED_TRACE(s.value);
+    Sent();
+    Report(Xpt("Xpt Shift Mode"), s.value);
+    EXPECT_EQ(Has(Sent(), "read " + Xpt("Inhibit")), s.read);
+    Report(Xpt("Inhibit"), "47,false");
+    EXPECT_EQ((Attr(1, 46) & 4) != 0, s.pair47_banded);
+  }
+}
+
 TEST_F(XptSignalSelect, ALeftFamilyPageNoLongerReMarksTheKeyPagesList) {
   Show(kTableButton);
   Show(kTypeSignal);

@@ -234,6 +234,24 @@ TEST_F(AspectPages, ABankSetWithoutASwitcherActiveChangesTheCurrentRowOnly) {
   SetUnits(Units{});
 }
 
+// A touched row of the Switcher Aspect list becomes current: the bank buttons show its values and
+// the knob its number.
+TEST_F(AspectPages, ATouchedSwitcherRowLightsItsBanks) {
+  Show(kSwitcherAspectPage);
+  Report({{kSwitcherAspect, Banks("SWR1", "16:9")}, {kSwitcherAspect, Banks("SWR2", "4:3")}});
+  ASSERT_EQ(Aspects.current_banks, 0);
+  TouchListRow(130, 145, 1);
+  EXPECT_EQ(Aspects.current_banks, 1);
+  EXPECT_EQ(KnobWithId(1)->value, 2);
+  EXPECT_TRUE(BT_IsOn(kBankFourThree));
+  EXPECT_FALSE(BT_IsOn(kBankFourThree - 1));
+  TouchListRow(130, 145, 0);
+  EXPECT_EQ(Aspects.current_banks, 0);
+  EXPECT_EQ(KnobWithId(1)->value, 1);
+  EXPECT_TRUE(BT_IsOn(kBankFourThree - 1));
+  EXPECT_FALSE(BT_IsOn(kBankFourThree));
+}
+
 TEST_F(AspectPages, TheDmeAspectPageOffersTheChannelsTheUnitUses) {
   Show(kDmeAspectPage);
   EXPECT_EQ(LabelOf(51), build::FourMe ? "" : "Switcher\nAspect");

@@ -231,6 +231,60 @@ TEST_F(AssignPages, FourColumnsAChosenDmeLeavesItsPlaceAndALitOneClears) {
   EXPECT_EQ(Marks(2, 0, 4), (std::vector<int32_t>{0, 3, 0, 0}));
 }
 
+// The 2nd DME as the 1st: a chosen DME leaves its place, which takes the slot's previous DME, and
+// the lit one clears the slot.
+TEST_F(AssignPages, FourColumnsTheSecondDmeLeavesItsPlaceAndALitOneClears) {
+  ShowPage(kSwitcherAssign, 256);
+  SwitcherAssignValue("1,1,3");
+  SwitcherAssignValue("2,2,4");
+  ASSERT_EQ(UnitAssign.current_swr, 0);
+  ASSERT_EQ(BT_GetInhibit(50), 0);
+  TouchButton(50);  // 2nd DME: DME2
+  EXPECT_EQ(Row(2, 0, 3), (std::vector<std::string>{"SWR1", "DME1", "DME2"}));
+  EXPECT_EQ(Row(2, 1, 3), (std::vector<std::string>{"SWR2", "DME3", "DME4"}));
+  EXPECT_EQ(Marks(2, 0, 3), (std::vector<int32_t>{0, 0, 3}));
+  EXPECT_EQ(Marks(2, 1, 3), (std::vector<int32_t>{0, 3, 0}));
+  EXPECT_EQ(BT_IsOn(50), 1);
+  Settle();
+  TouchButton(50);
+  EXPECT_EQ(Cell(2, 2, 0), "--");
+  EXPECT_EQ(BT_IsOn(50), 0);
+  EXPECT_EQ(Row(2, 1, 3), (std::vector<std::string>{"SWR2", "DME3", "DME4"}));
+  // The 1st DME stays where it was.
+  EXPECT_EQ(Cell(2, 1, 0), "DME1");
+}
+
+// A touch on the panel list leads to Panel Assign.
+TEST_F(AssignPages, SwitcherAssignsPanelListLeadsToPanelAssign) {
+  ShowPage(kSwitcherAssign, 256);
+  PanelAssignValue("1,1,0,false,true,false");
+  RequestedPageId = 0;
+  TouchListRow(kListX, kList1Y, 0);
+  EXPECT_EQ(RequestedPageId, kPanelAssign);
+  Pass(0);
+  EXPECT_EQ(CurrentPageId, kPanelAssign);
+}
+
+// A value that arrives after the large-switcher flag changed builds the page again in the other
+// layout; while the flag holds, no value does.
+TEST_F(AssignPages, SwitcherAssignIsBuiltAgainWhenTheLayoutFlagChanges) {
+  Switcher(1, 256);
+  Switcher(2, 1024);
+  Drive(1);
+  Show(kSwitcherAssign);
+  ASSERT_EQ(UnitAssign.large, 0);
+  RequestedPageId = 0;
+  SwitcherAssignValue("1,1,2");
+  EXPECT_EQ(RequestedPageId, 0u);
+  Drive(2);
+  SwitcherAssignValue("2,1,2");
+  EXPECT_EQ(RequestedPageId, kSwitcherAssign);
+  Pass(0);
+  EXPECT_EQ(UnitAssign.large, 1);
+  EXPECT_EQ(LabelOf(33), "DME1\n(1st DME)");
+  EXPECT_EQ(ButtonOf(49), nullptr);
+}
+
 TEST_F(AssignPages, LargeLayoutTheOtherSwitcherTakesOnlyDme3AndDme4) {
   Switcher(1, 1024);
   Drive(1);

@@ -104,6 +104,43 @@ TEST_F(FormatConverter, AGroupCanBeSetOnlyWhereTheConverterConverts) {
   EXPECT_EQ(Mark(2, 1, 5), 1) << "Output3-4 grey without output board 2";
 }
 
+// A group button sets the group of its own switcher; the button of a switcher that has no row on
+// the page opens no list.
+TEST_F(FormatConverter, EachGroupButtonSetsItsOwnSwitchersGroup) {
+  const std::string swr2_input = "LOCAL@Format@Format Converter@SWR2@Input1-4 Format";
+  if (!build::FourMe) {
+    Show(kConverterPage);
+    SystemAt("29.97/59.94,720p", "BB");
+    TouchButton(33);
+    ASSERT_NE(TopPane(), nullptr);
+    TouchPaneKey(6);
+    EXPECT_EQ(Edited("SWR2").fc_in[0], std::string("1080i/59.94"));
+    EXPECT_EQ(Edited("SWR1").fc_in[0], std::string(" "));
+    EXPECT_EQ(Cell(2, 2, 0), "1080i/59.94");
+
+    // The 4K form alike.
+    ResetModel();
+    BoardFcAlt[0] = 1;
+    Show(kFormatPage);
+    SystemAt("29.97/59.94,1080p", "BB");
+    RequestedPageId = kConverterPage;
+    Pass(0);
+    ASSERT_EQ(Page_CurrentRecord()->id, kUpConverterForm);
+    TouchButton(33);
+    ASSERT_NE(TopPane(), nullptr);
+    TouchPaneKey(4);
+    EXPECT_EQ(Edited("SWR2").up_conv[0], std::string("720P/59.94"));
+    EXPECT_EQ(Edited("SWR1").up_conv[0], std::string(" "));
+    BoardFcAlt[0] = 0;
+  }
+  ResetModel();
+  SetUnits(Units{{1}, {1, 3}, 1, build::FourMe ? 2048 : 512});
+  Show(kConverterPage);
+  SystemAt("29.97/59.94,720p", "BB");
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(swr2_input.c_str()), reinterpret_cast<intptr_t>("*"), 0, 0);
+  EXPECT_EQ(TopPane(), nullptr);
+}
+
 TEST_F(FormatConverter, TheEightInputModelHasNoInputsNineToSixteen) {
   SetUnits(Units{{1, 2}, {1, 3}, 1, build::FourMe ? 2048 : 1024});
   Show(kConverterPage);

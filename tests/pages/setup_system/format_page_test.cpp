@@ -495,6 +495,59 @@ TEST_F(FormatPage, OnlyConverterFormatsChangedRestartTheConverters) {
   EXPECT_EQ(Box_GetOpenKind(), 0) << "nothing pending";
 }
 
+// A switcher that leaves while the page is shown keeps its row but has no unit prefix: none of its
+// own items is sent, while its lines of the format set still go.
+TEST_F(FormatPage, ASwitcherRowWithoutAnActiveSwitcherSendsNoneOfItsOwnItems) {
+  const auto swr2_leaves = [] {
+    PanelAssign[1].second = 0;
+    DeviceStructure();
+    ASSERT_EQ(Format_UnitPrefix("SWR2"), 0);
+    ASSERT_EQ(Format_UnitPrefix("SWR1"), 16);
+  };
+  const auto own_items_of = [](const std::vector<std::string>& puts, int32_t prefix) {
+    return Starting(puts, "put " + std::to_string(prefix) + "@");
+  };
+
+  // Only the converters changed.
+  SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+  BoardFc[0] = BoardFc[1] = 1;
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,720p", "BB");
+  FcFormat("SWR1", "4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,2,1,1");
+  FcFormat("SWR2", "4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,4,1,0,2,1,1");
+  Show(kConverterPage);
+  TouchButton(17);
+  TouchPaneKey(6);
+  Show(kFormatPage);
+  ASSERT_EQ(FormatExecMode, FORMAT_EXEC_FC);
+  swr2_leaves();
+  TouchButton(54);
+  TouchBoxKey(kYes);
+  std::vector<std::string> puts = Puts();
+  EXPECT_FALSE(own_items_of(puts, 16).empty());
+  EXPECT_TRUE(own_items_of(puts, 32).empty());
+  EXPECT_TRUE(own_items_of(puts, 0).empty());
+  while (GetTopPopup() != 0) ClosePopup(GetTopPopup());
+
+  // The whole set.
+  ResetModel();
+  SetUnits(Units{{1, 2}, {1, 3}, 1, 512});
+  Show(kFormatPage);
+  SystemAt("29.97/59.94,1080i", "Tri Sync");
+  SelectUnit(1);
+  ChooseSignalFormat(3);
+  ASSERT_EQ(FormatExecMode, FORMAT_EXEC_ALL);
+  swr2_leaves();
+  TouchButton(54);
+  TouchBoxKey(kYes);
+  puts = Puts();
+  EXPECT_TRUE(Has(puts, "put Engineering Setup@System@Format@Reference@SWR2#BB"));
+  EXPECT_EQ(Starting(puts, "put Engineering Setup@System@Format@FC Format@SWR2#").size(), 1u);
+  EXPECT_EQ(own_items_of(puts, 16).empty(), build::FourMe) << "SWR1's frame synchronizers";
+  EXPECT_TRUE(own_items_of(puts, 32).empty());
+  EXPECT_TRUE(own_items_of(puts, 0).empty());
+}
+
 TEST_F(FormatPage, ThreeDModeSwitchesEverySwitcherAndDme) {
   VideoFormat("SWR1", "29.97/59.94,1080i");
   Show(kFormatPage);

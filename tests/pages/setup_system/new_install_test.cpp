@@ -288,6 +288,35 @@ TEST_F(NewInstall, WithoutPackagesNotFoundAndNothingToSet) {
   EXPECT_EQ(NewInstall_ReadPackage("/mnt/data/install.cfg"), -1);
 }
 
+// As soon as the search has ended every unit row shows its device, and the Menu row its model and
+// version, also under "Not Found.": before any unit's copies are back.
+TEST_F(NewInstall, TheUnitRowsAreShownBeforeTheUnitsCopiesEnd) {
+  Units(1024, 0);
+  UnitFiles();
+  for (bool packages : {false, true}) {
+    SCOPED_TRACE(packages ? "with a package" : "without packages");
+    if (packages) Package("a", "TITLE QTR1000X Full\nVERSION V1.23\nTARGET SWR\n");
+    Show(NEW_INSTALL_PAGE);
+    // This build searches at once; the other waits for the search's end, which queues the copies.
+    if (!build::FourMe) {
+      ASSERT_TRUE(RunUntil([] { return GetTopPopup() == 0; }));
+    }
+    server_.WithFileService([](FileService& f) { f.Hold(); });
+    EXPECT_EQ(Box_GetOpenKind() == BOX_MESSAGE, !packages);
+    const int32_t swr = UnitRow("SWR1");
+    ASSERT_GE(swr, 0);
+    ASSERT_EQ(NewInstallUnits[swr].model[0], '\0') << "the copies have ended already";
+    ASSERT_EQ(List_GetRowCount(1), NewInstallUnitCount);
+    for (int32_t r = 0; r < NewInstallUnitCount; ++r) EXPECT_EQ(Cell(1, 0, r), NewInstallUnits[r].device) << r;
+    EXPECT_EQ(Cell(1, 0, swr), "SWR1");
+    EXPECT_EQ(Row(1, 0, 3), (std::vector<std::string>{"Menu", "BNT-1070", "V" + std::string(SYS_ProgVersion)}));
+    server_.WithFileService([](FileService& f) { f.Release(); });
+    ASSERT_TRUE(RunJobs());
+    EXPECT_EQ(Cell(1, 1, swr), "QTR-1000X");
+    Box_Close();
+  }
+}
+
 TEST_F(NewInstall, CancelLeavesForTheVersionList) {
   if (build::FourMe) GTEST_SKIP() << "this build's search ends before a Cancel can be touched";
   server_.WithFileService([](FileService& f) { f.Hold(); });

@@ -183,6 +183,32 @@ TEST_F(SystemConfig, TheOperationModesAreGreyedByTheActiveSwitcherTheTargetAnd3d
   ThreeDMode = 0;
 }
 
+// The mode buttons edit the operation mode of the touched panel row, marked while it differs from
+// the reported one; nothing is sent before Execute.
+TEST_F(SystemConfig, TheModeButtonsEditTheTouchedPanelsOperationMode) {
+  SetupTargetModelType = 512;
+  ShowWith(512, false);
+  PanelAssignValue("1,0,0,false,true,false");
+  PanelAssignValue("2,0,0,false,false,false");
+  OperationModeValue("PNL1", "Single Proc");
+  OperationModeValue("PNL2", "Single Proc");
+  ASSERT_EQ(BT_GetInhibit(36), 0);
+  TouchListRow(150, 76, 1);
+  ASSERT_EQ(UnitAssign.current_panel, 1);
+  Sent();
+  TouchButton(36);
+  EXPECT_EQ(Cell(1, 4, 1), "Dual Simul");
+  EXPECT_EQ(List_GetCellAttr(1, 4, 1), 3);
+  EXPECT_EQ(Cell(1, 4, 0), "Single Proc");
+  EXPECT_EQ(BT_IsOn(36), 1);
+  Settle();
+  TouchButton(33);
+  EXPECT_EQ(Cell(1, 4, 1), "Single Proc");
+  EXPECT_EQ(List_GetCellAttr(1, 4, 1), 0);
+  EXPECT_EQ(BT_IsOn(33), 1);
+  EXPECT_TRUE(Starting(Sent(), "put ").empty());
+}
+
 // Before an assign page is entered a Switcher Assign value replaces the edit row; once one was
 // entered it only updates the reported row, and the operator's row stays, marked where it differs.
 // A switcher new to the model takes the reported row all the same.

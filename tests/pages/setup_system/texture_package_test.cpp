@@ -210,6 +210,45 @@ TEST_F(TexturePackageTest, SelectLaysOutThePatternsAndRefusesWhatDoesNotFit) {
   EXPECT_EQ(CellOf(1, 2, 0), "8");
 }
 
+// Touched rows choose the slot (shown orange in the memory at the next tick, its number on knob 1)
+// and the file that Select puts there.
+TEST_F(TexturePackageTest, TouchedRowsChooseTheSlotAndTheFileOfSelect) {
+  Bitmap("X.bmp", 100, 100);
+  Bitmap("W.bmp", 300, 200);
+  Enter();
+  ChooseDir("TEX");
+  CloseAll();
+  SelectInto("X.bmp", 101);
+  SelectInto("W.bmp", 102);
+  Tick();
+  const auto inside = [](const TexturePatternSlot& s) {
+    return Probe(108 + 22 * static_cast<int32_t>(s.cell_x) + 5, 334 + 22 * static_cast<int32_t>(s.cell_y) + 5);
+  };
+  EXPECT_EQ(inside(TexturePackage.slot[0]), 0x4D4D4Du);
+  EXPECT_EQ(inside(TexturePackage.slot[1]), 0xE48B1Bu);
+
+  // An empty slot: neither pattern is current.
+  TouchListRow(150, 126, 2);
+  EXPECT_EQ(TexturePackage.current_slot, 2);
+  EXPECT_EQ(KnobWithId(1)->value, 103);
+  Tick();
+  EXPECT_EQ(inside(TexturePackage.slot[1]), 0x4D4D4Du);
+
+  TouchListRow(150, 126, 0);
+  EXPECT_EQ(TexturePackage.current_slot, 0);
+  EXPECT_EQ(KnobWithId(1)->value, 101);
+  Tick();
+  EXPECT_EQ(inside(TexturePackage.slot[0]), 0xE48B1Bu);
+  EXPECT_EQ(inside(TexturePackage.slot[1]), 0x4D4D4Du);
+
+  TouchListRow(480, 126, FileRow("W.bmp"));
+  EXPECT_EQ(KnobWithId(2)->value, FileRow("W.bmp") + 1);
+  TouchButton(51);
+  Settle();
+  EXPECT_EQ(CellOf(1, 1, 0), "W.bmp");
+  EXPECT_EQ(CellOf(1, 1, 1), "");
+}
+
 TEST_F(TexturePackageTest, MakePackageWritesTheListAndTheInstallFileAndReadsThemBack) {
   clock_.SetCalendarUtc(2014, 3, 7, 10, 0, 0);
   Bitmap("X.bmp", 100, 100);

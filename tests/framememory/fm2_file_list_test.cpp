@@ -307,7 +307,7 @@ TEST_F(Fm2FileList, MoveDestinationPagesFollowKnobFive) {
   Knob(5, 3);
   EXPECT_EQ(Fm2File.lower->top, 10);
   EXPECT_EQ(Fm2File.dest_page, 3);
-  DispatchMessage(LMSG_SBSEL, 0, 2, 1, 0);  // the lower bar's track: the second line first
+  DispatchMessage(LMSG_SBSEL, 0, 2, 2, 0);  // the lower bar's track, position 2: the second line first
   EXPECT_EQ(Fm2File.dest_page, 2);
   EXPECT_EQ(KnobValue(5), 2);
 }

@@ -198,8 +198,8 @@ int32_t FmList_BuildFolder(FmList* l, int32_t mode, uint32_t, int32_t folder_num
   int32_t n = 0;
   if (mode == FM_LIST_CLIPS || mode == FM_LIST_BOTH) n += FMCtrl_ClipCount();
   if (mode == FM_LIST_STILLS || mode == FM_LIST_BOTH) n += FMCtrl_StillCount();
-  if (n <= 0 || !Grow(l, n)) return 0;
-  bool room = true;
+  // A folder without rows is built all the same, so the grid clears the cards it showed.
+  bool room = n > 0 && Grow(l, n);
   if (mode == FM_LIST_CLIPS || mode == FM_LIST_BOTH) {
     const bool no_ext = LeaveOutExtClips();
     for (int32_t c = 0; room && c < FMCtrl_ClipCount(); ++c) {

@@ -321,6 +321,7 @@ TEST_F(FileSetupPage, EachCategoryPageReadsItsOwnFileLoadLockFlag) {
       {"MACROATC", &FileMacroAtcPair, &FileMacroAtcBPair, 22, 11},
       {"MENUMACRO", &FileMenuMacroPair, &FileMenuMacroBPair, 33, 12},
       {"USRSETUP", &FileUsrSetupPair, &FileUsrSetupBPair, 41, 13},
+      {"DEV/P-Bus effect", &FileDevPbusEffectPair, &FileDevPbusEffectBPair, 35, 4},  // locked with the effects
   };
   for (const Case& c : cases) {
     Install(*c.a, *c.b);

@@ -525,9 +525,11 @@ void SearchDone(int32_t row) {
   if (row == 0 && g_units[0].data_exist) AutoLoad_Start("PNL");
 }
 
+}  // namespace
+
 // ---- Finish --------------------------------------------------------------------------------------
 
-int32_t Finish(int32_t, intptr_t) {
+int32_t AutoLoad_Finish(int32_t, intptr_t) {
   for (UnitRow& u : g_units) {
     if (!u.started) continue;
     Net_SendCommandF("put Info@Auto Load@Start@%s#false", u.name);
@@ -573,8 +575,6 @@ int32_t Finish(int32_t, intptr_t) {
   }
   return 0;
 }
-
-}  // namespace
 
 int32_t AutoLoad_DataExist(const char* unit) {
   Log(3, kLogCategory, "AutoLoad_DataExist(%s) called.", unit);
@@ -647,7 +647,7 @@ int32_t AutoLoad_Start(const char* unit) {
   u.data_exist = 0;
   u.started = 1;
   File_SetBusy(0, 1);
-  if (File_TransferList(&g_transfer, FileListCallback(Finish), 0) < 0) Log(2, kLogCategory, "AutoLoad_Start(%s): nothing to transfer", unit);
+  if (File_TransferList(&g_transfer, FileListCallback(AutoLoad_Finish), 0) < 0) Log(2, kLogCategory, "AutoLoad_Start(%s): nothing to transfer", unit);
   File_CloseProgress();
   RequestedPageId = CurrentPageId;
   g_entries.clear();
@@ -697,8 +697,6 @@ int32_t AutoLoad_LoadFmFolders() {
   g_fm_row = -1;
   return result;
 }
-
-int32_t AutoLoad_Finish(int32_t line, intptr_t argument) { return Finish(line, argument); }
 
 int32_t AutoLoad_Reset() {
   for (UnitRow& u : g_units) u.data_exist = u.started = 0;

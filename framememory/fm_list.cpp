@@ -198,8 +198,8 @@ int32_t FmList_BuildFolder(FmList* l, int32_t mode, uint32_t, int32_t folder_num
   int32_t n = 0;
   if (mode == FM_LIST_CLIPS || mode == FM_LIST_BOTH) n += FMCtrl_ClipCount();
   if (mode == FM_LIST_STILLS || mode == FM_LIST_BOTH) n += FMCtrl_StillCount();
-  if (n <= 0 || !Grow(l, n)) return 0;
-  bool room = true;
+  // A folder without rows is built all the same, so the grid clears the cards it showed.
+  bool room = n > 0 && Grow(l, n);
   if (mode == FM_LIST_CLIPS || mode == FM_LIST_BOTH) {
     const bool no_ext = LeaveOutExtClips();
     for (int32_t c = 0; room && c < FMCtrl_ClipCount(); ++c) {
@@ -613,8 +613,9 @@ int32_t FmView_SetTopLine(FmView* v, int32_t n) {
 int32_t FmView_ScrollMsg(FmView* v, int32_t mode, int32_t value) {
   if (!v || v->columns <= 0) return -1;
   const int32_t before = v->top;
-  // The track position is 0-based: the touched line becomes the first one shown.
-  if (mode == 0) v->top = value * v->columns;
+  // A track position counts lines from 1, as the other frame-memory grids take it, so the top of
+  // the track and the position below it both show the first line.
+  if (mode == 0) v->top = (value - 1) * v->columns;
   else if (mode == 1 || mode == 2) v->top += value * v->columns;
   else return 0;
   FmView_ClampTop(v);

@@ -62,7 +62,6 @@ const FmFolder kNoFolder = {"", 0, 0};
 int32_t g_extended_capacity = 0;
 int32_t g_image_counter = 1;
 
-FmModelHook g_regmax_hooks[FM_MODEL_HOOKS] = {};
 FmModelHook g_count_hooks[FM_MODEL_HOOKS] = {};
 
 // Where each register is filed, one byte a register and bank: kInStill while a side of a still
@@ -564,7 +563,6 @@ int32_t FMCtrl_Free() {
   return 0;
 }
 
-int32_t FMCtrl_AddRegMaxHook(FmModelHook hook) { return hook ? AddHook(g_regmax_hooks, hook) : -1; }
 int32_t FMCtrl_AddCountChangeHook(FmModelHook hook) { return hook ? AddHook(g_count_hooks, hook) : -1; }
 
 // ---- Messages ------------------------------------------------------------------------------------
@@ -653,7 +651,8 @@ int32_t FMCtrl_SetRegMax(int32_t n) {
     SYS_FmemRegMax = n;
     RunHooks(g_count_hooks);
   }
-  RunHooks(g_regmax_hooks);
+  // The folder-edition pages rebuild their file lists from the change posted above at the pass's
+  // tick, after this resize; nothing more is rebuilt here.
   return 0;
 }
 

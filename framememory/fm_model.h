@@ -78,11 +78,10 @@ int32_t FMCtrl_MoveStillMsg(const char* value);
 int32_t FMCtrl_ExtendedCapacityMsg(const char* value);
 int32_t FMCtrl_AncillaryMsg(const char* value);
 
-// Calls the later frame-memory parts register: after every Max Register (the folder-edition file
-// list rebuilds itself), and when the register count changed (the panels empty their outputs).
+// Calls the later frame-memory parts register for a change of the register count (the panels
+// empty their outputs).
 using FmModelHook = void (*)();
-constexpr int32_t FM_MODEL_HOOKS = 4;  // of each kind
-int32_t FMCtrl_AddRegMaxHook(FmModelHook hook);       // -1 when the table is full
+constexpr int32_t FM_MODEL_HOOKS = 4;
 int32_t FMCtrl_AddCountChangeHook(FmModelHook hook);  // -1 when the table is full
 
 // Registers ("outside": negative or not below the count).

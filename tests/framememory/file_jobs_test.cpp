@@ -1,6 +1,7 @@
 // The file-job queue against answers the server pushes (its file service off): acceptances,
 // results of simple and multi-step lists, retries, imports, cancels, transfer routes, refused paths,
-// jobs removed from their own callbacks, the data-port tests and the busy marks.
+// jobs removed from their own callbacks, a request taken out of its list, the data-port tests and
+// the busy marks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -340,7 +341,13 @@ TEST_F(FileJobs, TheDataPortTestsAskForTheFirstSwitchersPort) {
     EXPECT_EQ(ThumbHold, c.hold);
     File_FmPortState(c.path, pane);
     EXPECT_EQ(PaneState(pane), c.pane_state);
+    // The transfer notice takes the check's rule, a bare unit included.
+    File_FmPortXferState(c.path, 0);
+    const int32_t notice = OpenXferPopup(0);
+    EXPECT_EQ(PaneState(notice), c.hold ? 3 : 2);
+    ClosePopup(notice);
   }
+  FreeXferText();
   SwrDataPortStatus[0] = 0;
   EXPECT_EQ(File_CheckFmDataPort("SWR000D001:FMEM_001.SFM"), 0);
   SwrDataPortStatus[0] = 1;
@@ -348,6 +355,28 @@ TEST_F(FileJobs, TheDataPortTestsAskForTheFirstSwitchersPort) {
   EXPECT_EQ(File_CheckFmDataPort("SWR000D001:FMEM_001.SFM"), 0);
   FmDataPortSetting[0] = 1 << 6;  // the highest of its low seven bits
   EXPECT_EQ(File_CheckFmDataPort("SWR000D001:FMEM_001.SFM"), 1);
+}
+
+// A request leaves its list by its source and destination both, the first that matches alone.
+TEST_F(FileJobs, ARequestIsRemovedByItsSourceAndDestination) {
+  const auto list = [] {
+    std::vector<std::string> out;
+    for (const FileRequest* r = TestList(); r; r = r->next) out.push_back(std::string(r->source) + ">" + r->destination);
+    return out;
+  };
+  FileReq_Add(&TestList(), "MYHOST:/a", "X:/1");
+  FileReq_Add(&TestList(), "MYHOST:/a", "X:/2");
+  FileReq_Add(&TestList(), "MYHOST:/b", "X:/1");
+  FileReq_Add(&TestList(), "MYHOST:/a", "X:/2");
+  EXPECT_EQ(FileReq_Remove(&TestList(), "MYHOST:/a", "X:/2"), 0);
+  EXPECT_EQ(list(), (std::vector<std::string>{"MYHOST:/a>X:/1", "MYHOST:/b>X:/1", "MYHOST:/a>X:/2"}));
+  EXPECT_EQ(FileReq_Remove(&TestList(), "MYHOST:/b", "X:/2"), 0);  // no such pair: nothing goes
+  EXPECT_EQ(list().size(), 3u);
+  FileReq_Remove(&TestList(), "MYHOST:/a", "X:/1");
+  FileReq_Remove(&TestList(), "MYHOST:/a", "X:/2");
+  EXPECT_EQ(list(), std::vector<std::string>{"MYHOST:/b>X:/1"});
+  FileReq_Remove(&TestList(), "MYHOST:/b", "X:/1");
+  EXPECT_EQ(TestList(), nullptr);
 }
 
 // The end of a frame-memory transfer releases the thumbnails a data-port transfer held back; the

@@ -15,6 +15,7 @@
 #include "framememory/fm2_file_list.h"
 #include "kit/boxes.h"
 #include "tests/framememory/fm2_pages_harness.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -242,6 +243,31 @@ TEST_F(Fm2FileList, NothingMarkedAsksNothingAndTheNeighbourIsCurrentAfterTheRebu
   EXPECT_EQ(Box_GetOpenKind(), 0);
 }
 
+// The grid follows the model down to no file at all: when the switcher reports the last register
+// empty, or reports the register count afresh, the card it showed leaves the screen.
+TEST_F(Fm2FileList, TheLastFileGoneLeavesTheGridEmpty) {
+  const std::string empty_block(32, '0');
+  const char* const reports[] = {"16@Frame Mem@Status@Register Status@0#", "16@Frame Mem@Status@Max Register#200"};
+  for (const char* report : reports) {
+    SCOPED_TRACE(report);
+    Still(1, "Monly");
+    Show(kDelete);
+    ASSERT_EQ(List()->count, 1);
+    const int32_t x = Fm2Page.view->x, y = Fm2Page.view->y;
+    Tick();
+    ASSERT_TRUE(ShowsImage(x, y, IMG_FMSTILL_up));
+    const std::string line = report;
+    Push(line.back() == '#' ? line + empty_block : line);
+    Tick();
+    ASSERT_EQ(FMCtrl_StillCount(), 0);
+    EXPECT_EQ(List()->count, 0);
+    EXPECT_EQ(List()->cursor, -1);
+    EXPECT_EQ(Probe(x + 1, y + 1), 0u) << "the card is cleared";
+    EXPECT_FALSE(ShowsImage(x, y, IMG_FMSTILL_up));
+    Show(kEmpty);
+  }
+}
+
 // ---- Move ----------------------------------------------------------------------------------------
 
 TEST_F(Fm2FileList, MoveNeedsAnotherFolderAndMovesTheBHalves) {
@@ -307,7 +333,7 @@ TEST_F(Fm2FileList, MoveDestinationPagesFollowKnobFive) {
   Knob(5, 3);
   EXPECT_EQ(Fm2File.lower->top, 10);
   EXPECT_EQ(Fm2File.dest_page, 3);
-  DispatchMessage(LMSG_SBSEL, 0, 2, 1, 0);  // the lower bar's track: the second line first
+  DispatchMessage(LMSG_SBSEL, 0, 2, 2, 0);  // the lower bar's track, position 2: the second line first
   EXPECT_EQ(Fm2File.dest_page, 2);
   EXPECT_EQ(KnobValue(5), 2);
 }

@@ -317,10 +317,16 @@ TEST_F(FmLists, ScrollingAndTheWheel) {
   FmList_BuildAll(v->list, FM_LIST_STILLS);
   ASSERT_EQ(v->list->count, 40);
   FmView_Open(v);
-  FmView_ScrollMsg(v, 0, 2);
+  // Track positions count lines from 1: the top of the track and the position below it both
+  // show the first line.
+  FmView_ScrollMsg(v, 0, 3);
   EXPECT_EQ(v->top, 10);
   FmView_ScrollMsg(v, 2, 1);
   EXPECT_EQ(v->top, 15);
+  FmView_ScrollMsg(v, 0, 1);
+  EXPECT_EQ(v->top, 0);
+  FmView_ScrollMsg(v, 0, 2);
+  EXPECT_EQ(v->top, 5);
   FmView_ScrollMsg(v, 0, 0);
   EXPECT_EQ(v->top, 0);
   FmView_ScrollMsg(v, 0, 99);

@@ -1,5 +1,6 @@
 // The frame-memory register model as the menu server drives it: the register count, register and
-// file-name status, the still and clip lists, folders, moves and the automatic image numbers.
+// file-name status, the still and clip lists, a clip's frames by file name and by middle, second-bank
+// ids, folders, moves and the automatic image numbers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +136,37 @@ TEST_F(FmModel, FileNameSenseBuildsStillsAndClips) {
   EXPECT_STREQ(FMCtrl_GetName(19), "Mlongname");
   Push("Frame Mem@Clip@Ancillary Playback Enable#0,Mlong,0");
   EXPECT_EQ(FMCtrl_GetStillAncillary(FMCtrl_FindStill("Mlong0001")), 0);
+}
+
+// A clip's first frame found by a file name, its middle frame in either bank's numbering, and the
+// test for a register id of the second bank.
+TEST_F(FmModel, ClipFramesByFileNameAndSecondBankIds) {
+  Max(100);
+  Push("Frame Mem@Status@Extended Capacity#1");
+  // "mix": main frames in registers 0-2, its sub frames 0002 and 0001 in registers 7 and 9;
+  // "ext": three main frames in bank 2, at 16394-16396.
+  Push({Sense(1, "81", "Mmix0001"), Sense(2, "81", "Mmix0002"), Sense(3, "81", "Mmix0003"),
+        Sense(8, "81", "Smix0002"), Sense(10, "81", "Smix0001"), Sense(16395, "81", "Mext0001"),
+        Sense(16396, "81", "Mext0002"), Sense(16397, "81", "Mext0003")});
+  const int32_t mix = FMCtrl_FindClip("mix"), ext = FMCtrl_FindClip("ext");
+  ASSERT_GE(mix, 0);
+  ASSERT_GE(ext, 0);
+  const struct {
+    const char* file;
+    int32_t first;
+  } files[] = {{"Mmix", 0}, {"Smix", 9}, {"Xmix", 9}, {"Mext", 16394}, {"Sext", -1}, {"Mnone", -1}, {"", -1}};
+  for (const auto& f : files) EXPECT_EQ(FMCtrl_FindClipByFile(f.file), f.first) << f.file;
+
+  EXPECT_EQ(FMCtrl_GetClipMiddleReg(mix, 0), 1);
+  EXPECT_EQ(FMCtrl_GetClipMiddleReg(mix, 1), 7) << "frame 0002 of two";
+  EXPECT_EQ(FMCtrl2_GetClipMiddleReg(ext, 0), 11);
+  EXPECT_EQ(FMCtrl2_GetClipMiddleReg(ext, 1), -1);
+  EXPECT_EQ(FMCtrl2_GetClipMiddleReg(99, 0), -1);
+
+  const struct {
+    int32_t id, ext;
+  } ids[] = {{0, 0}, {99, 0}, {16383, 0}, {16384, 1}, {16483, 1}, {16484, 0}, {-1, 0}};
+  for (const auto& i : ids) EXPECT_EQ(FMCtrl_IsExtRegId(i.id), i.ext) << i.id;
 }
 
 TEST_F(FmModel, FileNameSenseStatusDecidesAboutTheRegisterAndItsThumbnail) {

@@ -1,6 +1,7 @@
 // Frame-memory thumbnails fetched through the file service: the switcher's and the local file names,
 // the BMP taken from the SFT file, the half-size surface, deferred and pending requests, retries,
-// a delete during a fetch and the order in which pending thumbnails are fetched.
+// the answer that there was nothing to copy, a delete during a fetch and the order in which
+// pending thumbnails are fetched.
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
@@ -139,6 +140,27 @@ TEST_F(Thumbnails, AMissingSftIsTriedSixTimes) {
   EXPECT_EQ(FMCtrl_GetThumbnail(6, 1), nullptr);
   EXPECT_EQ(ThumbGetting, 0);
   EXPECT_EQ(File_FirstJob(), nullptr);
+}
+
+// An answer of 'C' says there was nothing to copy: the BMP already kept on disk is the thumbnail,
+// with no retry; without one the answer counts as a failed fetch, and the retry fetches the SFT.
+TEST_F(Thumbnails, NothingToCopyTakesTheBmpKeptOnDisk) {
+  WriteFile(Local(9, "BMP"), fm_test::SftOfColour(6, 4, 0x102030).substr(64));
+  Files([](FileService& f) { f.FailNext("FMEM_009.SFT", 1, "C"); });
+  Sense(9, "Mkept");
+  ASSERT_TRUE(RunUntil([] { return FMCtrl_GetThumbnail(8, 1) != nullptr; }));
+  EXPECT_EQ(FMCtrl_GetThumbnail(8, 1)->w, 3);
+  EXPECT_EQ(FmRegisterTable[0][8].retries, 0);
+  EXPECT_TRUE(FileExists(Local(9, "BMP")));
+  EXPECT_TRUE(WasPosted(LMSG_FMCTRLCHANGE, 8, FM_CHANGE_THUMBNAIL, 0));
+
+  PutSft(10);
+  Files([](FileService& f) { f.FailNext("FMEM_010.SFT", 1, "C"); });
+  Sense(10, "Mfresh");
+  ASSERT_TRUE(RunUntil([] { return FMCtrl_GetThumbnail(9, 1) != nullptr; }));
+  EXPECT_EQ(FMCtrl_GetThumbnail(9, 1)->w, 2) << "the fetched 4 x 2 picture";
+  EXPECT_EQ(Fetched(), (std::vector<std::string>{"FMEM_009.SFT", "FMEM_010.SFT", "FMEM_010.SFT"}));
+  EXPECT_EQ(ThumbGetting, 0);
 }
 
 TEST_F(Thumbnails, ADeleteDuringAFetchCancelsItAndTheLateAnswerOnlyRemovesTheSft) {

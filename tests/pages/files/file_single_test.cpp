@@ -5,6 +5,7 @@
 // the file-transfer notice of the menu group tops.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "components/panes.h"
 #include "core/build_config.h"
 #include "core/net.h"
+#include "core/predicates.h"
 #include "core/settings.h"
 #include "kit/boxes.h"
 #include "tests/pages/files/file_single_harness.h"
@@ -100,6 +102,92 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
   EXPECT_EQ(key.unit, FILE_UNIT_NAMED);
   EXPECT_EQ(key.sub, 1);
   NewFrameMemoryMode = 0;
+}
+
+// A found DME file takes the column its DME channel slot gives it, or is dropped when the present
+// DME configuration cannot hold it.
+TEST_F(FileNames, DmeFilesTakeTheColumnsOfTheirChannelSlots) {
+  for (int32_t i = 0; i < 4; ++i) {
+    DeviceRecord& d = DmeRecords[i];
+    std::snprintf(d.name, sizeof d.name, "DME%d", i + 1);
+    // DME1's id is no coded one, so its directory may also name it whole.
+    if (i == 0) SafeStrCopy(d.id, "DMEX01D001", sizeof d.id);
+    else std::snprintf(d.id, sizeof d.id, "DME000D%03d", i + 1);
+    d.model_type = 0;
+    ActiveDme[i] = &d;
+  }
+  DmeRecordCount = ActiveDmeCount = 4;
+  // As the device structure fills the slots: the switcher's second position is slot 3, so DME2
+  // sits in slot 3 and DME3 in slot 2.
+  const int32_t slots[4] = {0, 2, 1, 3};
+  for (int32_t k = 0; k < 4; ++k) DmeSlotIndex[k] = slots[k];
+  Region_BuildUnitEntries(0);
+  enum Setup { kTwo, kTwoModel5, kFour, kFourMode6 };
+  struct Case {
+    Setup setup;
+    int32_t category;
+    const char* file;  // under MYHOST:/x/
+    int32_t result, sub;
+    uint32_t unit;
+  };
+  // D001 is slot 1, D003 slot 2, D002 slot 3, D004 slot 4.
+  const Case cases[] = {
+      // DME channels 1-8, two a DME: slots 2 and 4 take channels 5-8.
+      {kTwo, 4, "EFFECT/DME000D001/CH1/N.CH1_001.DKF", 0, 0, 0},
+      {kTwo, 4, "EFFECT/DME000D003/CH1/N.CH1_001.DKF", 0, 4, 2},
+      {kTwo, 4, "EFFECT/DME000D004/CH2/N.CH2_001.DKF", 0, 5, 3},
+      {kTwo, 4, "EFFECT/DME000D002/CH3/N.CH3_001.DKF", 0, 2, 1},
+      // A model-5 first DME holds no channel 3 or 4 of slots 1 and 3, in coded directories only.
+      {kTwoModel5, 4, "EFFECT/DME000D001/CH3/N.CH3_001.DKF", -9, 0, 0},
+      {kTwoModel5, 4, "EFFECT/DME000D002/CH4/N.CH4_001.DKF", -9, 0, 0},
+      {kTwoModel5, 4, "EFFECT/DME000D001/CH2/N.CH2_001.DKF", 0, 1, 0},
+      {kTwoModel5, 4, "EFFECT/DME000D003/CH3/N.CH3_001.DKF", 0, 6, 2},
+      {kTwoModel5, 4, "EFFECT/DMEX01D001/CH3/N.CH3_001.DKF", 0, 2, FILE_UNIT_NAMED},
+      // Four channels a switcher: two a DME, slot 2 from channel 3 on, slot 3 from 5, slot 4 from 7.
+      {kFour, 4, "EFFECT/DME000D001/CH1/N.CH1_001.DKF", 0, 0, 0},
+      {kFour, 4, "EFFECT/DME000D003/CH2/N.CH2_001.DKF", 0, 3, 2},
+      {kFour, 4, "EFFECT/DME000D002/CH1/N.CH1_001.DKF", 0, 4, 1},
+      {kFour, 4, "EFFECT/DME000D004/CH2/N.CH2_001.DKF", 0, 7, 3},
+      {kFour, 4, "EFFECT/DME000D001/CH3/N.CH3_001.DKF", -10, 0, 0},
+      {kFour, 4, "EFFECT/DME000D004/CH4/N.CH4_001.DKF", -10, 0, 0},
+      // A model-64 first DME in mode 6 holds all four channels in slot 1 and none in slot 2.
+      {kFourMode6, 4, "EFFECT/DME000D001/CH3/N.CH3_001.DKF", 0, 2, 0},
+      {kFourMode6, 4, "EFFECT/DME000D003/CH1/N.CH1_001.DKF", -11, 0, 0},
+      {kFourMode6, 4, "EFFECT/DME000D002/CH3/N.CH3_001.DKF", -10, 0, 0},
+      {kFourMode6, 4, "EFFECT/DME000D002/CH1/N.CH1_001.DKF", 0, 4, 1},
+      // DME 1-4ch and 5-8ch: slots 2 and 4 hold the second.
+      {kTwo, 8, "EFFECT/DME000D001/CHF/N.CHF_0101.DKF", 0, 0, 0},
+      {kTwo, 8, "EFFECT/DME000D003/CHF/N.CHF_0101.DKF", 0, 1, 2},
+      {kTwo, 8, "EFFECT/DME000D002/CHF/N.CHF_0101.DKF", 0, 0, 1},
+      {kTwo, 8, "EFFECT/DME000D004/CHF/N.CHF_0101.DKF", 0, 1, 3},
+      // Channel pairs: one a slot, or in mode 6 slot 1 holds two and slots 3 and 4 follow it.
+      {kFour, 36, "EFFECT/DME000D001/CHF/N.CHF_0101.DKF", 0, 0, 0},
+      {kFour, 36, "EFFECT/DME000D003/CHF/N.CHF_0101.DKF", 0, 1, 2},
+      {kFour, 36, "EFFECT/DME000D002/CHF/N.CHF_0101.DKF", 0, 2, 1},
+      {kFour, 36, "EFFECT/DME000D004/CHF/N.CHF_0101.DKF", 0, 3, 3},
+      {kFourMode6, 36, "EFFECT/DME000D003/CHF/N.CHF_0101.DKF", 0, 0, 2},
+      {kFourMode6, 36, "EFFECT/DME000D002/CHF/N.CHF_0101.DKF", 0, 1, 1},
+      {kFourMode6, 36, "EFFECT/DME000D004/CHF/N.CHF_0101.DKF", 0, 2, 3},
+      // A per-DME region: the column of the DME's place in the active list, slots aside.
+      {kTwo, 0, "SETUP/DME000D002/N.DEV_0000.DST", 0, 1, 1},
+      {kFour, 0, "SETUP/DME000D003/N.DEV_0000.DST", 0, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ActiveSwrCount = c.setup == kFour || c.setup == kFourMode6 ? 1 : 0;
+    GL_DmeModel[0] = c.setup == kTwoModel5 ? 5 : 0;
+    DmeRecords[0].model_type = c.setup == kFourMode6 ? 64 : 0;
+    DmeMode[0] = c.setup == kFourMode6 ? 6 : 0;
+    ASSERT_EQ(Dme_IsModel64Mode6(), c.setup == kFourMode6 ? 1 : 0);
+    FileSingle_Category = c.category;
+    std::string path = std::string("MYHOST:/x/") + c.file;
+    RegFileKey key{};
+    ASSERT_EQ(RegFile_ParsePath(path.data(), &key), c.result);
+    if (c.result < 0) continue;
+    EXPECT_EQ(key.sub, c.sub);
+    EXPECT_EQ(key.unit, c.unit);
+    EXPECT_EQ(key.number, 0);
+  }
 }
 
 TEST_F(FileNames, FrameMemoryNamesAndTheirFileFormsConvertBothWays) {
@@ -321,6 +409,7 @@ TEST_F(FileSetupPage, EachCategoryPageReadsItsOwnFileLoadLockFlag) {
       {"MACROATC", &FileMacroAtcPair, &FileMacroAtcBPair, 22, 11},
       {"MENUMACRO", &FileMenuMacroPair, &FileMenuMacroBPair, 33, 12},
       {"USRSETUP", &FileUsrSetupPair, &FileUsrSetupBPair, 41, 13},
+      {"DEV/P-Bus effect", &FileDevPbusEffectPair, &FileDevPbusEffectBPair, 35, 4},  // locked with the effects
   };
   for (const Case& c : cases) {
     Install(*c.a, *c.b);

@@ -96,13 +96,12 @@ TEST_F(SwitcherConfig, ModelRulesHideTheButtonsTheSwitcherDoesNotOffer) {
   Target(4);
   Show(kConfigPage);
   EXPECT_EQ(BT_GetInhibit(53), BT_HIDDEN);
-  if (!build::FourMe) {
-    Target(2, true);
-    Show(kConfigPage);
-    EXPECT_EQ(BT_GetInhibit(20), BT_GREYED);  // 3D mode off
-    EXPECT_EQ(BT_GetInhibit(52), BT_RELEASED);
-    EXPECT_EQ(BT_GetInhibit(18), BT_GREYED);  // the switcher has its switching timing fixed
-  }
+  // swmenu4 keeps both keys too, though it has neither page to open.
+  Target(2, true);
+  Show(kConfigPage);
+  EXPECT_EQ(BT_GetInhibit(20), BT_GREYED);  // 3D mode off
+  EXPECT_EQ(BT_GetInhibit(52), BT_RELEASED);
+  EXPECT_EQ(BT_GetInhibit(18), BT_GREYED);  // the switcher has its switching timing fixed
 }
 
 // The page jumps to the Config sub-pages; Side Flags is hidden on models 1, 2, 4 and 8 only.
@@ -113,9 +112,8 @@ TEST_F(SwitcherConfig, TheJumpKeysLeadToTheConfigSubPages) {
   };
   Target(16);
   Show(kConfigPage);
-  std::vector<Jump> jumps = {{18, 0x73310008}, {21, 0x73310006}, {22, 0x73310004}, {49, 0x73310001},
-                             {50, 0x73310002}, {51, 0x73310003}, {53, 0x73310007}};
-  if (!build::FourMe) jumps.push_back({52, 0x73310005});
+  const std::vector<Jump> jumps = {{18, 0x73310008}, {21, 0x73310006}, {22, 0x73310004}, {49, 0x73310001},
+                                   {50, 0x73310002}, {51, 0x73310003}, {52, 0x73310005}, {53, 0x73310007}};
   for (const Jump& j : jumps) {
     RequestedPageId = 0;
     TouchButton(j.key);
@@ -127,7 +125,6 @@ TEST_F(SwitcherConfig, TheJumpKeysLeadToTheConfigSubPages) {
     const bool hidden = model == 1 || model == 2 || model == 4 || model == 8;
     EXPECT_EQ(BT_GetInhibit(53), hidden ? BT_HIDDEN : BT_RELEASED) << model;
   }
-  if (build::FourMe) return;
   // 3D Config in 3D mode with a switcher active; Logical M/E Assign is then greyed.
   Target(16, true);
   ThreeDMode = 1;

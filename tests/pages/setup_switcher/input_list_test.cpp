@@ -104,6 +104,38 @@ TEST_F(InputList, ThroughModeTogglesTheCurrentRowAndIsGreyOnFcRows) {
   EXPECT_EQ(CellOf(1, 2, 11), "Enable");
 }
 
+// Every value but a frame delay lights Through Mode by the current row again; a row chosen by knob
+// waits for its own item's answer, while a touched one lights at once.
+TEST_F(InputList, ThroughModeLampFollowsEveryValueAndTheTouchedRow) {
+  const std::string lamp = "LOCAL@" + In("Through Mode#");
+  // The lamp posts handled right after the value (before the next value), or since the last call.
+  auto lamps = [&](const std::string& after = "") {
+    std::vector<std::string> out;
+    bool in = after.empty();
+    for (const std::string& h : Handled()) {
+      if (!after.empty() && !StartsWith(h, "LOCAL@")) in = h == after;
+      if (in && StartsWith(h, lamp)) out.push_back(h);
+    }
+    Handled().clear();
+    return out;
+  };
+  FcFormatMatch[0] = 1;
+  Request(kPage);
+  ListRow(1, "Cam 1", "true");
+  ListRow(12, "Cam 12", "false");
+  lamps();
+  Report(In("Matte Illeg Color Limit"), "true");
+  EXPECT_EQ(lamps(In("Matte Illeg Color Limit#true")), std::vector<std::string>{lamp + "true"});
+  Report(FcAdjust("Frame Delay@0"), "3");
+  EXPECT_TRUE(lamps(FcAdjust("Frame Delay@0#3")).empty());
+  TurnKnob(1, 12);
+  EXPECT_TRUE(lamps().empty());
+  Report(In("12@Through Mode"), "false");
+  EXPECT_EQ(lamps(In("12@Through Mode#false")), std::vector<std::string>{lamp + "false"});
+  SelectRow(0);
+  EXPECT_EQ(lamps(), std::vector<std::string>{lamp + "true"});
+}
+
 TEST_F(InputList, TheFrameDelayOfTheCurrentFcRowBringsItsKnob) {
   FcFormatMatch[0] = 1;
   Request(kPage);

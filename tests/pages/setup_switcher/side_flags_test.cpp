@@ -159,10 +159,11 @@ TEST_F(SideFlags, SwitchingTimingOffersWhatTheSwitcherCanCutOn) {
     int32_t format;
     std::vector<int32_t> greyed;
   };
+  // Any active switcher has function 31, which fixes the timing on 720p and 1080PsF too.
   const std::vector<Case> cases = {
-      {"720p", true, FORMAT_720P, {17, 19}},
-      {"1080PsF", true, FORMAT_1080PSF, {17, 19}},
-      {"1080i with fixed timing", true, FORMAT_1080I, {17, 18, 19}},
+      {"720p", true, FORMAT_720P, {17, 18, 19}},
+      {"1080PsF", true, FORMAT_1080PSF, {17, 18, 19}},
+      {"1080i", true, FORMAT_1080I, {17, 18, 19}},
       {"no switcher", false, FORMAT_720P, {}},
   };
   for (const Case& c : cases) {

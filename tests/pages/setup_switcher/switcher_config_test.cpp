@@ -1,6 +1,7 @@
 // The Switcher Config page and its M/E Output Assign sub-page through the page engine and the
 // scripted server: entry and leave commands, the bank output list with its model rules, the M/E
 // Config buttons, the two confirmations, the System Phase box, the setup lock and the output cells.
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,13 @@ TEST_F(SwitcherConfig, TheJumpKeysLeadToTheConfigSubPages) {
   TouchButton(20);
   EXPECT_EQ(RequestedPageId, 0x73310009u);
   ThreeDMode = 0;
+}
+
+// swmenu4 has no Logical M/E Assign, 3D Config, 3D link or Key Config page, and no 4K form of FC
+// Adjust: its keys to them open nothing.
+TEST_F(SwitcherConfig, OnlySwmenu5HasTheLogicalMe3dAndKeyConfigPages) {
+  for (const uint32_t id : {0x73310005u, 0x73310009u, 0x73310010u, 0x73310012u, 0x73310013u, 0x73320102u})
+    EXPECT_EQ(FindPage_Plain(0, id) != nullptr, !build::FourMe) << std::hex << id;
 }
 
 TEST_F(SwitcherConfig, ALockedPageGreysItsEditingButtonsAndOffersNoKnob) {

@@ -35,6 +35,12 @@ TEST_F(OutputPages, EntrySubscribesTheModelItemsAndLeavingRemovesThem) {
   std::vector<std::string> removes = Starting(SentAbout(kOutput), "remove ");
   ASSERT_EQ(removes.size(), expected.size());
   EXPECT_EQ(removes[0], "remove " + Output("Source"));
+  if (!build::FourMe) return;
+  // swmenu4's compact switcher has Aux Mix: its twelve pairs AUX1/2 .. AUX23/24 are followed too.
+  Target(2048);
+  Request(kOutputTab);
+  for (int32_t n = 1; n <= 23; n += 2) expected.push_back("add " + Output("Aux Mix@" + std::to_string(n) + "@Aux Mix Enable"));
+  EXPECT_EQ(Starting(SentAbout(kOutput), "add "), expected);
 }
 
 TEST_F(OutputPages, SourceLabelsFollowTheCatalogueAndMultiProgram) {

@@ -479,10 +479,15 @@ TEST_F(OutputAssign, FourMeHasAThirdSourceKind) {
   if (!build::FourMe) GTEST_SKIP() << "swmenu5 has two source kinds";
   Enter();
   EXPECT_EQ(LabelOf(54), "Output/MV\n/FC/DME");
+  // Any type but 1 (Re-Entry) and 9 (Aux Bus) is of the third kind.
   Source(800, "MV1", 5);
+  Source(801, "FC Out1", 0);
+  Source(802, "Out 3", 3);
+  Source(803, "Src", 1);
   TouchButton(54);
-  EXPECT_EQ(List_GetRowCount(2), 1);
+  EXPECT_EQ(List_GetRowCount(2), 3);
   EXPECT_EQ(CellOf(2, 1, 0), "MV1");
+  EXPECT_EQ(CellOf(2, 1, 2), "Out 3");
 }
 
 }  // namespace

@@ -66,6 +66,25 @@ TEST_F(OutputPages, SourceLabelsFollowTheCatalogueAndMultiProgram) {
   EXPECT_EQ(CellOf(1, 1, 6), "Renamed");
   Source(60, "First");
   EXPECT_STREQ(SwOutputs.sources[0][0].code, "60");
+  // Each bank's six preview codes, and only those, take the mark while the bank runs MP2.
+  struct Case {
+    int32_t code;
+    const char* label;
+    const char* stored;
+  };
+  auto stored = [](int32_t code) {
+    for (int32_t j = 0; j < SwOutputs.count[0]; ++j)
+      if (SwOutputs.sources[0][j].code == std::to_string(code)) return std::string(SwOutputs.sources[0][j].label);
+    return std::string("(none)");
+  };
+  for (int32_t bank : {0, 1, 2}) SetMp2(bank);
+  for (const Case& c : {Case{2080, "P/P PVW", "P/P PVW1"}, {2085, "P/P PVW", "P/P PVW1"},
+                        {2086, "P/P PVW", "P/P PVW"}, {2341, "M/E-1 PVW", "M/E-1 PVW1"},
+                        {2342, "M/E-1 PVW", "M/E-1 PVW"}, {2335, "M/E-1 PVW", "M/E-1 PVW"},
+                        {2597, "M/E-2 PVW", "M/E-2 PVW1"}, {2592, "M/E-1 PVW", "M/E-1 PVW"}}) {
+    Source(c.code, c.label);
+    EXPECT_EQ(stored(c.code), c.stored) << c.code;
+  }
 }
 
 TEST_F(OutputPages, MalformedValuesAndAFullTableAreRefused) {
@@ -129,10 +148,13 @@ TEST_F(OutputPages, ThreeDPairingFixesOutputs) {
   EXPECT_TRUE(RowGrey(1, 0));
   Assign(1, 139);
   EXPECT_FALSE(RowGrey(1, 0));
-  // A 3D source label "DME Monitor Video" is cut.
+  // A 3D source label "DME Monitor Video" is cut; an Aux Bus source keeps it whole.
   Source(700, "DME Monitor Video");
   Assign(3, 700);
   EXPECT_EQ(CellOf(1, 1, 2), "DME Monitor");
+  Source(701, "DME Monitor Video", 9);
+  Assign(5, 701, 9);
+  EXPECT_EQ(CellOf(1, 1, 4), "DME Monitor Video");
 }
 
 TEST_F(OutputPages, FourKModeLinksSixOfEveryEightOutputs) {
@@ -169,6 +191,11 @@ TEST_F(OutputPages, AuxMixAndInhibitGreyRows) {
     FourKMode = 1;
     Target(2, true);
     Report(Output("Inhibit"), "3,false");
+    EXPECT_TRUE(RowGrey(1, 2));
+    // A 4K-linked output on an AUX source stays grey with its pair's Aux Mix off.
+    Assign(3, 900, 9);
+    Report(Output("Aux Mix@1@Aux Mix Enable"), "false");
+    Tick();
     EXPECT_TRUE(RowGrey(1, 2));
   }
 }

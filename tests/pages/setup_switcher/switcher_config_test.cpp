@@ -59,6 +59,13 @@ TEST_F(SwitcherConfig, EntryReadsTheBanksAndAddsThePhaseAndTimingWhichLeavingRem
   EXPECT_TRUE(Has(removes, "remove " + Config("System Phase@Phase")));
   EXPECT_TRUE(Has(removes, "remove " + Config("Switching Timing")));
   EXPECT_EQ(Has(removes, "remove " + Config("M/E Output Assign@List")), build::FourMe);
+  // swmenu4 removes every item it added.
+  for (const std::string& bank : kBankNames) {
+    EXPECT_EQ(Has(removes, "remove " + Config("M/E Config@" + bank)), build::FourMe) << bank;
+    EXPECT_EQ(Has(removes, "remove " + Config("BKGD DME Wipe/Key1@" + bank)), build::FourMe) << bank;
+  }
+  EXPECT_EQ(Has(removes, "remove " + Config("DME Wipe Sub Enable")), build::FourMe);
+  EXPECT_EQ(Has(removes, "remove " + Config("MP2 Re-Entry")), build::FourMe);
 }
 
 TEST_F(SwitcherConfig, TheBankListShowsTheOutputsAndModel256ShowsNoFifthOrSixth) {
@@ -67,6 +74,12 @@ TEST_F(SwitcherConfig, TheBankListShowsTheOutputsAndModel256ShowsNoFifthOrSixth)
   Report(Config("M/E Output Assign@List"), "M/E-2,PGM1,PVW,CLEAN,SUB CLEAN,K-PVW1,K-PVW2");
   EXPECT_EQ(CellOf(1, 2, 1), "PVW");
   EXPECT_EQ(CellOf(1, 4, 1), "SUB CLE");
+  // A bank that runs MP2 shows its first preview as PVW1.
+  SetMp2(1);
+  Report(Config("M/E Output Assign@List"), "M/E-1,PGM1,PVW,CLEAN,N/A,N/A,N/A");
+  EXPECT_EQ(CellOf(1, 2, 0), "PVW1");
+  Report(Config("M/E Output Assign@List"), "M/E-2,PGM1,PVW,CLEAN,SUB CLEAN,K-PVW1,K-PVW2");
+  EXPECT_EQ(CellOf(1, 2, 1), "PVW");
   if (!build::FourMe) {
     EXPECT_EQ(CellOf(1, 6, 1), "K-PVW2");
   }
@@ -189,6 +202,12 @@ TEST_F(SwitcherConfig, TheBankRowChoosesWhichModesCanBeSetAndTheModeIsPutForIt) 
   Sent();
   TouchButton(34);
   EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Config("M/E Config@M/E-2#Multi Program")});
+  // Without an active switcher P/P may take Multi Program 2 as well.
+  Target(2);
+  Show(kConfigPage);
+  SelectBank(kPp);
+  EXPECT_EQ(BT_GetInhibit(35), BT_RELEASED);
+  EXPECT_EQ(BT_GetInhibit(36), BT_RELEASED);
 }
 
 TEST_F(SwitcherConfig, Model1024InSplitModeThreeGreysDskMp2AndLogicalMe) {

@@ -69,7 +69,12 @@ TEST_F(SideFlags, EntryAddsTheItemsAndListsEveryPair) {
 
 TEST_F(SideFlags, TheRangeNeverRunsPastTheLastPairAndSurvivesLeaving) {
   Show(kSideFlagsPage);
+  // The ALL key follows a count of every pair.
+  Knob(2, 300);
+  EXPECT_EQ(List_IsAll(1), 1);
+  EXPECT_EQ(SelectedRows().size(), 300u);
   Knob(2, 5);
+  EXPECT_EQ(List_IsAll(1), 0);
   Knob(1, 298);
   EXPECT_EQ(SelectedRows(), (std::vector<int32_t>{295, 296, 297, 298, 299}));
   EXPECT_EQ(KnobWithId(1)->value, 296);

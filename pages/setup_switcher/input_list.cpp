@@ -262,7 +262,8 @@ void OnKnob(intptr_t knob, intptr_t value) {
     ButtonRules();
     RefreshDelayKnob();
   } else if (knob == 2) {
-    // The delay knob is shown for FC rows only; any other row has no channel to put.
+    // Only an FC row has a channel: any other row would put the delay of a channel number below 0
+    // or past the converters'.
     if (!SwInput_IsFcRow(Current())) return;
     Net_SendCommandF("put " SW_FC_ADJUST "@Frame Delay@%d#%d", Current() - SwInputCount.fc_first,
                      static_cast<int32_t>(value));

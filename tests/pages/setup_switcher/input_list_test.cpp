@@ -150,6 +150,11 @@ TEST_F(InputList, TheFrameDelayOfTheCurrentFcRowBringsItsKnob) {
   Sent();
   TurnKnob(2, 5);
   EXPECT_EQ(Starting(InputLines(), "put "), std::vector<std::string>{"put " + FcAdjust("Frame Delay@0#5")});
+  // A delay turn that reaches a row without a converter channel puts nothing.
+  SelectRow(163);
+  DispatchMessage(LMSG_KNOBVAR, 2, 4, 1, 0);
+  EXPECT_TRUE(Starting(InputLines(), "put ").empty());
+  SelectRow(164);
   Report(FcAdjust("Frame Delay@0"), "0");
   EXPECT_EQ(CellOf(1, 3, 164), "Disable");
   EXPECT_EQ(KnobWithId(2), nullptr);

@@ -102,6 +102,9 @@ TEST_F(InputList, ThroughModeTogglesTheCurrentRowAndIsGreyOnFcRows) {
   Report(In("FC Mode@12@Through Mode"), "false");
   Report(In("999@Through Mode"), "false");
   EXPECT_EQ(CellOf(1, 2, 11), "Enable");
+  // A crosspoint past the last input has no row to take it.
+  Report(In("200@Through Mode"), "true");
+  EXPECT_EQ(List_GetRowCount(1), 180);
 }
 
 // Every value but a frame delay lights Through Mode by the current row again; a row chosen by knob

@@ -39,7 +39,8 @@ TEST_F(OutputPages, EntrySubscribesTheModelItemsAndLeavingRemovesThem) {
   // swmenu4's compact switcher has Aux Mix: its twelve pairs AUX1/2 .. AUX23/24 are followed too.
   Target(2048);
   Request(kOutputTab);
-  for (int32_t n = 1; n <= 23; n += 2) expected.push_back("add " + Output("Aux Mix@" + std::to_string(n) + "@Aux Mix Enable"));
+  for (int32_t n = 1; n <= 23; n += 2)
+    expected.push_back("add " + Output("Aux Mix@" + std::to_string(n) + "@Aux Mix Enable"));
   EXPECT_EQ(Starting(SentAbout(kOutput), "add "), expected);
 }
 

@@ -238,38 +238,32 @@ void OnValue(const char* path, const char* value) {
     OnListValue(value);
   } else if (std::strncmp(path, SW_INPUT "@", sizeof SW_INPUT) == 0 && std::strstr(path, "@Through Mode")) {
     OnThroughModeValue(path, value);
-  } else {
-    // No other value can change a row's Through Mode: posting the same lamp again after it would
-    // only add a LOCAL line to the log for each of the page's values.
-    return;
   }
+  // After any value the key shows the current row's mode again.
   PostThroughMode();
-}
-
-// A row chosen by knob lights its Through Mode at once too, as a touched one does, rather than
-// keeping the old row's lamp until the new row's item answers.
-void AfterRowChange() {
-  PostThroughMode();
-  ButtonRules();
-  RefreshDelayKnob();
 }
 
 void OnListTouch(intptr_t list, intptr_t row) {
   if (list != kList || row < 0 || row >= SwInputCount.inputs) return;
   MoveTo(static_cast<int32_t>(row));
-  AfterRowChange();
+  PostThroughMode();
+  ButtonRules();
+  RefreshDelayKnob();
   NB_SetVar(1, Current() + 1);
 }
 
 void OnKnob(intptr_t knob, intptr_t value) {
   if (knob == 1) {
-    // Any source number of the largest switcher is taken; the list stops it at its last row.
+    // Any source number of the largest switcher is taken; the list stops it at its last row. The
+    // lamp follows when the new row's item answers.
     if (value < 1 || value > SW_INPUT_ROWS) return;
     List_SetCurrentRow(kList, static_cast<int32_t>(value) - 1);
     MoveTo(List_GetCurrentRow(kList));
-    AfterRowChange();
+    ButtonRules();
+    RefreshDelayKnob();
   } else if (knob == 2) {
-    // The delay knob is shown for FC rows only; any other row has no channel to put.
+    // Only an FC row has a channel: any other row would put the delay of a channel number below 0
+    // or past the converters'.
     if (!SwInput_IsFcRow(Current())) return;
     Net_SendCommandF("put " SW_FC_ADJUST "@Frame Delay@%d#%d", Current() - SwInputCount.fc_first,
                      static_cast<int32_t>(value));

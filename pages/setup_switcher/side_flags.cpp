@@ -262,14 +262,11 @@ int32_t SwitcherSwitchingTimingPage_Init(int32_t on) {
     SwButtons_Inhibit({17, 18, 19});
     return 0;
   }
-  // A progressive-frame switcher cuts on field 1, which stays offered; any other switcher with a
-  // fixed timing offers none.
+  // A 720p or 1080PsF switcher cuts on field 1 only. A switcher with function 31 has its timing
+  // fixed whatever its format, so Field 1 goes grey with the others there too.
   const DeviceRecord* swr = Device_ActiveSwr(0);
-  if (swr && (swr->format == FORMAT_720P || swr->format == FORMAT_1080PSF)) {
-    SwButtons_Inhibit({17, 19});
-  } else if (Swr_HasFunction31()) {
-    SwButtons_Inhibit({17, 18, 19});
-  }
+  if (swr && (swr->format == FORMAT_720P || swr->format == FORMAT_1080PSF)) SwButtons_Inhibit({17, 19});
+  if (Swr_HasFunction31()) SwButtons_Inhibit({17, 18, 19});
   return 0;
 }
 

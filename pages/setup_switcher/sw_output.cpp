@@ -222,6 +222,8 @@ int32_t SwOutput_ApplySourceValue(const char* value, int32_t* table, int32_t* en
     const bool linked = !pairs && SwOutput_Is4kLinkedOutput(i);
     const char* shown = s == 2 ? "--" : e.label;
     if (OnAuxMixPage()) {
+      // swmenu4 too: its Aux Mix page fixes no 3D pair on an assign value of its own, but the
+      // pairs of a source value are fixed here in both programs.
       if (s == 2 || linked) SetAuxMixPageRow(i, "--", 1);
       else SetAuxMixPageRow(i, e.label, s != 0 || r.inhibited ? 1 : 0);
     } else {

@@ -282,9 +282,7 @@ void ConfigEntry() {
   const int32_t target = Target();
   if (target == 1 || target == 2 || target == 4 || target == 8) BT_SetHidden(53, 1);
   BT_SetInhibit(ThreeDMode == 1 ? 52 : 20, 1);
-  // swmenu4 has no 3D Config or Logical M/E Assign pages.
-  if (!Swr_HasOption30or34() || build::FourMe) BT_SetHidden(20, 1);
-  if (build::FourMe) BT_SetHidden(52, 1);
+  if (!Swr_HasOption30or34()) BT_SetHidden(20, 1);
   if (Swr_HasFunction31()) BT_SetInhibit(18, 1);
 
   if (EngSetup_PageLocked()) {

@@ -188,6 +188,22 @@ TEST_F(AuxMix, SourceAndInhibitValuesNameAndGreyTheRows) {
   }
 }
 
+// In 3D mode a source value fixes the rows of the pairs in both programs; an assign value fixes
+// them only in swmenu5, whose page has the 3D step of its own.
+TEST_F(AuxMix, ThreeDPairsAreFixedBySourceValuesAndInSwmenu5ByAssignValues) {
+  Enter();  // outputs 1-6 on codes 101, 102, 103, 104, 101, 102
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;  // every second output is a pair's fixed one
+  Assign(2, 103);
+  EXPECT_EQ(CellOf(1, 1, 1), build::FourMe ? "Src3" : "--");
+  EXPECT_EQ(RowGrey(1, 1), !build::FourMe);
+  Source(103, "Three");
+  EXPECT_EQ(CellOf(1, 1, 2), "Three");
+  EXPECT_FALSE(RowGrey(1, 2));
+  EXPECT_EQ(CellOf(1, 1, 1), "--");
+  EXPECT_TRUE(RowGrey(1, 1));
+}
+
 TEST_F(AuxMix, FourKLinkedOutputsAreFixed) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 fixes no Aux Mix rows";
   FourK();

@@ -134,6 +134,23 @@ TEST_F(InputFcAdjust, AnHdGroupOnAnSdSystemDownConverts) {
   EXPECT_EQ(CellOf(1, 5, 0), "7");
   Report(Item("EC Pos Mode", 0), "false");
   EXPECT_EQ(CellOf(1, 5, 0), "--");
+  // The 16:9 letter box keeps its own name here and lights its own key.
+  Report(Item("Aspect Type", 0), "LB 16:9");
+  EXPECT_EQ(CellOf(1, 4, 0), "LB 16:9");
+  EXPECT_TRUE(BT_IsOn(36));
+}
+
+// The Source No knob moves the row to the channel it names, unless it named that channel last.
+TEST_F(InputFcAdjust, TheSourceKnobIgnoresTheChannelItChoseLast) {
+  Enter(k1080i, {k480i});
+  Knob(1, 2);
+  EXPECT_EQ(List_GetCurrentRow(1), 1);
+  TouchListRow(120, 124, 3);
+  ASSERT_EQ(List_GetCurrentRow(1), 3);
+  Knob(1, 2);
+  EXPECT_EQ(List_GetCurrentRow(1), 3);
+  Knob(1, 1);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
 }
 
 TEST_F(InputFcAdjust, HdToHdShowsOnlyTheEnhancerViewAndCopy) {

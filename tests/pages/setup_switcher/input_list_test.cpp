@@ -102,6 +102,41 @@ TEST_F(InputList, ThroughModeTogglesTheCurrentRowAndIsGreyOnFcRows) {
   Report(In("FC Mode@12@Through Mode"), "false");
   Report(In("999@Through Mode"), "false");
   EXPECT_EQ(CellOf(1, 2, 11), "Enable");
+  // A crosspoint past the last input has no row to take it.
+  Report(In("200@Through Mode"), "true");
+  EXPECT_EQ(List_GetRowCount(1), 180);
+}
+
+// Every value but a frame delay lights Through Mode by the current row again; a row chosen by knob
+// waits for its own item's answer, while a touched one lights at once.
+TEST_F(InputList, ThroughModeLampFollowsEveryValueAndTheTouchedRow) {
+  const std::string lamp = "LOCAL@" + In("Through Mode#");
+  // The lamp posts handled right after the value (before the next value), or since the last call.
+  auto lamps = [&](const std::string& after = "") {
+    std::vector<std::string> out;
+    bool in = after.empty();
+    for (const std::string& h : Handled()) {
+      if (!after.empty() && !StartsWith(h, "LOCAL@")) in = h == after;
+      if (in && StartsWith(h, lamp)) out.push_back(h);
+    }
+    Handled().clear();
+    return out;
+  };
+  FcFormatMatch[0] = 1;
+  Request(kPage);
+  ListRow(1, "Cam 1", "true");
+  ListRow(12, "Cam 12", "false");
+  lamps();
+  Report(In("Matte Illeg Color Limit"), "true");
+  EXPECT_EQ(lamps(In("Matte Illeg Color Limit#true")), std::vector<std::string>{lamp + "true"});
+  Report(FcAdjust("Frame Delay@0"), "3");
+  EXPECT_TRUE(lamps(FcAdjust("Frame Delay@0#3")).empty());
+  TurnKnob(1, 12);
+  EXPECT_TRUE(lamps().empty());
+  Report(In("12@Through Mode"), "false");
+  EXPECT_EQ(lamps(In("12@Through Mode#false")), std::vector<std::string>{lamp + "false"});
+  SelectRow(0);
+  EXPECT_EQ(lamps(), std::vector<std::string>{lamp + "true"});
 }
 
 TEST_F(InputList, TheFrameDelayOfTheCurrentFcRowBringsItsKnob) {
@@ -118,6 +153,11 @@ TEST_F(InputList, TheFrameDelayOfTheCurrentFcRowBringsItsKnob) {
   Sent();
   TurnKnob(2, 5);
   EXPECT_EQ(Starting(InputLines(), "put "), std::vector<std::string>{"put " + FcAdjust("Frame Delay@0#5")});
+  // A delay turn that reaches a row without a converter channel puts nothing.
+  SelectRow(163);
+  DispatchMessage(LMSG_KNOBVAR, 2, 4, 1, 0);
+  EXPECT_TRUE(Starting(InputLines(), "put ").empty());
+  SelectRow(164);
   Report(FcAdjust("Frame Delay@0"), "0");
   EXPECT_EQ(CellOf(1, 3, 164), "Disable");
   EXPECT_EQ(KnobWithId(2), nullptr);

@@ -35,6 +35,13 @@ TEST_F(OutputPages, EntrySubscribesTheModelItemsAndLeavingRemovesThem) {
   std::vector<std::string> removes = Starting(SentAbout(kOutput), "remove ");
   ASSERT_EQ(removes.size(), expected.size());
   EXPECT_EQ(removes[0], "remove " + Output("Source"));
+  if (!build::FourMe) return;
+  // swmenu4's compact switcher has Aux Mix: its twelve pairs AUX1/2 .. AUX23/24 are followed too.
+  Target(2048);
+  Request(kOutputTab);
+  for (int32_t n = 1; n <= 23; n += 2)
+    expected.push_back("add " + Output("Aux Mix@" + std::to_string(n) + "@Aux Mix Enable"));
+  EXPECT_EQ(Starting(SentAbout(kOutput), "add "), expected);
 }
 
 TEST_F(OutputPages, SourceLabelsFollowTheCatalogueAndMultiProgram) {
@@ -60,6 +67,25 @@ TEST_F(OutputPages, SourceLabelsFollowTheCatalogueAndMultiProgram) {
   EXPECT_EQ(CellOf(1, 1, 6), "Renamed");
   Source(60, "First");
   EXPECT_STREQ(SwOutputs.sources[0][0].code, "60");
+  // Each bank's six preview codes, and only those, take the mark while the bank runs MP2.
+  struct Case {
+    int32_t code;
+    const char* label;
+    const char* stored;
+  };
+  auto stored = [](int32_t code) {
+    for (int32_t j = 0; j < SwOutputs.count[0]; ++j)
+      if (SwOutputs.sources[0][j].code == std::to_string(code)) return std::string(SwOutputs.sources[0][j].label);
+    return std::string("(none)");
+  };
+  for (int32_t bank : {0, 1, 2}) SetMp2(bank);
+  for (const Case& c : {Case{2080, "P/P PVW", "P/P PVW1"}, {2085, "P/P PVW", "P/P PVW1"},
+                        {2086, "P/P PVW", "P/P PVW"}, {2341, "M/E-1 PVW", "M/E-1 PVW1"},
+                        {2342, "M/E-1 PVW", "M/E-1 PVW"}, {2335, "M/E-1 PVW", "M/E-1 PVW"},
+                        {2597, "M/E-2 PVW", "M/E-2 PVW1"}, {2592, "M/E-1 PVW", "M/E-1 PVW"}}) {
+    Source(c.code, c.label);
+    EXPECT_EQ(stored(c.code), c.stored) << c.code;
+  }
 }
 
 TEST_F(OutputPages, MalformedValuesAndAFullTableAreRefused) {
@@ -123,10 +149,13 @@ TEST_F(OutputPages, ThreeDPairingFixesOutputs) {
   EXPECT_TRUE(RowGrey(1, 0));
   Assign(1, 139);
   EXPECT_FALSE(RowGrey(1, 0));
-  // A 3D source label "DME Monitor Video" is cut.
+  // A 3D source label "DME Monitor Video" is cut; an Aux Bus source keeps it whole.
   Source(700, "DME Monitor Video");
   Assign(3, 700);
   EXPECT_EQ(CellOf(1, 1, 2), "DME Monitor");
+  Source(701, "DME Monitor Video", 9);
+  Assign(5, 701, 9);
+  EXPECT_EQ(CellOf(1, 1, 4), "DME Monitor Video");
 }
 
 TEST_F(OutputPages, FourKModeLinksSixOfEveryEightOutputs) {
@@ -163,6 +192,11 @@ TEST_F(OutputPages, AuxMixAndInhibitGreyRows) {
     FourKMode = 1;
     Target(2, true);
     Report(Output("Inhibit"), "3,false");
+    EXPECT_TRUE(RowGrey(1, 2));
+    // A 4K-linked output on an AUX source stays grey with its pair's Aux Mix off.
+    Assign(3, 900, 9);
+    Report(Output("Aux Mix@1@Aux Mix Enable"), "false");
+    Tick();
     EXPECT_TRUE(RowGrey(1, 2));
   }
 }
@@ -473,10 +507,15 @@ TEST_F(OutputAssign, FourMeHasAThirdSourceKind) {
   if (!build::FourMe) GTEST_SKIP() << "swmenu5 has two source kinds";
   Enter();
   EXPECT_EQ(LabelOf(54), "Output/MV\n/FC/DME");
+  // Any type but 1 (Re-Entry) and 9 (Aux Bus) is of the third kind.
   Source(800, "MV1", 5);
+  Source(801, "FC Out1", 0);
+  Source(802, "Out 3", 3);
+  Source(803, "Src", 1);
   TouchButton(54);
-  EXPECT_EQ(List_GetRowCount(2), 1);
+  EXPECT_EQ(List_GetRowCount(2), 3);
   EXPECT_EQ(CellOf(2, 1, 0), "MV1");
+  EXPECT_EQ(CellOf(2, 1, 2), "Out 3");
 }
 
 }  // namespace

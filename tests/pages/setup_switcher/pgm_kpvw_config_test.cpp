@@ -93,6 +93,11 @@ TEST_F(ProgramRows, ThirtySevenDistinctPgmRowsKeepTheFirstThirtySix) {
   // A row already there still takes its new value.
   PushPgm({PgmRow("M/E-4 PGM9", "Utility2")});
   EXPECT_EQ(CellOf(1, 1, 35), "Utility2");
+  // The row knob reaches the twentieth row and no further.
+  Knob(1, 20);
+  EXPECT_EQ(List_GetCurrentRow(1), 19);
+  Knob(1, 21);
+  EXPECT_EQ(List_GetCurrentRow(1), 19);
 }
 
 TEST_F(ProgramRows, AKeyButtonEnablesWhenDarkAndDisablesWhenLit) {
@@ -213,6 +218,12 @@ TEST_F(ProgramRows, AnMp2RowOnASubBackgroundCannotEnableKeyOne) {
   EXPECT_TRUE(Greyed(33));
   EXPECT_EQ(BT_GetInhibit(34), BT_RELEASED);
   EXPECT_EQ(BT_IsOn(18), 1);
+  // Utility 2 and Utility 3 take Key1 as Sub Clean does; the other backgrounds leave it.
+  for (const char* background : {"Utility2", "Utility3", "BkgdA", "Clean"}) {
+    PushPgm({PgmRow("M/E-1 PGM1", background)});
+    const std::string b = background;
+    EXPECT_EQ(Greyed(33), b == "Utility2" || b == "Utility3") << background;
+  }
   {
     ScopedSetupLock lock(kPgmPage);
     EXPECT_EQ(Request(kPgmPage), 0x73310102u);
@@ -278,6 +289,10 @@ TEST_F(ProgramRows, KpvwModeAndBackgroundRulesAndTheDskKnobs) {
   PushKpvw({KpvwRow("M/E-1 K-PVW2", "Video", "Sub Clean")});
   for (int32_t id : {33, 34, 35}) EXPECT_TRUE(Greyed(id)) << id;
   EXPECT_EQ(BT_GetInhibit(36), BT_RELEASED);
+  // Only Key1 follows the background: with Key5-Key8 shown its buttons stay free.
+  Touch(200, 300);
+  ASSERT_EQ(ButtonOf(33)->caption, std::string("Key5"));
+  for (int32_t id : {33, 34, 35}) EXPECT_EQ(BT_GetInhibit(id), BT_RELEASED) << id;
 }
 
 // Texts longer than their fields are cut to them, in the list and in the lamps posted: the row

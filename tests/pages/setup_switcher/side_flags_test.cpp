@@ -69,7 +69,12 @@ TEST_F(SideFlags, EntryAddsTheItemsAndListsEveryPair) {
 
 TEST_F(SideFlags, TheRangeNeverRunsPastTheLastPairAndSurvivesLeaving) {
   Show(kSideFlagsPage);
+  // The ALL key follows a count of every pair.
+  Knob(2, 300);
+  EXPECT_EQ(List_IsAll(1), 1);
+  EXPECT_EQ(SelectedRows().size(), 300u);
   Knob(2, 5);
+  EXPECT_EQ(List_IsAll(1), 0);
   Knob(1, 298);
   EXPECT_EQ(SelectedRows(), (std::vector<int32_t>{295, 296, 297, 298, 299}));
   EXPECT_EQ(KnobWithId(1)->value, 296);
@@ -159,10 +164,11 @@ TEST_F(SideFlags, SwitchingTimingOffersWhatTheSwitcherCanCutOn) {
     int32_t format;
     std::vector<int32_t> greyed;
   };
+  // Any active switcher has function 31, which fixes the timing on 720p and 1080PsF too.
   const std::vector<Case> cases = {
-      {"720p", true, FORMAT_720P, {17, 19}},
-      {"1080PsF", true, FORMAT_1080PSF, {17, 19}},
-      {"1080i with fixed timing", true, FORMAT_1080I, {17, 18, 19}},
+      {"720p", true, FORMAT_720P, {17, 18, 19}},
+      {"1080PsF", true, FORMAT_1080PSF, {17, 18, 19}},
+      {"1080i", true, FORMAT_1080I, {17, 18, 19}},
       {"no switcher", false, FORMAT_720P, {}},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The Switcher Config page and its M/E Output Assign sub-page through the page engine and the
 // scripted server: entry and leave commands, the bank output list with its model rules, the M/E
 // Config buttons, the two confirmations, the System Phase box, the setup lock and the output cells.
+#include <ios>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,13 @@ TEST_F(SwitcherConfig, EntryReadsTheBanksAndAddsThePhaseAndTimingWhichLeavingRem
   EXPECT_TRUE(Has(removes, "remove " + Config("System Phase@Phase")));
   EXPECT_TRUE(Has(removes, "remove " + Config("Switching Timing")));
   EXPECT_EQ(Has(removes, "remove " + Config("M/E Output Assign@List")), build::FourMe);
+  // swmenu4 removes every item it added.
+  for (const std::string& bank : kBankNames) {
+    EXPECT_EQ(Has(removes, "remove " + Config("M/E Config@" + bank)), build::FourMe) << bank;
+    EXPECT_EQ(Has(removes, "remove " + Config("BKGD DME Wipe/Key1@" + bank)), build::FourMe) << bank;
+  }
+  EXPECT_EQ(Has(removes, "remove " + Config("DME Wipe Sub Enable")), build::FourMe);
+  EXPECT_EQ(Has(removes, "remove " + Config("MP2 Re-Entry")), build::FourMe);
 }
 
 TEST_F(SwitcherConfig, TheBankListShowsTheOutputsAndModel256ShowsNoFifthOrSixth) {
@@ -66,6 +74,12 @@ TEST_F(SwitcherConfig, TheBankListShowsTheOutputsAndModel256ShowsNoFifthOrSixth)
   Report(Config("M/E Output Assign@List"), "M/E-2,PGM1,PVW,CLEAN,SUB CLEAN,K-PVW1,K-PVW2");
   EXPECT_EQ(CellOf(1, 2, 1), "PVW");
   EXPECT_EQ(CellOf(1, 4, 1), "SUB CLE");
+  // A bank that runs MP2 shows its first preview as PVW1.
+  SetMp2(1);
+  Report(Config("M/E Output Assign@List"), "M/E-1,PGM1,PVW,CLEAN,N/A,N/A,N/A");
+  EXPECT_EQ(CellOf(1, 2, 0), "PVW1");
+  Report(Config("M/E Output Assign@List"), "M/E-2,PGM1,PVW,CLEAN,SUB CLEAN,K-PVW1,K-PVW2");
+  EXPECT_EQ(CellOf(1, 2, 1), "PVW");
   if (!build::FourMe) {
     EXPECT_EQ(CellOf(1, 6, 1), "K-PVW2");
   }
@@ -96,13 +110,12 @@ TEST_F(SwitcherConfig, ModelRulesHideTheButtonsTheSwitcherDoesNotOffer) {
   Target(4);
   Show(kConfigPage);
   EXPECT_EQ(BT_GetInhibit(53), BT_HIDDEN);
-  if (!build::FourMe) {
-    Target(2, true);
-    Show(kConfigPage);
-    EXPECT_EQ(BT_GetInhibit(20), BT_GREYED);  // 3D mode off
-    EXPECT_EQ(BT_GetInhibit(52), BT_RELEASED);
-    EXPECT_EQ(BT_GetInhibit(18), BT_GREYED);  // the switcher has its switching timing fixed
-  }
+  // swmenu4 keeps both keys too, though it has neither page to open.
+  Target(2, true);
+  Show(kConfigPage);
+  EXPECT_EQ(BT_GetInhibit(20), BT_GREYED);  // 3D mode off
+  EXPECT_EQ(BT_GetInhibit(52), BT_RELEASED);
+  EXPECT_EQ(BT_GetInhibit(18), BT_GREYED);  // the switcher has its switching timing fixed
 }
 
 // The page jumps to the Config sub-pages; Side Flags is hidden on models 1, 2, 4 and 8 only.
@@ -113,9 +126,8 @@ TEST_F(SwitcherConfig, TheJumpKeysLeadToTheConfigSubPages) {
   };
   Target(16);
   Show(kConfigPage);
-  std::vector<Jump> jumps = {{18, 0x73310008}, {21, 0x73310006}, {22, 0x73310004}, {49, 0x73310001},
-                             {50, 0x73310002}, {51, 0x73310003}, {53, 0x73310007}};
-  if (!build::FourMe) jumps.push_back({52, 0x73310005});
+  const std::vector<Jump> jumps = {{18, 0x73310008}, {21, 0x73310006}, {22, 0x73310004}, {49, 0x73310001},
+                                   {50, 0x73310002}, {51, 0x73310003}, {52, 0x73310005}, {53, 0x73310007}};
   for (const Jump& j : jumps) {
     RequestedPageId = 0;
     TouchButton(j.key);
@@ -127,7 +139,6 @@ TEST_F(SwitcherConfig, TheJumpKeysLeadToTheConfigSubPages) {
     const bool hidden = model == 1 || model == 2 || model == 4 || model == 8;
     EXPECT_EQ(BT_GetInhibit(53), hidden ? BT_HIDDEN : BT_RELEASED) << model;
   }
-  if (build::FourMe) return;
   // 3D Config in 3D mode with a switcher active; Logical M/E Assign is then greyed.
   Target(16, true);
   ThreeDMode = 1;
@@ -137,6 +148,13 @@ TEST_F(SwitcherConfig, TheJumpKeysLeadToTheConfigSubPages) {
   TouchButton(20);
   EXPECT_EQ(RequestedPageId, 0x73310009u);
   ThreeDMode = 0;
+}
+
+// swmenu4 has no Logical M/E Assign, 3D Config, 3D link or Key Config page, and no 4K form of FC
+// Adjust: its keys to them open nothing.
+TEST_F(SwitcherConfig, OnlySwmenu5HasTheLogicalMe3dAndKeyConfigPages) {
+  for (const uint32_t id : {0x73310005u, 0x73310009u, 0x73310010u, 0x73310012u, 0x73310013u, 0x73320102u})
+    EXPECT_EQ(FindPage_Plain(0, id) != nullptr, !build::FourMe) << std::hex << id;
 }
 
 TEST_F(SwitcherConfig, ALockedPageGreysItsEditingButtonsAndOffersNoKnob) {
@@ -184,6 +202,12 @@ TEST_F(SwitcherConfig, TheBankRowChoosesWhichModesCanBeSetAndTheModeIsPutForIt) 
   Sent();
   TouchButton(34);
   EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Config("M/E Config@M/E-2#Multi Program")});
+  // Without an active switcher P/P may take Multi Program 2 as well.
+  Target(2);
+  Show(kConfigPage);
+  SelectBank(kPp);
+  EXPECT_EQ(BT_GetInhibit(35), BT_RELEASED);
+  EXPECT_EQ(BT_GetInhibit(36), BT_RELEASED);
 }
 
 TEST_F(SwitcherConfig, Model1024InSplitModeThreeGreysDskMp2AndLogicalMe) {

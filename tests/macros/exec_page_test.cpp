@@ -1,5 +1,5 @@
 // The Register Exec page: choosing and recalling a register, Run with the server's put and the
-// events after it, the keys while it plays, the playing row, Stop and Rewind, the register list's
+// events after it, the server's own run while the page is shown, the keys while it plays, the playing row, Stop and Rewind, the register list's
 // marks and intervals, the progress line and the file-busy keys.
 #include <gtest/gtest.h>
 
@@ -117,6 +117,32 @@ TEST_F(ExecPage, RunSendsTheRunPutAtTheNextTickThenTheEventsMarkingEachRow) {
   EXPECT_EQ(List_GetCellAttr(3, 0, 2), 0);
   EXPECT_FALSE(Greyed(kRun));
   EXPECT_TRUE(Greyed(kStop));
+}
+
+// The server's run of a register while the page is shown: the page rewinds its list and knobs at
+// once and starts the playback at its next tick, without a put of its own (the server already
+// knows).
+TEST_F(ExecPage, TheServersRunRewindsThePageAndPlaysAtTheNextTickWithoutThePut) {
+  TouchRow(1, 11);
+  TouchButton(kRecall);
+  TouchRow(3, 2);
+  double seconds = 1.5;
+  DispatchMessage(LMSG_KNOBFVAR, 4, reinterpret_cast<intptr_t>(&seconds), 1, 0);
+  Tick();
+  ASSERT_EQ(MenuMacroState.run_position, 3);
+  Sent();
+  Push("Info@Menu Macro@Run#12");
+  EXPECT_EQ(MenuMacroPlaying, 0);
+  EXPECT_EQ(MenuMacroState.run_position, 1);
+  EXPECT_EQ(MenuMacroState.run_interval, 500);
+  EXPECT_EQ(List_GetCurrentRow(3), 0);
+  EXPECT_EQ(page_test::KnobWithId(3)->value, 1.0);
+  EXPECT_EQ(page_test::KnobWithId(4)->value, 0.5);
+  Tick(10);
+  EXPECT_EQ(MenuMacroPlaying, 1);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(TickUntilSent(), Lines{"put E#1"});
+  EXPECT_EQ(List_GetCellAttr(3, 0, 0), 3);
 }
 
 TEST_F(ExecPage, StopKeepsTheRunPositionAndRunContinuesFromThere) {

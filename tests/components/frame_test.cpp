@@ -81,6 +81,32 @@ TEST_F(Frame, PageKeyShowsTheNumberAndTheSubPageOnlyWhenThereIsOne) {
   EXPECT_EQ(DiffFromDrawing(3, 6, 88, 63, key(false)), 0);
 }
 
+// Every frame row paints the background, the work area, its two black edges at the top and left
+// and its two-grey bevel at the right and bottom, each line over the ones before it; the rows
+// between the top keys and the bottom keys hold nothing else.
+TEST_F(Frame, EveryRowPaintsTheWorkAreaWithItsBorderAndBevel) {
+  const std::pair<uint32_t, const FrameRecord*> rows[] = {
+      {0x32110000, FRAME_STD}, {0x61110000, FRAME_TIMELINE}, {0x71110000, FRAME_REGION}};
+  for (const auto& [page, row] : rows) table_.Add(page, {"Misc"}, {{KIND_FRAME, row, 0}});
+  for (const auto& [page, row] : rows) {
+    Show(page);
+    EXPECT_EQ(DiffFromDrawing(0, 64, 799, 530, [] {
+                Fill_Rect(0, 0, 799, 599, kBackground);
+                Fill_Rect(97, 73, 702, 526, 0x100E18);
+                Draw_VLine(97, 73, 454, 0x000000);
+                Draw_VLine(98, 73, 454, 0x000000);
+                Draw_HLine(97, 73, 606, 0x000000);
+                Draw_HLine(97, 74, 606, 0x000000);
+                Draw_VLine(702, 74, 453, 0x646464);
+                Draw_VLine(701, 75, 451, 0x505050);
+                Draw_HLine(98, 526, 605, 0x646464);
+                Draw_HLine(99, 525, 603, 0x505050);
+              }),
+              0)
+        << std::hex << page;
+  }
+}
+
 TEST_F(Frame, PrevWithoutAPreviousPageAndBackAtTheStartOfTheHistory) {
   Std(0x32110000, {"Misc", "Enable", "Port Enable"});
   Show(0x32110000);

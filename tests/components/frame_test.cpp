@@ -14,12 +14,15 @@
 
 #include "components/frame.h"
 #include "components/panes.h"
+#include "components/region.h"
 #include "core/build_config.h"
+#include "core/devices.h"
 #include "core/listeners.h"
 #include "core/log.h"
 #include "core/net.h"
 #include "core/page_ids.h"
 #include "core/pages.h"
+#include "core/paths.h"
 #include "core/setup_index.h"
 #include "core/dispatch_state.h"
 #include "core/settings.h"
@@ -739,6 +742,42 @@ TEST_F(Frame, RegionAreaPutsEachSnapshotUnitInItsPlace) {
       EXPECT_TRUE(shown) << "kind " << kind << " place at " << p.x0 << "," << p.y0 << " "
                          << (p.unit ? p.unit : "empty");
     }
+  }
+}
+
+// The server's HDD busy items light the HDD lamp for the switcher of the frame-memory region
+// selected: "16@" for SWR1, "32@" for SWR2, picked by the selected code's low bit.
+TEST_F(Frame, TheHddBusyItemsLightTheLampForTheSelectedSwitcher) {
+  Std(0x32110000, {"Misc"});
+  Show(0x32110000);
+  static DeviceRecord swr1, swr2;
+  std::strcpy(swr1.name, "SWR1");
+  std::strcpy(swr2.name, "SWR2");
+  ActiveSwr[0] = &swr1;
+  ActiveSwr[1] = &swr2;
+  ActiveSwrCount = 2;
+  ASSERT_EQ(Region_Rebuild(23), 0);
+  RegionEntry* cells = Region_Table(23)->entries;
+  ASSERT_EQ(cells[1].id, 897);
+  const struct {
+    int32_t selected;  // the cell selected, -1 none
+    const char* item;
+    bool lit;
+  } kCases[] = {
+      {-1, "16@Frame Mem@External HDD@Busy", false}, {0, "16@Frame Mem@External HDD@Busy", true},
+      {0, "32@Frame Mem@External HDD@Busy", false},  {1, "32@Frame Mem@External HDD@Busy", true},
+      {1, "16@Frame Mem@External HDD@Busy", false},
+  };
+  for (const auto& c : kCases) {
+    Frame_SetHddLamp(0);
+    for (int32_t i = 0; i < 2; ++i) cells[i].state = i == c.selected ? 2 : 1;
+    DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(c.item), reinterpret_cast<intptr_t>("true"),
+                    Path_Checksum(c.item), 0);
+    EXPECT_EQ(Probe(60, 18), c.lit ? 0xFF0000u : 0x323049u) << c.selected << " " << c.item;
+    if (!c.lit) continue;
+    DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(c.item), reinterpret_cast<intptr_t>("false"),
+                    Path_Checksum(c.item), 0);
+    EXPECT_EQ(Probe(60, 18), 0x323049u) << c.item;
   }
 }
 

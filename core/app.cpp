@@ -134,10 +134,10 @@ void ReadVersionFile() {
   Version_CutBuildTag(SYS_ProgVersion);
 }
 
+}  // namespace
+
 // "Mar 26 2014" becomes "Mar.26.2014", "Mar  6 2014" "Mar.6.2014"; "09:54:51" becomes "9:54".
-void PrepareBuildTexts() {
-  const char* date = __DATE__;
-  const char* time = __TIME__;
+void App_PrepareBuildTexts(const char* date, const char* time) {
   if (build::FourMe) {
     SafeStrCopy(SYS_BuildDate, date, sizeof SYS_BuildDate);
     SafeStrCopy(SYS_BuildTime, time, sizeof SYS_BuildTime);
@@ -155,6 +155,8 @@ void PrepareBuildTexts() {
   SafeStrCopy(hm, time, sizeof hm);
   SafeStrCopy(SYS_BuildTime, hm[0] == '0' ? hm + 1 : hm, sizeof SYS_BuildTime);
 }
+
+namespace {
 
 bool PathExists(const char* resolved) {
   struct stat st;
@@ -409,7 +411,7 @@ int32_t InitSystem() {
   DeviceRecords_Init();
   Device_SetSwitcherModelKnown(0);
   if constexpr (!build::FourMe) ReadVersionFile();
-  PrepareBuildTexts();
+  App_PrepareBuildTexts(__DATE__, __TIME__);
   TextPools_Create();
 
   BuildEngineeringPageIndex();

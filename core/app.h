@@ -46,6 +46,9 @@ extern char SYS_ProgVersion[64];
 // Build date ("Mar.26.2014") and time ("9:54") for the version display and the start log line.
 extern char SYS_BuildDate[16];
 extern char SYS_BuildTime[16];
+// Fills those two from the compiler's date ("Mar  6 2014") and time ("09:54:51") texts; swmenu4
+// keeps them as they are.
+void App_PrepareBuildTexts(const char* date, const char* time);
 // The point of the last mouse press the loop took (drawn by the touch debug displays).
 extern int32_t LastTouchX;
 extern int32_t LastTouchY;

@@ -20,6 +20,8 @@ FILE* FileOpen(const char* path, const char* mode);
 int32_t FileClose(FILE* file);
 int32_t FileCounterUp();
 int32_t FileCounterDown();
+// The same pair for the frame's busy lamp, without log lines; no operation of the program counts
+// itself busy yet.
 int32_t BusyCounterUp();
 int32_t BusyCounterDown();
 int32_t FileCounter_Get();  // files open through FileOpen plus counted transfer jobs

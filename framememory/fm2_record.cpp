@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "components/button_ops.h"
+#include "components/button_procs.h"
 #include "components/list.h"
 #include "components/panes.h"
 #include "core/build_config.h"
@@ -369,6 +370,9 @@ int32_t Proc(RecordPage& p, uint32_t code, intptr_t a, intptr_t b) {
 
 }  // namespace
 
+// Record Start and Stop carry their record and stop icons on the execute key.
+constexpr ButtonClassProcs kRecordIconProcs = {BT_DefaultPress, BT_DrawRecordIcon, BT_DefaultUpdate};
+
 const ButtonRecord Fm2ClipRecExtButtons[] = {
     {33, "Clip", "Record Enable", BT_TOGGLE, 112, 360, 196, 425, BT_GENERIC, {"LOCAL@Clip@RecEnable@Clip#*"}, KNOB_NONE, 0},
     {34, "Ext Clip", "Record Enable", BT_TOGGLE, 210, 360, 294, 425, BT_GENERIC, {"LOCAL@Clip@RecEnable@ExtClip#*"},
@@ -377,8 +381,10 @@ const ButtonRecord Fm2ClipRecExtButtons[] = {
     {36, "Name", nullptr, BT_JUMP_KEY, 406, 360, 490, 425, BT_GENERIC, {"LOCAL@Clip@Record@Name#*"}, KNOB_NONE, 0},
     {37, "Clip\nDuration", nullptr, BT_JUMP_10KEY, 504, 360, 588, 425, BT_GENERIC, {"LOCAL@Clip@Record@Duration#*"},
      KNOB_NONE, 0},
-    {49, "Record\nStart", nullptr, BT_MOMENTARY, 112, 448, 196, 513, BT_GENERIC, {"LOCAL@Clip@Record@Start#*"}, KNOB_NONE, 0},
-    {50, "Record\nStop", nullptr, BT_MOMENTARY, 210, 448, 294, 513, BT_GENERIC, {"LOCAL@Clip@Record@Stop#*"}, KNOB_NONE, 0},
+    {49, "Record\nStart", nullptr, BT_MOMENTARY, 112, 448, 196, 513, kRecordIconProcs, {"LOCAL@Clip@Record@Start#*"},
+     KNOB_NONE, 0},
+    {50, "Record\nStop", nullptr, BT_MOMENTARY, 210, 448, 294, 513, kRecordIconProcs, {"LOCAL@Clip@Record@Stop#*"},
+     KNOB_NONE, 0},
     {},
 };
 const ButtonRecord Fm2ClipRecButtons[] = {

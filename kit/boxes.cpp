@@ -392,9 +392,6 @@ int32_t Box_Event(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d)
       return 0;
     }
     case MSG_KEY: Key(static_cast<int32_t>(a), static_cast<int32_t>(b)); return 0;
-    case BOX_KEY_UP_CODE:
-      if (BoxCurrent.kind == BOX_KEYBOARD) BoxKeyboard_KeyUp(static_cast<int32_t>(b));
-      return 0;
     default: return 0;
   }
 }

@@ -281,8 +281,3 @@ int32_t BoxKeyboard_MapKey(int32_t symbol, int32_t modifiers) {
     default: return -1;
   }
 }
-
-int32_t BoxKeyboard_KeyUp(int32_t modifiers) {
-  if (!(modifiers & KMOD_SHIFT)) LatchShiftKey(0);
-  return 0;
-}

@@ -4,9 +4,6 @@
 
 #include "kit/boxes.h"
 
-// The key-up code that unlatches the Shift key when no shift modifier is held (nothing in the
-// system dispatches it).
-constexpr uint32_t BOX_KEY_UP_CODE = 64;
 constexpr int32_t BOX_KEYBOARD_MAX = 31;
 
 extern BoxButtonDef BoxKeyboardKeys[];
@@ -19,7 +16,6 @@ int32_t BoxKeyboard_OnPress(BoxButtonDef* row);
 int32_t BoxKeyboard_OnFinish(intptr_t result);
 // The key id of a PC key, -1 for none (Home and End move the cursor here).
 int32_t BoxKeyboard_MapKey(int32_t symbol, int32_t modifiers);
-int32_t BoxKeyboard_KeyUp(int32_t modifiers);
 int32_t BoxKeyboard_DrawText(RgbColor colour);
 // 1 when the current page's names become file names (reserved names are refused there).
 int32_t BoxKeyboard_IsFileNamePage(uint32_t page_id);

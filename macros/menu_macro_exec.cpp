@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "components/button_ops.h"
+#include "components/button_procs.h"
 #include "components/knobs.h"
 #include "components/list.h"
 #include "core/dispatch.h"
@@ -18,13 +19,20 @@
 
 // ---- Descriptor tables ----------------------------------------------------------------------------
 
+// Rewind, Run and Stop carry their transport icons on the execute key.
+constexpr ButtonRecord TransportKey(int32_t id, const char* label, int32_t x, const char* item) {
+  ButtonRecord key = MenuMacro_Key(id, label, BT_MOMENTARY, x, 448, item);
+  key.procs = {BT_DefaultPress, BT_DrawMacroTransport, BT_DefaultUpdate};
+  return key;
+}
+
 const ButtonRecord MenuMacroExecButtons[] = {
     MenuMacro_Key(1, "Recall &\nRun", BT_MOMENTARY, 406, 100, "LOCAL@Menu Macro@Register@Exec@Recall_Run#*"),
     MenuMacro_Key(2, "Recall", BT_MOMENTARY, 504, 100, "LOCAL@Menu Macro@Register@Exec@Recall#*"),
     MenuMacro_Key(3, "Menu\nMacro\nEdit", BT_JUMP, 602, 100, "#71440102"),
-    MenuMacro_Key(49, "Rewind", BT_MOMENTARY, 112, 448, "LOCAL@Menu Macro@Register@Exec@Rewind#*"),
-    MenuMacro_Key(50, "Run", BT_MOMENTARY, 210, 448, "LOCAL@Menu Macro@Register@Exec@Run#*"),
-    MenuMacro_Key(51, "Stop", BT_MOMENTARY, 308, 448, "LOCAL@Menu Macro@Register@Exec@Stop#*"),
+    TransportKey(49, "Rewind", 112, "LOCAL@Menu Macro@Register@Exec@Rewind#*"),
+    TransportKey(50, "Run", 210, "LOCAL@Menu Macro@Register@Exec@Run#*"),
+    TransportKey(51, "Stop", 308, "LOCAL@Menu Macro@Register@Exec@Stop#*"),
     {-1},
 };
 

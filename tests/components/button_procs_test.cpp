@@ -375,6 +375,28 @@ TEST_F(ButtonTest, RegionPulldownOnlyRefreshes) {
   EXPECT_TRUE(ShowsImage(100, 100, IMG_TAB_p1));
 }
 
+// The region tab's update does nothing: a value of its condition item neither greys it nor asks
+// for a redraw, where the generic update greys a tab of the same items.
+TEST_F(ButtonTest, TheRegionTabIgnoresItsItemValues) {
+  constexpr ButtonClassProcs kRegion = {BT_PressRegionPulldown, BT_DrawTab, BT_UpdateNone};
+  const ButtonRecord table[] = {
+      WithProcs(Row(1, "Region", BT_LOCAL_TAB, 100, 100, {"LOCAL@Effect@Attribute@Region#*", "Test@Cond#true"}),
+                kRegion),
+      Row(2, "Region", BT_LOCAL_TAB, 200, 100, {"LOCAL@Effect@Attribute@Region#*", "Test@Cond#true"}), kTableEnd};
+  UsePage(kAnyPage, {"Effect", "Attribute"}, table);
+  Show(kAnyPage);
+  Tick(10);
+  const std::vector<RgbColor> before = Snapshot();
+  const char* path = "Test@Cond";
+  DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(path), reinterpret_cast<intptr_t>("true"), Path_Checksum(path), 0);
+  Tick(10);
+  EXPECT_EQ(BT_GetInhibit(1), 0);
+  EXPECT_EQ(BT_GetInhibit(2), BT_GREYED);
+  ScreenRect changed{};
+  EXPECT_GT(DiffCount(before, Snapshot(), &changed), 0);
+  EXPECT_GE(changed.x0, 200);
+}
+
 // A button named after a pull-down opens that pull-down's grid, centred, with its first entry.
 TEST_F(ButtonTest, EachPulldownOpensItsGrid) {
   constexpr ButtonClassProcs kRegion = {BT_PressRegionPulldown, BT_DrawTab, BT_UpdateNone};

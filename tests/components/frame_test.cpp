@@ -14,12 +14,15 @@
 
 #include "components/frame.h"
 #include "components/panes.h"
+#include "components/region.h"
 #include "core/build_config.h"
+#include "core/devices.h"
 #include "core/listeners.h"
 #include "core/log.h"
 #include "core/net.h"
 #include "core/page_ids.h"
 #include "core/pages.h"
+#include "core/paths.h"
 #include "core/setup_index.h"
 #include "core/dispatch_state.h"
 #include "core/settings.h"
@@ -79,6 +82,32 @@ TEST_F(Frame, PageKeyShowsTheNumberAndTheSubPageOnlyWhenThereIsOne) {
   EXPECT_GT(DiffFromDrawing(3, 6, 88, 63, key(false)), 0);
   ASSERT_EQ(CreatePage(0x73310000), 0);
   EXPECT_EQ(DiffFromDrawing(3, 6, 88, 63, key(false)), 0);
+}
+
+// Every frame row paints the background, the work area, its two black edges at the top and left
+// and its two-grey bevel at the right and bottom, each line over the ones before it; the rows
+// between the top keys and the bottom keys hold nothing else.
+TEST_F(Frame, EveryRowPaintsTheWorkAreaWithItsBorderAndBevel) {
+  const std::pair<uint32_t, const FrameRecord*> rows[] = {
+      {0x32110000, FRAME_STD}, {0x61110000, FRAME_TIMELINE}, {0x71110000, FRAME_REGION}};
+  for (const auto& [page, row] : rows) table_.Add(page, {"Misc"}, {{KIND_FRAME, row, 0}});
+  for (const auto& [page, row] : rows) {
+    Show(page);
+    EXPECT_EQ(DiffFromDrawing(0, 64, 799, 530, [] {
+                Fill_Rect(0, 0, 799, 599, kBackground);
+                Fill_Rect(97, 73, 702, 526, 0x100E18);
+                Draw_VLine(97, 73, 454, 0x000000);
+                Draw_VLine(98, 73, 454, 0x000000);
+                Draw_HLine(97, 73, 606, 0x000000);
+                Draw_HLine(97, 74, 606, 0x000000);
+                Draw_VLine(702, 74, 453, 0x646464);
+                Draw_VLine(701, 75, 451, 0x505050);
+                Draw_HLine(98, 526, 605, 0x646464);
+                Draw_HLine(99, 525, 603, 0x505050);
+              }),
+              0)
+        << std::hex << page;
+  }
 }
 
 TEST_F(Frame, PrevWithoutAPreviousPageAndBackAtTheStartOfTheHistory) {
@@ -713,6 +742,42 @@ TEST_F(Frame, RegionAreaPutsEachSnapshotUnitInItsPlace) {
       EXPECT_TRUE(shown) << "kind " << kind << " place at " << p.x0 << "," << p.y0 << " "
                          << (p.unit ? p.unit : "empty");
     }
+  }
+}
+
+// The server's HDD busy items light the HDD lamp for the switcher of the frame-memory region
+// selected: "16@" for SWR1, "32@" for SWR2, picked by the selected code's low bit.
+TEST_F(Frame, TheHddBusyItemsLightTheLampForTheSelectedSwitcher) {
+  Std(0x32110000, {"Misc"});
+  Show(0x32110000);
+  static DeviceRecord swr1, swr2;
+  std::strcpy(swr1.name, "SWR1");
+  std::strcpy(swr2.name, "SWR2");
+  ActiveSwr[0] = &swr1;
+  ActiveSwr[1] = &swr2;
+  ActiveSwrCount = 2;
+  ASSERT_EQ(Region_Rebuild(23), 0);
+  RegionEntry* cells = Region_Table(23)->entries;
+  ASSERT_EQ(cells[1].id, 897);
+  const struct {
+    int32_t selected;  // the cell selected, -1 none
+    const char* item;
+    bool lit;
+  } kCases[] = {
+      {-1, "16@Frame Mem@External HDD@Busy", false}, {0, "16@Frame Mem@External HDD@Busy", true},
+      {0, "32@Frame Mem@External HDD@Busy", false},  {1, "32@Frame Mem@External HDD@Busy", true},
+      {1, "16@Frame Mem@External HDD@Busy", false},
+  };
+  for (const auto& c : kCases) {
+    Frame_SetHddLamp(0);
+    for (int32_t i = 0; i < 2; ++i) cells[i].state = i == c.selected ? 2 : 1;
+    DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(c.item), reinterpret_cast<intptr_t>("true"),
+                    Path_Checksum(c.item), 0);
+    EXPECT_EQ(Probe(60, 18), c.lit ? 0xFF0000u : 0x323049u) << c.selected << " " << c.item;
+    if (!c.lit) continue;
+    DispatchMessage(MSG_ITEM, reinterpret_cast<intptr_t>(c.item), reinterpret_cast<intptr_t>("false"),
+                    Path_Checksum(c.item), 0);
+    EXPECT_EQ(Probe(60, 18), 0x323049u) << c.item;
   }
 }
 

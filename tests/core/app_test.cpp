@@ -470,6 +470,27 @@ TEST_F(MainLoop, TheStartLogLineNamesTheBuild) {
   }
 }
 
+// The conversion itself, on fixed texts: the build's own date and hour test only the forms of the
+// day the binary was built.
+TEST(BuildTexts, TheCompilersDateAndTimeBecomeTheShownForms) {
+  struct Case {
+    const char* date;
+    const char* time;
+    const char* shown_date;
+    const char* shown_time;
+  } cases[] = {
+      {"Mar 26 2014", "19:54:51", "Mar.26.2014", "19:54"},
+      {"Mar  6 2014", "09:54:51", "Mar.6.2014", "9:54"},
+      {"Jan  1 2025", "00:05:00", "Jan.1.2025", "0:05"},
+      {"Dec 10 2023", "10:00:59", "Dec.10.2023", "10:00"},
+  };
+  for (const Case& c : cases) {
+    App_PrepareBuildTexts(c.date, c.time);
+    EXPECT_STREQ(SYS_BuildDate, build::FourMe ? c.date : c.shown_date) << c.date;
+    EXPECT_STREQ(SYS_BuildTime, build::FourMe ? c.time : c.shown_time) << c.time;
+  }
+}
+
 // The running program keeps nothing of what it has sent: every command queued passes the
 // menu-macro recorder and the send queue, and leaves no block behind.
 class LongRun : public InProcessProgramTest {

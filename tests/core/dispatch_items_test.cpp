@@ -247,6 +247,13 @@ TEST_F(SystemItems, StateRows) {
          EXPECT_EQ(DmeModelValueCopy[1], 4);
          EXPECT_EQ(DmeModelValue[1], 4);
        }},
+      {"DME3 and DME4 models", {"Engineering Setup@DME@Model@DME3#6", "Engineering Setup@DME@Model@DME4#7"},
+       [] {
+         EXPECT_EQ(std::vector<int32_t>(GL_DmeModel, GL_DmeModel + 4), (std::vector<int32_t>{0, 0, 6, 7}));
+         EXPECT_EQ(DmeModelValueCopy[2], 6);
+         EXPECT_EQ(DmeModelValueCopy[3], 7);
+       },
+       [] { GL_DmeModel[0] = GL_DmeModel[1] = 0; }},
       {"FM data port of SWR2", {"Info@System Setup Data@FM Data Port Disable@SWR2#3,1"},
        [] { EXPECT_EQ(FmDataPortSetting[1], (1 << 7) | 3); }},
       {"panel select", {"Engineering Setup@Panel@Prefs/Utility@Panel Select#1,95"},
@@ -356,6 +363,31 @@ TEST_F(SystemItems, DmeModelsOfferTheDme34AssignPage) {
     Item((std::string("Engineering Setup@DME@Model@") + c.dme).c_str(), c.model);
     EXPECT_EQ(LockItems[entry].available, c.offered);
   }
+}
+
+// The System Config warning opens its message pane, one at a time and not over a popup box;
+// swmenu4 has no such pane.
+TEST_F(SystemItems, TheSystemConfigWarningOpensOnePaneAtATime) {
+  Item("WARNING@System Config", "SWR2 not found");
+  const int32_t pane = GetTopPopup();
+  if (build::FourMe) {
+    EXPECT_EQ(pane, 0);
+    return;
+  }
+  ASSERT_NE(pane, 0);
+  EXPECT_STREQ(Popup_Find(pane)->title, "Warning (System Config)");
+  EXPECT_STREQ(Popup_Text(pane), "SWR2 not found");
+  Item("WARNING@System Config", "again");
+  EXPECT_EQ(GetTopPopup(), pane);
+  EXPECT_STREQ(Popup_Text(pane), "SWR2 not found");
+  ClosePopup(pane);
+  BoxCurrent.kind = BOX_NUMPAD;
+  Item("WARNING@System Config", "under a box");
+  EXPECT_EQ(GetTopPopup(), 0);
+  BoxCurrent.kind = 0;
+  Item("WARNING@System Config", "third");
+  ASSERT_NE(GetTopPopup(), 0);
+  EXPECT_STREQ(Popup_Text(GetTopPopup()), "third");
 }
 
 TEST_F(SystemItems, MeOperationMovesThePageOffDisabledBanks) {

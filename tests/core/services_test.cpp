@@ -96,6 +96,29 @@ TEST_F(ServicesTest, FailedOpenAndNullCloseLeaveTheCounter) {
   EXPECT_EQ(FileCounter_Get(), 1);
 }
 
+// The busy pair counts as the file pair does, for the green busy lamp, and writes no log line.
+TEST_F(ServicesTest, BusyLampStaysOnUntilTheLastBusyCountGoes) {
+  TestScreen screen;
+  const RgbColor green = 0x00FF00, off = 0x323049;
+  auto lamp = [] { return Probe(75, 18); };
+  const std::string log_before = LogText();
+  EXPECT_EQ(BusyCounterUp(), 0);
+  BusyCounterUp();
+  EXPECT_EQ(lamp(), green);
+  EXPECT_EQ(BusyCounterDown(), 0);
+  EXPECT_EQ(lamp(), green);
+  BusyCounterDown();
+  EXPECT_EQ(lamp(), off);
+  BusyCounterDown();  // never below 0: of two counts after it, one still holds the lamp
+  BusyCounterUp();
+  BusyCounterUp();
+  BusyCounterDown();
+  EXPECT_EQ(lamp(), green);
+  BusyCounterDown();
+  EXPECT_EQ(lamp(), off);
+  EXPECT_EQ(LogText(), log_before);
+}
+
 TEST_F(ServicesTest, FileExistsAndDirMakeUseTheDeviceRoot) {
   WriteFile(root_.At("/var/log/.datadiskerror"), "");
   EXPECT_EQ(File_Exists("/var/log/.datadiskerror"), 1);

@@ -9,6 +9,7 @@
 #include "components/panes.h"
 #include "core/devices.h"
 #include "kit/boxes.h"
+#include "tests/components/frame_support.h"
 #include "tests/framememory/fm2_pages_harness.h"
 #include "tests/support/log_echo.h"
 #include "tests/support/screen.h"
@@ -99,6 +100,23 @@ TEST_F(Fm2More, ClipDurationAddsClampsAndRaisesOneFrame) {
   Fm2ClipRecExt_SetDuration(0);
   TouchButton(49);
   EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Rec@PROC1#0,0,1,50"});
+}
+
+// Record Start shows the record icon (its dim form while greyed) and Record Stop the stop icon.
+TEST_F(Fm2More, TheRecordKeysShowTheirIcons) {
+  Show(kClipRecord);
+  auto shows = [](int32_t image, int32_t x, int32_t y) {
+    SDL_Surface* icon = Graphics_Image(image);
+    return icon && DiffFromDrawing(x, y, x + icon->w - 1, y + icon->h - 1, [&] { Picture(image, x, y); }) == 0;
+  };
+  ASSERT_EQ(BT_GetInhibit(49), BT_GREYED);
+  EXPECT_TRUE(shows(IMG_icon_record2, 112 + 35, 448 + 48));
+  EXPECT_TRUE(shows(IMG_icon_stop, 210 + 35, 448 + 49));
+  Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true");
+  Tick();
+  ASSERT_EQ(BT_GetInhibit(49), 0);
+  EXPECT_TRUE(shows(IMG_icon_record, 112 + 35, 448 + 48));
+  EXPECT_FALSE(shows(IMG_icon_record2, 112 + 35, 448 + 48));
 }
 
 TEST_F(Fm2More, RecordRefusedAtTheClipLimitAndNameCleaned) {

@@ -1,5 +1,6 @@
-// The numeric keypads through the dispatcher: typing, ranges, refusals in red, time codes, the knob
-// keypad with Trim, PC keys, the hexadecimal and single-digit keypads.
+// The numeric keypads through the dispatcher: typing, ranges, refusals in red, time codes and the TC
+// key, backspace, the arrows, the sign, the knob keypad with Trim, PC keys, the hexadecimal and
+// single-digit keypads.
 #include <SDL/SDL_keysym.h>
 
 #include "core/timecode.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr int32_t kEnter = 32, kTrim = 48, kClear = 64, kMinus = 80, kDot = 26;
+constexpr int32_t kEnter = 32, kTrim = 48, kClear = 64, kMinus = 80, kTc = 96, kDot = 26;
 int32_t Digit(int32_t d) { return 16 + d; }
 
 class Keypad : public BoxTest {
@@ -120,6 +121,144 @@ TEST_F(Keypad, TimeCodeEntryShiftsThroughTheFieldsAndPassesATimeCode) {
   EXPECT_EQ(Results().texts, std::vector<std::string>{"00:00:12:05"});
 }
 
+// TC switches an open keypad between time codes and plain numbers, clearing the entry and the
+// sign; "." types a point or two zeros by the mode now, and the mode at opening decides what the
+// caller gets.
+TEST_F(Keypad, TheTcKeySwitchesBetweenTimeCodesAndPlainNumbers) {
+  ASSERT_EQ(TimecodeFps, 30);
+  Box_Open(BOX_NUMPAD, "Time", BoxArg("0"), BoxArg("999999"), 1, BoxArg(RecordText));
+  Tick();
+  TouchKeys({Digit(1), Digit(2), kMinus, kTc});
+  EXPECT_EQ(BoxCurrent.mode, 0);
+  EXPECT_EQ(Box_FindRow(kTc)->latched, 0u);
+  EXPECT_EQ(Entry(), "           ");
+  EXPECT_EQ(BoxCurrent.sign, 0);
+  TouchKeys({Digit(4), Digit(5), kDot, Digit(5)});
+  EXPECT_EQ(Entry(), "       45.5");
+  TouchKey(kTc);
+  EXPECT_EQ(BoxCurrent.mode, 1);
+  EXPECT_EQ(Box_FindRow(kTc)->latched, 1u);
+  EXPECT_EQ(Entry(), "           ");
+  TouchKeys({Digit(4), Digit(5), kDot});
+  EXPECT_EQ(Entry(), "      45:00");
+  TouchKeys({kTc, Digit(4), Digit(5), kEnter});  // 45 frames, passed as a time code
+  EXPECT_EQ(Results().texts, std::vector<std::string>{"00:00:01:15"});
+}
+
+// Backspace takes back the last character typed and leaves a shown value alone.
+TEST_F(Keypad, BackspaceTakesBackTheLastTypedCharacter) {
+  SafeStrCopy(BoxInitialValue, "25", sizeof BoxInitialValue);
+  OpenGain();
+  PcKey(SDLK_BACKSPACE);
+  EXPECT_EQ(Entry(), "         25");
+  TouchKeys({Digit(1), Digit(2), kDot, Digit(5)});
+  const char* const kAfter[] = {"        12.", "         12", "          1", "           "};
+  for (const char* after : kAfter) {
+    PcKey(SDLK_BACKSPACE);
+    EXPECT_EQ(Entry(), after);
+  }
+  TouchKeys({Digit(7), kEnter});
+  EXPECT_EQ(Results().doubles, std::vector<double>{7.0});
+}
+
+// The four arrows step the edited knob from its value by its format's step (ten steps to the
+// sides), write it in its format and put it, within the range; not once ten characters are typed.
+TEST_F(Keypad, ArrowKeysStepByTheKnobsFormat) {
+  const struct {
+    uint32_t format;
+    double value;
+    int32_t key;
+    const char* entry;
+    double stepped;
+  } kCases[] = {
+      {2, 10, SDLK_UP, "      10.10", 10.1},  {2, 10, SDLK_DOWN, "       9.90", 9.9},
+      {1, 10, SDLK_RIGHT, "       11.0", 11},  {4, 1.5, SDLK_LEFT, "     1.4900", 1.49},
+      {16, 95, SDLK_RIGHT, "        100", 100}, {16, 3, SDLK_LEFT, "          0", 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.entry);
+    BuildKnobs({{4, "Level", "Engineering Setup@Level", c.format, 0, 100, c.value}});
+    EditKnob(4);
+    Box_Open(BOX_KNOBPAD, "Level", BoxArg("0"), BoxArg("100"), 0, 0);
+    Tick();
+    Sent();
+    PcKey(c.key);
+    EXPECT_EQ(Entry(), c.entry);
+    EXPECT_NEAR(Knob(4)->value, c.stepped, 1e-9);
+    EXPECT_EQ(Sent().size(), 1u);
+    Box_Close();
+  }
+  BuildKnobs({{4, "Level", "Engineering Setup@Level", 16, 0, 99999999999, 5}});
+  EditKnob(4);
+  Box_Open(BOX_KNOBPAD, "Level", BoxArg("0"), BoxArg("99999999999"), 0, 0);
+  Tick();
+  for (int32_t d : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) TouchKey(Digit(d));
+  Sent();
+  PcKey(SDLK_UP);
+  EXPECT_EQ(Entry(), " 1234567890");
+  EXPECT_TRUE(Sent().empty());
+}
+
+// The PC keys of the plain table, Trim among them though its key is disabled; "/" names TC only
+// in a time-code mode, and the time-code table takes no PC keys.
+TEST_F(Keypad, PcKeysPressTheirKeysEvenDisabledOnes) {
+  const struct {
+    std::vector<int32_t> symbols;
+    double result;
+  } kCases[] = {
+      {{SDLK_4, SDLK_KP_PERIOD, SDLK_5, SDLK_KP_ENTER}, 4.5},
+      {{SDLK_KP7, SDLK_MINUS, SDLK_RETURN}, -7},
+      {{SDLK_KP_MINUS, SDLK_2, SDLK_PERIOD, SDLK_KP5, SDLK_RETURN}, -2.5},
+      {{SDLK_9, SDLK_DELETE, SDLK_3, SDLK_RETURN}, 3},
+      {{SDLK_6, SDLK_KP_DIVIDE, SDLK_RETURN}, 6},
+      {{SDLK_8, SDLK_KP_MULTIPLY}, 8},
+  };
+  for (const auto& c : kCases) {
+    Results() = BoxResults{};
+    OpenGain("-100", "100");
+    for (int32_t symbol : c.symbols) PcKey(symbol);
+    EXPECT_EQ(Results().doubles, std::vector<double>{c.result}) << c.result;
+    EXPECT_EQ(Box_GetOpenKind(), 0) << c.result;
+  }
+  Box_Open(BOX_NUMPAD, "Time", BoxArg("0"), BoxArg("999999"), 1, BoxArg(RecordText));
+  Tick();
+  PcKey(SDLK_1);
+  PcKey(SDLK_KP_DIVIDE);
+  EXPECT_EQ(BoxCurrent.mode, 1);
+  EXPECT_EQ(Entry(), "           ");
+}
+
+// "-" toggles the sign; Trim checks its value against the width of the range before the sign, so
+// it passes what Enter refuses.
+TEST_F(Keypad, TheSignKeyAndTrimAgainstTheWidthOfTheRange) {
+  const struct {
+    const char* minimum;
+    const char* maximum;
+    std::vector<int32_t> keys;
+    std::vector<double> results;
+  } kCases[] = {
+      {"0", "100", {Digit(5), kMinus, kMinus, kEnter}, {5}},
+      {"0", "100", {Digit(5), kMinus, kTrim}, {-5}},
+      {"0", "100", {Digit(1), Digit(5), Digit(0), kTrim}, {}},
+      {"-50", "50", {kMinus, Digit(8), Digit(0), kEnter}, {}},
+      {"-50", "50", {kMinus, Digit(8), Digit(0), kTrim}, {-80}},
+  };
+  for (const auto& c : kCases) {
+    Results() = BoxResults{};
+    Box_Open(BOX_KNOBPAD, "Gain", BoxArg(c.minimum), BoxArg(c.maximum), 0, BoxArg(RecordDouble));
+    Tick();
+    TouchKeys(c.keys);
+    EXPECT_EQ(Results().doubles, c.results) << c.minimum << " " << c.keys.size();
+    EXPECT_EQ(Box_GetOpenKind(), c.results.empty() ? BOX_NUMPAD : 0);
+    Box_Close();
+  }
+  // A time-code Trim passes its time code behind a "T".
+  Box_Open(BOX_KNOBPAD, "Time", BoxArg("0"), BoxArg("999999"), 1, BoxArg(RecordText));
+  Tick();
+  TouchKeys({Digit(5), kTrim});
+  EXPECT_EQ(Results().texts, std::vector<std::string>{"T00:00:00:05"});
+}
+
 TEST_F(Keypad, KnobKeypadTrimsAndPutsThroughTheKnob) {
   BuildKnobs({{3, "Gain", "Engineering Setup@Gain", 2, 0, 100, 10}});
   EditKnob(3);
@@ -214,6 +353,24 @@ TEST_F(Keypad, HexadecimalKeypadChecksItsRange) {
   TouchKey(48);
   EXPECT_EQ(Results().words, std::vector<intptr_t>{255});
   EXPECT_EQ(Box_GetOpenKind(), 0);
+}
+
+// The hexadecimal keypad's letters and "00" key, its Clear and Close: a cleared or closed keypad
+// passes nothing.
+TEST_F(Keypad, HexadecimalLettersDoubleZeroClearAndClose) {
+  constexpr int32_t kHexA = 26, kHexF = 31, kHexZeros = 32, kHexEnter = 48, kHexClear = 80, kClose = 240;
+  Box_Open(BOX_HEXPAD, "Address", 0, 0xFFFF, BoxArg(RecordWord), 0);
+  Tick();
+  TouchKeys({kHexA, kHexZeros});
+  EXPECT_EQ(Entry(14), "           A00");
+  TouchKeys({kHexF, kHexEnter});
+  for (const std::vector<int32_t>& keys : {std::vector<int32_t>{17, kHexClear, kHexEnter}, {17, kClose}}) {
+    Box_Open(BOX_HEXPAD, "Address", 0, 0xFFFF, BoxArg(RecordWord), 0);
+    Tick();
+    TouchKeys(keys);
+    EXPECT_EQ(Box_GetOpenKind(), 0);
+  }
+  EXPECT_EQ(Results().words, std::vector<intptr_t>{0xA00F});
 }
 
 TEST_F(Keypad, SingleDigitKeypadClosesAtTheFirstDigit) {

@@ -102,14 +102,14 @@ TEST_F(Palette, TouchingAUserColourPutsTheThreeKnobItems) {
   EXPECT_EQ(Entry(), "     282.90");
 }
 
-// User colours 1 to 8 in their two rows (133..191, 201..259) and four columns (127..185, 195..253,
-// 263..321, 331..389), touched at the first and the last pixel of each.
+// User colours 1 to 12 in their three rows (133..191, 201..259, 269..327) and four columns
+// (127..185, 195..253, 263..321, 331..389), touched at the first and the last pixel of each.
 TEST_F(Palette, EachUserColourAnswersOverItsWholeKey) {
   OpenHue();
-  for (int n = 1; n <= 8; ++n) Report(n, ("H,10.00,20.00," + std::to_string(n) + ".00").c_str());
+  for (int n = 1; n <= 12; ++n) Report(n, ("H,10.00,20.00," + std::to_string(n) + ".00").c_str());
   const int32_t kColumns[4][2] = {{127, 184}, {195, 252}, {263, 320}, {331, 388}};
-  const int32_t kRows[2][2] = {{133, 190}, {201, 258}};
-  for (int r = 0; r < 2; ++r)
+  const int32_t kRows[3][2] = {{133, 190}, {201, 258}, {269, 326}};
+  for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 4; ++c)
       for (int edge = 0; edge < 2; ++edge) {
         Sent();
@@ -164,6 +164,17 @@ TEST_F(Palette, CopyAndSwapWriteTheUserColours) {
   EXPECT_EQ(Sent(), std::vector<std::string>{Put(9, "H,10.00,20.00,30.00")});
   EXPECT_EQ(Palette_GetMode(), 0);
   EXPECT_EQ(Palette_GetSelection(), -1);
+
+  // A colour of the lower row is a source too.
+  Report(11, "H,70.00,80.00,90.00");
+  Sent();
+  Touch(290, 367);  // Copy
+  Touch(290, 290);  // colour 11, selected
+  EXPECT_EQ(Palette_GetSelection(), 10);
+  Touch(220, 160);  // colour 2
+  EXPECT_EQ(Sent(), std::vector<std::string>{Put(2, "H,70.00,80.00,90.00")});
+  Report(2, "H,40.00,50.00,60.00");
+  Sent();
 
   Touch(350, 367);  // Swap
   Touch(220, 160);  // colour 2 with itself

@@ -1,6 +1,7 @@
 // The Register Exec page: choosing and recalling a register, Run with the server's put and the
-// events after it, the keys while it plays, the playing row, Stop and Rewind, the register list's
-// marks and intervals, the progress line and the file-busy keys.
+// events after it, the server's own run while the page is shown, the keys while it plays, the
+// playing row, Stop and Rewind with their icons, the register list's marks and intervals, the
+// progress line and the file-busy keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "framememory/file_jobs.h"
 #include "macros/menu_macro.h"
 #include "macros/menu_macro_pages.h"
+#include "tests/components/frame_support.h"
 #include "tests/pages/page_harness.h"
 #include "tests/support/macro_files.h"
 #include "tests/support/macro_pages.h"
@@ -119,6 +121,32 @@ TEST_F(ExecPage, RunSendsTheRunPutAtTheNextTickThenTheEventsMarkingEachRow) {
   EXPECT_TRUE(Greyed(kStop));
 }
 
+// The server's run of a register while the page is shown: the page rewinds its list and knobs at
+// once and starts the playback at its next tick, without a put of its own (the server already
+// knows).
+TEST_F(ExecPage, TheServersRunRewindsThePageAndPlaysAtTheNextTickWithoutThePut) {
+  TouchRow(1, 11);
+  TouchButton(kRecall);
+  TouchRow(3, 2);
+  double seconds = 1.5;
+  DispatchMessage(LMSG_KNOBFVAR, 4, reinterpret_cast<intptr_t>(&seconds), 1, 0);
+  Tick();
+  ASSERT_EQ(MenuMacroState.run_position, 3);
+  Sent();
+  Push("Info@Menu Macro@Run#12");
+  EXPECT_EQ(MenuMacroPlaying, 0);
+  EXPECT_EQ(MenuMacroState.run_position, 1);
+  EXPECT_EQ(MenuMacroState.run_interval, 500);
+  EXPECT_EQ(List_GetCurrentRow(3), 0);
+  EXPECT_EQ(page_test::KnobWithId(3)->value, 1.0);
+  EXPECT_EQ(page_test::KnobWithId(4)->value, 0.5);
+  Tick(10);
+  EXPECT_EQ(MenuMacroPlaying, 1);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(TickUntilSent(), Lines{"put E#1"});
+  EXPECT_EQ(List_GetCellAttr(3, 0, 0), 3);
+}
+
 TEST_F(ExecPage, StopKeepsTheRunPositionAndRunContinuesFromThere) {
   TouchRow(1, 11);
   TouchButton(kRecallRun);  // recalls and runs
@@ -143,6 +171,25 @@ TEST_F(ExecPage, StopKeepsTheRunPositionAndRunContinuesFromThere) {
   TouchRow(3, 2);
   EXPECT_EQ(MenuMacroState.run_position, 3);
   EXPECT_EQ(Cell(2, 1, 1), "3/3");
+}
+
+// Rewind, Run and Stop show their transport icons on the execute key, greyed or not.
+TEST_F(ExecPage, TheTransportKeysShowTheirIcons) {
+  TouchRow(1, 11);
+  TouchButton(kRecall);
+  const struct {
+    int32_t id, image, dx, dy;
+  } kIcons[] = {{kRewind, IMG_icon_rew, 30, 48}, {kRun, IMG_icon_play, 38, 48}, {kStop, IMG_icon_stop, 35, 49}};
+  for (const auto& c : kIcons) {
+    const Button* b = page_test::ButtonOf(c.id);
+    ASSERT_NE(b, nullptr);
+    SDL_Surface* icon = Graphics_Image(c.image);
+    ASSERT_NE(icon, nullptr);
+    const int32_t x = b->x0 + c.dx, y = b->y0 + c.dy;
+    EXPECT_EQ(DiffFromDrawing(x, y, x + icon->w - 1, y + icon->h - 1, [&] { Picture(c.image, x, y); }), 0) << c.id;
+    EXPECT_GT(DiffFromDrawing(x, y, x + icon->w - 1, y + icon->h - 1, [&] { Picture(IMG_EXE_dis, b->x0, b->y0); }), 0)
+        << c.id;
+  }
 }
 
 TEST_F(ExecPage, EmptyRegistersAndTheIntervalMark) {

@@ -142,6 +142,10 @@ TEST_F(ServicePages, ARowTouchOnTheSecretListSelectsWithoutScrolling) {
     EXPECT_EQ(page_test::KnobWithId(1)->value, c.selected + 1) << c.shown;
     EXPECT_EQ(List_GetTopRow(1), 5) << c.shown;
   }
+  // A row number past the table selects its last row.
+  DispatchMessage(LMSG_LISTSEL, 1, 12, 0, 0);
+  EXPECT_EQ(SecretMenuSelected, 9);
+  EXPECT_EQ(page_test::KnobWithId(1)->value, 10);
 }
 
 TEST_F(ServicePages, ADisplayTestFillsTheScreenUntilAPressReturnsToTheSelection) {

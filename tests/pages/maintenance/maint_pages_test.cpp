@@ -259,6 +259,39 @@ TEST_F(MaintPagesTest, FourMeDeviceButtonsAndTheUiUnit) {
   for (int32_t id : {33, 34, 49, 50}) EXPECT_FALSE(Greyed(id)) << id;
 }
 
+// swmenu4's Latest Error: the DME of a compact switcher shows its switcher's full table, and a
+// switcher of model 1024 keeps every fan row in each fan line (only 512 groups its fans by five).
+TEST_F(MaintPagesTest, FourMeLatestErrorOfACompactSwitchersDmeAndOfUngroupedFans) {
+  SetUnits(Units{2048, kNone, {128}});
+  ASSERT_EQ(Maint_UnitClass(MAINT_DME1), 12);
+  MaintBoardRow& b = MaintBoardTable[MAINT_SWR1][1];
+  b.slot = 2;
+  b.board_id = 0x3000;
+  std::snprintf(b.state, sizeof b.state, "OK");
+  b.board_error_time = Now();
+  MaintSelectedUnit = MAINT_DME1;
+  Show(MAINT_LATEST_ERROR_PAGE);
+  Tick();
+  EXPECT_TRUE(CellShows(0, 1, "Slot 2 " + SwrBoardName(0x3000), true));
+  EXPECT_TRUE(CellShows(4, 0, "Speed (Min)", true));
+  EXPECT_TRUE(CellShows(6, 0, "Operation Hours", true));
+
+  SetUnits(Units{1024});
+  Maint_ResetBoardTables();
+  MaintFanRow& f = MaintFanTable[MAINT_SWR1][5];
+  std::snprintf(f.id, sizeof f.id, "51");
+  f.low_speed_time = Now();
+  f.hours_time = Now();
+  std::snprintf(MaintFanTable[MAINT_SWR1][6].id, sizeof f.id, "52");
+  MaintFanTable[MAINT_SWR1][6].hours_time = Now() + 5;
+  MaintSelectedUnit = MAINT_SWR1;
+  Show(MAINT_MAIN_PAGE);
+  Show(MAINT_LATEST_ERROR_PAGE);
+  Tick();
+  EXPECT_TRUE(CellShows(4, 1, "FAN-B", true));
+  EXPECT_TRUE(CellShows(6, 1, "FAN-B2", true));
+}
+
 #endif
 
 // The title path the frame shows for the family's main and latest-error pages.

@@ -216,8 +216,14 @@ TEST_F(AllPageDisplay, TheModePageShowsItsStateAndTogglesTheAids) {
     EXPECT_TRUE(Has(Handled(), std::string(a.item) + (before ? "#false" : "#true"))) << a.item;
     EXPECT_EQ(RequestedPageId, a.requests_the_page ? ALL_PAGE_DISPLAY_MODE_PAGE : 0u) << a.item;
   }
+  // The Processor Status demonstration switch; swmenu4, which has no such page, keeps it off.
+  Handled().clear();
+  TouchButton(53);
+  EXPECT_EQ(ProcStatusDemoSwitch, build::FourMe ? 0 : 1);
+  EXPECT_EQ(Has(Handled(), "LOCAL@Menu7431@Mode@Demo#true"), !build::FourMe);
   RequestedPageId = 0;
   CrosshairDebug = GridDebug = 0;
+  ProcStatusDemoSwitch = 0;
 }
 
 TEST_F(AllPageDisplay, WithTheDefaultsOnePassEndsBackOnTheModePageWithTheRealModels) {

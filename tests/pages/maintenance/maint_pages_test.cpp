@@ -257,6 +257,12 @@ TEST_F(MaintPagesTest, FourMeDeviceButtonsAndTheUiUnit) {
   Show(MAINT_LATEST_ERROR_PAGE);
   EXPECT_TRUE(page_test::Has(page_test::Handled(), "LOCAL@Maintenance@Latest Error@Device#UI"));
   for (int32_t id : {33, 34, 49, 50}) EXPECT_FALSE(Greyed(id)) << id;
+  EXPECT_EQ(page_test::LabelOf(34), "UI");
+  for (int32_t id : {35, 51, 52}) EXPECT_EQ(page_test::ButtonOf(id), nullptr) << id;
+  TouchButton(33);
+  EXPECT_EQ(MaintSelectedUnit, MAINT_SWR1);
+  TouchButton(34);
+  EXPECT_EQ(MaintSelectedUnit, MAINT_UI);
 }
 
 // swmenu4's Latest Error: the DME of a compact switcher shows its switcher's full table, and a

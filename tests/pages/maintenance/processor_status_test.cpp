@@ -390,6 +390,16 @@ TEST_F(ProcessorStatusPage, TheDataScanningLabelShowsWhileVersionFilesAreFetched
   EXPECT_EQ(Probe(507, 257), PROC_BACKGROUND);
 }
 
+// Leaving for another page ends the scans.
+TEST_F(ProcessorStatusPage, LeavingThePageEndsTheScans) {
+  Enter({1});
+  Ticks(100);
+  ASSERT_NE(ProcStatus.data_scan_mask, 0u);
+  Show(0x74310001);
+  EXPECT_EQ(ProcStatus.data_scan_mask, 0u);
+  EXPECT_EQ(ProcStatus.ctrl_scan_mask, 0u);
+}
+
 TEST_F(ProcessorStatusPage, FivePressesOnTheLegendStartTheDemonstration) {
   Enter({1});
   ProcStatusDemoSwitch = 1;

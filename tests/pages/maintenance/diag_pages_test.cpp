@@ -116,6 +116,18 @@ TEST_F(DiagPages, TheStatusPageListsTheErrorsOfEveryUnitInOrder) {
   EXPECT_EQ(CellOf(1, 3, 0), "later");
 }
 
+// A switcher lists its entries up to its last slot: 209 slots, 212 in swmenu4.
+TEST_F(DiagPages, ASwitchersLastSlotIsListed) {
+  Unit(SwrRecords, &SwrRecordCount, "SWR", 1);
+  PanelAssign[1].main = 1;
+  DeviceStructure();
+  ASSERT_EQ(ActiveSwrCount, 1);
+  Entry(SwrRecords[0], build::FourMe ? 211 : 208, 128, "checksum 3");
+  Show(DIAG_ERROR_STATUS_PAGE);
+  ASSERT_EQ(List_GetRowCount(1), 1);
+  EXPECT_EQ(CellOf(1, 3, 0), "checksum 3");
+}
+
 // After the DMEs come the first panel, DCU1, DCU2 and the KFX units, in that order.
 TEST_F(DiagPages, ThePanelTheDcusAndTheKfxUnitsFollowTheDmes) {
   Unit(PnlRecords, &PnlRecordCount, "PNL", 1);

@@ -198,11 +198,14 @@ TEST_F(MaintPagesTest, LatestErrorOfTheGroupedFansAndThePanel) {
   EXPECT_TRUE(CellShows(6, 1, "FAN-B", true));
 
   MaintBoardTable[MAINT_PNL][1].temp_error_time = Now();
+  MaintBoardTable[MAINT_PNL][9].board_error_time = Now();  // any of its rows names the panel's board
   MaintFanRow& pf = MaintFanTable[MAINT_PNL][0];
   std::snprintf(pf.id, sizeof pf.id, "01");
   pf.hours_time = Now();
   TouchButton(35);
   Tick();
+  EXPECT_TRUE(CellShows(0, 1, MaintPanelBoardName, true));
+  EXPECT_TRUE(CellShows(0, 2, "Mar.26.2014 09:05:07", true));
   EXPECT_TRUE(CellShows(1, 1, "Rear", true));
   EXPECT_TRUE(CellShows(6, 1, "FAN-1", true));
 }

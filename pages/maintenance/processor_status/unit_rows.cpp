@@ -106,10 +106,13 @@ UnitLinkRow* UnitRows_Append(UnitLinkTable* table, const char* name, int32_t ctr
   row->data_state = 0;
   SafeStrCopy(row->data_text, kNotConnected, sizeof row->data_text);
   SafeStrCopy(row->name, name, sizeof row->name);
+  // A unit without an active record has no id: its version file is the bare ":VERSION.DAT".
   const DeviceRecord* record = ActiveRecord(name);
-  if (record && SafeUnitId(record->id)) {
+  if (!record || record->id[0] == '\0') {
+    std::snprintf(row->version_file, sizeof row->version_file, ":VERSION.DAT");
+  } else if (SafeUnitId(record->id)) {
     std::snprintf(row->version_file, sizeof row->version_file, "%s:VERSION.DAT", record->id);
-  } else if (record && record->id[0] != '\0') {
+  } else {
     Log(5, kLogCategory, "%s: unit id [%s] refused, no version fetch", name, record->id);
   }
   return row;

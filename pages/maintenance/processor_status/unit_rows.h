@@ -49,7 +49,8 @@ bool ProcStatus_IsUnitActive(const char* name);
 
 // Row 0 (the panel) from the connection flag: "Connected" / "Not Connected", no version file.
 void UnitRows_Begin(UnitLinkTable* table);
-// Appends the row of a unit; its version file from the active record's id when that id is safe.
+// Appends the row of a unit; its version file "<id>:VERSION.DAT" from the active record's id (none
+// when that id is unsafe; ":VERSION.DAT" without a record).
 UnitLinkRow* UnitRows_Append(UnitLinkTable* table, const char* name, int32_t ctrl_state);
 // Starts the version fetch of row i (1..count-1 with a version file): the local copy is deleted
 // first. The states are left to the caller.

@@ -8,15 +8,13 @@
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/listener_support.h"
+#include "core/listeners.h"
 #include "core/pages.h"
 #include "core/paths.h"
 #include "core/settings.h"
 #include "core/version_requests.h"
 
 int32_t DeviceTypeVisits = 0;
-#if SW_ME_COUNT == 4
-int32_t DeviceTypeCompactModel = 0;
-#endif
 
 namespace {
 
@@ -41,10 +39,9 @@ void Post(const char* path, int32_t value) {
   Local_Post(line);
 }
 
+// swmenu4 shows its single-M/E compact model (type 2048 with the single-M/E flag) as 2049.
 int32_t ShownSwitcher() {
-#if SW_ME_COUNT == 4
-  if (DeviceTypeCompactModel) return 2049;
-#endif
+  if (build::FourMe && CompactModelFlags[0]) return 2049;
   return SwrModelType;
 }
 
@@ -68,10 +65,11 @@ void SetAllRecords(DeviceRecord* records, int32_t count, int32_t v) {
   for (int32_t i = 0; i < count && i < DEVICE_RECORDS; ++i) records[i].model_type = v;
 }
 
-// The key's value: a model type of 0 or more, else -1.
+// The key's value as a decimal number (a text without digits reads 0); a negative one is ignored.
 int32_t KeyValue(const char* text) {
-  int32_t v = -1;
-  return Num_Read("Device Type Setting value", text, 0, INT32_MAX, &v) ? v : -1;
+  int32_t v = 0;
+  Num_Read(nullptr, text, INT32_MIN, INT32_MAX, &v);
+  return v;
 }
 
 void OnKey(const char* path, const char* value) {
@@ -102,10 +100,10 @@ void OnKey(const char* path, const char* value) {
   if (listener::HasPrefix(path, kSwr)) {
     int32_t v = KeyValue(value);
     if (v < 0) return;
-#if SW_ME_COUNT == 4
-    DeviceTypeCompactModel = v == 2049 ? 1 : 0;
-    if (v == 2049) v = 2048;
-#endif
+    if (build::FourMe && v == 2049) {
+      v = 2048;
+      CompactModelFlags[0] = 1;
+    }
     Device_SetModelTypes(PnlModelType, v, DmeModelType, v);
     SetAllRecords(SwrRecords, SwrRecordCount, v);
     Post(kSwr, ShownSwitcher());

@@ -10,9 +10,6 @@
 extern const ButtonRecord DeviceTypeSettingButtons[];
 extern const PageProcPair DeviceTypeSettingPagePair;
 extern int32_t DeviceTypeVisits;  // consecutive entries of the page
-#if SW_ME_COUNT == 4
-extern int32_t DeviceTypeCompactModel;  // swmenu4: the switcher was set as 2049
-#endif
 
 int32_t DeviceTypeSettingPage_Init(int32_t on);
 int32_t DeviceTypeSettingPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d);

@@ -111,9 +111,9 @@ int32_t SecretMenuListPage_Init(int32_t on) {
 int32_t SecretMenuListPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   switch (code) {
     case LMSG_LISTSEL:
-      if (a != kList || b < 0 || b >= SECRET_MENU_ROWS) break;
-      SecretMenuSelected = static_cast<int32_t>(b) < SECRET_MENU_ROWS - kWindow ? static_cast<int32_t>(b)
-                                                                                 : SECRET_MENU_ROWS - kWindow;
+      // A row before the first would select no row of the table.
+      if (a != kList || b < 0) break;
+      SecretMenuSelected = b < SECRET_MENU_ROWS - kWindow ? static_cast<int32_t>(b) : SECRET_MENU_ROWS - kWindow;
       MarkSelected(0);
       break;
     case LMSG_KNOBVAR:

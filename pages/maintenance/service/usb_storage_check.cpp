@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <new>
 #include <string>
 #include <system_error>
 
@@ -24,6 +23,7 @@
 #include "core/platform/clock.h"
 #include "core/platform/disk_space.h"
 #include "core/platform/path_root.h"
+#include "core/services.h"
 #include "core/storage.h"
 #include "core/text.h"
 #include "framememory/framememory.h"
@@ -54,11 +54,15 @@ bool RealFreeKb(const char* device_path, int64_t* kb) {
   *kb = static_cast<int64_t>(usage.available_bytes / 1024u);
   return true;
 }
-uint8_t* RealAllocate(size_t bytes) { return new (std::nothrow) uint8_t[bytes]; }
+uint8_t* RealAllocate(size_t bytes) { return static_cast<uint8_t*>(MemAlloc(bytes)); }
 const UsbCheckOps kRealOps = {RealFreeKb, RealAllocate};
 UsbCheckOps g_ops = kRealOps;
 
-std::unique_ptr<uint8_t[]> g_pattern;
+// The pattern's block, from the counted heap while the page is shown.
+struct PatternFree {
+  void operator()(uint8_t* block) const { MemFree(block); }
+};
+std::unique_ptr<uint8_t[], PatternFree> g_pattern;
 char g_path_text[IMPORT_PATH_SIZE];
 char g_values[kRows][IMPORT_PATH_SIZE];
 
@@ -269,9 +273,8 @@ void Step() {
         Fail("Compare");
       }
       Unmount();
-      // A failure has ended the check: its error stands, and no "OK" follows it for a full stick.
-      if (!Running()) break;
       if (!MeasureFree()) {
+        if (!Running()) break;
         EndCheck();
         UsbCheck_Refresh();
         ShowError();
@@ -280,7 +283,9 @@ void Step() {
       if (UsbCheck.free_kb < USB_CHECK_LOW_KB) {
         RemoveFolder();
         MeasureFree();
-        if (!UsbCheck.non_stop) {
+        // A failed compare has ended a normal check with its error: no "OK" follows it for a
+        // full stick, which would report the failed storage as usable.
+        if (!UsbCheck.non_stop && same) {
           EndCheck();
           UsbCheck_Refresh();
           OpenMessagePopup(kTitle, 0, "OK, This USB Storage can be used.");
@@ -293,12 +298,13 @@ void Step() {
   UsbCheck_Refresh();
 }
 
-// The pattern (byte i holds i modulo 256) in memory and in its file; false when either fails.
-bool MakePattern() {
+// The pattern (byte i holds i modulo 256) in memory and in its file. A pattern that cannot be made
+// is only logged: the check's own write or compare then fails.
+void MakePattern() {
   g_pattern.reset(g_ops.allocate ? g_ops.allocate(USB_CHECK_PATTERN_BYTES) : nullptr);
   if (!g_pattern) {
     Log(2, kLogCategory, "usbcheck: no memory for the %d-byte pattern", USB_CHECK_PATTERN_BYTES);
-    return false;
+    return;
   }
   for (int32_t i = 0; i < USB_CHECK_PATTERN_BYTES; ++i) g_pattern[i] = static_cast<uint8_t>(i % 256);
   std::error_code ec;
@@ -306,13 +312,12 @@ bool MakePattern() {
   FILE* f = std::fopen(DevicePath(kPatternFile).c_str(), "wb");
   const bool written = f && std::fwrite(g_pattern.get(), 1, USB_CHECK_PATTERN_BYTES, f) ==
                                 static_cast<size_t>(USB_CHECK_PATTERN_BYTES);
-  if (f && std::fclose(f) != 0) return false;
-  if (!written) Log(2, kLogCategory, "usbcheck: the pattern file %s cannot be written", kPatternFile);
-  return written;
+  if ((f && std::fclose(f) != 0) || !written)
+    Log(2, kLogCategory, "usbcheck: the pattern file %s cannot be written", kPatternFile);
 }
 
 void Start(bool non_stop) {
-  if (!UsbCheck.usable || Running()) return;
+  if (!UsbCheck.usable) return;
   UsbCheck.action = USB_CHECK_WRITE;
   UsbCheck.step_due = 1;
   UsbCheck.non_stop = non_stop ? 1 : 0;
@@ -427,8 +432,8 @@ int32_t UsbStorageCheckPage_Init(int32_t on) {
   // The folder must be one the import path rule allows: it is removed and written to.
   const bool path_ok = ImportPath_IsAcceptable(UsbCheck_Path());
   if (!path_ok) Log(2, kLogCategory, "usbcheck: import path %s refused", UsbCheck_Path());
-  const bool pattern_ok = MakePattern();
-  UsbCheck.usable = path_ok && pattern_ok ? 1 : 0;
+  MakePattern();
+  UsbCheck.usable = path_ok ? 1 : 0;
   if (path_ok) RemoveFolder();
   static const char* const kLabels[] = {"Device", "Free", "Count", "Error", "Action",
 #if SW_ME_COUNT == 4
@@ -445,7 +450,7 @@ int32_t UsbStorageCheckPage_Init(int32_t on) {
   SafeStrCopy(UsbCheck.last_error, "No Error", sizeof UsbCheck.last_error);
   const bool free_ok = path_ok && MeasureFree();
   UsbCheck_Refresh();
-  if (!free_ok || !pattern_ok) ShowError();
+  if (!free_ok) ShowError();
   return 0;
 }
 

@@ -25,7 +25,7 @@ struct UsbCheckState {
   int32_t count;
   int32_t errors;
   char last_error[16];
-  int32_t usable;     // 0 when the pattern could not be made or the path is refused: Start stays grey
+  int32_t usable;     // 0 when the path is refused: Start stays grey
   int32_t job;        // the file job of the copy in flight, -1 none
   int32_t speed_ms;   // swmenu4: start of the write to the end of its compare
   uint32_t write_started;
@@ -33,7 +33,8 @@ struct UsbCheckState {
 extern UsbCheckState UsbCheck;
 
 // The storage seam: the free space of a device path in 1K blocks (false when it cannot be read)
-// and the pattern's memory. Null restores the real operations (statvfs, new).
+// and the pattern's memory (a block of the counted heap, MemFree'd when the page is left). Null
+// restores the real operations (statvfs, MemAlloc).
 struct UsbCheckOps {
   bool (*free_kb)(const char* device_path, int64_t* kb);
   uint8_t* (*allocate)(size_t bytes);

@@ -216,8 +216,14 @@ TEST_F(AllPageDisplay, TheModePageShowsItsStateAndTogglesTheAids) {
     EXPECT_TRUE(Has(Handled(), std::string(a.item) + (before ? "#false" : "#true"))) << a.item;
     EXPECT_EQ(RequestedPageId, a.requests_the_page ? ALL_PAGE_DISPLAY_MODE_PAGE : 0u) << a.item;
   }
+  // The Processor Status demonstration switch; swmenu4, which has no such page, keeps it off.
+  Handled().clear();
+  TouchButton(53);
+  EXPECT_EQ(ProcStatusDemoSwitch, build::FourMe ? 0 : 1);
+  EXPECT_EQ(Has(Handled(), "LOCAL@Menu7431@Mode@Demo#true"), !build::FourMe);
   RequestedPageId = 0;
   CrosshairDebug = GridDebug = 0;
+  ProcStatusDemoSwitch = 0;
 }
 
 TEST_F(AllPageDisplay, WithTheDefaultsOnePassEndsBackOnTheModePageWithTheRealModels) {
@@ -255,7 +261,8 @@ TEST_F(AllPageDisplay, RwAndFfChangeTheIntervalWhileRunningAndStepWhileStopped) 
   struct Case {
     int32_t interval, key, wanted;
   };
-  for (const Case& c : {Case{10, APD_RW, 5}, Case{5, APD_RW, 5}, Case{990, APD_FF, 995}, Case{995, APD_FF, 995}}) {
+  for (const Case& c : {Case{10, APD_RW, 5}, Case{5, APD_RW, 5}, Case{990, APD_FF, 995}, Case{994, APD_FF, 994},
+                        Case{995, APD_FF, 995}}) {
     AllPageDisp.interval = c.interval;
     AllPageDispMode = APD_RUNNING | c.key;
     DriverPass();
@@ -340,6 +347,23 @@ TEST_F(AllPageDisplay, TheStripShowsTheKeysAndTheMemoryTexts) {
   AllPageDisp_DrawInfo(0);
   EXPECT_EQ(CountColour(700, 35, 746, 59, 0xFF0000), 0);
   EXPECT_TRUE(ShowsText(400, 32, "MemTotal:  2048 kB", 3, 0xFFFFFF));
+}
+
+// While a popup dialog is open the driver does nothing at all: no request, no step.
+TEST_F(AllPageDisplay, AnOpenPopupDialogHoldsTheDriver) {
+  AllPageDisp.interval = 1;
+  Start();
+  const int32_t pane = OpenMessagePopup("Note", 0, "held");
+  ASSERT_NE(pane, 0);
+  Sent();
+  std::vector<std::pair<uint32_t, int32_t>> requested;
+  DriverPass(&requested);
+  EXPECT_TRUE(requested.empty());
+  EXPECT_TRUE(page_test::Starting(Sent(), "put Option@Debug@").empty());
+  ClosePopup(pane);
+  DriverPass(&requested);
+  EXPECT_EQ(requested.size(), 1u);
+  AllPageDisplayOn = 0;
 }
 
 // Every pass of a run asks the server for its memory count, which the strip shows.

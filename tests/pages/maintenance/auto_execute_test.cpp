@@ -144,7 +144,10 @@ TEST_F(AutoExecute, TheButtonsFollowTheSequenceAndUnrestrictToggles) {
     for (int32_t id : {49, 51, 54}) EXPECT_EQ(page_test::ButtonOf(id)->inhibit != 0, running) << id;
     EXPECT_EQ(page_test::ButtonOf(52)->inhibit != 0, !running);
   }
+  Tick(10);
+  EXPECT_TRUE(List_IsRowSelected(1, 0));  // the line sent
   TouchButton(52);
+  EXPECT_FALSE(List_IsRowSelected(1, 0));  // Stop clears the list's selection
   Handled().clear();
   TouchButton(54);
   EXPECT_EQ(MenuMacroUnrestrict, 1);

@@ -116,6 +116,36 @@ TEST_F(DiagPages, TheStatusPageListsTheErrorsOfEveryUnitInOrder) {
   EXPECT_EQ(CellOf(1, 3, 0), "later");
 }
 
+// A switcher lists its entries up to its last slot: 209 slots, 212 in swmenu4.
+TEST_F(DiagPages, ASwitchersLastSlotIsListed) {
+  Unit(SwrRecords, &SwrRecordCount, "SWR", 1);
+  PanelAssign[1].main = 1;
+  DeviceStructure();
+  ASSERT_EQ(ActiveSwrCount, 1);
+  Entry(SwrRecords[0], build::FourMe ? 211 : 208, 128, "checksum 3");
+  Show(DIAG_ERROR_STATUS_PAGE);
+  ASSERT_EQ(List_GetRowCount(1), 1);
+  EXPECT_EQ(CellOf(1, 3, 0), "checksum 3");
+}
+
+// After the DMEs come the first panel, DCU1, DCU2 and the KFX units, in that order.
+TEST_F(DiagPages, ThePanelTheDcusAndTheKfxUnitsFollowTheDmes) {
+  Unit(PnlRecords, &PnlRecordCount, "PNL", 1);
+  Unit(KfxRecords, &KfxRecordCount, "KFX", 1);
+  DeviceStructure();
+  ASSERT_GE(ActivePnlCount, 1);
+  Entry(KfxRecords[0], 1, 128, "kfx");
+  Entry(DcuRecords[1], 4, 128, "dcu2");
+  Entry(DcuRecords[0], 2, 128, "dcu1");
+  Entry(*ActivePnl[0], 3, 128, "panel");
+  Show(DIAG_ERROR_STATUS_PAGE);
+  std::vector<std::string> texts;
+  for (int32_t row = 0; row < List_GetRowCount(1); ++row) texts.push_back(CellOf(1, 3, row));
+  EXPECT_EQ(texts, (std::vector<std::string>{"panel", "dcu1", "dcu2", "kfx"}));
+  EXPECT_EQ(CellOf(1, 2, 0), ActivePnl[0]->name);
+  EXPECT_EQ(CellOf(1, 0, 3), "4");
+}
+
 // The DME's and the DCUs' supplies keep their operation hours in slots beyond the reported ones:
 // an error there is counted, so the list shows it too.
 TEST_F(DiagPages, TheSuppliesOperationHoursErrorsAreListedAsTheyAreCounted) {
@@ -176,6 +206,12 @@ TEST_F(DiagPages, ClearErrorLogDeletesTheMarkedRows) {
   EXPECT_EQ(left, (std::vector<std::string>{"row 1", "row 2", "row 4", "row 6"}));
   EXPECT_EQ(List_GetRowCount(1), 4);
   for (int32_t r = 0; r < 6; ++r) EXPECT_FALSE(List_IsRowSelected(1, r)) << r;  // the marks go with their rows
+  // The first row is deleted as well.
+  List_SelectRow(1, 0, 1);
+  Tick(1000);
+  TouchButton(49);
+  ASSERT_EQ(ErrLog_Count(), 3);
+  EXPECT_EQ(CellOf(1, 3, 0), "row 2");
 }
 
 TEST_F(DiagPages, TheLogKnobStaysWithinTheRows) {

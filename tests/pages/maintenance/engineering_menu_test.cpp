@@ -90,6 +90,24 @@ TEST_F(EngineeringMenu, ADmeSlotHasARowOnlyForAnActiveDmeOfItsNumber) {
 }
 #endif
 
+// A slot's unit that has no active record (the rows do not ask for one) has no id: its row fetches
+// the bare ":VERSION.DAT", which no unit answers.
+TEST_F(EngineeringMenu, AUnitWithoutARecordFetchesTheBareVersionFile) {
+  System(true);
+  Slots(1, {1});
+  SwrRecordCount = 1;  // SWR2 is assigned but absent
+  DualProcMode = 1;
+  DeviceStructure();
+  Show(ENGINEERING_MENU_PAGE);
+  const UnitLinkRow* row = RowNamed("SWR2");
+  ASSERT_NE(row, nullptr);
+  EXPECT_STREQ(row->version_file, ":VERSION.DAT");
+  EXPECT_STREQ(row->data_text, "Scanning");
+  ASSERT_TRUE(RunJobs());
+  EXPECT_EQ(FileCommands(",:VERSION.DAT,MYHOST:/var/tmp/version/SWR2").size(), 1u);
+  EXPECT_STREQ(RowNamed("SWR2")->data_text, "Not Connected");
+}
+
 // The initial read of a unit shows in its control column: "Initializing" while it starts and
 // runs, "Connected" at its end.
 TEST_F(EngineeringMenu, TheInitialReadShowsInTheControlColumn) {

@@ -198,11 +198,14 @@ TEST_F(MaintPagesTest, LatestErrorOfTheGroupedFansAndThePanel) {
   EXPECT_TRUE(CellShows(6, 1, "FAN-B", true));
 
   MaintBoardTable[MAINT_PNL][1].temp_error_time = Now();
+  MaintBoardTable[MAINT_PNL][9].board_error_time = Now();  // any of its rows names the panel's board
   MaintFanRow& pf = MaintFanTable[MAINT_PNL][0];
   std::snprintf(pf.id, sizeof pf.id, "01");
   pf.hours_time = Now();
   TouchButton(35);
   Tick();
+  EXPECT_TRUE(CellShows(0, 1, MaintPanelBoardName, true));
+  EXPECT_TRUE(CellShows(0, 2, "Mar.26.2014 09:05:07", true));
   EXPECT_TRUE(CellShows(1, 1, "Rear", true));
   EXPECT_TRUE(CellShows(6, 1, "FAN-1", true));
 }
@@ -257,6 +260,45 @@ TEST_F(MaintPagesTest, FourMeDeviceButtonsAndTheUiUnit) {
   Show(MAINT_LATEST_ERROR_PAGE);
   EXPECT_TRUE(page_test::Has(page_test::Handled(), "LOCAL@Maintenance@Latest Error@Device#UI"));
   for (int32_t id : {33, 34, 49, 50}) EXPECT_FALSE(Greyed(id)) << id;
+  EXPECT_EQ(page_test::LabelOf(34), "UI");
+  for (int32_t id : {35, 51, 52}) EXPECT_EQ(page_test::ButtonOf(id), nullptr) << id;
+  TouchButton(33);
+  EXPECT_EQ(MaintSelectedUnit, MAINT_SWR1);
+  TouchButton(34);
+  EXPECT_EQ(MaintSelectedUnit, MAINT_UI);
+}
+
+// swmenu4's Latest Error: the DME of a compact switcher shows its switcher's full table, and a
+// switcher of model 1024 keeps every fan row in each fan line (only 512 groups its fans by five).
+TEST_F(MaintPagesTest, FourMeLatestErrorOfACompactSwitchersDmeAndOfUngroupedFans) {
+  SetUnits(Units{2048, kNone, {128}});
+  ASSERT_EQ(Maint_UnitClass(MAINT_DME1), 12);
+  MaintBoardRow& b = MaintBoardTable[MAINT_SWR1][1];
+  b.slot = 2;
+  b.board_id = 0x3000;
+  std::snprintf(b.state, sizeof b.state, "OK");
+  b.board_error_time = Now();
+  MaintSelectedUnit = MAINT_DME1;
+  Show(MAINT_LATEST_ERROR_PAGE);
+  Tick();
+  EXPECT_TRUE(CellShows(0, 1, "Slot 2 " + SwrBoardName(0x3000), true));
+  EXPECT_TRUE(CellShows(4, 0, "Speed (Min)", true));
+  EXPECT_TRUE(CellShows(6, 0, "Operation Hours", true));
+
+  SetUnits(Units{1024});
+  Maint_ResetBoardTables();
+  MaintFanRow& f = MaintFanTable[MAINT_SWR1][5];
+  std::snprintf(f.id, sizeof f.id, "51");
+  f.low_speed_time = Now();
+  f.hours_time = Now();
+  std::snprintf(MaintFanTable[MAINT_SWR1][6].id, sizeof f.id, "52");
+  MaintFanTable[MAINT_SWR1][6].hours_time = Now() + 5;
+  MaintSelectedUnit = MAINT_SWR1;
+  Show(MAINT_MAIN_PAGE);
+  Show(MAINT_LATEST_ERROR_PAGE);
+  Tick();
+  EXPECT_TRUE(CellShows(4, 1, "FAN-B", true));
+  EXPECT_TRUE(CellShows(6, 1, "FAN-B2", true));
 }
 
 #endif

@@ -274,6 +274,8 @@ TEST_F(ProcessorStatusPage, AFaultyDcuLinkHidesTheBoxAndItsLine) {
   EXPECT_LT(CountColour(330, 440, 396, 465, PROC_BACKGROUND), 67 * 26);
   EXPECT_GT(CountColour(375, 395, 380, 435, 0xFFFF00) + CountColour(375, 395, 380, 435, 0x00FF00), 0);
   PnlNotice("DCU1,0001");
+  Ticks(100);  // the redraw erases the line at once, before any blink
+  EXPECT_EQ(CountColour(375, 395, 380, 435, PROC_BACKGROUND), 6 * 41);
   Ticks(1000);
   EXPECT_EQ(CountColour(330, 440, 396, 465, PROC_BACKGROUND), 67 * 26);
   EXPECT_EQ(CountColour(375, 395, 380, 435, PROC_BACKGROUND), 6 * 41);
@@ -307,6 +309,19 @@ TEST_F(ProcessorStatusPage, AClassZeroPanelKeepsTheWideBox) {
   Enter({1}, 0);
   EXPECT_EQ(EthStatus.unit_hidden_mask & 3u, 2u);
   EXPECT_NE(Probe(490, 350), PROC_BACKGROUND);  // inside the wide picture, outside the narrow one
+}
+
+// With the narrow panel, a switcher whose control link fails loses its line to the panel (43, which
+// vanishes when faulty) at the next redraw of the lines.
+TEST_F(ProcessorStatusPage, ALinkRedrawErasesALineThatTurnedFaulty) {
+  Enter({1}, 4);
+  ASSERT_EQ(EthStatus.unit_hidden_mask & 3u, 1u);  // the narrow box
+  Ticks(100);
+  ASSERT_GT(CountColour(270, 330, 370, 335, 0xFFFFFF), 0);
+  Push("Info@Processor Status@1#NG");
+  SwrNotice("SWR1,DME1,0000");  // any notice redraws the lines
+  Ticks(100);
+  EXPECT_EQ(CountColour(270, 330, 370, 335, PROC_BACKGROUND), 101 * 6);
 }
 
 TEST_F(ProcessorStatusPage, StepsRunEveryHundredMillisecondsAndBlinksEverySecond) {
@@ -388,6 +403,16 @@ TEST_F(ProcessorStatusPage, TheDataScanningLabelShowsWhileVersionFilesAreFetched
   Ticks(100);
   EXPECT_EQ(ProcStatus.data_scan_mask, 0u);
   EXPECT_EQ(Probe(507, 257), PROC_BACKGROUND);
+}
+
+// Leaving for another page ends the scans.
+TEST_F(ProcessorStatusPage, LeavingThePageEndsTheScans) {
+  Enter({1});
+  Ticks(100);
+  ASSERT_NE(ProcStatus.data_scan_mask, 0u);
+  Show(0x74310001);
+  EXPECT_EQ(ProcStatus.data_scan_mask, 0u);
+  EXPECT_EQ(ProcStatus.ctrl_scan_mask, 0u);
 }
 
 TEST_F(ProcessorStatusPage, FivePressesOnTheLegendStartTheDemonstration) {

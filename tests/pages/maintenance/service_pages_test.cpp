@@ -9,6 +9,7 @@
 
 #include "components/frame.h"
 #include "core/devices.h"
+#include "core/listeners.h"
 #include "core/page_tables.h"
 #include "core/pages.h"
 #include "core/settings.h"
@@ -16,6 +17,9 @@
 #include "pages/maintenance/service/secret_menu.h"
 #include "tests/pages/operation/operation_page_support.h"
 #include "tests/support/screen.h"
+#if SW_ME_COUNT == 4
+#include "build4/build4.h"
+#endif
 
 namespace {
 
@@ -138,6 +142,10 @@ TEST_F(ServicePages, ARowTouchOnTheSecretListSelectsWithoutScrolling) {
     EXPECT_EQ(page_test::KnobWithId(1)->value, c.selected + 1) << c.shown;
     EXPECT_EQ(List_GetTopRow(1), 5) << c.shown;
   }
+  // A row number past the table selects its last row.
+  DispatchMessage(LMSG_LISTSEL, 1, 12, 0, 0);
+  EXPECT_EQ(SecretMenuSelected, 9);
+  EXPECT_EQ(page_test::KnobWithId(1)->value, 10);
 }
 
 TEST_F(ServicePages, ADisplayTestFillsTheScreenUntilAPressReturnsToTheSelection) {
@@ -286,3 +294,54 @@ TEST_F(ServicePages, DeviceTypeRefreshAsksForTheModelCodesAndShowsZero) {
                            "LOCAL@Device Type Setting@DME#0"})
     EXPECT_TRUE(Has(Handled(), item)) << item;
 }
+
+// A key's value is read as a decimal number: a text without digits gives model type 0, a negative
+// number changes nothing.
+TEST_F(ServicePages, DeviceTypeValuesAreDecimalAndANegativeOneIsIgnored) {
+  PnlRecordCount = 2;
+  Hidden();
+  for (int i = 0; i < 3; ++i) Show(SECRET_DEVICE_TYPE_PAGE);
+  TouchButton(19);  // PNL 4
+  ASSERT_EQ(PnlModelType, 4);
+  auto key = [](const char* value) {
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Device Type Setting@PNL"),
+                    reinterpret_cast<intptr_t>(value), 0, 0);
+  };
+  key("-8");
+  EXPECT_EQ(PnlModelType, 4);
+  key("none");
+  EXPECT_EQ(PnlModelType, 0);
+  for (int32_t i = 0; i < 2; ++i) EXPECT_EQ(PnlRecords[i].model_type, 0) << i;
+}
+
+#if SW_ME_COUNT == 4
+// swmenu4's 2049 is the single-M/E compact switcher: type 2048 with the compact-model flag, which
+// the rest of the program follows (one M/E bank); the key shows 2049 until a model code read clears
+// the flag. Its DME key 128 is model index 7.
+TEST_F(ServicePages, FourMeSwitcher2049IsTheSingleMeCompactModel) {
+  const int32_t setup_target = SetupTargetModelType;
+  CompactModelFlags[0] = CompactModelFlags[1] = 0;
+  MeBoardFlags[0] = MeBoardFlags[1] = 0;
+  Hidden();
+  for (int i = 0; i < 3; ++i) Show(SECRET_DEVICE_TYPE_PAGE);
+  Handled().clear();
+  TouchButton(65);
+  EXPECT_EQ(SwrModelType, 2048);
+  EXPECT_EQ(SetupTargetModelType, 2048);
+  EXPECT_EQ(SwrRecords[0].model_type, 2048);
+  EXPECT_EQ(CompactModelFlags[0], 1);
+  EXPECT_EQ(Board_MeCount(), 1);
+  EXPECT_TRUE(Has(Handled(), "LOCAL@Device Type Setting@SWR#2049"));
+  EXPECT_FALSE(Has(Handled(), "LOCAL@Device Type Setting@SWR#2048"));
+  ModelCode_Apply("SWR1", "00000QTR3800");
+  Handled().clear();
+  Tick(10);
+  EXPECT_TRUE(Has(Handled(), "LOCAL@Device Type Setting@SWR#2048"));
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Device Type Setting@DME"),
+                  reinterpret_cast<intptr_t>("128"), 0, 0);
+  EXPECT_EQ(GL_DmeModel[0], 7);
+  EXPECT_EQ(DmeModelType, 128);
+  CompactModelFlags[0] = CompactModelFlags[1] = 0;
+  SetupTargetModelType = setup_target;
+}
+#endif

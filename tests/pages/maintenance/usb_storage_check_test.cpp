@@ -11,6 +11,7 @@
 #include "core/listeners.h"
 #include "core/page_tables.h"
 #include "core/platform/path_root.h"
+#include "core/services.h"
 #include "core/storage.h"
 #include "core/text.h"
 #include "pages/maintenance/service/usb_storage_check.h"
@@ -26,6 +27,7 @@ const PageRecord kPages[] = {
     {SECRET_USB_CHECK_PAGE, {"USB Storage Check"},
      {{KIND_LIST, UsbStorageCheckLists, 0}, {KIND_BUTTONS, UsbStorageCheckButtons, 0},
       {KIND_PAGE_CODE, &UsbStorageCheckPagePair, 0}}},
+    {SECRET_USB_CHECK_PAGE + 1, {"Another Page"}, {}},
     {PAGE_TABLE_END, {}, {}},
 };
 
@@ -42,7 +44,9 @@ bool ScriptedFree(const char* device_path, int64_t* kb) {
   return true;
 }
 bool g_refuse_memory = false;
-uint8_t* ScriptedAllocate(size_t bytes) { return g_refuse_memory ? nullptr : new uint8_t[bytes]; }
+uint8_t* ScriptedAllocate(size_t bytes) {
+  return g_refuse_memory ? nullptr : static_cast<uint8_t*>(MemAlloc(bytes));
+}
 const UsbCheckOps kScripted = {ScriptedFree, ScriptedAllocate};
 
 // The programs the page runs: each argument vector in order. The compare programs compare the two
@@ -319,28 +323,87 @@ TEST_F(UsbStorageCheck, ACompletionAfterStopIsIgnored) {
   EXPECT_FALSE(CopyCommand("usbcheck.b"));
 }
 
-TEST_F(UsbStorageCheck, StorageThatCannotBeCheckedIsReported) {
+TEST_F(UsbStorageCheck, FreeSpaceThatCannotBeReadIsReported) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 checks its fixed folders";
-  // Free space that cannot be read.
   g_free_start = -1;
   Show(SECRET_USB_CHECK_PAGE);
   EXPECT_EQ(Message(), "Error, This USB Storage can not be used.");
-  ClosePopup(GetTopPopup());
-  // Memory refused for the pattern, or a pattern file that cannot be made: Start stays grey.
-  g_free_start = 5200;
-  g_refuse_memory = true;
+}
+
+// A pattern that cannot be made (no memory for it, or no file) is not reported on entry: the check
+// can be started, and its own write or compare then fails.
+TEST_F(UsbStorageCheck, APatternThatCannotBeMadeFailsTheCheckItself) {
+  std::vector<std::function<void()>> faults = {
+      [] { g_refuse_memory = true; },
+      [] {
+        std::filesystem::remove(DevicePath("/var/tmp/usbcheck.a"));
+        std::filesystem::create_directories(DevicePath("/var/tmp/usbcheck.a"));
+      }};
+  for (size_t i = 0; i < faults.size(); ++i) {
+    SCOPED_TRACE(i);
+    faults[i]();
+    Show(SECRET_USB_CHECK_PAGE);
+    EXPECT_EQ(GetTopPopup(), 0);
+    EXPECT_FALSE(Greyed(49));
+    EXPECT_FALSE(Greyed(50));
+    TouchButton(49);
+    ASSERT_TRUE(RunTo(USB_CHECK_STOP));
+    EXPECT_EQ(UsbCheck.errors, 1);
+    EXPECT_EQ(Message(), "Error, This USB Storage can not be used.");
+    ClosePopup(GetTopPopup());
+    g_refuse_memory = false;
+    std::filesystem::remove_all(DevicePath("/var/tmp/usbcheck.a"));
+  }
+}
+
+// The pattern's 5 MiB are a block of the program's counted heap while the page is shown: entering
+// the page holds one block more than entering another page, leaving it one less.
+TEST_F(UsbStorageCheck, ThePatternIsACountedBlockWhileThePageIsShown) {
+  UsbCheck_Install(nullptr);
+  Show(SECRET_USB_CHECK_PAGE + 1);
+  const int32_t first = UsedMemPtr;
+  Show(SECRET_USB_CHECK_PAGE + 1);
+  const int32_t plain = UsedMemPtr - first;
+  const int32_t before = UsedMemPtr;
   Show(SECRET_USB_CHECK_PAGE);
-  EXPECT_EQ(Message(), "Error, This USB Storage can not be used.");
-  EXPECT_TRUE(Greyed(49));
-  ClosePopup(GetTopPopup());
-  g_refuse_memory = false;
-  std::filesystem::remove(DevicePath("/var/tmp/usbcheck.a"));
-  std::filesystem::create_directories(DevicePath("/var/tmp/usbcheck.a"));
+  const int32_t shown = UsedMemPtr;
+  EXPECT_EQ(shown - before, plain + 1);
+  Show(SECRET_USB_CHECK_PAGE + 1);
+  EXPECT_EQ(UsedMemPtr - shown, plain - 1);
+}
+
+// A failed compare on a nearly full stick still measures it and removes the test folder, but the
+// check ends with its error alone: no "OK" for the failed storage.
+TEST_F(UsbStorageCheck, AFailedCompareOnAFullStickEndsWithItsErrorAlone) {
   Show(SECRET_USB_CHECK_PAGE);
-  EXPECT_TRUE(Greyed(49));
-  EXPECT_TRUE(Greyed(50));
   TouchButton(49);
-  EXPECT_EQ(UsbCheck.action, USB_CHECK_STOP);
+  ASSERT_TRUE(RunTo(USB_CHECK_READ));
+  WriteFile(DevicePath(CopyFile(1).c_str()), "bad");
+  ASSERT_TRUE(RunTo(USB_CHECK_STOP));
+  EXPECT_EQ(Value(3), "1 (Compare)");
+  EXPECT_EQ(Message(), "Error, This USB Storage can not be used.");
+  ClosePopup(GetTopPopup());
+  EXPECT_EQ(GetTopPopup(), 0);
+  std::string folder = UsbCheck_Path();
+  if (folder.back() != '/') folder += '/';
+  EXPECT_FALSE(std::filesystem::exists(DevicePath((folder + "__uSBcHK").c_str())));
+  EXPECT_EQ(Value(1), "5200");
+}
+
+// Start during a check starts it again from a write, in normal mode.
+TEST_F(UsbStorageCheck, StartDuringACheckStartsItAgain) {
+  g_free_start = 100000;
+  Show(SECRET_USB_CHECK_PAGE);
+  TouchButton(50);
+  ASSERT_TRUE(RunTo(USB_CHECK_READ));
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@USB Storage Check@Start"),
+                  reinterpret_cast<intptr_t>("*"), 0, 0);
+  EXPECT_EQ(UsbCheck.action, USB_CHECK_WRITE);
+  EXPECT_EQ(UsbCheck.step_due, 1);
+  EXPECT_EQ(UsbCheck.non_stop, 0);
+  Tick();
+  EXPECT_EQ(UsbCheck.count, 2);
+  TouchButton(52);
 }
 
 TEST_F(UsbStorageCheck, OnlyAnAcceptedImportPathIsChecked) {

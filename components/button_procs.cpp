@@ -770,6 +770,7 @@ int32_t BT_DrawFavorite(Button& b) {
 }
 
 int32_t BT_DrawTab(Button& b) {
+  // A hidden key is not drawn and takes no touch: its place must not show a tab.
   if (DrawHidden(b)) return 0;
   const int32_t p = Pressed(b);
   const int32_t image = Greyed(b) ? IMG_TAB_dis : (p ? IMG_TAB_p1 : IMG_TAB_p0);

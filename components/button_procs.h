@@ -47,6 +47,11 @@ int32_t BT_UpdateShadowSource(Button& button, int32_t item, const char* path, co
 int32_t BT_UpdateLightPattern(Button& button, int32_t item, const char* path, const char* value);
 int32_t BT_UpdateCornerPinning(Button& button, int32_t item, const char* path, const char* value);
 
+// The region keys (type 8) of the effect and snapshot register pages: the press opens a pull-down
+// only for an item of its own table (theirs are the panel's own, so the touch reaches the page),
+// the tab look, and an update that does nothing.
+constexpr ButtonClassProcs BT_REGION_KEY_PROCS = {BT_PressRegionPulldown, BT_DrawTab, BT_UpdateNone};
+
 // Text slots of the region pull-down grids that other modules fill (entries after the fixed ones).
 constexpr int32_t BT_PULLDOWN_TEXT_SIZE = 32;
 constexpr int32_t BT_DIRECTORY_SLOTS = 7;     // after "System"

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "components/button_ops.h"
+#include "components/button_procs.h"
 #include "core/dispatch.h"
 #include "core/listener_support.h"
 #include "core/numbers.h"
@@ -16,7 +17,8 @@
 // ---- Descriptor tables -------------------------------------------------------------------------------
 
 const ButtonRecord EffectAttributeButtons[] = {
-    {1, "", nullptr, BT_LOCAL_TAB, 100, 105, 200, 150, BT_GENERIC, {"LOCAL@Effect@Attribute@Region#*"}, KNOB_NONE, 0},
+    {1, "", nullptr, BT_LOCAL_TAB, 100, 105, 200, 150, BT_REGION_KEY_PROCS, {"LOCAL@Effect@Attribute@Region#*"},
+     KNOB_NONE, 0},
     {49, "Effect\nDissolve", nullptr, BT_TOGGLE, 112, 448, 196, 513, BT_GENERIC,
      {"LOCAL@Effect@Attribute@Effect Dissolve#*"}, KNOB_NONE, 0},
     {},

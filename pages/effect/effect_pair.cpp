@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "components/button_ops.h"
+#include "components/button_procs.h"
 #include "components/region.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
@@ -29,9 +30,11 @@ const ListRecord Effect199PairLists[] = {EFFECT_PAIR_LIST(1, 100), EFFECT_PAIR_L
 
 #define PAIR_KEY(id, label, caption, type, x0, y0, x1, y1, item) \
   {id, label, caption, type, x0, y0, x1, y1, BT_GENERIC, {item}, KNOB_NONE, 0}
-#define PAIR_REGIONS(word)                                                                  \
-  PAIR_KEY(1, "", nullptr, BT_LOCAL_TAB, 100, 85, 200, 130, "LOCAL@Effect@" word "@Region 1#*"), \
-      PAIR_KEY(2, "", nullptr, BT_LOCAL_TAB, 420, 85, 520, 130, "LOCAL@Effect@" word "@Region 2#*")
+#define REGION_KEY(id, x0, x1, item) \
+  {id, "", nullptr, BT_LOCAL_TAB, x0, 85, x1, 130, BT_REGION_KEY_PROCS, {item}, KNOB_NONE, 0}
+#define PAIR_REGIONS(word)                                      \
+  REGION_KEY(1, 100, 200, "LOCAL@Effect@" word "@Region 1#*"), \
+      REGION_KEY(2, 420, 520, "LOCAL@Effect@" word "@Region 2#*")
 #define PAIR_OPERATION(word, caption)                                                                         \
   PAIR_KEY(49, word, caption, BT_MOMENTARY, 112, 448, 196, 513, "LOCAL@Effect@" word "@" word "#*"),              \
       PAIR_KEY(50, "W/o Name", caption, BT_TOGGLE, 210, 448, 294, 513, "LOCAL@Effect@" word "@W/o Name#*")
@@ -49,6 +52,7 @@ const ButtonRecord EffectSwapButtons[] = {PAIR_REGIONS("Swap"), PAIR_OPERATION("
 const ButtonRecord EffectSwapMp2Buttons[] = {PAIR_REGIONS("Swap"), PAIR_OPERATION("Swap", nullptr),
                                              PAIR_AUTO_CORRECT("Swap"), {}};
 #undef PAIR_KEY
+#undef REGION_KEY
 #undef PAIR_REGIONS
 #undef PAIR_OPERATION
 #undef PAIR_MERGE

@@ -8,6 +8,7 @@
 #include "core/dispatch.h"
 #include "core/paths.h"
 #include "core/text.h"
+#include "components/button_procs.h"
 #include "components/knobs.h"
 #include "components/list.h"
 #include "components/region.h"
@@ -27,12 +28,14 @@ const ListRecord Effect199RenameLists[] = {EFFECT_SINGLE_LIST(1, 0), {0}};
 
 namespace {
 constexpr ButtonRecord Key(int32_t id, const char* label, int32_t type, int32_t x0, int32_t y0, int32_t x1,
-                           int32_t y1, const char* item) {
-  return {id, label, nullptr, type, x0, y0, x1, y1, BT_GENERIC, {item}, KNOB_NONE, 0};
+                           int32_t y1, ButtonClassProcs procs, const char* item) {
+  return {id, label, nullptr, type, x0, y0, x1, y1, procs, {item}, KNOB_NONE, 0};
 }
-constexpr ButtonRecord RegionKey(const char* item) { return Key(1, "", BT_LOCAL_TAB, 100, 105, 200, 150, item); }
+constexpr ButtonRecord RegionKey(const char* item) {
+  return Key(1, "", BT_LOCAL_TAB, 100, 105, 200, 150, BT_REGION_KEY_PROCS, item);
+}
 constexpr ButtonRecord OperationKey(const char* label, int32_t type, const char* item) {
-  return Key(49, label, type, 112, 448, 196, 513, item);
+  return Key(49, label, type, 112, 448, 196, 513, BT_GENERIC, item);
 }
 }  // namespace
 

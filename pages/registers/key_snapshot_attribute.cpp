@@ -19,6 +19,7 @@
 
 #define ATTRIBUTE_KEY(id, label, caption, x0, x1, item) \
   {id, label, caption, BT_TOGGLE, x0, 448, x1, 513, BT_GENERIC, {item}, KNOB_NONE, 0}
+// Every key of this page is a generic one, its region key too.
 const ButtonRecord KeySnapshotAttributeButtons[] = {
     {1, "", nullptr, BT_LOCAL_TAB, 100, 85, 200, 130, BT_GENERIC, {"LOCAL@Key Snapshot@Attribute@Region#*"}, KNOB_NONE,
      0},

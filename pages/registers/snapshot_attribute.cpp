@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "components/button_ops.h"
+#include "components/button_procs.h"
 #include "components/region.h"
 #include "core/dispatch.h"
 #include "core/net.h"
@@ -27,7 +28,8 @@ const ListRecord SnapshotAttributeLists[] = {
 #define ATTRIBUTE_KEY(id, label, type, x0, item) \
   {id, label, "@Attribute", type, x0, 448, x0 + 84, 513, BT_GENERIC, {item}, KNOB_NONE, 0}
 const ButtonRecord SnapshotAttributeButtons[] = {
-    {1, "", nullptr, BT_LOCAL_TAB, 100, 85, 200, 130, BT_GENERIC, {"LOCAL@Snapshot@Attribute@Region#*"}, KNOB_NONE, 0},
+    {1, "", nullptr, BT_LOCAL_TAB, 100, 85, 200, 130, BT_REGION_KEY_PROCS, {"LOCAL@Snapshot@Attribute@Region#*"},
+     KNOB_NONE, 0},
     ATTRIBUTE_KEY(49, "Xpt Hold", BT_JUMP, 112, "LOCAL@Snapshot@Attribute@Xpt Hold#*"),
     ATTRIBUTE_KEY(50, "Effect\nDissolve", BT_TOGGLE, 210, "LOCAL@Snapshot@Attribute@Effect Dissolve#*"),
     ATTRIBUTE_KEY(51, "Auto\nTransition", BT_TOGGLE, 308, "LOCAL@Snapshot@Attribute@Auto Transition#*"),

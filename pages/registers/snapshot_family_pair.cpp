@@ -4,6 +4,7 @@
 // own single-choice pane.
 #include <cstdio>
 
+#include "components/button_procs.h"
 #include "components/region.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
@@ -25,8 +26,8 @@ const ListRecord SnapshotFamilyPairLists[] = {FAMILY_PAIR_LIST(1, 100), FAMILY_P
   {id, label, nullptr, type, x0, y0, x1, y1, procs, {item}, KNOB_NONE, 0}
 #define PAIR_BUTTONS(Family, word, op)                                                                       \
   const ButtonRecord Family##op##Buttons[] = {                                                               \
-      PAIR_KEY(1, "", BT_LOCAL_TAB, 100, 85, 200, 130, SNAPSHOT_REGION_KEY_PROCS, "LOCAL@" word "@" #op "@Region 1#*"), \
-      PAIR_KEY(2, "", BT_LOCAL_TAB, 420, 85, 520, 130, SNAPSHOT_REGION_KEY_PROCS, "LOCAL@" word "@" #op "@Region 2#*"), \
+      PAIR_KEY(1, "", BT_LOCAL_TAB, 100, 85, 200, 130, BT_REGION_KEY_PROCS, "LOCAL@" word "@" #op "@Region 1#*"),       \
+      PAIR_KEY(2, "", BT_LOCAL_TAB, 420, 85, 520, 130, BT_REGION_KEY_PROCS, "LOCAL@" word "@" #op "@Region 2#*"),       \
       PAIR_KEY(49, #op, BT_MOMENTARY, 112, 448, 196, 513, BT_GENERIC, "LOCAL@" word "@" #op "@" #op "#*"),          \
       PAIR_KEY(50, "W/o Name", BT_TOGGLE, 210, 448, 294, 513, BT_GENERIC, "LOCAL@" word "@" #op "@W/o Name#*"),    \
       {0}};

@@ -4,6 +4,7 @@
 // renamed, in every region chosen in the family's region pane.
 #include <cstdio>
 
+#include "components/button_procs.h"
 #include "components/region.h"
 #include "core/dispatch.h"
 #include "core/paths.h"
@@ -49,10 +50,10 @@ const ListRecord KeySnapshotRenameLists[] = {FAMILY_LIST(KEY_COLUMNS, 1, 0, KEY_
                                               OPERATION_KEY("Lock", BT_TOGGLE, "LOCAL@" word "@Lock@Lock#*"), \
                                               {0}};                                                          \
   const ButtonRecord Family##DeleteButtons[] = {                                                             \
-      REGION_KEY(SNAPSHOT_REGION_KEY_PROCS, "LOCAL@" word "@Delete@Region#*"),                               \
+      REGION_KEY(BT_REGION_KEY_PROCS, "LOCAL@" word "@Delete@Region#*"),                                     \
       OPERATION_KEY("Delete", BT_MOMENTARY, "LOCAL@" word "@Delete@Delete#*"), {0}};                         \
   const ButtonRecord Family##RenameButtons[] = {                                                             \
-      REGION_KEY(SNAPSHOT_REGION_KEY_PROCS, "LOCAL@" word "@Rename@Region#*"),                               \
+      REGION_KEY(BT_REGION_KEY_PROCS, "LOCAL@" word "@Rename@Region#*"),                                     \
       OPERATION_KEY("Rename", BT_JUMP_KEY, "LOCAL@" word "@Rename@Rename#*"), {0}};
 SINGLE_BUTTONS(WipeSnapshot, "Wipe Snapshot")
 SINGLE_BUTTONS(DmeSnapshot, "DME Snapshot")

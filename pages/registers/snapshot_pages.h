@@ -4,15 +4,10 @@
 #pragma once
 #include <cstdint>
 
-#include "components/button_procs.h"
 #include "components/buttons.h"
 #include "components/knobs.h"
 #include "components/list.h"
 #include "core/page_record.h"
-
-// The region keys of the Copy, Move, Swap, Delete and Rename pages take the pull-down key class,
-// which opens no pull-down for their items: their touch reaches the page as LMSG_BTNSEL.
-constexpr ButtonClassProcs SNAPSHOT_REGION_KEY_PROCS = {BT_PressRegionPulldown, BT_DefaultDraw, BT_DefaultUpdate};
 
 // ---- Attribute -----------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "components/button_ops.h"
+#include "components/button_procs.h"
 #include "components/region.h"
 #include "core/devices.h"
 #include "core/dispatch.h"
@@ -29,8 +30,8 @@ const ListRecord SnapshotPairLists[] = {SNAPSHOT_PAIR_LIST(1, 100), SNAPSHOT_PAI
 #define PAIR_KEY(id, label, type, x0, y0, x1, y1, procs, item) \
   {id, label, nullptr, type, x0, y0, x1, y1, procs, {item}, KNOB_NONE, 0}
 #define PAIR_KEYS(word)                                                                                          \
-  PAIR_KEY(1, "Region 1", BT_LOCAL_TAB, 100, 85, 200, 130, SNAPSHOT_REGION_KEY_PROCS, "LOCAL@Snapshot@" word "@Region 1#*"), \
-      PAIR_KEY(2, "Region 2", BT_LOCAL_TAB, 420, 85, 520, 130, SNAPSHOT_REGION_KEY_PROCS,                                  \
+  PAIR_KEY(1, "Region 1", BT_LOCAL_TAB, 100, 85, 200, 130, BT_REGION_KEY_PROCS, "LOCAL@Snapshot@" word "@Region 1#*"),       \
+      PAIR_KEY(2, "Region 2", BT_LOCAL_TAB, 420, 85, 520, 130, BT_REGION_KEY_PROCS,                                        \
                "LOCAL@Snapshot@" word "@Region 2#*"),                                                            \
       PAIR_KEY(49, word, BT_MOMENTARY, 112, 448, 196, 513, BT_GENERIC, "LOCAL@Snapshot@" word "@" word "#*"),     \
       PAIR_KEY(50, "W/o Name", BT_TOGGLE, 210, 448, 294, 513, BT_GENERIC, "LOCAL@Snapshot@" word "@W/o Name#*")

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "components/button_procs.h"
 #include "components/region.h"
 #include "core/dispatch.h"
 #include "core/net.h"
@@ -26,13 +27,13 @@ const ListRecord SnapshotRenameLists[] = {SNAPSHOT_SINGLE_LIST(1, 0), {0}};
   {id, label, nullptr, type, x0, y0, x1, y1, procs, {item}, KNOB_NONE, 0}
 #define REGION_KEY(procs, item) SINGLE_KEY(1, "", BT_LOCAL_TAB, 100, 85, 200, 130, procs, item)
 #define OPERATION_KEY(label, type, item) SINGLE_KEY(49, label, type, 112, 448, 196, 513, BT_GENERIC, item)
-const ButtonRecord SnapshotLockButtons[] = {REGION_KEY(BT_GENERIC, "LOCAL@Snapshot@Lock@Region#*"),
+const ButtonRecord SnapshotLockButtons[] = {REGION_KEY(BT_REGION_KEY_PROCS, "LOCAL@Snapshot@Lock@Region#*"),
                                             OPERATION_KEY("Lock", BT_TOGGLE, "LOCAL@Snapshot@Lock@Lock#*"), {0}};
 const ButtonRecord SnapshotDeleteButtons[] = {
-    REGION_KEY(SNAPSHOT_REGION_KEY_PROCS, "LOCAL@Snapshot@Delete@Region#*"),
+    REGION_KEY(BT_REGION_KEY_PROCS, "LOCAL@Snapshot@Delete@Region#*"),
     OPERATION_KEY("Delete", BT_MOMENTARY, "LOCAL@Snapshot@Delete@Delete#*"), {0}};
 const ButtonRecord SnapshotRenameButtons[] = {
-    REGION_KEY(SNAPSHOT_REGION_KEY_PROCS, "LOCAL@Snapshot@Rename@Region#*"),
+    REGION_KEY(BT_REGION_KEY_PROCS, "LOCAL@Snapshot@Rename@Region#*"),
     OPERATION_KEY("Rename", BT_JUMP_KEY, "LOCAL@Snapshot@Rename@Rename#*"), {0}};
 #undef OPERATION_KEY
 #undef REGION_KEY

@@ -360,9 +360,8 @@ TEST_F(ButtonTest, MeJumpAddsTheBankOffsetOnly) {
 }
 
 TEST_F(ButtonTest, RegionPulldownOnlyRefreshes) {
-  constexpr ButtonClassProcs kRegion = {BT_PressRegionPulldown, BT_DrawTab, BT_UpdateNone};
   const ButtonRecord table[] = {
-      WithProcs(Row(1, "Region", BT_LOCAL_TAB, 100, 100, {"LOCAL@Effect@Attribute@Region#*"}), kRegion),
+      WithProcs(Row(1, "Region", BT_LOCAL_TAB, 100, 100, {"LOCAL@Effect@Attribute@Region#*"}), BT_REGION_KEY_PROCS),
       kTableEnd};
   UsePage(kAnyPage, {"Effect", "Attribute"}, table);
   Show(kAnyPage);
@@ -378,10 +377,9 @@ TEST_F(ButtonTest, RegionPulldownOnlyRefreshes) {
 // The region tab's update does nothing: a value of its condition item neither greys it nor asks
 // for a redraw, where the generic update greys a tab of the same items.
 TEST_F(ButtonTest, TheRegionTabIgnoresItsItemValues) {
-  constexpr ButtonClassProcs kRegion = {BT_PressRegionPulldown, BT_DrawTab, BT_UpdateNone};
   const ButtonRecord table[] = {
       WithProcs(Row(1, "Region", BT_LOCAL_TAB, 100, 100, {"LOCAL@Effect@Attribute@Region#*", "Test@Cond#true"}),
-                kRegion),
+                BT_REGION_KEY_PROCS),
       Row(2, "Region", BT_LOCAL_TAB, 200, 100, {"LOCAL@Effect@Attribute@Region#*", "Test@Cond#true"}), kTableEnd};
   UsePage(kAnyPage, {"Effect", "Attribute"}, table);
   Show(kAnyPage);
@@ -399,7 +397,6 @@ TEST_F(ButtonTest, TheRegionTabIgnoresItsItemValues) {
 
 // A button named after a pull-down opens that pull-down's grid, centred, with its first entry.
 TEST_F(ButtonTest, EachPulldownOpensItsGrid) {
-  constexpr ButtonClassProcs kRegion = {BT_PressRegionPulldown, BT_DrawTab, BT_UpdateNone};
   struct Case {
     const char* name;
     int32_t columns, rows;
@@ -413,8 +410,8 @@ TEST_F(ButtonTest, EachPulldownOpensItsGrid) {
                         Case{"Key All1", 1, 4, "Key1"}, Case{"Key All2", 1, 4, "Key1"}}) {
     SCOPED_TRACE(c.name);
     const std::string item = std::string(c.name) + "#*";
-    const ButtonRecord table[] = {WithProcs(Row(1, "Region", BT_LOCAL_TAB, 100, 100, {item.c_str()}), kRegion),
-                                  kTableEnd};
+    const ButtonRecord table[] = {
+        WithProcs(Row(1, "Region", BT_LOCAL_TAB, 100, 100, {item.c_str()}), BT_REGION_KEY_PROCS), kTableEnd};
     UsePage(kAnyPage, {"Effect", "Attribute"}, table);
     Show(kAnyPage);
     Touch(120, 120);
@@ -431,10 +428,10 @@ TEST_F(ButtonTest, EachPulldownOpensItsGrid) {
 
 // The region tabs clip their label to 83 pixels.
 TEST_F(ButtonTest, TheRegionTabClipsItsLabel) {
-  constexpr ButtonClassProcs kRegion = {BT_PressRegionPulldown, BT_DrawTab, BT_UpdateNone};
   const char* label = "Effect Region Number Twelve";
   const ButtonRecord table[] = {
-      WithProcs(Row(1, label, BT_LOCAL_TAB, 100, 100, {"LOCAL@Effect@Attribute@Region#*"}), kRegion), kTableEnd};
+      WithProcs(Row(1, label, BT_LOCAL_TAB, 100, 100, {"LOCAL@Effect@Attribute@Region#*"}), BT_REGION_KEY_PROCS),
+      kTableEnd};
   UsePage(kAnyPage, {"Effect", "Attribute"}, table);
   Show(kAnyPage);
   ASSERT_GT(Text_Extent(label, 4) & 0xFFFF, 83);

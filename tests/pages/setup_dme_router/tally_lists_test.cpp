@@ -1,6 +1,7 @@
 // The Wiring, Tally Enable, Tally Copy and Parallel Tally list pages and their editors through the
 // page engine and the scripted server, in both programs.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -328,14 +329,39 @@ TEST_F(TallyLists, TallyCopyModifyTakesTheCurrentRowsAddresses) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Tally Copy@Modify#3,100,300")});
 }
 
-TEST_F(TallyLists, ParallelTallyStoresOnlyRowsOfItsTables) {
+// A parallel tally value goes to the row of its slot and port, held to the table's first and last
+// row; a DCU other than 1 or 2 names no table.
+TEST_F(TallyLists, ParallelTallyStoresAValueInTheRowOfItsSlotAndPortHeldToTheTable) {
   Show(kParallel);
-  PushRows("Parallel Tally@List", {"1,2,1,Src,100,CAM,1,R1", "1,1,1,Src,1,BAD1,1,R1", "1,7,1,Src,1,BAD2,1,R1",
-                                   "1,6,55,Src,1,BAD3,1,R1", "3,2,1,Src,1,BAD4,1,R1", "2,6,54,Dest,9,LAST,2,G1"});
+  const struct {
+    const char* value;
+    int32_t dcu, row;
+    const char* name;
+    const char* slot;  // the row's slot text: the value's first character
+  } cases[] = {
+      {"1,3,7,Src,100,MID,1,R1", 0, 54 + 6, "MID", "3"},
+      {"1,1,1,Src,1,SLOT1,1,R1", 0, 0, "SLOT1", "1"},
+      {"1,2,0,Src,1,PORT0,1,R1", 0, 0, "PORT0", "2"},
+      {"1,7,1,Src,1,SLOT7,1,R1", 0, PARALLEL_ROWS - 1, "SLOT7", "7"},
+      {"1,6,55,Src,1,PORT55,1,R1", 0, PARALLEL_ROWS - 1, "PORT55", "6"},
+      {"2,6,54,Dest,9,LAST,2,G1", 1, PARALLEL_ROWS - 1, "LAST", "6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    PushRows("Parallel Tally@List", {c.value});
+    EXPECT_STREQ(ParallelTally.rows[c.dcu][c.row].name, c.name);
+    EXPECT_STREQ(ParallelTally.rows[c.dcu][c.row].slot, c.slot);
+  }
+  const ParallelTallyTables before = ParallelTally;
+  PushRows("Parallel Tally@List", {"3,2,1,Src,1,DCU3,1,R1", "0,2,1,Src,1,DCU0,1,R1"});
+  EXPECT_EQ(std::memcmp(&before.rows, &ParallelTally.rows, sizeof before.rows), 0);
+}
+
+TEST_F(TallyLists, ParallelTallyShowsTheChosenDcuAndClearsItsCurrentRow) {
+  Show(kParallel);
+  PushRows("Parallel Tally@List", {"1,2,1,Src,100,CAM,1,R1", "2,6,54,Dest,9,LAST,2,G1"});
   EXPECT_EQ(Cell(1, 3, 0), "CAM");
   EXPECT_EQ(Cell(1, 3, PARALLEL_ROWS - 1), "");
-  EXPECT_STREQ(ParallelTally.rows[1][PARALLEL_ROWS - 1].name, "LAST");
-  EXPECT_STREQ(ParallelTally.rows[1][0].name, "");
   Sent();
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Paralell Tally@Clear#1,2,1")});

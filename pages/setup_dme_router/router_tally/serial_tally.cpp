@@ -116,22 +116,27 @@ void SerialTally_Subscribe(const char* word) {
   Net_SendCommandF("%s " RT_GROUP_ITEM, word);
 }
 
-// A type value is read whole before it is taken: a number above 16 or no number leaves the port.
+// A type value fills the port's slots in its order, skipping 0. A number above 16 ends the walk
+// with the value refused: the slots written so far keep their new types, the rest their old ones.
 int32_t SerialTally_StoreTypes(int32_t port, const char* value) {
   char buffer[NET_LINE_SIZE];
   char* f[kTypeSlots];
   if (!listener::SplitExactly(value, buffer, f, kTypeSlots)) return -1;
-  uint32_t numbers[kTypeSlots] = {};
+  SerialTallyPort& r = g_ports[port];
   int32_t used = 0;
   for (char* field : f) {
-    uint32_t n = 0;
-    if (!Num_Read("Serial Tally type", field, 0, TALLY_TYPES, &n)) return -1;
-    if (n != 0) numbers[used++] = n;
+    // One that is no number reads 0, as the server's zero would, and is skipped like it.
+    int64_t n = 0;
+    if (!Num_Read("Serial Tally type", field, INT64_MIN, INT64_MAX, &n)) n = 0;
+    if (n > TALLY_TYPES) return -1;
+    if (n < 1) continue;
+    r.numbers[used] = static_cast<uint32_t>(n);
+    SafeStrCopy(r.types[used], TallyType_Name(static_cast<int32_t>(n)), sizeof r.types[used]);
+    ++used;
   }
-  SerialTallyPort& r = g_ports[port];
-  for (int32_t s = 0; s < kTypeSlots; ++s) {
-    r.numbers[s] = numbers[s];
-    SafeStrCopy(r.types[s], numbers[s] ? TallyType_Name(static_cast<int32_t>(numbers[s])) : "-", sizeof r.types[s]);
+  for (int32_t s = used; s < kTypeSlots; ++s) {
+    r.numbers[s] = 0;
+    SafeStrCopy(r.types[s], "-", sizeof r.types[s]);
   }
   return 0;
 }

@@ -129,9 +129,13 @@ TEST_F(RouterPages, SerialTallyShowsTypesAndToggledListsAreSentWhole) {
   EXPECT_EQ(Cell(1, 3, 0), "R5");
   EXPECT_EQ(Cell(1, 4, 0), "-");
   EXPECT_EQ(Cell(1, 5, 0), "-");
-  Report(type, "3,17,2,0");
-  EXPECT_EQ(Cell(1, 2, 0), "R3");
+  Report(type, "3,17,2,0");  // R2 into slot 1, then the walk stops: slot 2 keeps R5
+  EXPECT_EQ(Cell(1, 2, 0), "R2");
   EXPECT_EQ(Cell(1, 3, 0), "R5");
+  EXPECT_EQ(Cell(1, 4, 0), "-");
+  Sent();
+  TouchButton(35);  // R1 joins the types the port now holds
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#3,9,1,0"});
   Report(type, "3,0,0,0");
   EXPECT_TRUE(On(36));  // R2
   Sent();

@@ -146,8 +146,6 @@ int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, M
   write(table.rows[slot], slot, f);
   point(table.rows[slot], slot);
   NB_WidenRange(1, 1, slot + 1);
-  // The list marks its first row while none is chosen: that row is the current one.
-  if (table.current < 0) table.current = 0;
   if (slot == table.current) {
     List_SetCurrentRow(1, slot);
     NB_SetVar(1, slot + 1);

@@ -187,6 +187,26 @@ TEST_F(TallyLists, ATouchedRowIsTheOneKnobOneShowsAndDeleteSends) {
   }
 }
 
+// Knob 1 turned over an empty table leaves no current row, and a row arriving later is not made
+// current. Entered again, the list marks its first row and that row is the current one.
+TEST_F(TallyLists, AKnobOverAnEmptyTableLeavesNoCurrentRowUntilTheListIsEnteredAgain) {
+  Show(kEnable);
+  Knob(1, 3);
+  EXPECT_EQ(TallyEnableTable.current, -1);
+  PushRows("Tally Enable@List", {"7,12,D12,1,R2,Enable,1,4", "8,13,D13,2,G2,Disable,2,5"});
+  EXPECT_EQ(TallyEnableTable.current, -1);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+  Show(kCopy);
+  Show(kEnable);
+  EXPECT_EQ(TallyEnableTable.current, 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Tally Enable@Delete#7")});
+}
+
 // Tally Enable and Tally Copy rows are keyed by their entry number: a known number is replaced in
 // place and a new one appended with knob 1 widened to it; texts are cut to their fields, a value of
 // another field count is dropped, and KILL empties the list and knob 1's range.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/build_config.h"
 #include "core/listeners.h"
 #include "core/pages.h"
 #include "tests/pages/setup_dme_router/dme_harness.h"
@@ -57,6 +58,19 @@ TEST_F(DmeMonitorPage, SelectingDme2EmptiesTheRowsAndAsksAgain) {
   Sent();
   TouchButton(35);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMon + "DME2#0,4,0"});
+}
+
+// swmenu4 with DME1 of model setting 7 offers two monitor outputs, also once another DME is
+// chosen; swmenu5 offers four.
+TEST_F(DmeMonitorPage, Dme1OfSetting7LeavesTwoMonitorOutputsInTheFourMeProgram) {
+  GL_DmeModel[0] = DmeModelValueCopy[0] = 7;
+  const int32_t rows = build::FourMe ? 2 : 4;
+  Show(kMonitor);
+  EXPECT_EQ(List_GetRowCount(1), rows);
+  TouchButton(34);
+  EXPECT_EQ(List_GetRowCount(1), rows);
+  TouchButton(33);
+  EXPECT_EQ(List_GetRowCount(1), rows);
 }
 
 TEST_F(DmeMonitorPage, In3DModeTheLowerRowsAreGreyAndSetWithThem) {

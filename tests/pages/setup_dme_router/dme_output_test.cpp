@@ -212,18 +212,19 @@ TEST_F(DmeOutputPages, DeviceInterfaceWithDme1OfSetting7) {
   }
 }
 
-// Each protocol and port key puts its DME's setting and each jump opens its GPI page, in the base
-// layout and (with a switcher of four DME channels) the four-DME layout. swmenu4 has no DME1 GPI
-// Output page nor the DME3 and DME4 GPI pages: their jumps are not offered (page 0 below).
+// Each protocol and port key puts its DME's setting and each jump asks for its GPI page, in the
+// base layout and (with a switcher of four DME channels) the four-DME layout. swmenu4 has no DME1
+// GPI Output page nor the DME3 and DME4 GPI pages: those jumps are offered too, and their page
+// lookup leaves Device Interface on screen.
 TEST_F(DmeOutputPages, EachDeviceInterfaceKeyPutsItsSettingOrOpensItsGpiPage) {
   struct Key {
     int32_t id;
     std::string put;  // empty for a jump
     uint32_t page;
   };
-  const auto here = [](uint32_t page) {
+  const auto lacking = [](uint32_t page) {
     const uint32_t gpi = page & 0xFF;
-    return build::FourMe && (gpi == 3 || gpi > 6) ? 0u : page;
+    return build::FourMe && (gpi == 3 || gpi > 6);
   };
   const auto editor = [](std::vector<Key>& keys, int32_t first, int32_t n) {
     const std::string dme = kDev + "DME" + std::to_string(n);
@@ -235,7 +236,7 @@ TEST_F(DmeOutputPages, EachDeviceInterfaceKeyPutsItsSettingOrOpensItsGpiPage) {
   std::vector<Key> base;
   editor(base, 17, 1);
   editor(base, 33, 2);
-  for (const Key& k : {Key{49, "", 0x73440001}, Key{50, "", here(0x73440003)}, Key{51, "", 0x73440004},
+  for (const Key& k : {Key{49, "", 0x73440001}, Key{50, "", 0x73440003}, Key{51, "", 0x73440004},
                        Key{52, "", 0x73440006}})
     base.push_back(k);
   std::vector<Key> four;
@@ -243,8 +244,8 @@ TEST_F(DmeOutputPages, EachDeviceInterfaceKeyPutsItsSettingOrOpensItsGpiPage) {
                               {0x73440010, 0x73440012}};
   for (int32_t n = 1; n <= 4; ++n) {
     editor(four, 16 * (n - 1) + 1, n);
-    four.push_back({16 * (n - 1) + 5, "", here(gpi[n - 1][0])});
-    four.push_back({16 * (n - 1) + 6, "", here(gpi[n - 1][1])});
+    four.push_back({16 * (n - 1) + 5, "", gpi[n - 1][0]});
+    four.push_back({16 * (n - 1) + 6, "", gpi[n - 1][1]});
   }
   for (const bool four_dmes : {false, true}) {
     Units(four_dmes);
@@ -253,14 +254,12 @@ TEST_F(DmeOutputPages, EachDeviceInterfaceKeyPutsItsSettingOrOpensItsGpiPage) {
       Sent();
       RequestedPageId = 0;
       TouchButton(k.id);
-      if (k.put.empty() && k.page == 0) {
-        EXPECT_EQ(BT_GetInhibit(k.id), BT_HIDDEN) << k.id;
-        EXPECT_EQ(RequestedPageId, 0u) << k.id;
-      } else if (k.put.empty()) {
+      if (k.put.empty()) {
         EXPECT_EQ(BT_GetInhibit(k.id), BT_RELEASED) << k.id;
         ASSERT_EQ(RequestedPageId, k.page) << k.id;
         Pass();
-        EXPECT_EQ(CurrentPageId, k.page) << k.id;  // the page is there to open
+        // The page is there to open, or swmenu4's lookup finds none and the page stays.
+        EXPECT_EQ(CurrentPageId, lacking(k.page) ? kDevIf : k.page) << k.id;
       } else {
         EXPECT_EQ(Puts(), std::vector<std::string>{k.put}) << k.id;
       }

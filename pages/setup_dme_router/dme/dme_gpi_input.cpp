@@ -482,8 +482,7 @@ int32_t InputInit(int32_t on) {
   List_Refresh(1);
   BT_SetInhibit(54, 1);
   Subscribe("add");
-  // Viewing a locked page changes no setting.
-  if (g.dme > 0 && !Locked()) Net_SendCommandF("put %s@GPI Enable#true", g.base);
+  if (g.dme > 0) Net_SendCommandF("put %s@GPI Enable#true", g.base);
   if (Locked()) SwButtons_Inhibit({33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53});
   const uint32_t id = shown ? shown->id : 0;
   if ((id == 0x73440001 || id == 0x73440201 || id == 0x73440004) && SetupTargetModelType == 256) {

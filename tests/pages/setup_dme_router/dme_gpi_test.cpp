@@ -253,15 +253,20 @@ TEST_F(DmeGpi, EntryEditsPortOneSlotOneAndKeepsTheRememberedRow) {
   EXPECT_EQ(Starting(Containing(Sent(), kIn1), "remove "), removes);
 }
 
-TEST_F(DmeGpi, OtherDmesEnableTheirGpiUnlessTheSetupLockHolds) {
+// Entering the GPI Input page of DME2 (DME3, DME4) enables that DME's GPI, under the setup lock
+// too; DME1's page sends no such put.
+TEST_F(DmeGpi, OtherDmesEnableTheirGpiOnEveryEntry) {
+  const std::vector<std::string> enable = {
+      "put Engineering Setup@DME@Device Interface@DME2 GPI Input@GPI Enable#true"};
   Show(0x73440004);
-  EXPECT_EQ(Containing(Puts(), "GPI Enable"),
-            std::vector<std::string>{"put Engineering Setup@DME@Device Interface@DME2 GPI Input@GPI Enable#true"});
+  EXPECT_EQ(Containing(Puts(), "GPI Enable"), enable);
+  Show(0x73440001);
+  EXPECT_TRUE(Containing(Puts(), "GPI Enable").empty());
   Show(0x73440000);
   Sent();
   ScopedSetupLock lock(0x73440004);
   Show(0x73440004);
-  EXPECT_TRUE(Containing(Puts(), "GPI Enable").empty());
+  EXPECT_EQ(Containing(Puts(), "GPI Enable"), enable);
   EXPECT_TRUE(Greyed(33));
 }
 

@@ -441,7 +441,7 @@ int32_t SourceAssignPage_Init(int32_t on) {
 
 // ---- Descriptors --------------------------------------------------------------------------------
 
-#define RT_PORT_LABEL_5 (build::FourMe ? "Panel\nPort" : "SCU Editor\nPanel Port")
+#define RT_PORT_LABEL_5 (build::FourMe ? "Panel Port" : "SCU Editor\nPanel Port")
 #define RT_PORT_ITEM_5(HEAD) (build::FourMe ? HEAD "#Panel Port" : HEAD "#SCU Editor Panel Port")
 #define RT_PORT_BUTTONS(FIRST, HEAD)                                                                \
   SwButton(FIRST, BT_SELECT, "DCU1\nPort1", "Serial Tally Port", HEAD "#DCU1 Port1"),               \

@@ -171,7 +171,9 @@ TEST_F(RouterPages, EachSerialTallyPortKeyChoosesItsPort) {
                         {"DCU2 Port2", "DCU2@Port2", "DCU2 Port2"},
                         {"SCU Editor Panel Port", "SCU@Editor Panel Port",
                          build::FourMe ? "Panel Port" : "SCU Editor Panel Port"}};
+  const std::string fifth = build::FourMe ? "Panel Port" : "SCU Editor\nPanel Port";
   Show(kSerial);
+  EXPECT_EQ(LabelOf(21), fifth);
   Report(Rt("Serial Tally@Tally Type@DCU1 Port1"), "0,0,0,0");  // the list's rows come with a value
   for (int32_t p = 4; p >= 0; --p) {
     SCOPED_TRACE(ports[p].name);
@@ -183,6 +185,7 @@ TEST_F(RouterPages, EachSerialTallyPortKeyChoosesItsPort) {
     EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Serial Tally@Tally Data Size@") + ports[p].item + "#128"});
   }
   Show(kSourceAssign);
+  EXPECT_EQ(LabelOf(37), fifth);
   for (int32_t p = 4; p >= 0; --p) {
     SCOPED_TRACE(ports[p].name);
     TouchButton(33 + p);

@@ -425,9 +425,8 @@ int32_t SourceAssignPage_Init(int32_t on) {
     SafeStrCopy(g_ports[p].name, DisplayName(p), sizeof g_ports[p].name);
     for (int32_t bit = 0; bit < kBits; ++bit) std::snprintf(g_bits[p][bit].bit, sizeof g_bits[p][bit].bit, "%d", bit + 1);
   }
-  // The lists wait for the server's values: what was kept since the last visit may have changed
-  // meanwhile. The port key lights at once, the port being this page's own choice.
-  PostAssignPort();
+  // The lists and the port key wait for the server's values: what was kept since the last visit
+  // may have changed meanwhile.
   g_assign_row = 0;
   List_SetCurrentRow(2, 0);
   NB_SetVar(1, g_assign_row + 1);

@@ -261,7 +261,9 @@ TEST_F(RouterPages, SerialTallyListsWaitForTheServersValuesOnEveryEntry) {
   const std::string size = Rt("Serial Tally@Tally Data Size@DCU1 Port1");
   const std::string bits = Rt("Serial Tally@Source Assign@DCU1@Port1@List");
   Show(kSourceAssign);
+  EXPECT_FALSE(On(33));  // the port key lights with the port's first value
   Report(type, "1,0,0,0");
+  EXPECT_TRUE(On(33));
   Report(size, "256");
   Report(bits, "0,12,CAM12");
   EXPECT_EQ(Cell(1, 0, 0), "DCU1 Port1");

@@ -223,10 +223,36 @@ TEST_F(DmePages, TbcCenterWithoutDme1ShowsDme2AndItsChannels) {
   Knob(1, 3);
   TouchButton(54);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "External Video@Ch7#1H"});
+  Knob(1, 8);  // no fifth channel row: the third stays chosen
+  EXPECT_EQ(List_GetCurrentRow(2), 2);
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "External Video@Ch7#1H"});
   Report({{kTbcItems + "External Video@Ch7", "0.5H"}, {kTbcItems + "External Video@Ch8", "2H"}});
   EXPECT_EQ(Cell(2, 2, 2), "0.5H");
   EXPECT_EQ(Cell(2, 2, 3), " ");
   EXPECT_TRUE(On(53));
+}
+
+// A Video/Key row shows its own DME's last value, also when the base page's first row moves
+// between DME1 and DME2 with DME1's model setting.
+TEST_F(DmePages, TbcCenterRowsKeepTheirOwnDmesValuesAcrossVisits) {
+  const std::string vk = kTbcItems + "Video/Key@DME";
+  DmeModel(1, 3);
+  Show(kTbc);
+  Report({{vk + "1", "0H"}, {vk + "2", "1H"}});
+  DmeModel(1, 5);
+  Show(kInput);
+  Show(kTbc);
+  EXPECT_EQ(Cell(1, 1, 0), "1H");
+  Report(vk + "2", "0.5H");
+  Show(kInput);
+  Show(kTbc);
+  EXPECT_EQ(Cell(1, 1, 0), "0.5H");
+  DmeModel(1, 3);
+  Show(kInput);
+  Show(kTbc);
+  EXPECT_EQ(Cell(1, 1, 0), "0H");
+  EXPECT_EQ(Cell(1, 1, 1), "0.5H");
 }
 
 TEST_F(DmePages, TbcCenterGreysADedicatedModel2Row) {

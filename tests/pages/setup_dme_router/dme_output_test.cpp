@@ -18,21 +18,19 @@ using DmeOutputPages = DmeSetupPageTest;
 
 TEST_F(DmeOutputPages, TheFourDmeLayoutIsServedWithASwitcher) {
   Units(true);
-  if (!build::FourMe) {
-    EXPECT_EQ(Request(kOutput), 0x73430100u);
-    EXPECT_EQ(Request(kDevIf), 0x73440100u);
-    EXPECT_EQ(LabelOf(53), "DME4 GPI\nInput");
-    // DME1 of setting 6: the Remote Assign jump in DME1's row, no DME2 row.
-    DmeModel(1, 6);
-    Request(kOutput);
-    ASSERT_EQ(Request(kDevIf), 0x73440100u);
-    EXPECT_EQ(LabelOf(1), "SWR >\nRemote\nAssign");
-    EXPECT_EQ(LabelOf(5), "DME1 GPI\nInput");
-    EXPECT_EQ(ButtonOf(17), nullptr);
-    EXPECT_EQ(ButtonOf(22), nullptr);
-    EXPECT_EQ(LabelOf(33), "DME");
-    EXPECT_EQ(LabelOf(54), "DME4 GPI\nOutput");
-  }
+  EXPECT_EQ(Request(kOutput), 0x73430100u);
+  EXPECT_EQ(Request(kDevIf), 0x73440100u);
+  EXPECT_EQ(LabelOf(53), "DME4 GPI\nInput");
+  // DME1 of setting 6: the Remote Assign jump in DME1's row, no DME2 row.
+  DmeModel(1, 6);
+  Request(kOutput);
+  ASSERT_EQ(Request(kDevIf), 0x73440100u);
+  EXPECT_EQ(LabelOf(1), "SWR >\nRemote\nAssign");
+  EXPECT_EQ(LabelOf(5), "DME1 GPI\nInput");
+  EXPECT_EQ(ButtonOf(17), nullptr);
+  EXPECT_EQ(ButtonOf(22), nullptr);
+  EXPECT_EQ(LabelOf(33), "DME");
+  EXPECT_EQ(LabelOf(54), "DME4 GPI\nOutput");
   Units(false);
   EXPECT_EQ(Request(kOutput), kOutput);
 }
@@ -40,7 +38,6 @@ TEST_F(DmeOutputPages, TheFourDmeLayoutIsServedWithASwitcher) {
 // The four-DME layout offers Monitor Output when any DME can feed a monitor: setting 2 or 6, or 4
 // with its pair's SDI I/F or on the 512 switcher.
 TEST_F(DmeOutputPages, TheFourDmeLayoutOffersMonitorOutputByTheDmesSettings) {
-  if (build::FourMe) return;  // swmenu4 serves the base layout only
   struct Case {
     int32_t setting[4];
     int32_t sdi[2];
@@ -82,6 +79,20 @@ TEST_F(DmeOutputPages, DefaultSendsTheThreeLevelsAndClipAdjustShowsTheirKnobs) {
   EXPECT_STREQ(KnobWithId(2)->path, (kOut + "DME1 Video Clip@Dark Clip").c_str());
   Report({{kOut + "DME2 Video Clip@Chroma Clip", "101.123456789"}, {kOut + "DME2 Video Clip@Chroma", "1"}});
   EXPECT_EQ(Cell(1, 3, 1), "101.1234567");
+}
+
+// A clip value of a DME the layout shows no row for is kept but shown nowhere: DME3 and DME4 on
+// the two-DME layout, DME2 while DME1 spans four channels.
+TEST_F(DmeOutputPages, AClipValueOfADmeWithoutARowFillsNoRow) {
+  Show(kOutput);
+  Report({{kOut + "DME3 Video Clip@White Clip", "95"}, {kOut + "DME4 Video Clip@Dark Clip", "1"}});
+  EXPECT_EQ(List_GetRowCount(1), 2);
+  Units(true, 64, 6);
+  ASSERT_EQ(Request(kOutput), 0x73430100u);
+  Report({{kOut + "DME2 Video Clip@White Clip", "96"}, {kOut + "DME3 Video Clip@White Clip", "97"}});
+  EXPECT_EQ(Cell(1, 0, 1), "");
+  EXPECT_EQ(Cell(1, 1, 1), "");
+  EXPECT_EQ(Cell(1, 1, 2), "97");
 }
 
 TEST_F(DmeOutputPages, WithoutDme1TheDme2KeysMoveUpAndAGreyRowInhibitsItsKeys) {
@@ -126,6 +137,40 @@ TEST_F(DmeOutputPages, TheBaseOutputPageOnThe256SwitcherKeepsOnlyASoleUsableDme2
     ASSERT_EQ(Request(kOutput), kOutput);
     EXPECT_EQ(List_GetCellAttr(1, 0, 0), c.grey ? 1 : 0);
     EXPECT_EQ(GreyedOf({19, 20, 33}), c.grey ? (std::vector<int32_t>{19, 20, 33}) : std::vector<int32_t>{});
+  }
+}
+
+// swmenu4's base Output page: DME1's setting 7 counts as absent like 5, the 2048 switcher takes the
+// 256 switcher's rule, another switcher's unusable DME keeps its keys, and Monitor Output asks
+// DME1's setting instead of the active DMEs. swmenu5 reads 7 and 2048 like any other value.
+TEST_F(DmeOutputPages, TheBaseOutputPageOfEachProgramReadsItsOwnSettingsAndSwitchers) {
+  struct Case {
+    const char* name;
+    int32_t switcher, dme1, dme2;
+    int32_t rows;
+    int32_t row0_attr;
+    std::vector<int32_t> greyed;  // of 17 to 20 and 33
+  };
+  const bool four = build::FourMe;
+  const std::vector<Case> cases = {
+      {"DME1 of setting 7", 2, 7, 2, four ? 1 : 2, four ? 0 : 1, four ? std::vector<int32_t>{}
+                                                                   : std::vector<int32_t>{17, 18, 19, 20, 33}},
+      {"the 2048 switcher", 2048, 3, 2, 2, 1, four ? std::vector<int32_t>{19, 20, 33}
+                                                   : std::vector<int32_t>{17, 18, 19, 20, 33}},
+      {"DME1 of setting 0", 2, 0, 3, 2, four ? 0 : 1, four ? std::vector<int32_t>{33}
+                                                            : std::vector<int32_t>{17, 18, 19, 20, 33}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetupTargetModelType = c.switcher;
+    DmeModel(1, c.dme1);
+    DmeModel(2, c.dme2);
+    GL_DmeSdiIF[1] = 0;
+    Show(kDevIf);
+    ASSERT_EQ(Request(kOutput), kOutput);
+    EXPECT_EQ(List_GetRowCount(1), c.rows);
+    EXPECT_EQ(List_GetCellAttr(1, 0, 0), c.row0_attr);
+    EXPECT_EQ(GreyedOf({17, 18, 19, 20, 33}), c.greyed);
   }
 }
 

@@ -325,8 +325,9 @@ TEST_F(DmeGpi, HlSetSendsTheSlotsFormatAspectAndLevelEnable) {
 }
 
 // A value for the H/L Set page's port rebuilds the page while the slot keeps a level action, the
-// chosen row staying while the action does; any other action, or none, empties the choices, greys
-// H Set and L Set and removes the knob. List 1 shows, on screen too, what the slot holds now.
+// chosen row staying while the action does, and no "add" sent again; any other action, or none,
+// empties the choices, greys H Set and L Set and removes the knob. List 1 shows, on screen too,
+// what the slot holds now.
 TEST_F(DmeGpi, HlSetFollowsTheValuesOfItsPort) {
   const std::string trigger = kIn1 + "@Trigger Type@1#", action = kIn1 + "@Action Type@1#";
   Enter(0x73440001);
@@ -358,9 +359,12 @@ TEST_F(DmeGpi, HlSetFollowsTheValuesOfItsPort) {
       for (int32_t x = 182; x < 392; ++x) pixels.push_back(Probe(x, y));
     return pixels;
   };
+  Sent();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.values.back());
     Push(c.values);
+    // Rebuilt without subscribing again: the server answers an "add" with the port's values.
+    EXPECT_TRUE(Starting(Containing(Sent(), kIn1), "add ").empty());
     EXPECT_EQ(CellOf(1, 2, 0), c.text);
     Tick();
     const std::vector<RgbColor> shown = action_cell();

@@ -169,7 +169,9 @@ void SerialTally_Refresh() {
     BT_SetLabel(kTypeButtons[i], shown);
     bool assigned = false;
     for (const char* t : r.types) assigned = assigned || std::strcmp(t, shown) == 0;
-    // The buttons keep the items of the first half: they light for the type they show.
+    // The buttons keep the items of the first half, so the lamp goes out through those items;
+    // posted under the second half's names it would light no key and leave the first half's
+    // lamps under the second half's labels.
     Local_PostF(RT_SERIAL_LOCAL "@Tally Type@%s#%s", TallyTypeNames[i], assigned ? "true" : "false");
   }
   BT_SetState(49, r.size == 128 ? BT_STATE_ON : BT_STATE_OFF);

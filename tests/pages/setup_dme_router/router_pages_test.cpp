@@ -145,8 +145,12 @@ TEST_F(RouterPages, SerialTallyShowsTypesAndToggledListsAreSentWhole) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#0,0,0,0"});
   TouchButton(34);
   EXPECT_EQ(LabelOf(52), "G6");
+  EXPECT_FALSE(On(36));  // the key reads R6 now, and R2 is the type assigned
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#3,12,0,0"});
+  Report(type, "3,12,0,0");
+  EXPECT_TRUE(On(52));  // G6
+  EXPECT_FALSE(On(36));
   Report(type, "1,2,3,4");
   TouchButton(53);  // a fifth type
   EXPECT_EQ(Puts(), std::vector<std::string>{});

@@ -101,6 +101,11 @@ TEST_F(DmeGpi, InputEntrySubscribesAndTheChannelEdgeListBindsARegister) {
   Push({kIn1 + "@Action Type@2#" + groups.substr(0, groups.rfind(',')), kIn1 + "@Action Type@9#" + groups});
   EXPECT_EQ(CellOf(1, 2, 8), "No Action");
   EXPECT_EQ(CellOf(1, 2, 10), "Ch2 Effect 12 Rcl");
+  // A field that is no hexadecimal number reads 0: the other slots of the port are decoded.
+  Push(kIn1 + "@Action Type@2#" + Groups({"0x02,0x07,0x00,0x00", "0x00,zz,0x00,0x00", "0x02,0x02,0x0C,0x00"}));
+  EXPECT_EQ(CellOf(1, 2, 8), "Ch2 Freeze");
+  EXPECT_EQ(CellOf(1, 2, 9), "No Action");
+  EXPECT_EQ(CellOf(1, 2, 10), "Ch2 Effect 12 Rcl");
 }
 
 // Selecting a slot edits that slot: list 2 offers its list with its action's row current, the
@@ -476,6 +481,7 @@ TEST_F(DmeGpi, OutputValuesMakePortOneTheEditedRow) {
       {"Status", "0x01", &status, 0, "Proc", "Status", "Error Make"},
       {"Status", "0x00", &none, 0, "false", "Status", "No Action"},
       {"No Operation", "0x00", &none, 0, "false", "NOP", "No Action"},
+      {"Status", "zz", &none, 0, "false", "Status", "No Action"},  // no hexadecimal number: 0
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.trigger) + " " + c.code);

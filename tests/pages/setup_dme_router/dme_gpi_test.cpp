@@ -566,6 +566,38 @@ TEST_F(DmeGpi, TheLookupRefusesTheGpiPagesASystemLacks) {
   EXPECT_EQ(Request(0x73440001), 0x73440101u);
 }
 
+// swmenu4 with the reference DME's model bits 128 (DME1 of setting 7): DME1's GPI Input page
+// offers Ch1, Ch2 and Proc, a port's first slot on Ch3 or Ch4 reads "No Action", and the Proc key
+// takes Format out of the processor's level list until another target is pressed. swmenu5 reads
+// setting 7 as any other and keeps the four channel targets.
+TEST_F(DmeGpi, Dme1OfSetting7OffersTwoChannelsInTheFourMeProgram) {
+  SYS_DMEReference = 0x01;
+  GL_DmeModel[0] = DmeModelValueCopy[0] = 7;
+  const bool four = build::FourMe;
+  ASSERT_EQ(Request(0x73440001), 0x73440001u);
+  EXPECT_EQ(ButtonOf(35) == nullptr, four);
+  EXPECT_EQ(ButtonOf(37)->x0, four ? 308 : 504);
+  Push({kIn1 + "@Trigger Type@1#Rising Edge",
+        kIn1 + "@Action Type@1#" + Groups({"0x04,0x07,0x00,0x00", "0x04,0x07,0x00,0x00"})});
+  Push({kIn1 + "@Trigger Type@3#Rising Edge", kIn1 + "@Action Type@3#" + Groups({"0x08,0x04,0x00,0x00"})});
+  EXPECT_EQ(CellOf(1, 2, 0), four ? "No Action" : "Ch3 Freeze");
+  EXPECT_EQ(CellOf(1, 2, 1), "Ch3 Freeze");
+  EXPECT_EQ(CellOf(1, 2, 16), four ? "No Action" : "Ch4 KF Run");
+  const std::vector<std::string> proc = {"Format", "Aspect", "Level Enable", "No Action"};
+  const std::vector<std::string> proc_without_format = {"Aspect", "Level Enable", "No Action"};
+  const std::string format = kIn1 + "@Action Type@2#" + Groups({"0xFF,0x08,0x01,0x02"});
+  Push(kIn1 + "@Trigger Type@2#Level");
+  TouchButton(52);  // _LEVEL
+  TouchButton(37);  // Proc
+  EXPECT_EQ(Column(2, 1), four ? proc_without_format : proc);
+  Push(format);
+  EXPECT_EQ(CellOf(1, 2, 8), four ? " " : "Format");
+  TouchButton(33);  // Ch1 brings Format back
+  Push(format);
+  EXPECT_EQ(CellOf(1, 2, 8), "Format");
+  SYS_DMEReference = 0;
+}
+
 // Each action of the channel edge list sends its own code; each DME's GPI Input page jumps to its
 // own H/L Set page; the 256 switcher drops the third and fourth channel of a four-channel page.
 TEST_F(DmeGpi, EachEdgeActionSendsItsCodeEachPageJumpsToItsHlSetAndThe256DropsTwoChannels) {

@@ -429,6 +429,13 @@ TEST_F(TallyLists, ParallelTallySetOnAnEmptyRowStartsFromTheDefaults) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Parallel Tally@Set#1,2,1,Src,1,1,R1")});
   Pass();
   EXPECT_EQ(CurrentPageId, kParallel);
+  // A row's level "-" (none set) starts the editor from level 1 too; its other fields are taken.
+  PushRows("Parallel Tally@List", {"1,2,1,Dest,100,CAM,-,G2"});
+  Show(kParallelSet);
+  EXPECT_EQ(Cell(2, 1, 0), "Dest");
+  EXPECT_EQ(Cell(2, 1, 1), "100");
+  EXPECT_EQ(Cell(2, 1, 2), "1");
+  EXPECT_EQ(Cell(3, 1, 0), "G2");
 }
 
 // The editors' knobs and the page their Execute returns to, and the Parallel Tally list's knobs.

@@ -108,6 +108,25 @@ TEST_F(DmeGpi, InputEntrySubscribesAndTheChannelEdgeListBindsARegister) {
   EXPECT_EQ(CellOf(1, 2, 10), "Ch2 Effect 12 Rcl");
 }
 
+// A channel's level Aspect picked in list 2 has no high choice yet: Action Set sends it as 16:9
+// (code 9), the processor's Level Enable without choices as 1.
+TEST_F(DmeGpi, ALevelActionWithoutChoicesIsSentWithItsFirstCode) {
+  Enter(0x73440001);
+  TouchButton(33);  // Ch1
+  TouchButton(52);  // _LEVEL
+  EXPECT_EQ(Column(2, 1), (std::vector<std::string>{"Aspect", "No Action"}));
+  TouchRowOf(2, 500, 76, 11, 0);
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(Containing(Puts(), "@Action Type@"),
+            std::vector<std::string>{"put " + kIn1 + "@Action Type@1#" + Groups({"0x01,0x09,0x00,0x00"})});
+  TouchButton(37);  // Proc
+  TouchRowOf(2, 500, 76, 11, 2);  // Level Enable
+  TouchButton(38);
+  EXPECT_EQ(Containing(Puts(), "@Action Type@"),
+            std::vector<std::string>{"put " + kIn1 + "@Action Type@1#" + Groups({"0xFF,0x0B,0x01,0x00"})});
+}
+
 // Selecting a slot edits that slot: list 2 offers its list with its action's row current, the
 // target and trigger keys light, the knobs show its port, slot, action row and register, and Action
 // Set sends it back as it was. A new value for the slot's port refreshes it the same way.
@@ -448,6 +467,11 @@ TEST_F(DmeGpi, OutputSendsTheProcessorsStatus) {
   Knob(2, 2);
   TouchButton(38);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@1#Status", "put " + kOut + "@Action Type@1#0x02"}));
+  TouchButton(53);  // No Operation
+  EXPECT_EQ(Column(2, 1), std::vector<std::string>{"No Action"});
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@1#No Operation",
+                                              "put " + kOut + "@Action Type@1#0x00"}));
 }
 
 TEST_F(DmeGpi, OutputShowsPortOneOnly) {

@@ -231,6 +231,11 @@ TEST_F(DmePages, TbcCenterWithoutDme1ShowsDme2AndItsChannels) {
   EXPECT_EQ(Cell(2, 2, 2), "0.5H");
   EXPECT_EQ(Cell(2, 2, 3), " ");
   EXPECT_TRUE(On(53));
+  // Another channel's value changes its row only; the keys keep showing the chosen channel's.
+  Report(kTbcItems + "External Video@Ch8", "1H");
+  EXPECT_EQ(Cell(2, 2, 3), "1H");
+  EXPECT_TRUE(On(53));
+  EXPECT_FALSE(On(54));
 }
 
 // A Video/Key row shows its own DME's last value, also when the base page's first row moves

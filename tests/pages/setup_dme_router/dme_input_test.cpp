@@ -22,9 +22,7 @@ TEST_F(DmePages, TbcCenterLookupServesTheLayoutAndRefusesDedicatedModel4Pairs) {
   EXPECT_EQ(Request(kTbc), 0x73410201u);
   Units(true);
   EXPECT_EQ(Request(kInput), kInput);
-  if (!build::FourMe) {
-    EXPECT_EQ(Request(kTbc), 0x73410101u);
-  }
+  EXPECT_EQ(Request(kTbc), 0x73410101u);
   Units(false);
   Request(kInput);
   GL_DmeModel[0] = GL_DmeModel[1] = 4;
@@ -292,7 +290,7 @@ TEST_F(DmePages, TbcCenterSubscribesTheShownDmesAndChannels) {
   std::vector<Case> cases = {{"base", 3, false, 0, 0, kTbc, {1, 2}, 1},
                              {"base without DME1", 5, false, 0, 0, kTbc, {2}, 5},
                              {"DME1 wide", 3, false, 64, 6, 0x73410201, {1, 3, 4}, 1}};
-  if (!build::FourMe) cases.push_back({"four DMEs", 3, true, 0, 0, 0x73410101, {1, 2, 3, 4}, 0});
+  cases.push_back({"four DMEs", 3, true, 0, 0, 0x73410101, {1, 2, 3, 4}, 0});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DmeModel(1, c.dme1_setting);
@@ -325,22 +323,20 @@ TEST_F(DmePages, TbcCenterSubscribesTheShownDmesAndChannels) {
 // The four-DME layout numbers its rows by channel pair and reads the DME number after "DME" whole;
 // the DME1-wide layout greys the External Video keys by the DME of the chosen channel.
 TEST_F(DmePages, TbcCenterFourDmeAndDme1WideLayouts) {
-  if (!build::FourMe) {
-    DmeModel(3, 1);
-    Units(true);
-    ASSERT_EQ(Request(kTbc), 0x73410101u);
-    EXPECT_EQ(Cell(1, 0, 0), "DME1 (Ch1-Ch2)");
-    EXPECT_EQ(Cell(1, 0, 3), "DME4 (Ch7-Ch8)");
-    EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
-    EXPECT_EQ(List_GetCellAttr(1, 0, 3), 0);
-    Report({{kTbcItems + "Video/Key@DME2", "0.5H"}, {kTbcItems + "Video/Key@DME12", "1H"}});
-    EXPECT_EQ(Cell(1, 1, 1), "0.5H");
-    EXPECT_EQ(Cell(1, 1, 0), " ");  // DME12 is no DME of the page
-    TouchRowOf(1, 150, 76, 4, 3);
-    Sent();
-    TouchButton(51);
-    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "Video/Key@DME4#1H"});
-  }
+  DmeModel(3, 1);
+  Units(true);
+  ASSERT_EQ(Request(kTbc), 0x73410101u);
+  EXPECT_EQ(Cell(1, 0, 0), "DME1 (Ch1-Ch2)");
+  EXPECT_EQ(Cell(1, 0, 3), "DME4 (Ch7-Ch8)");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 3), 0);
+  Report({{kTbcItems + "Video/Key@DME2", "0.5H"}, {kTbcItems + "Video/Key@DME12", "1H"}});
+  EXPECT_EQ(Cell(1, 1, 1), "0.5H");
+  EXPECT_EQ(Cell(1, 1, 0), " ");  // DME12 is no DME of the page
+  TouchRowOf(1, 150, 76, 4, 3);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "Video/Key@DME4#1H"});
   for (int32_t dme4 : {4, 3}) {
     Units(false, 64, 6);
     GL_DmeModel[2] = 3;

@@ -18,8 +18,18 @@ using DmeOutputPages = DmeSetupPageTest;
 
 TEST_F(DmeOutputPages, TheFourDmeLayoutIsServedWithASwitcher) {
   Units(true);
+  Sent();
   EXPECT_EQ(Request(kOutput), 0x73430100u);
+  std::vector<std::string> adds, removes;
+  for (int32_t n = 1; n <= 4; ++n)
+    for (const char* level : {"White Clip", "Dark Clip", "Chroma Clip"}) {
+      const std::string item = kOut + "DME" + std::to_string(n) + " Video Clip@" + level;
+      adds.push_back("add " + item);
+      removes.push_back("remove " + item);
+    }
+  EXPECT_EQ(Starting(Containing(Sent(), kOut), "add "), adds);
   EXPECT_EQ(Request(kDevIf), 0x73440100u);
+  EXPECT_EQ(Starting(Containing(Sent(), kOut), "remove "), removes);
   EXPECT_EQ(LabelOf(53), "DME4 GPI\nInput");
   // DME1 of setting 6: the Remote Assign jump in DME1's row, no DME2 row.
   DmeModel(1, 6);

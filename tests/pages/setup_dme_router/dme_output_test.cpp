@@ -113,9 +113,12 @@ TEST_F(DmeOutputPages, WithoutDme1TheDme2KeysMoveUpAndAGreyRowInhibitsItsKeys) {
   EXPECT_EQ(List_GetRowCount(1), 1);
   EXPECT_EQ(Cell(1, 0, 0), "DME2 (Ch5-Ch8)");
   EXPECT_EQ(BT_GetInhibit(17), BT_HIDDEN);
-  EXPECT_EQ(ButtonOf(19)->x0, 112);
-  EXPECT_EQ(ButtonOf(19)->y0, 272);
-  EXPECT_EQ(ButtonOf(20)->x0, 210);
+  for (const auto& r : {std::pair<int32_t, int32_t>{19, 112}, {20, 210}}) {
+    const Button* b = ButtonOf(r.first);
+    EXPECT_EQ(std::vector<int32_t>({b->x0, b->y0, b->x1, b->y1}),
+              std::vector<int32_t>({r.second, 272, r.second + 84, 337}))
+        << r.first;
+  }
   EXPECT_EQ(Greyed(33), !build::FourMe);  // no DME active; swmenu4 asks DME1's setting (5)
   Report(kOut + "DME2 Video Clip@White Clip", "99");
   EXPECT_EQ(Cell(1, 1, 0), "99");

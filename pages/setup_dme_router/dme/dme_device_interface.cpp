@@ -96,8 +96,8 @@ int32_t BaseInit(int32_t on) {
     BT_Create(GL_DmeModel[0] == 6 ? kBaseRemote : kBase, 0);
   }
   if (EngSetup_PageLocked()) SwButtons_Inhibit({17, 18, 19, 20, 33, 34, 35, 36});
-  // The DME1 GPI Output jump: the 256 switcher has no such output, and swmenu4 no such page.
-  if (build::FourMe || SetupTargetModelType == 256) BT_SetHidden(50, 1);
+  // The 256 switcher has no DME1 GPI Output.
+  if (SetupTargetModelType == 256) BT_SetHidden(50, 1);
   return 0;
 }
 
@@ -106,10 +106,6 @@ int32_t FourInit(int32_t on) {
   if (!on) return 1;
   BT_Create(GL_DmeModel[0] == 6 ? kFourRemote : kFour, 0);
   if (EngSetup_PageLocked()) SwButtons_Inhibit({1, 2, 3, 4, 17, 18, 19, 20, 33, 34, 35, 36, 49, 50, 51, 52});
-  // swmenu4 has no DME1 GPI Output page nor the DME3 and DME4 GPI pages: a jump to one of them
-  // would lead nowhere, so it is not offered.
-  if (build::FourMe)
-    for (int32_t id : {6, 37, 38, 53, 54}) BT_SetHidden(id, 1);
   return 0;
 }
 

@@ -215,9 +215,10 @@ int32_t OnActionValue(const char* path, const char* value) {
   char* all[kFields + 1];
   SafeStrCopy(buffer, value, sizeof buffer);
   if (port < 0 || Split_Commas(buffer, all, kFields + 1) != kFields) return -1;
+  // A field that is no hexadecimal number reads 0, as the server's zero would.
   uint32_t n[kFields];
   for (int32_t i = 0; i < kFields; ++i)
-    if (!Num_ReadHex("DME GPI Input value", all[i], 0, 0xFFFF, &n[i])) return -1;
+    if (!Num_ReadHex("DME GPI Input value", all[i], 0, UINT32_MAX, &n[i])) n[i] = 0;
   for (int32_t i = 0; i < DME_GPI_SLOTS_PER_PORT; ++i)
     DecodeSlot(DmeGpiSlots[port * DME_GPI_SLOTS_PER_PORT + i], n[4 * i], static_cast<int32_t>(n[4 * i + 1]),
                n[4 * i + 2], n[4 * i + 3]);
@@ -482,8 +483,7 @@ int32_t InputInit(int32_t on) {
   List_Refresh(1);
   BT_SetInhibit(54, 1);
   Subscribe("add");
-  // Viewing a locked page changes no setting.
-  if (g.dme > 0 && !Locked()) Net_SendCommandF("put %s@GPI Enable#true", g.base);
+  if (g.dme > 0) Net_SendCommandF("put %s@GPI Enable#true", g.base);
   if (Locked()) SwButtons_Inhibit({33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53});
   const uint32_t id = shown ? shown->id : 0;
   if ((id == 0x73440001 || id == 0x73440201 || id == 0x73440004) && SetupTargetModelType == 256) {

@@ -119,10 +119,11 @@ bool OnValue(const char* path, const char* value) {
     changed = true;
   }
   if (std::strstr(path, "@Action Type")) {
+    // A code that is no hexadecimal number reads 0, as the server's zero would.
     uint32_t code = 0;
-    const bool read = Num_ReadHex("DME GPI Output action", value, 0, 0xFFFF, &code);
-    r.list = read ? ListFor(r.trigger, code) : nullptr;
-    r.action = read ? Find(code, r.list) : nullptr;
+    if (!Num_ReadHex("DME GPI Output action", value, 0, UINT32_MAX, &code)) code = 0;
+    r.list = ListFor(r.trigger, code);
+    r.action = Find(code, r.list);
     SafeStrCopy(r.source, r.list == kStatus ? ProcName() : " ", sizeof r.source);
     SafeStrCopy(r.text, r.action ? r.action->name : " ", sizeof r.text);
     changed = true;

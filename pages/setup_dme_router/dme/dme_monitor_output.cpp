@@ -81,11 +81,15 @@ void SetButtons() {
 
 void PostSelect() { Local_PostF("LOCAL@Monitor Output@Select#%d", g_dme); }
 
+// swmenu4 with DME1 of model setting 7 has two monitor outputs on the two-DME layout.
+int32_t ShownMonitors() { return !g_four && build::FourMe && GL_DmeModel[0] == 7 ? 2 : kMonitors; }
+
 void ResetRows() {
   g_monitor = g_signal = 0;
   for (int32_t m = 0; m < kMonitors; ++m) {
     std::snprintf(g_rows[m].number, sizeof g_rows[m].number, "%d", m + 1);
     g_rows[m].output[0] = '\0';
+    if (m >= ShownMonitors()) continue;
     List_SetCell(1, 0, m, g_rows[m].number);
     List_SetCell(1, 1, m, g_rows[m].output);
   }
@@ -202,8 +206,6 @@ int32_t DmeMonitorOutputPage_Init(int32_t on) {
     return 1;
   }
   EnterCommon();
-  // swmenu4 with DME1 of model setting 7 has two monitor outputs here.
-  if (build::FourMe && GL_DmeModel[0] == 7) List_SetRowCount(1, 2);
   g_dme = 0;
   for (int32_t d = 1; d >= 0; --d)
     if (!Unusable(GL_DmeModel[d], GL_DmeSdiIF[d])) g_dme = d;

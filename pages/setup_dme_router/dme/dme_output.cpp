@@ -30,7 +30,9 @@ bool g_skip_dme2 = false;    // four-DME page in DME1-wide mode
 
 bool Dme1Absent() { return GL_DmeModel[0] == 5 || (build::FourMe && GL_DmeModel[0] == 7); }
 
-// The list row of DME n (1-based), -1 when it has none on the page.
+// The list row of DME n (1-based), -1 when it has none on the page. DME3 and DME4 on the two-DME
+// layout and DME2 while DME1 spans four channels get none: their values would fill a row that
+// names no DME (or, on the two-DME list, add one).
 int32_t RowOf(int32_t n) {
   if (g_four) return g_skip_dme2 && n == 2 ? -1 : n - 1;
   if (n > 2) return -1;

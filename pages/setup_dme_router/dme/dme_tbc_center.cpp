@@ -31,7 +31,6 @@ constexpr int32_t kChannels = 8;
 
 struct TbcCenterDmeRow {
   char name[16];
-  char value[8];
 };
 struct TbcCenterChannelRow {
   char number[4];
@@ -40,6 +39,9 @@ struct TbcCenterChannelRow {
 };
 struct TbcLayout {
   TbcCenterDmeRow rows[DME_UNITS];
+  // Each DME's value, kept by DME rather than by row: the base layout's first row is DME1's or,
+  // while DME1 has no TBC Center, DME2's, and a row's text must stay its own DME's.
+  char values[DME_UNITS][8];
   int32_t dmes[DME_UNITS];  // the DME of each row, 0 none
   int32_t row_count;
   bool vk_grey[DME_UNITS];
@@ -65,7 +67,7 @@ const char* VkLocal() { return Four() ? DME_TBC_FOUR_LOCAL : DME_TBC_VK_LOCAL; }
 
 void SelectDmeRow(int32_t row) {
   if (row < 0 || row >= g_layout->row_count || g_layout->dmes[row] == 0) return;
-  Local_PostF("%s#%s", VkLocal(), g_layout->rows[row].value);
+  Local_PostF("%s#%s", VkLocal(), g_layout->values[g_layout->dmes[row] - 1]);
   if (!EngSetup_PageLocked()) SwButtons_Inhibit({49, 50, 51}, g_layout->vk_grey[row] ? 1 : 0);
 }
 
@@ -87,7 +89,7 @@ void OnVideoKeyValue(const char* rest, const char* value) {
   for (int32_t r = 0; r < g_layout->row_count; ++r)
     if (g_layout->dmes[r] == d) row = r;
   if (row < 0 || !IsWord(value)) return;
-  SafeStrCopy(g_layout->rows[row].value, value, sizeof g_layout->rows[row].value);
+  SafeStrCopy(g_layout->values[d - 1], value, sizeof g_layout->values[d - 1]);
   List_Refresh(1);
   if (row == List_GetCurrentRow(1) || g_layout->row_count == 1) Local_PostF("%s#%s", VkLocal(), value);
 }
@@ -126,6 +128,8 @@ int32_t TbcProc(uint32_t code, intptr_t a, intptr_t b) {
       }
       break;
     case LMSG_KNOBVAR:
+      // While DME1 has no TBC Center the list holds channels 5 to 8 alone: a number beyond them
+      // would name a channel past the eighth.
       if (!Four() && a == 1 && b >= 1 && b <= kChannels - g_first_channel + 1) {
         List_SetCurrentRow(2, static_cast<int32_t>(b) - 1);
         SelectChannelRow(static_cast<int32_t>(b) - 1);
@@ -177,7 +181,7 @@ int32_t TbcInit(int32_t on, TbcLayout& layout) {
       Name(g_channels[ch - 1].value, " ");
     }
     for (TbcLayout* l : {&g_base, &g_wide, &g_four})
-      for (TbcCenterDmeRow& r : l->rows) Name(r.value, " ");
+      for (auto& v : l->values) Name(v, " ");
     g_channels_named = true;
   }
   g_first_channel = 1;
@@ -194,7 +198,6 @@ int32_t TbcInit(int32_t on, TbcLayout& layout) {
     Name(layout.rows[0].name, absent ? "DME2 (Ch5-Ch8)" : "DME1 (Ch1-Ch4)");
     Name(layout.rows[1].name, "DME2 (Ch5-Ch8)");
     if (absent) {
-      Name(layout.rows[0].value, layout.rows[1].value);
       layout.dmes[0] = 2;
     } else {
       layout.dmes[0] = 1;
@@ -229,7 +232,7 @@ int32_t TbcInit(int32_t on, TbcLayout& layout) {
   }
   for (int32_t r = 0; r < layout.row_count; ++r) {
     List_SetCell(1, 0, r, layout.rows[r].name);
-    List_SetCell(1, 1, r, layout.dmes[r] ? layout.rows[r].value : "");
+    List_SetCell(1, 1, r, layout.dmes[r] ? layout.values[layout.dmes[r] - 1] : "");
     if (layout.vk_grey[r]) List_SetRowAttr(1, r, 1);
   }
   if (!Four()) {

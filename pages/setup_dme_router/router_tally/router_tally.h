@@ -114,7 +114,8 @@ struct ParallelTallyTables {
 extern ParallelTallyTables ParallelTally;
 
 // The list values of the four tables ("KILL" or comma fields): 1 emptied, 0 stored, -1 refused
-// (field count, or for the parallel table a DCU, slot or port that names no row), -2 table full.
+// (field count, or for the parallel table a DCU that names no table), -2 table full. A parallel
+// tally slot or port beyond the table is stored in its first or last row.
 int32_t Wiring_OnListValue(const char* value);
 int32_t TallyEnable_OnListValue(const char* value);
 int32_t TallyCopy_OnListValue(const char* value);

@@ -116,22 +116,27 @@ void SerialTally_Subscribe(const char* word) {
   Net_SendCommandF("%s " RT_GROUP_ITEM, word);
 }
 
-// A type value is read whole before it is taken: a number above 16 or no number leaves the port.
+// A type value fills the port's slots in its order, skipping 0. A number above 16 ends the walk
+// with the value refused: the slots written so far keep their new types, the rest their old ones.
 int32_t SerialTally_StoreTypes(int32_t port, const char* value) {
   char buffer[NET_LINE_SIZE];
   char* f[kTypeSlots];
   if (!listener::SplitExactly(value, buffer, f, kTypeSlots)) return -1;
-  uint32_t numbers[kTypeSlots] = {};
+  SerialTallyPort& r = g_ports[port];
   int32_t used = 0;
   for (char* field : f) {
-    uint32_t n = 0;
-    if (!Num_Read("Serial Tally type", field, 0, TALLY_TYPES, &n)) return -1;
-    if (n != 0) numbers[used++] = n;
+    // One that is no number reads 0, as the server's zero would, and is skipped like it.
+    int64_t n = 0;
+    if (!Num_Read("Serial Tally type", field, INT64_MIN, INT64_MAX, &n)) n = 0;
+    if (n > TALLY_TYPES) return -1;
+    if (n < 1) continue;
+    r.numbers[used] = static_cast<uint32_t>(n);
+    SafeStrCopy(r.types[used], TallyType_Name(static_cast<int32_t>(n)), sizeof r.types[used]);
+    ++used;
   }
-  SerialTallyPort& r = g_ports[port];
-  for (int32_t s = 0; s < kTypeSlots; ++s) {
-    r.numbers[s] = numbers[s];
-    SafeStrCopy(r.types[s], numbers[s] ? TallyType_Name(static_cast<int32_t>(numbers[s])) : "-", sizeof r.types[s]);
+  for (int32_t s = used; s < kTypeSlots; ++s) {
+    r.numbers[s] = 0;
+    SafeStrCopy(r.types[s], "-", sizeof r.types[s]);
   }
   return 0;
 }
@@ -164,7 +169,9 @@ void SerialTally_Refresh() {
     BT_SetLabel(kTypeButtons[i], shown);
     bool assigned = false;
     for (const char* t : r.types) assigned = assigned || std::strcmp(t, shown) == 0;
-    // The buttons keep the items of the first half: they light for the type they show.
+    // The buttons keep the items of the first half, so the lamp goes out through those items;
+    // posted under the second half's names it would light no key and leave the first half's
+    // lamps under the second half's labels.
     Local_PostF(RT_SERIAL_LOCAL "@Tally Type@%s#%s", TallyTypeNames[i], assigned ? "true" : "false");
   }
   BT_SetState(49, r.size == 128 ? BT_STATE_ON : BT_STATE_OFF);
@@ -420,9 +427,8 @@ int32_t SourceAssignPage_Init(int32_t on) {
     SafeStrCopy(g_ports[p].name, DisplayName(p), sizeof g_ports[p].name);
     for (int32_t bit = 0; bit < kBits; ++bit) std::snprintf(g_bits[p][bit].bit, sizeof g_bits[p][bit].bit, "%d", bit + 1);
   }
-  // The lists wait for the server's values: what was kept since the last visit may have changed
-  // meanwhile. The port key lights at once, the port being this page's own choice.
-  PostAssignPort();
+  // The lists and the port key wait for the server's values: what was kept since the last visit
+  // may have changed meanwhile.
   g_assign_row = 0;
   List_SetCurrentRow(2, 0);
   NB_SetVar(1, g_assign_row + 1);
@@ -436,7 +442,7 @@ int32_t SourceAssignPage_Init(int32_t on) {
 
 // ---- Descriptors --------------------------------------------------------------------------------
 
-#define RT_PORT_LABEL_5 (build::FourMe ? "Panel\nPort" : "SCU Editor\nPanel Port")
+#define RT_PORT_LABEL_5 (build::FourMe ? "Panel Port" : "SCU Editor\nPanel Port")
 #define RT_PORT_ITEM_5(HEAD) (build::FourMe ? HEAD "#Panel Port" : HEAD "#SCU Editor Panel Port")
 #define RT_PORT_BUTTONS(FIRST, HEAD)                                                                \
   SwButton(FIRST, BT_SELECT, "DCU1\nPort1", "Serial Tally Port", HEAD "#DCU1 Port1"),               \

@@ -22,10 +22,12 @@ void EnterKeyedList(const char* item, Table& table, void (*point)()) {
   Net_SendCommandF("add %s", item);
   point();
   NB_SetRange(1, 1, table.count > 0 ? table.count : 1);
-  // The list starts on its first row.
-  if (table.current >= table.count) table.current = table.count - 1;
-  if (table.current < 0 && table.count > 0) table.current = 0;
-  if (table.current >= 0) {
+  // A list is built with its first row marked. A current row that is no row of the table (the
+  // knob turned over an empty table, or rows gone since) becomes one the list can mark: the last
+  // row, or the first one while the table is empty, so Delete and Modify act on the marked row.
+  if (table.current >= table.count && table.count > 0) table.current = table.count - 1;
+  if (table.current < 0 || table.current >= table.count) table.current = 0;
+  if (table.current < table.count) {
     List_SetCurrentRow(1, table.current);
     NB_SetVar(1, table.current + 1);
   }

@@ -58,6 +58,15 @@ uint32_t NumberField(const char* what, const char* text) {
   return n;
 }
 
+// A slot or port field of a parallel tally value; one that is no number reads 0, as the server's
+// zero would. Held far beyond the table so that the row arithmetic cannot overflow.
+int64_t ParallelNumberField(const char* what, const char* text) {
+  constexpr int64_t kFar = 1000000;
+  int64_t n = 0;
+  if (!Num_Read(what, text, INT64_MIN, INT64_MAX, &n)) n = 0;
+  return n < -kFar ? -kFar : (n > kFar ? kFar : n);
+}
+
 // Where each key's row is, so that a list value finds its row without a walk of the table (a
 // wiring list of thousands of rows arrives a row a line). It is kept as rows are added and made
 // again from the rows whenever the table's count is not the one it was kept for (KILL, a table
@@ -137,8 +146,6 @@ int32_t StoreRow(TallyTable<Row, N>& table, const char* value, int32_t fields, M
   write(table.rows[slot], slot, f);
   point(table.rows[slot], slot);
   NB_WidenRange(1, 1, slot + 1);
-  // The list marks its first row while none is chosen: that row is the current one.
-  if (table.current < 0) table.current = 0;
   if (slot == table.current) {
     List_SetCurrentRow(1, slot);
     NB_SetVar(1, slot + 1);
@@ -262,13 +269,15 @@ int32_t ParallelTally_OnListValue(const char* value) {
   char buffer[NET_LINE_SIZE];
   char* f[8];
   if (!value || !listener::SplitExactly(value, buffer, f, 8)) return -1;
-  // A DCU, slot or port beyond the tables names no row: the value is dropped.
-  int32_t dcu = 0, slot = 0, port = 0;
-  if (!Num_Read("Parallel Tally DCU", f[0], 1, PARALLEL_DCUS, &dcu) ||
-      !Num_Read("Parallel Tally slot", f[1], PARALLEL_SLOT_FIRST, PARALLEL_SLOT_LAST, &slot) ||
-      !Num_Read("Parallel Tally port", f[2], 1, PARALLEL_PORTS, &port))
-    return -1;
-  ParallelTallyRow& r = ParallelTally.rows[dcu - 1][(slot - PARALLEL_SLOT_FIRST) * PARALLEL_PORTS + port - 1];
+  // A DCU other than 1 or 2 names no table: the value is dropped. A slot or port beyond the
+  // table's rows lands on its first or last row.
+  int32_t dcu = 0;
+  if (!Num_Read("Parallel Tally DCU", f[0], 1, PARALLEL_DCUS, &dcu)) return -1;
+  const int64_t slot = ParallelNumberField("Parallel Tally slot", f[1]);
+  const int64_t port = ParallelNumberField("Parallel Tally port", f[2]);
+  int64_t row = (slot - PARALLEL_SLOT_FIRST) * PARALLEL_PORTS + port - 1;
+  row = row < 0 ? 0 : (row >= PARALLEL_ROWS ? PARALLEL_ROWS - 1 : row);
+  ParallelTallyRow& r = ParallelTally.rows[dcu - 1][row];
   Put(r.slot, f[1]);
   Put(r.port, f[2]);
   Put(r.src_dest, f[3]);

@@ -101,6 +101,30 @@ TEST_F(DmeGpi, InputEntrySubscribesAndTheChannelEdgeListBindsARegister) {
   Push({kIn1 + "@Action Type@2#" + groups.substr(0, groups.rfind(',')), kIn1 + "@Action Type@9#" + groups});
   EXPECT_EQ(CellOf(1, 2, 8), "No Action");
   EXPECT_EQ(CellOf(1, 2, 10), "Ch2 Effect 12 Rcl");
+  // A field that is no hexadecimal number reads 0: the other slots of the port are decoded.
+  Push(kIn1 + "@Action Type@2#" + Groups({"0x02,0x07,0x00,0x00", "0x00,zz,0x00,0x00", "0x02,0x02,0x0C,0x00"}));
+  EXPECT_EQ(CellOf(1, 2, 8), "Ch2 Freeze");
+  EXPECT_EQ(CellOf(1, 2, 9), "No Action");
+  EXPECT_EQ(CellOf(1, 2, 10), "Ch2 Effect 12 Rcl");
+}
+
+// A channel's level Aspect picked in list 2 has no high choice yet: Action Set sends it as 16:9
+// (code 9), the processor's Level Enable without choices as 1.
+TEST_F(DmeGpi, ALevelActionWithoutChoicesIsSentWithItsFirstCode) {
+  Enter(0x73440001);
+  TouchButton(33);  // Ch1
+  TouchButton(52);  // _LEVEL
+  EXPECT_EQ(Column(2, 1), (std::vector<std::string>{"Aspect", "No Action"}));
+  TouchRowOf(2, 500, 76, 11, 0);
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(Containing(Puts(), "@Action Type@"),
+            std::vector<std::string>{"put " + kIn1 + "@Action Type@1#" + Groups({"0x01,0x09,0x00,0x00"})});
+  TouchButton(37);  // Proc
+  TouchRowOf(2, 500, 76, 11, 2);  // Level Enable
+  TouchButton(38);
+  EXPECT_EQ(Containing(Puts(), "@Action Type@"),
+            std::vector<std::string>{"put " + kIn1 + "@Action Type@1#" + Groups({"0xFF,0x0B,0x01,0x00"})});
 }
 
 // Selecting a slot edits that slot: list 2 offers its list with its action's row current, the
@@ -253,15 +277,20 @@ TEST_F(DmeGpi, EntryEditsPortOneSlotOneAndKeepsTheRememberedRow) {
   EXPECT_EQ(Starting(Containing(Sent(), kIn1), "remove "), removes);
 }
 
-TEST_F(DmeGpi, OtherDmesEnableTheirGpiUnlessTheSetupLockHolds) {
+// Entering the GPI Input page of DME2 (DME3, DME4) enables that DME's GPI, under the setup lock
+// too; DME1's page sends no such put.
+TEST_F(DmeGpi, OtherDmesEnableTheirGpiOnEveryEntry) {
+  const std::vector<std::string> enable = {
+      "put Engineering Setup@DME@Device Interface@DME2 GPI Input@GPI Enable#true"};
   Show(0x73440004);
-  EXPECT_EQ(Containing(Puts(), "GPI Enable"),
-            std::vector<std::string>{"put Engineering Setup@DME@Device Interface@DME2 GPI Input@GPI Enable#true"});
+  EXPECT_EQ(Containing(Puts(), "GPI Enable"), enable);
+  Show(0x73440001);
+  EXPECT_TRUE(Containing(Puts(), "GPI Enable").empty());
   Show(0x73440000);
   Sent();
   ScopedSetupLock lock(0x73440004);
   Show(0x73440004);
-  EXPECT_TRUE(Containing(Puts(), "GPI Enable").empty());
+  EXPECT_EQ(Containing(Puts(), "GPI Enable"), enable);
   EXPECT_TRUE(Greyed(33));
 }
 
@@ -320,8 +349,9 @@ TEST_F(DmeGpi, HlSetSendsTheSlotsFormatAspectAndLevelEnable) {
 }
 
 // A value for the H/L Set page's port rebuilds the page while the slot keeps a level action, the
-// chosen row staying while the action does; any other action, or none, empties the choices, greys
-// H Set and L Set and removes the knob. List 1 shows, on screen too, what the slot holds now.
+// chosen row staying while the action does, and no "add" sent again; any other action, or none,
+// empties the choices, greys H Set and L Set and removes the knob. List 1 shows, on screen too,
+// what the slot holds now.
 TEST_F(DmeGpi, HlSetFollowsTheValuesOfItsPort) {
   const std::string trigger = kIn1 + "@Trigger Type@1#", action = kIn1 + "@Action Type@1#";
   Enter(0x73440001);
@@ -353,9 +383,12 @@ TEST_F(DmeGpi, HlSetFollowsTheValuesOfItsPort) {
       for (int32_t x = 182; x < 392; ++x) pixels.push_back(Probe(x, y));
     return pixels;
   };
+  Sent();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.values.back());
     Push(c.values);
+    // Rebuilt without subscribing again: the server answers an "add" with the port's values.
+    EXPECT_TRUE(Starting(Containing(Sent(), kIn1), "add ").empty());
     EXPECT_EQ(CellOf(1, 2, 0), c.text);
     Tick();
     const std::vector<RgbColor> shown = action_cell();
@@ -434,6 +467,11 @@ TEST_F(DmeGpi, OutputSendsTheProcessorsStatus) {
   Knob(2, 2);
   TouchButton(38);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@1#Status", "put " + kOut + "@Action Type@1#0x02"}));
+  TouchButton(53);  // No Operation
+  EXPECT_EQ(Column(2, 1), std::vector<std::string>{"No Action"});
+  TouchButton(38);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kOut + "@Trigger Type@1#No Operation",
+                                              "put " + kOut + "@Action Type@1#0x00"}));
 }
 
 TEST_F(DmeGpi, OutputShowsPortOneOnly) {
@@ -467,6 +505,7 @@ TEST_F(DmeGpi, OutputValuesMakePortOneTheEditedRow) {
       {"Status", "0x01", &status, 0, "Proc", "Status", "Error Make"},
       {"Status", "0x00", &none, 0, "false", "Status", "No Action"},
       {"No Operation", "0x00", &none, 0, "false", "NOP", "No Action"},
+      {"Status", "zz", &none, 0, "false", "Status", "No Action"},  // no hexadecimal number: 0
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.trigger) + " " + c.code);
@@ -549,6 +588,38 @@ TEST_F(DmeGpi, TheLookupRefusesTheGpiPagesASystemLacks) {
   }
   Units(true);
   EXPECT_EQ(Request(0x73440001), 0x73440101u);
+}
+
+// swmenu4 with the reference DME's model bits 128 (DME1 of setting 7): DME1's GPI Input page
+// offers Ch1, Ch2 and Proc, a port's first slot on Ch3 or Ch4 reads "No Action", and the Proc key
+// takes Format out of the processor's level list until another target is pressed. swmenu5 reads
+// setting 7 as any other and keeps the four channel targets.
+TEST_F(DmeGpi, Dme1OfSetting7OffersTwoChannelsInTheFourMeProgram) {
+  SYS_DMEReference = 0x01;
+  GL_DmeModel[0] = DmeModelValueCopy[0] = 7;
+  const bool four = build::FourMe;
+  ASSERT_EQ(Request(0x73440001), 0x73440001u);
+  EXPECT_EQ(ButtonOf(35) == nullptr, four);
+  EXPECT_EQ(ButtonOf(37)->x0, four ? 308 : 504);
+  Push({kIn1 + "@Trigger Type@1#Rising Edge",
+        kIn1 + "@Action Type@1#" + Groups({"0x04,0x07,0x00,0x00", "0x04,0x07,0x00,0x00"})});
+  Push({kIn1 + "@Trigger Type@3#Rising Edge", kIn1 + "@Action Type@3#" + Groups({"0x08,0x04,0x00,0x00"})});
+  EXPECT_EQ(CellOf(1, 2, 0), four ? "No Action" : "Ch3 Freeze");
+  EXPECT_EQ(CellOf(1, 2, 1), "Ch3 Freeze");
+  EXPECT_EQ(CellOf(1, 2, 16), four ? "No Action" : "Ch4 KF Run");
+  const std::vector<std::string> proc = {"Format", "Aspect", "Level Enable", "No Action"};
+  const std::vector<std::string> proc_without_format = {"Aspect", "Level Enable", "No Action"};
+  const std::string format = kIn1 + "@Action Type@2#" + Groups({"0xFF,0x08,0x01,0x02"});
+  Push(kIn1 + "@Trigger Type@2#Level");
+  TouchButton(52);  // _LEVEL
+  TouchButton(37);  // Proc
+  EXPECT_EQ(Column(2, 1), four ? proc_without_format : proc);
+  Push(format);
+  EXPECT_EQ(CellOf(1, 2, 8), four ? " " : "Format");
+  TouchButton(33);  // Ch1 brings Format back
+  Push(format);
+  EXPECT_EQ(CellOf(1, 2, 8), "Format");
+  SYS_DMEReference = 0;
 }
 
 // Each action of the channel edge list sends its own code; each DME's GPI Input page jumps to its

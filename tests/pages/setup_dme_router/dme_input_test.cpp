@@ -22,9 +22,7 @@ TEST_F(DmePages, TbcCenterLookupServesTheLayoutAndRefusesDedicatedModel4Pairs) {
   EXPECT_EQ(Request(kTbc), 0x73410201u);
   Units(true);
   EXPECT_EQ(Request(kInput), kInput);
-  if (!build::FourMe) {
-    EXPECT_EQ(Request(kTbc), 0x73410101u);
-  }
+  EXPECT_EQ(Request(kTbc), 0x73410101u);
   Units(false);
   Request(kInput);
   GL_DmeModel[0] = GL_DmeModel[1] = 4;
@@ -223,10 +221,41 @@ TEST_F(DmePages, TbcCenterWithoutDme1ShowsDme2AndItsChannels) {
   Knob(1, 3);
   TouchButton(54);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "External Video@Ch7#1H"});
+  Knob(1, 8);  // no fifth channel row: the third stays chosen
+  EXPECT_EQ(List_GetCurrentRow(2), 2);
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "External Video@Ch7#1H"});
   Report({{kTbcItems + "External Video@Ch7", "0.5H"}, {kTbcItems + "External Video@Ch8", "2H"}});
   EXPECT_EQ(Cell(2, 2, 2), "0.5H");
   EXPECT_EQ(Cell(2, 2, 3), " ");
   EXPECT_TRUE(On(53));
+  // Another channel's value changes its row only; the keys keep showing the chosen channel's.
+  Report(kTbcItems + "External Video@Ch8", "1H");
+  EXPECT_EQ(Cell(2, 2, 3), "1H");
+  EXPECT_TRUE(On(53));
+  EXPECT_FALSE(On(54));
+}
+
+// A Video/Key row shows its own DME's last value, also when the base page's first row moves
+// between DME1 and DME2 with DME1's model setting.
+TEST_F(DmePages, TbcCenterRowsKeepTheirOwnDmesValuesAcrossVisits) {
+  const std::string vk = kTbcItems + "Video/Key@DME";
+  DmeModel(1, 3);
+  Show(kTbc);
+  Report({{vk + "1", "0H"}, {vk + "2", "1H"}});
+  DmeModel(1, 5);
+  Show(kInput);
+  Show(kTbc);
+  EXPECT_EQ(Cell(1, 1, 0), "1H");
+  Report(vk + "2", "0.5H");
+  Show(kInput);
+  Show(kTbc);
+  EXPECT_EQ(Cell(1, 1, 0), "0.5H");
+  DmeModel(1, 3);
+  Show(kInput);
+  Show(kTbc);
+  EXPECT_EQ(Cell(1, 1, 0), "0H");
+  EXPECT_EQ(Cell(1, 1, 1), "0.5H");
 }
 
 TEST_F(DmePages, TbcCenterGreysADedicatedModel2Row) {
@@ -261,7 +290,7 @@ TEST_F(DmePages, TbcCenterSubscribesTheShownDmesAndChannels) {
   std::vector<Case> cases = {{"base", 3, false, 0, 0, kTbc, {1, 2}, 1},
                              {"base without DME1", 5, false, 0, 0, kTbc, {2}, 5},
                              {"DME1 wide", 3, false, 64, 6, 0x73410201, {1, 3, 4}, 1}};
-  if (!build::FourMe) cases.push_back({"four DMEs", 3, true, 0, 0, 0x73410101, {1, 2, 3, 4}, 0});
+  cases.push_back({"four DMEs", 3, true, 0, 0, 0x73410101, {1, 2, 3, 4}, 0});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DmeModel(1, c.dme1_setting);
@@ -294,22 +323,20 @@ TEST_F(DmePages, TbcCenterSubscribesTheShownDmesAndChannels) {
 // The four-DME layout numbers its rows by channel pair and reads the DME number after "DME" whole;
 // the DME1-wide layout greys the External Video keys by the DME of the chosen channel.
 TEST_F(DmePages, TbcCenterFourDmeAndDme1WideLayouts) {
-  if (!build::FourMe) {
-    DmeModel(3, 1);
-    Units(true);
-    ASSERT_EQ(Request(kTbc), 0x73410101u);
-    EXPECT_EQ(Cell(1, 0, 0), "DME1 (Ch1-Ch2)");
-    EXPECT_EQ(Cell(1, 0, 3), "DME4 (Ch7-Ch8)");
-    EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
-    EXPECT_EQ(List_GetCellAttr(1, 0, 3), 0);
-    Report({{kTbcItems + "Video/Key@DME2", "0.5H"}, {kTbcItems + "Video/Key@DME12", "1H"}});
-    EXPECT_EQ(Cell(1, 1, 1), "0.5H");
-    EXPECT_EQ(Cell(1, 1, 0), " ");  // DME12 is no DME of the page
-    TouchRowOf(1, 150, 76, 4, 3);
-    Sent();
-    TouchButton(51);
-    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "Video/Key@DME4#1H"});
-  }
+  DmeModel(3, 1);
+  Units(true);
+  ASSERT_EQ(Request(kTbc), 0x73410101u);
+  EXPECT_EQ(Cell(1, 0, 0), "DME1 (Ch1-Ch2)");
+  EXPECT_EQ(Cell(1, 0, 3), "DME4 (Ch7-Ch8)");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 3), 0);
+  Report({{kTbcItems + "Video/Key@DME2", "0.5H"}, {kTbcItems + "Video/Key@DME12", "1H"}});
+  EXPECT_EQ(Cell(1, 1, 1), "0.5H");
+  EXPECT_EQ(Cell(1, 1, 0), " ");  // DME12 is no DME of the page
+  TouchRowOf(1, 150, 76, 4, 3);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTbcItems + "Video/Key@DME4#1H"});
   for (int32_t dme4 : {4, 3}) {
     Units(false, 64, 6);
     GL_DmeModel[2] = 3;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/build_config.h"
 #include "core/listeners.h"
 #include "core/pages.h"
 #include "tests/pages/setup_dme_router/dme_harness.h"
@@ -42,6 +43,12 @@ TEST_F(DmeMonitorPage, ARowOffersItsGroupAndSetSendsTheChosenSignal) {
   Report(kMon + "DME1", "2,4,0");
   TouchButton(35);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMon + "DME1#2,1,3"});
+  // Choosing a row again chooses the signal it carries.
+  Row(1, 0);
+  Row(1, 2);
+  EXPECT_EQ(List_GetCurrentRow(2), 3);
+  TouchButton(35);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMon + "DME1#2,1,3"});
 }
 
 TEST_F(DmeMonitorPage, SelectingDme2EmptiesTheRowsAndAsksAgain) {
@@ -57,6 +64,30 @@ TEST_F(DmeMonitorPage, SelectingDme2EmptiesTheRowsAndAsksAgain) {
   Sent();
   TouchButton(35);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMon + "DME2#0,4,0"});
+}
+
+// swmenu4 with DME1 of model setting 7 offers two monitor outputs, also once another DME is
+// chosen; swmenu5 offers four.
+TEST_F(DmeMonitorPage, Dme1OfSetting7LeavesTwoMonitorOutputsInTheFourMeProgram) {
+  GL_DmeModel[0] = DmeModelValueCopy[0] = 7;
+  const int32_t rows = build::FourMe ? 2 : 4;
+  Show(kMonitor);
+  EXPECT_EQ(List_GetRowCount(1), rows);
+  TouchButton(34);
+  EXPECT_EQ(List_GetRowCount(1), rows);
+  TouchButton(33);
+  EXPECT_EQ(List_GetRowCount(1), rows);
+}
+
+// DME1 on a slot of format 6 greys monitor outputs 2 and 4; choosing DME2, whose slot has a
+// format, offers them again.
+TEST_F(DmeMonitorPage, TheSlotFormatOfTheChosenDmeGreysOrOffersTheEvenRows) {
+  DmeMode[0] = 6;
+  DmeMode[1] = 3;
+  Show(kMonitor);
+  for (int32_t row : {1, 3}) EXPECT_EQ(List_GetCellAttr(1, 0, row), 1) << row;
+  TouchButton(34);
+  for (int32_t row : {1, 2, 3}) EXPECT_EQ(List_GetCellAttr(1, 0, row), 0) << row;
 }
 
 TEST_F(DmeMonitorPage, In3DModeTheLowerRowsAreGreyAndSetWithThem) {

@@ -18,21 +18,29 @@ using DmeOutputPages = DmeSetupPageTest;
 
 TEST_F(DmeOutputPages, TheFourDmeLayoutIsServedWithASwitcher) {
   Units(true);
-  if (!build::FourMe) {
-    EXPECT_EQ(Request(kOutput), 0x73430100u);
-    EXPECT_EQ(Request(kDevIf), 0x73440100u);
-    EXPECT_EQ(LabelOf(53), "DME4 GPI\nInput");
-    // DME1 of setting 6: the Remote Assign jump in DME1's row, no DME2 row.
-    DmeModel(1, 6);
-    Request(kOutput);
-    ASSERT_EQ(Request(kDevIf), 0x73440100u);
-    EXPECT_EQ(LabelOf(1), "SWR >\nRemote\nAssign");
-    EXPECT_EQ(LabelOf(5), "DME1 GPI\nInput");
-    EXPECT_EQ(ButtonOf(17), nullptr);
-    EXPECT_EQ(ButtonOf(22), nullptr);
-    EXPECT_EQ(LabelOf(33), "DME");
-    EXPECT_EQ(LabelOf(54), "DME4 GPI\nOutput");
-  }
+  Sent();
+  EXPECT_EQ(Request(kOutput), 0x73430100u);
+  std::vector<std::string> adds, removes;
+  for (int32_t n = 1; n <= 4; ++n)
+    for (const char* level : {"White Clip", "Dark Clip", "Chroma Clip"}) {
+      const std::string item = kOut + "DME" + std::to_string(n) + " Video Clip@" + level;
+      adds.push_back("add " + item);
+      removes.push_back("remove " + item);
+    }
+  EXPECT_EQ(Starting(Containing(Sent(), kOut), "add "), adds);
+  EXPECT_EQ(Request(kDevIf), 0x73440100u);
+  EXPECT_EQ(Starting(Containing(Sent(), kOut), "remove "), removes);
+  EXPECT_EQ(LabelOf(53), "DME4 GPI\nInput");
+  // DME1 of setting 6: the Remote Assign jump in DME1's row, no DME2 row.
+  DmeModel(1, 6);
+  Request(kOutput);
+  ASSERT_EQ(Request(kDevIf), 0x73440100u);
+  EXPECT_EQ(LabelOf(1), "SWR >\nRemote\nAssign");
+  EXPECT_EQ(LabelOf(5), "DME1 GPI\nInput");
+  EXPECT_EQ(ButtonOf(17), nullptr);
+  EXPECT_EQ(ButtonOf(22), nullptr);
+  EXPECT_EQ(LabelOf(33), "DME");
+  EXPECT_EQ(LabelOf(54), "DME4 GPI\nOutput");
   Units(false);
   EXPECT_EQ(Request(kOutput), kOutput);
 }
@@ -40,7 +48,6 @@ TEST_F(DmeOutputPages, TheFourDmeLayoutIsServedWithASwitcher) {
 // The four-DME layout offers Monitor Output when any DME can feed a monitor: setting 2 or 6, or 4
 // with its pair's SDI I/F or on the 512 switcher.
 TEST_F(DmeOutputPages, TheFourDmeLayoutOffersMonitorOutputByTheDmesSettings) {
-  if (build::FourMe) return;  // swmenu4 serves the base layout only
   struct Case {
     int32_t setting[4];
     int32_t sdi[2];
@@ -84,6 +91,20 @@ TEST_F(DmeOutputPages, DefaultSendsTheThreeLevelsAndClipAdjustShowsTheirKnobs) {
   EXPECT_EQ(Cell(1, 3, 1), "101.1234567");
 }
 
+// A clip value of a DME the layout shows no row for is kept but shown nowhere: DME3 and DME4 on
+// the two-DME layout, DME2 while DME1 spans four channels.
+TEST_F(DmeOutputPages, AClipValueOfADmeWithoutARowFillsNoRow) {
+  Show(kOutput);
+  Report({{kOut + "DME3 Video Clip@White Clip", "95"}, {kOut + "DME4 Video Clip@Dark Clip", "1"}});
+  EXPECT_EQ(List_GetRowCount(1), 2);
+  Units(true, 64, 6);
+  ASSERT_EQ(Request(kOutput), 0x73430100u);
+  Report({{kOut + "DME2 Video Clip@White Clip", "96"}, {kOut + "DME3 Video Clip@White Clip", "97"}});
+  EXPECT_EQ(Cell(1, 0, 1), "");
+  EXPECT_EQ(Cell(1, 1, 1), "");
+  EXPECT_EQ(Cell(1, 1, 2), "97");
+}
+
 TEST_F(DmeOutputPages, WithoutDme1TheDme2KeysMoveUpAndAGreyRowInhibitsItsKeys) {
   DmeModel(1, 5);
   DmeModel(2, 4);
@@ -92,9 +113,12 @@ TEST_F(DmeOutputPages, WithoutDme1TheDme2KeysMoveUpAndAGreyRowInhibitsItsKeys) {
   EXPECT_EQ(List_GetRowCount(1), 1);
   EXPECT_EQ(Cell(1, 0, 0), "DME2 (Ch5-Ch8)");
   EXPECT_EQ(BT_GetInhibit(17), BT_HIDDEN);
-  EXPECT_EQ(ButtonOf(19)->x0, 112);
-  EXPECT_EQ(ButtonOf(19)->y0, 272);
-  EXPECT_EQ(ButtonOf(20)->x0, 210);
+  for (const auto& r : {std::pair<int32_t, int32_t>{19, 112}, {20, 210}}) {
+    const Button* b = ButtonOf(r.first);
+    EXPECT_EQ(std::vector<int32_t>({b->x0, b->y0, b->x1, b->y1}),
+              std::vector<int32_t>({r.second, 272, r.second + 84, 337}))
+        << r.first;
+  }
   EXPECT_EQ(Greyed(33), !build::FourMe);  // no DME active; swmenu4 asks DME1's setting (5)
   Report(kOut + "DME2 Video Clip@White Clip", "99");
   EXPECT_EQ(Cell(1, 1, 0), "99");
@@ -126,6 +150,40 @@ TEST_F(DmeOutputPages, TheBaseOutputPageOnThe256SwitcherKeepsOnlyASoleUsableDme2
     ASSERT_EQ(Request(kOutput), kOutput);
     EXPECT_EQ(List_GetCellAttr(1, 0, 0), c.grey ? 1 : 0);
     EXPECT_EQ(GreyedOf({19, 20, 33}), c.grey ? (std::vector<int32_t>{19, 20, 33}) : std::vector<int32_t>{});
+  }
+}
+
+// swmenu4's base Output page: DME1's setting 7 counts as absent like 5, the 2048 switcher takes the
+// 256 switcher's rule, another switcher's unusable DME keeps its keys, and Monitor Output asks
+// DME1's setting instead of the active DMEs. swmenu5 reads 7 and 2048 like any other value.
+TEST_F(DmeOutputPages, TheBaseOutputPageOfEachProgramReadsItsOwnSettingsAndSwitchers) {
+  struct Case {
+    const char* name;
+    int32_t switcher, dme1, dme2;
+    int32_t rows;
+    int32_t row0_attr;
+    std::vector<int32_t> greyed;  // of 17 to 20 and 33
+  };
+  const bool four = build::FourMe;
+  const std::vector<Case> cases = {
+      {"DME1 of setting 7", 2, 7, 2, four ? 1 : 2, four ? 0 : 1, four ? std::vector<int32_t>{}
+                                                                   : std::vector<int32_t>{17, 18, 19, 20, 33}},
+      {"the 2048 switcher", 2048, 3, 2, 2, 1, four ? std::vector<int32_t>{19, 20, 33}
+                                                   : std::vector<int32_t>{17, 18, 19, 20, 33}},
+      {"DME1 of setting 0", 2, 0, 3, 2, four ? 0 : 1, four ? std::vector<int32_t>{33}
+                                                            : std::vector<int32_t>{17, 18, 19, 20, 33}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetupTargetModelType = c.switcher;
+    DmeModel(1, c.dme1);
+    DmeModel(2, c.dme2);
+    GL_DmeSdiIF[1] = 0;
+    Show(kDevIf);
+    ASSERT_EQ(Request(kOutput), kOutput);
+    EXPECT_EQ(List_GetRowCount(1), c.rows);
+    EXPECT_EQ(List_GetCellAttr(1, 0, 0), c.row0_attr);
+    EXPECT_EQ(GreyedOf({17, 18, 19, 20, 33}), c.greyed);
   }
 }
 
@@ -212,18 +270,19 @@ TEST_F(DmeOutputPages, DeviceInterfaceWithDme1OfSetting7) {
   }
 }
 
-// Each protocol and port key puts its DME's setting and each jump opens its GPI page, in the base
-// layout and (with a switcher of four DME channels) the four-DME layout. swmenu4 has no DME1 GPI
-// Output page nor the DME3 and DME4 GPI pages: their jumps are not offered (page 0 below).
+// Each protocol and port key puts its DME's setting and each jump asks for its GPI page, in the
+// base layout and (with a switcher of four DME channels) the four-DME layout. swmenu4 has no DME1
+// GPI Output page nor the DME3 and DME4 GPI pages: those jumps are offered too, and their page
+// lookup leaves Device Interface on screen.
 TEST_F(DmeOutputPages, EachDeviceInterfaceKeyPutsItsSettingOrOpensItsGpiPage) {
   struct Key {
     int32_t id;
     std::string put;  // empty for a jump
     uint32_t page;
   };
-  const auto here = [](uint32_t page) {
+  const auto lacking = [](uint32_t page) {
     const uint32_t gpi = page & 0xFF;
-    return build::FourMe && (gpi == 3 || gpi > 6) ? 0u : page;
+    return build::FourMe && (gpi == 3 || gpi > 6);
   };
   const auto editor = [](std::vector<Key>& keys, int32_t first, int32_t n) {
     const std::string dme = kDev + "DME" + std::to_string(n);
@@ -235,7 +294,7 @@ TEST_F(DmeOutputPages, EachDeviceInterfaceKeyPutsItsSettingOrOpensItsGpiPage) {
   std::vector<Key> base;
   editor(base, 17, 1);
   editor(base, 33, 2);
-  for (const Key& k : {Key{49, "", 0x73440001}, Key{50, "", here(0x73440003)}, Key{51, "", 0x73440004},
+  for (const Key& k : {Key{49, "", 0x73440001}, Key{50, "", 0x73440003}, Key{51, "", 0x73440004},
                        Key{52, "", 0x73440006}})
     base.push_back(k);
   std::vector<Key> four;
@@ -243,8 +302,8 @@ TEST_F(DmeOutputPages, EachDeviceInterfaceKeyPutsItsSettingOrOpensItsGpiPage) {
                               {0x73440010, 0x73440012}};
   for (int32_t n = 1; n <= 4; ++n) {
     editor(four, 16 * (n - 1) + 1, n);
-    four.push_back({16 * (n - 1) + 5, "", here(gpi[n - 1][0])});
-    four.push_back({16 * (n - 1) + 6, "", here(gpi[n - 1][1])});
+    four.push_back({16 * (n - 1) + 5, "", gpi[n - 1][0]});
+    four.push_back({16 * (n - 1) + 6, "", gpi[n - 1][1]});
   }
   for (const bool four_dmes : {false, true}) {
     Units(four_dmes);
@@ -253,14 +312,12 @@ TEST_F(DmeOutputPages, EachDeviceInterfaceKeyPutsItsSettingOrOpensItsGpiPage) {
       Sent();
       RequestedPageId = 0;
       TouchButton(k.id);
-      if (k.put.empty() && k.page == 0) {
-        EXPECT_EQ(BT_GetInhibit(k.id), BT_HIDDEN) << k.id;
-        EXPECT_EQ(RequestedPageId, 0u) << k.id;
-      } else if (k.put.empty()) {
+      if (k.put.empty()) {
         EXPECT_EQ(BT_GetInhibit(k.id), BT_RELEASED) << k.id;
         ASSERT_EQ(RequestedPageId, k.page) << k.id;
         Pass();
-        EXPECT_EQ(CurrentPageId, k.page) << k.id;  // the page is there to open
+        // The page is there to open, or swmenu4's lookup finds none and the page stays.
+        EXPECT_EQ(CurrentPageId, lacking(k.page) ? kDevIf : k.page) << k.id;
       } else {
         EXPECT_EQ(Puts(), std::vector<std::string>{k.put}) << k.id;
       }

@@ -129,9 +129,13 @@ TEST_F(RouterPages, SerialTallyShowsTypesAndToggledListsAreSentWhole) {
   EXPECT_EQ(Cell(1, 3, 0), "R5");
   EXPECT_EQ(Cell(1, 4, 0), "-");
   EXPECT_EQ(Cell(1, 5, 0), "-");
-  Report(type, "3,17,2,0");
-  EXPECT_EQ(Cell(1, 2, 0), "R3");
+  Report(type, "3,17,2,0");  // R2 into slot 1, then the walk stops: slot 2 keeps R5
+  EXPECT_EQ(Cell(1, 2, 0), "R2");
   EXPECT_EQ(Cell(1, 3, 0), "R5");
+  EXPECT_EQ(Cell(1, 4, 0), "-");
+  Sent();
+  TouchButton(35);  // R1 joins the types the port now holds
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#3,9,1,0"});
   Report(type, "3,0,0,0");
   EXPECT_TRUE(On(36));  // R2
   Sent();
@@ -141,8 +145,12 @@ TEST_F(RouterPages, SerialTallyShowsTypesAndToggledListsAreSentWhole) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#0,0,0,0"});
   TouchButton(34);
   EXPECT_EQ(LabelOf(52), "G6");
+  EXPECT_FALSE(On(36));  // the key reads R6 now, and R2 is the type assigned
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + type + "#3,12,0,0"});
+  Report(type, "3,12,0,0");
+  EXPECT_TRUE(On(52));  // G6
+  EXPECT_FALSE(On(36));
   Report(type, "1,2,3,4");
   TouchButton(53);  // a fifth type
   EXPECT_EQ(Puts(), std::vector<std::string>{});
@@ -167,7 +175,9 @@ TEST_F(RouterPages, EachSerialTallyPortKeyChoosesItsPort) {
                         {"DCU2 Port2", "DCU2@Port2", "DCU2 Port2"},
                         {"SCU Editor Panel Port", "SCU@Editor Panel Port",
                          build::FourMe ? "Panel Port" : "SCU Editor Panel Port"}};
+  const std::string fifth = build::FourMe ? "Panel Port" : "SCU Editor\nPanel Port";
   Show(kSerial);
+  EXPECT_EQ(LabelOf(21), fifth);
   Report(Rt("Serial Tally@Tally Type@DCU1 Port1"), "0,0,0,0");  // the list's rows come with a value
   for (int32_t p = 4; p >= 0; --p) {
     SCOPED_TRACE(ports[p].name);
@@ -179,6 +189,7 @@ TEST_F(RouterPages, EachSerialTallyPortKeyChoosesItsPort) {
     EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Serial Tally@Tally Data Size@") + ports[p].item + "#128"});
   }
   Show(kSourceAssign);
+  EXPECT_EQ(LabelOf(37), fifth);
   for (int32_t p = 4; p >= 0; --p) {
     SCOPED_TRACE(ports[p].name);
     TouchButton(33 + p);
@@ -254,7 +265,9 @@ TEST_F(RouterPages, SerialTallyListsWaitForTheServersValuesOnEveryEntry) {
   const std::string size = Rt("Serial Tally@Tally Data Size@DCU1 Port1");
   const std::string bits = Rt("Serial Tally@Source Assign@DCU1@Port1@List");
   Show(kSourceAssign);
+  EXPECT_FALSE(On(33));  // the port key lights with the port's first value
   Report(type, "1,0,0,0");
+  EXPECT_TRUE(On(33));
   Report(size, "256");
   Report(bits, "0,12,CAM12");
   EXPECT_EQ(Cell(1, 0, 0), "DCU1 Port1");

@@ -1,6 +1,7 @@
 // The Wiring, Tally Enable, Tally Copy and Parallel Tally list pages and their editors through the
 // page engine and the scripted server, in both programs.
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,26 @@ TEST_F(TallyLists, ATouchedRowIsTheOneKnobOneShowsAndDeleteSends) {
   }
 }
 
+// Knob 1 turned over an empty table leaves no current row, and a row arriving later is not made
+// current. Entered again, the list marks its first row and that row is the current one.
+TEST_F(TallyLists, AKnobOverAnEmptyTableLeavesNoCurrentRowUntilTheListIsEnteredAgain) {
+  Show(kEnable);
+  Knob(1, 3);
+  EXPECT_EQ(TallyEnableTable.current, -1);
+  PushRows("Tally Enable@List", {"7,12,D12,1,R2,Enable,1,4", "8,13,D13,2,G2,Disable,2,5"});
+  EXPECT_EQ(TallyEnableTable.current, -1);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+  Show(kCopy);
+  Show(kEnable);
+  EXPECT_EQ(TallyEnableTable.current, 0);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Tally Enable@Delete#7")});
+}
+
 // Tally Enable and Tally Copy rows are keyed by their entry number: a known number is replaced in
 // place and a new one appended with knob 1 widened to it; texts are cut to their fields, a value of
 // another field count is dropped, and KILL empties the list and knob 1's range.
@@ -328,14 +349,39 @@ TEST_F(TallyLists, TallyCopyModifyTakesTheCurrentRowsAddresses) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Tally Copy@Modify#3,100,300")});
 }
 
-TEST_F(TallyLists, ParallelTallyStoresOnlyRowsOfItsTables) {
+// A parallel tally value goes to the row of its slot and port, held to the table's first and last
+// row; a DCU other than 1 or 2 names no table.
+TEST_F(TallyLists, ParallelTallyStoresAValueInTheRowOfItsSlotAndPortHeldToTheTable) {
   Show(kParallel);
-  PushRows("Parallel Tally@List", {"1,2,1,Src,100,CAM,1,R1", "1,1,1,Src,1,BAD1,1,R1", "1,7,1,Src,1,BAD2,1,R1",
-                                   "1,6,55,Src,1,BAD3,1,R1", "3,2,1,Src,1,BAD4,1,R1", "2,6,54,Dest,9,LAST,2,G1"});
+  const struct {
+    const char* value;
+    int32_t dcu, row;
+    const char* name;
+    const char* slot;  // the row's slot text: the value's first character
+  } cases[] = {
+      {"1,3,7,Src,100,MID,1,R1", 0, 54 + 6, "MID", "3"},
+      {"1,1,1,Src,1,SLOT1,1,R1", 0, 0, "SLOT1", "1"},
+      {"1,2,0,Src,1,PORT0,1,R1", 0, 0, "PORT0", "2"},
+      {"1,7,1,Src,1,SLOT7,1,R1", 0, PARALLEL_ROWS - 1, "SLOT7", "7"},
+      {"1,6,55,Src,1,PORT55,1,R1", 0, PARALLEL_ROWS - 1, "PORT55", "6"},
+      {"2,6,54,Dest,9,LAST,2,G1", 1, PARALLEL_ROWS - 1, "LAST", "6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    PushRows("Parallel Tally@List", {c.value});
+    EXPECT_STREQ(ParallelTally.rows[c.dcu][c.row].name, c.name);
+    EXPECT_STREQ(ParallelTally.rows[c.dcu][c.row].slot, c.slot);
+  }
+  const ParallelTallyTables before = ParallelTally;
+  PushRows("Parallel Tally@List", {"3,2,1,Src,1,DCU3,1,R1", "0,2,1,Src,1,DCU0,1,R1"});
+  EXPECT_EQ(std::memcmp(&before.rows, &ParallelTally.rows, sizeof before.rows), 0);
+}
+
+TEST_F(TallyLists, ParallelTallyShowsTheChosenDcuAndClearsItsCurrentRow) {
+  Show(kParallel);
+  PushRows("Parallel Tally@List", {"1,2,1,Src,100,CAM,1,R1", "2,6,54,Dest,9,LAST,2,G1"});
   EXPECT_EQ(Cell(1, 3, 0), "CAM");
   EXPECT_EQ(Cell(1, 3, PARALLEL_ROWS - 1), "");
-  EXPECT_STREQ(ParallelTally.rows[1][PARALLEL_ROWS - 1].name, "LAST");
-  EXPECT_STREQ(ParallelTally.rows[1][0].name, "");
   Sent();
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Paralell Tally@Clear#1,2,1")});
@@ -383,6 +429,13 @@ TEST_F(TallyLists, ParallelTallySetOnAnEmptyRowStartsFromTheDefaults) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Rt("Parallel Tally@Set#1,2,1,Src,1,1,R1")});
   Pass();
   EXPECT_EQ(CurrentPageId, kParallel);
+  // A row's level "-" (none set) starts the editor from level 1 too; its other fields are taken.
+  PushRows("Parallel Tally@List", {"1,2,1,Dest,100,CAM,-,G2"});
+  Show(kParallelSet);
+  EXPECT_EQ(Cell(2, 1, 0), "Dest");
+  EXPECT_EQ(Cell(2, 1, 1), "100");
+  EXPECT_EQ(Cell(2, 1, 2), "1");
+  EXPECT_EQ(Cell(3, 1, 0), "G2");
 }
 
 // The editors' knobs and the page their Execute returns to, and the Parallel Tally list's knobs.

@@ -257,6 +257,20 @@ TEST_F(PanelSettingTest, SimpleVdcpRangesAndTheFrameRate) {
   EXPECT_TRUE(Greyed(5));
 }
 
+// The item knob at 0 names no row: the setting list is refreshed on its current row, so a value
+// turned on the value knob and not yet set gives way to the row's own.
+TEST_F(PanelSettingTest, TheItemKnobAtZeroRefreshesTheCurrentRow) {
+  Open(PNL_EXT_VTR_SETTING_PAGE, 2, "Extended VTR");
+  Push(kBase + "@Extended VTR@DODova Constant@2@Stop Delay#9");
+  Knob(1, 4);
+  Knob(2, 200);
+  DispatchMessage(LMSG_KNOBVAR, 1, 0, 0, 0);
+  EXPECT_EQ(KnobValue(1), 4);
+  EXPECT_EQ(KnobValue(2), 9);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@Extended VTR@DODova Constant@2@Stop Delay#9"});
+}
+
 TEST_F(PanelSettingTest, ExtendedVtrAndTheLock) {
   Open(PNL_EXT_VTR_SETTING_PAGE, 2, "Extended VTR");
   EXPECT_EQ(Starting(Sent(), "add " + kBase + "@Extended VTR@DODova Constant@2@").size(), 4u);

@@ -172,7 +172,14 @@ TEST_F(Install4, LocalDiskFormatRunsTheScriptAndRestartsOnSuccess) {
   EXPECT_EQ(std::string(BoxCurrent.text), "Success!!\n\nSystem will be restarted.");
   Sent();
   clock_.ClearDelays();
-  TouchBoxKey(kBoxOk);
+  {
+    ScopedEnv level("MD2LOGLEVEL", "0");
+    SafeStrCopy(GL_LogFileName, "/var/log/md2.log", GL_LogFileNameSize);
+    LogInit(GL_LogFileName, 1000000);
+    Log_SetAllCategories(1);
+    TouchBoxKey(kBoxOk);
+    EXPECT_NE(ReadFile(root_.At("/var/log/md2.log")).find("][ 10] Execute: /sbin/reboot -f\n"), std::string::npos);
+  }
   EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(300, 9));
   EXPECT_FALSE(Has(Sent(), "put File@Download@ControlPanel@Reboot#true"));
   EXPECT_EQ(shell.Commands().back(), "/sbin/reboot -f");

@@ -74,6 +74,9 @@ TEST_F(System4, PanelFormShowsTheTypeAndMarksAChoice) {
   TouchButton(kBtnClear);
   EXPECT_EQ(Cell(1, 1, 0), "HZN-3890");
   EXPECT_EQ(List_GetCellAttr(1, 1, 0), 0);
+  EXPECT_EQ(Undecided(36), 0);
+  EXPECT_EQ(Inhibit(kBtnClear), BT_GREYED);
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
 
   // The server's value while the page is open, exactly one of the four names.
   Report("Engineering Setup@Panel@Operation@HZN Type", "HZN-9073");

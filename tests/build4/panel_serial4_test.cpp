@@ -66,6 +66,8 @@ TEST_F(PanelSerialTest, ATypeValueFillsTheRecordAndPortSettingOpensItsPage) {
   EXPECT_EQ(PanelSerialCurrentPort, 2u);
   EXPECT_EQ(KnobValue(1), 3);
   EXPECT_FALSE(Greyed(52));
+  Push(TypeLine(3, "VTR"));
+  EXPECT_EQ(RequestedPageId, 0u);  // only the key opens the setting page
   TouchButton(52);
   EXPECT_EQ(RequestedPageId, PNL_VTR_SETTING_PAGE);
   RequestedPageId = 0;

@@ -71,6 +71,12 @@ TEST_F(PanelSettingTest, VtrSubscribesItsPortAndSendsSourceAndConstants) {
   Push(kBase + "@VTR@VTR Source@3#VITC");
   EXPECT_EQ(CellOf(1, 3, 0), "VITC");
   EXPECT_TRUE(On(51));
+  // Opened again, the page shows the source kept from the last report at once.
+  Show(PNL_GPI_OUTPUT_PAGE);
+  Open(PNL_VTR_SETTING_PAGE, 3, "VTR");
+  EXPECT_EQ(CellOf(1, 3, 0), "VITC");
+  EXPECT_TRUE(On(51));
+  Sent();
   // The recall mode has no key on the page; its path puts the mode of the port.
   const std::string recall = "LOCAL@" + kBase + "@VTR Setting@Recall Set";
   for (const char* mode : {"Normal Play", "Program Play", "Other Play"})

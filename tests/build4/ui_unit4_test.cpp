@@ -45,6 +45,10 @@ TEST_F(UiUnit4, MainTableOfTheUntouchedRecordsAndTheSupplyHours) {
   for (int32_t line : {0, 1, 2, 3, 4, 6}) EXPECT_TRUE(CellShows(line, 1, "OK", false)) << line;
   EXPECT_TRUE(CellShows(3, 2, "PowerA (0h)", false));
   EXPECT_TRUE(CellShows(4, 2, "FAN (0)", false));
+  UiUnitStatus[0].value = 5;  // the fan's speed is shown per minute
+  MaintDataChanged = 1;
+  Tick();
+  EXPECT_TRUE(CellShows(4, 2, "FAN (300)", false));
 
   UiUnitStatus[7].status = 2;  // supply B not fitted
   UiUnitStatus[4].value = 12;

@@ -87,6 +87,12 @@ TEST_F(UiUnit4, LatestErrorOfEqualSupplyTimesShowsA) {
   ShowUi(MAINT_LATEST_ERROR_PAGE);
   EXPECT_TRUE(CellShows(2, 1, "PowerA", true));
   EXPECT_TRUE(CellShows(4, 1, "", true));
+  const char* const labels[7] = {"Function", "Temperature", "Function", "Operation Hours", "Speed", "", "Operation Hours"};
+  for (int32_t line = 0; line < 7; ++line) EXPECT_TRUE(CellShows(line, 0, labels[line], true)) << line;
+  UiUnitStatus[0].latest = 1395829507;
+  MaintDataChanged = 1;
+  Tick();
+  EXPECT_TRUE(CellShows(4, 1, "FAN", true));
 }
 
 TEST_F(UiUnit4, CircuitBoardAndFanRowsOfTheUiUnit) {

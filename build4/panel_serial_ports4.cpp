@@ -86,7 +86,6 @@ void PortSetting(bool jump) {
     RequestedPageId = PanelSerialDeviceTypeTable[type].page;
 }
 
-
 void OnValue(const char* path, const char* value) {
   char copy[1024];
   SafeStrCopy(copy, path, sizeof copy);

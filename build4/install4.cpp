@@ -46,15 +46,12 @@ int32_t InstallCfg_FindOnUsb(int32_t pane) {
   std::remove(DevicePath(GL_TempFile).c_str());
   SetPopupProgress(pane, 30, "");
   Page_Redraw();
-  // Logged as the find command it stands for; the search itself is done here, with no shell.
+  // Logged as the find command it stands for. The search itself is done here, without a shell: the
+  // import path comes from the server, and in a shell line it could run anything.
   Log(5, kLogCategory, "Execute: /usr/bin/find %s -iname install.cfg > %s", GL_ImportDataPath, GL_TempFile);
   static char paths[NEW_INSTALL_PACKAGES][256];
   int32_t found = 0;
-  if (Install_PathIsUnder(GL_ImportDataPath, "/mnt/usb")) {
-    found = Install_FindFiles(GL_ImportDataPath, "install.cfg", paths, NEW_INSTALL_PACKAGES);
-  } else {
-    Log(5, kLogCategory, "New Install: [%.200s] is no folder of the removable disk, not searched", GL_ImportDataPath);
-  }
+  found = Install_FindFiles(GL_ImportDataPath, "install.cfg", paths, NEW_INSTALL_PACKAGES);
   const bool listed = WriteList(paths, found);
   SetPopupProgress(pane, 70, "");
   Page_Redraw();

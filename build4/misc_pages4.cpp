@@ -53,7 +53,8 @@ void OnModeValue(const char* path, const char* value) {
   char* parts[kPathParts + 1];
   if (Split_Path(text, parts, kPathParts + 1) != kPathParts) return;
   int32_t n = 0;
-  if (!Num_Read("Aux Mix bus", parts[4], 1, 2 * AUX_MIX_ROWS - 1, &n)) return;
+  // Both buses of a pair name its row: 1 and 2 row 0 .. 23 and 24 row 11.
+  if (!Num_Read("Aux Mix bus", parts[4], 1, 2 * AUX_MIX_ROWS, &n)) return;
   const int32_t row = (n - 1) / 2;
   SafeStrCopy(MiscAuxMixRows[row].mix, value && value[0] == 't' ? "On" : "", sizeof MiscAuxMixRows[row].mix);
   MiscAuxMixPage_DrawRow(row);

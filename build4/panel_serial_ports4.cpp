@@ -86,14 +86,6 @@ void PortSetting(bool jump) {
     RequestedPageId = PanelSerialDeviceTypeTable[type].page;
 }
 
-void ShowPort(int32_t port) {
-  const PanelSerialPortRecord& r = PanelSerialPorts[port];
-  List_SetCell(1, 0, port, r.port_number);
-  List_SetCell(1, 1, port, r.device_type);
-  List_SetCell(1, 2, port, r.name);
-  List_Refresh(1);
-}
-
 void OnValue(const char* path, const char* value) {
   char copy[1024];
   SafeStrCopy(copy, path, sizeof copy);
@@ -101,12 +93,18 @@ void OnValue(const char* path, const char* value) {
   if (Split_Path(copy, parts, 8) != 7) return;
   int32_t port = 0;
   if (!Num_Read("panel serial port", parts[6], 1, PANEL_SERIAL_PORTS, &port)) return;
+  // A row shows what the server has reported of it on this visit: a name value its name, a device
+  // type value its number and type.
+  PanelSerialPortRecord& r = PanelSerialPorts[port - 1];
   if (std::strstr(path, PNL_SERIAL_ASSIGNMENT "@Name")) {
-    SafeStrCopy(PanelSerialPorts[port - 1].name, value, sizeof PanelSerialPorts[port - 1].name);
-    ShowPort(port - 1);
+    SafeStrCopy(r.name, value, sizeof r.name);
+    List_SetCell(1, 2, port - 1, r.name);
+    List_Refresh(1);
   } else if (std::strstr(path, PNL_SERIAL_ASSIGNMENT "@Device Type Set")) {
     PanelSerialPort_StoreDeviceType(port, value);
-    ShowPort(port - 1);
+    List_SetCell(1, 0, port - 1, r.port_number);
+    List_SetCell(1, 1, port - 1, r.device_type);
+    List_Refresh(1);
     PortSetting(false);
   }
 }
@@ -117,7 +115,6 @@ int32_t OnNameEntered(intptr_t text) {
   Name_SanitizeKeepPipe(name);
   const uint32_t port = PanelSerialCurrentPort < PANEL_SERIAL_PORTS ? PanelSerialCurrentPort : 0;
   SafeStrCopy(PanelSerialPorts[port].name, name, sizeof PanelSerialPorts[port].name);
-  ShowPort(static_cast<int32_t>(port));
   Net_SendCommandF("put " PNL_SERIAL_ASSIGNMENT "@Name@%u#%s", port + 1, name);
   return 0;
 }
@@ -198,7 +195,6 @@ int32_t PanelSerialPortAssignPage_Init(int32_t on) {
     List_SetCell(2, 1, i, PanelSerialDeviceTypeTable[i].name);
   }
   List_Refresh(2);
-  for (int32_t p = 0; p < PANEL_SERIAL_PORTS; ++p) ShowPort(p);
   NB_SetVar(1, 1);
   NB_SetVar(2, 1);
   TakePort();

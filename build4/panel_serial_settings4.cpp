@@ -421,7 +421,8 @@ int32_t Proc(const SettingType& t, uint32_t code, intptr_t a, intptr_t b) {
       }
       break;
     case LMSG_KNOBVAR:
-      if (a == 1 && v >= 1 && v <= t.count) {
+      // 0 names no row: the list shows no mark and the refresh takes the current row again.
+      if (a == 1 && v >= 0 && v <= t.count) {
         List_SetCurrentRow(2, v - 1);
         Refresh();
       } else if (a == 2 && HasValueKnob() && v >= 0 && v <= 255) {

@@ -22,6 +22,7 @@ extern PanelTallyPortRow PanelTallyPorts[PNL_PARALLEL_OUTPUTS];
 
 // The source name of a value "kk,cccc" (kind, code as four lower-case hexadecimal digits): "No
 // Assign" for kind 0, the matching source row's name, or null for a value that names no source.
+// *kind takes the kind of every value that splits into a kind and a code.
 const char* PanelTally_SourceName(const char* value, uint32_t* kind);
 
 extern const ButtonRecord PanelTallyGpiOutputButtons[];

@@ -122,7 +122,9 @@ bool SwitcherHasUnitConfig(const char* name) {
 int32_t SystemPnlUnitConfigPage_Init(int32_t on) {
   if (!on) return 1;
   g_pnl.confirm_pane = 0;
-  // The pending type starts as the panel's own, so that an Execute at once sends no stale choice.
+  // The pending type starts as the panel's own: the page opens showing that type unmarked, and an
+  // Execute at once would otherwise put a choice it does not show (HZN-3890 at program start, or
+  // one left from an earlier visit) and restart the panel as that type.
   g_pnl.pending = HznTypeIndex;
   const char* name = UnitConfig_SelectedRow();
   if (name && std::strncmp(name, "PNL", 3) == 0) {
@@ -168,8 +170,8 @@ int32_t SystemPnlUnitConfigPage_Proc(uint32_t code, intptr_t a, intptr_t b, intp
 
 int32_t SystemUnitConfigPage_OpenFcConfig() {
   g_fc_pending = FcConfigWord;
-  // The page engine reads the item on every page of this build.
   PostLocal(kFcConfigLocal, FcConfigNameTable[FcConfigWord]);
+  Net_SendCommandF("read %s", kFcConfigItem);
   return 0;
 }
 
@@ -177,6 +179,7 @@ int32_t SystemUnitConfigPage_ShowFcConfig(const char* value) {
   const int32_t fc = value ? FcConfig_Index(value) : -1;
   if (fc < 0) return 0;
   FcConfigWord = fc;
+  // The value is shown unmarked, as no choice: Execute then puts the reported FC Config back.
   g_fc_pending = fc;
   ShowFc(fc, kNormal, false);
   return 0;

@@ -1,6 +1,7 @@
 // Engineering Setup > Panel > Device Interface > Tally/GPI Output Config: each of the panel's 48
 // parallel outputs carries a red or green tally, a GPI output of the switcher or of the panel, or
 // nothing; a run of ports takes a run of sources in one Set.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -133,13 +134,14 @@ void OnValue(const char* path, const char* value) {
   if (Split_Path(copy, parts, 6) != 5) return;
   int32_t port = 0;
   if (!Num_Read("tally/GPI output port", parts[4], 1, PNL_PARALLEL_OUTPUTS, &port)) return;
-  uint32_t kind = 0;
-  // A value that names no source leaves the row whole, its kind with its text.
+  constexpr uint32_t kNoKind = UINT32_MAX;
+  uint32_t kind = kNoKind;
   const char* text = PanelTally_SourceName(value, &kind);
-  if (!text) return;
+  if (kind == kNoKind) return;  // not a kind and a code
+  // The row takes the reported kind; a code that names no source of it leaves the text as it was.
   PanelTallyPortRow& row = PanelTallyPorts[port - 1];
   row.kind = kind;
-  SafeStrCopy(row.text, text, sizeof row.text);
+  if (text) SafeStrCopy(row.text, text, sizeof row.text);
   List_SetCell(1, 1, port - 1, row.text);
   List_Refresh(1);
 }

@@ -155,6 +155,11 @@ DeviceRecord* InUse(DeviceRecord* records, int32_t count, const char* name) {
     if (Same(records[i].name, name)) return &records[i];
   return nullptr;
 }
+[[maybe_unused]] DeviceRecord* ActiveNamed(DeviceRecord* const* active, int32_t count, const char* name) {
+  for (int32_t i = 0; i < count && i < DEVICE_RECORDS; ++i)
+    if (active[i] && Same(active[i]->name, name)) return active[i];
+  return nullptr;
+}
 
 // ---- switcher tables
 
@@ -614,7 +619,10 @@ int32_t CountIn(const DeviceRecord* r, int32_t count) {
 int32_t SelfDiag_OnSwrNotice(const char* category, const char* value) {
   Fields v;
   if (Split(value, 6, &v) == 0) return 0;
-  DeviceRecord* r = InUse(SwrRecords, SwrRecordCount, v.f[0]);
+  // swmenu4 takes the notices of the switchers the panel works with (the active ones) only: those
+  // are the ones its error count sees, so no other switcher's change reaches the error log.
+  DeviceRecord* r = build::FourMe ? ActiveNamed(ActiveSwr, ActiveSwrCount, v.f[0])
+                                  : InUse(SwrRecords, SwrRecordCount, v.f[0]);
   if (!r) return 0;
   DiagChange c;
   SwrNotice(c, r, category, v);

@@ -113,9 +113,7 @@ int32_t MiscAuxMixPage_OnRateValue(const char* path, const char* value) {
   if (Split_Path(text, parts, kRatePathParts + 1) != kRatePathParts) return -1;
   // Two buses share a row: buses 1 and 2 row 0, 3 and 4 row 1 ...
   int32_t n = 0;
-  // swmenu4 names each pair by its first bus only: 1, 3 .. 23.
-  const int32_t last_bus = build::FourMe ? 2 * AUX_MIX_ROWS - 1 : 2 * AUX_MIX_ROWS;
-  if (!Num_Read("Aux Mix bus", parts[4], 1, last_bus, &n)) return -1;
+  if (!Num_Read("Aux Mix bus", parts[4], 1, 2 * AUX_MIX_ROWS, &n)) return -1;
   const int32_t row = (n + 1) / 2 - 1;
   if (!RowInRange(row)) return -1;
   SafeStrCopy(MiscAuxMixRows[row].rate, value ? value : "", kRateChars + 1);

@@ -403,6 +403,8 @@ bool Install_PathIsUnder(const char* path, const char* root) {
 }
 
 bool Install_SearchPathIsAcceptable(const char* path) {
+  // swmenu4 searches its import folder wherever the import path may lie.
+  if constexpr (build::FourMe) return path && ImportPath_IsAcceptable(path);
   for (const char* root : kSearchRoots)
     if (Install_PathIsUnder(path, root)) return true;
   return false;

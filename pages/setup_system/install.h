@@ -73,7 +73,8 @@ const char* Install_MenuVersionText();
 bool Install_NameIsFileSafe(const char* name);
 // An absolute path without a ".." part that lies in root (root itself or below it).
 bool Install_PathIsUnder(const char* path, const char* root);
-// A folder that may be searched for packages: under /mnt/usb or the file server's /var/nfs.
+// A folder that may be searched for packages: under /mnt/usb or the file server's /var/nfs; in
+// swmenu4 a folder the import path may name.
 bool Install_SearchPathIsAcceptable(const char* path);
 // The device paths of the files under the device folder whose name is name, case ignored (the
 // folder and its sub-folders, symbolic links not followed), in name order, at most max; none when

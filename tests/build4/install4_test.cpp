@@ -122,10 +122,18 @@ TEST_F(Install4, TheFirst256PackagesAreTaken) {
   EXPECT_EQ(NewInstallPackageCount, 256);
 }
 
-TEST_F(Install4, OnlyAFolderOfTheUsbDiskIsSearched) {
+// The import folder is searched wherever the import path may lie; a folder the import path could
+// not name is not.
+TEST_F(Install4, TheImportFolderIsSearchedWhereverTheImportPathLies) {
   Package("a", "TITLE HZN3800 Menu\nVERSION V1.20\nTARGET MENU\n");
-  DeviceFile("/mnt/data/x/install.cfg", "TITLE HZN3800 Menu\nVERSION V1.20\nTARGET MENU\n");
-  for (const char* path : {"/mnt/usb/usb1/../../data/", "/mnt/data/", "mnt/usb/usb1/"}) {
+  DeviceFile("/mnt/data/x/install.cfg", "TITLE HZN3800 Menu\nVERSION V1.30\nTARGET MENU\n");
+  DeviceFile("/etc/x/install.cfg", "TITLE HZN3800 Menu\nVERSION V1.40\nTARGET MENU\n");
+  SafeStrCopy(GL_ImportDataPath, "/mnt/data/", sizeof GL_ImportDataPath);
+  Enter();
+  ASSERT_EQ(NewInstallPackageCount, 1);
+  EXPECT_EQ(std::string(Shown(0).path), "/mnt/data/x/install.cfg");
+  EXPECT_STREQ(Shown(0).version, "V1.30");
+  for (const char* path : {"/mnt/usb/usb1/../../data/", "mnt/usb/usb1/", "/etc/"}) {
     SCOPED_TRACE(path);
     SafeStrCopy(GL_ImportDataPath, path, sizeof GL_ImportDataPath);
     Show(NEW_INSTALL_PAGE);
@@ -164,7 +172,14 @@ TEST_F(Install4, LocalDiskFormatRunsTheScriptAndRestartsOnSuccess) {
   EXPECT_EQ(std::string(BoxCurrent.text), "Success!!\n\nSystem will be restarted.");
   Sent();
   clock_.ClearDelays();
-  TouchBoxKey(kBoxOk);
+  {
+    ScopedEnv level("MD2LOGLEVEL", "0");
+    SafeStrCopy(GL_LogFileName, "/var/log/md2.log", GL_LogFileNameSize);
+    LogInit(GL_LogFileName, 1000000);
+    Log_SetAllCategories(1);
+    TouchBoxKey(kBoxOk);
+    EXPECT_NE(ReadFile(root_.At("/var/log/md2.log")).find("][ 10] Execute: /sbin/reboot -f\n"), std::string::npos);
+  }
   EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(300, 9));
   EXPECT_FALSE(Has(Sent(), "put File@Download@ControlPanel@Reboot#true"));
   EXPECT_EQ(shell.Commands().back(), "/sbin/reboot -f");

@@ -104,13 +104,17 @@ TEST_F(MiscPages4, AuxMixKnobsShowIntegersAndStepByTheirOwnRate) {
 
 TEST_F(MiscPages4, ValuesForBusesOutsideThePairsChangeNothing) {
   Show(kAuxMixPage);
-  Report({{ModePath(25), "true"}, {ModePath(0), "true"}, {ModePath(24), "true"}, {RatePath(25), "9"},
-          {RatePath(0), "9"}, {RatePath(24), "9"}, {"Engineering Setup@Switcher@Output@Aux@5", "true"},
-          {ModePath(5) + "@More", "true"}});
+  Report({{ModePath(25), "true"}, {ModePath(0), "true"}, {RatePath(25), "9"}, {RatePath(0), "9"},
+          {"Engineering Setup@Switcher@Output@Aux@5", "true"}, {ModePath(5) + "@More", "true"}});
   for (int32_t row = 0; row < AUX_MIX_ROWS; ++row) {
     EXPECT_EQ(CellOf(1, 2, row), "") << row;
     EXPECT_EQ(CellOf(1, 3, row), "") << row;
   }
+  // The second bus of a pair names its row too, the last pair's bus 24 as well.
+  Report({{ModePath(24), "true"}, {RatePath(24), "9"}, {ModePath(6), "true"}});
+  EXPECT_EQ(CellOf(1, 2, 11), "On");
+  EXPECT_EQ(CellOf(1, 3, 11), "9");
+  EXPECT_EQ(CellOf(1, 2, 2), "On");
 }
 
 // ---- Safe Title ------------------------------------------------------------------------------------

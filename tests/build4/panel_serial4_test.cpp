@@ -31,6 +31,11 @@ class PanelSerialTest : public panel4_test::SettledPageTest<DcuSerialTest> {
   static std::string TypeLine(int port, const std::string& type) {
     return kAssign + "@Device Type Set@" + std::to_string(port) + "#" + type;
   }
+  // The server's answers to the page's subscriptions: every port unassigned with its default name.
+  void AnswerAdds() {
+    for (int port = 1; port <= 4; ++port)
+      Push({TypeLine(port, "No Assign"), kAssign + "@Name@" + std::to_string(port) + "#REMOTE" + std::to_string(port)});
+  }
 };
 
 TEST_F(PanelSerialTest, EntryAddsTypeThenNameOfEachPortAndLeavingRemovesThem) {
@@ -61,6 +66,8 @@ TEST_F(PanelSerialTest, ATypeValueFillsTheRecordAndPortSettingOpensItsPage) {
   EXPECT_EQ(PanelSerialCurrentPort, 2u);
   EXPECT_EQ(KnobValue(1), 3);
   EXPECT_FALSE(Greyed(52));
+  Push(TypeLine(3, "VTR"));
+  EXPECT_EQ(RequestedPageId, 0u);  // only the key opens the setting page
   TouchButton(52);
   EXPECT_EQ(RequestedPageId, PNL_VTR_SETTING_PAGE);
   RequestedPageId = 0;
@@ -79,8 +86,26 @@ TEST_F(PanelSerialTest, ATypeValueFillsTheRecordAndPortSettingOpensItsPage) {
   for (int p : {0, 1, 3}) EXPECT_STREQ(PanelSerialPorts[p].device_type, "") << p;
 }
 
+// The records outlive the page (the Device Assign page fills them too), but a row shows only what
+// the server reports while the page is open: a type value the number and type, a name value the name.
+TEST_F(PanelSerialTest, ARowShowsWhatTheServerReportsOnThisVisit) {
+  PanelSerialPort_StoreDeviceType(3, "VTR");
+  PanelSerialPort_StoreName(3, "CAM 3");
+  ShowAssign();
+  const auto blank = [](const std::string& cell) { return cell.empty() || cell == "(null)"; };
+  for (int32_t column = 0; column < 3; ++column) EXPECT_TRUE(blank(CellOf(1, column, 2))) << column;
+  Push(TypeLine(3, "P-Bus"));
+  EXPECT_EQ(CellOf(1, 0, 2), "3");
+  EXPECT_EQ(CellOf(1, 1, 2), "P-Bus");
+  EXPECT_TRUE(blank(CellOf(1, 2, 2)));
+  Push(kAssign + "@Name@3#CAM 3");
+  EXPECT_EQ(CellOf(1, 2, 2), "CAM 3");
+  EXPECT_TRUE(blank(CellOf(1, 1, 1)));
+}
+
 TEST_F(PanelSerialTest, TheKeysSendTheAssignmentPuts) {
   ShowAssign();
+  AnswerAdds();
   RemoteRow(1);
   TouchButton(50);
   AnswerKeyboard("  Cam 1/2");
@@ -110,7 +135,7 @@ TEST_F(PanelSerialTest, TheKeysSendTheAssignmentPuts) {
   TouchButton(49);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAssign + "@Device Type Set@4#P-Bus"});
   // The table changes only when the server reports the new values.
-  EXPECT_STREQ(PanelSerialPorts[3].device_type, "");
+  EXPECT_STREQ(PanelSerialPorts[3].device_type, "No Assign");
 }
 
 // The device type list in its order, each type's setting page, and each port's default name.
@@ -124,6 +149,7 @@ TEST_F(PanelSerialTest, EachTypeOpensItsSettingPageAndEachPortClearsToItsOwnName
   const Type types[] = {{"1", "No Assign", 0},          {"2", "P-Bus", 0x73250006},
                         {"3", "VTR", 0x73250007},       {"4", "DDR VDCP", 0x73250009},
                         {"5", "Simple VDCP", 0x73250011}, {"6", "Extended VTR", 0x73250010}};
+  AnswerAdds();
   RemoteRow(0);
   for (int32_t row = 0; row < 6; ++row) {
     const Type& t = types[row];

@@ -71,6 +71,12 @@ TEST_F(PanelSettingTest, VtrSubscribesItsPortAndSendsSourceAndConstants) {
   Push(kBase + "@VTR@VTR Source@3#VITC");
   EXPECT_EQ(CellOf(1, 3, 0), "VITC");
   EXPECT_TRUE(On(51));
+  // Opened again, the page shows the source kept from the last report at once.
+  Show(PNL_GPI_OUTPUT_PAGE);
+  Open(PNL_VTR_SETTING_PAGE, 3, "VTR");
+  EXPECT_EQ(CellOf(1, 3, 0), "VITC");
+  EXPECT_TRUE(On(51));
+  Sent();
   // The recall mode has no key on the page; its path puts the mode of the port.
   const std::string recall = "LOCAL@" + kBase + "@VTR Setting@Recall Set";
   for (const char* mode : {"Normal Play", "Program Play", "Other Play"})
@@ -255,6 +261,20 @@ TEST_F(PanelSettingTest, SimpleVdcpRangesAndTheFrameRate) {
   SwrFrameRate = 50;
   Open(PNL_VDCP_SETTING_PAGE, 1, "DDR VDCP");
   EXPECT_TRUE(Greyed(5));
+}
+
+// The item knob at 0 names no row: the setting list is refreshed on its current row, so a value
+// turned on the value knob and not yet set gives way to the row's own.
+TEST_F(PanelSettingTest, TheItemKnobAtZeroRefreshesTheCurrentRow) {
+  Open(PNL_EXT_VTR_SETTING_PAGE, 2, "Extended VTR");
+  Push(kBase + "@Extended VTR@DODova Constant@2@Stop Delay#9");
+  Knob(1, 4);
+  Knob(2, 200);
+  DispatchMessage(LMSG_KNOBVAR, 1, 0, 0, 0);
+  EXPECT_EQ(KnobValue(1), 4);
+  EXPECT_EQ(KnobValue(2), 9);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kBase + "@Extended VTR@DODova Constant@2@Stop Delay#9"});
 }
 
 TEST_F(PanelSettingTest, ExtendedVtrAndTheLock) {

@@ -39,11 +39,17 @@ TEST_F(PanelTallyTest, EntryAddsTheFortyEightPortsAndValuesNameTheirSources) {
   EXPECT_EQ(CellOf(1, 1, 5), "PNL GPI Output2");
   EXPECT_EQ(CellOf(1, 1, 6), "SWR GPI Output8");
   EXPECT_EQ(PanelTallyPorts[5].kind, 3u);
-  // Capital digits, an unknown code or kind, a short value and a port outside 1..48 change nothing.
-  Push({kItem + "@5#01,80D7", kItem + "@6#03,0009", kItem + "@6#07,0001", kItem + "@6#03", kItem + "@49#00,0000",
-        kItem + "@0#00,0000", kItem + "@6@1#00,0000"});
+  // Capital digits, an unknown code or kind leave the text as it was; the row takes the kind.
+  Push({kItem + "@5#01,80D7", kItem + "@6#03,0009", kItem + "@7#07,0001"});
   EXPECT_EQ(CellOf(1, 1, 4), "G-Tally P1");
   EXPECT_EQ(CellOf(1, 1, 5), "PNL GPI Output2");
+  EXPECT_EQ(CellOf(1, 1, 6), "SWR GPI Output8");
+  EXPECT_EQ(PanelTallyPorts[4].kind, 1u);
+  EXPECT_EQ(PanelTallyPorts[6].kind, 7u);
+  // A short value and a port outside 1..48 change nothing.
+  Push({kItem + "@6#02", kItem + "@49#00,0000", kItem + "@0#00,0000", kItem + "@6@1#00,0000"});
+  EXPECT_EQ(CellOf(1, 1, 5), "PNL GPI Output2");
+  EXPECT_EQ(PanelTallyPorts[5].kind, 3u);
   Push(kItem + "@5#00,0000");
   EXPECT_EQ(CellOf(1, 1, 4), "No Assign");
   Show(PNL_GPI_OUTPUT_PAGE);

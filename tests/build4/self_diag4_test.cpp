@@ -127,6 +127,26 @@ TEST_F(SelfDiag4, ANoticeStoppedByAnUnknownWordKeepsWhatItChanged) {
   EXPECT_STREQ(Slot(104).text, "No Reference");
 }
 
+// Only the switchers the panel works with take notices: a switcher record in use that is not
+// active changes no slot and writes no error-log line.
+TEST_F(SelfDiag4, OnlyAnActiveSwitcherTakesItsNotices) {
+  SetUnits(Units{2048, 2048});
+  DualProcMode = 0;
+  PanelAssign[1].second = 0;
+  DeviceStructure();
+  ASSERT_EQ(ActiveSwrCount, 1);
+  ASSERT_EQ(SwrRecordCount, 2);
+  PostedMessages().clear();
+  Swr("Fan Speed", "SWR2,11,NG(Max),3c");
+  EXPECT_EQ(Device_FindByName("SWR2")->diag[43].status, 0u);
+  EXPECT_EQ(Device_FindByName("SWR2")->diag[43].value, 0);
+  EXPECT_EQ(ErrLog_Count(), 0);
+  EXPECT_EQ(Refreshes(), 0u);
+  Swr("Fan Speed", "SWR1,11,NG(Max),3c");
+  EXPECT_EQ(Slot(43).status, 130u);
+  EXPECT_EQ(ErrLog_Count(), 1);
+}
+
 // A switcher record of this build holds 212 slots of 104 bytes: each slot has two words behind its
 // text that no notice writes.
 TEST_F(SelfDiag4, ASlotHoldsTwoReservedWordsThatNoNoticeWrites) {

@@ -74,6 +74,9 @@ TEST_F(System4, PanelFormShowsTheTypeAndMarksAChoice) {
   TouchButton(kBtnClear);
   EXPECT_EQ(Cell(1, 1, 0), "HZN-3890");
   EXPECT_EQ(List_GetCellAttr(1, 1, 0), 0);
+  EXPECT_EQ(Undecided(36), 0);
+  EXPECT_EQ(Inhibit(kBtnClear), BT_GREYED);
+  EXPECT_EQ(Inhibit(kBtnExecute), BT_GREYED);
 
   // The server's value while the page is open, exactly one of the four names.
   Report("Engineering Setup@Panel@Operation@HZN Type", "HZN-9073");
@@ -127,9 +130,15 @@ TEST_F(System4, LockedPanelFormGreysItsButtons) {
 TEST_F(System4, SwitcherFormChoosesAndExecutesTheFcConfig) {
   Units(2048, 0);
   Install_SelectUnit("SWR1");
+  Sent();
   Show(kUnitConfigRequest);
   ASSERT_EQ(Page_CurrentRecord()->id, 0x73160308u);
   EXPECT_TRUE(Has(LocalPosts(), "LOCAL@Unit Config@FC Config#4 In 2 Out"));
+  // The form reads the item itself, besides the read that opens every page of this build.
+  std::vector<std::string> reads;
+  for (const std::string& line : SentWithPageEngine())
+    if (line == "read " + kFcItem) reads.push_back(line);
+  EXPECT_EQ(reads.size(), 2u);
   Report(kFcItem, "8 In");
   EXPECT_EQ(FcConfigWord, 0);
   EXPECT_EQ(Cell(1, 1, 0), "8 In");

@@ -45,6 +45,10 @@ TEST_F(UiUnit4, MainTableOfTheUntouchedRecordsAndTheSupplyHours) {
   for (int32_t line : {0, 1, 2, 3, 4, 6}) EXPECT_TRUE(CellShows(line, 1, "OK", false)) << line;
   EXPECT_TRUE(CellShows(3, 2, "PowerA (0h)", false));
   EXPECT_TRUE(CellShows(4, 2, "FAN (0)", false));
+  UiUnitStatus[0].value = 5;  // the fan's speed is shown per minute
+  MaintDataChanged = 1;
+  Tick();
+  EXPECT_TRUE(CellShows(4, 2, "FAN (300)", false));
 
   UiUnitStatus[7].status = 2;  // supply B not fitted
   UiUnitStatus[4].value = 12;
@@ -83,6 +87,12 @@ TEST_F(UiUnit4, LatestErrorOfEqualSupplyTimesShowsA) {
   ShowUi(MAINT_LATEST_ERROR_PAGE);
   EXPECT_TRUE(CellShows(2, 1, "PowerA", true));
   EXPECT_TRUE(CellShows(4, 1, "", true));
+  const char* const labels[7] = {"Function", "Temperature", "Function", "Operation Hours", "Speed", "", "Operation Hours"};
+  for (int32_t line = 0; line < 7; ++line) EXPECT_TRUE(CellShows(line, 0, labels[line], true)) << line;
+  UiUnitStatus[0].latest = 1395829507;
+  MaintDataChanged = 1;
+  Tick();
+  EXPECT_TRUE(CellShows(4, 1, "FAN", true));
 }
 
 TEST_F(UiUnit4, CircuitBoardAndFanRowsOfTheUiUnit) {

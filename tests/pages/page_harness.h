@@ -235,6 +235,8 @@ class ScreenServerTest : public ::testing::Test {
       if (!PageEngineLine(line)) out.push_back(line);
     return out;
   }
+  // The same with the page engine's own lines.
+  std::vector<std::string> SentWithPageEngine() { return sent_.Take(); }
 
   KnownSwitcherModel model_;
   TempRoot root_;

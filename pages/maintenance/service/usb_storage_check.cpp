@@ -334,6 +334,9 @@ void OnButton(const char* path) {
     UsbCheck_Refresh();
   }
 #if SW_ME_COUNT == 4
+  // The SSD key waits for the check to end: switched in the middle, the check would read back and
+  // compare on the other disk and clean up there, leaving its copies on the disk it wrote. The
+  // free space shown is measured again for the disk now named.
   else if (std::strcmp(path, USB_CHECK "@SSD") == 0 && !Running()) {
     UsbStorageCheckPage_ToggleSsd();
     MeasureFree();

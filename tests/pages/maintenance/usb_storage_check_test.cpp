@@ -468,6 +468,13 @@ TEST_F(UsbStorageCheck, FourMeChecksTheUsbOrTheSsdFolderAndShowsTheSpeed) {
   ClosePopup(GetTopPopup());
   TouchButton(54);
   EXPECT_EQ(Value(0), "/mnt/usb/usb1/");
+  // While a check runs the key changes nothing: the check goes on on the disk it began on.
+  TouchButton(49);
+  ASSERT_NE(UsbCheck.action, USB_CHECK_STOP);
+  TouchButton(54);
+  EXPECT_EQ(Value(0), "/mnt/usb/usb1/");
+  ASSERT_TRUE(RunTo(USB_CHECK_STOP));
+  EXPECT_TRUE(CopyCommand("MYHOST:/mnt/usb/usb1/__uSBcHK/"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/numbers.h"
 #include "core/page_ids.h"
 #include "core/paths.h"
+#include "core/settings.h"
 #include "core/text.h"
 #include "pages/setup_switcher/eng_switcher.h"
 #include "pages/setup_system/eng_setup.h"
@@ -221,8 +222,8 @@ const char* PanelTally_SourceName(const char* value, uint32_t* kind) {
   SafeStrCopy(copy, value ? value : "", sizeof copy);
   char* parts[3] = {};
   if (Split_Commas(copy, parts, 3) != 2) return nullptr;
-  uint32_t k = 0;
-  if (!Num_Read("tally/GPI output kind", parts[0], 0, 255, &k)) return nullptr;
+  // The kind is the decimal value of its field, as a number conversion reads it: "xx" is kind 0.
+  const uint32_t k = static_cast<uint32_t>(Ini_ToInt(parts[0]));
   *kind = k;
   if (k == 0) return "No Assign";
   if (k > 3) return nullptr;

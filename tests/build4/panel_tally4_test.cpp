@@ -52,6 +52,10 @@ TEST_F(PanelTallyTest, EntryAddsTheFortyEightPortsAndValuesNameTheirSources) {
   EXPECT_EQ(PanelTallyPorts[5].kind, 3u);
   Push(kItem + "@5#00,0000");
   EXPECT_EQ(CellOf(1, 1, 4), "No Assign");
+  // A kind field without digits reads as kind 0, no assignment.
+  Push({kItem + "@6#03,0002", kItem + "@6#xx,0002"});
+  EXPECT_EQ(CellOf(1, 1, 5), "No Assign");
+  EXPECT_EQ(PanelTallyPorts[5].kind, 0u);
   Show(PNL_GPI_OUTPUT_PAGE);
   EXPECT_EQ(Starting(Sent(), "remove " + kItem).size(), 48u);
 }

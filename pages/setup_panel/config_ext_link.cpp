@@ -363,9 +363,7 @@ void FollowMatrix() {
   PnlExtLink_SetListRow(2, 2, source - 1, source);
   const int32_t dest = PnlExtLink_Number(m.dest, &n) && n >= 1 ? n : 1;
   PnlExtLink_SetListRow(3, 3, dest - 1, dest);
-  // A level outside the Level knob's 1..8 counts as 1 here as at entry, so Level Set never puts a
-  // level the knob cannot show.
-  g_level = PnlExtLink_Number(m.level, &n) && InRange(n, 1, EXT_LINK_LEVELS) ? n : 1;
+  g_level = PnlExtLink_Number(m.level, &n) && n >= 1 ? n : 1;
   NB_SetVar(4, g_level);
 }
 
@@ -446,11 +444,10 @@ int32_t EsPnlConfigPgmBtnExtBusLinkLinkMatrixAdj_Create(int32_t on) {
   PnlExtLink_SetListRow(3, 3, 0, 1);
   NB_SetVar(4, 1);
   g_level = 1;
-  // The knob names the current matrix before the server reports it.
-  NB_SetVar(1, PnlExtLink_CurrentMatrix + 1);
   const ExtLinkMatrix& m = ExtLinkMatrices[PnlExtLink_CurrentMatrix];
   int32_t n = 0;
   if (PnlExtLink_Number(m.number, &n)) {
+    NB_SetVar(1, n);
     if (PnlExtLink_Number(m.source, &n) && InRange(n, 1, EXT_ROUTER_OFFSET_MAX)) PnlExtLink_SetListRow(2, 2, n - 1, n);
     if (PnlExtLink_Number(m.dest, &n) && InRange(n, 1, EXT_ROUTER_OFFSET_MAX)) PnlExtLink_SetListRow(3, 3, n - 1, n);
     if (PnlExtLink_Number(m.level, &n)) {

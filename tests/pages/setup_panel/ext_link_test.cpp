@@ -213,6 +213,28 @@ TEST_F(ExtLink, MatrixAdjustPutsTheChosenSourceDestinationAndLevel) {
   EXPECT_EQ(KnobWithId(3)->value, 101);
 }
 
+// The Link Matrix knob names a matrix only once the server has reported it; turned to a matrix, the
+// page takes that matrix's level as reported, and Level Set puts it back unchanged.
+TEST_F(ExtLink, MatrixAdjustNamesOnlyAReportedMatrixAndTakesItsLevel) {
+  PnlExtLink_CurrentMatrix = 2;
+  Show(kMatrixAdjust);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_EQ(KnobWithId(1)->valid, 0);
+  Report(kMatrixAssign, "3,1,101,9");
+  EXPECT_EQ(CellOf(1, 0, 0), "3");
+  EXPECT_EQ(KnobWithId(1)->valid, 0);
+  Knob(1, 3);
+  EXPECT_EQ(KnobWithId(4)->value, 9);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrixAssign + "#3,1,101,9"});
+  // Reopened on the reported matrix, the knob names it.
+  Show(kExtBusLink);
+  Show(kMatrixAdjust);
+  EXPECT_EQ(KnobWithId(1)->valid, 1);
+  EXPECT_EQ(KnobWithId(1)->value, 3);
+}
+
 TEST_F(ExtLink, TheLockedMatrixPageHasNoLevelKnob) {
   ScopedSetupLock lock(kMatrixAdjust);
   Show(kMatrixAdjust);

@@ -148,11 +148,18 @@ TEST_F(TenKeyTest, SetValuesFillTheKeyAndBadValuesChangeNothing) {
   EXPECT_EQ(TenKeyRecord[2].code[0], 1);
   EXPECT_EQ(TenKeyRecord[2].count, 1);
 
-  // Five fields, or key 23: nothing changes.
-  Push({Set(3, "DME2,DME3,No Assign,No Assign,GPI"), Set(23, "DME2,No Assign,No Assign,No Assign")});
+  // Key 23 is none: nothing changes. A fifth field stays in the fourth part, which names no region.
+  Push(Set(23, "DME2,No Assign,No Assign,No Assign"));
   Settle();
   EXPECT_STREQ(TenKeyRecord[2].name[0], "M/E1");
-  EXPECT_EQ(TenKeyRecord[2].count, 1);
+  Push(Set(3, "DME2,DME3,No Assign,No Assign,GPI"));
+  Settle();
+  EXPECT_STREQ(TenKeyRecord[2].name[0], "DME2");
+  EXPECT_STREQ(TenKeyRecord[2].name[1], "DME3");
+  EXPECT_STREQ(TenKeyRecord[2].name[3], "No Assign");
+  EXPECT_TRUE(ShowsBand(key3, "3", "2"));
+  Push(Set(3, "M/E1,No Assign,No Assign,No Assign"));
+  Settle();
 
   // A name outside the table keeps the slot's region.
   Push(Set(3, "BOGUS,DME2,No Assign,No Assign"));
@@ -286,13 +293,31 @@ TEST_F(TenKeyTest, AllSelectShowsAndTogglesTheSelectedRegions) {
   // A lit key puts false.
   TouchKey(key4);
   EXPECT_EQ(Puts().front(), "put " + kPage + "@Select@1#false");
-
-  // Leaving with the mode on removes the Select items it added.
   Settle();
+  // A Set value in the mode adds its regions and the band shows the key's new count.
+  Push(Set(4, "M/E1,DME2,MASTER,No Assign"));
+  Settle();
+  EXPECT_TRUE(Has(Sent(), "add " + kPage + "@Select@128"));
+  EXPECT_TRUE(ShowsBand(key4, "4", "3"));
+  // Touched, the All Select key is the current key while it flashes.
+  SafeStrCopy(TenKeyRecord[22].name[0], "ALL", sizeof TenKeyRecord[22].name[0]);
+  TouchKey(*TenKeyLayout22.all_select);
+  EXPECT_EQ(CellOf(1, 1, 0), "ALL");
+  EXPECT_TRUE(Selects(Puts()).empty());
+  Tick(160);
+  Tick();
+  EXPECT_FALSE(On(52));
+  // Switched off, the mode removes the Select items of the regions it added.
+  std::vector<std::string> removes = Starting(Selects(Sent()), "remove ");
+  ASSERT_EQ(removes.size(), adds.size());
+  for (size_t i = 0; i < adds.size(); ++i) EXPECT_EQ(removes[i], "remove " + adds[i].substr(4));
+
+  // Leaving with the mode on keeps them.
+  TouchButton(52);
+  Settle();
+  Sent();
   Leave();
-  const std::vector<std::string> removes = Starting(Selects(Sent()), "remove ");
-  EXPECT_EQ(removes.size(), adds.size());
-  EXPECT_EQ(removes.front(), "remove " + kPage + "@Select@1");
+  EXPECT_TRUE(Selects(Sent()).empty());
 
   // The All Select key of the pad acts like button 52.
   Enter();
@@ -306,7 +331,7 @@ TEST_F(TenKeyTest, AllSelectShowsAndTogglesTheSelectedRegions) {
   EXPECT_FALSE(Greyed(49));
 }
 
-TEST_F(TenKeyTest, AnAreaSwitchInAllSelectModeRemovesItsSelectItems) {
+TEST_F(TenKeyTest, AnAreaSwitchInAllSelectModeKeepsItsSelectItems) {
   KeyModule43Flag = 1;
   Enter();
   TouchButton(52);
@@ -316,7 +341,7 @@ TEST_F(TenKeyTest, AnAreaSwitchInAllSelectModeRemovesItsSelectItems) {
   TouchButton(54);
   Settle();
   const std::vector<std::string> lines = Sent();
-  EXPECT_EQ(Starting(Selects(lines), "remove ").size(), added);
+  EXPECT_TRUE(Starting(Selects(lines), "remove ").empty());
   EXPECT_FALSE(On(52));
   EXPECT_EQ(TenKeyRegionAssign.all_select, 0);
 }

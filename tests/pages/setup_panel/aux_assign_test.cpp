@@ -146,6 +146,19 @@ TEST_F(AuxAssign, InhibitFollowsTheReportsOfTheMarkedDelegation) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAux + "@Inhibit#4,true"});
 }
 
+// A delegation row is grey while its button is inhibited or its bus cannot be used; a report of
+// the one keeps the grey of the other (the Inhibit values come after the Assign values).
+TEST_F(AuxAssign, ARowStaysGreyWhileItsInhibitOrItsBusTakesIt) {
+  Target(256);
+  Show(kAuxAssign);
+  Report({{kAux + "@Assign", "4,PP UTIL 2"}, {kAux + "@Inhibit", "4,false"}});
+  EXPECT_EQ(List_GetCellAttr(1, 1, 3), 1);
+  Report({{kAux + "@Inhibit", "5,true"}, {kAux + "@Assign", "5,AUX1"}});
+  EXPECT_EQ(List_GetCellAttr(1, 1, 4), 1);
+  Report(kAux + "@Inhibit", "5,false");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 4), 0);
+}
+
 TEST_F(AuxAssign, TheLockedPageKeepsItsJumpAlone) {
   ScopedSetupLock lock(kAuxAssign);
   Show(kAuxAssign);

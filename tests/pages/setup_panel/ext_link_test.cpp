@@ -373,6 +373,15 @@ TEST_F(ExtLink, BusAdjustGreysBusesTheSplitTakesAndHidesSubBusesWithoutMp2) {
   EXPECT_EQ(Puts(), std::vector<std::string>{});
 }
 
+// The fifth M/E's sub buses follow its second program only where there is a fifth M/E.
+TEST_F(ExtLink, BusAdjustRulesTheFifthMeBusesOnlyInTheFiveMeProgram) {
+  Names("Master Bus List", {"3,M/E-5 Sub Program", "4,M/E-4 Sub Program"});
+  Mp2Flag[0] = 1;
+  Show(kBusAdjust);
+  EXPECT_EQ(List_GetCellAttr(2, 1, 2), build::FourMe ? 0 : 1);
+  EXPECT_EQ(List_GetCellAttr(2, 1, 3), 1);
+}
+
 TEST_F(ExtLink, TableAdjustShowsAndPutsTheRouterSourceOfAMainButton) {
   Names("S-BUS Src Name List", {"204,CAM4"});
   PnlExtLink_CurrentLink = 4;

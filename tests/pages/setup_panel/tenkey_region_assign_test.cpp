@@ -138,6 +138,20 @@ TEST_F(TenKeyTest, EntryAnnouncesThePanelReadsEveryKeyAndListsTheClassRegions) {
   EXPECT_FALSE(Lists(RegionRows(), "MASTER"));
 }
 
+// swmenu4's compact switcher (model 2048) has the Flexi Pad's pad and lists neither the third and
+// fourth M/E and DME nor any SUB region; other programs and switchers keep the 22-key pad.
+TEST_F(TenKeyTest, TheCompactSwitcherOfTheFourMeProgramHasTheFlexiPadAndFewerRegions) {
+  SwrModelType = 2048;
+  Mp2Flag[0] = Mp2Flag[1] = 1;
+  Enter();
+  EXPECT_EQ(Containing(Sent(), "@Wdr#"), std::vector<std::string>{Wdr(build::FourMe ? "1000ERegSel" : "false")});
+  const std::vector<std::string> rows = RegionRows();
+  for (const char* gone : {"DME3", "DME4", "M/E3", "M/E4", "M/E1 SUB", "P/P SUB"})
+    EXPECT_EQ(Lists(rows, gone), !build::FourMe) << gone;
+  EXPECT_TRUE(Lists(rows, "M/E2") && Lists(rows, "DME2"));
+  EXPECT_EQ(Lists(rows, "MASTER"), build::FourMe);
+}
+
 TEST_F(TenKeyTest, SetValuesFillTheKeyAndBadValuesChangeNothing) {
   Enter();
   const TenKeyBox& key3 = TenKeyLayout22.box[2];

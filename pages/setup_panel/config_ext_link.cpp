@@ -158,7 +158,8 @@ void PnlExtLink_ShowLinkRow(int32_t list, int32_t link, int32_t row) {
         PnlExtLink_Number(ExtLinkMatrices[matrix - 1].dest, &d) && InRange(d, 1, EXT_ROUTER_OFFSET_MAX)) {
       const ExtLinkName* dest = PnlExtLink_Dest(d + linked - 1);
       number = dest->number;
-      name = dest->name;
+      // A destination the server has not named reads as undefined.
+      name = dest->name[0] ? dest->name : kUndefined;
     } else if (linked == 0 || matrix == 0) {
       name = kUndefined;
     }

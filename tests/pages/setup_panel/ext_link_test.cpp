@@ -144,7 +144,7 @@ TEST_F(ExtLink, AChosenMatrixIsPendingUntilReportedAndOnlyWellFormedValuesCount)
   // A matrix report shows again the rows that use that matrix.
   Report(kMatrixAssign, "3,1,300,1");
   EXPECT_EQ(CellOf(1, 3, 5), "300");
-  EXPECT_EQ(CellOf(1, 4, 5), "");
+  EXPECT_EQ(CellOf(1, 4, 5), "Undefined");  // router destination 300 has no name
   EXPECT_EQ(CellOf(1, 3, 4), "103");
   // A link of matrix 0 shows "-" and "Undefined"; a matrix beyond 8 blanks.
   Report({{kBusAssign, "7,0,0,0,0"}, {kBusAssign, "8,9,0,1,9"}});

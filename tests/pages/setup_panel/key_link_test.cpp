@@ -86,6 +86,11 @@ TEST_F(KeyTransLink, KeyButtonsToggleTheCurrentMastersMaskAndThePageReopensOnIt)
   EXPECT_EQ(List_GetCurrentRow(1), kItem10Row);
   EXPECT_EQ(KnobWithId(1)->value, kItem10Row + 1);
   EXPECT_TRUE(Greyed(34));
+  // The Master Key knob moves the list and the key buttons with it.
+  Knob(1, 1);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_TRUE(Greyed(33));
+  EXPECT_FALSE(Greyed(34));
   // A P/P master links DSKs: all eight keys but its own.
   SelectRow(kRows - 1);
   for (int32_t id : {33, 34, 35, 36, 49, 50, 51}) EXPECT_FALSE(Greyed(id)) << id;

@@ -108,6 +108,12 @@ TEST_F(DskFader, InhibitGreysTheModuleAndItsNameCellAndOnlyItsOwnReportsChangeTh
   Report({{Dsk("DSK Fader Inhibit@5th Module"), "ON"}, {Dsk("DSK Fader Inhibit@1st Module"), "OFF"}});
   EXPECT_TRUE(Greyed(17));
   EXPECT_EQ(List_GetCellAttr(1, 0, 1), 1);
+  // Another module's own ON and OFF grey and release its row.
+  Report(Dsk("DSK Fader Inhibit@3rd Module"), "ON");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
+  Report(Dsk("DSK Fader Inhibit@3rd Module"), "OFF");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 0);
+  EXPECT_TRUE(Greyed(17));
   // Pressed again: OFF and the released look.
   TouchButton(54);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Dsk("DSK Fader Inhibit@2nd Module#OFF")});

@@ -175,6 +175,11 @@ TEST_F(TenKeyTest, SetValuesFillTheKeyAndBadValuesChangeNothing) {
   Push(Set(3, "M/E1,No Assign,No Assign,No Assign"));
   Settle();
 
+  // In a value with a name outside the table, a region beyond code 108 (MASTER) is emptied here.
+  Push(Set(5, "MASTER,BOGUS,No Assign,No Assign"));
+  Settle();
+  EXPECT_STREQ(TenKeyRecord[4].name[0], "No Assign");
+  EXPECT_EQ(TenKeyRecord[4].count, 0);
   // A name outside the table keeps the slot's region.
   Push(Set(3, "BOGUS,DME2,No Assign,No Assign"));
   Settle();
@@ -213,8 +218,10 @@ TEST_F(TenKeyTest, FlexiPadAreasAndTheMasterRule) {
   EXPECT_STREQ(TenKeyRecord[1].name[0], "DME1");
   EXPECT_TRUE(ShowsFace(TenKeyLayout15.box[1], IMG_PSELs_flexi_off, "DME\n   1", kWhite));
 
-  // Back to the region keys: MASTER into row 1 of key 3.
+  // Back to the region keys: MASTER into row 1 of key 3 empties its other rows.
   TouchButton(53);
+  Settle();
+  Push(Set(3, "DME1,DME2,GPI,RTR"));
   Settle();
   Sent();
   TouchKey(TenKeyLayout7.box[2]);
@@ -236,6 +243,15 @@ TEST_F(TenKeyTest, FlexiPadAreasAndTheMasterRule) {
   }
   Knob(1, 1);
   EXPECT_FALSE(Greyed(49));
+  // Touched again, the current key of the Flexi Pad keeps the Button Assign row.
+  Knob(1, 3);
+  TouchKey(TenKeyLayout7.box[2]);
+  EXPECT_EQ(TenKeyRegionAssign.assign_row, 2);
+  // A Set value keeps MASTER on the Flexi Pad even when another name is unknown.
+  Push(Set(4, "MASTER,BOGUS,No Assign,No Assign"));
+  Settle();
+  EXPECT_STREQ(TenKeyRecord[3].name[0], "MASTER");
+  EXPECT_EQ(TenKeyRecord[3].count, 1);
 }
 
 // Clear puts the current key's four regions with "No Assign" in the touched Button Assign row; Set

@@ -402,6 +402,28 @@ std::vector<std::string> Title(uint32_t id) {
   return out;
 }
 
+// Leaving a router page removes what its entry added, its shift-mode buttons aside.
+TEST_F(AuxPages, LeavingARouterPageRemovesItsItems) {
+  const std::string table = kSrc + "@Table Assign";
+  const struct {
+    uint32_t page;
+    std::vector<std::string> items;
+  } pages[] = {
+      {kRtrMode, {kRtr + "@TableSet", kRtr + "@List", kRtr + "@Assign", kRtr + "@SS Enable"}},
+      {kSourceTable, {kSrc + "@Ex Xpt Shift Mode", kSrc + "@Xpt Shift Mode"}},
+      {kTableAssign, {table + "@A-List", table + "@List", table + "@Assign"}},
+      {kLevelButton, {kLevel}},
+  };
+  for (const auto& p : pages) {
+    Show(p.page);
+    Sent();
+    Show(0x73210000);
+    std::vector<std::string> expected;
+    for (const std::string& item : p.items) expected.push_back("remove " + item);
+    EXPECT_EQ(Starting(Sent(), "remove " + kRtr + "@"), expected) << std::hex << p.page;
+  }
+}
+
 TEST_F(AuxPages, EachBuildHasItsAuxTabPagesAndButtons) {
   const std::string aux = build::FourMe ? "Router Remote" : "Aux Assign";
   const std::string rtr = build::FourMe ? "RTR Mode" : "RTR Mode Setting";

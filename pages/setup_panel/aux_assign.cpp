@@ -126,7 +126,8 @@ void OnAssign(const char* value) {
   CutUtility1(name);
   SafeStrCopy(d.bus, IsMonitor(name) ? " " : name, AUX_NAME_TEXT);
   // A delegation row is grey while its button is inhibited or its bus cannot be used: neither
-  // report clears the grey of the other.
+  // report clears the grey of the other. Each colouring the row alone would lose the bus's grey to
+  // the Inhibit values that follow the Assign values at every entry.
   List_SetRowAttr(1, n - 1, Unavailable(name) || d.inhibit ? 1 : 0);
   List_SetCell(1, 1, n - 1, d.bus);
   List_Refresh(1);

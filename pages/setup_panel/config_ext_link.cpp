@@ -158,7 +158,8 @@ void PnlExtLink_ShowLinkRow(int32_t list, int32_t link, int32_t row) {
         PnlExtLink_Number(ExtLinkMatrices[matrix - 1].dest, &d) && InRange(d, 1, EXT_ROUTER_OFFSET_MAX)) {
       const ExtLinkName* dest = PnlExtLink_Dest(d + linked - 1);
       number = dest->number;
-      name = dest->name;
+      // A destination the server has not named reads as undefined.
+      name = dest->name[0] ? dest->name : kUndefined;
     } else if (linked == 0 || matrix == 0) {
       name = kUndefined;
     }
@@ -363,9 +364,7 @@ void FollowMatrix() {
   PnlExtLink_SetListRow(2, 2, source - 1, source);
   const int32_t dest = PnlExtLink_Number(m.dest, &n) && n >= 1 ? n : 1;
   PnlExtLink_SetListRow(3, 3, dest - 1, dest);
-  // A level outside the Level knob's 1..8 counts as 1 here as at entry, so Level Set never puts a
-  // level the knob cannot show.
-  g_level = PnlExtLink_Number(m.level, &n) && InRange(n, 1, EXT_LINK_LEVELS) ? n : 1;
+  g_level = PnlExtLink_Number(m.level, &n) && n >= 1 ? n : 1;
   NB_SetVar(4, g_level);
 }
 
@@ -446,11 +445,10 @@ int32_t EsPnlConfigPgmBtnExtBusLinkLinkMatrixAdj_Create(int32_t on) {
   PnlExtLink_SetListRow(3, 3, 0, 1);
   NB_SetVar(4, 1);
   g_level = 1;
-  // The knob names the current matrix before the server reports it.
-  NB_SetVar(1, PnlExtLink_CurrentMatrix + 1);
   const ExtLinkMatrix& m = ExtLinkMatrices[PnlExtLink_CurrentMatrix];
   int32_t n = 0;
   if (PnlExtLink_Number(m.number, &n)) {
+    NB_SetVar(1, n);
     if (PnlExtLink_Number(m.source, &n) && InRange(n, 1, EXT_ROUTER_OFFSET_MAX)) PnlExtLink_SetListRow(2, 2, n - 1, n);
     if (PnlExtLink_Number(m.dest, &n) && InRange(n, 1, EXT_ROUTER_OFFSET_MAX)) PnlExtLink_SetListRow(3, 3, n - 1, n);
     if (PnlExtLink_Number(m.level, &n)) {

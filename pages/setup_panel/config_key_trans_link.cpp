@@ -81,8 +81,9 @@ void FillList() {
   List_Refresh(1);
 }
 
+// Every master key item of the server, also those of keys that swmenu4's rows leave out.
 void Subscribe(const char* word) {
-  for (const MasterKey& r : g_rows) Net_SendCommandF("%s " PNL_KEY_SELECT "%d", word, r.item);
+  for (int32_t n = 1; n <= kItems; ++n) Net_SendCommandF("%s " PNL_KEY_SELECT "%d", word, n);
 }
 
 void OnValue(const char* path, const char* value) {

@@ -10,7 +10,6 @@
 #include "core/devices.h"
 #include "core/dispatch.h"
 #include "core/graphics.h"
-#include "core/listener_support.h"
 #include "core/log.h"
 #include "core/net.h"
 #include "core/numbers.h"
@@ -84,12 +83,6 @@ Cell g_assign_cells[TENKEY_SLOTS];
 Cell g_region_cells[kListRows];
 int32_t g_region_index[kListRows];  // the table row each Region list row shows
 int32_t g_region_rows = 0;
-
-// The Select items All Select mode added, in the order they were added, so that exactly these are
-// removed again.
-int32_t g_added[kCodes];
-int32_t g_added_count = 0;
-bool g_is_added[kCodes] = {};
 
 bool Flexi() { return TenKeyPanelClass == TENKEY_CLASS_FLEXI; }
 bool MemoryRecall() { return Flexi() && TenKeyPadArea == 1; }
@@ -227,19 +220,10 @@ void SendWdr() {
 
 // ---- All Select ----------------------------------------------------------------------------------------
 
-void AddSelect(int32_t code) {
-  if (code < 0 || code >= kCodes) return;
-  Net_SendCommandF("add " TK_PAGE "@Select@%d", code);
-  if (g_is_added[code]) return;
-  g_is_added[code] = true;
-  g_added[g_added_count++] = code;
-}
-void RemoveSelects() {
-  for (int32_t i = 0; i < g_added_count; ++i) {
-    Net_SendCommandF("remove " TK_PAGE "@Select@%d", g_added[i]);
-    g_is_added[g_added[i]] = false;
-  }
-  g_added_count = 0;
+// The Select item of every region the pad can show, added or removed with the mode. Leaving the page
+// or switching the area keeps them.
+void SubscribeSelects(const char* word) {
+  for (int32_t e = 0; e < TableCount(); ++e) Net_SendCommandF("%s " TK_PAGE "@Select@%u", word, Table()[e].code);
 }
 
 void PostAllSelect() { Local_PostF("%s#%s", kAllSelectItem, S.all_select ? "true" : "false"); }
@@ -248,9 +232,9 @@ void ToggleAllSelect() {
   S.all_select = !S.all_select;
   PostAllSelect();
   if (S.all_select) {
-    for (int32_t e = 0; e < TableCount(); ++e) AddSelect(static_cast<int32_t>(Table()[e].code));
+    SubscribeSelects("add");
   } else {
-    RemoveSelects();
+    SubscribeSelects("remove");
     for (TenKeyButton& r : TenKeyRecord) r.lit = 0;
   }
   if (TenKeyPanelClass != TENKEY_CLASS_12) ApplySetRule();
@@ -281,9 +265,11 @@ void OnSet(const char* path, const char* value) {
   int32_t key = n;
   if (MemoryRecall()) key = n - kMemoryRecallOffset;
   if (key < 1 || key > S.keys) return;
+  // A fifth field stays in the fourth part, which then names no region.
   char copy[kValueSize];
+  SafeStrCopy(copy, value, sizeof copy);
   char* parts[TENKEY_SLOTS];
-  if (!listener::SplitExactly(value, copy, parts, TENKEY_SLOTS)) return;
+  if (Split_Commas(copy, parts, TENKEY_SLOTS) != TENKEY_SLOTS) return;
 
   TenKeyButton& r = TenKeyRecord[key - 1];
   bool matched[TENKEY_SLOTS] = {};
@@ -305,7 +291,7 @@ void OnSet(const char* path, const char* value) {
       if (r.code[j] != TENKEY_NO_REGION) ++r.count;
     if (S.all_select)
       for (int32_t j = 0; j < TENKEY_SLOTS; ++j)
-        if (r.code[j] != TENKEY_NO_REGION) AddSelect(r.code[j]);
+        if (r.code[j] != TENKEY_NO_REGION) Net_SendCommandF("add " TK_PAGE "@Select@%d", r.code[j]);
   } else {
     for (int32_t j = 0; j < TENKEY_SLOTS; ++j) {
       if (r.code[j] >= 0 && r.code[j] <= CodeLimit()) continue;
@@ -383,8 +369,6 @@ void OnAreaSwitch(const char* value) {
   for (int32_t a = 0; a < 2; ++a)
     if (std::strcmp(value, kAreaNames[a]) == 0) area = a;
   if (!Flexi() || area < 0 || area == TenKeyPadArea) return;
-  // The other area's keys hold other regions: All Select's items go with its mode.
-  RemoveSelects();
   TenKeyPadArea = area;
   S.keys = Layout().keys;
   SendWdr();
@@ -468,7 +452,7 @@ void TouchRedraw() {
       DrawKey(key, Images().org_on, kBlack);
       SendSelects(TenKeyRecord[key - 1], false);
     }
-    if (key <= S.keys) S.current = key;
+    S.current = key;
     S.flash_ms = kFlashMs;
   }
   DrawBandsAndList();
@@ -504,10 +488,8 @@ void OnTick(int32_t elapsed) {
   }
   if (S.key_repaint) {
     S.key_repaint = false;
-    if (!S.all_select) {
-      KeyRepaint();
-      DrawBandsAndList();
-    }
+    if (!S.all_select) KeyRepaint();
+    DrawBandsAndList();
   }
   if (S.flash_end) {
     S.flash_end = false;
@@ -567,11 +549,6 @@ void TakeClass() {
 
 int32_t EsPnlConfig10KeyRegionAssign_Create(int32_t on) {
   if (!on) {
-    // The Select items of All Select mode are not kept by start-up: they go with the page.
-    RemoveSelects();
-    S.all_select = 0;
-    S.touch_redraw = S.key_repaint = S.flash_end = false;
-    S.flash_ms = 0;
     TakeClass();
     SendWdr();
     return 1;

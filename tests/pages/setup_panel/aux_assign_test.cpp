@@ -67,6 +67,12 @@ TEST_F(AuxAssign, TheBusListSkipsWhatTheAuxRowCannotTakeAndKillEmptiesIt) {
   Buses({"KILL"});
   EXPECT_EQ(List_GetRowCount(2), 0);
   EXPECT_EQ(KnobWithId(2)->maximum, 2);
+  // The first name after it is the marked bus again: Set puts it.
+  Buses({"AUX5"});
+  Knob(1, 8);
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAux + "@Assign#8,AUX5"});
   Show(0x73210000);
   EXPECT_EQ(PageItems(Sent(), "remove " + kAux), (std::vector<std::string>{"remove " + kAux + "@Assign",
                                                                          "remove " + kAux + "@Bus",
@@ -85,6 +91,10 @@ TEST_F(AuxAssign, Model256ShowsUtility1WithoutItsNumberAndGreysUtility2) {
   Sent();
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAux + "@Assign#4,ME1 UTIL 1"});
+  Buses({"PP UTIL 1"});
+  TouchRowOf(2, 460, 76, 15, 3);
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAux + "@Assign#4,PP UTIL 1"});
   TouchRowOf(2, 460, 76, 15, 1);
   EXPECT_TRUE(Greyed(52));
   TouchRowOf(2, 460, 76, 15, 2);
@@ -144,6 +154,25 @@ TEST_F(AuxAssign, InhibitFollowsTheReportsOfTheMarkedDelegation) {
   EXPECT_EQ(List_GetCellAttr(1, 1, 3), 0);
   TouchButton(53);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAux + "@Inhibit#4,true"});
+  // A touched delegation row lights Inhibit by its own flag.
+  Report(kAux + "@Inhibit", "9,true");
+  TouchRowOf(1, 120, 76, 15, 8);
+  EXPECT_TRUE(On(53));
+  TouchRowOf(1, 120, 76, 15, 3);
+  EXPECT_FALSE(On(53));
+}
+
+// A delegation row is grey while its button is inhibited or its bus cannot be used; a report of
+// the one keeps the grey of the other (the Inhibit values come after the Assign values).
+TEST_F(AuxAssign, ARowStaysGreyWhileItsInhibitOrItsBusTakesIt) {
+  Target(256);
+  Show(kAuxAssign);
+  Report({{kAux + "@Assign", "4,PP UTIL 2"}, {kAux + "@Inhibit", "4,false"}});
+  EXPECT_EQ(List_GetCellAttr(1, 1, 3), 1);
+  Report({{kAux + "@Inhibit", "5,true"}, {kAux + "@Assign", "5,AUX1"}});
+  EXPECT_EQ(List_GetCellAttr(1, 1, 4), 1);
+  Report(kAux + "@Inhibit", "5,false");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 4), 0);
 }
 
 TEST_F(AuxAssign, TheLockedPageKeepsItsJumpAlone) {
@@ -192,6 +221,11 @@ TEST_F(AuxPages, RtrModeSetsDestinationsTablesAndSsEnable) {
   Sent();
   TouchButton(33);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kRtr + "@Assign#3,1,true"});
+  // The No knob marks its name.
+  Report(kRtr + "@List", "CAM2");
+  Knob(2, 2);
+  TouchButton(33);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kRtr + "@Assign#3,2,true"});
   TouchButton(35);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kRtr + "@Assign#3,1,false"});
   PostsOf(kRtr);
@@ -230,6 +264,10 @@ TEST_F(AuxPages, SourceTableAssignPutsTheShiftModeOfTheMarkedTable) {
           {kSrc + "@Ex Xpt Shift Mode", "2,Key Button,x"}});
   EXPECT_EQ(CellOf(1, 1, 2), "Lock");
   EXPECT_EQ(CellOf(1, 2, 2), "");
+  // A report for the current table lights its buttons.
+  PostsOf(kSrc);
+  Report(kSrc + "@Xpt Shift Mode", "0,Off");
+  EXPECT_EQ(PostsOf(kSrc + "@Xpt Shift Mode#"), std::vector<std::string>{"LOCAL@" + kSrc + "@Xpt Shift Mode#Off"});
   PostsOf(kSrc);
   TouchRowOf(1, 120, 76, 5, 2);
   EXPECT_EQ(PostsOf(kSrc + "@"), (std::vector<std::string>{"LOCAL@" + kSrc + "@Table#3",
@@ -258,6 +296,7 @@ TEST_F(AuxPages, TableAssignShowsOneTableAtATimeAndKeepsTheInhibitOnSourceSet) {
   EXPECT_EQ(List_GetCurrentRow(1), 0);
   EXPECT_EQ(PostsOf(kSrc + "@Table Assign@Table#"),
             std::vector<std::string>{"LOCAL@" + kSrc + "@Table Assign@Table#2"});
+  EXPECT_TRUE(On(50));  // source 1 of table 2 is inhibited
   TouchButton(34);
   EXPECT_EQ(PostsOf(kSrc + "@Table Assign@Table#"), std::vector<std::string>{});
   // A report for another table changes the store, not the list.
@@ -361,6 +400,28 @@ std::vector<std::string> Title(uint32_t id) {
     for (const char* part : r->title)
       if (part) out.push_back(part);
   return out;
+}
+
+// Leaving a router page removes what its entry added, its shift-mode buttons aside.
+TEST_F(AuxPages, LeavingARouterPageRemovesItsItems) {
+  const std::string table = kSrc + "@Table Assign";
+  const struct {
+    uint32_t page;
+    std::vector<std::string> items;
+  } pages[] = {
+      {kRtrMode, {kRtr + "@TableSet", kRtr + "@List", kRtr + "@Assign", kRtr + "@SS Enable"}},
+      {kSourceTable, {kSrc + "@Ex Xpt Shift Mode", kSrc + "@Xpt Shift Mode"}},
+      {kTableAssign, {table + "@A-List", table + "@List", table + "@Assign"}},
+      {kLevelButton, {kLevel}},
+  };
+  for (const auto& p : pages) {
+    Show(p.page);
+    Sent();
+    Show(0x73210000);
+    std::vector<std::string> expected;
+    for (const std::string& item : p.items) expected.push_back("remove " + item);
+    EXPECT_EQ(Starting(Sent(), "remove " + kRtr + "@"), expected) << std::hex << p.page;
+  }
 }
 
 TEST_F(AuxPages, EachBuildHasItsAuxTabPagesAndButtons) {

@@ -43,6 +43,10 @@ TEST_F(DskFader, EntryAddsTheFortyItemsAndCellsShowTheReportedAssignments) {
   EXPECT_EQ(adds[39], "add " + Dsk("DSK Fader Inhibit@4th Module"));
   Report(ButtonAssign("1st Module", "Key2"), "M/E-2,Key5");
   EXPECT_EQ(CellOf(1, 2, 0), "M/E2 Key5");
+  // Buttons 1-4 have a column each; 5-8 are kept, not shown.
+  Report({{ButtonAssign("3rd Module", "Key4"), "P/P,DSK2"}, {ButtonAssign("3rd Module", "Key5"), "M/E-1,Key1"}});
+  EXPECT_EQ(CellOf(1, 4, 2), "P/P DSK2");
+  EXPECT_EQ(CellOf(1, 5, 2), " ");
   Report(Dsk("Fader Assign@1st Module"), "Key2");
   EXPECT_EQ(CellOf(1, 5, 0), "M/E2 Key5");
   for (const char* value : {"All", "Disable"}) {
@@ -56,6 +60,12 @@ TEST_F(DskFader, EntryAddsTheFortyItemsAndCellsShowTheReportedAssignments) {
           {ButtonAssign("1st Module", "Key2"), "M/E-9,Key1"},
           {ButtonAssign("5th Module", "Key2"), "M/E-1,Key1"}});
   EXPECT_EQ(CellOf(1, 2, 0), "M/E2 Key5");
+  // Leaving removes the forty items.
+  Show(0x73210000);
+  const std::vector<std::string> removes = Starting(Containing(Sent(), Dsk("")), "remove ");
+  ASSERT_EQ(removes.size(), 40u);
+  EXPECT_EQ(removes[0], "remove " + ButtonAssign("1st Module", "Key1"));
+  EXPECT_EQ(removes[39], "remove " + Dsk("DSK Fader Inhibit@4th Module"));
 }
 
 TEST_F(DskFader, SelectButtonsPutTheCurrentCellAndKeepTheOtherSide) {
@@ -98,6 +108,12 @@ TEST_F(DskFader, InhibitGreysTheModuleAndItsNameCellAndOnlyItsOwnReportsChangeTh
   Report({{Dsk("DSK Fader Inhibit@5th Module"), "ON"}, {Dsk("DSK Fader Inhibit@1st Module"), "OFF"}});
   EXPECT_TRUE(Greyed(17));
   EXPECT_EQ(List_GetCellAttr(1, 0, 1), 1);
+  // Another module's own ON and OFF grey and release its row.
+  Report(Dsk("DSK Fader Inhibit@3rd Module"), "ON");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
+  Report(Dsk("DSK Fader Inhibit@3rd Module"), "OFF");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 0);
+  EXPECT_TRUE(Greyed(17));
   // Pressed again: OFF and the released look.
   TouchButton(54);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Dsk("DSK Fader Inhibit@2nd Module#OFF")});

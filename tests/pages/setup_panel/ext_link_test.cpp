@@ -144,7 +144,7 @@ TEST_F(ExtLink, AChosenMatrixIsPendingUntilReportedAndOnlyWellFormedValuesCount)
   // A matrix report shows again the rows that use that matrix.
   Report(kMatrixAssign, "3,1,300,1");
   EXPECT_EQ(CellOf(1, 3, 5), "300");
-  EXPECT_EQ(CellOf(1, 4, 5), "");
+  EXPECT_EQ(CellOf(1, 4, 5), "Undefined");  // router destination 300 has no name
   EXPECT_EQ(CellOf(1, 3, 4), "103");
   // A link of matrix 0 shows "-" and "Undefined"; a matrix beyond 8 blanks.
   Report({{kBusAssign, "7,0,0,0,0"}, {kBusAssign, "8,9,0,1,9"}});
@@ -211,6 +211,30 @@ TEST_F(ExtLink, MatrixAdjustPutsTheChosenSourceDestinationAndLevel) {
   EXPECT_EQ(KnobWithId(1)->value, 2);
   EXPECT_EQ(List_GetCurrentRow(3), 100);
   EXPECT_EQ(KnobWithId(3)->value, 101);
+}
+
+// The Link Matrix knob names a matrix only once the server has reported it; turned to a matrix, the
+// page takes that matrix's level as reported, and Level Set puts it back unchanged.
+TEST_F(ExtLink, MatrixAdjustNamesOnlyAReportedMatrixAndTakesItsLevel) {
+  PnlExtLink_CurrentMatrix = 2;
+  Show(kMatrixAdjust);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_EQ(KnobWithId(1)->valid, 0);
+  Report(kMatrixAssign, "3,1,101,9");
+  EXPECT_EQ(CellOf(1, 0, 0), "3");
+  EXPECT_EQ(KnobWithId(1)->valid, 0);
+  Knob(1, 3);
+  EXPECT_EQ(KnobWithId(4)->value, 9);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kMatrixAssign + "#3,1,101,9"});
+  // Reopened on the reported matrix, the knob names it.
+  Sent();
+  Show(kExtBusLink);
+  EXPECT_EQ(Starting(Sent(), "remove " + Link("")), std::vector<std::string>{"remove " + kMatrixAssign});
+  Show(kMatrixAdjust);
+  EXPECT_EQ(KnobWithId(1)->valid, 1);
+  EXPECT_EQ(KnobWithId(1)->value, 3);
 }
 
 TEST_F(ExtLink, TheLockedMatrixPageHasNoLevelKnob) {
@@ -351,6 +375,33 @@ TEST_F(ExtLink, BusAdjustGreysBusesTheSplitTakesAndHidesSubBusesWithoutMp2) {
   EXPECT_EQ(Puts(), std::vector<std::string>{});
 }
 
+// With the second programs, a bank's sub buses are taken while the bank runs no second program and
+// its Utility 2 while it does; the fifth M/E's buses follow that rule only where there is a fifth
+// M/E. Leaving removes both items.
+TEST_F(ExtLink, BusAdjustGreysTheBusesTheSecondProgramsTake) {
+  const struct {
+    const char* name;
+    bool grey;
+  } buses[] = {
+      {"M/E-1 Sub Program", false}, {"M/E-1 Sub Preset", false},  {"M/E-1 Utility 2", true},
+      {"M/E-2 Sub Program", true},  {"P/P Sub Preset", true},     {"M/E-2 Utility 2", false},
+      {"M/E-2 Utility 1", false},   {"M/E-5 Sub Program", !build::FourMe}, {"M/E-5 Utility 2", false},
+  };
+  std::vector<std::string> names;
+  for (size_t i = 0; i < std::size(buses); ++i) names.push_back(std::to_string(i + 1) + "," + buses[i].name);
+  Names("Master Bus List", names);
+  Mp2Flag[0] = 1;
+  MeMp2Flag[1] = 1;  // M/E-1 runs its second program
+  Show(kBusAdjust);
+  for (size_t i = 0; i < std::size(buses); ++i)
+    EXPECT_EQ(List_GetCellAttr(2, 1, static_cast<int32_t>(i)), buses[i].grey ? 1 : 0) << buses[i].name;
+  MeMp2Flag[1] = 0;
+  Sent();
+  Show(kExtBusLink);
+  const std::vector<std::string> removes = Starting(Sent(), "remove " + Link(""));
+  EXPECT_EQ(removes, (std::vector<std::string>{"remove " + kBusAssign, "remove " + kMatrixAssign}));
+}
+
 TEST_F(ExtLink, TableAdjustShowsAndPutsTheRouterSourceOfAMainButton) {
   Names("S-BUS Src Name List", {"204,CAM4"});
   PnlExtLink_CurrentLink = 4;
@@ -404,6 +455,12 @@ TEST_F(ExtLink, TableAdjustNamesKeySourcesForAKeyBusAndRebuildsOnNewSourceNames)
   EXPECT_STREQ(List_GetColumnTitle(2, 1), "Key");
   EXPECT_EQ(CellOf(2, 1, 0), "KEY1");
   EXPECT_EQ(CellOf(2, 1, 1), "Undefined");
+  // So is a P/P key source bus.
+  Names("Master Bus List", {"6,P/P Key3 Source"});
+  Show(kExtBusLink);
+  Show(kTableAdjust);
+  Report(kBusAssign, "5,2,6,3,2");
+  EXPECT_STREQ(List_GetColumnTitle(2, 1), "Key");
   // Above bus 128 a bus is always shown by its video sources.
   Report(kBusAssign, "5,2,140,3,2");
   EXPECT_STREQ(List_GetColumnTitle(2, 1), "Video");

@@ -31,9 +31,9 @@ class KeyTransLink : public PanelPageTest {
 TEST_F(KeyTransLink, EntryAddsEveryMasterKeyAndAReportShowsItsLinksAndOwnKey) {
   Show(kKeyTransLink);
   const std::vector<std::string> adds = Starting(Containing(Sent(), Cfg("Key Trans Link@Key Select@")), "add ");
-  ASSERT_EQ(adds.size(), static_cast<size_t>(kRows));
-  EXPECT_EQ(adds[0], "add " + KeySelect(1));
-  EXPECT_EQ(adds.back(), "add " + KeySelect(build::FourMe ? 40 : 48));
+  // All 48 items of the server, whichever rows the page lists.
+  ASSERT_EQ(adds.size(), 48u);
+  for (int32_t n = 1; n <= 48; ++n) EXPECT_EQ(adds[n - 1], "add " + KeySelect(n));
   ASSERT_NE(KnobWithId(1), nullptr);
   EXPECT_EQ(KnobWithId(1)->minimum, 1);
   EXPECT_EQ(KnobWithId(1)->maximum, kRows);
@@ -54,6 +54,12 @@ TEST_F(KeyTransLink, EntryAddsEveryMasterKeyAndAReportShowsItsLinksAndOwnKey) {
   EXPECT_EQ(CellOf(1, 2, 0), "");
   EXPECT_EQ(CellOf(1, 3, kItem10Row - 1), "");
   EXPECT_EQ(CellOf(1, 2, kItem10Row - 1), "--");
+  Sent();
+  Show(0x73210000);
+  const std::vector<std::string> removes =
+      Starting(Containing(Sent(), Cfg("Key Trans Link@Key Select@")), "remove ");
+  ASSERT_EQ(removes.size(), 48u);
+  EXPECT_EQ(removes.back(), "remove " + KeySelect(48));
 }
 
 TEST_F(KeyTransLink, KeyButtonsToggleTheCurrentMastersMaskAndThePageReopensOnIt) {
@@ -80,6 +86,11 @@ TEST_F(KeyTransLink, KeyButtonsToggleTheCurrentMastersMaskAndThePageReopensOnIt)
   EXPECT_EQ(List_GetCurrentRow(1), kItem10Row);
   EXPECT_EQ(KnobWithId(1)->value, kItem10Row + 1);
   EXPECT_TRUE(Greyed(34));
+  // The Master Key knob moves the list and the key buttons with it.
+  Knob(1, 1);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_TRUE(Greyed(33));
+  EXPECT_FALSE(Greyed(34));
   // A P/P master links DSKs: all eight keys but its own.
   SelectRow(kRows - 1);
   for (int32_t id : {33, 34, 35, 36, 49, 50, 51}) EXPECT_FALSE(Greyed(id)) << id;

@@ -53,6 +53,12 @@ TEST_F(PanelOperation, EntrySubscribesTallyAndKeyRowAndRowZeroShowsTheTally) {
   Report(Op("Source/Dest Name"), "Sw'er Local");
   EXPECT_EQ(CellOf(1, 1, source_dest), "Sw'er Local");
   EXPECT_FALSE(Greyed(36));
+  // Leaving removes the three items no button carries.
+  Sent();
+  Show(kFlexiPad);
+  const std::vector<std::string> removes = Starting(Sent(), "remove ");
+  for (const char* item : {"Button Tally", "Button Tally@Tally Type", "Key Row Operation@Key Row Mode"})
+    EXPECT_TRUE(Has(removes, "remove " + Op(item))) << item;
 }
 
 TEST_F(PanelOperation, TopPageRowsShowTheirItemsCut) {
@@ -269,6 +275,12 @@ TEST_F(PanelOperation, CustomButtonSummarisesNextTransAllAndLeadsToThePanelFamil
   Report(Op("Custom Button@Key Source Bus"), "Key");
   EXPECT_EQ(CellOf(1, 1, 5), "Key");
   EXPECT_EQ(CellOf(1, 0, 6), "Auto Trans/Cut Swap");
+  // Leaving removes the items the page added.
+  Sent();
+  Show(kOperation);
+  const std::vector<std::string> removes = Starting(Sent(), "remove ");
+  for (const std::string& add : adds) EXPECT_TRUE(Has(removes, "remove " + add.substr(4))) << add;
+  EXPECT_EQ(Has(removes, "remove " + Op("Custom Button@WDR-6000 Button@Xpt Hold")), build::FourMe);
 }
 
 TEST_F(PanelOperation, CustomButtonFamilyButtonFollowsThePanelModel) {

@@ -138,6 +138,20 @@ TEST_F(TenKeyTest, EntryAnnouncesThePanelReadsEveryKeyAndListsTheClassRegions) {
   EXPECT_FALSE(Lists(RegionRows(), "MASTER"));
 }
 
+// swmenu4's compact switcher (model 2048) has the Flexi Pad's pad and lists neither the third and
+// fourth M/E and DME nor any SUB region; other programs and switchers keep the 22-key pad.
+TEST_F(TenKeyTest, TheCompactSwitcherOfTheFourMeProgramHasTheFlexiPadAndFewerRegions) {
+  SwrModelType = 2048;
+  Mp2Flag[0] = Mp2Flag[1] = 1;
+  Enter();
+  EXPECT_EQ(Containing(Sent(), "@Wdr#"), std::vector<std::string>{Wdr(build::FourMe ? "1000ERegSel" : "false")});
+  const std::vector<std::string> rows = RegionRows();
+  for (const char* gone : {"DME3", "DME4", "M/E3", "M/E4", "M/E1 SUB", "P/P SUB"})
+    EXPECT_EQ(Lists(rows, gone), !build::FourMe) << gone;
+  EXPECT_TRUE(Lists(rows, "M/E2") && Lists(rows, "DME2"));
+  EXPECT_EQ(Lists(rows, "MASTER"), build::FourMe);
+}
+
 TEST_F(TenKeyTest, SetValuesFillTheKeyAndBadValuesChangeNothing) {
   Enter();
   const TenKeyBox& key3 = TenKeyLayout22.box[2];
@@ -148,12 +162,24 @@ TEST_F(TenKeyTest, SetValuesFillTheKeyAndBadValuesChangeNothing) {
   EXPECT_EQ(TenKeyRecord[2].code[0], 1);
   EXPECT_EQ(TenKeyRecord[2].count, 1);
 
-  // Five fields, or key 23: nothing changes.
-  Push({Set(3, "DME2,DME3,No Assign,No Assign,GPI"), Set(23, "DME2,No Assign,No Assign,No Assign")});
+  // Key 23 is none: nothing changes. A fifth field stays in the fourth part, which names no region.
+  Push(Set(23, "DME2,No Assign,No Assign,No Assign"));
   Settle();
   EXPECT_STREQ(TenKeyRecord[2].name[0], "M/E1");
-  EXPECT_EQ(TenKeyRecord[2].count, 1);
+  Push(Set(3, "DME2,DME3,No Assign,No Assign,GPI"));
+  Settle();
+  EXPECT_STREQ(TenKeyRecord[2].name[0], "DME2");
+  EXPECT_STREQ(TenKeyRecord[2].name[1], "DME3");
+  EXPECT_STREQ(TenKeyRecord[2].name[3], "No Assign");
+  EXPECT_TRUE(ShowsBand(key3, "3", "2"));
+  Push(Set(3, "M/E1,No Assign,No Assign,No Assign"));
+  Settle();
 
+  // In a value with a name outside the table, a region beyond code 108 (MASTER) is emptied here.
+  Push(Set(5, "MASTER,BOGUS,No Assign,No Assign"));
+  Settle();
+  EXPECT_STREQ(TenKeyRecord[4].name[0], "No Assign");
+  EXPECT_EQ(TenKeyRecord[4].count, 0);
   // A name outside the table keeps the slot's region.
   Push(Set(3, "BOGUS,DME2,No Assign,No Assign"));
   Settle();
@@ -192,8 +218,10 @@ TEST_F(TenKeyTest, FlexiPadAreasAndTheMasterRule) {
   EXPECT_STREQ(TenKeyRecord[1].name[0], "DME1");
   EXPECT_TRUE(ShowsFace(TenKeyLayout15.box[1], IMG_PSELs_flexi_off, "DME\n   1", kWhite));
 
-  // Back to the region keys: MASTER into row 1 of key 3.
+  // Back to the region keys: MASTER into row 1 of key 3 empties its other rows.
   TouchButton(53);
+  Settle();
+  Push(Set(3, "DME1,DME2,GPI,RTR"));
   Settle();
   Sent();
   TouchKey(TenKeyLayout7.box[2]);
@@ -215,6 +243,15 @@ TEST_F(TenKeyTest, FlexiPadAreasAndTheMasterRule) {
   }
   Knob(1, 1);
   EXPECT_FALSE(Greyed(49));
+  // Touched again, the current key of the Flexi Pad keeps the Button Assign row.
+  Knob(1, 3);
+  TouchKey(TenKeyLayout7.box[2]);
+  EXPECT_EQ(TenKeyRegionAssign.assign_row, 2);
+  // A Set value keeps MASTER on the Flexi Pad even when another name is unknown.
+  Push(Set(4, "MASTER,BOGUS,No Assign,No Assign"));
+  Settle();
+  EXPECT_STREQ(TenKeyRecord[3].name[0], "MASTER");
+  EXPECT_EQ(TenKeyRecord[3].count, 1);
 }
 
 // Clear puts the current key's four regions with "No Assign" in the touched Button Assign row; Set
@@ -286,13 +323,31 @@ TEST_F(TenKeyTest, AllSelectShowsAndTogglesTheSelectedRegions) {
   // A lit key puts false.
   TouchKey(key4);
   EXPECT_EQ(Puts().front(), "put " + kPage + "@Select@1#false");
-
-  // Leaving with the mode on removes the Select items it added.
   Settle();
+  // A Set value in the mode adds its regions and the band shows the key's new count.
+  Push(Set(4, "M/E1,DME2,MASTER,No Assign"));
+  Settle();
+  EXPECT_TRUE(Has(Sent(), "add " + kPage + "@Select@128"));
+  EXPECT_TRUE(ShowsBand(key4, "4", "3"));
+  // Touched, the All Select key is the current key while it flashes.
+  SafeStrCopy(TenKeyRecord[22].name[0], "ALL", sizeof TenKeyRecord[22].name[0]);
+  TouchKey(*TenKeyLayout22.all_select);
+  EXPECT_EQ(CellOf(1, 1, 0), "ALL");
+  EXPECT_TRUE(Selects(Puts()).empty());
+  Tick(160);
+  Tick();
+  EXPECT_FALSE(On(52));
+  // Switched off, the mode removes the Select items of the regions it added.
+  std::vector<std::string> removes = Starting(Selects(Sent()), "remove ");
+  ASSERT_EQ(removes.size(), adds.size());
+  for (size_t i = 0; i < adds.size(); ++i) EXPECT_EQ(removes[i], "remove " + adds[i].substr(4));
+
+  // Leaving with the mode on keeps them.
+  TouchButton(52);
+  Settle();
+  Sent();
   Leave();
-  const std::vector<std::string> removes = Starting(Selects(Sent()), "remove ");
-  EXPECT_EQ(removes.size(), adds.size());
-  EXPECT_EQ(removes.front(), "remove " + kPage + "@Select@1");
+  EXPECT_TRUE(Selects(Sent()).empty());
 
   // The All Select key of the pad acts like button 52.
   Enter();
@@ -306,7 +361,7 @@ TEST_F(TenKeyTest, AllSelectShowsAndTogglesTheSelectedRegions) {
   EXPECT_FALSE(Greyed(49));
 }
 
-TEST_F(TenKeyTest, AnAreaSwitchInAllSelectModeRemovesItsSelectItems) {
+TEST_F(TenKeyTest, AnAreaSwitchInAllSelectModeKeepsItsSelectItems) {
   KeyModule43Flag = 1;
   Enter();
   TouchButton(52);
@@ -316,7 +371,7 @@ TEST_F(TenKeyTest, AnAreaSwitchInAllSelectModeRemovesItsSelectItems) {
   TouchButton(54);
   Settle();
   const std::vector<std::string> lines = Sent();
-  EXPECT_EQ(Starting(Selects(lines), "remove ").size(), added);
+  EXPECT_TRUE(Starting(Selects(lines), "remove ").empty());
   EXPECT_FALSE(On(52));
   EXPECT_EQ(TenKeyRegionAssign.all_select, 0);
 }

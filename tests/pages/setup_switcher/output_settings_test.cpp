@@ -192,9 +192,9 @@ TEST_F(OutputSettings, VideoClipKnobsRunOverTheLevelRangesAndDefaultResetsTheOut
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kClip + "7@Default#true"});
 }
 
-// Locked, the page opens on the output knob alone; on model 256 a chosen free output still brings
-// the level knobs and its items, on other models it does not.
-TEST_F(OutputSettings, VideoClipLockedModel256ChoosesThroughTheFixingRule) {
+// Locked, the page offers the output knob alone, also for a free output chosen on model 256,
+// where the choice still brings that output's level items (and takes them away on leaving).
+TEST_F(OutputSettings, VideoClipLockedOffersTheOutputKnobAloneOnEveryModel) {
   for (int32_t model : {256, 2}) {
     SCOPED_TRACE(model);
     Target(model);
@@ -205,16 +205,16 @@ TEST_F(OutputSettings, VideoClipLockedModel256ChoosesThroughTheFixingRule) {
     EXPECT_TRUE(Starting(SentAbout(kClip), "add ").empty());
     List(1, 2);
     const std::vector<std::string> sent = SentAbout(kClip);
+    EXPECT_EQ(KnobWithId(2), nullptr);
+    EXPECT_TRUE(Greyed(50));
     if (model == 256) {
-      EXPECT_NE(KnobWithId(2), nullptr);
       EXPECT_EQ(Starting(sent, "add "), (std::vector<std::string>{"add " + kClip + "3@White Clip",
                                                                   "add " + kClip + "3@Dark Clip",
                                                                   "add " + kClip + "3@Chroma Clip"}));
       EXPECT_TRUE(Starting(sent, "remove ").empty());
-    } else {
-      EXPECT_EQ(KnobWithId(2), nullptr);
     }
     Show(0x73330200);
+    if (model == 256) { EXPECT_EQ(Starting(SentAbout(kClip), "remove ").size(), 3u); }
     Settle();
   }
 }

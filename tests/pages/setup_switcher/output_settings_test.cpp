@@ -507,6 +507,31 @@ TEST_F(OutputSettings, SafeTitleBox2FollowsItsStateAndBringsSizeAndLuminance) {
   for (int32_t id : {18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54}) EXPECT_FALSE(Greyed(id)) << id;
 }
 
+// A box switched off on the current output leaves the other box's set up while that box is the
+// row's knob target: the target the row kept from its last visit, whatever that box's state now.
+TEST_F(OutputSettings, SafeTitleBoxSwitchedOffKeepsTheTargetBoxsSet) {
+  Enter(kSafeTitle, 5);
+  Report({{kSafe + "5@Safe Title", "true"}, {kSafe + "5@Box1", "true"}, {kSafe + "5@Box2", "true"}});
+  TouchButton(19);
+  ASSERT_NE(KnobWithId(3), nullptr);
+  Knob(1, 6);
+  EXPECT_EQ(KnobWithId(3), nullptr);
+  Report(kSafe + "5@Box2", "false");  // while output 6 is current
+  Knob(1, 5);
+  ASSERT_NE(KnobWithId(3), nullptr);  // back on output 5, its target brings the Box2 set again
+  Report(kSafe + "5@Box1", "false");
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_STREQ(KnobWithId(3)->label, "Luminance");
+  EXPECT_EQ(BT_GetSelected(), 19);
+  // With no target, a box switched off shows the output knob alone.
+  Enter(kSafeTitle, 5);
+  Report({{kSafe + "5@Safe Title", "true"}, {kSafe + "5@Box1", "true"}});
+  TouchButton(18);
+  ASSERT_NE(KnobWithId(2), nullptr);
+  Report(kSafe + "5@Box1", "false");
+  EXPECT_EQ(KnobWithId(2), nullptr);
+}
+
 TEST_F(OutputSettings, SafeTitleFourKLinkedOutputGreysEveryMarkerKey) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K linking";
   FourK();
@@ -564,6 +589,27 @@ TEST_F(OutputSettings, CropKeyGreysOnAPairedOutput) {
 }
 
 #if SW_ME_COUNT == 4
+// swmenu4: an output that carries an output-type source shows Safe Title off and takes no Safe
+// Title; the key comes back with another source.
+TEST_F(OutputSettings, SafeTitleOfAnOutputOnAnOutputTypeSourceIsOffAndGrey) {
+  Enter(kSafeTitle, 5);
+  Report(kSafe + "5@Safe Title", "true");
+  EXPECT_FALSE(Greyed(17));
+  Handled().clear();
+  Report(kSafe + "List", "5,DME Monitor 1,16:9,80.00,4:3,90.00,50.00,true,16:9,85.00");
+  EXPECT_TRUE(Greyed(17));
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@" + kSafe + "Safe Title#false"));
+  EXPECT_FALSE(BT_IsOn(17));
+  EXPECT_TRUE(RowGrey(1, 4));
+  Knob(1, 6);
+  EXPECT_FALSE(Greyed(17));
+  Knob(1, 5);
+  EXPECT_TRUE(Greyed(17));
+  Report(kSafe + "List", "5,Cam 5,16:9,80.00,4:3,90.00,50.00,true,16:9,85.00");
+  EXPECT_FALSE(Greyed(17));
+  OutputRows_Reset();
+}
+
 // swmenu4: an output on an output-type source takes no 4:3 crop; the key follows the source.
 TEST_F(OutputSettings, CropKeyGreysForAnOutputOnAnOutputTypeSource) {
   constexpr int32_t kTypeOutput = 17;  // a source of the Output/MV/FC/DME table

@@ -503,6 +503,20 @@ TEST_F(OutputAssign, ExecuteSendsEachAssignedOutputsSourceLabel) {
                                                           "put Setup@Switcher@Output@Select#(Output:8,Src2)"}));
 }
 
+// The page key 53 starts hidden, but on swmenu4's 0x73330201, which keeps FC Output Assign.
+TEST_F(OutputAssign, ThePageKeyFiftyThreeShowsOnlyOnTheFourMeFirstLayout) {
+  struct Case {
+    uint32_t page;
+    int32_t state;  // BT_GetInhibit(53)
+  };
+  for (const Case& c : {Case{0x73330201, build::FourMe ? BT_RELEASED : BT_HIDDEN}, Case{0x73330301, BT_HIDDEN},
+                        Case{0x73330101, -1}}) {
+    SCOPED_TRACE(c.page);
+    Show(c.page);
+    EXPECT_EQ(BT_GetInhibit(53), c.state);
+  }
+}
+
 TEST_F(OutputAssign, FourMeHasAThirdSourceKind) {
   if (!build::FourMe) GTEST_SKIP() << "swmenu5 has two source kinds";
   Enter();

@@ -532,6 +532,21 @@ TEST_F(OutputSettings, SafeTitleBoxSwitchedOffKeepsTheTargetBoxsSet) {
   EXPECT_EQ(KnobWithId(2), nullptr);
 }
 
+// In 3D mode an output the pairing fixes greys every marker key; on a free output the first value
+// of its items gives Safe Title back.
+TEST_F(OutputSettings, SafeTitleIn3dModeAFreeOutputGetsSafeTitleBack) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;  // the even outputs are fixed
+  Enter(kSafeTitle, 2);
+  for (int32_t id : {17, 18, 21, 33, 38, 49, 54}) EXPECT_TRUE(Greyed(id)) << id;
+  Knob(1, 1);
+  Report(kSafe + "1@Safe Title", "true");
+  for (int32_t id : {17, 18, 19, 20, 21}) EXPECT_FALSE(Greyed(id)) << id;
+  Knob(1, 4);
+  Report(kSafe + "4@Safe Title", "true");
+  EXPECT_TRUE(Greyed(17));
+}
+
 TEST_F(OutputSettings, SafeTitleFourKLinkedOutputGreysEveryMarkerKey) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K linking";
   FourK();

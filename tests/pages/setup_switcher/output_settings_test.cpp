@@ -120,8 +120,16 @@ TEST_F(OutputSettings, VideoClipReadsEveryLevelAndAddsTheChosenOutputs) {
   EXPECT_EQ(CellOf(1, 1, 3), "");
   Report(kClip + "7@Dark Clip", "2.50");
   EXPECT_EQ(CellOf(1, 3, 6), "2.50");
+  // Choosing another output moves the three level items to it.
+  List(1, 2);
+  EXPECT_EQ(SentAbout(kClip), (std::vector<std::string>{
+                                  "remove " + kClip + "7@White Clip", "remove " + kClip + "7@Dark Clip",
+                                  "remove " + kClip + "7@Chroma Clip", "add " + kClip + "3@White Clip",
+                                  "add " + kClip + "3@Dark Clip", "add " + kClip + "3@Chroma Clip"}));
   Show(0x73330200);
-  EXPECT_EQ(Starting(SentAbout(kClip), "remove ").size(), 3u);
+  EXPECT_EQ(Starting(SentAbout(kClip), "remove "), (std::vector<std::string>{"remove " + kClip + "3@White Clip",
+                                                                              "remove " + kClip + "3@Dark Clip",
+                                                                              "remove " + kClip + "3@Chroma Clip"}));
 }
 
 TEST_F(OutputSettings, VideoClipOffersLevelsOnlyForFreeOutputs) {

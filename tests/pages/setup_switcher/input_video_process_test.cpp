@@ -113,6 +113,20 @@ TEST_F(InputVideoProcess, TheVideoProcessStateGreysTheRowAndChoosesTheKnobs) {
   EXPECT_EQ(CellOf(1, 1, 6), " ");
 }
 
+// A level value of the current input shows on its knob; another input's changes only its cell.
+TEST_F(InputVideoProcess, ALevelValueOfTheCurrentInputShowsOnItsKnob) {
+  Request(kPage);
+  SelectRow(4);
+  Report(Vp("5@Video Process"), "true");
+  ASSERT_TRUE(FullKnobs());
+  Report({{Vp("5@Y Gain"), "20.00"}, {Vp("6@Hue Delay"), "30.00"}, {Vp("5@Black Level"), "50.00"}});
+  Tick(600);
+  EXPECT_EQ(KnobWithId(2)->value, 20.0);
+  EXPECT_EQ(KnobWithId(5)->value, 50.0);
+  EXPECT_NE(KnobWithId(4)->value, 30.0);
+  EXPECT_EQ(CellOf(1, 5, 5), "30.00");
+}
+
 TEST_F(InputVideoProcess, BusCcrOnAux1GreysEveryRowAndBothKeys) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has no Bus CCR item";
   Request(kPage);

@@ -352,6 +352,19 @@ TEST_F(OutputAssign, InhibitSendsTheOppositeOfTheOutputsFlag) {
   EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Output("Inhibit") + "#5,false"});
 }
 
+// The Inhibit key lights by the server's Inhibit value of the chosen output, and only by that.
+TEST_F(OutputAssign, TheChosenOutputsInhibitValueLightsTheInhibitKey) {
+  Enter();
+  struct Case {
+    const char* value;
+    bool lit;
+  };
+  for (const Case& c : {Case{"5,true", true}, {"6,false", true}, {"5,false", false}, {"6,true", false}}) {
+    Report(Output("Inhibit"), c.value);
+    EXPECT_EQ(BT_IsOn(52) == 1, c.lit) << c.value;
+  }
+}
+
 TEST_F(OutputAssign, AnAuxBusOutputSwitchesTheMode) {
   Enter();
   Assign(8, 903, 9);

@@ -302,6 +302,20 @@ TEST_F(OutputSettings, VBlankThroughModeFlipsTheRowsText) {
   }
 }
 
+// A List value of the chosen output lights Through Mode by its text; another output's leaves it.
+TEST_F(OutputSettings, VBlankChosenOutputsListValueLightsThroughMode) {
+  Enter(kVBlank, 5);
+  struct Case {
+    const char* value;
+    bool lit;
+  };
+  for (const Case& c : {Case{"5,Cam,10,x,Enable", true}, {"6,Cam,10,x,Disable", true},
+                        {"5,Cam,10,x,Disable", false}, {"6,Cam,10,x,Enable", false}}) {
+    Report(kBlank + "List", c.value);
+    EXPECT_EQ(BT_IsOn(51) == 1, c.lit) << c.value;
+  }
+}
+
 TEST_F(OutputSettings, VBlankDefaultResetsTheChosenOutput) {
   Enter(kVBlank, 5);
   Report(kBlank + "List", "5,Cam,10,x,Enable");

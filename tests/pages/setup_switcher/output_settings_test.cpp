@@ -491,6 +491,40 @@ TEST_F(OutputSettings, SafeTitleBoxKeyBringsTheRowsValuesAndTheWheelStepsFromThe
   }
 }
 
+// The Cross, aspect and grid keys send for the current output; their lamps follow its items.
+TEST_F(OutputSettings, SafeTitleMarkerKeysSendAndLightByTheCurrentOutputsItems) {
+  Enter(kSafeTitle, 5);
+  Report({{kSafe + "5@Safe Title", "true"}, {kSafe + "5@Box1", "true"}, {kSafe + "5@Box2", "true"},
+          {kSafe + "5@Grid", "true"}});
+  struct Press {
+    int32_t key;
+    std::string put;
+  };
+  for (const Press& p : {Press{20, "5@Cross#true"}, {34, "5@Box1 Adjust#14:9"}, {38, "5@Box2 Adjust#4:3"},
+                         {50, "5@Grid Adjust#4:3"}, {52, "5@Grid Size#85.00"}}) {
+    Sent();
+    TouchButton(p.key);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSafe + p.put}) << p.key;
+    Settle();
+  }
+  struct Lamp {
+    std::string item, value;
+    int32_t key;
+    bool lit;
+  };
+  for (const Lamp& l : {Lamp{"5@Cross", "true", 20, true}, {"5@Box1 Adjust", "16:9", 33, true},
+                        {"5@Box2 Adjust", "14:9", 37, true}, {"5@Grid Adjust", "16:9", 49, true},
+                        {"5@Grid Size", "90.00", 53, true}, {"5@Grid Size", "95.00", 53, true},
+                        {"6@Grid Size", "80.00", 51, false}, {"5@Cross", "false", 20, false}}) {
+    Report(kSafe + l.item, l.value);
+    EXPECT_EQ(BT_IsOn(l.key) == 1, l.lit) << l.item << " " << l.value;
+  }
+  EXPECT_EQ(CellOf(1, 7, 4), "Off");
+  Sent();
+  TouchButton(20);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSafe + "5@Cross#true"});
+}
+
 TEST_F(OutputSettings, SafeTitleSizeKnobWithoutATargetFollowsTheSelectedKey) {
   Enter(kSafeTitle, 5);
   Report(kSafe + "5@Safe Title", "true");

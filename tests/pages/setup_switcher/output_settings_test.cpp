@@ -635,6 +635,17 @@ TEST_F(OutputSettings, CropTogglesTheCurrentOutput) {
   Source(500, "Cam");
   Assign(4, 500);
   EXPECT_EQ(CellOf(1, 1, 3), "Cam");
+  // A touched row turns the output knob to its output, and the key acts on that output.
+  List(1, 6);
+  EXPECT_EQ(KnobWithId(1)->value, 7);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCropItem + "7@4:3 Crop#true"});
+  Show(0x73330200);
+  const std::vector<std::string> removes = Starting(SentAbout(kOutput), "remove ");
+  ASSERT_EQ(removes.size(), static_cast<size_t>(kLast) + 2);
+  EXPECT_EQ(removes[kLast], "remove " + Output("Source"));
+  EXPECT_EQ(removes[kLast + 1], "remove " + Output("Assign"));
 }
 
 TEST_F(OutputSettings, CropLockedKeepsTheKeyGrey) {
@@ -650,13 +661,33 @@ TEST_F(OutputSettings, CropLockedKeepsTheKeyGrey) {
   EXPECT_FALSE(Greyed(49));
 }
 
+// The key greys on an output that 3D pairing or 4K linking fixes, and comes back on a free one.
 TEST_F(OutputSettings, CropKeyGreysOnAPairedOutput) {
-  ThreeDMode = 1;
-  CcrConfigPairing = 2;
-  Enter(kCrop, 2);
-  EXPECT_TRUE(Greyed(49));
-  Knob(1, 1);
-  EXPECT_FALSE(Greyed(49));
+  struct Case {
+    const char* name;
+    bool four_k;
+    int32_t fixed;
+  };
+  const std::vector<Case> cases = {{"3D pair", false, 2}, {"4K link", true, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.four_k && build::FourMe) continue;  // swmenu4 has no 4K linking
+    if (c.four_k) {
+      FourK();
+    } else {
+      ThreeDMode = 1;
+      CcrConfigPairing = 2;
+    }
+    Enter(kCrop, c.fixed);
+    EXPECT_TRUE(Greyed(49));
+    Knob(1, 1);
+    EXPECT_FALSE(Greyed(49));
+    Knob(1, c.fixed);
+    EXPECT_TRUE(Greyed(49));
+    ThreeDMode = 0;
+    CcrConfigPairing = 0;
+    Show(0x73330200);
+  }
 }
 
 #if SW_ME_COUNT == 4

@@ -298,6 +298,28 @@ TEST_F(InputFcAdjust4k, TheSecondFormAddsPhasesKickStartAndDivision) {
   EXPECT_EQ(Starting(Sent(), "remove " + In("4K Adjust@")).size(), 1u + 6u * 16u);
 }
 
+// Every key of the second form follows the board of the row's switcher (rows 2 and 3 are switcher
+// 2's, which has none here), and the IP/Doubler keys light by the current row's IP value.
+TEST_F(InputFcAdjust4k, TheSecondFormsKeysFollowTheRowsBoardAndIpValue) {
+  const std::vector<int32_t> keys = {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50};
+  Page_InstallTable(kAltRecords);
+  Show(kAltPage);
+  Report(kUpConverter, Full());
+  Tick();
+  Report(Item("IP", 0), "false");
+  EXPECT_TRUE(BT_IsOn(34));
+  EXPECT_FALSE(BT_IsOn(33));
+  Report(Item("IP", 4), "true");  // not the current row's
+  EXPECT_TRUE(BT_IsOn(34));
+  SelectRow(1);
+  EXPECT_TRUE(BT_IsOn(33));
+  EXPECT_FALSE(BT_IsOn(34));
+  for (const auto& [row, greyed] : std::vector<std::pair<int32_t, bool>>{{1, false}, {2, true}, {3, true}, {0, false}}) {
+    SelectRow(row);
+    for (int32_t id : keys) EXPECT_EQ(Greyed(id), greyed) << "row " << row << " key " << id;
+  }
+}
+
 // The Division Mode is one item of the whole form: every pass that reads the rows again reads it
 // too, so that its keys light from the server's answer and not only from a value after the add.
 TEST_F(InputFcAdjust4k, TheSecondFormReadsTheDivisionWithItsRows) {

@@ -124,12 +124,18 @@ TEST_F(InputFcSelect, TheFcNameIsSentWithoutCommasAndCutTo16Characters) {
 
 TEST_F(InputFcSelect, TheAltBoardLeavesOnlyTheFirstChannelOfEachGroup) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K board";
-  BoardFcAlt[0] = 1;
-  Request(kFcSelect);
-  for (int32_t row = 0; row < 16; ++row) {
-    const bool grey = row < 8 && row % 4 != 0;
-    EXPECT_EQ(List_GetCellAttr(1, 0, row), grey ? 1 : 0) << row;
-    EXPECT_EQ(List_GetCellAttr(1, 3, row), grey ? 1 : 0) << row;
+  // Channels 1-8 are the first switcher's, 9-16 the second's; each board leaves its own.
+  for (const auto& [first, second] : std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {true, true}}) {
+    SCOPED_TRACE(std::string(first ? "first" : "") + (second ? " second" : ""));
+    BoardFcAlt[0] = first ? 1 : 0;
+    BoardFcAlt[1] = second ? 1 : 0;
+    Request(kFcSelect);
+    for (int32_t row = 0; row < 16; ++row) {
+      const bool grey = (row < 8 ? first : second) && row % 4 != 0;
+      EXPECT_EQ(List_GetCellAttr(1, 0, row), grey ? 1 : 0) << row;
+      EXPECT_EQ(List_GetCellAttr(1, 3, row), grey ? 1 : 0) << row;
+    }
+    Show(0x73310000);
   }
 }
 

@@ -144,14 +144,26 @@ TEST_F(InputVideoProcess, BusCcrOnAux1GreysEveryRowAndBothKeys) {
 
 TEST_F(InputVideoProcess, FcRowsGreyTheKeysButThoseTheAltBoardKeeps) {
   Target(256, true);
-  BoardFcAlt[0] = 1;
-  Request(kPage);
-  const std::vector<std::pair<int32_t, bool>> rows = {
-      {163, false}, {164, build::FourMe}, {165, true}, {168, build::FourMe}, {172, true}};
-  for (const auto& [row, grey] : rows) {
-    SelectRow(row);
-    EXPECT_EQ(Greyed(49), grey) << row;
-    EXPECT_EQ(Greyed(50), grey) << row;
+  // The first switcher's board keeps FC channels 1 and 5 (rows 164, 168), the second's 9 and 13.
+  struct Case {
+    int32_t board;
+    std::vector<std::pair<int32_t, bool>> rows;
+  };
+  const std::vector<Case> cases = {
+      {0, {{163, false}, {164, build::FourMe}, {165, true}, {168, build::FourMe}, {172, true}}},
+      {1, {{164, true}, {168, true}, {172, build::FourMe}, {173, true}, {176, build::FourMe}, {179, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.board);
+    BoardFcAlt[0] = BoardFcAlt[1] = 0;
+    BoardFcAlt[c.board] = 1;
+    Request(kPage);
+    for (const auto& [row, grey] : c.rows) {
+      SelectRow(row);
+      EXPECT_EQ(Greyed(49), grey) << row;
+      EXPECT_EQ(Greyed(50), grey) << row;
+    }
+    Show(0x73310000);
   }
 }
 

@@ -67,9 +67,19 @@ TEST_F(InputFcAdjust4k, AGroupThatIsNotInterlacedCannotConvert) {
   SelectRow(1);
   for (int32_t id : {19, 20, 21, 22}) EXPECT_TRUE(Greyed(id)) << id;
   EXPECT_FALSE(Greyed(17));
-  // Rows 2 and 3 belong to switcher 2, which has no 4K board.
+  // Rows 2 and 3 belong to switcher 2, which has no 4K board: their interlaced groups cannot
+  // convert either, until that switcher has the board too.
   EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
   EXPECT_EQ(List_GetCellAttr(1, 0, 1), 0);
+  Report(Item("Convert Mode", 8), "Frame");
+  EXPECT_EQ(CellOf(1, 3, 2), "--");
+  BoardFcAlt[1] = 1;
+  Enter();
+  Report(Item("Convert Mode", 8), "Frame");
+  EXPECT_EQ(CellOf(1, 3, 2), "Frame");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 0);
+  SelectRow(2);
+  for (int32_t id : {17, 19, 22}) EXPECT_FALSE(Greyed(id)) << id;
 }
 
 // Under the setup lock, as in 3D mode, every key stays grey on every row, whatever the values and

@@ -192,6 +192,8 @@ void ResetRows() {
 }
 
 void FillRow(int32_t r) {
+  // On eight channels the rows past the two blocks stay blank, as entry leaves them: filled like
+  // the others they would show channels 9-16, which that switcher has not.
   if (r >= Blocks()) {
     for (int32_t col = 0; col < (g.alt ? 7 : 6); ++col) List_SetCell(kList, col, r, " ");
     return;
@@ -330,11 +332,18 @@ int32_t ChannelOf(const char* path, const char* name) {
 // The row of a channel's 4K group leader, -1 for the other channels.
 int32_t RowOfChannel(int32_t ch) { return ch % 4 == 0 && ch / 4 < Blocks() ? ch / 4 : -1; }
 
+// The knobs and keys of the current row are set up before the new conversion decides the motion
+// flag: the Motion Select knob follows a conversion the server reports at the row's next value or
+// selection, as it follows the operator's own Adaptive key at once.
 void OnConvertMode(int32_t ch, const char* value) {
   Channel4k& c = g.ch[ch];
   SafeStrCopy(c.conversion, value, sizeof c.conversion);
   const int32_t r = RowOfChannel(ch);
   if (r < 0) return;
+  if (r == CurrentRow()) {
+    SetupKnobs();
+    RefreshButtons();
+  }
   if (g.alt) {
     FillRow(r);
   } else {
@@ -343,10 +352,6 @@ void OnConvertMode(int32_t ch, const char* value) {
     List_SetCell(kList, 4, r, c.motion_applies ? c.motion : "--");
   }
   List_Refresh(kList);
-  if (r == CurrentRow()) {
-    SetupKnobs();
-    RefreshButtons();
-  }
 }
 
 void OnAupc(int32_t ch, const char* value) {
@@ -362,12 +367,19 @@ void OnAupc(int32_t ch, const char* value) {
   }
 }
 
-// Motion Sel, Phase H and Phase V: the text, its cell and the current row's knob.
+// Motion Sel, Phase H and Phase V: the text, its cell and the current row's knob. The first form's
+// Motion Sel cell alone changes: its Conversion and Super Resolution cells keep what their own
+// values showed ("--" for a group that cannot convert, "On"/"Off").
 void OnKnobValue(int32_t ch, char* field, size_t size, const char* value, int32_t knob) {
   SafeStrCopy(field, value, size);
   const int32_t r = RowOfChannel(ch);
   if (r < 0) return;
-  FillRow(r);
+  if (g.alt) {
+    FillRow(r);
+  } else {
+    const Channel4k& c = g.ch[ch];
+    List_SetCell(kList, 4, r, c.motion_applies ? c.motion : "--");
+  }
   List_Refresh(kList);
   if (r == CurrentRow()) NB_SetVar(knob, Number(field));
 }
@@ -484,8 +496,9 @@ void OnKey(const char* path, const char* value) {
 void OnKnob(intptr_t knob, intptr_t v) {
   const int32_t ch = 4 * CurrentRow();
   if (knob == 1) {
-    // Only rows of the blocks: a row beyond them would address a channel the model has not.
-    if (v < 1 || v > Blocks() || v - 1 == g.last_row) return;
+    // A channel number picks the row of its group's place, (v - 1) mod 4; a row past the blocks
+    // (rows 2 and 3 on eight channels) would address a channel the switcher has not, and is refused.
+    if (v < 1 || v > g.channels || v - 1 == g.last_row || (v - 1) % 4 >= Blocks()) return;
     g.last_row = static_cast<int32_t>(v) - 1;
     NB_SetVar(1, static_cast<double>(v));
     SetRow(g.last_row % 4);
@@ -499,7 +512,9 @@ void OnKnob(intptr_t knob, intptr_t v) {
 }
 
 void OnListTouch(intptr_t list, intptr_t row) {
-  // A row is taken only below the block count (rows 2 and 3 are blank on eight channels).
+  // A row is taken only below the block count: on eight channels rows 2 and 3 are blank and their
+  // channels 8 and 12 are none of that switcher's, so a touch there keeps the current row, and
+  // the list's mark goes back to it, since the keys act on the current row's channel.
   if (list != kList) return;
   if (row < 0 || row >= Blocks()) {
     List_SetCurrentRow(kList, g.row);

@@ -51,7 +51,9 @@ constexpr size_t kText = 64;
 constexpr size_t kNameLength = 16;  // an FC name as the keyboard takes it and the server keeps it
 constexpr int32_t kArrowX = 435, kArrowY = 172;
 // swmenu4's converter configuration: in "4 In 2 Out" a compact switcher feeds only its first
-// four channels.
+// four channels. The rule holds on the compact switcher alone: its knob ending four below the
+// count and its fifth channel on taking nothing are the same rule on its eight channels only; on
+// sixteen the knob would run to a twelfth channel that takes no touch or Set.
 constexpr const char* kFcConfigItem = "Engineering Setup@System@Install@Unit Config@FC Config";
 
 struct ChannelRow {

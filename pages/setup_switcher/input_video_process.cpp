@@ -207,7 +207,8 @@ void OnValue(const char* path, const char* value) {
     return;
   }
   // The prefix holds "@Video Process" once; the item's own name is the second. A row the model
-  // has not (at or above the input count) is dropped before anything is read for it.
+  // has not (at or above the input count, or a crosspoint no row maps to) is dropped before
+  // anything is read for it: its reads would name crosspoint 0 or an input the page never lists.
   if (CountOccurrences(path, "@Video Process") != 2) return;
   const int32_t row = SwInput_RowOfXpt(SwInput_XptBefore(path, "@Video Process", 2));
   if (row < 0) return;

@@ -332,7 +332,7 @@ void OnBoxStateValue(Field f, const char* value) {
   if (On(r, f)) {
     if (std::strcmp(previous, " ") != 0 || r.target == which) ShowBoxKnobs(which);
     else if (r.target == 0) ShowOutputKnob();
-  } else if (r.target == 3 - which && On(r, which == 1 ? F_BOX2 : F_BOX1)) {
+  } else if (r.target == 3 - which) {
     ShowBoxKnobs(3 - which);
   } else {
     ShowOutputKnob();

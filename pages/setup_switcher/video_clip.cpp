@@ -80,7 +80,9 @@ void Choose(int32_t row) {
       clip.live = false;
       clip.current = row + 1;
     } else {
-      if (!clip.live) BuildKnobs(kLevelKnobs, row);
+      // A locked page offers the output knob alone, as every locked Engineering Setup page offers
+      // no parameter knob; the chosen output's level items move as they do unlocked.
+      if (!clip.live && !EngSetup_PageLocked()) BuildKnobs(kLevelKnobs, row);
       ShowLevels(row);
       clip.live = true;
       clip.current = row + 1;

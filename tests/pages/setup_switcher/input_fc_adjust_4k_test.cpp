@@ -59,13 +59,27 @@ TEST_F(InputFcAdjust4k, AGroupThatIsNotInterlacedCannotConvert) {
   Report({{Item("Convert Mode", 0), "Frame"}, {Item("Convert Mode", 4), "Frame"}});
   EXPECT_EQ(CellOf(1, 3, 0), "Frame");
   EXPECT_EQ(CellOf(1, 3, 1), "--");
+  // The group's motion value, read after its conversion, leaves the Conversion cell so.
+  Report(Item("Motion Sel", 4), "2");
+  EXPECT_EQ(CellOf(1, 3, 1), "--");
+  EXPECT_EQ(CellOf(1, 4, 1), "--");
   EXPECT_FALSE(Greyed(19));
   SelectRow(1);
   for (int32_t id : {19, 20, 21, 22}) EXPECT_TRUE(Greyed(id)) << id;
   EXPECT_FALSE(Greyed(17));
-  // Rows 2 and 3 belong to switcher 2, which has no 4K board.
+  // Rows 2 and 3 belong to switcher 2, which has no 4K board: their interlaced groups cannot
+  // convert either, until that switcher has the board too.
   EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
   EXPECT_EQ(List_GetCellAttr(1, 0, 1), 0);
+  Report(Item("Convert Mode", 8), "Frame");
+  EXPECT_EQ(CellOf(1, 3, 2), "--");
+  BoardFcAlt[1] = 1;
+  Enter();
+  Report(Item("Convert Mode", 8), "Frame");
+  EXPECT_EQ(CellOf(1, 3, 2), "Frame");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 0);
+  SelectRow(2);
+  for (int32_t id : {17, 19, 22}) EXPECT_FALSE(Greyed(id)) << id;
 }
 
 // Under the setup lock, as in 3D mode, every key stays grey on every row, whatever the values and
@@ -90,7 +104,7 @@ TEST_F(InputFcAdjust4k, ALockedFormAndThreeDModeKeepEveryKeyGrey) {
 
 TEST_F(InputFcAdjust4k, AdaptiveYcShowsTheMotionKnobAtOnce) {
   Enter();
-  Report(Item("Convert Mode", 0), "Frame");
+  Report({{Item("Convert Mode", 0), "Frame"}, {Item("AUPC", 0), "false"}});
   EXPECT_EQ(KnobWithId(2), nullptr);
   Sent();
   TouchButton(22);
@@ -107,9 +121,29 @@ TEST_F(InputFcAdjust4k, AdaptiveYcShowsTheMotionKnobAtOnce) {
   EXPECT_TRUE(Has(Sent(), "put " + In("4K Adjust@Default#0")));
 }
 
+// A conversion the server reports meets the knob column as the row's motion flag stood: the
+// Motion Select knob comes or goes with the row's next value.
+TEST_F(InputFcAdjust4k, AReportedConversionTakesTheMotionKnobAtTheRowsNextValue) {
+  Enter();
+  ASSERT_NE(KnobWithId(2), nullptr);
+  Report(Item("Convert Mode", 0), "Frame");
+  EXPECT_NE(KnobWithId(2), nullptr);
+  EXPECT_EQ(CellOf(1, 4, 0), "--");
+  Report(Item("AUPC", 0), "false");
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  Report({{Item("Motion Sel", 0), "3"}, {Item("Convert Mode", 0), "Adaptive Y"}});
+  EXPECT_EQ(KnobWithId(2), nullptr);
+  EXPECT_EQ(CellOf(1, 4, 0), "3");
+  Report(Item("AUPC", 0), "false");
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_EQ(KnobWithId(2)->value, 3);
+}
+
 TEST_F(InputFcAdjust4k, SuperResolutionOfTheSecondRow) {
   Enter();
   Report(Item("AUPC", 4), "true");
+  EXPECT_EQ(CellOf(1, 5, 1), "On");
+  Report(Item("Motion Sel", 4), "2");
   EXPECT_EQ(CellOf(1, 5, 1), "On");
   SelectRow(1);
   Sent();
@@ -174,6 +208,19 @@ TEST_F(InputFcAdjust4k, Model1024HasTwoRows) {
   for (const std::string& put : Starting(Sent(), "put ")) EXPECT_EQ(put.find("@8#"), std::string::npos) << put;
   ASSERT_EQ(NB_PutVar(1, 2), 0);
   EXPECT_EQ(List_GetCurrentRow(1), 1);
+  // A channel number whose group's place is a blank row names no row.
+  SelectRow(0);
+  Knob(1, 7);
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+}
+
+// The No knob's value is a channel number: its place in its group of four is the row.
+TEST_F(InputFcAdjust4k, TheNoKnobTakesAChannelNumberToItsPlacesRow) {
+  Enter();
+  for (const auto& [channel, row] : std::vector<std::pair<int32_t, int32_t>>{{6, 1}, {16, 3}, {17, 3}, {9, 0}}) {
+    Knob(1, channel);
+    EXPECT_EQ(List_GetCurrentRow(1), row) << channel;
+  }
 }
 
 // The converters' names come from the input list, by crosspoint: a group leader's name shows in
@@ -259,6 +306,28 @@ TEST_F(InputFcAdjust4k, TheSecondFormAddsPhasesKickStartAndDivision) {
   EXPECT_TRUE(Has(Sent(), "read " + Item("Phase H", 12)));
   Show(0x73310000);
   EXPECT_EQ(Starting(Sent(), "remove " + In("4K Adjust@")).size(), 1u + 6u * 16u);
+}
+
+// Every key of the second form follows the board of the row's switcher (rows 2 and 3 are switcher
+// 2's, which has none here), and the IP/Doubler keys light by the current row's IP value.
+TEST_F(InputFcAdjust4k, TheSecondFormsKeysFollowTheRowsBoardAndIpValue) {
+  const std::vector<int32_t> keys = {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50};
+  Page_InstallTable(kAltRecords);
+  Show(kAltPage);
+  Report(kUpConverter, Full());
+  Tick();
+  Report(Item("IP", 0), "false");
+  EXPECT_TRUE(BT_IsOn(34));
+  EXPECT_FALSE(BT_IsOn(33));
+  Report(Item("IP", 4), "true");  // not the current row's
+  EXPECT_TRUE(BT_IsOn(34));
+  SelectRow(1);
+  EXPECT_TRUE(BT_IsOn(33));
+  EXPECT_FALSE(BT_IsOn(34));
+  for (const auto& [row, greyed] : std::vector<std::pair<int32_t, bool>>{{1, false}, {2, true}, {3, true}, {0, false}}) {
+    SelectRow(row);
+    for (int32_t id : keys) EXPECT_EQ(Greyed(id), greyed) << "row " << row << " key " << id;
+  }
 }
 
 // The Division Mode is one item of the whole form: every pass that reads the rows again reads it

@@ -124,12 +124,18 @@ TEST_F(InputFcSelect, TheFcNameIsSentWithoutCommasAndCutTo16Characters) {
 
 TEST_F(InputFcSelect, TheAltBoardLeavesOnlyTheFirstChannelOfEachGroup) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K board";
-  BoardFcAlt[0] = 1;
-  Request(kFcSelect);
-  for (int32_t row = 0; row < 16; ++row) {
-    const bool grey = row < 8 && row % 4 != 0;
-    EXPECT_EQ(List_GetCellAttr(1, 0, row), grey ? 1 : 0) << row;
-    EXPECT_EQ(List_GetCellAttr(1, 3, row), grey ? 1 : 0) << row;
+  // Channels 1-8 are the first switcher's, 9-16 the second's; each board leaves its own.
+  for (const auto& [first, second] : std::vector<std::pair<bool, bool>>{{true, false}, {false, true}, {true, true}}) {
+    SCOPED_TRACE(std::string(first ? "first" : "") + (second ? " second" : ""));
+    BoardFcAlt[0] = first ? 1 : 0;
+    BoardFcAlt[1] = second ? 1 : 0;
+    Request(kFcSelect);
+    for (int32_t row = 0; row < 16; ++row) {
+      const bool grey = (row < 8 ? first : second) && row % 4 != 0;
+      EXPECT_EQ(List_GetCellAttr(1, 0, row), grey ? 1 : 0) << row;
+      EXPECT_EQ(List_GetCellAttr(1, 3, row), grey ? 1 : 0) << row;
+    }
+    Show(0x73310000);
   }
 }
 
@@ -277,11 +283,31 @@ TEST_F(InputActiveArea, OnlyTheFirstInputOfAGroupNamesItsRow) {
 }
 
 TEST_F(InputActiveArea, EntryStartsOnTheGroupOfTheInputListsRow) {
+  // An input row past the groups (the FC rows, or those of a model with fewer groups) starts on
+  // the first group.
+  const struct {
+    int32_t model, input_row, group;
+  } cases[] = {{2, 170, 0}, {1024, 80, 0}, {1024, 79, 19}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.model) + " row " + std::to_string(c.input_row));
+    Target(c.model);
+    SwInputCurrentRow = c.input_row;
+    Request(kActiveArea);
+    EXPECT_EQ(List_GetCurrentRow(1), c.group);
+    EXPECT_EQ(KnobWithId(1)->value, c.group + 1);
+    Report(Size("Primary", c.group), "4096x2160");
+    EXPECT_TRUE(BT_IsOn(50));
+    Show(0x73310000);
+  }
+  Target(2);
   SwInputCurrentRow = 9;
   Request(kActiveArea);
   EXPECT_EQ(List_GetCurrentRow(1), 2);
   EXPECT_EQ(CellOf(1, 0, 2), "3");
   EXPECT_EQ(KnobWithId(1)->value, 3);
+  // A touched row turns the knob to its number.
+  SelectRow(6);
+  EXPECT_EQ(KnobWithId(1)->value, 7);
   ASSERT_EQ(NB_PutVar(1, 41), 0);
   EXPECT_EQ(List_GetCurrentRow(1), 40);
   // The page never moves the Input pages' row.

@@ -113,6 +113,20 @@ TEST_F(InputVideoProcess, TheVideoProcessStateGreysTheRowAndChoosesTheKnobs) {
   EXPECT_EQ(CellOf(1, 1, 6), " ");
 }
 
+// A level value of the current input shows on its knob; another input's changes only its cell.
+TEST_F(InputVideoProcess, ALevelValueOfTheCurrentInputShowsOnItsKnob) {
+  Request(kPage);
+  SelectRow(4);
+  Report(Vp("5@Video Process"), "true");
+  ASSERT_TRUE(FullKnobs());
+  Report({{Vp("5@Y Gain"), "20.00"}, {Vp("6@Hue Delay"), "30.00"}, {Vp("5@Black Level"), "50.00"}});
+  Tick(600);
+  EXPECT_EQ(KnobWithId(2)->value, 20.0);
+  EXPECT_EQ(KnobWithId(5)->value, 50.0);
+  EXPECT_NE(KnobWithId(4)->value, 30.0);
+  EXPECT_EQ(CellOf(1, 5, 5), "30.00");
+}
+
 TEST_F(InputVideoProcess, BusCcrOnAux1GreysEveryRowAndBothKeys) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has no Bus CCR item";
   Request(kPage);
@@ -130,14 +144,26 @@ TEST_F(InputVideoProcess, BusCcrOnAux1GreysEveryRowAndBothKeys) {
 
 TEST_F(InputVideoProcess, FcRowsGreyTheKeysButThoseTheAltBoardKeeps) {
   Target(256, true);
-  BoardFcAlt[0] = 1;
-  Request(kPage);
-  const std::vector<std::pair<int32_t, bool>> rows = {
-      {163, false}, {164, build::FourMe}, {165, true}, {168, build::FourMe}, {172, true}};
-  for (const auto& [row, grey] : rows) {
-    SelectRow(row);
-    EXPECT_EQ(Greyed(49), grey) << row;
-    EXPECT_EQ(Greyed(50), grey) << row;
+  // The first switcher's board keeps FC channels 1 and 5 (rows 164, 168), the second's 9 and 13.
+  struct Case {
+    int32_t board;
+    std::vector<std::pair<int32_t, bool>> rows;
+  };
+  const std::vector<Case> cases = {
+      {0, {{163, false}, {164, build::FourMe}, {165, true}, {168, build::FourMe}, {172, true}}},
+      {1, {{164, true}, {168, true}, {172, build::FourMe}, {173, true}, {176, build::FourMe}, {179, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.board);
+    BoardFcAlt[0] = BoardFcAlt[1] = 0;
+    BoardFcAlt[c.board] = 1;
+    Request(kPage);
+    for (const auto& [row, grey] : c.rows) {
+      SelectRow(row);
+      EXPECT_EQ(Greyed(49), grey) << row;
+      EXPECT_EQ(Greyed(50), grey) << row;
+    }
+    Show(0x73310000);
   }
 }
 

@@ -352,6 +352,19 @@ TEST_F(OutputAssign, InhibitSendsTheOppositeOfTheOutputsFlag) {
   EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + Output("Inhibit") + "#5,false"});
 }
 
+// The Inhibit key lights by the server's Inhibit value of the chosen output, and only by that.
+TEST_F(OutputAssign, TheChosenOutputsInhibitValueLightsTheInhibitKey) {
+  Enter();
+  struct Case {
+    const char* value;
+    bool lit;
+  };
+  for (const Case& c : {Case{"5,true", true}, {"6,false", true}, {"5,false", false}, {"6,true", false}}) {
+    Report(Output("Inhibit"), c.value);
+    EXPECT_EQ(BT_IsOn(52) == 1, c.lit) << c.value;
+  }
+}
+
 TEST_F(OutputAssign, AnAuxBusOutputSwitchesTheMode) {
   Enter();
   Assign(8, 903, 9);
@@ -501,6 +514,20 @@ TEST_F(OutputAssign, ExecuteSendsEachAssignedOutputsSourceLabel) {
                   reinterpret_cast<intptr_t>("*"), 0, 0);
   EXPECT_EQ(SentAbout("put "), (std::vector<std::string>{"put Setup@Switcher@Output@Select#(Output:5,Src3)",
                                                           "put Setup@Switcher@Output@Select#(Output:8,Src2)"}));
+}
+
+// The page key 53 starts hidden, but on swmenu4's 0x73330201, which keeps FC Output Assign.
+TEST_F(OutputAssign, ThePageKeyFiftyThreeShowsOnlyOnTheFourMeFirstLayout) {
+  struct Case {
+    uint32_t page;
+    int32_t state;  // BT_GetInhibit(53)
+  };
+  for (const Case& c : {Case{0x73330201, build::FourMe ? BT_RELEASED : BT_HIDDEN}, Case{0x73330301, BT_HIDDEN},
+                        Case{0x73330101, -1}}) {
+    SCOPED_TRACE(c.page);
+    Show(c.page);
+    EXPECT_EQ(BT_GetInhibit(53), c.state);
+  }
 }
 
 TEST_F(OutputAssign, FourMeHasAThirdSourceKind) {

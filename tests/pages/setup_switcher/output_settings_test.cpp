@@ -120,8 +120,16 @@ TEST_F(OutputSettings, VideoClipReadsEveryLevelAndAddsTheChosenOutputs) {
   EXPECT_EQ(CellOf(1, 1, 3), "");
   Report(kClip + "7@Dark Clip", "2.50");
   EXPECT_EQ(CellOf(1, 3, 6), "2.50");
+  // Choosing another output moves the three level items to it.
+  List(1, 2);
+  EXPECT_EQ(SentAbout(kClip), (std::vector<std::string>{
+                                  "remove " + kClip + "7@White Clip", "remove " + kClip + "7@Dark Clip",
+                                  "remove " + kClip + "7@Chroma Clip", "add " + kClip + "3@White Clip",
+                                  "add " + kClip + "3@Dark Clip", "add " + kClip + "3@Chroma Clip"}));
   Show(0x73330200);
-  EXPECT_EQ(Starting(SentAbout(kClip), "remove ").size(), 3u);
+  EXPECT_EQ(Starting(SentAbout(kClip), "remove "), (std::vector<std::string>{"remove " + kClip + "3@White Clip",
+                                                                              "remove " + kClip + "3@Dark Clip",
+                                                                              "remove " + kClip + "3@Chroma Clip"}));
 }
 
 TEST_F(OutputSettings, VideoClipOffersLevelsOnlyForFreeOutputs) {
@@ -192,9 +200,9 @@ TEST_F(OutputSettings, VideoClipKnobsRunOverTheLevelRangesAndDefaultResetsTheOut
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kClip + "7@Default#true"});
 }
 
-// Locked, the page opens on the output knob alone; on model 256 a chosen free output still brings
-// the level knobs and its items, on other models it does not.
-TEST_F(OutputSettings, VideoClipLockedModel256ChoosesThroughTheFixingRule) {
+// Locked, the page offers the output knob alone, also for a free output chosen on model 256,
+// where the choice still brings that output's level items (and takes them away on leaving).
+TEST_F(OutputSettings, VideoClipLockedOffersTheOutputKnobAloneOnEveryModel) {
   for (int32_t model : {256, 2}) {
     SCOPED_TRACE(model);
     Target(model);
@@ -205,16 +213,16 @@ TEST_F(OutputSettings, VideoClipLockedModel256ChoosesThroughTheFixingRule) {
     EXPECT_TRUE(Starting(SentAbout(kClip), "add ").empty());
     List(1, 2);
     const std::vector<std::string> sent = SentAbout(kClip);
+    EXPECT_EQ(KnobWithId(2), nullptr);
+    EXPECT_TRUE(Greyed(50));
     if (model == 256) {
-      EXPECT_NE(KnobWithId(2), nullptr);
       EXPECT_EQ(Starting(sent, "add "), (std::vector<std::string>{"add " + kClip + "3@White Clip",
                                                                   "add " + kClip + "3@Dark Clip",
                                                                   "add " + kClip + "3@Chroma Clip"}));
       EXPECT_TRUE(Starting(sent, "remove ").empty());
-    } else {
-      EXPECT_EQ(KnobWithId(2), nullptr);
     }
     Show(0x73330200);
+    if (model == 256) { EXPECT_EQ(Starting(SentAbout(kClip), "remove ").size(), 3u); }
     Settle();
   }
 }
@@ -291,6 +299,20 @@ TEST_F(OutputSettings, VBlankThroughModeFlipsTheRowsText) {
   for (const std::string& bad : {std::string("0,Cam,1,x,Enable"), std::to_string(kLast + 1) + ",Cam,1,x,Enable"}) {
     Report(kBlank + "List", bad);
     EXPECT_EQ(CellOf(1, 1, 0), "");
+  }
+}
+
+// A List value of the chosen output lights Through Mode by its text; another output's leaves it.
+TEST_F(OutputSettings, VBlankChosenOutputsListValueLightsThroughMode) {
+  Enter(kVBlank, 5);
+  struct Case {
+    const char* value;
+    bool lit;
+  };
+  for (const Case& c : {Case{"5,Cam,10,x,Enable", true}, {"6,Cam,10,x,Disable", true},
+                        {"5,Cam,10,x,Disable", false}, {"6,Cam,10,x,Enable", false}}) {
+    Report(kBlank + "List", c.value);
+    EXPECT_EQ(BT_IsOn(51) == 1, c.lit) << c.value;
   }
 }
 
@@ -469,6 +491,40 @@ TEST_F(OutputSettings, SafeTitleBoxKeyBringsTheRowsValuesAndTheWheelStepsFromThe
   }
 }
 
+// The Cross, aspect and grid keys send for the current output; their lamps follow its items.
+TEST_F(OutputSettings, SafeTitleMarkerKeysSendAndLightByTheCurrentOutputsItems) {
+  Enter(kSafeTitle, 5);
+  Report({{kSafe + "5@Safe Title", "true"}, {kSafe + "5@Box1", "true"}, {kSafe + "5@Box2", "true"},
+          {kSafe + "5@Grid", "true"}});
+  struct Press {
+    int32_t key;
+    std::string put;
+  };
+  for (const Press& p : {Press{20, "5@Cross#true"}, {34, "5@Box1 Adjust#14:9"}, {38, "5@Box2 Adjust#4:3"},
+                         {50, "5@Grid Adjust#4:3"}, {52, "5@Grid Size#85.00"}}) {
+    Sent();
+    TouchButton(p.key);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSafe + p.put}) << p.key;
+    Settle();
+  }
+  struct Lamp {
+    std::string item, value;
+    int32_t key;
+    bool lit;
+  };
+  for (const Lamp& l : {Lamp{"5@Cross", "true", 20, true}, {"5@Box1 Adjust", "16:9", 33, true},
+                        {"5@Box2 Adjust", "14:9", 37, true}, {"5@Grid Adjust", "16:9", 49, true},
+                        {"5@Grid Size", "90.00", 53, true}, {"5@Grid Size", "95.00", 53, true},
+                        {"6@Grid Size", "80.00", 51, false}, {"5@Cross", "false", 20, false}}) {
+    Report(kSafe + l.item, l.value);
+    EXPECT_EQ(BT_IsOn(l.key) == 1, l.lit) << l.item << " " << l.value;
+  }
+  EXPECT_EQ(CellOf(1, 7, 4), "Off");
+  Sent();
+  TouchButton(20);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kSafe + "5@Cross#true"});
+}
+
 TEST_F(OutputSettings, SafeTitleSizeKnobWithoutATargetFollowsTheSelectedKey) {
   Enter(kSafeTitle, 5);
   Report(kSafe + "5@Safe Title", "true");
@@ -507,6 +563,46 @@ TEST_F(OutputSettings, SafeTitleBox2FollowsItsStateAndBringsSizeAndLuminance) {
   for (int32_t id : {18, 19, 20, 21, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53, 54}) EXPECT_FALSE(Greyed(id)) << id;
 }
 
+// A box switched off on the current output leaves the other box's set up while that box is the
+// row's knob target: the target the row kept from its last visit, whatever that box's state now.
+TEST_F(OutputSettings, SafeTitleBoxSwitchedOffKeepsTheTargetBoxsSet) {
+  Enter(kSafeTitle, 5);
+  Report({{kSafe + "5@Safe Title", "true"}, {kSafe + "5@Box1", "true"}, {kSafe + "5@Box2", "true"}});
+  TouchButton(19);
+  ASSERT_NE(KnobWithId(3), nullptr);
+  Knob(1, 6);
+  EXPECT_EQ(KnobWithId(3), nullptr);
+  Report(kSafe + "5@Box2", "false");  // while output 6 is current
+  Knob(1, 5);
+  ASSERT_NE(KnobWithId(3), nullptr);  // back on output 5, its target brings the Box2 set again
+  Report(kSafe + "5@Box1", "false");
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_STREQ(KnobWithId(3)->label, "Luminance");
+  EXPECT_EQ(BT_GetSelected(), 19);
+  // With no target, a box switched off shows the output knob alone.
+  Enter(kSafeTitle, 5);
+  Report({{kSafe + "5@Safe Title", "true"}, {kSafe + "5@Box1", "true"}});
+  TouchButton(18);
+  ASSERT_NE(KnobWithId(2), nullptr);
+  Report(kSafe + "5@Box1", "false");
+  EXPECT_EQ(KnobWithId(2), nullptr);
+}
+
+// In 3D mode an output the pairing fixes greys every marker key; on a free output the first value
+// of its items gives Safe Title back.
+TEST_F(OutputSettings, SafeTitleIn3dModeAFreeOutputGetsSafeTitleBack) {
+  ThreeDMode = 1;
+  CcrConfigPairing = 2;  // the even outputs are fixed
+  Enter(kSafeTitle, 2);
+  for (int32_t id : {17, 18, 21, 33, 38, 49, 54}) EXPECT_TRUE(Greyed(id)) << id;
+  Knob(1, 1);
+  Report(kSafe + "1@Safe Title", "true");
+  for (int32_t id : {17, 18, 19, 20, 21}) EXPECT_FALSE(Greyed(id)) << id;
+  Knob(1, 4);
+  Report(kSafe + "4@Safe Title", "true");
+  EXPECT_TRUE(Greyed(17));
+}
+
 TEST_F(OutputSettings, SafeTitleFourKLinkedOutputGreysEveryMarkerKey) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has no 4K linking";
   FourK();
@@ -539,6 +635,17 @@ TEST_F(OutputSettings, CropTogglesTheCurrentOutput) {
   Source(500, "Cam");
   Assign(4, 500);
   EXPECT_EQ(CellOf(1, 1, 3), "Cam");
+  // A touched row turns the output knob to its output, and the key acts on that output.
+  List(1, 6);
+  EXPECT_EQ(KnobWithId(1)->value, 7);
+  Sent();
+  TouchButton(49);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kCropItem + "7@4:3 Crop#true"});
+  Show(0x73330200);
+  const std::vector<std::string> removes = Starting(SentAbout(kOutput), "remove ");
+  ASSERT_EQ(removes.size(), static_cast<size_t>(kLast) + 2);
+  EXPECT_EQ(removes[kLast], "remove " + Output("Source"));
+  EXPECT_EQ(removes[kLast + 1], "remove " + Output("Assign"));
 }
 
 TEST_F(OutputSettings, CropLockedKeepsTheKeyGrey) {
@@ -554,16 +661,57 @@ TEST_F(OutputSettings, CropLockedKeepsTheKeyGrey) {
   EXPECT_FALSE(Greyed(49));
 }
 
+// The key greys on an output that 3D pairing or 4K linking fixes, and comes back on a free one.
 TEST_F(OutputSettings, CropKeyGreysOnAPairedOutput) {
-  ThreeDMode = 1;
-  CcrConfigPairing = 2;
-  Enter(kCrop, 2);
-  EXPECT_TRUE(Greyed(49));
-  Knob(1, 1);
-  EXPECT_FALSE(Greyed(49));
+  struct Case {
+    const char* name;
+    bool four_k;
+    int32_t fixed;
+  };
+  const std::vector<Case> cases = {{"3D pair", false, 2}, {"4K link", true, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.four_k && build::FourMe) continue;  // swmenu4 has no 4K linking
+    if (c.four_k) {
+      FourK();
+    } else {
+      ThreeDMode = 1;
+      CcrConfigPairing = 2;
+    }
+    Enter(kCrop, c.fixed);
+    EXPECT_TRUE(Greyed(49));
+    Knob(1, 1);
+    EXPECT_FALSE(Greyed(49));
+    Knob(1, c.fixed);
+    EXPECT_TRUE(Greyed(49));
+    ThreeDMode = 0;
+    CcrConfigPairing = 0;
+    Show(0x73330200);
+  }
 }
 
 #if SW_ME_COUNT == 4
+// swmenu4: an output that carries an output-type source shows Safe Title off and takes no Safe
+// Title; the key comes back with another source.
+TEST_F(OutputSettings, SafeTitleOfAnOutputOnAnOutputTypeSourceIsOffAndGrey) {
+  Enter(kSafeTitle, 5);
+  Report(kSafe + "5@Safe Title", "true");
+  EXPECT_FALSE(Greyed(17));
+  Handled().clear();
+  Report(kSafe + "List", "5,DME Monitor 1,16:9,80.00,4:3,90.00,50.00,true,16:9,85.00");
+  EXPECT_TRUE(Greyed(17));
+  EXPECT_TRUE(Has(LocalPosts(), "LOCAL@" + kSafe + "Safe Title#false"));
+  EXPECT_FALSE(BT_IsOn(17));
+  EXPECT_TRUE(RowGrey(1, 4));
+  Knob(1, 6);
+  EXPECT_FALSE(Greyed(17));
+  Knob(1, 5);
+  EXPECT_TRUE(Greyed(17));
+  Report(kSafe + "List", "5,Cam 5,16:9,80.00,4:3,90.00,50.00,true,16:9,85.00");
+  EXPECT_FALSE(Greyed(17));
+  OutputRows_Reset();
+}
+
 // swmenu4: an output on an output-type source takes no 4:3 crop; the key follows the source.
 TEST_F(OutputSettings, CropKeyGreysForAnOutputOnAnOutputTypeSource) {
   constexpr int32_t kTypeOutput = 17;  // a source of the Output/MV/FC/DME table

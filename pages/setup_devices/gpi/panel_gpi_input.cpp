@@ -107,21 +107,12 @@ void SetShownFlags() {
   }
 }
 
+// No list (a port whose trigger never came) keeps the rows the picker holds; Action Set still asks
+// for the trigger.
 void FillPicker(GpiActionEntry* head) {
   SetShownFlags();
   g.head = head;
-  if (head) {
-    GpiPicker_Fill(head, g.picker, kPickerRows);
-    return;
-  }
-  // No list (a port whose trigger never came): the picker keeps the rows it holds and shows them
-  // again; Action Set still asks for the trigger.
-  List_Clear(2);
-  for (int32_t i = 0; i < kPickerRows && g.picker[i].entry; ++i) {
-    List_SetCell(2, 0, i, g.picker[i].number);
-    List_SetCell(2, 1, i, g.picker[i].entry->name);
-  }
-  List_Refresh(2);
+  GpiPicker_FillKeeping(head, g.picker, kPickerRows);
 }
 
 // ---- Source list (list 3) ----

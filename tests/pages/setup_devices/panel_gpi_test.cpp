@@ -678,6 +678,26 @@ TEST_F(GpiOutput, ActionKnobFollowsThePickedRowAlsoWithoutAnAction) {
   EXPECT_EQ(KnobValue(2), 1);
 }
 
+// A port whose fields select no list (never reported, or an action its trigger has no list for)
+// leaves list 2 with the rows it showed, and a row picked there is the one checked.
+TEST_F(GpiOutput, APortWithoutAListKeepsTheRowsOffered) {
+  Enter();
+  Push({Out(1, "0x02,0x0011,0x0001,0x0019,0x0001,0x0212"), Out(3, "0x02,0x0028,0x0000,0x0019,0x0001,0x0000")});
+  SelectPort(0);
+  ASSERT_EQ(List_GetRowCount(2), 9);
+  for (int32_t port : {1, 2}) {
+    SelectPort(port);
+    EXPECT_EQ(List_GetRowCount(2), 9) << port;
+    EXPECT_EQ(CellOf(2, 1, 0), "K1 SS ? Rcl") << port;
+  }
+  SelectPort(1);
+  Pick(1);
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Output");
+  EXPECT_EQ(BoxText(), "Please Set Trigger Type, Reg No.");
+  EXPECT_TRUE(Puts().empty());
+}
+
 TEST_F(GpiOutput, PrefsSendTheirNumberAndTestFireTheRow) {
   Enter();
   Push(Out(1, "0x01,0x0018,0x0000,0x0000,0x0000,0x0000"));

@@ -169,9 +169,9 @@ void UpdateSetButtons() {
     const bool refused = e && (std::strcmp(e->name, "System Format") == 0 || std::strcmp(e->name, "Simul") == 0);
     BT_SetInhibit(38, refused ? 1 : 0);
   }
-  // H/L Set works on a level port; a "Panel Status" port has no H/L choices.
-  const bool level = g.work.trigger == GPI_TRIGGER_LEVEL;
-  BT_SetInhibit(54, !level || std::strncmp(SelectedPort().text, "Panel Status", 12) == 0 ? 1 : 0);
+  // A "Panel Status" port has no H/L choices; every other port may open the H/L Set page, which
+  // offers choices only to a level action.
+  BT_SetInhibit(54, std::strncmp(SelectedPort().text, "Panel Status", 12) == 0 ? 1 : 0);
 }
 
 void MarkButtons() {
@@ -236,6 +236,8 @@ void LoadWorking() {
   g.source_row = static_cast<int32_t>(g.work.source);
   ShowSource();
   MarkButtons();
+  // Under the setup lock the button update leaves H/L Set alone, so a port of no level stays grey.
+  if (g.work.trigger != GPI_TRIGGER_LEVEL) BT_SetInhibit(54, 1);
   ShowKnobs();
   UpdateSetButtons();
 }

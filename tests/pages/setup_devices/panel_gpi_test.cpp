@@ -211,21 +211,23 @@ TEST_F(GpiInput, EachTriggerButtonStandsForItsTrigger) {
   }
 }
 
-TEST_F(GpiInput, HlSetIsOfferedOnlyForALevelPortThatIsNoPanelStatus) {
+// H/L Set opens its page for every port but a "Panel Status" one, also before any value came.
+TEST_F(GpiInput, HlSetIsGreyedOnlyForAPanelStatusPort) {
   // "Panel Status" is offered in emergency mode; its shown flag is put back afterwards.
   const int32_t emergency = GL_EmergencyMode;
   uint32_t shown[GPI_LEVEL_ENTRIES];
   for (int32_t i = 0; i < GPI_LEVEL_ENTRIES; ++i) shown[i] = GpiLevelCatalogue[i].shown;
   GL_EmergencyMode = 1;
   Enter();
+  EXPECT_FALSE(Greyed(54));
   struct Case {
     const char* value;
     const char* text;
     bool greyed;
   };
   const Case cases[] = {
-      {"0x02,0x0002,0x0000,0x0210", "M/E-1 Cut", true},
-      {"0x00,0x0002,0x0000,0x0210", "M/E-1 Cut", true},
+      {"0x02,0x0002,0x0000,0x0210", "M/E-1 Cut", false},
+      {"0x00,0x0002,0x0000,0x0210", "M/E-1 Cut", false},
       {"0x01,0x1087,0x1080,0xF001", "System Format", false},
       {"0x01,0x1003,0x1004,0xF001", "System Aspect", false},
       {"0x01,0x1100,0x1101,0x0000", "Panel Status", true},
@@ -239,6 +241,14 @@ TEST_F(GpiInput, HlSetIsOfferedOnlyForALevelPortThatIsNoPanelStatus) {
   // A level port on another row than the selected leaves the selected one's state.
   Push(In(5, "0x01,0x1087,0x1080,0xF001"));
   EXPECT_TRUE(Greyed(54));
+  // An edge port opens the H/L Set page, which offers it nothing to set.
+  Push(In(4, "0x02,0x0002,0x0000,0x0210"));
+  TouchButton(54);
+  EXPECT_EQ(RequestedPageId, PNL_GPI_HL_SET_PAGE);
+  Pass();
+  ASSERT_EQ(CurrentPageId, PNL_GPI_HL_SET_PAGE);
+  EXPECT_TRUE(Greyed(49));
+  EXPECT_TRUE(Greyed(50));
   GL_EmergencyMode = emergency;
   for (int32_t i = 0; i < GPI_LEVEL_ENTRIES; ++i) GpiLevelCatalogue[i].shown = shown[i];
 }

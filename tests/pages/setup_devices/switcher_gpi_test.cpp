@@ -208,6 +208,23 @@ TEST_F(SwGpi, EntryForgetsTheEditsOfTheLastVisit) {
   }
 }
 
+// Each entry starts on port 1 slot 1, also after a visit that ended on another slot: that slot's
+// values no longer load it, and Action Set checks the first slot.
+TEST_F(SwGpi, EntryStartsOnTheFirstSlot) {
+  Enter();
+  Slot(2, 3);
+  ASSERT_EQ(List_GetCurrentRow(1), 10);
+  Show(SW_DEVICE_INTERFACE_PAGE);
+  Enter();
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_EQ(SwGpiInRow, 0);
+  Push({Trigger(2, "Rising Edge"), Action(2, 3, "16,513,0,0")});
+  EXPECT_EQ(CellOf(1, 2, 10), "M/E-2 Cut");
+  TouchButton(38);
+  EXPECT_EQ(BoxText(), "Please Set Target, Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+}
+
 // A reported slot or port marks the target button of its list, and only that one; "No Action"
 // marks none.
 TEST_F(SwGpi, AReportedActionMarksItsTargetButton) {

@@ -580,6 +580,28 @@ TEST_F(SwGpi, SmallerFormsAddressTheirConverterRows) {
                                              "@1@1#4,0"});
 }
 
+// The small forms are chosen by a type of their own: swmenu5's by the setup target, swmenu4's by
+// the system type, the active switcher's model.
+TEST_F(SwGpi, TheFormsRowCountFollowsItsProgramsModelType) {
+  struct Case {
+    int32_t target, system;
+    int32_t rows;
+  };
+  const std::vector<Case> cases = build::FourMe ? std::vector<Case>{{2, 2048, 3}, {2048, 2, 6}, {2, 2, 6}}
+                                                : std::vector<Case>{{1024, 2, 4}, {2, 1024, 6}, {2, 2, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "target " << c.target << ", system " << c.system);
+    Target(c.target, true);
+    SwrModelType = c.system;
+    Enter();
+    Push({Trigger(1, "Level"), Action(1, 1, "50,3,4,0")});
+    Enter(SW_GPI_HL_FORMAT_PAGE);
+    ASSERT_EQ(CurrentPageId, SW_GPI_HL_FORMAT_PAGE);
+    EXPECT_EQ(List_GetRowCount(3), c.rows);
+    EXPECT_EQ(KnobMax(1), c.rows);
+  }
+}
+
 // ---- GPI Output ----
 
 TEST_F(SwGpi, OutputRowsShowTriggerTimingAndWidth) {

@@ -295,8 +295,10 @@ int32_t OnSlotValue(const char* path, const char* value) {
     return 0;
   }
   if (IsFormat(s->entry) != g.format_form) {
-    // A slot that became a Format slot moves to the form (in 3D mode too); the form gives an
-    // Aspect or Level Enable slot back to the H/L page.
+    // A slot that turned into a Format slot moves to the form, in 3D mode too. One that was a
+    // Format slot already stays: in 3D mode this page is the one opened for Format slots, and the
+    // answers to its own subscriptions must not send it to the form. The form gives an Aspect or
+    // Level Enable slot back to the H/L page.
     if (g.format_form || !same) RequestedPageId = g.format_form ? SW_GPI_HL_SET_PAGE : SW_GPI_HL_FORMAT_PAGE;
     if (!g.format_form && !same) return 0;
   }

@@ -561,6 +561,27 @@ TEST_F(SwGpi, ASlotWhoseActionChangesMovesBetweenTheHlPages) {
   RequestedPageId = 0;
 }
 
+// In 3D mode a Format slot is set on the H/L Set page; its own values keep it there.
+TEST_F(SwGpi, A3dFormatSlotStaysOnTheHlSetPage) {
+  Target(2, true);
+  Enter();
+  Push({Trigger(1, "Level"), Action(1, 1, "50,3,4,0")});
+  ThreeDMode = 1;
+  TouchButton(54);
+  ASSERT_EQ(RequestedPageId, SW_GPI_HL_SET_PAGE);
+  Pass();
+  ASSERT_EQ(CurrentPageId, SW_GPI_HL_SET_PAGE);
+  Push({Trigger(1, "Level"), Action(1, 1, "50,3,4,0"), Action(1, 1, "50,7,4,0")});
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_EQ(CellOf(2, 1, 0), "1080PsF/24");
+  EXPECT_EQ(CellOf(4, 1, 6), "1080i/50");
+  Sent();
+  Knob(2, 7);
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Action(1, 1, "50,7,3,0")});
+  ThreeDMode = 0;
+}
+
 TEST_F(SwGpi, SmallerFormsAddressTheirConverterRows) {
   const int32_t model = build::FourMe ? 2048 : 1024;
   Target(model, true);

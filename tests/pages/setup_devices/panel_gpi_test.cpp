@@ -77,10 +77,89 @@ TEST_F(GpiInput, AuxOverrideRoundTripAndSourceNames) {
   Knob(5, 150);
   EXPECT_EQ(CellOf(3, 0, 0), "150 (PREM6)");
   EXPECT_EQ(CellOf(3, 1, 0), "Name");
+  EXPECT_EQ(List_GetCellAttr(3, 1, 0), 0) << "the Aux override's source is not grey";
+  Knob(4, 7);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(3, "0x02,0x001D,0x0096,0x0607")});
   // Out-of-range sources and port values are refused and change nothing.
   Push({"Engineering Setup@Panel@Xpt Assign@Source@List#181,x,Far,y", In(9, "0x02,0x0002,0x0000,0x0210"),
         kGpiIn + "@3@x#0x02,0x0002,0x0000,0x0210", In(3, "0x02,0x0002,0x0000")});
   EXPECT_EQ(CellOf(1, 1, 2), "Aux 3 O'ride Src 12");
+}
+
+// A value whose fields select no list leaves the port as it was; a hidden action is found only as
+// its list's end, whose name is empty.
+TEST_F(GpiInput, ValuesOfNoListAreRefusedAndHiddenActionsShowNoName) {
+  Enter();
+  Push(In(1, "0x02,0x0002,0x0000,0x0210"));
+  Push({In(1, "0x02,0x0002,0x0000,0x0F10"), In(1, "0x01,0x0000,0x0000,0x0210"), In(1, "0x00,0x0099,0x0000,0x0000")});
+  EXPECT_EQ(CellOf(1, 1, 0), "M/E-1 Cut");
+  EXPECT_EQ(CellOf(1, 2, 0), "_RISING");
+  SelectPort(0);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x02,0x0002,0x0000,0x0210")});
+  Push(In(2, "0x02,0x0102,0x0000,0x0000"));  // Custom 3
+  EXPECT_EQ(CellOf(1, 1, 1), "");
+  EXPECT_EQ(CellOf(1, 2, 1), "_RISING");
+}
+
+// The numbers the operator set follow a picked action into the list of another trigger; picking
+// the port's own action again takes the port's number back.
+TEST_F(GpiInput, PickedNumbersFollowTheActionAcrossTriggersAndPicks) {
+  Enter();
+  Push(In(1, "0x02,0x0002,0x0000,0x0210"));
+  SelectPort(0);
+  Press(kCommonX, kTargetY);
+  ASSERT_EQ(CellOf(2, 1, 0), "Master SS ? Rcl");
+  Knob(5, 7);
+  Press(248, kTriggerY);  // either edge: the Common list without the Aux override
+  ASSERT_EQ(CellOf(2, 1, 0), "Master SS ? Rcl");
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x04,0x001A,0x0007,0x0000")});
+
+  Push(In(2, "0x02,0x0010,0x0005,0x0000"));
+  SelectPort(1);
+  ASSERT_EQ(CellOf(2, 1, 1), "SS ? Rcl");
+  ASSERT_EQ(List_GetCurrentRow(2), 1);
+  Pick(0);
+  Pick(1);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(2, "0x02,0x0010,0x0005,0x0000")});
+}
+
+// "Simul" and "Panel Status" send their fixed pairs; "Simul" is not offered on the 512 and 1024
+// switchers.
+TEST_F(GpiInput, SimulAndPanelStatusSendTheirFixedPairs) {
+  GL_EmergencyMode = 1;
+  struct Case {
+    int32_t model;
+    std::vector<std::string> names;  // the Common level list after "System Aspect"
+  };
+  const Case cases[] = {{2, {"Simul", "Level Enable", "Panel Status"}},
+                        {512, {"Level Enable", "Panel Status"}},
+                        {1024, {"Level Enable", "Panel Status"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    Target(c.model);
+    Enter();
+    Push(In(1, "0x01,0x0000,0x0000,0x0000"));
+    SelectPort(0);
+    Press(kCommonX, kTargetY);
+    std::vector<std::string> names;
+    for (int32_t r = 2; r < List_GetRowCount(2) - 1; ++r) names.push_back(CellOf(2, 1, r));
+    EXPECT_EQ(names, c.names);
+  }
+  Target(2);
+  Enter();
+  Push(In(1, "0x01,0x0000,0x0000,0x0000"));
+  SelectPort(0);
+  Press(kCommonX, kTargetY);
+  Pick(2);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1002,0x1001,0x0000")});
+  Pick(4);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1100,0x1101,0x0000")});
 }
 
 TEST_F(GpiInput, MissingFieldsOpenTheBoxAndSendNothing) {
@@ -267,7 +346,13 @@ TEST_F(GpiInput, LevelPortsSendTheirDefaultsAndTheUnitFormat) {
   Pick(0);
   ActionSet();
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1088,0x1088,0xF001")});
+  // The first known pair of the panel's switcher and its two DMEs gives the format.
   PanelSwitcher(1);
+  SwitcherAssign[1][1] = 2;
+  Push({"Engineering Setup@System@Format@List#DME2,25/50,1080PsF,x,y",
+        "Engineering Setup@System@Format@List#DME3,24,1080PsF,x,y"});
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x108F,0x108F,0xF001")});
   Push("Engineering Setup@System@Format@List#SWR1,25/50,1080i,x,y");
   ActionSet();
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1087,0x1087,0xF001")});
@@ -284,6 +369,13 @@ TEST_F(GpiInput, SystemFormatGreysActionSetOnASwitcherWithFourDmeChannels) {
   ActionSet();
   EXPECT_TRUE(Puts().empty());
   Pick(1);
+  EXPECT_FALSE(Greyed(38));
+  // Once the setup target is a 512 or 1024 switcher, the next change releases it.
+  Pick(0);
+  ASSERT_TRUE(Greyed(38));
+  Target(512, true);
+  Pick(1);
+  Pick(0);
   EXPECT_FALSE(Greyed(38));
 }
 
@@ -716,6 +808,12 @@ TEST_F(GpiOutput, PrefsSendTheirNumberAndTestFireTheRow) {
   TouchListRow(kPickerX, kListY, 10);
   TouchButton(38);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(1, "0x01,0x001F,0x0007,0x0000,0x0000,0x0000")});
+  // The port reported on "PREFS 9" picks that row again.
+  Push(Out(1, "0x01,0x001F,0x0009,0x0000,0x0000,0x0000"));
+  EXPECT_EQ(CellOf(1, 1 + kCol, 0), "PREFS 9");
+  EXPECT_EQ(List_GetCurrentRow(2), 12);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(1, "0x01,0x001F,0x0009,0x0000,0x0000,0x0000")});
   SelectPort(2);
   TouchButton(54);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGpiOut + "@Test Fire#3"});

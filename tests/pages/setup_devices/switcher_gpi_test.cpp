@@ -208,6 +208,18 @@ TEST_F(SwGpi, EntryForgetsTheEditsOfTheLastVisit) {
   }
 }
 
+// The Port knob keeps the slot number and the No knob the port.
+TEST_F(SwGpi, PortAndNoKnobsMoveAlongTheSlotList) {
+  Enter();
+  Slot(2, 3);
+  ASSERT_EQ(List_GetCurrentRow(1), 10);
+  Knob(1, 4);
+  EXPECT_EQ(List_GetCurrentRow(1), 26);
+  Knob(2, 8);
+  EXPECT_EQ(List_GetCurrentRow(1), 31);
+  EXPECT_EQ(SwGpiInRow, 31);
+}
+
 // Each entry starts on port 1 slot 1, also after a visit that ended on another slot: that slot's
 // values no longer load it, and Action Set checks the first slot.
 TEST_F(SwGpi, EntryStartsOnTheFirstSlot) {
@@ -293,8 +305,8 @@ TEST_F(SwGpi, LevelSlotsSendTheirDefaultsWhenNoChoiceIsSet) {
     const char* value;  // an Action Type value on a level slot
     const char* sent;
   };
-  const Case cases[] = {{"50,99,99,0", "50,4,4,0"}, {"50,3,4,0", "50,3,4,0"},
-                        {"51,0,0,0", "51,0,0,0"},   {"51,1,0,0", "51,1,0,0"}};
+  const Case cases[] = {{"50,99,99,0", "50,4,4,0"}, {"50,3,4,0", "50,3,4,0"}, {"51,0,0,0", "51,0,0,0"},
+                        {"51,1,0,0", "51,1,0,0"},   {"64,257,2,0", "64,257,2,0"}};
   for (const Case& c : cases) {
     Push({Trigger(1, "Level"), Action(1, 1, c.value)});
     TouchButton(38);
@@ -520,6 +532,9 @@ TEST_F(SwGpiFormatForm, FrameDelayCopiesTheSlotsOwnFormatIntoTheConverter) {
   Choose("1080PsF/25", 0);
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1@1#4,8"});
+  Choose("1080PsF/25", 5);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Output3-4@1@1#8,4"});
 }
 
 TEST_F(SwGpi, ASlotWhoseActionChangesMovesBetweenTheHlPages) {
@@ -559,6 +574,25 @@ TEST_F(SwGpi, ASlotWhoseActionChangesMovesBetweenTheHlPages) {
   ASSERT_NE(SwGpiInSlots[0].entry, nullptr);
   EXPECT_EQ(RequestedPageId, SW_GPI_HL_SET_PAGE);
   RequestedPageId = 0;
+}
+
+// The Format choices leave out 1080i/60 and 1080PsF/30, offer Frame Delay, and the 1080P formats
+// only while a switcher unit is active.
+TEST_F(SwGpi, FormatChoicesOfferThe1080PFormatsWithAnActiveSwitcher) {
+  for (const bool active : {false, true}) {
+    SCOPED_TRACE(active);
+    Target(2, active);
+    Enter();
+    Push({Trigger(1, "Level"), Action(1, 1, "50,3,4,0")});
+    Enter(SW_GPI_HL_FORMAT_PAGE);
+    const std::vector<std::string> names = Column(4, 1);
+    auto has = [&](const char* n) { return std::find(names.begin(), names.end(), n) != names.end(); };
+    EXPECT_EQ(has("1080P/50"), active);
+    EXPECT_EQ(has("1080P/59.94"), active);
+    EXPECT_FALSE(has("1080i/60"));
+    EXPECT_FALSE(has("1080PsF/30"));
+    EXPECT_TRUE(has("Frame Delay"));
+  }
 }
 
 // In 3D mode a Format slot is set on the H/L Set page; its own values keep it there.

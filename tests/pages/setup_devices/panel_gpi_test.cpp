@@ -103,6 +103,48 @@ TEST_F(GpiInput, ValuesOfNoListAreRefusedAndHiddenActionsShowNoName) {
   EXPECT_EQ(CellOf(1, 2, 1), "_RISING");
 }
 
+TEST_F(GpiInput, ANopPortShowsItsActionGrey) {
+  Enter();
+  Push({In(1, "0x00,0x0002,0x0000,0x0210"), In(2, "0x02,0x0002,0x0000,0x0210")});
+  EXPECT_EQ(CellOf(1, 2, 0), "NOP");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 0), 1);
+  EXPECT_EQ(List_GetCellAttr(1, 1, 1), 0);
+  Push(In(1, "0x04,0x0002,0x0000,0x0210"));
+  EXPECT_EQ(List_GetCellAttr(1, 1, 0), 0);
+}
+
+// Under the setup lock the H/L Set pages keep their keys grey and send nothing, both as they open
+// on a port whose value is known and when the port's value comes again.
+TEST_F(GpiInput, TheSetupLockKeepsTheHlSetKeysGrey) {
+  ScopedSetupLock lock(PNL_GPI_HL_SET_PAGE);
+  struct Case {
+    int32_t row;
+    uint32_t page;
+    std::string value;
+    std::vector<int32_t> keys;
+  };
+  for (const Case& c : {Case{0, PNL_GPI_HL_SET_PAGE, "0x01,0x1003,0x1004,0xF001", {49, 50}},
+                        Case{1, PNL_GPI_HL_FORMAT_PAGE, "0x01,0x1087,0x1080,0xF001", {49, 50, 51, 52}}}) {
+    SCOPED_TRACE(c.page);
+    Enter();
+    Push(In(c.row + 1, c.value));
+    SelectPort(c.row);
+    RequestedPageId = c.page;
+    Pass();
+    ASSERT_EQ(CurrentPageId, c.page);
+    for (const bool again : {false, true}) {
+      SCOPED_TRACE(again);
+      if (again) Push(In(c.row + 1, c.value));
+      Sent();
+      for (int32_t key : c.keys) {
+        EXPECT_TRUE(Greyed(key)) << key;
+        TouchButton(key);
+      }
+      EXPECT_TRUE(Puts().empty());
+    }
+  }
+}
+
 // The numbers the operator set follow a picked action into the list of another trigger; picking
 // the port's own action again takes the port's number back.
 TEST_F(GpiInput, PickedNumbersFollowTheActionAcrossTriggersAndPicks) {
@@ -570,6 +612,13 @@ TEST_F(GpiFormatForm, FrameDelayReleasesOnlyTheConverterSideThePortCanDelay) {
   EXPECT_TRUE(Greyed(52));
   TouchButton(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1#0x1087,0x1080"});
+  // A port whose low format can be delayed releases L Set, which copies that format.
+  Push(In(1, "0x01,0x1082,0x1088,0xF001"));
+  EXPECT_FALSE(Greyed(51));
+  EXPECT_FALSE(Greyed(52));
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1#0x1087,0x1088"});
 }
 
 TEST_F(GpiFormatForm, FsAndFrameDelayReleaseOnlyTheConverterKeysOfTheInputRows) {

@@ -535,6 +535,12 @@ TEST_F(SwGpiFormatForm, FrameDelayCopiesTheSlotsOwnFormatIntoTheConverter) {
   Choose("1080PsF/25", 5);
   TouchButton(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Output3-4@1@1#8,4"});
+  // A slot without its own high format has nothing for Frame Delay to copy.
+  Push(Action(1, 1, "50,99,2,0"));
+  ASSERT_EQ(SwGpiInSlots[0].high, nullptr);
+  Choose("Frame Delay", 1);
+  TouchButton(51);
+  EXPECT_TRUE(Puts().empty());
 }
 
 TEST_F(SwGpi, ASlotWhoseActionChangesMovesBetweenTheHlPages) {
@@ -878,6 +884,47 @@ TEST_F(SwGpi, TheSetupLockInhibitsThePageButtonsAndPresses) {
     EXPECT_TRUE(Greyed(38));
     Press(kMe2);
     EXPECT_EQ(SwGpiPageButtons[kMe2].selected, 0);
+  }
+  // A slot of a register action keeps the knob column without "Reg No" while locked.
+  for (const bool locked : {true, false}) {
+    ScopedSetupLock lock(SW_GPI_INPUT_PAGE, locked);
+    Enter();
+    Push({Trigger(1, "Rising Edge"), Action(1, 1, "0,0000000000000002,0,5", true)});
+    ASSERT_EQ(CellOf(1, 2, 0), "M/E-1 SS 5 Rcl");
+    EXPECT_EQ(KnobWithId(4) != nullptr, !locked) << locked;
+  }
+}
+
+// Under the setup lock the H/L Set pages keep their keys grey and send nothing, both as they open
+// and when the slot's value comes again.
+TEST_F(SwGpi, TheSetupLockKeepsTheHlSetKeysGrey) {
+  Target(2, true);
+  Enter();
+  const std::string aspect = Action(1, 1, "32,0000000000000004,0,0", true), format = Action(1, 2, "50,3,4,0");
+  Push({Trigger(1, "Level"), aspect, format});
+  ScopedSetupLock lock(SW_GPI_HL_SET_PAGE);
+  struct Case {
+    int32_t row;
+    uint32_t page;
+    std::string value;
+    std::vector<int32_t> keys;
+  };
+  for (const Case& c :
+       {Case{0, SW_GPI_HL_SET_PAGE, aspect, {49, 50}}, Case{1, SW_GPI_HL_FORMAT_PAGE, format, {49, 50, 51, 52}}}) {
+    SCOPED_TRACE(c.page);
+    SwGpiInRow = c.row;
+    Enter(c.page);
+    ASSERT_EQ(CurrentPageId, c.page);
+    for (const bool again : {false, true}) {
+      SCOPED_TRACE(again);
+      if (again) Push(c.value);
+      Sent();
+      for (int32_t key : c.keys) {
+        EXPECT_TRUE(Greyed(key)) << key;
+        TouchButton(key);
+      }
+      EXPECT_TRUE(Puts().empty());
+    }
   }
 }
 

@@ -173,6 +173,18 @@ int32_t GpiPicker_Fill(Entry* head, GpiPickerRowOf<Entry>* table, int32_t rows) 
   return n;
 }
 
+template <class Entry>
+int32_t GpiPicker_FillKeeping(Entry* head, GpiPickerRowOf<Entry>* table, int32_t rows) {
+  List_Clear(2);
+  const int32_t n = GpiPicker_Collect(head, table, rows);
+  for (int32_t i = 0; i < rows && table[i].entry; ++i) {
+    List_SetCell(2, 0, i, table[i].number);
+    List_SetCell(2, 1, i, table[i].entry->name);
+  }
+  List_Refresh(2);
+  return n;
+}
+
 template void GpiPicker_Clear(GpiPickerRow*, int32_t);
 template void GpiPicker_Clear(GpiOutPickerRow*, int32_t);
 template void GpiPicker_Clear(SwGpiPickerRow*, int32_t);
@@ -182,6 +194,8 @@ template int32_t GpiPicker_Collect(SwGpiActionEntry*, SwGpiPickerRow*, int32_t);
 template int32_t GpiPicker_Fill(GpiActionEntry*, GpiPickerRow*, int32_t);
 template int32_t GpiPicker_Fill(GpiOutActionEntry*, GpiOutPickerRow*, int32_t);
 template int32_t GpiPicker_Fill(SwGpiActionEntry*, SwGpiPickerRow*, int32_t);
+template int32_t GpiPicker_FillKeeping(GpiActionEntry*, GpiPickerRow*, int32_t);
+template int32_t GpiPicker_FillKeeping(GpiOutActionEntry*, GpiOutPickerRow*, int32_t);
 
 int32_t GpiPicker_IndexOf(int32_t action, uint32_t target, const GpiPickerRow* table, int32_t rows) {
   for (int32_t i = 0; i < rows && table[i].entry; ++i)

@@ -132,9 +132,13 @@ void GpiPicker_Clear(GpiPickerRowOf<Entry>* table, int32_t rows);
 template <class Entry>
 int32_t GpiPicker_Collect(Entry* head, GpiPickerRowOf<Entry>* table, int32_t rows);
 // Clears list widget 2 and fills it ("No", "Action") from the collected table; the count, -1 for a
-// null head (list 2 and the table then empty).
+// null head (list 2 and the table then empty). The switcher pages' fill.
 template <class Entry>
 int32_t GpiPicker_Fill(Entry* head, GpiPickerRowOf<Entry>* table, int32_t rows);
+// The panel pages' fill: as GpiPicker_Fill, but a null head leaves the table as it was and list 2
+// shows its rows again; -1 then.
+template <class Entry>
+int32_t GpiPicker_FillKeeping(Entry* head, GpiPickerRowOf<Entry>* table, int32_t rows);
 // The entry of a picker row, null outside the table or past the filled rows.
 template <class Entry>
 Entry* GpiPicker_Entry(const GpiPickerRowOf<Entry>* table, int32_t rows, int32_t row) {

@@ -107,21 +107,12 @@ void SetShownFlags() {
   }
 }
 
+// No list (a port whose trigger never came) keeps the rows the picker holds; Action Set still asks
+// for the trigger.
 void FillPicker(GpiActionEntry* head) {
   SetShownFlags();
   g.head = head;
-  if (head) {
-    GpiPicker_Fill(head, g.picker, kPickerRows);
-    return;
-  }
-  // No list (a port whose trigger never came): the picker keeps the rows it holds and shows them
-  // again; Action Set still asks for the trigger.
-  List_Clear(2);
-  for (int32_t i = 0; i < kPickerRows && g.picker[i].entry; ++i) {
-    List_SetCell(2, 0, i, g.picker[i].number);
-    List_SetCell(2, 1, i, g.picker[i].entry->name);
-  }
-  List_Refresh(2);
+  GpiPicker_FillKeeping(head, g.picker, kPickerRows);
 }
 
 // ---- Source list (list 3) ----
@@ -178,9 +169,9 @@ void UpdateSetButtons() {
     const bool refused = e && (std::strcmp(e->name, "System Format") == 0 || std::strcmp(e->name, "Simul") == 0);
     BT_SetInhibit(38, refused ? 1 : 0);
   }
-  // H/L Set works on a level port; a "Panel Status" port has no H/L choices.
-  const bool level = g.work.trigger == GPI_TRIGGER_LEVEL;
-  BT_SetInhibit(54, !level || std::strncmp(SelectedPort().text, "Panel Status", 12) == 0 ? 1 : 0);
+  // A "Panel Status" port has no H/L choices; every other port may open the H/L Set page, which
+  // offers choices only to a level action.
+  BT_SetInhibit(54, std::strncmp(SelectedPort().text, "Panel Status", 12) == 0 ? 1 : 0);
 }
 
 void MarkButtons() {
@@ -245,6 +236,8 @@ void LoadWorking() {
   g.source_row = static_cast<int32_t>(g.work.source);
   ShowSource();
   MarkButtons();
+  // Under the setup lock the button update leaves H/L Set alone, so a port of no level stays grey.
+  if (g.work.trigger != GPI_TRIGGER_LEVEL) BT_SetInhibit(54, 1);
   ShowKnobs();
   UpdateSetButtons();
 }

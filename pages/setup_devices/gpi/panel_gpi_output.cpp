@@ -155,7 +155,7 @@ void MarkButtons() {
 
 void LoadWorking() {
   g.work = g.ports[g.row];
-  GpiPicker_Fill(g.work.head, g.picker, kPickerRows);
+  GpiPicker_FillKeeping(g.work.head, g.picker, kPickerRows);
   if (g.work.entry) {
     const int32_t row =
         PnlGpiOut_PickerIndexOf(g.work.entry->action, g.work.entry->target, g.work.reg, g.picker, kPickerRows);
@@ -229,14 +229,15 @@ void OnTallyValue(const char* path, const char* value) {
 #endif
 }
 
-// A new list for the working copy: register 0, row 0 picked.
+// A new list for the working copy: register 0, row 0 picked. No list leaves the rows offered, and
+// the working entry is row 0's only when that row holds one.
 void TakeList(GpiOutActionEntry* list) {
   if (list == g.work.head) return;
   g.work.head = list;
   g.work.reg = 0;
-  GpiPicker_Fill(list, g.picker, kPickerRows);
+  GpiPicker_FillKeeping(list, g.picker, kPickerRows);
   List_SetCurrentRow(2, 0);
-  g.work.entry = g.picker[0].entry;
+  if (GpiOutActionEntry* e = g.picker[0].entry) g.work.entry = e;
 }
 
 void OnPress(int32_t x, int32_t y) {

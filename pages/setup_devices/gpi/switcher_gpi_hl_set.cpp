@@ -29,8 +29,9 @@ const char* const kFcItems[kFcRows] = {"Input1-4", "Input5-8", "Input9-12", "Inp
 const char* const kFcNames[kFcRows] = {"FC Input1-4",   "FC Input5-8",  "FC Input9-12",
                                        "FC Input13-16", "FC Output1-2", "FC Output3-4"};
 const char* const kRowNumbers[kFcRows] = {"1", "2", "3", "4", "5", "6"};
-// The converter rows of the smaller forms: no third and fourth input converters (model type 1024),
-// and swmenu4's system type 2048 with only the first two inputs and the first output.
+// The converter rows of the smaller forms: no third and fourth input converters (setup target of
+// model type 1024), and swmenu4's system type 2048 (the active switcher's model type) with only the
+// first two inputs and the first output.
 const int32_t kRowsOf4[] = {0, 1, 4, 5};
 const int32_t kRowsOf3[] = {0, 1, 4};
 
@@ -85,7 +86,7 @@ int32_t FcRowOf(int32_t list_row) {
 }
 bool InputRow(int32_t list_row) { return list_row >= 0 && list_row < (g.fc_rows == kFcRows ? 4 : 2); }
 int32_t FormRows() {
-  if (build::FourMe) return SetupTargetModelType == 2048 ? 3 : kFcRows;
+  if (build::FourMe) return SystemType == 2048 ? 3 : kFcRows;
   return SetupTargetModelType == 1024 ? 4 : kFcRows;
 }
 
@@ -294,8 +295,10 @@ int32_t OnSlotValue(const char* path, const char* value) {
     return 0;
   }
   if (IsFormat(s->entry) != g.format_form) {
-    // A slot that became a Format slot moves to the form (in 3D mode too); the form gives an
-    // Aspect or Level Enable slot back to the H/L page.
+    // A slot that turned into a Format slot moves to the form, in 3D mode too. One that was a
+    // Format slot already stays: in 3D mode this page is the one opened for Format slots, and the
+    // answers to its own subscriptions must not send it to the form. The form gives an Aspect or
+    // Level Enable slot back to the H/L page.
     if (g.format_form || !same) RequestedPageId = g.format_form ? SW_GPI_HL_SET_PAGE : SW_GPI_HL_FORMAT_PAGE;
     if (!g.format_form && !same) return 0;
   }

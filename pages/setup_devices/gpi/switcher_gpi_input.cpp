@@ -500,11 +500,11 @@ int32_t SwitcherGpiInputPage_Init(int32_t on) {
   Subscribe("add");
   GpiPageButtons_Reset(SwGpiPageButtons, GpiInputPageButtons, kPageButtons);
   GpiPageButtons_DrawFrames(SwGpiPageButtons, kPageButtons);
-  // The page comes back on the slot it was left at (the H/L Set pages edit that slot); the working
-  // copy is that slot, so Action Set names the row shown.
-  if (!ValidRow(SwGpiInRow)) SwGpiInRow = 0;
-  List_SetCurrentRow(1, SwGpiInRow);
-  g.work = SwGpiInSlots[SwGpiInRow];
+  // A new list stands on its first row: port 1 slot 1 is the working copy and the slot the H/L Set
+  // pages would edit.
+  SwGpiInRow = 0;
+  List_SetCurrentRow(1, 0);
+  g.work = SwGpiInSlots[0];
   if (Locked()) {
     GpiPageButtons_InhibitAll(SwGpiPageButtons, kPageButtons);
     BT_SetInhibit(38, 1);

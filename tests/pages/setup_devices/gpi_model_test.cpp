@@ -162,6 +162,9 @@ TEST(GpiModel, ListSelectionTextsAndFormats) {
   EXPECT_EQ(PnlGpi_LevelActionGroup(0x1087), 0x10FF);
   EXPECT_EQ(PnlGpi_LevelActionGroup(0x1004), 0x100F);
   EXPECT_EQ(PnlGpi_LevelActionGroup(0x1006), 0x1FFF);
+  EXPECT_EQ(PnlGpi_LevelActionGroup(0x10C0), 0x10FF);
+  EXPECT_EQ(PnlGpi_LevelActionGroup(0x10C1), 0x10FF);
+  EXPECT_EQ(PnlGpi_LevelActionGroup(0x10C2), 0x10C2);
   EXPECT_EQ(PnlGpi_FormatCode("1080i", "25/50"), 0x1087);
   EXPECT_EQ(PnlGpi_FormatCode("1080PsF", "50"), 0x1090);
   EXPECT_EQ(PnlGpi_FormatCode("1080p", "24"), 0x1088);
@@ -187,6 +190,12 @@ TEST(GpiModel, ListSelectionTextsAndFormats) {
   ASSERT_EQ(sw, &SwGpiInputCatalogue[SwGpiIn_BankLevelHead(0)]);
   ASSERT_NE(SwGpiAction_Find(1, 0x999, 0x2, 0, sw), nullptr);
   EXPECT_STREQ(SwGpiAction_Find(1, 0x999, 0x2, 0, sw)->name, "Aspect");
+  // The Common/Setup Aspect (index 0xFF) is found for the index 1 too, no other.
+  SwGpiActionEntry* common = SwGpiInput_RegionListFor("_LEVEL", 0x999, 0xFF, 1);
+  ASSERT_EQ(common, &SwGpiInputCatalogue[SW_GPI_IN_HEAD_COMMON_LEVEL]);
+  ASSERT_NE(SwGpiAction_Find(1, 0x999, 0xFF, 1, common), nullptr);
+  EXPECT_STREQ(SwGpiAction_Find(1, 0x999, 0xFF, 1, common)->name, "Aspect");
+  EXPECT_EQ(SwGpiAction_Find(1, 0x999, 0xFF, 2, common), nullptr);
   char name[16];
   SwGpi_TargetName(sw, name, sizeof name);
   EXPECT_STREQ(name, "M/E-1");

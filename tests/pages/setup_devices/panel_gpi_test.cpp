@@ -77,10 +77,131 @@ TEST_F(GpiInput, AuxOverrideRoundTripAndSourceNames) {
   Knob(5, 150);
   EXPECT_EQ(CellOf(3, 0, 0), "150 (PREM6)");
   EXPECT_EQ(CellOf(3, 1, 0), "Name");
+  EXPECT_EQ(List_GetCellAttr(3, 1, 0), 0) << "the Aux override's source is not grey";
+  Knob(4, 7);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(3, "0x02,0x001D,0x0096,0x0607")});
   // Out-of-range sources and port values are refused and change nothing.
   Push({"Engineering Setup@Panel@Xpt Assign@Source@List#181,x,Far,y", In(9, "0x02,0x0002,0x0000,0x0210"),
         kGpiIn + "@3@x#0x02,0x0002,0x0000,0x0210", In(3, "0x02,0x0002,0x0000")});
   EXPECT_EQ(CellOf(1, 1, 2), "Aux 3 O'ride Src 12");
+}
+
+// A value whose fields select no list leaves the port as it was; a hidden action is found only as
+// its list's end, whose name is empty.
+TEST_F(GpiInput, ValuesOfNoListAreRefusedAndHiddenActionsShowNoName) {
+  Enter();
+  Push(In(1, "0x02,0x0002,0x0000,0x0210"));
+  Push({In(1, "0x02,0x0002,0x0000,0x0F10"), In(1, "0x01,0x0000,0x0000,0x0210"), In(1, "0x00,0x0099,0x0000,0x0000")});
+  EXPECT_EQ(CellOf(1, 1, 0), "M/E-1 Cut");
+  EXPECT_EQ(CellOf(1, 2, 0), "_RISING");
+  SelectPort(0);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x02,0x0002,0x0000,0x0210")});
+  Push(In(2, "0x02,0x0102,0x0000,0x0000"));  // Custom 3
+  EXPECT_EQ(CellOf(1, 1, 1), "");
+  EXPECT_EQ(CellOf(1, 2, 1), "_RISING");
+}
+
+TEST_F(GpiInput, ANopPortShowsItsActionGrey) {
+  Enter();
+  Push({In(1, "0x00,0x0002,0x0000,0x0210"), In(2, "0x02,0x0002,0x0000,0x0210")});
+  EXPECT_EQ(CellOf(1, 2, 0), "NOP");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 0), 1);
+  EXPECT_EQ(List_GetCellAttr(1, 1, 1), 0);
+  Push(In(1, "0x04,0x0002,0x0000,0x0210"));
+  EXPECT_EQ(List_GetCellAttr(1, 1, 0), 0);
+}
+
+// Under the setup lock the H/L Set pages keep their keys grey and send nothing, both as they open
+// on a port whose value is known and when the port's value comes again.
+TEST_F(GpiInput, TheSetupLockKeepsTheHlSetKeysGrey) {
+  ScopedSetupLock lock(PNL_GPI_HL_SET_PAGE);
+  struct Case {
+    int32_t row;
+    uint32_t page;
+    std::string value;
+    std::vector<int32_t> keys;
+  };
+  for (const Case& c : {Case{0, PNL_GPI_HL_SET_PAGE, "0x01,0x1003,0x1004,0xF001", {49, 50}},
+                        Case{1, PNL_GPI_HL_FORMAT_PAGE, "0x01,0x1087,0x1080,0xF001", {49, 50, 51, 52}}}) {
+    SCOPED_TRACE(c.page);
+    Enter();
+    Push(In(c.row + 1, c.value));
+    SelectPort(c.row);
+    RequestedPageId = c.page;
+    Pass();
+    ASSERT_EQ(CurrentPageId, c.page);
+    for (const bool again : {false, true}) {
+      SCOPED_TRACE(again);
+      if (again) Push(In(c.row + 1, c.value));
+      Sent();
+      for (int32_t key : c.keys) {
+        EXPECT_TRUE(Greyed(key)) << key;
+        TouchButton(key);
+      }
+      EXPECT_TRUE(Puts().empty());
+    }
+  }
+}
+
+// The numbers the operator set follow a picked action into the list of another trigger; picking
+// the port's own action again takes the port's number back.
+TEST_F(GpiInput, PickedNumbersFollowTheActionAcrossTriggersAndPicks) {
+  Enter();
+  Push(In(1, "0x02,0x0002,0x0000,0x0210"));
+  SelectPort(0);
+  Press(kCommonX, kTargetY);
+  ASSERT_EQ(CellOf(2, 1, 0), "Master SS ? Rcl");
+  Knob(5, 7);
+  Press(248, kTriggerY);  // either edge: the Common list without the Aux override
+  ASSERT_EQ(CellOf(2, 1, 0), "Master SS ? Rcl");
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x04,0x001A,0x0007,0x0000")});
+
+  Push(In(2, "0x02,0x0010,0x0005,0x0000"));
+  SelectPort(1);
+  ASSERT_EQ(CellOf(2, 1, 1), "SS ? Rcl");
+  ASSERT_EQ(List_GetCurrentRow(2), 1);
+  Pick(0);
+  Pick(1);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(2, "0x02,0x0010,0x0005,0x0000")});
+}
+
+// "Simul" and "Panel Status" send their fixed pairs; "Simul" is not offered on the 512 and 1024
+// switchers.
+TEST_F(GpiInput, SimulAndPanelStatusSendTheirFixedPairs) {
+  GL_EmergencyMode = 1;
+  struct Case {
+    int32_t model;
+    std::vector<std::string> names;  // the Common level list after "System Aspect"
+  };
+  const Case cases[] = {{2, {"Simul", "Level Enable", "Panel Status"}},
+                        {512, {"Level Enable", "Panel Status"}},
+                        {1024, {"Level Enable", "Panel Status"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model);
+    Target(c.model);
+    Enter();
+    Push(In(1, "0x01,0x0000,0x0000,0x0000"));
+    SelectPort(0);
+    Press(kCommonX, kTargetY);
+    std::vector<std::string> names;
+    for (int32_t r = 2; r < List_GetRowCount(2) - 1; ++r) names.push_back(CellOf(2, 1, r));
+    EXPECT_EQ(names, c.names);
+  }
+  Target(2);
+  Enter();
+  Push(In(1, "0x01,0x0000,0x0000,0x0000"));
+  SelectPort(0);
+  Press(kCommonX, kTargetY);
+  Pick(2);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1002,0x1001,0x0000")});
+  Pick(4);
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1100,0x1101,0x0000")});
 }
 
 TEST_F(GpiInput, MissingFieldsOpenTheBoxAndSendNothing) {
@@ -211,21 +332,23 @@ TEST_F(GpiInput, EachTriggerButtonStandsForItsTrigger) {
   }
 }
 
-TEST_F(GpiInput, HlSetIsOfferedOnlyForALevelPortThatIsNoPanelStatus) {
+// H/L Set opens its page for every port but a "Panel Status" one, also before any value came.
+TEST_F(GpiInput, HlSetIsGreyedOnlyForAPanelStatusPort) {
   // "Panel Status" is offered in emergency mode; its shown flag is put back afterwards.
   const int32_t emergency = GL_EmergencyMode;
   uint32_t shown[GPI_LEVEL_ENTRIES];
   for (int32_t i = 0; i < GPI_LEVEL_ENTRIES; ++i) shown[i] = GpiLevelCatalogue[i].shown;
   GL_EmergencyMode = 1;
   Enter();
+  EXPECT_FALSE(Greyed(54));
   struct Case {
     const char* value;
     const char* text;
     bool greyed;
   };
   const Case cases[] = {
-      {"0x02,0x0002,0x0000,0x0210", "M/E-1 Cut", true},
-      {"0x00,0x0002,0x0000,0x0210", "M/E-1 Cut", true},
+      {"0x02,0x0002,0x0000,0x0210", "M/E-1 Cut", false},
+      {"0x00,0x0002,0x0000,0x0210", "M/E-1 Cut", false},
       {"0x01,0x1087,0x1080,0xF001", "System Format", false},
       {"0x01,0x1003,0x1004,0xF001", "System Aspect", false},
       {"0x01,0x1100,0x1101,0x0000", "Panel Status", true},
@@ -239,6 +362,14 @@ TEST_F(GpiInput, HlSetIsOfferedOnlyForALevelPortThatIsNoPanelStatus) {
   // A level port on another row than the selected leaves the selected one's state.
   Push(In(5, "0x01,0x1087,0x1080,0xF001"));
   EXPECT_TRUE(Greyed(54));
+  // An edge port opens the H/L Set page, which offers it nothing to set.
+  Push(In(4, "0x02,0x0002,0x0000,0x0210"));
+  TouchButton(54);
+  EXPECT_EQ(RequestedPageId, PNL_GPI_HL_SET_PAGE);
+  Pass();
+  ASSERT_EQ(CurrentPageId, PNL_GPI_HL_SET_PAGE);
+  EXPECT_TRUE(Greyed(49));
+  EXPECT_TRUE(Greyed(50));
   GL_EmergencyMode = emergency;
   for (int32_t i = 0; i < GPI_LEVEL_ENTRIES; ++i) GpiLevelCatalogue[i].shown = shown[i];
 }
@@ -257,7 +388,13 @@ TEST_F(GpiInput, LevelPortsSendTheirDefaultsAndTheUnitFormat) {
   Pick(0);
   ActionSet();
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1088,0x1088,0xF001")});
+  // The first known pair of the panel's switcher and its two DMEs gives the format.
   PanelSwitcher(1);
+  SwitcherAssign[1][1] = 2;
+  Push({"Engineering Setup@System@Format@List#DME2,25/50,1080PsF,x,y",
+        "Engineering Setup@System@Format@List#DME3,24,1080PsF,x,y"});
+  ActionSet();
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x108F,0x108F,0xF001")});
   Push("Engineering Setup@System@Format@List#SWR1,25/50,1080i,x,y");
   ActionSet();
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + In(1, "0x01,0x1087,0x1087,0xF001")});
@@ -274,6 +411,13 @@ TEST_F(GpiInput, SystemFormatGreysActionSetOnASwitcherWithFourDmeChannels) {
   ActionSet();
   EXPECT_TRUE(Puts().empty());
   Pick(1);
+  EXPECT_FALSE(Greyed(38));
+  // Once the setup target is a 512 or 1024 switcher, the next change releases it.
+  Pick(0);
+  ASSERT_TRUE(Greyed(38));
+  Target(512, true);
+  Pick(1);
+  Pick(0);
   EXPECT_FALSE(Greyed(38));
 }
 
@@ -468,6 +612,13 @@ TEST_F(GpiFormatForm, FrameDelayReleasesOnlyTheConverterSideThePortCanDelay) {
   EXPECT_TRUE(Greyed(52));
   TouchButton(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1#0x1087,0x1080"});
+  // A port whose low format can be delayed releases L Set, which copies that format.
+  Push(In(1, "0x01,0x1082,0x1088,0xF001"));
+  EXPECT_FALSE(Greyed(51));
+  EXPECT_FALSE(Greyed(52));
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1#0x1087,0x1088"});
 }
 
 TEST_F(GpiFormatForm, FsAndFrameDelayReleaseOnlyTheConverterKeysOfTheInputRows) {
@@ -678,6 +829,26 @@ TEST_F(GpiOutput, ActionKnobFollowsThePickedRowAlsoWithoutAnAction) {
   EXPECT_EQ(KnobValue(2), 1);
 }
 
+// A port whose fields select no list (never reported, or an action its trigger has no list for)
+// leaves list 2 with the rows it showed, and a row picked there is the one checked.
+TEST_F(GpiOutput, APortWithoutAListKeepsTheRowsOffered) {
+  Enter();
+  Push({Out(1, "0x02,0x0011,0x0001,0x0019,0x0001,0x0212"), Out(3, "0x02,0x0028,0x0000,0x0019,0x0001,0x0000")});
+  SelectPort(0);
+  ASSERT_EQ(List_GetRowCount(2), 9);
+  for (int32_t port : {1, 2}) {
+    SelectPort(port);
+    EXPECT_EQ(List_GetRowCount(2), 9) << port;
+    EXPECT_EQ(CellOf(2, 1, 0), "K1 SS ? Rcl") << port;
+  }
+  SelectPort(1);
+  Pick(1);
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Output");
+  EXPECT_EQ(BoxText(), "Please Set Trigger Type, Reg No.");
+  EXPECT_TRUE(Puts().empty());
+}
+
 TEST_F(GpiOutput, PrefsSendTheirNumberAndTestFireTheRow) {
   Enter();
   Push(Out(1, "0x01,0x0018,0x0000,0x0000,0x0000,0x0000"));
@@ -686,6 +857,12 @@ TEST_F(GpiOutput, PrefsSendTheirNumberAndTestFireTheRow) {
   TouchListRow(kPickerX, kListY, 10);
   TouchButton(38);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(1, "0x01,0x001F,0x0007,0x0000,0x0000,0x0000")});
+  // The port reported on "PREFS 9" picks that row again.
+  Push(Out(1, "0x01,0x001F,0x0009,0x0000,0x0000,0x0000"));
+  EXPECT_EQ(CellOf(1, 1 + kCol, 0), "PREFS 9");
+  EXPECT_EQ(List_GetCurrentRow(2), 12);
+  TouchButton(38);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Out(1, "0x01,0x001F,0x0009,0x0000,0x0000,0x0000")});
   SelectPort(2);
   TouchButton(54);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGpiOut + "@Test Fire#3"});

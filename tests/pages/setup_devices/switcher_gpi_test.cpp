@@ -208,6 +208,35 @@ TEST_F(SwGpi, EntryForgetsTheEditsOfTheLastVisit) {
   }
 }
 
+// The Port knob keeps the slot number and the No knob the port.
+TEST_F(SwGpi, PortAndNoKnobsMoveAlongTheSlotList) {
+  Enter();
+  Slot(2, 3);
+  ASSERT_EQ(List_GetCurrentRow(1), 10);
+  Knob(1, 4);
+  EXPECT_EQ(List_GetCurrentRow(1), 26);
+  Knob(2, 8);
+  EXPECT_EQ(List_GetCurrentRow(1), 31);
+  EXPECT_EQ(SwGpiInRow, 31);
+}
+
+// Each entry starts on port 1 slot 1, also after a visit that ended on another slot: that slot's
+// values no longer load it, and Action Set checks the first slot.
+TEST_F(SwGpi, EntryStartsOnTheFirstSlot) {
+  Enter();
+  Slot(2, 3);
+  ASSERT_EQ(List_GetCurrentRow(1), 10);
+  Show(SW_DEVICE_INTERFACE_PAGE);
+  Enter();
+  EXPECT_EQ(List_GetCurrentRow(1), 0);
+  EXPECT_EQ(SwGpiInRow, 0);
+  Push({Trigger(2, "Rising Edge"), Action(2, 3, "16,513,0,0")});
+  EXPECT_EQ(CellOf(1, 2, 10), "M/E-2 Cut");
+  TouchButton(38);
+  EXPECT_EQ(BoxText(), "Please Set Target, Trigger Type.");
+  EXPECT_TRUE(Puts().empty());
+}
+
 // A reported slot or port marks the target button of its list, and only that one; "No Action"
 // marks none.
 TEST_F(SwGpi, AReportedActionMarksItsTargetButton) {
@@ -276,8 +305,8 @@ TEST_F(SwGpi, LevelSlotsSendTheirDefaultsWhenNoChoiceIsSet) {
     const char* value;  // an Action Type value on a level slot
     const char* sent;
   };
-  const Case cases[] = {{"50,99,99,0", "50,4,4,0"}, {"50,3,4,0", "50,3,4,0"},
-                        {"51,0,0,0", "51,0,0,0"},   {"51,1,0,0", "51,1,0,0"}};
+  const Case cases[] = {{"50,99,99,0", "50,4,4,0"}, {"50,3,4,0", "50,3,4,0"}, {"51,0,0,0", "51,0,0,0"},
+                        {"51,1,0,0", "51,1,0,0"},   {"64,257,2,0", "64,257,2,0"}};
   for (const Case& c : cases) {
     Push({Trigger(1, "Level"), Action(1, 1, c.value)});
     TouchButton(38);
@@ -503,6 +532,15 @@ TEST_F(SwGpiFormatForm, FrameDelayCopiesTheSlotsOwnFormatIntoTheConverter) {
   Choose("1080PsF/25", 0);
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Input1-4@1@1#4,8"});
+  Choose("1080PsF/25", 5);
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + "@Output3-4@1@1#8,4"});
+  // A slot without its own high format has nothing for Frame Delay to copy.
+  Push(Action(1, 1, "50,99,2,0"));
+  ASSERT_EQ(SwGpiInSlots[0].high, nullptr);
+  Choose("Frame Delay", 1);
+  TouchButton(51);
+  EXPECT_TRUE(Puts().empty());
 }
 
 TEST_F(SwGpi, ASlotWhoseActionChangesMovesBetweenTheHlPages) {
@@ -544,6 +582,46 @@ TEST_F(SwGpi, ASlotWhoseActionChangesMovesBetweenTheHlPages) {
   RequestedPageId = 0;
 }
 
+// The Format choices leave out 1080i/60 and 1080PsF/30, offer Frame Delay, and the 1080P formats
+// only while a switcher unit is active.
+TEST_F(SwGpi, FormatChoicesOfferThe1080PFormatsWithAnActiveSwitcher) {
+  for (const bool active : {false, true}) {
+    SCOPED_TRACE(active);
+    Target(2, active);
+    Enter();
+    Push({Trigger(1, "Level"), Action(1, 1, "50,3,4,0")});
+    Enter(SW_GPI_HL_FORMAT_PAGE);
+    const std::vector<std::string> names = Column(4, 1);
+    auto has = [&](const char* n) { return std::find(names.begin(), names.end(), n) != names.end(); };
+    EXPECT_EQ(has("1080P/50"), active);
+    EXPECT_EQ(has("1080P/59.94"), active);
+    EXPECT_FALSE(has("1080i/60"));
+    EXPECT_FALSE(has("1080PsF/30"));
+    EXPECT_TRUE(has("Frame Delay"));
+  }
+}
+
+// In 3D mode a Format slot is set on the H/L Set page; its own values keep it there.
+TEST_F(SwGpi, A3dFormatSlotStaysOnTheHlSetPage) {
+  Target(2, true);
+  Enter();
+  Push({Trigger(1, "Level"), Action(1, 1, "50,3,4,0")});
+  ThreeDMode = 1;
+  TouchButton(54);
+  ASSERT_EQ(RequestedPageId, SW_GPI_HL_SET_PAGE);
+  Pass();
+  ASSERT_EQ(CurrentPageId, SW_GPI_HL_SET_PAGE);
+  Push({Trigger(1, "Level"), Action(1, 1, "50,3,4,0"), Action(1, 1, "50,7,4,0")});
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_EQ(CellOf(2, 1, 0), "1080PsF/24");
+  EXPECT_EQ(CellOf(4, 1, 6), "1080i/50");
+  Sent();
+  Knob(2, 7);
+  TouchButton(50);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Action(1, 1, "50,7,3,0")});
+  ThreeDMode = 0;
+}
+
 TEST_F(SwGpi, SmallerFormsAddressTheirConverterRows) {
   const int32_t model = build::FourMe ? 2048 : 1024;
   Target(model, true);
@@ -561,6 +639,28 @@ TEST_F(SwGpi, SmallerFormsAddressTheirConverterRows) {
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kFc + (build::FourMe ? "@Output1-2" : "@Output3-4") +
                                              "@1@1#4,0"});
+}
+
+// The small forms are chosen by a type of their own: swmenu5's by the setup target, swmenu4's by
+// the system type, the active switcher's model.
+TEST_F(SwGpi, TheFormsRowCountFollowsItsProgramsModelType) {
+  struct Case {
+    int32_t target, system;
+    int32_t rows;
+  };
+  const std::vector<Case> cases = build::FourMe ? std::vector<Case>{{2, 2048, 3}, {2048, 2, 6}, {2, 2, 6}}
+                                                : std::vector<Case>{{1024, 2, 4}, {2, 1024, 6}, {2, 2, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "target " << c.target << ", system " << c.system);
+    Target(c.target, true);
+    SwrModelType = c.system;
+    Enter();
+    Push({Trigger(1, "Level"), Action(1, 1, "50,3,4,0")});
+    Enter(SW_GPI_HL_FORMAT_PAGE);
+    ASSERT_EQ(CurrentPageId, SW_GPI_HL_FORMAT_PAGE);
+    EXPECT_EQ(List_GetRowCount(3), c.rows);
+    EXPECT_EQ(KnobMax(1), c.rows);
+  }
 }
 
 // ---- GPI Output ----
@@ -784,6 +884,47 @@ TEST_F(SwGpi, TheSetupLockInhibitsThePageButtonsAndPresses) {
     EXPECT_TRUE(Greyed(38));
     Press(kMe2);
     EXPECT_EQ(SwGpiPageButtons[kMe2].selected, 0);
+  }
+  // A slot of a register action keeps the knob column without "Reg No" while locked.
+  for (const bool locked : {true, false}) {
+    ScopedSetupLock lock(SW_GPI_INPUT_PAGE, locked);
+    Enter();
+    Push({Trigger(1, "Rising Edge"), Action(1, 1, "0,0000000000000002,0,5", true)});
+    ASSERT_EQ(CellOf(1, 2, 0), "M/E-1 SS 5 Rcl");
+    EXPECT_EQ(KnobWithId(4) != nullptr, !locked) << locked;
+  }
+}
+
+// Under the setup lock the H/L Set pages keep their keys grey and send nothing, both as they open
+// and when the slot's value comes again.
+TEST_F(SwGpi, TheSetupLockKeepsTheHlSetKeysGrey) {
+  Target(2, true);
+  Enter();
+  const std::string aspect = Action(1, 1, "32,0000000000000004,0,0", true), format = Action(1, 2, "50,3,4,0");
+  Push({Trigger(1, "Level"), aspect, format});
+  ScopedSetupLock lock(SW_GPI_HL_SET_PAGE);
+  struct Case {
+    int32_t row;
+    uint32_t page;
+    std::string value;
+    std::vector<int32_t> keys;
+  };
+  for (const Case& c :
+       {Case{0, SW_GPI_HL_SET_PAGE, aspect, {49, 50}}, Case{1, SW_GPI_HL_FORMAT_PAGE, format, {49, 50, 51, 52}}}) {
+    SCOPED_TRACE(c.page);
+    SwGpiInRow = c.row;
+    Enter(c.page);
+    ASSERT_EQ(CurrentPageId, c.page);
+    for (const bool again : {false, true}) {
+      SCOPED_TRACE(again);
+      if (again) Push(c.value);
+      Sent();
+      for (int32_t key : c.keys) {
+        EXPECT_TRUE(Greyed(key)) << key;
+        TouchButton(key);
+      }
+      EXPECT_TRUE(Puts().empty());
+    }
   }
 }
 

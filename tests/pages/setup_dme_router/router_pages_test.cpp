@@ -294,9 +294,6 @@ TEST_F(RouterPages, GroupTallyBuildsTheNextValueFromThePressedGroup) {
   TouchButton(53);  // All Group Enable on
   TouchButton(50);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp1-26"});
-  Report(kGroup, "Gp1-9");  // a bad digit changes nothing
-  EXPECT_TRUE(On(34));
-  EXPECT_FALSE(On(35));
   Report(kGroup, "Gp0");
   for (int32_t id : {33, 34, 35, 36, 49, 50, 51, 52}) EXPECT_FALSE(On(id)) << id;
 }
@@ -315,6 +312,33 @@ TEST_F(RouterPages, ATwoPartValueSwitchesAllGroupEnableOnAndOffSendsTheLowerHalf
   TouchButton(53);
   TouchButton(35);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp35-8"});
+}
+
+// A bad group stops the server's value: the groups read before it are the selection the next press
+// builds on, a two-part value has already switched All Group Enable on, and the buttons stay lit as
+// they were.
+TEST_F(RouterPages, ABadGroupKeepsTheGroupsReadBeforeItAndLeavesTheButtons) {
+  struct Case {
+    const char* bad;
+    int32_t group;  // pressed next
+    const char* sent;
+    bool all_on;
+  };
+  const Case cases[] = {{"Gp1-9", 3, "Gp3", false}, {"Gp3x", 6, "Gp36", true}, {"Gp2-3x", 6, "Gp2-36", true}};
+  const int32_t keys[9] = {0, 33, 34, 35, 36, 49, 50, 51, 52};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bad);
+    Show(kRouter);
+    Show(kGroupTally);
+    Report(kGroup, "Gp1-2");
+    Report(kGroup, c.bad);
+    for (int32_t id : {33, 34}) EXPECT_TRUE(On(id)) << id;
+    for (int32_t id : {35, 36, 49, 50, 51, 52}) EXPECT_FALSE(On(id)) << id;
+    EXPECT_EQ(On(53), c.all_on);
+    Sent();
+    TouchButton(keys[c.group]);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#" + c.sent});
+  }
 }
 
 // A pressed group moves the range of its half: an empty half takes the group, a range grows by an

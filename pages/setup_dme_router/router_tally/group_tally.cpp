@@ -159,7 +159,7 @@ void GroupTally_ToggleAllGroup() {
 
 int32_t GroupTallyPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   const char* path = sw::Text(a);
-  if (code == MSG_ITEM && !sw::StartsWith(path, "LOCAL") && std::strstr(path, RT_GROUP_ITEM)) {
+  if (code == MSG_ITEM && std::strstr(path, RT_GROUP_ITEM)) {
     GroupTally_ParseValue(sw::Text(b));
   } else if (code == LMSG_BTNSEL) {
     if (sw::Equals(path, "LOCAL@" RT_GROUP_ITEM)) GroupTally_SendGroups(sw::Text(b));

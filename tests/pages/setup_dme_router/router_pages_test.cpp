@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/paths.h"
 #include "kit/boxes.h"
 #include "tests/pages/setup_dme_router/router_tally_harness.h"
 
@@ -339,6 +340,14 @@ TEST_F(RouterPages, ABadGroupKeepsTheGroupsReadBeforeItAndLeavesTheButtons) {
     TouchButton(keys[c.group]);
     EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#" + c.sent});
   }
+}
+
+// Every value message on the item is read, the page's own local form of it too.
+TEST_F(RouterPages, ALocalValueOfTheSelectionIsReadLikeTheServers) {
+  Show(kGroupTally);
+  Local_Post(("LOCAL@" + kGroup + "#Gp2-3").c_str());
+  for (int32_t id : {34, 35}) EXPECT_TRUE(On(id)) << id;
+  EXPECT_FALSE(On(33));
 }
 
 // A pressed group moves the range of its half: an empty half takes the group, a range grows by an

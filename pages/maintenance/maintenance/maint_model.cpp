@@ -328,8 +328,10 @@ bool SwrPsuTemp(int32_t unit, const Notice& n, int32_t) {
 const char* Alarm(uint32_t bits, int32_t bit) { return (bits >> bit) & 1u ? "NG" : "OK"; }
 
 bool DmeUtility(int32_t unit, const Notice& n, int32_t) {
-  uint32_t fans = 0;
-  Num_Read(nullptr, n.field[1], 0, 0xFFFFFFFFll, &fans);
+  // A decimal word of alarm bits: a negative number reads as its two's-complement bits.
+  int64_t word = 0;
+  Num_Read(nullptr, n.field[1], INT64_MIN, INT64_MAX, &word);
+  const uint32_t fans = static_cast<uint32_t>(word);
   const uint32_t psus = Hex(n.field[2]);
   for (int32_t i = 0; i < 2; ++i) {
     MaintFanRow& f = MaintFanTable[unit][1 - i];

@@ -187,6 +187,10 @@ TEST_F(MaintModelTest, DmeNotices) {
   EXPECT_STREQ(a.fan, "OK");
   EXPECT_STREQ(MaintFanTable[MAINT_DME1 + 1][1].speed_state, "NG");
   EXPECT_NE(LogLines().back().find("DME PSU Status : id=0, exist=OK, ac=NG, dc=OK, fan=OK"), std::string::npos);
+  // The fan alarm word is decimal; -1 has every bit set.
+  Dme("Utility Status", "DME2,-1,0,00");
+  EXPECT_STREQ(MaintFanTable[MAINT_DME1 + 1][0].speed_state, "NG");
+  EXPECT_STREQ(MaintFanTable[MAINT_DME1 + 1][1].speed_state, "NG");
 }
 
 // Each DME class's boards by their DME codes: a Board Func Tally fills the slot of each code with

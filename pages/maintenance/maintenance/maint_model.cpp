@@ -361,6 +361,9 @@ bool DmeBoardTemp(int32_t unit, const Notice& n, int32_t) {
   int32_t index = 0;
   if (!Decimal(n.field[1], 0, 0xFF, &index)) return false;
   const int32_t row = Maint_DmeSlotRow(unit, index);
+  // An index that no slot of the unit carries names no board of it. Taken into row 0 its reading
+  // would overwrite the temperature and error time of the board in the first slot, a fitted DVP on
+  // the four- and eight-slot frames, so the notice is dropped.
   if (row < 0) {
     Log(kLogLevel, kLogCategory, "%s Board Temperature: board %s is in no slot, ignored", n.field[0], n.field[1]);
     return false;

@@ -232,6 +232,14 @@ TEST_F(MaintModelTest, DmeBoardsOfEachClassSitInTheirSlots) {
       EXPECT_EQ(MaintBoardTable[MAINT_DME1][b.slot - 1].temp_error_time, Now())
           << "class " << c.cls << " board " << b.index;
     }
+    // A board index no slot carries reaches no row: the first slot's board keeps its reading.
+    const MaintBoardRow first = MaintBoardTable[MAINT_DME1][0];
+    clock_.Advance(1000);
+    MaintDataChanged = 0;
+    Dme("Board Temperature", "DME1,9,NG,50");
+    EXPECT_EQ(MaintBoardTable[MAINT_DME1][0].temperature, first.temperature) << "class " << c.cls;
+    EXPECT_EQ(MaintBoardTable[MAINT_DME1][0].temp_error_time, first.temp_error_time) << "class " << c.cls;
+    EXPECT_EQ(MaintDataChanged, 0) << "class " << c.cls;
   }
 }
 

@@ -21,7 +21,9 @@ MaintPsuRow MaintPsuTable[MAINT_UNITS][MAINT_PSU_ROWS];
 int32_t MaintLastModelType[MAINT_UNITS];
 MaintSensorEntry MaintSensorTable[MAINT_SENSORS];
 int32_t MaintDataChanged = 0;
-int32_t MaintSelectedUnit = build::FourMe ? 0 : -1;
+// Both programs start with no unit chosen. swmenu4 never greys or moves its device keys, so its
+// pages show SWR1's tables with no key lit until the operator chooses a unit.
+int32_t MaintSelectedUnit = -1;
 
 namespace {
 
@@ -685,7 +687,7 @@ int32_t Maint_ResetBoardTables() {
   for (int32_t u = 0; u < MAINT_UNITS; ++u) ResetRows(u, MAINT_FAN_ROWS);
   for (MaintSensorEntry& s : MaintSensorTable) s = MaintSensorEntry{};
   for (int32_t& t : MaintLastModelType) t = 0;
-  MaintSelectedUnit = build::FourMe ? 0 : -1;
+  MaintSelectedUnit = -1;
   MaintDataChanged = 0;
   return 0;
 }

@@ -248,8 +248,14 @@ TEST_F(MaintPagesTest, WithoutAnyUnitOfferingDataNoUnitIsChosen) {
 
 TEST_F(MaintPagesTest, FourMeDeviceButtonsAndTheUiUnit) {
   SetUnits(Units{64, kNone, {1}});
-  EXPECT_EQ(MaintSelectedUnit, 0);
+  // No unit is chosen at start, and nothing chooses one before the operator: no key is lit and the
+  // table is SWR1's.
+  EXPECT_EQ(MaintSelectedUnit, -1);
   Show(MAINT_MAIN_PAGE);
+  EXPECT_EQ(MaintSelectedUnit, -1);
+  for (int32_t id : {33, 34, 49, 50}) EXPECT_NE(page_test::ButtonOf(id)->state, BT_STATE_ON) << id;
+  Tick();
+  EXPECT_TRUE(CellShows(4, 0, "Fan Speed (Min)", false));
   EXPECT_EQ(page_test::LabelOf(34), "UI");
   EXPECT_EQ(page_test::ButtonOf(35), nullptr);
   EXPECT_EQ(page_test::LabelOf(49), "DME1");

@@ -297,6 +297,8 @@ TEST_F(RouterPages, GroupTallyBuildsTheNextValueFromThePressedGroup) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp1-26"});
   Report(kGroup, "Gp0");
   for (int32_t id : {33, 34, 35, 36, 49, 50, 51, 52}) EXPECT_FALSE(On(id)) << id;
+  Show(kRouter);
+  EXPECT_TRUE(Has(Sent(), "remove " + kGroup));
 }
 
 TEST_F(RouterPages, ATwoPartValueSwitchesAllGroupEnableOnAndOffSendsTheLowerHalf) {
@@ -313,6 +315,12 @@ TEST_F(RouterPages, ATwoPartValueSwitchesAllGroupEnableOnAndOffSendsTheLowerHalf
   TouchButton(53);
   TouchButton(35);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp35-8"});
+  // With one half only, turning All Group Enable off leaves the selection as it is.
+  Report(kGroup, "Gp2-3");
+  Sent();
+  TouchButton(53);
+  EXPECT_FALSE(On(53));
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
 }
 
 // A bad group stops the server's value: the groups read before it are the selection the next press
@@ -412,6 +420,38 @@ TEST_F(RouterPages, ExternalBoxAssignSubscribesEveryBoxAndSendsTheChosenSize) {
   EXPECT_EQ(List_GetCurrentRow(2), 4);
   Show(kRouter);
   EXPECT_EQ(Starting(Containing(Sent(), kRt), "remove ").size(), 73u);
+}
+
+// The box knobs show the chosen box's source, destination and level, and are empty for a box not
+// assigned; the size key of the chosen box lights; the switchers' rows are grey and take only the
+// two switchers' matrix values.
+TEST_F(RouterPages, ExternalBoxKnobsAndKeysFollowTheChosenBox) {
+  Show(kExtBox);
+  Report({{kBox + "3@Src Addr", "120"}, {kBox + "3@Dst Addr", "7"}, {kBox + "3@Level", "3"},
+          {kBox + "3@Enable", "true"}, {kBox + "3@Src Width", "8"}, {kBox + "3@Dst Width", "1"},
+          {kBox + "1@Enable", "false"}, {kBox + "5@Src Width", "8"}});
+  EXPECT_TRUE(On(49));
+  for (int32_t k = 1; k <= 3; ++k) EXPECT_EQ(KnobWithId(k)->valid, 0u) << k;
+  EXPECT_EQ(Cell(2, 2, 6), " ");  // box 5: no Enable yet
+  TouchButton(19);                // box 3
+  EXPECT_TRUE(On(50));
+  EXPECT_FALSE(On(49));
+  const double shown[3] = {120, 7, 3};
+  for (int32_t k = 1; k <= 3; ++k) EXPECT_EQ(KnobWithId(k)->held_value, shown[k - 1]) << k;
+  EXPECT_EQ(KnobWithId(1)->maximum, 1017);
+
+  Report(kMatrix, "SWR3,16x16,1-16,1-16,2");
+  EXPECT_EQ(Cell(2, 2, 1), " ");
+  for (int32_t row : {0, 1}) EXPECT_EQ(List_GetCellAttr(2, 1, row), 1) << row;
+  EXPECT_EQ(List_GetCellAttr(2, 1, 2), 0);
+}
+
+TEST_F(RouterPages, ALockedExternalBoxPageHasGreyKeysAndNoKnobs) {
+  ScopedSetupLock lock(kExtBox);
+  Show(kExtBox);
+  const std::vector<int32_t> keys = {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53};
+  EXPECT_EQ(GreyedOf(keys), keys);
+  EXPECT_EQ(KnobWithId(1), nullptr);
 }
 
 TEST_F(RouterPages, EachJumpKeyAndBottomTabOpensItsPage) {

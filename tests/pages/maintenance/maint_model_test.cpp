@@ -145,6 +145,10 @@ TEST_F(MaintModelTest, PsuNotices) {
   EXPECT_NE(LogLines().back().find("PSU Status : id=1, exist=OK, ac=OK, dc=OK, fan=NG"), std::string::npos);
   Swr("PSU Status", "SWR1,5,OK,NG,OK,OK");
   EXPECT_EQ(LogLines().size(), 2u);
+  Swr("PSU Temperature Status", "SWR1,4,NG,NG");  // not fitted: stored, no error
+  EXPECT_STREQ(MaintPsuTable[MAINT_SWR1][3].temp_state, "NG");
+  EXPECT_EQ(MaintPsuTable[MAINT_SWR1][3].status_time, 0);
+  EXPECT_EQ(LogLines().size(), 2u);
   Swr("PSU Temperature Status", "SWR1,1,OK,OK");
   EXPECT_STREQ(MaintPsuTable[MAINT_SWR1][0].temp_state, "OK");
   clock_.Advance(1000);

@@ -160,11 +160,10 @@ struct Notice {
   char* field[kMaxFields];
   int32_t count;
 };
-// Splits into at most `most` fields (one more is asked for, so that a longer value is seen).
+// Splits into at most `most` fields; the last one keeps the rest of the value, commas included.
 int32_t Notice_Split(const char* value, int32_t most, Notice* n) {
   SafeStrCopy(n->work, value ? value : "", sizeof n->work);
-  const int32_t ask = most < kMaxFields ? most + 1 : kMaxFields;
-  n->count = Split_Commas(n->work, n->field, ask);
+  n->count = Split_Commas(n->work, n->field, most < kMaxFields ? most : kMaxFields);
   return n->count;
 }
 

@@ -37,7 +37,7 @@ TEST_F(MaintModelTest, BoardIdFillsTheRowLogsOnceAndReachesTheListenersAfter) {
 
 TEST_F(MaintModelTest, SwitcherNamesAndFieldCountsAreCheckedExactly) {
   SetUnits(Units{64, 64});
-  for (const char* value : {"SWR,3,NG,1F00", "SWR3,3,NG,1F00", "XYZ2,3,NG,1F00", "SWR1,3,NG", "SWR1,3,NG,1F00,7"}) {
+  for (const char* value : {"SWR,3,NG,1F00", "SWR3,3,NG,1F00", "XYZ2,3,NG,1F00", "SWR1,3,NG"}) {
     Swr("Circuit Board ID", value);
     EXPECT_EQ(MaintDataChanged, 0) << value;
   }
@@ -45,6 +45,19 @@ TEST_F(MaintModelTest, SwitcherNamesAndFieldCountsAreCheckedExactly) {
   EXPECT_TRUE(LogLines().empty());
   EXPECT_EQ(MaintBoardTable[MAINT_SWR1][3].slot, 0u);
   EXPECT_EQ(MaintBoardTable[MAINT_SWR2][3].slot, 0u);
+
+  // The last field keeps the rest of a longer value: its number is read from the front.
+  Swr("Circuit Board ID", "SWR1,3,NG,1F00,7");
+  EXPECT_EQ(MaintDataChanged, 1);
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][3].board_id, 0x1F00u);
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{"[Mar 26 09:05:07] [SWR1] Board ID : slot=3, id=1F00,7, st=NG"}));
+  // Board Func Tally takes 4, 5 or 7 fields: an eighth joins the seventh, a tally that is no "OK".
+  SetUnits(Units{64, 64, {4}});
+  Dme("Board Func Tally", "DME1,OK,OK,OK,OK,OK,OK,OK");
+  EXPECT_STREQ(MaintBoardTable[MAINT_DME1][1].state, "OK");  // slot 2: tally 1
+  EXPECT_STREQ(MaintBoardTable[MAINT_DME1][7].state, "OK");  // slot 8: tally 0
+  EXPECT_STREQ(MaintBoardTable[MAINT_DME1][5].state, "NG");  // slot 6: tally 5 reads "OK,OK"
+  EXPECT_EQ(MaintBoardTable[MAINT_DME1][5].function_bits, 2u);
 }
 
 // A slot, sensor or board number too large for any number is out of range, not the slot 0 that a

@@ -389,6 +389,42 @@ TEST_F(MaintModelTest, TheProcessorFamilyAloneSharesItsPrefix) {
   EXPECT_TRUE(Maint_IsFamilyBoard(MAINT_DME1, 0x04FF));
 }
 
+#if SW_ME_COUNT == 4
+// swmenu4's compact switcher (model 2048) and its DME (model 128) are a class of their own with two
+// fans in rows 0 and 1; the UI unit has one fan; a fan below or above its speed is told apart on
+// model 2048 but not on 1024, which that program has no switcher of.
+TEST_F(MaintModelTest, FourMeCompactClassAndTheUiUnit) {
+  SetUnits(Units{2048, kNone, {128}});
+  EXPECT_EQ(Maint_UnitClass(MAINT_SWR1), 12);
+  EXPECT_EQ(Maint_UnitClass(MAINT_DME1), 12);
+  EXPECT_EQ(Maint_FanCount(MAINT_SWR1), 2);
+  EXPECT_EQ(Maint_UnitClass(MAINT_UI), 13);
+  EXPECT_EQ(Maint_FanCount(MAINT_UI), 1);
+  SetUnits(Units{64, kNone, {128}});
+  EXPECT_EQ(Maint_UnitClass(MAINT_DME1), 12);  // whatever its switcher
+
+  SetUnits(Units{2048});
+  Maint_ResetBoardTables();
+  Swr("Fan Speed", "SWR1,11,NG(Max),00A0");
+  const MaintFanRow& right = MaintFanTable[MAINT_SWR1][1];
+  EXPECT_STREQ(right.id, "11");
+  EXPECT_STREQ(right.speed_state, "NG(Max)");
+  EXPECT_EQ(right.high_speed_time, Now());
+  EXPECT_EQ(right.low_speed_time, 0);
+  EXPECT_STREQ(MaintFanTable[MAINT_SWR1][3].id, "");
+  MaintDataChanged = 0;
+  Swr("Fan Speed", "SWR1,02,OK,00A0");
+  EXPECT_EQ(MaintDataChanged, 0);
+
+  SetUnits(Units{1024});
+  Maint_ResetBoardTables();
+  Swr("Fan Speed", "SWR1,42,NG(Max),00A0");
+  EXPECT_STREQ(MaintFanTable[MAINT_SWR1][1].speed_state, "NG");
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][1].low_speed_time, Now());
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][1].high_speed_time, 0);
+}
+#endif
+
 TEST_F(MaintModelTest, TimeText) {
   char text[32];
   EXPECT_STREQ(Maint_FormatTime(Now(), text, sizeof text), "Mar.26.2014 09:05:07");

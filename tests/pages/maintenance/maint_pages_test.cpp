@@ -681,6 +681,53 @@ TEST_F(MaintPagesTest, TheRulesOfEachLayoutsLines) {
          std::snprintf(r.temp_state, sizeof r.temp_state, "NG");
        },
        "Error", "Rear (35)"},
+      {"a DME's supply hours: only fitted supplies judged, every reported one named", Units{64, kNone, {4}},
+       MaintStatus_PsuHours, MAINT_DME1,
+       [] {
+         MaintPsuRow& gone = Psu(MAINT_DME1, 1);
+         std::snprintf(gone.exist, 3, "NG");
+         gone.hours = 50;
+         std::snprintf(Psu(MAINT_DME1, 2).hours_state, 6, "OK");
+       },
+       "OK", "PowerA (50h)"},
+      {"a switcher's supply hours: a supply not fitted is judged too", Units{64}, MaintStatus_PsuHours, MAINT_SWR1,
+       [] { std::snprintf(Psu(MAINT_SWR1, 1).exist, 3, "NG"); }, "Error", "PowerA (0h)"},
+      {"slowest fan: of equal speeds the first", Units{64}, MaintStatus_FanMin, MAINT_SWR1,
+       [] {
+         Fan(MAINT_SWR1, 0, "01").speed = 300;
+         Fan(MAINT_SWR1, 1, "02").speed = 300;
+       },
+       "OK", "FAN-L1 (300)"},
+      // swmenu4 judges the temperature of the processor boards alone and names only boards with an id;
+      // its fans are grouped by five on model 512 only.
+      {"board temperature of a board that is no processor", Units{64}, MaintStatus_BoardTemp, MAINT_SWR1,
+       [] {
+         MaintBoardRow& b = Board(MAINT_SWR1, 0, 1, 0x0300, "OK");
+         b.temperature = 30;
+         std::snprintf(b.temp_state, sizeof b.temp_state, "NG");
+         Board(MAINT_SWR1, 1, 2, 0x1F00, "OK").temperature = 20;
+       },
+       build::FourMe ? "OK" : "Error", "Slot 1 " + SwrBoardName(0x0300) + " (30)"},
+      {"board temperature of a board without an id", Units{64}, MaintStatus_BoardTemp, MAINT_SWR1,
+       [] {
+         Board(MAINT_SWR1, 0, 1, 0, "NG").temperature = 50;
+         Board(MAINT_SWR1, 1, 2, 0x1F00, "OK").temperature = 20;
+       },
+       "OK", build::FourMe ? "Slot 2 " + SwrBoardName(0x1F00) + " (20)" : std::string("Slot 1  (50)")},
+      {"pair temperatures of a switcher board without an id", Units{4, kNone, {2}}, MaintStatus_PairTemp,
+       MAINT_SWR1,
+       [] {
+         MaintBoardRow& b = Board(MAINT_SWR1, 0, 1, 0, "NG");
+         b.temperature = 50;
+         std::snprintf(b.temp_state, sizeof b.temp_state, "NG");
+       },
+       build::FourMe ? "--" : "Error", build::FourMe ? "" : "Slot 1  (50)"},
+      {"model 1024's fans", Units{1024}, MaintStatus_FanMin, MAINT_SWR1,
+       [] {
+         std::snprintf(Fan(MAINT_SWR1, 5, "51").speed_state, 8, "NG(Min)");
+         Fan(MAINT_SWR1, 6, "52").speed = 100;
+       },
+       build::FourMe ? "Error" : "OK", build::FourMe ? "FAN-B (0)" : "FAN-B2 (100)"},
   };
   for (const Case& c : cases) {
     SetUnits(c.units);

@@ -124,6 +124,11 @@ TEST_F(MaintPagesTest, FromAShortToAFullLayout) {
   EXPECT_EQ(Probe(102, 311), MAINT_BACKGROUND);
   EXPECT_EQ(Probe(102, 340), MAINT_OUTLINE);
   EXPECT_TRUE(CellShows(6, 0, "Operation Hours", false));
+  // Back to the short layout: the third fan line is wiped.
+  TouchButton(50);
+  Tick();
+  EXPECT_EQ(Probe(250, 325), MAINT_BACKGROUND);
+  EXPECT_EQ(Probe(102, 340), MAINT_BACKGROUND);
 }
 
 TEST_F(MaintPagesTest, PanelTableAndJumps) {
@@ -242,6 +247,12 @@ TEST_F(MaintPagesTest, WithoutAnyUnitOfferingDataNoUnitIsChosen) {
   Maint_EnableDeviceButtons(0);
   EXPECT_EQ(MaintSelectedUnit, -1);
   for (int32_t id : {33, 34, 35, 49, 50, 51, 52}) EXPECT_TRUE(Greyed(id)) << id;
+  // The page is still shown: the next notice draws SWR1's table all the same.
+  Fill_Rect(100, 76, 695, 340, MAINT_BACKGROUND);
+  Swr("Circuit Board ID", "SWR1,3,OK,0300");
+  Tick();
+  EXPECT_TRUE(CellShows(4, 0, "Fan Speed (Min)", false));
+  EXPECT_TRUE(CellShows(0, 1, "OK", false));
 }
 
 #else
@@ -272,6 +283,24 @@ TEST_F(MaintPagesTest, FourMeDeviceButtonsAndTheUiUnit) {
   EXPECT_EQ(MaintSelectedUnit, MAINT_SWR1);
   TouchButton(34);
   EXPECT_EQ(MaintSelectedUnit, MAINT_UI);
+}
+
+// swmenu4's Main: the DME of a compact switcher shows its switcher's full table.
+TEST_F(MaintPagesTest, FourMeMainTableOfACompactSwitchersDme) {
+  SetUnits(Units{2048, kNone, {128}});
+  ASSERT_EQ(Maint_UnitClass(MAINT_DME1), 12);
+  MaintBoardRow& b = MaintBoardTable[MAINT_SWR1][1];
+  b.slot = 2;
+  b.board_id = 0x0300;
+  std::snprintf(b.state, sizeof b.state, "OK");
+  b.function_bits = 1;
+  Show(MAINT_MAIN_PAGE);
+  TouchButton(49);
+  EXPECT_EQ(MaintSelectedUnit, MAINT_DME1);
+  Tick();
+  EXPECT_TRUE(CellShows(0, 2, "Slot 2 " + SwrBoardName(0x0300), false));
+  EXPECT_TRUE(CellShows(4, 0, "Fan Speed (Min)", false));
+  EXPECT_TRUE(CellShows(6, 0, "Operation Hours", false));
 }
 
 // swmenu4's Latest Error: the DME of a compact switcher shows its switcher's full table, and a
@@ -681,6 +710,33 @@ TEST_F(MaintPagesTest, TheRulesOfEachLayoutsLines) {
          std::snprintf(r.temp_state, sizeof r.temp_state, "NG");
        },
        "Error", "Rear (35)"},
+      {"the panel board not reported", Units{64, kNone, {}, 512}, MaintStatus_PanelBoardFunc, MAINT_PNL, [] {},
+       "--", ""},
+      {"the panel's sensors of another state are judged but not named", Units{64, kNone, {}, 512},
+       MaintStatus_PanelTemp, MAINT_PNL,
+       [] {
+         Board(MAINT_PNL, 0, 1, 1, "OK").temperature = 30;
+         MaintBoardRow& r = Board(MAINT_PNL, 1, 1, 2, "OK");
+         r.temperature = 60;
+         std::snprintf(r.temp_state, sizeof r.temp_state, "WA");
+       },
+       "OK", "Front (30)"},
+      {"FAN-Z1: the fan board's state", Units{128}, MaintStatus_FanMin, MAINT_SWR1,
+       [] {
+         Fan(MAINT_SWR1, 0, "01").speed = 100;
+         Board(MAINT_SWR1, 9, 10, 0x2201, "NG");
+       },
+       "Error", "FAN-Z1 (NG)"},
+      {"a pair whose switcher reported no board: its DME is not judged", Units{4, kNone, {2}},
+       MaintStatus_PairBoardFunc, MAINT_SWR1, [] { Board(MAINT_DME1, 2, 3, 0x3FF, "NG"); }, "--", ""},
+      {"pair processor temperatures without switcher boards: named, not judged", Units{4, kNone, {2}},
+       MaintStatus_PairFamilyTemp, MAINT_SWR1,
+       [] {
+         MaintBoardRow& d = Board(MAINT_DME1, 2, 3, 0x3FF, "OK");
+         d.temperature = 40;
+         std::snprintf(d.temp_state, sizeof d.temp_state, "NG");
+       },
+       "--", "Slot 3 " + DmeBoardName(0x3FF) + " (40)"},
       {"a DME's supply hours: only fitted supplies judged, every reported one named", Units{64, kNone, {4}},
        MaintStatus_PsuHours, MAINT_DME1,
        [] {

@@ -21,7 +21,9 @@ MaintPsuRow MaintPsuTable[MAINT_UNITS][MAINT_PSU_ROWS];
 int32_t MaintLastModelType[MAINT_UNITS];
 MaintSensorEntry MaintSensorTable[MAINT_SENSORS];
 int32_t MaintDataChanged = 0;
-int32_t MaintSelectedUnit = build::FourMe ? 0 : -1;
+// Both programs start with no unit chosen. swmenu4 never greys or moves its device keys, so its
+// pages show SWR1's tables with no key lit until the operator chooses a unit.
+int32_t MaintSelectedUnit = -1;
 
 namespace {
 
@@ -158,11 +160,10 @@ struct Notice {
   char* field[kMaxFields];
   int32_t count;
 };
-// Splits into at most `most` fields (one more is asked for, so that a longer value is seen).
+// Splits into at most `most` fields; the last one keeps the rest of the value, commas included.
 int32_t Notice_Split(const char* value, int32_t most, Notice* n) {
   SafeStrCopy(n->work, value ? value : "", sizeof n->work);
-  const int32_t ask = most < kMaxFields ? most + 1 : kMaxFields;
-  n->count = Split_Commas(n->work, n->field, ask);
+  n->count = Split_Commas(n->work, n->field, most < kMaxFields ? most : kMaxFields);
   return n->count;
 }
 
@@ -328,8 +329,10 @@ bool SwrPsuTemp(int32_t unit, const Notice& n, int32_t) {
 const char* Alarm(uint32_t bits, int32_t bit) { return (bits >> bit) & 1u ? "NG" : "OK"; }
 
 bool DmeUtility(int32_t unit, const Notice& n, int32_t) {
-  uint32_t fans = 0;
-  Num_Read(nullptr, n.field[1], 0, 0xFFFFFFFFll, &fans);
+  // A decimal word of alarm bits: a negative number reads as its two's-complement bits.
+  int64_t word = 0;
+  Num_Read(nullptr, n.field[1], INT64_MIN, INT64_MAX, &word);
+  const uint32_t fans = static_cast<uint32_t>(word);
   const uint32_t psus = Hex(n.field[2]);
   for (int32_t i = 0; i < 2; ++i) {
     MaintFanRow& f = MaintFanTable[unit][1 - i];
@@ -359,6 +362,9 @@ bool DmeBoardTemp(int32_t unit, const Notice& n, int32_t) {
   int32_t index = 0;
   if (!Decimal(n.field[1], 0, 0xFF, &index)) return false;
   const int32_t row = Maint_DmeSlotRow(unit, index);
+  // An index that no slot of the unit carries names no board of it. Taken into row 0 its reading
+  // would overwrite the temperature and error time of the board in the first slot, a fitted DVP on
+  // the four- and eight-slot frames, so the notice is dropped.
   if (row < 0) {
     Log(kLogLevel, kLogCategory, "%s Board Temperature: board %s is in no slot, ignored", n.field[0], n.field[1]);
     return false;
@@ -680,7 +686,7 @@ int32_t Maint_ResetBoardTables() {
   for (int32_t u = 0; u < MAINT_UNITS; ++u) ResetRows(u, MAINT_FAN_ROWS);
   for (MaintSensorEntry& s : MaintSensorTable) s = MaintSensorEntry{};
   for (int32_t& t : MaintLastModelType) t = 0;
-  MaintSelectedUnit = build::FourMe ? 0 : -1;
+  MaintSelectedUnit = -1;
   MaintDataChanged = 0;
   return 0;
 }

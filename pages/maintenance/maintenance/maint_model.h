@@ -68,7 +68,7 @@ extern MaintPsuRow MaintPsuTable[MAINT_UNITS][MAINT_PSU_ROWS];
 extern int32_t MaintLastModelType[MAINT_UNITS];
 // Set by every accepted notice and every unit choice; the page shown redraws on its tick and clears it.
 extern int32_t MaintDataChanged;
-// The unit the maintenance pages show, shared by all of them; -1 none (swmenu4: starts at 0).
+// The unit the maintenance pages show, shared by all of them; -1 none (at start).
 extern int32_t MaintSelectedUnit;
 
 // The panel's temperature sensors as the Circuit Board page lists them (number 0 = none).

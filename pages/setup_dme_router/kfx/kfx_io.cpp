@@ -239,8 +239,11 @@ int32_t Proc(IoPage& p, uint32_t code, intptr_t a, intptr_t b) {
 
 }  // namespace
 
-#define KFX_SOURCE_LIST                                                                                  \
-  {2, 2, 14, 500, 76, {"No", "Source"}, {40, 140}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 405, 0}
+// List 1 and its scroll bar end before x 450, where the arrow from the source list stands.
+#define KFX_UNIT_LIST_WIDTHS 30, 90, 60, 110
+// The source list's scroll bar ends before the knob column.
+#define KFX_SOURCE_LIST \
+  {2, 2, 14, 500, 76, {"No", "Source"}, {40, 110}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 405, 0}
 #define LISTS_END {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0}
 #define KNOBS_END {0, nullptr, 0, 0, 0, nullptr, 0}
 
@@ -253,13 +256,13 @@ const ButtonRecord KfxOutputButtons[] = {
     {},
 };
 const ListRecord KfxInputLists[] = {
-    {1, 4, 14, 100, 76, {"No", "KFX Input", "SWR", "Output"}, {30, 100, 60, 140}, {1, LIST_SEPARATOR_NONE}, 0, 1,
+    {1, 4, 14, 100, 76, {"No", "KFX Input", "SWR", "Output"}, {KFX_UNIT_LIST_WIDTHS}, {1, LIST_SEPARATOR_NONE}, 0, 1,
      0, 76, 405, 0},
     KFX_SOURCE_LIST,
     LISTS_END,
 };
 const ListRecord KfxOutputLists[] = {
-    {1, 4, 14, 100, 76, {"No", "KFX Output", "SWR", "Re-Entry"}, {30, 100, 60, 140}, {1, LIST_SEPARATOR_NONE}, 0,
+    {1, 4, 14, 100, 76, {"No", "KFX Output", "SWR", "Re-Entry"}, {KFX_UNIT_LIST_WIDTHS}, {1, LIST_SEPARATOR_NONE}, 0,
      1, 0, 76, 405, 0},
     KFX_SOURCE_LIST,
     LISTS_END,

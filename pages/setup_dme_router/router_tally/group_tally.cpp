@@ -8,6 +8,7 @@
 
 #include "components/button_ops.h"
 #include "core/dispatch.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/paths.h"
 #include "pages/setup_dme_router/router_tally/router_tally.h"
@@ -23,6 +24,7 @@ namespace {
 uint32_t g_mask = 0;        // bit k-1: group k
 bool g_all_groups = false;  // All Group Enable: both halves go into a sent value
 
+constexpr int32_t kLogCategory = 10;
 constexpr int32_t kGroupButtons[8] = {33, 34, 35, 36, 49, 50, 51, 52};
 
 void ShowMask() {
@@ -52,34 +54,38 @@ bool AddRange(uint32_t& mask, char first, char last) {
   return true;
 }
 
-// The value is read into a copy and taken only when every digit is good: a bad one leaves the
-// mask, All Group Enable and the buttons as they were, so the next value is built from the groups
-// the operator sees lit.
+void AllGroupsOn() {
+  if (!g_all_groups) SetAllGroups(true);
+}
+
+// Groups are taken in the order they are read: a bad digit stops the value with the groups read
+// before it in the mask and the buttons as they were.
 int32_t GroupTally_ParseValue(const char* value) {
   const size_t length = std::strlen(value);
-  uint32_t mask = 0;
-  bool two_parts = false, ok = true;
+  g_mask = 0;
+  bool ok = true;
   switch (length) {
-    case 3: ok = AddOne(mask, value[2]); break;
-    case 5: ok = AddRange(mask, value[2], value[4]); break;
+    case 3: ok = AddOne(g_mask, value[2]); break;
+    case 5: ok = AddRange(g_mask, value[2], value[4]); break;
     case 4:
-      two_parts = true;
-      ok = AddOne(mask, value[2]) && AddOne(mask, value[3]);
+      AllGroupsOn();
+      ok = AddOne(g_mask, value[2]) && AddOne(g_mask, value[3]);
       break;
     case 6:
-      two_parts = true;
-      ok = value[3] != '-' ? AddOne(mask, value[2]) && AddRange(mask, value[3], value[5])
-                           : AddRange(mask, value[2], value[4]) && AddOne(mask, value[5]);
+      AllGroupsOn();
+      ok = value[3] != '-' ? AddOne(g_mask, value[2]) && AddRange(g_mask, value[3], value[5])
+                           : AddRange(g_mask, value[2], value[4]) && AddOne(g_mask, value[5]);
       break;
     case 8:
-      two_parts = true;
-      ok = AddRange(mask, value[2], value[4]) && AddRange(mask, value[5], value[7]);
+      AllGroupsOn();
+      ok = AddRange(g_mask, value[2], value[4]) && AddRange(g_mask, value[5], value[7]);
       break;
-    default: break;
+    default: Log(5, kLogCategory, "Tally Group: [%s] is no selection, no group lit", value); break;
   }
-  if (!ok) return -1;
-  if (two_parts && !g_all_groups) SetAllGroups(true);
-  g_mask = mask;
+  if (!ok) {
+    Log(5, kLogCategory, "Tally Group: [%s] has a bad group, read up to it", value);
+    return -1;
+  }
   ShowMask();
   return 0;
 }
@@ -153,7 +159,7 @@ void GroupTally_ToggleAllGroup() {
 
 int32_t GroupTallyPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
   const char* path = sw::Text(a);
-  if (code == MSG_ITEM && !sw::StartsWith(path, "LOCAL") && std::strstr(path, RT_GROUP_ITEM)) {
+  if (code == MSG_ITEM && std::strstr(path, RT_GROUP_ITEM)) {
     GroupTally_ParseValue(sw::Text(b));
   } else if (code == LMSG_BTNSEL) {
     if (sw::Equals(path, "LOCAL@" RT_GROUP_ITEM)) GroupTally_SendGroups(sw::Text(b));

@@ -37,7 +37,7 @@ TEST_F(MaintModelTest, BoardIdFillsTheRowLogsOnceAndReachesTheListenersAfter) {
 
 TEST_F(MaintModelTest, SwitcherNamesAndFieldCountsAreCheckedExactly) {
   SetUnits(Units{64, 64});
-  for (const char* value : {"SWR,3,NG,1F00", "SWR3,3,NG,1F00", "XYZ2,3,NG,1F00", "SWR1,3,NG", "SWR1,3,NG,1F00,7"}) {
+  for (const char* value : {"SWR,3,NG,1F00", "SWR3,3,NG,1F00", "XYZ2,3,NG,1F00", "SWR1,3,NG"}) {
     Swr("Circuit Board ID", value);
     EXPECT_EQ(MaintDataChanged, 0) << value;
   }
@@ -45,6 +45,19 @@ TEST_F(MaintModelTest, SwitcherNamesAndFieldCountsAreCheckedExactly) {
   EXPECT_TRUE(LogLines().empty());
   EXPECT_EQ(MaintBoardTable[MAINT_SWR1][3].slot, 0u);
   EXPECT_EQ(MaintBoardTable[MAINT_SWR2][3].slot, 0u);
+
+  // The last field keeps the rest of a longer value: its number is read from the front.
+  Swr("Circuit Board ID", "SWR1,3,NG,1F00,7");
+  EXPECT_EQ(MaintDataChanged, 1);
+  EXPECT_EQ(MaintBoardTable[MAINT_SWR1][3].board_id, 0x1F00u);
+  EXPECT_EQ(LogLines(), (std::vector<std::string>{"[Mar 26 09:05:07] [SWR1] Board ID : slot=3, id=1F00,7, st=NG"}));
+  // Board Func Tally takes 4, 5 or 7 fields: an eighth joins the seventh, a tally that is no "OK".
+  SetUnits(Units{64, 64, {4}});
+  Dme("Board Func Tally", "DME1,OK,OK,OK,OK,OK,OK,OK");
+  EXPECT_STREQ(MaintBoardTable[MAINT_DME1][1].state, "OK");  // slot 2: tally 1
+  EXPECT_STREQ(MaintBoardTable[MAINT_DME1][7].state, "OK");  // slot 8: tally 0
+  EXPECT_STREQ(MaintBoardTable[MAINT_DME1][5].state, "NG");  // slot 6: tally 5 reads "OK,OK"
+  EXPECT_EQ(MaintBoardTable[MAINT_DME1][5].function_bits, 2u);
 }
 
 // A slot, sensor or board number too large for any number is out of range, not the slot 0 that a
@@ -145,6 +158,10 @@ TEST_F(MaintModelTest, PsuNotices) {
   EXPECT_NE(LogLines().back().find("PSU Status : id=1, exist=OK, ac=OK, dc=OK, fan=NG"), std::string::npos);
   Swr("PSU Status", "SWR1,5,OK,NG,OK,OK");
   EXPECT_EQ(LogLines().size(), 2u);
+  Swr("PSU Temperature Status", "SWR1,4,NG,NG");  // not fitted: stored, no error
+  EXPECT_STREQ(MaintPsuTable[MAINT_SWR1][3].temp_state, "NG");
+  EXPECT_EQ(MaintPsuTable[MAINT_SWR1][3].status_time, 0);
+  EXPECT_EQ(LogLines().size(), 2u);
   Swr("PSU Temperature Status", "SWR1,1,OK,OK");
   EXPECT_STREQ(MaintPsuTable[MAINT_SWR1][0].temp_state, "OK");
   clock_.Advance(1000);
@@ -187,6 +204,10 @@ TEST_F(MaintModelTest, DmeNotices) {
   EXPECT_STREQ(a.fan, "OK");
   EXPECT_STREQ(MaintFanTable[MAINT_DME1 + 1][1].speed_state, "NG");
   EXPECT_NE(LogLines().back().find("DME PSU Status : id=0, exist=OK, ac=NG, dc=OK, fan=OK"), std::string::npos);
+  // The fan alarm word is decimal; -1 has every bit set.
+  Dme("Utility Status", "DME2,-1,0,00");
+  EXPECT_STREQ(MaintFanTable[MAINT_DME1 + 1][0].speed_state, "NG");
+  EXPECT_STREQ(MaintFanTable[MAINT_DME1 + 1][1].speed_state, "NG");
 }
 
 // Each DME class's boards by their DME codes: a Board Func Tally fills the slot of each code with
@@ -228,6 +249,14 @@ TEST_F(MaintModelTest, DmeBoardsOfEachClassSitInTheirSlots) {
       EXPECT_EQ(MaintBoardTable[MAINT_DME1][b.slot - 1].temp_error_time, Now())
           << "class " << c.cls << " board " << b.index;
     }
+    // A board index no slot carries reaches no row: the first slot's board keeps its reading.
+    const MaintBoardRow first = MaintBoardTable[MAINT_DME1][0];
+    clock_.Advance(1000);
+    MaintDataChanged = 0;
+    Dme("Board Temperature", "DME1,9,NG,50");
+    EXPECT_EQ(MaintBoardTable[MAINT_DME1][0].temperature, first.temperature) << "class " << c.cls;
+    EXPECT_EQ(MaintBoardTable[MAINT_DME1][0].temp_error_time, first.temp_error_time) << "class " << c.cls;
+    EXPECT_EQ(MaintDataChanged, 0) << "class " << c.cls;
   }
 }
 
@@ -359,6 +388,42 @@ TEST_F(MaintModelTest, TheProcessorFamilyAloneSharesItsPrefix) {
   EXPECT_EQ(members, 4);
   EXPECT_TRUE(Maint_IsFamilyBoard(MAINT_DME1, 0x04FF));
 }
+
+#if SW_ME_COUNT == 4
+// swmenu4's compact switcher (model 2048) and its DME (model 128) are a class of their own with two
+// fans in rows 0 and 1; the UI unit has one fan; a fan below or above its speed is told apart on
+// model 2048 but not on 1024, which that program has no switcher of.
+TEST_F(MaintModelTest, FourMeCompactClassAndTheUiUnit) {
+  SetUnits(Units{2048, kNone, {128}});
+  EXPECT_EQ(Maint_UnitClass(MAINT_SWR1), 12);
+  EXPECT_EQ(Maint_UnitClass(MAINT_DME1), 12);
+  EXPECT_EQ(Maint_FanCount(MAINT_SWR1), 2);
+  EXPECT_EQ(Maint_UnitClass(MAINT_UI), 13);
+  EXPECT_EQ(Maint_FanCount(MAINT_UI), 1);
+  SetUnits(Units{64, kNone, {128}});
+  EXPECT_EQ(Maint_UnitClass(MAINT_DME1), 12);  // whatever its switcher
+
+  SetUnits(Units{2048});
+  Maint_ResetBoardTables();
+  Swr("Fan Speed", "SWR1,11,NG(Max),00A0");
+  const MaintFanRow& right = MaintFanTable[MAINT_SWR1][1];
+  EXPECT_STREQ(right.id, "11");
+  EXPECT_STREQ(right.speed_state, "NG(Max)");
+  EXPECT_EQ(right.high_speed_time, Now());
+  EXPECT_EQ(right.low_speed_time, 0);
+  EXPECT_STREQ(MaintFanTable[MAINT_SWR1][3].id, "");
+  MaintDataChanged = 0;
+  Swr("Fan Speed", "SWR1,02,OK,00A0");
+  EXPECT_EQ(MaintDataChanged, 0);
+
+  SetUnits(Units{1024});
+  Maint_ResetBoardTables();
+  Swr("Fan Speed", "SWR1,42,NG(Max),00A0");
+  EXPECT_STREQ(MaintFanTable[MAINT_SWR1][1].speed_state, "NG");
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][1].low_speed_time, Now());
+  EXPECT_EQ(MaintFanTable[MAINT_SWR1][1].high_speed_time, 0);
+}
+#endif
 
 TEST_F(MaintModelTest, TimeText) {
   char text[32];

@@ -124,6 +124,11 @@ TEST_F(MaintPagesTest, FromAShortToAFullLayout) {
   EXPECT_EQ(Probe(102, 311), MAINT_BACKGROUND);
   EXPECT_EQ(Probe(102, 340), MAINT_OUTLINE);
   EXPECT_TRUE(CellShows(6, 0, "Operation Hours", false));
+  // Back to the short layout: the third fan line is wiped.
+  TouchButton(50);
+  Tick();
+  EXPECT_EQ(Probe(250, 325), MAINT_BACKGROUND);
+  EXPECT_EQ(Probe(102, 340), MAINT_BACKGROUND);
 }
 
 TEST_F(MaintPagesTest, PanelTableAndJumps) {
@@ -242,14 +247,26 @@ TEST_F(MaintPagesTest, WithoutAnyUnitOfferingDataNoUnitIsChosen) {
   Maint_EnableDeviceButtons(0);
   EXPECT_EQ(MaintSelectedUnit, -1);
   for (int32_t id : {33, 34, 35, 49, 50, 51, 52}) EXPECT_TRUE(Greyed(id)) << id;
+  // The page is still shown: the next notice draws SWR1's table all the same.
+  Fill_Rect(100, 76, 695, 340, MAINT_BACKGROUND);
+  Swr("Circuit Board ID", "SWR1,3,OK,0300");
+  Tick();
+  EXPECT_TRUE(CellShows(4, 0, "Fan Speed (Min)", false));
+  EXPECT_TRUE(CellShows(0, 1, "OK", false));
 }
 
 #else
 
 TEST_F(MaintPagesTest, FourMeDeviceButtonsAndTheUiUnit) {
   SetUnits(Units{64, kNone, {1}});
-  EXPECT_EQ(MaintSelectedUnit, 0);
+  // No unit is chosen at start, and nothing chooses one before the operator: no key is lit and the
+  // table is SWR1's.
+  EXPECT_EQ(MaintSelectedUnit, -1);
   Show(MAINT_MAIN_PAGE);
+  EXPECT_EQ(MaintSelectedUnit, -1);
+  for (int32_t id : {33, 34, 49, 50}) EXPECT_NE(page_test::ButtonOf(id)->state, BT_STATE_ON) << id;
+  Tick();
+  EXPECT_TRUE(CellShows(4, 0, "Fan Speed (Min)", false));
   EXPECT_EQ(page_test::LabelOf(34), "UI");
   EXPECT_EQ(page_test::ButtonOf(35), nullptr);
   EXPECT_EQ(page_test::LabelOf(49), "DME1");
@@ -266,6 +283,24 @@ TEST_F(MaintPagesTest, FourMeDeviceButtonsAndTheUiUnit) {
   EXPECT_EQ(MaintSelectedUnit, MAINT_SWR1);
   TouchButton(34);
   EXPECT_EQ(MaintSelectedUnit, MAINT_UI);
+}
+
+// swmenu4's Main: the DME of a compact switcher shows its switcher's full table.
+TEST_F(MaintPagesTest, FourMeMainTableOfACompactSwitchersDme) {
+  SetUnits(Units{2048, kNone, {128}});
+  ASSERT_EQ(Maint_UnitClass(MAINT_DME1), 12);
+  MaintBoardRow& b = MaintBoardTable[MAINT_SWR1][1];
+  b.slot = 2;
+  b.board_id = 0x0300;
+  std::snprintf(b.state, sizeof b.state, "OK");
+  b.function_bits = 1;
+  Show(MAINT_MAIN_PAGE);
+  TouchButton(49);
+  EXPECT_EQ(MaintSelectedUnit, MAINT_DME1);
+  Tick();
+  EXPECT_TRUE(CellShows(0, 2, "Slot 2 " + SwrBoardName(0x0300), false));
+  EXPECT_TRUE(CellShows(4, 0, "Fan Speed (Min)", false));
+  EXPECT_TRUE(CellShows(6, 0, "Operation Hours", false));
 }
 
 // swmenu4's Latest Error: the DME of a compact switcher shows its switcher's full table, and a
@@ -675,6 +710,80 @@ TEST_F(MaintPagesTest, TheRulesOfEachLayoutsLines) {
          std::snprintf(r.temp_state, sizeof r.temp_state, "NG");
        },
        "Error", "Rear (35)"},
+      {"the panel board not reported", Units{64, kNone, {}, 512}, MaintStatus_PanelBoardFunc, MAINT_PNL, [] {},
+       "--", ""},
+      {"the panel's sensors of another state are judged but not named", Units{64, kNone, {}, 512},
+       MaintStatus_PanelTemp, MAINT_PNL,
+       [] {
+         Board(MAINT_PNL, 0, 1, 1, "OK").temperature = 30;
+         MaintBoardRow& r = Board(MAINT_PNL, 1, 1, 2, "OK");
+         r.temperature = 60;
+         std::snprintf(r.temp_state, sizeof r.temp_state, "WA");
+       },
+       "OK", "Front (30)"},
+      {"FAN-Z1: the fan board's state", Units{128}, MaintStatus_FanMin, MAINT_SWR1,
+       [] {
+         Fan(MAINT_SWR1, 0, "01").speed = 100;
+         Board(MAINT_SWR1, 9, 10, 0x2201, "NG");
+       },
+       "Error", "FAN-Z1 (NG)"},
+      {"a pair whose switcher reported no board: its DME is not judged", Units{4, kNone, {2}},
+       MaintStatus_PairBoardFunc, MAINT_SWR1, [] { Board(MAINT_DME1, 2, 3, 0x3FF, "NG"); }, "--", ""},
+      {"pair processor temperatures without switcher boards: named, not judged", Units{4, kNone, {2}},
+       MaintStatus_PairFamilyTemp, MAINT_SWR1,
+       [] {
+         MaintBoardRow& d = Board(MAINT_DME1, 2, 3, 0x3FF, "OK");
+         d.temperature = 40;
+         std::snprintf(d.temp_state, sizeof d.temp_state, "NG");
+       },
+       "--", "Slot 3 " + DmeBoardName(0x3FF) + " (40)"},
+      {"a DME's supply hours: only fitted supplies judged, every reported one named", Units{64, kNone, {4}},
+       MaintStatus_PsuHours, MAINT_DME1,
+       [] {
+         MaintPsuRow& gone = Psu(MAINT_DME1, 1);
+         std::snprintf(gone.exist, 3, "NG");
+         gone.hours = 50;
+         std::snprintf(Psu(MAINT_DME1, 2).hours_state, 6, "OK");
+       },
+       "OK", "PowerA (50h)"},
+      {"a switcher's supply hours: a supply not fitted is judged too", Units{64}, MaintStatus_PsuHours, MAINT_SWR1,
+       [] { std::snprintf(Psu(MAINT_SWR1, 1).exist, 3, "NG"); }, "Error", "PowerA (0h)"},
+      {"slowest fan: of equal speeds the first", Units{64}, MaintStatus_FanMin, MAINT_SWR1,
+       [] {
+         Fan(MAINT_SWR1, 0, "01").speed = 300;
+         Fan(MAINT_SWR1, 1, "02").speed = 300;
+       },
+       "OK", "FAN-L1 (300)"},
+      // swmenu4 judges the temperature of the processor boards alone and names only boards with an id;
+      // its fans are grouped by five on model 512 only.
+      {"board temperature of a board that is no processor", Units{64}, MaintStatus_BoardTemp, MAINT_SWR1,
+       [] {
+         MaintBoardRow& b = Board(MAINT_SWR1, 0, 1, 0x0300, "OK");
+         b.temperature = 30;
+         std::snprintf(b.temp_state, sizeof b.temp_state, "NG");
+         Board(MAINT_SWR1, 1, 2, 0x1F00, "OK").temperature = 20;
+       },
+       build::FourMe ? "OK" : "Error", "Slot 1 " + SwrBoardName(0x0300) + " (30)"},
+      {"board temperature of a board without an id", Units{64}, MaintStatus_BoardTemp, MAINT_SWR1,
+       [] {
+         Board(MAINT_SWR1, 0, 1, 0, "NG").temperature = 50;
+         Board(MAINT_SWR1, 1, 2, 0x1F00, "OK").temperature = 20;
+       },
+       "OK", build::FourMe ? "Slot 2 " + SwrBoardName(0x1F00) + " (20)" : std::string("Slot 1  (50)")},
+      {"pair temperatures of a switcher board without an id", Units{4, kNone, {2}}, MaintStatus_PairTemp,
+       MAINT_SWR1,
+       [] {
+         MaintBoardRow& b = Board(MAINT_SWR1, 0, 1, 0, "NG");
+         b.temperature = 50;
+         std::snprintf(b.temp_state, sizeof b.temp_state, "NG");
+       },
+       build::FourMe ? "--" : "Error", build::FourMe ? "" : "Slot 1  (50)"},
+      {"model 1024's fans", Units{1024}, MaintStatus_FanMin, MAINT_SWR1,
+       [] {
+         std::snprintf(Fan(MAINT_SWR1, 5, "51").speed_state, 8, "NG(Min)");
+         Fan(MAINT_SWR1, 6, "52").speed = 100;
+       },
+       build::FourMe ? "Error" : "OK", build::FourMe ? "FAN-B (0)" : "FAN-B2 (100)"},
   };
   for (const Case& c : cases) {
     SetUnits(c.units);

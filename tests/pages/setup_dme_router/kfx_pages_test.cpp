@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "kit/scrollbar.h"
 #include "pages/setup_dme_router/kfx/kfx_pages.h"
 #include "tests/pages/setup_devices/dcu_serial_harness.h"
+#include "tests/support/pixel_probes.h"
 #include "tests/support/setup_lock.h"
 
 namespace {
@@ -27,6 +29,8 @@ TEST_F(KfxPages, ConfigReadsTheSelectionsAndSendsTheKeys) {
   EXPECT_EQ(CellOf(1, 3, 1), " ");
   EXPECT_EQ(CellOf(1, 4, 1), "SWR2");
   EXPECT_TRUE(On(19));
+  Push({kConfig + "@SCU Select@KFX1#SCU4"});
+  EXPECT_TRUE(On(20));
   TouchButton(18);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kConfig + "@SCU Select@KFX1#SCU2"});
   Knob(1, 2);
@@ -81,6 +85,10 @@ TEST_F(KfxPages, InputShowsTheAssignmentOfEachUnitsSwitcher) {
         "Engineering Setup@KFX@Input@KFX2@IN3@SWR1#7", "Engineering Setup@KFX@Input@KFX2@IN3@SWR2#99"});
   EXPECT_EQ(CellOf(1, 0, 6), "7");
   EXPECT_EQ(CellOf(1, 1, 6), "KFX2 In3");
+  EXPECT_EQ(CellOf(1, 2, 6), "SWR2");
+  EXPECT_EQ(CellOf(1, 3, 6), "Aux5");
+  // A switcher name not in the table, and a path of more parts, change nothing.
+  Push({kConfig + "@SWR Select@KFX2#SWR3", "Engineering Setup@KFX@Input@KFX2@IN3@SWR2@More#9"});
   EXPECT_EQ(CellOf(1, 2, 6), "SWR2");
   EXPECT_EQ(CellOf(1, 3, 6), "Aux5");
   EXPECT_EQ(KnobWithId(1)->maximum, 8);
@@ -141,6 +149,22 @@ TEST_F(KfxPages, OutputShowsAndSetsEachUnitsReEntrySource) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + out + "KFX2@OUT2@SWR1#164"});
 }
 
+// A current row beyond the units listed now goes back to the first row.
+TEST_F(KfxPages, ACurrentRowOfAUnitNoLongerListedGoesBackToTheFirst) {
+  ListKfx({"KFX1", "KFX2"});
+  Show(KFX_INPUT_PAGE);
+  Knob(1, 8);
+  ListKfx({"KFX1"});
+  Show(KFX_CONFIG_PAGE);
+  Show(KFX_INPUT_PAGE);
+  Push({kConfig + "@SWR Select@KFX1#SWR1"});
+  EXPECT_EQ(KnobWithId(1)->value, 1);
+  Knob(2, 3);
+  Sent();
+  TouchButton(54);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Engineering Setup@KFX@Input@KFX1@IN1@SWR1#3"});
+}
+
 TEST_F(KfxPages, FiveUnitsListFourAndTheLockGreysTheKeys) {
   ListKfx({"KFX1", "KFX2", "KFX3", "KFX4", "KFX5"});
   ScopedSetupLock lock(KFX_CONFIG_PAGE);
@@ -165,6 +189,10 @@ TEST_F(KfxPages, TheTabsOpenTheThreePagesAndTheLockGreysSetOnInputAndOutput) {
     ScopedSetupLock lock(page);
     Show(page);
     EXPECT_TRUE(Greyed(54)) << std::hex << page;
+    EXPECT_TRUE(ShowsWholeImage(450, 230, IMG_hidariya)) << std::hex << page;  // from the source to the row
+    // The unit list with its scroll bar ends before the arrow, the source list's before the knobs.
+    EXPECT_LT(ScrollBar_Get(0).down_x1, 450) << std::hex << page;
+    EXPECT_LT(ScrollBar_Get(1).down_x1, 706) << std::hex << page;
   }
 }
 

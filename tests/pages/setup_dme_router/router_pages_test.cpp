@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/paths.h"
 #include "kit/boxes.h"
 #include "tests/pages/setup_dme_router/router_tally_harness.h"
 
@@ -307,11 +308,10 @@ TEST_F(RouterPages, GroupTallyBuildsTheNextValueFromThePressedGroup) {
   TouchButton(53);  // All Group Enable on
   TouchButton(50);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp1-26"});
-  Report(kGroup, "Gp1-9");  // a bad digit changes nothing
-  EXPECT_TRUE(On(34));
-  EXPECT_FALSE(On(35));
   Report(kGroup, "Gp0");
   for (int32_t id : {33, 34, 35, 36, 49, 50, 51, 52}) EXPECT_FALSE(On(id)) << id;
+  Show(kRouter);
+  EXPECT_TRUE(Has(Sent(), "remove " + kGroup));
 }
 
 TEST_F(RouterPages, ATwoPartValueSwitchesAllGroupEnableOnAndOffSendsTheLowerHalf) {
@@ -328,6 +328,47 @@ TEST_F(RouterPages, ATwoPartValueSwitchesAllGroupEnableOnAndOffSendsTheLowerHalf
   TouchButton(53);
   TouchButton(35);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#Gp35-8"});
+  // With one half only, turning All Group Enable off leaves the selection as it is.
+  Report(kGroup, "Gp2-3");
+  Sent();
+  TouchButton(53);
+  EXPECT_FALSE(On(53));
+  EXPECT_EQ(Puts(), std::vector<std::string>{});
+}
+
+// A bad group stops the server's value: the groups read before it are the selection the next press
+// builds on, a two-part value has already switched All Group Enable on, and the buttons stay lit as
+// they were.
+TEST_F(RouterPages, ABadGroupKeepsTheGroupsReadBeforeItAndLeavesTheButtons) {
+  struct Case {
+    const char* bad;
+    int32_t group;  // pressed next
+    const char* sent;
+    bool all_on;
+  };
+  const Case cases[] = {{"Gp1-9", 3, "Gp3", false}, {"Gp3x", 6, "Gp36", true}, {"Gp2-3x", 6, "Gp2-36", true}};
+  const int32_t keys[9] = {0, 33, 34, 35, 36, 49, 50, 51, 52};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bad);
+    Show(kRouter);
+    Show(kGroupTally);
+    Report(kGroup, "Gp1-2");
+    Report(kGroup, c.bad);
+    for (int32_t id : {33, 34}) EXPECT_TRUE(On(id)) << id;
+    for (int32_t id : {35, 36, 49, 50, 51, 52}) EXPECT_FALSE(On(id)) << id;
+    EXPECT_EQ(On(53), c.all_on);
+    Sent();
+    TouchButton(keys[c.group]);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kGroup + "#" + c.sent});
+  }
+}
+
+// Every value message on the item is read, the page's own local form of it too.
+TEST_F(RouterPages, ALocalValueOfTheSelectionIsReadLikeTheServers) {
+  Show(kGroupTally);
+  Local_Post(("LOCAL@" + kGroup + "#Gp2-3").c_str());
+  for (int32_t id : {34, 35}) EXPECT_TRUE(On(id)) << id;
+  EXPECT_FALSE(On(33));
 }
 
 // A pressed group moves the range of its half: an empty half takes the group, a range grows by an
@@ -392,6 +433,38 @@ TEST_F(RouterPages, ExternalBoxAssignSubscribesEveryBoxAndSendsTheChosenSize) {
   EXPECT_EQ(List_GetCurrentRow(2), 4);
   Show(kRouter);
   EXPECT_EQ(Starting(Containing(Sent(), kRt), "remove ").size(), 73u);
+}
+
+// The box knobs show the chosen box's source, destination and level, and are empty for a box not
+// assigned; the size key of the chosen box lights; the switchers' rows are grey and take only the
+// two switchers' matrix values.
+TEST_F(RouterPages, ExternalBoxKnobsAndKeysFollowTheChosenBox) {
+  Show(kExtBox);
+  Report({{kBox + "3@Src Addr", "120"}, {kBox + "3@Dst Addr", "7"}, {kBox + "3@Level", "3"},
+          {kBox + "3@Enable", "true"}, {kBox + "3@Src Width", "8"}, {kBox + "3@Dst Width", "1"},
+          {kBox + "1@Enable", "false"}, {kBox + "5@Src Width", "8"}});
+  EXPECT_TRUE(On(49));
+  for (int32_t k = 1; k <= 3; ++k) EXPECT_EQ(KnobWithId(k)->valid, 0u) << k;
+  EXPECT_EQ(Cell(2, 2, 6), " ");  // box 5: no Enable yet
+  TouchButton(19);                // box 3
+  EXPECT_TRUE(On(50));
+  EXPECT_FALSE(On(49));
+  const double shown[3] = {120, 7, 3};
+  for (int32_t k = 1; k <= 3; ++k) EXPECT_EQ(KnobWithId(k)->held_value, shown[k - 1]) << k;
+  EXPECT_EQ(KnobWithId(1)->maximum, 1017);
+
+  Report(kMatrix, "SWR3,16x16,1-16,1-16,2");
+  EXPECT_EQ(Cell(2, 2, 1), " ");
+  for (int32_t row : {0, 1}) EXPECT_EQ(List_GetCellAttr(2, 1, row), 1) << row;
+  EXPECT_EQ(List_GetCellAttr(2, 1, 2), 0);
+}
+
+TEST_F(RouterPages, ALockedExternalBoxPageHasGreyKeysAndNoKnobs) {
+  ScopedSetupLock lock(kExtBox);
+  Show(kExtBox);
+  const std::vector<int32_t> keys = {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50, 51, 52, 53};
+  EXPECT_EQ(GreyedOf(keys), keys);
+  EXPECT_EQ(KnobWithId(1), nullptr);
 }
 
 TEST_F(RouterPages, EachJumpKeyAndBottomTabOpensItsPage) {

@@ -261,6 +261,23 @@ TEST(XptModel, SourceNumbersFollowTheCompactOrderOfTheSetupTarget) {
   } else {
     EXPECT_EQ(PnlXpt.source_count, 144);
   }
+  {
+    // The compact switcher's FC rows: 80..87 in swmenu5, 48..55 in swmenu4; it has no PREM rows.
+    const int32_t fc = build::FourMe ? 48 : 80;
+    const struct {
+      int32_t row;
+      std::string label;
+    } labels[] = {{fc - 1, std::to_string(fc)},
+                  {fc, std::to_string(fc + 1) + " :FC1"},
+                  {fc + 7, std::to_string(fc + 8) + " :FC8"},
+                  {fc + 8, std::to_string(fc + 9)},
+                  {144, "145"}};
+    for (const auto& l : labels) {
+      char text[XPT_LABEL_SIZE];
+      PnlXpt_SourceLabel(l.row, text, sizeof text);
+      EXPECT_EQ(std::string(text), l.label) << l.row;
+    }
+  }
   EXPECT_EQ(PnlXpt_SourceNumber(-1), -1);
   EXPECT_EQ(PnlXpt_SourceNumber(PnlXpt.source_count), -1);
   SetupTargetModelType = 2;

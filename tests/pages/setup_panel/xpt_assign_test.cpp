@@ -295,6 +295,24 @@ TEST(XptModel, SourceNumbersFollowTheCompactOrderOfTheSetupTarget) {
   EXPECT_STREQ(label, "6");
 }
 
+// N is the panel's last Xpt Button Count; only while none has come (0) does the panel model give it.
+TEST(XptModel, TheRowWidthIsTheButtonCountElseTwelveOnTheWdr6000Panels) {
+  const int32_t kept_count = XptButtonCount, kept_panel = PnlModelType, kept_width = PnlXpt.row_width;
+  const struct {
+    int32_t count, panel, width;
+  } cases[] = {{16, 4, 16}, {30, 2, 30}, {0, 4, 12}, {0, 8, 12}, {0, 16, 12}, {0, 32, 12},
+               {0, 2, 24},  {0, 64, 24}, {0, 0, 24}, {-2, 4, -2}};
+  for (const auto& c : cases) {
+    XptButtonCount = c.count;
+    PnlModelType = c.panel;
+    EXPECT_EQ(PnlXpt_WorkOutRowWidth(), c.width) << c.count << " " << c.panel;
+    EXPECT_EQ(PnlXpt.row_width, c.width);
+  }
+  XptButtonCount = kept_count;
+  PnlModelType = kept_panel;
+  PnlXpt.row_width = kept_width;
+}
+
 TEST(XptModel, ValuesWithTheWrongShapeOrOutOfRangeAreRefused) {
   PnlXpt_Reset();
   EXPECT_EQ(PnlXpt_ParseAssignValue("12,3,40,1"), -1);

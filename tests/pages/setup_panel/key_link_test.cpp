@@ -359,7 +359,7 @@ TEST_F(PanelPages, EachPageShowsItsTitlePathAndLightsItsTab) {
 TEST_F(PanelPages, TheModulePagesParentKeysLeadToTheirParentPages) {
   struct Case {
     uint32_t id;
-    uint32_t parent5, parent4;  // 0: no such page in that build
+    uint32_t parent5, parent4;  // 0: the build has no such page
   };
   const Case cases[] = {
       {0x73210026, 0x73210000, 0},          {0x73210018, 0x73210026, 0x73210000},
@@ -375,8 +375,11 @@ TEST_F(PanelPages, TheModulePagesParentKeysLeadToTheirParentPages) {
   PnlModelType = 4;  // the WDR-6000 panel that offers its key delegation page
   for (const Case& c : cases) {
     const uint32_t parent = build::FourMe ? c.parent4 : c.parent5;
-    if (parent == 0) continue;
     SCOPED_TRACE(::testing::Message() << std::hex << c.id);
+    if (parent == 0) {
+      EXPECT_EQ(Record(c.id), nullptr);
+      continue;
+    }
     ASSERT_EQ(Request(c.id), c.id);
     EXPECT_TRUE(HasComponent(*Page_CurrentRecord(), KIND_FRAME, FRAME_SUB, parent));
   }

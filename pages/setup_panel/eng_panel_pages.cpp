@@ -195,9 +195,9 @@ const PageRecord EngPanelPages[] = {
     {0x73210027, {PNL_CONFIG_TITLE, "Operation Inhibit", "JS/TB Module"},
      {SubFrame(kOperationInhibitPage), Side(), ConfigTabs(), Lists(JsTbModuleLists), Buttons(JsTbModuleButtons),
       Knobs(JsTbModuleKnobs), Code(JsTbModulePair)}},
-    // The Config page opens it, so its Parent key goes back there (not to DSK Fader Assign).
+    // The Config page opens it, yet its Parent key leads to DSK Fader Assign.
     {0x73210031, {PNL_CONFIG_TITLE, "JS/TB User Setting"},
-     {SubFrame(), Side(), ConfigTabs(), Buttons(JsTbUserSettingButtons), Code(JsTbUserSettingPair)}},
+     {SubFrame(0x73210001), Side(), ConfigTabs(), Buttons(JsTbUserSettingButtons), Code(JsTbUserSettingPair)}},
 #else
     {PNL_TRANS_MODULE_PAGE, {PNL_CONFIG_TITLE, "Transition Module"},
      {SubFrame(), Side(), ConfigTabs(), Lists(PanelTransModuleLists), Buttons(PanelTransModuleButtons),
@@ -228,6 +228,7 @@ const PageRecord EngPanelPages[] = {
     {0x73210027, {PNL_CONFIG_TITLE, "TB Module DME Ch Inhibit"},
      {SubFrame(), Side(), ConfigTabs(), Lists(JsTbModuleLists), Buttons(JsTbModuleButtons), Knobs(JsTbModuleKnobs),
       Code(JsTbModulePair)}},
+    // swmenu4 has no DSK Fader Assign page for the Parent key to lead to: it goes back to Config.
     {0x73210031, {PNL_CONFIG_TITLE, "Trackball User Setting"},
      {SubFrame(), Side(), ConfigTabs(), Buttons(JsTbUserSettingButtons), Code(JsTbUserSettingPair)}},
 #endif

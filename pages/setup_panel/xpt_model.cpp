@@ -199,8 +199,7 @@ void PnlXpt_SourceLabel(int32_t row, char* out, int32_t size) {
 
 int32_t PnlXpt_WorkOutRowWidth() {
   int32_t n = XptButtonCount;
-  // A count below 1 is no row width: the panel model decides, as for none.
-  if (n <= 0) {
+  if (n == 0) {
     const int32_t p = PnlModelType;
     n = (p == 4 || p == 8 || p == 16 || p == 32) ? 12 : 24;
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "components/frame.h"
 #include "core/build_config.h"
 #include "core/page_tables.h"
 #include "pages/maintenance/all_page_display.h"
@@ -360,6 +361,38 @@ TEST_F(PanelPages, EachPageShowsItsTitlePathAndLightsItsTab) {
     EXPECT_EQ(TitlePath(), area + c.title);
     EXPECT_EQ(HF_SelectedTab, c.tab);
     EXPECT_TRUE(HasComponent(*Page_CurrentRecord(), KIND_SIDE, EngSetupSide, 2));
+  }
+}
+
+// The Parent key of each module page leads to the page its frame names: the page that opens it,
+// except JS/TB User Setting, whose Parent key leads to DSK Fader Assign (Config in swmenu4, which has
+// no such page).
+TEST_F(PanelPages, TheModulePagesParentKeysLeadToTheirParentPages) {
+  struct Case {
+    uint32_t id;
+    uint32_t parent5, parent4;  // 0: the build has no such page
+  };
+  const Case cases[] = {
+      {0x73210026, 0x73210000, 0},          {0x73210018, 0x73210026, 0x73210000},
+      {0x73210027, 0x73210026, 0x73210000}, {0x73210031, 0x73210001, 0x73210000},
+      {0x73210010, 0x73210008, 0},          {0x73210020, 0x73210008, 0x73210000},
+      {0x73210021, 0x73210020, 0x73210020}, {0x73210022, 0x73210020, 0x73210020},
+      {0x73210023, 0x73210020, 0x73210020}, {0x73210025, 0x73210008, 0},
+      {0x73210028, 0x73210008, 0},          {0x73210029, 0x73210028, 0},
+      {0x73210033, 0x73210008, 0},          {0x73210034, 0x73210008, 0},
+      {0x73210032, 0x73210000, 0},          {0x73210035, 0x73210008, 0},
+      {0x73210030, 0x73210001, 0},
+  };
+  PnlModelType = 4;  // the WDR-6000 panel that offers its key delegation page
+  for (const Case& c : cases) {
+    const uint32_t parent = build::FourMe ? c.parent4 : c.parent5;
+    SCOPED_TRACE(::testing::Message() << std::hex << c.id);
+    if (parent == 0) {
+      EXPECT_EQ(Record(c.id), nullptr);
+      continue;
+    }
+    ASSERT_EQ(Request(c.id), c.id);
+    EXPECT_TRUE(HasComponent(*Page_CurrentRecord(), KIND_FRAME, FRAME_SUB, parent));
   }
 }
 

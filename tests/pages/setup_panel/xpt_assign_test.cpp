@@ -26,13 +26,33 @@ class XptAssign : public XptPageTest {
 };
 
 TEST_F(XptAssign, EntrySubscribesTheTableAndAudioItemsAndListsTheBanksOfTheModel) {
-  if (build::FourMe) GTEST_SKIP() << "swmenu4 has 38 rows";
   Model(256);
   Show(kXptAssign);
   const std::vector<std::string> adds = Starting(Sent(), "add " + Xpt(""));
   ASSERT_GE(adds.size(), 2u);
   EXPECT_EQ(adds[0], "add " + Xpt("Table Assign"));
   EXPECT_EQ(adds[1], "add " + Xpt("Audio Follow"));
+  if (build::FourMe) {
+    // swmenu4 lists its 38 banks and buses whether or not Multi Program 2 runs.
+    std::vector<std::string> want = {"M/E-1", "M/E-2", "P/P", "EDPVW"};
+    for (int32_t i = 1; i <= 24; ++i) want.push_back("AUX" + std::to_string(i));
+    for (const char* name : {"FM", "DME1", "DME2", "DME5", "DME6", "DME7", "DME8", "PP UTIL 1", "ME1 UTIL 1",
+                             "ME2 UTIL 1"})
+      want.push_back(name);
+    for (const bool mp2 : {false, true}) {
+      SCOPED_TRACE(mp2);
+      Model(mp2 ? 512 : 256);
+      Mp2Flag[1] = mp2 ? 1 : 0;
+      Show(kXptAssign);
+      std::vector<std::string> names;
+      for (int32_t r = 0; r < List_GetRowCount(1); ++r) names.push_back(CellOf(1, 1, r));
+      EXPECT_EQ(names, want);
+      EXPECT_EQ(KnobMax(1), 38);
+      EXPECT_EQ(KnobMax(2), 38);
+      EXPECT_EQ(CellOf(1, 0, 37), "38");
+    }
+    return;
+  }
   EXPECT_EQ(List_GetRowCount(1), 134);
   EXPECT_EQ(KnobMax(1), 134);
   EXPECT_EQ(CellOf(1, 1, 133), "CCR2");
@@ -46,14 +66,29 @@ TEST_F(XptAssign, EntrySubscribesTheTableAndAudioItemsAndListsTheBanksOfTheModel
 }
 
 TEST_F(XptAssign, TheSplitModelGreysTheUtilityBusesItTakesAway) {
-  if (build::FourMe) GTEST_SKIP() << "swmenu4 tests system type 2048";
-  Target(1024);
-  MeSplitConfig.mode = 3;
-  Show(kXptAssign);
-  std::vector<std::string> grey;
-  for (int32_t r = 0; r < List_GetRowCount(1); ++r)
-    if (Attr(1, r) & 1) grey.push_back(CellOf(1, 1, r));
-  EXPECT_EQ(grey, (std::vector<std::string>{"ME1 UTIL 2", "ME2 UTIL 1", "ME2 UTIL 2"}));
+  // The compact split target is system type 1024 in swmenu5 and 2048 in swmenu4; swmenu4 has no
+  // second utility buses, so only "ME2 UTIL 1" can go grey there.
+  struct Case {
+    int32_t target, mode;
+    std::vector<std::string> five, four;
+  };
+  const Case cases[] = {
+      {1024, 3, {"ME1 UTIL 2", "ME2 UTIL 1", "ME2 UTIL 2"}, {}},
+      {1024, 4, {"PP UTIL 2", "ME1 UTIL 2", "ME2 UTIL 1", "ME2 UTIL 2", "ME3 UTIL 1", "ME3 UTIL 2"}, {}},
+      {2048, 3, {}, {"ME2 UTIL 1"}},
+      {2048, 4, {}, {"ME2 UTIL 1"}},
+      {build::FourMe ? 2048 : 1024, 2, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.target << " " << c.mode);
+    Target(c.target);
+    MeSplitConfig.mode = c.mode;
+    Show(kXptAssign);
+    std::vector<std::string> grey;
+    for (int32_t r = 0; r < List_GetRowCount(1); ++r)
+      if (Attr(1, r) & 1) grey.push_back(CellOf(1, 1, r));
+    EXPECT_EQ(grey, build::FourMe ? c.four : c.five);
+  }
 }
 
 TEST_F(XptAssign, AudioFollowMovesItsEnableAndIsOnlyOfferedOnRowsThatCarryIt) {
@@ -226,6 +261,23 @@ TEST(XptModel, SourceNumbersFollowTheCompactOrderOfTheSetupTarget) {
   } else {
     EXPECT_EQ(PnlXpt.source_count, 144);
   }
+  {
+    // The compact switcher's FC rows: 80..87 in swmenu5, 48..55 in swmenu4; it has no PREM rows.
+    const int32_t fc = build::FourMe ? 48 : 80;
+    const struct {
+      int32_t row;
+      std::string label;
+    } labels[] = {{fc - 1, std::to_string(fc)},
+                  {fc, std::to_string(fc + 1) + " :FC1"},
+                  {fc + 7, std::to_string(fc + 8) + " :FC8"},
+                  {fc + 8, std::to_string(fc + 9)},
+                  {144, "145"}};
+    for (const auto& l : labels) {
+      char text[XPT_LABEL_SIZE];
+      PnlXpt_SourceLabel(l.row, text, sizeof text);
+      EXPECT_EQ(std::string(text), l.label) << l.row;
+    }
+  }
   EXPECT_EQ(PnlXpt_SourceNumber(-1), -1);
   EXPECT_EQ(PnlXpt_SourceNumber(PnlXpt.source_count), -1);
   SetupTargetModelType = 2;
@@ -241,6 +293,24 @@ TEST(XptModel, SourceNumbersFollowTheCompactOrderOfTheSetupTarget) {
   EXPECT_STREQ(label, "180 :FC16");
   PnlXpt_SourceLabel(5, label, sizeof label);
   EXPECT_STREQ(label, "6");
+}
+
+// N is the panel's last Xpt Button Count; only while none has come (0) does the panel model give it.
+TEST(XptModel, TheRowWidthIsTheButtonCountElseTwelveOnTheWdr6000Panels) {
+  const int32_t kept_count = XptButtonCount, kept_panel = PnlModelType, kept_width = PnlXpt.row_width;
+  const struct {
+    int32_t count, panel, width;
+  } cases[] = {{16, 4, 16}, {30, 2, 30}, {0, 4, 12}, {0, 8, 12}, {0, 16, 12}, {0, 32, 12},
+               {0, 2, 24},  {0, 64, 24}, {0, 0, 24}, {-2, 4, -2}};
+  for (const auto& c : cases) {
+    XptButtonCount = c.count;
+    PnlModelType = c.panel;
+    EXPECT_EQ(PnlXpt_WorkOutRowWidth(), c.width) << c.count << " " << c.panel;
+    EXPECT_EQ(PnlXpt.row_width, c.width);
+  }
+  XptButtonCount = kept_count;
+  PnlModelType = kept_panel;
+  PnlXpt.row_width = kept_width;
 }
 
 TEST(XptModel, ValuesWithTheWrongShapeOrOutOfRangeAreRefused) {

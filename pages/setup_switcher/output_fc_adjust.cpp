@@ -39,10 +39,10 @@ constexpr int32_t kRows = build::FourMe ? 2 : 4;
 
 constexpr ListRecord kConvertList = {
     1, 7, 5, 100, 119, {"FC Output", "Output", "Conversion", "Motion", "Aspect", "EC Pos", "LB Pos"},
-    {80, 100, 90, 60, 90, 65, 65}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 119, 252, 0};
+    {80, 100, 90, 60, 90, 65, 65}, {1, 1, 1, 1, 1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0, 119, 252, 0};
 constexpr ListRecord kEnhancerList = {
     1, 8, 5, 100, 119, {"FC Output", "Output", "Detail", "Limiter", "Crisp", "Level", "Freq", "H/V"},
-    {80, 100, 65, 65, 65, 65, 55, 55}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 119, 252, 0};
+    {80, 100, 65, 65, 65, 65, 55, 55}, {1, 1, 1, 1, 1, 1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0, 119, 252, 0};
 constexpr ListRecord kListEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
 constexpr ListRecord kConvertLists[] = {kConvertList, kListEnd};
 constexpr ListRecord kEnhancerLists[] = {kEnhancerList, kListEnd};
@@ -58,21 +58,21 @@ using sw::Text;
 
 // ---- Knob tables --------------------------------------------------------------------------------
 
-#define FC_KNOB_OUTPUT {1, "FC Output", 16, 1, 4, "Panel@Common@Knob0", 1}
+#define FC_KNOB_OUTPUT {1, "FC Output", 16, 1, 4, "Panel@Common@Knob0", 7}
 constexpr KnobRecord kKnobEnd = {0, nullptr, 0, 0, 0, nullptr, 0};
 constexpr KnobRecord kOutputKnobs[] = {FC_KNOB_OUTPUT, kKnobEnd};
-constexpr KnobRecord kMotionKnobs[] = {FC_KNOB_OUTPUT, {2, "Motion\nSelect", 16, 1, 3, "Panel@Common@Knob1", 1}, kKnobEnd};
-constexpr KnobRecord kEcKnobs[] = {FC_KNOB_OUTPUT, {2, "EC Position", 16, -240, 240, "Panel@Common@Knob1", 1}, kKnobEnd};
-constexpr KnobRecord kLbKnobs[] = {FC_KNOB_OUTPUT, {2, "LB Position", 16, -36, 36, "Panel@Common@Knob1", 1}, kKnobEnd};
+constexpr KnobRecord kMotionKnobs[] = {FC_KNOB_OUTPUT, {2, "Motion\nSelect", 16, 1, 3, "Panel@Common@Knob1", 7}, kKnobEnd};
+constexpr KnobRecord kEcKnobs[] = {FC_KNOB_OUTPUT, {2, "EC Position", 16, -240, 240, "Panel@Common@Knob1", 7}, kKnobEnd};
+constexpr KnobRecord kLbKnobs[] = {FC_KNOB_OUTPUT, {2, "LB Position", 16, -36, 36, "Panel@Common@Knob1", 7}, kKnobEnd};
 constexpr KnobRecord kEnhancerKnobs[] = {
     FC_KNOB_OUTPUT,
-    {2, "Detail Gain", 16, 0, 127, "Panel@Common@Knob1", 1},
-    {3, "Limiter", 16, 0, 63, "Panel@Common@Knob2", 1},
-    {4, "Crisp", 16, 0, 15, "Panel@Common@Knob3", 1},
-    {5, "Level\nDepend", 16, 0, 15, "Panel@Common@Knob4", 1},
-    {17, "FC Output", 16, 1, 4, "Panel@Common@Knob0", 1},
-    {18, "Frequency", 16, 0, 3, "Panel@Common@Knob1", 1},
-    {19, "H/V Ratio", 16, 0, 7, "Panel@Common@Knob2", 1},
+    {2, "Detail Gain", 16, 0, 127, "Panel@Common@Knob1", 7},
+    {3, "Limiter", 16, 0, 63, "Panel@Common@Knob2", 7},
+    {4, "Crisp", 16, 0, 15, "Panel@Common@Knob3", 7},
+    {5, "Level\nDepend", 16, 0, 15, "Panel@Common@Knob4", 7},
+    {17, "FC Output", 16, 1, 4, "Panel@Common@Knob0", 7},
+    {18, "Frequency", 16, 0, 3, "Panel@Common@Knob1", 7},
+    {19, "H/V Ratio", 16, 0, 7, "Panel@Common@Knob2", 7},
     kKnobEnd,
 };
 #undef FC_KNOB_OUTPUT

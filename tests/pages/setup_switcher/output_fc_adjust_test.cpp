@@ -192,6 +192,23 @@ TEST_F(OutFcAdjust, PositionAspectEnhancerAndDefaultKeys) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAdjust + "Default#17"});
 }
 
+// Both views draw a line after every column but the last, and every knob of the page steps by 7.
+TEST_F(OutFcAdjust, TheListsSeparateEveryColumnAndTheKnobsStepBySeven) {
+  EnterUp();
+  EXPECT_EQ(HeaderSeparatorColumns(100, 119, {80, 100, 90, 60, 90, 65, 65}),
+            (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+  Report(Item("Enhancer Mode", 0), "false");  // the row's keys released
+  Press(53);                                  // the Enhancer view with the enhancer knobs
+  ASSERT_STREQ(List_GetColumnTitle(1, 2), "Detail");
+  EXPECT_EQ(HeaderSeparatorColumns(100, 119, {80, 100, 65, 65, 65, 65, 55, 55}),
+            (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+  for (int32_t id : {1, 2, 3, 4, 5, 17, 18, 19}) {
+    const KnobObject* knob = KnobWithId(id);
+    ASSERT_NE(knob, nullptr) << id;
+    EXPECT_EQ(knob->step, 7) << id;
+  }
+}
+
 // Letter box with its position turned on: in an up conversion the LB knob's range follows the
 // pair's format.
 TEST_F(OutFcAdjust, TheLetterBoxPositionRangeFollowsThePairsFormat) {

@@ -456,19 +456,56 @@ void OnFcFormat(const char* value) {
 
 // ---- Values -------------------------------------------------------------------------------------
 
+// The cells a value of the row's item shows, in the view and layouts where the list has them.
+void ShowValue(Field field, int32_t r) {
+  const FcAdjustRow& row = g.rows[r];
+  const int32_t layout = LayoutOf(r);
+  const bool convert = g.view == VIEW_CONVERT;
+  switch (field) {
+    case F_CONVERT:
+      if (!convert || layout != LAYOUT_UP) return;
+      List_SetCell(kList, 2, r, row.field[F_CONVERT]);
+      // An Adaptive mode shows the Motion Sel the row holds: the server reports only changes, so a
+      // mode switched elsewhere would leave "--" under an Adaptive row until the list is built again.
+      List_SetCell(kList, 3, r, row.field[F_CONVERT][0] == 'A' ? row.field[F_MOTION] : kNone);
+      break;
+    case F_MOTION:
+      if (!convert || layout != LAYOUT_UP) return;
+      List_SetCell(kList, 3, r, Adaptive(row.field[F_CONVERT]) ? row.field[F_MOTION] : kNone);
+      break;
+    case F_ASPECT:
+      if (!convert || layout == LAYOUT_NONE) return;
+      List_SetCell(kList, 4, r, row.field[F_ASPECT]);
+      break;
+    case F_EC_MODE:
+    case F_EC_POS:
+      if (!convert || layout == LAYOUT_NONE) return;
+      List_SetCell(kList, 5, r, On(row.field[F_EC_MODE]) ? row.field[F_EC_POS] : kNone);
+      break;
+    case F_LB_MODE:
+    case F_LB_POS:
+      if (!convert || layout != LAYOUT_UP) return;
+      List_SetCell(kList, 6, r, On(row.field[F_LB_MODE]) ? row.field[F_LB_POS] : kNone);
+      break;
+    default: {
+      if (convert) return;
+      const bool shown = layout != LAYOUT_HD && On(row.field[F_ENH_MODE]);
+      for (int32_t i = 0; i < 6; ++i)
+        if (field == F_ENH_MODE || field == kEnhancerFields[i])
+          List_SetCell(kList, 2 + i, r, shown ? row.field[kEnhancerFields[i]] : kNone);
+      break;
+    }
+  }
+  List_Refresh(kList);
+}
+
 void OnRowValue(Field field, int32_t r, const char* value) {
   FcAdjustRow& row = g.rows[r];
   SafeStrCopy(row.field[field], value, kFieldSize);
   // The up-conversion layout names its 16:9 letter box "Letter Box".
   if (field == F_ASPECT && LayoutOf(r) == LAYOUT_UP && std::strlen(value) >= 5 && value[4] == '6')
     SafeStrCopy(row.field[field], "Letter Box", kFieldSize);
-  // The whole row is filled again, by the same rules as every fill of the list, rather than only
-  // the value's own cell: a row then shows the same cells whether its values have just come or
-  // the list has been built again since. So an Adaptive mode shows the Motion Sel the row already
-  // holds (none may follow: the server reports only changes), and a row of an HD pair shows no
-  // Convert setting in the Convert view, where the pair has none to offer.
-  FillRow(r);
-  List_Refresh(kList);
+  ShowValue(field, r);
   if (r != g.row) return;
   switch (field) {
     case F_CONVERT:

@@ -317,11 +317,11 @@ TEST_F(OutFcAdjust, AParameterKeyIsSelectedOnlyOnceTheServerTakesItsMode) {
   }
 }
 
-// A row value fills its whole row by the rules of a list fill, not only its own cell: the row
-// then shows the same cells as after any rebuild of the list. So an Adaptive mode shows the Motion
-// Sel the row already holds, and a row of an HD pair shows no Convert setting in the Convert view
-// (its pair has none: its buttons stay grey and its own view is the Enhancer view).
-TEST_F(OutFcAdjust, ARowValueShowsTheCellsThatARebuiltListShows) {
+// A row value sets the cells of its own item, in the view and layouts where the list has them; a
+// rebuilt list shows the cells of the fill. A row of an HD pair shows its aspect and edge crop
+// position in the Convert view when their values come, and "--" once the list is built again; an
+// Adaptive mode shows the Motion Sel the row already holds.
+TEST_F(OutFcAdjust, ARowValueSetsTheCellsOfItsItem) {
   const std::vector<std::pair<std::string, std::string>> edge_crop = {
       {"Aspect Type", "Edge Crop"}, {"EC Pos Mode", "true"}, {"EC Pos", "5"}};
   const struct {
@@ -331,12 +331,17 @@ TEST_F(OutFcAdjust, ARowValueShowsTheCellsThatARebuiltListShows) {
     const char* pair1;
     int32_t row;
     std::vector<std::pair<std::string, std::string>> values;
-    std::vector<std::string> cells;  // columns 2 to 6
+    std::vector<std::string> cells;    // columns 2 to 6 after the values
+    std::vector<std::string> rebuilt;  // the same after the list is built again
   } cases[] = {
       {"adaptive after its motion", k480i, k1080i, k1080i, 0, {{"Motion Sel", "2"}, {"Convert Mode", "Adaptive"}},
-       {"Adaptive", "2", " ", "--", "--"}},
-      {"down-conversion", k1080i, k480i, k720p, 0, edge_crop, {"--", "--", "Edge Crop", "5", "--"}},
-      {"HD beside a down-conversion", k1080i, k480i, k720p, 2, edge_crop, {"--", "--", "--", "--", "--"}},
+       {"Adaptive", "2", " ", "--", "--"}, {"Adaptive", "2", " ", "--", "--"}},
+      {"frame after its motion", k480i, k1080i, k1080i, 0, {{"Motion Sel", "2"}, {"Convert Mode", "Frame"}},
+       {"Frame", "--", " ", "--", "--"}, {"Frame", "--", " ", "--", "--"}},
+      {"down-conversion", k1080i, k480i, k720p, 0, edge_crop, {"--", "--", "Edge Crop", "5", "--"},
+       {"--", "--", "Edge Crop", "5", "--"}},
+      {"HD beside a down-conversion", k1080i, k480i, k720p, 2, edge_crop, {"--", "--", "Edge Crop", "5", "--"},
+       {"--", "--", "--", "--", "--"}},
   };
   for (const auto& c : cases) {
     if (c.row >= kRows) continue;
@@ -352,7 +357,7 @@ TEST_F(OutFcAdjust, ARowValueShowsTheCellsThatARebuiltListShows) {
     Touch(200, 90);  // the Enhancer view and back: the list filled again
     Touch(120, 90);
     ASSERT_STREQ(List_GetColumnTitle(1, 2), "Conversion");
-    EXPECT_EQ(cells(), c.cells) << "rebuilt";
+    EXPECT_EQ(cells(), c.rebuilt) << "rebuilt";
   }
 }
 

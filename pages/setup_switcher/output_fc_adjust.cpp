@@ -196,6 +196,8 @@ void FillList() {
 
 void OutputKnob() {
   const int32_t id = NB_GetPage() * 16 + 1;
+  // The knob runs over the rows the page has: swmenu4's two FC outputs stop it at 2, so that it
+  // never chooses an FC output the page neither lists nor subscribes.
   NB_SetRange(id, 1, kRows);
   NB_SetVar(id, g.row + 1);
 }

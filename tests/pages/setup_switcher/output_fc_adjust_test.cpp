@@ -209,6 +209,22 @@ TEST_F(OutFcAdjust, TheListsSeparateEveryColumnAndTheKnobsStepBySeven) {
   }
 }
 
+// The FC Output knob runs over the page's rows (swmenu4's two FC outputs), and a value beyond them
+// leaves the row chosen.
+TEST_F(OutFcAdjust, TheFcOutputKnobRunsOverThePagesRows) {
+  EnterUp();
+  const KnobObject* knob = KnobWithId(1);
+  ASSERT_NE(knob, nullptr);
+  EXPECT_EQ(knob->maximum, kRows);
+  Knob(1, kRows);
+  Sent();
+  Press(18);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAdjust + "Default#" + std::to_string(kRows - 1 + 16)});
+  Knob(1, kRows + 1);
+  Press(18);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAdjust + "Default#" + std::to_string(kRows - 1 + 16)});
+}
+
 // Letter box with its position turned on: in an up conversion the LB knob's range follows the
 // pair's format.
 TEST_F(OutFcAdjust, TheLetterBoxPositionRangeFollowsThePairsFormat) {

@@ -331,13 +331,12 @@ TEST_F(MultiViewer, TheSecondViewerNeedsTheSecondOutputBoard) {
   EXPECT_TRUE(Greyed(34));
 }
 
-TEST_F(MultiViewer, LockedRemovesTheNamePositionKnobs) {
+// The lock greys the keys; the knob column keeps the window knob and both name position knobs.
+TEST_F(MultiViewer, LockedGreysTheKeysAndKeepsTheKnobs) {
   ScopedSetupLock lock(kMultiViewer);
   Show(kMultiViewer);
   EXPECT_EQ(GreyedOf({33, 34, 35, 49, 50, 51, 52, 53}), (std::vector<int32_t>{33, 34, 35, 49, 50, 51, 52, 53}));
-  EXPECT_NE(KnobWithId(1), nullptr);
-  EXPECT_EQ(KnobWithId(2), nullptr);
-  EXPECT_EQ(KnobWithId(3), nullptr);
+  for (int32_t id : {1, 2, 3}) EXPECT_NE(KnobWithId(id), nullptr) << id;
   Report(kMv + "Viewer1@Split Mode", "4");
   EXPECT_EQ(GreyedOf({34, 35}), (std::vector<int32_t>{34, 35}));
 }

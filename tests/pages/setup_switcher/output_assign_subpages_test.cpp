@@ -174,10 +174,10 @@ TEST_F(ReEntryAssign, PpOutputsTakeAPrimary) {
   EXPECT_FALSE(RowGrey(1, 2));
   EXPECT_EQ(GreyedOf({51, 52}), std::vector<int32_t>{});
   Sent();
-  // Set with no primary marked sends nothing (the item takes 0..49).
+  // Set with no primary marked sends -1.
   List_SetCurrentRow(2, -1);
   Press(51);
-  EXPECT_TRUE(Puts().empty());
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kItem + "2#-1"});
   TouchListRow(475, 76, 5);
   Press(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kItem + "2#5"});

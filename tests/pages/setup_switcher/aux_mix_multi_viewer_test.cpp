@@ -225,6 +225,17 @@ TEST_F(AuxMix, LockedKeepsEveryKeyGrey) {
   EXPECT_EQ(GreyedOf({51, 53, 54}), (std::vector<int32_t>{51, 53, 54}));
 }
 
+TEST_F(AuxMix, ListsSeparateEveryColumnAndTheKnobsStepBySeven) {
+  Enter();
+  EXPECT_EQ(HeaderSeparatorColumns(100, 76, {90, 135, 100}), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(HeaderSeparatorColumns(521, 76, {30, 100}), std::vector<int32_t>{0});
+  for (int32_t id : {1, 2}) {
+    const KnobObject* knob = KnobWithId(id);
+    ASSERT_NE(knob, nullptr) << id;
+    EXPECT_EQ(knob->step, 7) << id;
+  }
+}
+
 // ---- Multi Viewer -------------------------------------------------------------------------------
 
 class MultiViewer : public SubpageTest {

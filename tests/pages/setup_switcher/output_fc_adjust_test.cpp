@@ -9,6 +9,9 @@
 #include "core/build_config.h"
 #include "core/graphics.h"
 #include "core/listener_support.h"
+#if SW_ME_COUNT == 4
+#include "build4/unit_config.h"
+#endif
 #include "tests/pages/setup_switcher/output_harness.h"
 #include "tests/support/pixel_probes.h"
 
@@ -424,6 +427,26 @@ TEST_F(OutFcAdjust, Swmenu4NamesItsRowsFromTheFcOutputSelection) {
   Report(Output("FC Output Select@2@Assign"), "33");
   Report(Output("FC Output Select@3@Assign"), "5");
   EXPECT_EQ(CellOf(1, 1, 1), "Undefined");
+}
+
+// swmenu4 lays its pair out only while the FC configuration is "4 In 2 Out"; under any other the
+// rows offer nothing.
+TEST_F(OutFcAdjust, Swmenu4LaysOutItsPairOnlyInFourInTwoOut) {
+#if SW_ME_COUNT == 4
+  const int32_t kept = FcConfigWord;
+  for (const int32_t config : {1, 0, 2}) {
+    SCOPED_TRACE(config);
+    EnterUp();
+    FcConfigWord = config;
+    Report(kFcFormat, FcFormatValue(k480i, k1080i, k1080i));
+    Tick(10);
+    for (int32_t r = 0; r < kRows; ++r) EXPECT_EQ(RowGrey(1, r), config != 1) << r;
+    EXPECT_EQ(CellOf(1, 2, 0), config == 1 ? " " : "--");
+    FcConfigWord = kept;
+  }
+#else
+  GTEST_SKIP() << "swmenu5 has no FC configuration word";
+#endif
 }
 
 TEST_F(OutFcAdjust, LockedKeepsEveryAdjustKeyGrey) {

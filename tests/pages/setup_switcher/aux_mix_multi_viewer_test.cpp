@@ -49,6 +49,38 @@ class AuxMix : public SubpageTest {
   }
 };
 
+// Entry adds the output items (swmenu4 no Inhibit) and the enable item of every bus pair, of 48
+// buses in swmenu5 and 24 in swmenu4, and leaving removes them; the knobs run over the outputs and
+// the mix rows, the last of which is "Disable".
+TEST_F(AuxMix, EntrySubscribesTheOutputItemsAndEveryBusPair) {
+  if (build::FourMe) Target(2048);
+  const int32_t outputs = build::FourMe ? 24 : 48;
+  Show(kAuxMix);
+  std::vector<std::string> items = {Output("Assign"), Output("Source")};
+  if (!build::FourMe) items.push_back(Output("Inhibit"));
+  for (int32_t n = 1; n < outputs; n += 2) items.push_back(kMix + std::to_string(n) + "@Aux Mix Enable");
+  std::vector<std::string> adds;
+  for (const std::string& i : items) adds.push_back("add " + i);
+  EXPECT_EQ(Starting(SentAbout(kOutput), "add "), adds);
+  const struct {
+    int32_t id;
+    int32_t maximum;
+  } knobs[] = {{1, outputs}, {2, outputs / 2 + 1}};
+  for (const auto& k : knobs) {
+    const KnobObject* knob = KnobWithId(k.id);
+    ASSERT_NE(knob, nullptr) << k.id;
+    EXPECT_EQ(knob->minimum, 1) << k.id;
+    EXPECT_EQ(knob->maximum, k.maximum) << k.id;
+  }
+  EXPECT_EQ(List_GetRowCount(2), outputs / 2 + 1);
+  EXPECT_EQ(CellOf(2, 1, outputs / 2 - 1), "AUX" + std::to_string(outputs - 1) + "/" + std::to_string(outputs) + " Mix");
+  EXPECT_EQ(CellOf(2, 1, outputs / 2), "Disable");
+  Show(0x73310000);
+  std::vector<std::string> removes;
+  for (const std::string& i : items) removes.push_back("remove " + i);
+  EXPECT_EQ(Starting(SentAbout(kOutput), "remove "), removes);
+}
+
 TEST_F(AuxMix, SetMarksThePairPendingAndExecuteSendsIt) {
   Enter();
   EXPECT_EQ(CellOf(1, 1, 0), "Src1");

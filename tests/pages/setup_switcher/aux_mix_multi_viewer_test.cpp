@@ -3,6 +3,7 @@
 // window names, their position knobs and the windows' outputs.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -482,6 +483,18 @@ TEST_F(MultiViewer, TheKnobsChooseTheWindowAndTheOutput) {
   Sent();
   Press(53);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Window(2, 4, "@Output Assign#48")});
+}
+
+// A program that opens the Output Assign page by its number before any visit of the Multi Viewer
+// page still numbers the windows. The child starts afresh, so no earlier test has numbered them.
+TEST_F(MultiViewer, OutputAssignOpenedFirstNumbersItsWindows) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Show(kMvAssign);
+        std::_Exit(CellOf(1, 0, 0) == "1" && CellOf(1, 0, 9) == "10" ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MultiViewer, OutputAssignSetsTheWindowsOutput) {

@@ -30,8 +30,9 @@ constexpr int32_t kMixes = build::FourMe ? 12 : 24;  // mix row kMixes is "Disab
 }  // namespace
 
 const ListRecord SwitcherAuxMixLists[] = {
-    {1, 3, 15, 100, 76, {"Out#", "Output", "Aux Mix"}, {90, 135, 100}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 430, 0},
-    {2, 2, 15, 521, 76, {"No", "Aux Mix"}, {30, 100}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 430, 0},
+    {1, 3, 15, 100, 76, {"Out#", "Output", "Aux Mix"}, {90, 135, 100}, {1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 430,
+     0},
+    {2, 2, 15, 521, 76, {"No", "Aux Mix"}, {30, 100}, {1, LIST_SEPARATOR_NONE}, 0, 1, 0, 76, 430, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const ButtonRecord SwitcherAuxMixButtons[] = {
@@ -41,8 +42,8 @@ const ButtonRecord SwitcherAuxMixButtons[] = {
     SW_BUTTONS_END,
 };
 const KnobRecord SwitcherAuxMixKnobs[] = {
-    {1, "Output No", 16, 1, kOutputs, "Panel@Common@Knob0", 1},
-    {2, "Aux Mix", 16, 1, kMixes + 1, "Panel@Common@Knob1", 1},
+    {1, "Output No", 16, 1, kOutputs, "Panel@Common@Knob0", 7},
+    {2, "Aux Mix", 16, 1, kMixes + 1, "Panel@Common@Knob1", 7},
     {0, nullptr, 0, 0, 0, nullptr, 0},
 };
 const PageProcPair SwitcherAuxMixPair = {SwitcherAuxMixPage_Proc, SwitcherAuxMixPage_Init};

@@ -176,11 +176,6 @@ void PositionKnobs() {
   }
   mv.knobs[3] = {0, nullptr, 0, 0, 0, nullptr, 0};
   NB_Create(mv.knobs, "");
-  // A locked page keeps no knob that would put a position.
-  if (EngSetup_PageLocked()) {
-    NB_PopTable();
-    NB_PopTable();
-  }
 }
 
 void SelectWindow(int32_t w, bool from_knob) {

@@ -39,10 +39,10 @@ constexpr int32_t kRows = build::FourMe ? 2 : 4;
 
 constexpr ListRecord kConvertList = {
     1, 7, 5, 100, 119, {"FC Output", "Output", "Conversion", "Motion", "Aspect", "EC Pos", "LB Pos"},
-    {80, 100, 90, 60, 90, 65, 65}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 119, 252, 0};
+    {80, 100, 90, 60, 90, 65, 65}, {1, 1, 1, 1, 1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0, 119, 252, 0};
 constexpr ListRecord kEnhancerList = {
     1, 8, 5, 100, 119, {"FC Output", "Output", "Detail", "Limiter", "Crisp", "Level", "Freq", "H/V"},
-    {80, 100, 65, 65, 65, 65, 55, 55}, {LIST_SEPARATOR_NONE}, 0, 1, 0, 119, 252, 0};
+    {80, 100, 65, 65, 65, 65, 55, 55}, {1, 1, 1, 1, 1, 1, 1, LIST_SEPARATOR_NONE}, 0, 1, 0, 119, 252, 0};
 constexpr ListRecord kListEnd = {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0};
 constexpr ListRecord kConvertLists[] = {kConvertList, kListEnd};
 constexpr ListRecord kEnhancerLists[] = {kEnhancerList, kListEnd};
@@ -58,21 +58,21 @@ using sw::Text;
 
 // ---- Knob tables --------------------------------------------------------------------------------
 
-#define FC_KNOB_OUTPUT {1, "FC Output", 16, 1, 4, "Panel@Common@Knob0", 1}
+#define FC_KNOB_OUTPUT {1, "FC Output", 16, 1, 4, "Panel@Common@Knob0", 7}
 constexpr KnobRecord kKnobEnd = {0, nullptr, 0, 0, 0, nullptr, 0};
 constexpr KnobRecord kOutputKnobs[] = {FC_KNOB_OUTPUT, kKnobEnd};
-constexpr KnobRecord kMotionKnobs[] = {FC_KNOB_OUTPUT, {2, "Motion\nSelect", 16, 1, 3, "Panel@Common@Knob1", 1}, kKnobEnd};
-constexpr KnobRecord kEcKnobs[] = {FC_KNOB_OUTPUT, {2, "EC Position", 16, -240, 240, "Panel@Common@Knob1", 1}, kKnobEnd};
-constexpr KnobRecord kLbKnobs[] = {FC_KNOB_OUTPUT, {2, "LB Position", 16, -36, 36, "Panel@Common@Knob1", 1}, kKnobEnd};
+constexpr KnobRecord kMotionKnobs[] = {FC_KNOB_OUTPUT, {2, "Motion\nSelect", 16, 1, 3, "Panel@Common@Knob1", 7}, kKnobEnd};
+constexpr KnobRecord kEcKnobs[] = {FC_KNOB_OUTPUT, {2, "EC Position", 16, -240, 240, "Panel@Common@Knob1", 7}, kKnobEnd};
+constexpr KnobRecord kLbKnobs[] = {FC_KNOB_OUTPUT, {2, "LB Position", 16, -36, 36, "Panel@Common@Knob1", 7}, kKnobEnd};
 constexpr KnobRecord kEnhancerKnobs[] = {
     FC_KNOB_OUTPUT,
-    {2, "Detail Gain", 16, 0, 127, "Panel@Common@Knob1", 1},
-    {3, "Limiter", 16, 0, 63, "Panel@Common@Knob2", 1},
-    {4, "Crisp", 16, 0, 15, "Panel@Common@Knob3", 1},
-    {5, "Level\nDepend", 16, 0, 15, "Panel@Common@Knob4", 1},
-    {17, "FC Output", 16, 1, 4, "Panel@Common@Knob0", 1},
-    {18, "Frequency", 16, 0, 3, "Panel@Common@Knob1", 1},
-    {19, "H/V Ratio", 16, 0, 7, "Panel@Common@Knob2", 1},
+    {2, "Detail Gain", 16, 0, 127, "Panel@Common@Knob1", 7},
+    {3, "Limiter", 16, 0, 63, "Panel@Common@Knob2", 7},
+    {4, "Crisp", 16, 0, 15, "Panel@Common@Knob3", 7},
+    {5, "Level\nDepend", 16, 0, 15, "Panel@Common@Knob4", 7},
+    {17, "FC Output", 16, 1, 4, "Panel@Common@Knob0", 7},
+    {18, "Frequency", 16, 0, 3, "Panel@Common@Knob1", 7},
+    {19, "H/V Ratio", 16, 0, 7, "Panel@Common@Knob2", 7},
     kKnobEnd,
 };
 #undef FC_KNOB_OUTPUT
@@ -196,6 +196,8 @@ void FillList() {
 
 void OutputKnob() {
   const int32_t id = NB_GetPage() * 16 + 1;
+  // The knob runs over the rows the page has: swmenu4's two FC outputs stop it at 2, so that it
+  // never chooses an FC output the page neither lists nor subscribes.
   NB_SetRange(id, 1, kRows);
   NB_SetVar(id, g.row + 1);
 }
@@ -456,19 +458,56 @@ void OnFcFormat(const char* value) {
 
 // ---- Values -------------------------------------------------------------------------------------
 
+// The cells a value of the row's item shows, in the view and layouts where the list has them.
+void ShowValue(Field field, int32_t r) {
+  const FcAdjustRow& row = g.rows[r];
+  const int32_t layout = LayoutOf(r);
+  const bool convert = g.view == VIEW_CONVERT;
+  switch (field) {
+    case F_CONVERT:
+      if (!convert || layout != LAYOUT_UP) return;
+      List_SetCell(kList, 2, r, row.field[F_CONVERT]);
+      // An Adaptive mode shows the Motion Sel the row holds: the server reports only changes, so a
+      // mode switched elsewhere would leave "--" under an Adaptive row until the list is built again.
+      List_SetCell(kList, 3, r, row.field[F_CONVERT][0] == 'A' ? row.field[F_MOTION] : kNone);
+      break;
+    case F_MOTION:
+      if (!convert || layout != LAYOUT_UP) return;
+      List_SetCell(kList, 3, r, Adaptive(row.field[F_CONVERT]) ? row.field[F_MOTION] : kNone);
+      break;
+    case F_ASPECT:
+      if (!convert || layout == LAYOUT_NONE) return;
+      List_SetCell(kList, 4, r, row.field[F_ASPECT]);
+      break;
+    case F_EC_MODE:
+    case F_EC_POS:
+      if (!convert || layout == LAYOUT_NONE) return;
+      List_SetCell(kList, 5, r, On(row.field[F_EC_MODE]) ? row.field[F_EC_POS] : kNone);
+      break;
+    case F_LB_MODE:
+    case F_LB_POS:
+      if (!convert || layout != LAYOUT_UP) return;
+      List_SetCell(kList, 6, r, On(row.field[F_LB_MODE]) ? row.field[F_LB_POS] : kNone);
+      break;
+    default: {
+      if (convert) return;
+      const bool shown = layout != LAYOUT_HD && On(row.field[F_ENH_MODE]);
+      for (int32_t i = 0; i < 6; ++i)
+        if (field == F_ENH_MODE || field == kEnhancerFields[i])
+          List_SetCell(kList, 2 + i, r, shown ? row.field[kEnhancerFields[i]] : kNone);
+      break;
+    }
+  }
+  List_Refresh(kList);
+}
+
 void OnRowValue(Field field, int32_t r, const char* value) {
   FcAdjustRow& row = g.rows[r];
   SafeStrCopy(row.field[field], value, kFieldSize);
   // The up-conversion layout names its 16:9 letter box "Letter Box".
   if (field == F_ASPECT && LayoutOf(r) == LAYOUT_UP && std::strlen(value) >= 5 && value[4] == '6')
     SafeStrCopy(row.field[field], "Letter Box", kFieldSize);
-  // The whole row is filled again, by the same rules as every fill of the list, rather than only
-  // the value's own cell: a row then shows the same cells whether its values have just come or
-  // the list has been built again since. So an Adaptive mode shows the Motion Sel the row already
-  // holds (none may follow: the server reports only changes), and a row of an HD pair shows no
-  // Convert setting in the Convert view, where the pair has none to offer.
-  FillRow(r);
-  List_Refresh(kList);
+  ShowValue(field, r);
   if (r != g.row) return;
   switch (field) {
     case F_CONVERT:

@@ -132,12 +132,10 @@ void OnValue(const char* path, const char* value) {
   else if (std::strstr(path, "FC Adjust@Output Assign")) OnFcOutput(path, value);
 }
 
-// Set sends the first marked primary; with none marked it sends nothing (the item takes 0..49).
+// Set sends the first marked primary, -1 when none is marked.
 void OnButton(const char* path) {
   if (std::strcmp(path, REENTRY_LOCAL "Set") == 0) {
-    const int32_t k = List_GetFirstSelectedRow(2);
-    if (k < 0 || k >= kPrimaries) return;
-    Net_SendCommandF("put " SW_REENTRY "%d#%d", g.current, k);
+    Net_SendCommandF("put " SW_REENTRY "%d#%d", g.current, List_GetFirstSelectedRow(2));
   } else if (std::strcmp(path, REENTRY_LOCAL "Clear") == 0) {
     if (g.assigned[g.current]) Net_SendCommandF("put " SW_REENTRY "%d#0", g.current);
   }
@@ -178,7 +176,8 @@ int32_t SwitcherReEntryAssignPage_Init(int32_t on) {
   List_SetCurrentRow(1, g.current);
   NB_SetVar(1, g.current + 1);
   NB_SetVar(2, 0);
-  // Every output starts ineligible, so Set and Clear start grey until a P/P source is reported.
+  // Only an output on a P/P signal takes a primary, and every output starts ineligible: Set and
+  // Clear start grey, not live for an output no Source value has shown to carry one.
   if (EngSetup_PageLocked()) SwButtons_Inhibit({51, 52});
   else SetClearState();
   return 0;

@@ -134,6 +134,7 @@ const RuleCase kCases[] = {
     {"Switcher7331_12With30or34", [] { OneSwitcher(); }, 0x73310012, 0x73310012},
     {"Panel7332_2WithoutFc", None, 0x73320002, build::FourMe ? 0x73320002u : 0u},
     {"Switcher7333_6WithoutFc", None, 0x73330006, 0},
+    {"Switcher7333_6WithFc", [] { BoardFc[0] = 1; }, 0x73330006, 0x73330006},
     {"Switcher7333_7Otherwise", None, 0x73330007, 0},
     {"Switcher7333_8Target256", [] { OneSwitcher(); SetupTargetModelType = 256; }, 0x73330008, 0x73330008},
     {"Switcher7333_8Otherwise", None, 0x73330008, 0},
@@ -203,6 +204,9 @@ const RuleCase kCases[] = {
     {"FourMe7324_1Target2048", [] { SetupTargetModelType = 2048; }, 0x73240001, 0, 4},
     {"FourMe7337_6DmeModel128", [] { DmeModelType = 128; }, 0x73370006, 0, 4},
     {"FourMe7333_11FcConfig0", [] { SetFcConfig(0); }, 0x73330011, 0, 4},
+    {"FourMe7333_6FcConfig0", [] { BoardFc[0] = 1; SetFcConfig(0); }, 0x73330006, 0, 4},
+    {"FourMe7333_12UnlessModel2048", None, 0x73330012, 0, 4},
+    {"FourMe7333_12Model2048", [] { SwrModelType = 2048; }, 0x73330012, 0x73330012, 4},
 };
 
 bool ForThisBuild(const RuleCase& c) { return c.builds == 0 || c.builds == build::MeCount; }

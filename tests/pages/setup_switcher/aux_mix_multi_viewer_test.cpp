@@ -3,6 +3,7 @@
 // window names, their position knobs and the windows' outputs.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,38 @@ class AuxMix : public SubpageTest {
     List(2, mix);
   }
 };
+
+// Entry adds the output items (swmenu4 no Inhibit) and the enable item of every bus pair, of 48
+// buses in swmenu5 and 24 in swmenu4, and leaving removes them; the knobs run over the outputs and
+// the mix rows, the last of which is "Disable".
+TEST_F(AuxMix, EntrySubscribesTheOutputItemsAndEveryBusPair) {
+  if (build::FourMe) Target(2048);
+  const int32_t outputs = build::FourMe ? 24 : 48;
+  Show(kAuxMix);
+  std::vector<std::string> items = {Output("Assign"), Output("Source")};
+  if (!build::FourMe) items.push_back(Output("Inhibit"));
+  for (int32_t n = 1; n < outputs; n += 2) items.push_back(kMix + std::to_string(n) + "@Aux Mix Enable");
+  std::vector<std::string> adds;
+  for (const std::string& i : items) adds.push_back("add " + i);
+  EXPECT_EQ(Starting(SentAbout(kOutput), "add "), adds);
+  const struct {
+    int32_t id;
+    int32_t maximum;
+  } knobs[] = {{1, outputs}, {2, outputs / 2 + 1}};
+  for (const auto& k : knobs) {
+    const KnobObject* knob = KnobWithId(k.id);
+    ASSERT_NE(knob, nullptr) << k.id;
+    EXPECT_EQ(knob->minimum, 1) << k.id;
+    EXPECT_EQ(knob->maximum, k.maximum) << k.id;
+  }
+  EXPECT_EQ(List_GetRowCount(2), outputs / 2 + 1);
+  EXPECT_EQ(CellOf(2, 1, outputs / 2 - 1), "AUX" + std::to_string(outputs - 1) + "/" + std::to_string(outputs) + " Mix");
+  EXPECT_EQ(CellOf(2, 1, outputs / 2), "Disable");
+  Show(0x73310000);
+  std::vector<std::string> removes;
+  for (const std::string& i : items) removes.push_back("remove " + i);
+  EXPECT_EQ(Starting(SentAbout(kOutput), "remove "), removes);
+}
 
 TEST_F(AuxMix, SetMarksThePairPendingAndExecuteSendsIt) {
   Enter();
@@ -225,6 +258,17 @@ TEST_F(AuxMix, LockedKeepsEveryKeyGrey) {
   EXPECT_EQ(GreyedOf({51, 53, 54}), (std::vector<int32_t>{51, 53, 54}));
 }
 
+TEST_F(AuxMix, ListsSeparateEveryColumnAndTheKnobsStepBySeven) {
+  Enter();
+  EXPECT_EQ(HeaderSeparatorColumns(100, 76, {90, 135, 100}), (std::vector<int32_t>{0, 1}));
+  EXPECT_EQ(HeaderSeparatorColumns(521, 76, {30, 100}), std::vector<int32_t>{0});
+  for (int32_t id : {1, 2}) {
+    const KnobObject* knob = KnobWithId(id);
+    ASSERT_NE(knob, nullptr) << id;
+    EXPECT_EQ(knob->step, 7) << id;
+  }
+}
+
 // ---- Multi Viewer -------------------------------------------------------------------------------
 
 class MultiViewer : public SubpageTest {
@@ -331,13 +375,12 @@ TEST_F(MultiViewer, TheSecondViewerNeedsTheSecondOutputBoard) {
   EXPECT_TRUE(Greyed(34));
 }
 
-TEST_F(MultiViewer, LockedRemovesTheNamePositionKnobs) {
+// The lock greys the keys; the knob column keeps the window knob and both name position knobs.
+TEST_F(MultiViewer, LockedGreysTheKeysAndKeepsTheKnobs) {
   ScopedSetupLock lock(kMultiViewer);
   Show(kMultiViewer);
   EXPECT_EQ(GreyedOf({33, 34, 35, 49, 50, 51, 52, 53}), (std::vector<int32_t>{33, 34, 35, 49, 50, 51, 52, 53}));
-  EXPECT_NE(KnobWithId(1), nullptr);
-  EXPECT_EQ(KnobWithId(2), nullptr);
-  EXPECT_EQ(KnobWithId(3), nullptr);
+  for (int32_t id : {1, 2, 3}) EXPECT_NE(KnobWithId(id), nullptr) << id;
   Report(kMv + "Viewer1@Split Mode", "4");
   EXPECT_EQ(GreyedOf({34, 35}), (std::vector<int32_t>{34, 35}));
 }
@@ -440,6 +483,18 @@ TEST_F(MultiViewer, TheKnobsChooseTheWindowAndTheOutput) {
   Sent();
   Press(53);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Window(2, 4, "@Output Assign#48")});
+}
+
+// A program that opens the Output Assign page by its number before any visit of the Multi Viewer
+// page still numbers the windows. The child starts afresh, so no earlier test has numbered them.
+TEST_F(MultiViewer, OutputAssignOpenedFirstNumbersItsWindows) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        Show(kMvAssign);
+        std::_Exit(CellOf(1, 0, 0) == "1" && CellOf(1, 0, 9) == "10" ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(MultiViewer, OutputAssignSetsTheWindowsOutput) {

@@ -34,6 +34,17 @@ class OutputAssignSubpages : public OutputPageTest {
   void TouchRowOf(int32_t x, int32_t row) { TouchListRow(x + 20, 76, row); }
 };
 
+// swmenu4 has no record of these pages: the page lookup finds none, even where swmenu5 opens them.
+TEST_F(OutputPageTest, Swmenu4HasNoFcOutputAssignReEntryAssignOrActiveAreaSizePage) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu5 has the three pages";
+  BoardFc[0] = BoardOut[0] = 1;
+  for (int32_t model : {64, 256, 2048}) {
+    Target(model, true);
+    for (uint32_t page : {kFcOutputAssign, kReEntry, kActiveArea})
+      EXPECT_EQ(FindPage(page), nullptr) << std::hex << page << std::dec << " on " << model;
+  }
+}
+
 // ---- FC Output Assign ---------------------------------------------------------------------------
 
 TEST_F(OutputAssignSubpages, FcOutputAssignIsOfferedOnlyToFcSwitchersOutside3d) {
@@ -174,10 +185,10 @@ TEST_F(ReEntryAssign, PpOutputsTakeAPrimary) {
   EXPECT_FALSE(RowGrey(1, 2));
   EXPECT_EQ(GreyedOf({51, 52}), std::vector<int32_t>{});
   Sent();
-  // Set with no primary marked sends nothing (the item takes 0..49).
+  // Set with no primary marked sends -1.
   List_SetCurrentRow(2, -1);
   Press(51);
-  EXPECT_TRUE(Puts().empty());
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kItem + "2#-1"});
   TouchListRow(475, 76, 5);
   Press(51);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kItem + "2#5"});

@@ -9,6 +9,9 @@
 #include "core/build_config.h"
 #include "core/graphics.h"
 #include "core/listener_support.h"
+#if SW_ME_COUNT == 4
+#include "build4/unit_config.h"
+#endif
 #include "tests/pages/setup_switcher/output_harness.h"
 #include "tests/support/pixel_probes.h"
 
@@ -192,6 +195,39 @@ TEST_F(OutFcAdjust, PositionAspectEnhancerAndDefaultKeys) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAdjust + "Default#17"});
 }
 
+// Both views draw a line after every column but the last, and every knob of the page steps by 7.
+TEST_F(OutFcAdjust, TheListsSeparateEveryColumnAndTheKnobsStepBySeven) {
+  EnterUp();
+  EXPECT_EQ(HeaderSeparatorColumns(100, 119, {80, 100, 90, 60, 90, 65, 65}),
+            (std::vector<int32_t>{0, 1, 2, 3, 4, 5}));
+  Report(Item("Enhancer Mode", 0), "false");  // the row's keys released
+  Press(53);                                  // the Enhancer view with the enhancer knobs
+  ASSERT_STREQ(List_GetColumnTitle(1, 2), "Detail");
+  EXPECT_EQ(HeaderSeparatorColumns(100, 119, {80, 100, 65, 65, 65, 65, 55, 55}),
+            (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6}));
+  for (int32_t id : {1, 2, 3, 4, 5, 17, 18, 19}) {
+    const KnobObject* knob = KnobWithId(id);
+    ASSERT_NE(knob, nullptr) << id;
+    EXPECT_EQ(knob->step, 7) << id;
+  }
+}
+
+// The FC Output knob runs over the page's rows (swmenu4's two FC outputs), and a value beyond them
+// leaves the row chosen.
+TEST_F(OutFcAdjust, TheFcOutputKnobRunsOverThePagesRows) {
+  EnterUp();
+  const KnobObject* knob = KnobWithId(1);
+  ASSERT_NE(knob, nullptr);
+  EXPECT_EQ(knob->maximum, kRows);
+  Knob(1, kRows);
+  Sent();
+  Press(18);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAdjust + "Default#" + std::to_string(kRows - 1 + 16)});
+  Knob(1, kRows + 1);
+  Press(18);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kAdjust + "Default#" + std::to_string(kRows - 1 + 16)});
+}
+
 // Letter box with its position turned on: in an up conversion the LB knob's range follows the
 // pair's format.
 TEST_F(OutFcAdjust, TheLetterBoxPositionRangeFollowsThePairsFormat) {
@@ -300,11 +336,11 @@ TEST_F(OutFcAdjust, AParameterKeyIsSelectedOnlyOnceTheServerTakesItsMode) {
   }
 }
 
-// A row value fills its whole row by the rules of a list fill, not only its own cell: the row
-// then shows the same cells as after any rebuild of the list. So an Adaptive mode shows the Motion
-// Sel the row already holds, and a row of an HD pair shows no Convert setting in the Convert view
-// (its pair has none: its buttons stay grey and its own view is the Enhancer view).
-TEST_F(OutFcAdjust, ARowValueShowsTheCellsThatARebuiltListShows) {
+// A row value sets the cells of its own item, in the view and layouts where the list has them; a
+// rebuilt list shows the cells of the fill. A row of an HD pair shows its aspect and edge crop
+// position in the Convert view when their values come, and "--" once the list is built again; an
+// Adaptive mode shows the Motion Sel the row already holds.
+TEST_F(OutFcAdjust, ARowValueSetsTheCellsOfItsItem) {
   const std::vector<std::pair<std::string, std::string>> edge_crop = {
       {"Aspect Type", "Edge Crop"}, {"EC Pos Mode", "true"}, {"EC Pos", "5"}};
   const struct {
@@ -314,12 +350,17 @@ TEST_F(OutFcAdjust, ARowValueShowsTheCellsThatARebuiltListShows) {
     const char* pair1;
     int32_t row;
     std::vector<std::pair<std::string, std::string>> values;
-    std::vector<std::string> cells;  // columns 2 to 6
+    std::vector<std::string> cells;    // columns 2 to 6 after the values
+    std::vector<std::string> rebuilt;  // the same after the list is built again
   } cases[] = {
       {"adaptive after its motion", k480i, k1080i, k1080i, 0, {{"Motion Sel", "2"}, {"Convert Mode", "Adaptive"}},
-       {"Adaptive", "2", " ", "--", "--"}},
-      {"down-conversion", k1080i, k480i, k720p, 0, edge_crop, {"--", "--", "Edge Crop", "5", "--"}},
-      {"HD beside a down-conversion", k1080i, k480i, k720p, 2, edge_crop, {"--", "--", "--", "--", "--"}},
+       {"Adaptive", "2", " ", "--", "--"}, {"Adaptive", "2", " ", "--", "--"}},
+      {"frame after its motion", k480i, k1080i, k1080i, 0, {{"Motion Sel", "2"}, {"Convert Mode", "Frame"}},
+       {"Frame", "--", " ", "--", "--"}, {"Frame", "--", " ", "--", "--"}},
+      {"down-conversion", k1080i, k480i, k720p, 0, edge_crop, {"--", "--", "Edge Crop", "5", "--"},
+       {"--", "--", "Edge Crop", "5", "--"}},
+      {"HD beside a down-conversion", k1080i, k480i, k720p, 2, edge_crop, {"--", "--", "Edge Crop", "5", "--"},
+       {"--", "--", "--", "--", "--"}},
   };
   for (const auto& c : cases) {
     if (c.row >= kRows) continue;
@@ -335,7 +376,7 @@ TEST_F(OutFcAdjust, ARowValueShowsTheCellsThatARebuiltListShows) {
     Touch(200, 90);  // the Enhancer view and back: the list filled again
     Touch(120, 90);
     ASSERT_STREQ(List_GetColumnTitle(1, 2), "Conversion");
-    EXPECT_EQ(cells(), c.cells) << "rebuilt";
+    EXPECT_EQ(cells(), c.rebuilt) << "rebuilt";
   }
 }
 
@@ -386,6 +427,26 @@ TEST_F(OutFcAdjust, Swmenu4NamesItsRowsFromTheFcOutputSelection) {
   Report(Output("FC Output Select@2@Assign"), "33");
   Report(Output("FC Output Select@3@Assign"), "5");
   EXPECT_EQ(CellOf(1, 1, 1), "Undefined");
+}
+
+// swmenu4 lays its pair out only while the FC configuration is "4 In 2 Out"; under any other the
+// rows offer nothing.
+TEST_F(OutFcAdjust, Swmenu4LaysOutItsPairOnlyInFourInTwoOut) {
+#if SW_ME_COUNT == 4
+  const int32_t kept = FcConfigWord;
+  for (const int32_t config : {1, 0, 2}) {
+    SCOPED_TRACE(config);
+    EnterUp();
+    FcConfigWord = config;
+    Report(kFcFormat, FcFormatValue(k480i, k1080i, k1080i));
+    Tick(10);
+    for (int32_t r = 0; r < kRows; ++r) EXPECT_EQ(RowGrey(1, r), config != 1) << r;
+    EXPECT_EQ(CellOf(1, 2, 0), config == 1 ? " " : "--");
+    FcConfigWord = kept;
+  }
+#else
+  GTEST_SKIP() << "swmenu5 has no FC configuration word";
+#endif
 }
 
 TEST_F(OutFcAdjust, LockedKeepsEveryAdjustKeyGrey) {

@@ -278,6 +278,11 @@ TEST_F(ClipTiming, KeypadLimitsFollowThePointsAndALinkedPointSetsThePartner) {
     Box_Close();
     Pass();
   }
+  // The keypad reads a timecode: the frame typed goes out as the point.
+  Sent();
+  Touch(430, 220);
+  TypeNumber("7");  // 00:00:00:07
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Frame Mem@Clip@Start TC@FM1#0,4,7"});
   // A link field beginning with "1" on the pair's first output sets both; on the second, only it.
   Push("Frame Mem@Clip@Start TC@FM1#1,4,2");
   EXPECT_EQ(FmClipOutputClips[0].start, 2);

@@ -37,7 +37,8 @@ int32_t g_pad_kind = 0, g_pad_side = 0;
 char g_limits[2][16];
 
 int32_t OutputOf(int32_t side) { return (FmClipSelected & ~1) + side; }
-bool HoldsClip(int32_t o) { return std::strcmp(FmClipOutputs[o].mode, "Clp") == 0 && FmClipOutputClips[o].clip >= 0; }
+// A clip the register model does not know is held all the same (one frame long).
+bool HoldsClip(int32_t o) { return std::strcmp(FmClipOutputs[o].mode, "Clp") == 0; }
 int32_t RowY(int32_t side) { return 193 + 78 * side; }
 int32_t ButtonX(int32_t k) { return 426 + 91 * k; }
 

@@ -331,6 +331,15 @@ TEST_F(ClipTiming, PutsStayInsideTheClipAndThePoints) {
   EXPECT_TRUE(Has(Sent(), "put Frame Mem@Clip@Out Time@FM1#0,4,5"));
   Push("Frame Mem@Clip@Play@FM1#0,1");
   EXPECT_EQ(FMClip_AnyPlaying(), 1);
+  // A clip the register model does not know plays all the same.
+  Push("Frame Mem@Clip@Play@FM1#0,0");
+  EXPECT_EQ(FMClip_AnyPlaying(), 0);
+  std::string unknown = "Frame Mem@Recall@Recall Thumbnail@FM3#";
+  unknown += static_cast<char>('M' | 0x80);
+  unknown += "gone0001";
+  Push({unknown, "Frame Mem@Clip@Play@FM3#0,1"});
+  ASSERT_EQ(FmClipOutputClips[2].clip, -1);
+  EXPECT_EQ(FMClip_AnyPlaying(), 1);
 }
 
 }  // namespace

@@ -104,7 +104,11 @@ void SendRefreshReads(bool thumbnails) {
   FmPanel_ProcessorItems("read", nullptr);
 }
 
-void ResetClip(int32_t o) { FmClipOutputClips[o] = {-1, 0, 1, 0, -1, -1, 0}; }
+// The play state is the output's own item and stays as the switcher last reported it.
+void ResetClip(int32_t o) {
+  FmOutputClip& c = FmClipOutputClips[o];
+  c = {-1, 0, 1, 0, -1, -1, c.play};
+}
 
 int32_t HalvedFrames(int32_t frames) { return Format_Is720pOrDual() && frames > 1 ? (frames + 1) / 2 : frames; }
 

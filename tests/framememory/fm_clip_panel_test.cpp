@@ -331,6 +331,18 @@ TEST_F(ClipTiming, PutsStayInsideTheClipAndThePoints) {
   EXPECT_TRUE(Has(Sent(), "put Frame Mem@Clip@Out Time@FM1#0,4,5"));
   Push("Frame Mem@Clip@Play@FM1#0,1");
   EXPECT_EQ(FMClip_AnyPlaying(), 1);
+  // A still or a state on the output resets the clip's points but not the play state the
+  // switcher reported for the output.
+  Push("Frame Mem@Recall@Recall Thumbnail@FM1#B");
+  EXPECT_EQ(FmClipOutputClips[0].stop, -1);
+  EXPECT_EQ(FmClipOutputClips[0].frames, 1);
+  EXPECT_EQ(FmClipOutputClips[0].play, 1);
+  std::string again = "Frame Mem@Recall@Recall Thumbnail@FM1#";
+  again += static_cast<char>('M' | 0x80);
+  again += "long0001";
+  Push(again);
+  ASSERT_NE(FMClip_GetRecallInfo(0), nullptr);
+  EXPECT_EQ(FMClip_GetRecallInfo(0)->play, 1);
   // A clip the register model does not know plays all the same.
   Push("Frame Mem@Clip@Play@FM1#0,0");
   EXPECT_EQ(FMClip_AnyPlaying(), 0);

@@ -169,12 +169,13 @@ void OnPairItem(const char* rest, const char* value) {
   for (int32_t k = 0; k < kPairs; ++k)
     if (std::strcmp(rest, kPairNames[k] + 2) == 0) pair = k;
   if (pair < 0) return;
+  const int32_t before = g.pair_flag[pair];
   g.pair_flag[pair] = value[0] == 't' ? 1 : 0;
-  if (!Word(2) || pair != SelectedPair()) return;
-  const int32_t before = g.pair_mode;
-  g.pair_mode = g.pair_flag[pair];
+  if (!Word(2)) return;
+  if (pair == SelectedPair()) g.pair_mode = g.pair_flag[pair];
   g.pair_redraw = 1;
-  if (g.pair_mode == before) return;
+  // Any pair's change is announced and read back: the pages show every pair's link.
+  if (g.pair_flag[pair] == before) return;
   PostPairMode();
   RedrawBoxes();
   RedrawRows();

@@ -204,6 +204,26 @@ TEST_F(ClipPanel, TouchesSelectPairAndSendOnlyWhatTheyAsk) {
   EXPECT_EQ(FMClip_GetFmSelect(), 5);
 }
 
+// With the Pair button the pair flags come from the per-pair items: a change of any pair's flag
+// is announced and the outputs are read again; the pair mode follows the selected pair only.
+TEST_F(ClipPanel, APairFlagChangeIsAnnouncedForEveryPair) {
+  Show(kPanelPage);
+  Sent();
+  PostedMessages().clear();
+  Push("Frame Mem@Clip@Pair@FM3&4#true");
+  EXPECT_EQ(FMClip_GetPairFlag(2), 1);
+  EXPECT_EQ(FMClip_GetPairMode(), 0);
+  ASSERT_TRUE(Posted(LMSG_FMPAIRCHANGE));
+  const std::vector<std::string> reads = PanelSent();
+  EXPECT_TRUE(Has(reads, "read Frame Mem@Recall@Recall Thumbnail@FM8"));
+  EXPECT_TRUE(Has(reads, "read Frame Mem@Edit@Composite@Edit Enable@PROC2"));
+  PostedMessages().clear();
+  Push("Frame Mem@Clip@Pair@FM3&4#true");  // no change
+  EXPECT_FALSE(Posted(LMSG_FMPAIRCHANGE));
+  EXPECT_TRUE(PanelSent().empty());
+  Push("Frame Mem@Clip@Pair@FM3&4#false");
+}
+
 // Outside the frame-memory pages the panel subscribes the transition item of its page's bank; on
 // leaving it removes that item whatever page follows, and a panel on a frame-memory page removes
 // none.

@@ -497,7 +497,7 @@ void OnTick(int32_t elapsed) {
       if (Tick(g.box_timer[i], g.box_redraw[i], elapsed)) DrawBox(i);
     for (int32_t k = 0; k < kPairs; ++k)
       if (Tick(g.button_timer[k], g.button_redraw[k], elapsed) && InFmArea()) DrawButton(k);
-    if (Tick(g.pair_timer, g.pair_redraw, elapsed) && Word(2)) DrawPair();
+    if (Tick(g.pair_timer, g.pair_redraw, elapsed)) DrawPair();
   }
   if (Word(4)) FmTiming_Tick(elapsed);
   if (Word(5))

@@ -24,12 +24,15 @@ constexpr uint32_t kOtherPage = 0x33000000;
 constexpr uint32_t kEmptyPage = 0x25390000;
 constexpr uint32_t kBankPage = 0x32000000;  // outside the frame-memory pages, without the panel
 constexpr uint32_t kWords[8] = {1, 0, 1, 0, 1, 1, 0, 0};
+constexpr uint32_t kRecallPage = 0x25320000;  // the recall section without the Pair button's items
+constexpr uint32_t kRecallWords[8] = {1, 0, 0, 0, 0, 0, 0, 0};
 
 const PageRecord kPages[] = {
     {kPanelPage, {"Frame Mem", "Clip"}, {{KIND_FM_CLIPS, kWords, 0}}},
     {kDualPage, {"Frame Mem", "Dual"}, {{KIND_FM_CLIPS, kWords, 0}}},
     {kOtherPage, {"Status"}, {{KIND_FM_CLIPS, kWords, 0}}},
     {kEmptyPage, {"Frame Mem", "Empty"}, {}},
+    {kRecallPage, {"Frame Mem", "Recall"}, {{KIND_FM_CLIPS, kRecallWords, 0}}},
     {kBankPage, {"M/E-2", "Misc"}, {}},
     {PAGE_TABLE_END, {}, {}},
 };
@@ -222,6 +225,23 @@ TEST_F(ClipPanel, APairFlagChangeIsAnnouncedForEveryPair) {
   EXPECT_FALSE(Posted(LMSG_FMPAIRCHANGE));
   EXPECT_TRUE(PanelSent().empty());
   Push("Frame Mem@Clip@Pair@FM3&4#false");
+}
+
+// The Pair button belongs to the recall section: it shows a change of its state there too,
+// though only the pair-by-button pages take its touches.
+TEST_F(ClipPanel, TheRecallSectionShowsThePairButtonWhenItChanges) {
+  Show(kRecallPage);
+  Tick();
+  EXPECT_FALSE(ShowsImage(602, 96, IMG_TGL_o0_dis));
+  FMClip_SetPairDisabled(1);
+  Tick();
+  EXPECT_TRUE(ShowsImage(602, 96, IMG_TGL_o0_dis));
+  FMClip_SetPairDisabled(0);
+  Tick();
+  EXPECT_TRUE(ShowsImage(602, 96, IMG_TGL_p0o0));
+  Sent();
+  Touch(610, 110);
+  EXPECT_TRUE(PanelSent().empty());
 }
 
 // Outside the frame-memory pages the panel subscribes the transition item of its page's bank; on

@@ -369,11 +369,12 @@ void Shadowed(int32_t x, int32_t y, const char* text, int32_t font, uint32_t col
 }
 
 void DrawBox(int32_t i) {
-  const int32_t x = BoxX(i), y = BoxY();
   const int32_t o = (FmClipSelected & ~1) + i;
   const FmOutputState& out = FmClipOutputs[o];
   const bool pressed = g.box_timer[i] > 0;
-  Blit_Surface(x, y, Graphics_Image(pressed ? IMG_FM_on : IMG_FM_off));
+  Blit_Surface(BoxX(i), BoxY(), Graphics_Image(pressed ? IMG_FM_on : IMG_FM_off));
+  // A pressed box shows its content one pixel right and down.
+  const int32_t x = BoxX(i) + (pressed ? 1 : 0), y = BoxY() + (pressed ? 1 : 0);
   const bool file = std::strcmp(out.mode, "Fil") == 0, clip = std::strcmp(out.mode, "Clp") == 0;
   SDL_Surface* thumb = file || clip ? FMCtrl_GetThumbnailAny(FMCtrl_FindNameAny(out.name), 0) : nullptr;
   if (thumb) Blit_Surface(x + 63 - thumb->w / 2, y + 7, thumb);
@@ -423,13 +424,14 @@ void DrawBox(int32_t i) {
   Draw_Text(x + 16, y + 79, info, 3, info_colour);
   if (out.repositioned) Draw_Text(x + 96, y + 79, "R", 3, mark == kPlain ? 0x00FF00 : 0);
   if (out.locked) Draw_Text(x + 108, y + 79, "L", 3, mark == kPlain ? 0xFF0000 : 0);
-  Screen_UpdateRect(x - 1, y - 1, x + 129, y + 99);
+  Screen_UpdateRect(BoxX(i) - 1, BoxY() - 1, BoxX(i) + 129, BoxY() + 99);
 }
 
 void DrawButton(int32_t k) {
   if (!ButtonExists(k)) return;
-  const int32_t x = ButtonX(k), y = ButtonY(k);
-  Blit_Surface(x, y, Graphics_Image(g.button_timer[k] > 0 ? IMG_FMOUT_down : IMG_FMOUT_up));
+  const bool pressed = g.button_timer[k] > 0;
+  Blit_Surface(ButtonX(k), ButtonY(k), Graphics_Image(pressed ? IMG_FMOUT_down : IMG_FMOUT_up));
+  const int32_t x = ButtonX(k) + (pressed ? 1 : 0), y = ButtonY(k) + (pressed ? 1 : 0);
   for (int32_t side = 0; side < 2; ++side) {
     uint32_t colour = kUnlinked;
     if (k == SelectedPair()) colour = side == FmClipSelected % 2 ? kSelectedColour : Linked(k) ? kPartnerColour : kUnlinked;
@@ -452,7 +454,7 @@ void DrawButton(int32_t k) {
                        : !std::strcmp(m, "Blk") ? "Black" : "";
     Draw_Text(x + 16 + (60 - Text_Width(word, 1)) / 2, y + 19, word, 1, kPlain);
   }
-  Screen_UpdateRect(x, y, x + 91, y + 45);
+  Screen_UpdateRect(ButtonX(k), ButtonY(k), ButtonX(k) + 91, ButtonY(k) + 45);
 }
 
 void DrawPair() {

@@ -227,6 +227,34 @@ TEST_F(ClipPanel, APairFlagChangeIsAnnouncedForEveryPair) {
   Push("Frame Mem@Clip@Pair@FM3&4#false");
 }
 
+// A touched recall box or pair-select button shows its pressed image with the content one pixel
+// right and down for 150 ms.
+TEST_F(ClipPanel, APressedBoxOrButtonShiftsItsContent) {
+  Show(kPanelPage);
+  Tick();
+  struct Case {
+    int32_t touch_x, touch_y, x, y, image, probe_x, probe_y;
+    RgbColor content;  // the colour the content leaves at the probe while it is not pressed
+  };
+  const Case cases[] = {
+      {300, 120, 242, 80, IMG_FM_on, 7, 7, 0},             // recall box 1: its black picture area
+      {500, 100, 484, 80, IMG_FMOUT_down, 4, 7, 0x313A41},  // FM3&4: its first marker
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.touch_x);
+    const RgbColor image = ImagePixel(Graphics_Image(c.image), c.probe_x, c.probe_y);
+    ASSERT_NE(image, c.content);
+    EXPECT_EQ(Probe(c.x + c.probe_x, c.y + c.probe_y), c.content);
+    DispatchMessage(MSG_PRESS, c.touch_x, c.touch_y, 1, 0);
+    DispatchMessage(MSG_RELEASE, c.touch_x, c.touch_y, 0, 0);
+    Tick();
+    EXPECT_EQ(Probe(c.x + c.probe_x, c.y + c.probe_y), image);
+    EXPECT_EQ(Probe(c.x + c.probe_x + 1, c.y + c.probe_y + 1), c.content);
+    Tick(150);
+    EXPECT_EQ(Probe(c.x + c.probe_x, c.y + c.probe_y), c.content);
+  }
+}
+
 // The Pair button belongs to the recall section: it shows a change of its state there too,
 // though only the pair-by-button pages take its touches.
 TEST_F(ClipPanel, TheRecallSectionShowsThePairButtonWhenItChanges) {

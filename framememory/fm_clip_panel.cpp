@@ -417,7 +417,8 @@ void DrawBox(int32_t i) {
     if (!std::strcmp(m, "Rec")) title_colour = 0xFF0000;
   }
   Fill_RectAlpha(x + 7, y + 52, x + 118, y + 66, 0, 120);
-  // The title is centred in its band; one too wide for it is cut with "..".
+  // The title is centred in its band; one too wide for it is cut with "..", since centred it
+  // would run over the box's frame and past the area the box updates, into its neighbour.
   if (Text_Width(title, 3) <= 108) Draw_TextCentered(x + 7, y + 52, x + 118, y + 66, title, 3, title_colour);
   else Draw_TextFit(x + 9, y + 54, 108, title, "..", 3, title_colour);
   const uint32_t info_colour = mark == kPlain ? kPlain : 0;

@@ -10,6 +10,7 @@
 #include "core/page_record.h"
 #include "framememory/fm_clip.h"
 #include "framememory/framememory.h"
+#include "kit/text.h"
 #include "tests/framememory/fm_harness.h"
 #include "tests/support/log_echo.h"
 #include "tests/support/pixel_probes.h"
@@ -166,6 +167,20 @@ TEST_F(ClipPanel, TheRecallBoxTitleIsCentredInItsBand) {
     right = std::max(right, p.first);
   }
   EXPECT_NEAR((left + right) / 2, 55, 3);
+
+  // A title wider than the band is cut there: the box around the band stays as it was.
+  auto beside = [] {
+    std::vector<RgbColor> out;
+    for (int32_t y = 132; y <= 146; ++y)
+      for (int32_t x : {106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 229, 230, 231, 232, 233, 234, 235, 236})
+        out.push_back(Probe(x, y));
+    return out;
+  };
+  const std::vector<RgbColor> before = beside();
+  Push("Frame Mem@Recall@Recall Thumbnail@FM1#SWWWWWWWWWW");
+  Tick();
+  ASSERT_GT(Text_Width("WWWWWWWWWW (S)", 3), 112);
+  EXPECT_EQ(beside(), before);
 }
 
 TEST_F(ClipPanel, TouchesSelectPairAndSendOnlyWhatTheyAsk) {

@@ -151,7 +151,12 @@ void ApplyRecall(int32_t o, const char* value, bool copy) {
 
 void OnRecall(int32_t n, const char* value) {
   const int32_t o = n - 1;
-  if (!value[0]) return;
+  // A value names a state by its first letter or a file by its name: an empty one names nothing,
+  // and taking it for a still would give the output a file without a name.
+  if (!value[0]) {
+    Log(2, kLogCategory, "Recall value of FM%d is empty: ignored", n);
+    return;
+  }
   if (o % 2 == 0) {
     const bool clip = (static_cast<unsigned char>(value[0]) & 0x80) != 0;
     if ((clip && g.pair_flag[PairOf(o)]) || (!clip && g.still_copy)) {

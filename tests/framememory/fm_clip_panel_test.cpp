@@ -138,6 +138,9 @@ TEST_F(ClipPanel, RecallValuesFollowTheOutputsAndCopyToThePartner) {
   Push("Frame Mem@Recall@Recall Thumbnail@FM9#Mpic");  // no such output
   Push("Frame Mem@Recall@Recall Thumbnail@FM3#B");
   EXPECT_STREQ(FmClipOutputs[2].mode, "Blk");
+  const std::string empty = LogEcho([&] { Push("Frame Mem@Recall@Recall Thumbnail@FM3#"); });
+  EXPECT_EQ(Occurrences(empty, "Recall value of FM3 is empty: ignored"), 1);
+  EXPECT_STREQ(FmClipOutputs[2].mode, "Blk");
   EXPECT_EQ(FMClip_GetStillOutput(2), nullptr);
   // The first letter names the state; any other value is a still file.
   for (const auto& [value, mode] : {std::pair{"T", "Thr"}, std::pair{"F", "Frz"}, std::pair{"E", "Com"},

@@ -685,7 +685,8 @@ int32_t FMClip_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_
       if (Word(5))
         for (int32_t v = 0; v < FmView_Count(); ++v) {
           if (b == FM_CHANGE_THUMBNAIL) FmView_MarkRegister(FmView_Get(v), static_cast<int32_t>(a));
-          else if (b == FM_CHANGE_ANCILLARY) FmView_MarkClip(FmView_Get(v), static_cast<int32_t>(a));
+          // View 0 of a group or still-side page shows no clip cards.
+          else if (b == FM_CHANGE_ANCILLARY && !Word(6) && !Word(7)) FmView_MarkClip(FmView_Get(v), static_cast<int32_t>(a));
         }
       break;
     default: break;

@@ -27,6 +27,9 @@ constexpr uint32_t kBankPage = 0x32000000;  // outside the frame-memory pages, w
 constexpr uint32_t kWords[8] = {1, 0, 1, 0, 1, 1, 0, 0};
 constexpr uint32_t kRecallPage = 0x25320000;  // the recall section without the Pair button's items
 constexpr uint32_t kRecallWords[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+constexpr uint32_t kGroupGridPage = 0x25330000, kSideGridPage = 0x25340000;  // grids beside view 0's own style
+constexpr uint32_t kGroupGridWords[8] = {0, 0, 0, 0, 0, 1, 1, 0};
+constexpr uint32_t kSideGridWords[8] = {0, 0, 0, 0, 0, 1, 0, 1};
 
 const PageRecord kPages[] = {
     {kPanelPage, {"Frame Mem", "Clip"}, {{KIND_FM_CLIPS, kWords, 0}}},
@@ -34,6 +37,8 @@ const PageRecord kPages[] = {
     {kOtherPage, {"Status"}, {{KIND_FM_CLIPS, kWords, 0}}},
     {kEmptyPage, {"Frame Mem", "Empty"}, {}},
     {kRecallPage, {"Frame Mem", "Recall"}, {{KIND_FM_CLIPS, kRecallWords, 0}}},
+    {kGroupGridPage, {"Frame Mem", "Groups"}, {{KIND_FM_CLIPS, kGroupGridWords, 0}}},
+    {kSideGridPage, {"Frame Mem", "Sides"}, {{KIND_FM_CLIPS, kSideGridWords, 0}}},
     {kBankPage, {"M/E-2", "Misc"}, {}},
     {PAGE_TABLE_END, {}, {}},
 };
@@ -270,6 +275,34 @@ TEST_F(ClipPanel, APressedBoxOrButtonShiftsItsContent) {
     EXPECT_EQ(Probe(c.x + c.probe_x + 1, c.y + c.probe_y + 1), c.content);
     Tick(150);
     EXPECT_EQ(Probe(c.x + c.probe_x, c.y + c.probe_y), c.content);
+  }
+}
+
+// A clip's ancillary change redraws its card in the grids, except on the pages whose view 0 shows
+// groups or still sides.
+TEST_F(ClipPanel, AnAncillaryChangeMarksTheClipsCardOnlyOnGridPages) {
+  for (const auto& [page, marked] : {std::pair{kPanelPage, 1}, std::pair{kGroupGridPage, 0}, std::pair{kSideGridPage, 0}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << page);
+    Show(page);
+    FmView* v = FmView_Create();
+    ASSERT_NE(v, nullptr);
+    v->columns = 5;
+    v->rows = 3;
+    v->x = 110;
+    v->y = 327;
+    v->cell_width = 68;
+    v->cell_height = 56;
+    v->pitch_x = 80;
+    v->pitch_y = 66;
+    FmList_BuildFolder(v->list, FM_LIST_CLIPS, 0, 0);
+    FmView_Open(v);
+    ASSERT_GE(v->list->count, 1);
+    ASSERT_EQ(v->list->rows[0]->kind, FM_LIST_CLIP);
+    Tick();
+    ASSERT_EQ(v->list->rows[0]->redraw, 0);
+    DispatchMessage(LMSG_FMCTRLCHANGE, static_cast<intptr_t>(v->list->rows[0]->index), FM_CHANGE_ANCILLARY, 0, 0);
+    EXPECT_EQ(v->list->rows[0]->redraw, marked);
+    FmView_FreeAll();
   }
 }
 

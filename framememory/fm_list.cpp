@@ -617,7 +617,6 @@ int32_t FmView_ScrollMsg(FmView* v, int32_t mode, int32_t value) {
   // the track and the position below it both show the first line.
   if (mode == 0) v->top = (value - 1) * v->columns;
   else if (mode == 1 || mode == 2) v->top += value * v->columns;
-  else return 0;
   FmView_ClampTop(v);
   if (v->top != before && v->list) v->list->redraw_all = 1;
   return 0;

@@ -332,6 +332,18 @@ TEST_F(FmLists, ScrollingAndTheWheel) {
   FmView_ScrollMsg(v, 0, 99);
   EXPECT_EQ(v->top, 25) << "the last three lines";
   FmView_Draw(v, 10);
+  // Any scroll message sets the bar by the list the view holds now: a page's rebuilt list.
+  FmList* full = v->list;
+  v->list = FmList_New();
+  FmList_BuildAll(v->list, FM_LIST_STILLS);
+  FmList_Finish(v->list, 1);  // pairs only: none of these stills has its sub file
+  ASSERT_EQ(v->list->count, 0);
+  FmView_ScrollMsg(v, 7, 0);
+  EXPECT_EQ(v->top, 0);
+  EXPECT_EQ(ScrollBar_Get(0).total, 1);
+  FmList_Free(v->list);
+  v->list = full;
+  FmView_ScrollMsg(v, 0, 99);
 
   int32_t x = 200, y = 400;
   EXPECT_EQ(FMClip_MapWheel(&x, &y, 4), 1);

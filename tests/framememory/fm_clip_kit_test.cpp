@@ -250,6 +250,53 @@ TEST_F(FmLists, FolderListsFinishWithAndWithoutPairs) {
   EXPECT_EQ(FmView_Press(v, 0), -1);
 }
 
+// A clip row names its files by their first frame, whichever frame the clip shows.
+TEST_F(FmLists, AClipRowsFileNamesAreThoseOfItsFirstFrame) {
+  ActiveSwrCount = 0;
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  Files({"Mclip0001", "Mclip0002", "Mclip0003", "Sclip0001", "Sclip0002", "Sclip0003"}, 1);
+  FmList* l = FmList_New();
+  ASSERT_NE(l, nullptr);
+  FmList_BuildFolder(l, FM_LIST_CLIPS, 0, 1);
+  FmList_Finish(l, 0);
+  ASSERT_EQ(Names(l), std::vector<std::string>{"C:clip"});
+  FmList_SetFrame(l, 0, 2);
+  FmList_SelectCursor(l, 0, 1, 1);
+  EXPECT_STREQ(FmList_CursorFileName(l), "Mclip0001");
+  EXPECT_STREQ(FmList_CursorMainFileName(l), "Mclip0001");
+  FmList_SetSide(l, 0, 1);
+  EXPECT_STREQ(FmList_CursorFileName(l), "Sclip0001");
+  EXPECT_STREQ(FmList_CursorMainFileName(l), "Mclip0001");
+  const char* main = nullptr;
+  const char* sub = nullptr;
+  EXPECT_EQ(FmList_RowFileNames(l, 0, &main, &sub), 0);
+  EXPECT_STREQ(main, "Mclip0001");
+  EXPECT_STREQ(sub, "Sclip0001");
+  FmList_Free(l);
+}
+
+// The still-side style shows each file of a still in a cell of its own from the first cell on; a
+// still's missing file leaves its cell empty.
+TEST_F(FmLists, StillSidesFillTheGridFromItsFirstCell) {
+  ActiveSwrCount = 0;
+  Files({"Mabc", "Sabc", "Mdef"}, 0);
+  FmView* v = GridView();
+  ASSERT_NE(v, nullptr);
+  FmList_BuildStillSides(v->list);
+  FmView_Open(v);
+  ASSERT_EQ(v->list->count, 4);  // abc main, abc sub, def main, def sub (none)
+  Fill_Rect(100, 320, 540, 520, 0x123456);
+  EXPECT_EQ(FmView_DrawSides(10), 0);
+  for (int32_t cell = 0; cell < 3; ++cell) EXPECT_TRUE(ShowsImage(110 + 80 * cell, 327, IMG_FMSTILL_up)) << cell;
+  EXPECT_EQ(Probe(350 + 30, 327 + 2), 0u) << "def has no sub file: its cell is cleared";
+  EXPECT_EQ(Probe(430 + 30, 327 + 2), 0u) << "past the rows";
+  PostedMessages().clear();
+  EXPECT_EQ(FmView_PressSide(3), -2);
+  EXPECT_EQ(FmView_PressSide(1), 1);
+  ASSERT_FALSE(PostedMessages().empty());
+  EXPECT_STREQ(reinterpret_cast<const char*>(PostedMessages().back().c), "Sabc");
+}
+
 TEST_F(FmLists, SearchWrapsThroughTheFoldersAndSkipsTheCursorsOwnFile) {
   ActiveSwrCount = 0;
   FMCtrl_FolderNameSenseMsg("1,A,2,B,3,C");

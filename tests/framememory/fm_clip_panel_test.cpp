@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/build_config.h"
 #include "core/dispatch_state.h"
 #include "core/page_record.h"
 #include "framememory/fm_clip.h"
@@ -248,6 +249,27 @@ TEST_F(ClipPanel, APairFlagChangeIsAnnouncedForEveryPair) {
   EXPECT_FALSE(Posted(LMSG_FMPAIRCHANGE));
   EXPECT_TRUE(PanelSent().empty());
   Push("Frame Mem@Clip@Pair@FM3&4#false");
+}
+
+// A recall box showing a clip of the second bank marks it "E" (not in the four-M/E program), one
+// with ancillary data "A", both on the box's empty picture.
+TEST_F(ClipPanel, TheRecallBoxBadgesOfAClip) {
+  FMCtrl_ExtendedCapacityMsg("1");
+  for (int32_t n = 1; n <= 2; ++n)
+    FMCtrl_FileNameSenseMsg((std::to_string(16384 + n) + ",81,Mclpb000" + std::to_string(n)).c_str());
+  FMCtrl_AncillaryMsg("0,Mclpb,1");
+  Show(kPanelPage);
+  std::string clip = "Frame Mem@Recall@Recall Thumbnail@FM1#";
+  clip += static_cast<char>('M' | 0x80);
+  clip += "clpb0001";
+  Push(clip);
+  Tick();
+  // Whether a badge's letter shows in the 6 x 10 pixels from (x0, y0), black without it.
+  auto drawn = [](int32_t x0, int32_t y0) { return ExactPixels(x0, y0, x0 + 5, y0 + 9, 0).size() < 60; };
+  EXPECT_EQ(drawn(218, 92), !build::FourMe) << "E";
+  EXPECT_TRUE(drawn(218, 108)) << "A";
+  Show(kEmptyPage);
+  FMCtrl_ExtendedCapacityMsg("0");
 }
 
 // A touched recall box or pair-select button shows its pressed image with the content one pixel

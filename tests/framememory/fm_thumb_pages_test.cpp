@@ -219,7 +219,7 @@ TEST_F(HddPages, ProgressResultsAndCompletion) {
   Push({"16@Frame Mem@External HDD@Progress Backup#0,40,0", "32@Frame Mem@External HDD@Progress Backup#0,10,0"});
   EXPECT_EQ(Popup_Find(two)->word[0], 60);
   Push("16@Frame Mem@External HDD@Backup#-3");
-  EXPECT_NE(fm_test::PaneText(two).find("Backup ERROR: SWR1 -3"), std::string::npos);
+  EXPECT_EQ(fm_test::PaneText(two), "Saving now...Backup ERROR: SWR1 -3");
   Push("32@Frame Mem@External HDD@Backup#-3");
   EXPECT_FALSE(IsPopupOpen(two));
   EXPECT_EQ(TopText(), "Backup ERROR: -3");

@@ -128,6 +128,19 @@ TEST_F(KeyFrame, UserConfigAssignsOutputs) {
   EXPECT_EQ(FmKeyFrame_Region(0), 0);
 }
 
+// The clip chosen stays chosen when the page is left and entered again.
+TEST_F(KeyFrame, TheChosenClipOutlivesThePage) {
+  Touch(400, 300);  // the group's main cell
+  Show(FM_ANIM_RECORD_PAGE);
+  Show(FM_KEY_FRAME_PAGE);
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User3#110");
+  Button("LOCAL@Animation@Create");
+  EXPECT_NE(TopText().find("\n   File       : clip001 -"), std::string::npos);
+  Sent();
+  TouchPaneKey(1);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Animation@Create Key Frame@Create@FM1#1,Mclip001"}));
+}
+
 TEST_F(KeyFrame, AnUnassignedOutputIsRefused) {
   Touch(150, 200);  // FM2
   Sent();
@@ -224,10 +237,12 @@ TEST_F(KeyFrame, EveryOtherStatusEndsTheProgressAndErrorsNameTheRegion) {
 }
 
 TEST_F(KeyFrame, JobStatusShowsProgressAndErrors) {
+  // A clip chosen from a group the panel does not hold has no frame count.
+  DispatchMessage(LMSG_FMREGSEL, 99, 0, reinterpret_cast<intptr_t>("Mclip009"), 0);
   Status("0");
   EXPECT_EQ(TopTitle(), "Create Key Frame");
   EXPECT_NE(TopText().find("Creating now..."), std::string::npos);
-  Status("1");  // no clip chosen yet: no frame count
+  Status("1");
   EXPECT_EQ(PanePercent(), 0);
   Status("2");
   Settle();

@@ -121,6 +121,7 @@ TEST_F(FmClipKit, NextStillNames) {
   const Case cases[] = {
       {"image000", nullptr, "image001"}, {"image000", "Simage001", "image002"}, {"clip99", nullptr, "clip100"},
       {"abcdefgh", nullptr, "abcdefg1"}, {"abc", nullptr, "abc1"},               {"x99999999", nullptr, "00000000"},
+      {"123456789", nullptr, "123456790"},  // a counter past 99999999 counts on
   };
   int32_t reg = 1;
   ActiveSwrCount = 0;  // without a switcher: no short names

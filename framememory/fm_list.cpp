@@ -319,10 +319,9 @@ int32_t FmList_SelectAll(FmList* l, int32_t selected, int32_t cursor_to_first) {
 }
 
 int32_t FmList_SelectRange(FmList* l, int32_t first, int32_t n) {
-  if (!l || l->count <= 0 || n > l->count || n < 0) return -1;
+  if (!l || l->count <= 0 || n > l->count) return -1;
   FmList_SelectAll(l, 0, 0);
   if (first + n > l->count) first = l->count - n;
-  if (first < 0) first = 0;
   for (int32_t r = first; r < first + n; ++r) FmList_Select(l, r, 1, 0);
   l->cursor = first;
   return 0;

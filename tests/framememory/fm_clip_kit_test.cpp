@@ -251,6 +251,37 @@ TEST_F(FmLists, FolderListsFinishWithAndWithoutPairs) {
   EXPECT_EQ(FmView_Press(v, 0), -1);
 }
 
+// A range selection keeps its length inside the list, moving its start back from the end; the
+// rows it names that the list has are selected and the cursor is its start.
+TEST_F(FmLists, ARangeSelectionStaysInsideTheList) {
+  ActiveSwrCount = 0;
+  Files({"Ma", "Mb", "Mc", "Md", "Me"}, 0);
+  FmList* l = FmList_New();
+  ASSERT_NE(l, nullptr);
+  FmList_BuildAll(l, FM_LIST_STILLS);
+  ASSERT_EQ(l->count, 5);
+  struct Case {
+    int32_t first, n, result;
+    std::vector<int32_t> selected;
+    int32_t cursor;
+  };
+  const Case cases[] = {
+      {1, 2, 0, {0, 1, 1, 0, 0}, 1},
+      {4, 3, 0, {0, 0, 1, 1, 1}, 2},   // past the end: moved back
+      {-2, 3, 0, {1, 0, 0, 0, 0}, -2},  // before the start: only the rows there are
+      {0, 6, -1, {1, 0, 0, 0, 0}, -2},  // longer than the list: nothing changes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << "," << c.n);
+    EXPECT_EQ(FmList_SelectRange(l, c.first, c.n), c.result);
+    std::vector<int32_t> selected;
+    for (int32_t r = 0; r < l->count; ++r) selected.push_back(l->rows[r]->selected);
+    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(l->cursor, c.cursor);
+  }
+  FmList_Free(l);
+}
+
 // A clip row names its files by their first frame, whichever frame the clip shows.
 TEST_F(FmLists, AClipRowsFileNamesAreThoseOfItsFirstFrame) {
   ActiveSwrCount = 0;

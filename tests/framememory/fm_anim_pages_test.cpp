@@ -7,6 +7,7 @@
 
 #include "kit/boxes.h"
 #include "tests/framememory/fm_stills_harness.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -62,6 +63,22 @@ TEST_F(AnimPages, RecordStaysDisabledWhileTheBoxMaskIsOn) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
                                               "put Frame Mem@Edit@Freeze@Freeze Enable@PROC2#true"}));
   Push("Frame Mem@Edit@Freeze@Mask Link#false");
+}
+
+// The recorded name of the page's processor shows in the information box; another processor's, or
+// a value of another shape, leaves it.
+TEST_F(AnimPages, TheRecordedNameOfThePagesProcessorShows) {
+  Show(FM_ANIM_RECORD_PAGE);
+  auto plain = [] { return ExactPixels(206, 275, 389, 301, 0x005A6E).size(); };
+  const size_t empty = plain();
+  ASSERT_EQ(empty, 184u * 27u) << "the name area is filled";
+  for (const char* other : {"Frame Mem@Animation@Record@Name@PROC2#0,Mshot001",
+                            "Frame Mem@Animation@Record@Name@PROC1#0,Mshot001,x"}) {
+    Push(other);
+    EXPECT_EQ(plain(), empty) << other;
+  }
+  Push("Frame Mem@Animation@Record@Name@PROC1#0,Mshot001");
+  EXPECT_LT(plain(), empty);
 }
 
 TEST_F(AnimPages, RecordWithUndefinedDurationTakesHalfTheStoresInPairMode) {

@@ -1,6 +1,7 @@
 // The folder/clip edition's kit: folder tab rows and automatic still names, over the register model.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -549,6 +550,58 @@ TEST_F(FmGroups, FrameNumbersReadFromTheSixthCharacterAndContinueWhereTheyCannot
     EXPECT_EQ(PostedMessages().back().code, static_cast<uint32_t>(LMSG_FMREGSEL));
     EXPECT_STREQ(reinterpret_cast<const char*>(PostedMessages().back().c), c.names[0]);
   }
+}
+
+// The current group's frame is selected by its files: the main file (and in pair mode the sub
+// file too), the sub file when there is no main; a change of pair mode only announces.
+TEST_F(FmGroups, TheCurrentGroupIsSelectedByItsFiles) {
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  Files({"Mpic001", "Spic001", "Sxyz001"}, 1);
+  ASSERT_EQ(FmGroup_Build(1), 0);
+  ASSERT_EQ(FmGroup_Count(), 2);
+  struct Case {
+    int32_t group, old_mode, new_mode;
+    uint8_t main, sub;
+    const char* announced;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 1, 0, "Mpic001"}, {0, 1, 1, 1, 1, "Mpic001"}, {0, 0, 1, 0, 0, "Mpic001"},
+      {1, 0, 0, 0, 1, "Sxyz001"}, {1, 1, 1, 0, 1, "Sxyz001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << ": " << c.old_mode << " to " << c.new_mode);
+    FmGroup_KnobMsg(1, c.group + 1);
+    FmGroup_SetSelected(c.group, 2, 0);
+    PostedMessages().clear();
+    EXPECT_EQ(FmGroup_SelectCurrent(c.old_mode, c.new_mode), 0);
+    EXPECT_EQ(FmGroup_Get(c.group)->main_selected, c.main);
+    EXPECT_EQ(FmGroup_Get(c.group)->sub_selected, c.sub);
+    ASSERT_FALSE(PostedMessages().empty());
+    EXPECT_STREQ(reinterpret_cast<const char*>(PostedMessages().back().c), c.announced);
+  }
+}
+
+// A scroll track position counts groups from 1 as knob 1 does; arrows step; the top stays inside.
+// The group that shows a register's file is redrawn when its thumbnail arrives, sub files too.
+TEST_F(FmGroups, ScrollingMovesTheTopGroupAndThumbnailsRedrawTheirGroup) {
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  Files({"Maaa001", "Mbbb001", "Sbbb001", "Mccc001"}, 1);
+  ASSERT_EQ(FmGroup_Build(1), 0);
+  ASSERT_EQ(FmGroup_Count(), 3);
+  const std::pair<int32_t, int32_t> moves[] = {{0, 2}, {2, 1}, {1, -1}, {0, 99}, {0, 0}};
+  const int32_t tops[] = {1, 2, 1, 2, 0};
+  for (size_t i = 0; i < std::size(moves); ++i) {
+    SCOPED_TRACE(i);
+    FmGroup_ScrollMsg(moves[i].first, moves[i].second);
+    EXPECT_EQ(FmGroup_Current(), tops[i]);
+    EXPECT_EQ(KnobValue(1), tops[i] + 1);
+  }
+  FmGroup_Draw(10);
+  const FmGroup* bbb = FmGroup_Get(1);
+  ASSERT_NE(bbb, nullptr);
+  ASSERT_EQ(bbb->redraw, 0);
+  FmGroup_MarkRegister(FMCtrl_GetStillReg(bbb->frames[0].still, 1));
+  EXPECT_EQ(bbb->redraw, 1);
 }
 
 TEST_F(FmGroups, NoGroupGreysTheButtons) {

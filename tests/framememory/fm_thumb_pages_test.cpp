@@ -223,6 +223,14 @@ TEST_F(HddPages, ProgressResultsAndCompletion) {
   Push("32@Frame Mem@External HDD@Backup#-3");
   EXPECT_FALSE(IsPopupOpen(two));
   EXPECT_EQ(TopText(), "Backup ERROR: -3");
+  ClosePopup(GetTopPopup());
+
+  // Cancelling a backup cancels the backup on every unit.
+  StartBackup();
+  TouchPaneKey(1);  // Cancel
+  EXPECT_TRUE(Has(All(), "put 16@Frame Mem@External HDD@Backup Cancel#1"));
+  EXPECT_TRUE(Has(All(), "put 32@Frame Mem@External HDD@Backup Cancel#1"));
+  EXPECT_TRUE(Starting(All(), "put 16@Frame Mem@External HDD@Restore Cancel").empty());
 }
 
 TEST_F(HddPages, PartitionsRestoreNeedsADirectoryAndRenameWaits) {
@@ -323,6 +331,23 @@ TEST_F(HddPages, FormatAndStatusErrors) {
   int32_t x = 0, y = 0;
   EXPECT_FALSE(page_test::PaneKeyPoint(1, &x, &y) && page_test::TopPane()->keys[0].label &&
                std::string(page_test::TopPane()->keys[0].label) == "Cancel");
+  // The format's progress moves the pane; at the end the pane gives way to the completion.
+  const int32_t pane = GetTopPopup();
+  Push("16@Frame Mem@External HDD@Progress Format#0,40,0");
+  EXPECT_EQ(Popup_Find(pane)->word[0], 60);
+  Push("16@Frame Mem@External HDD@Progress Format#0,0,0");
+  EXPECT_FALSE(IsPopupOpen(pane));
+  EXPECT_EQ(TopTitle(), "Format");
+  EXPECT_EQ(TopText(), "Completed.");
+  ClosePopup(GetTopPopup());
+  // A failed format closes its pane with the unit's error.
+  Button("LOCAL@External HDD@15 Partition Format");
+  Answer(kYes);
+  const int32_t failing = GetTopPopup();
+  Push("16@Frame Mem@External HDD@Format#-4");
+  EXPECT_FALSE(IsPopupOpen(failing));
+  EXPECT_EQ(TopTitle(), "Format");
+  EXPECT_EQ(TopText(), "Format ERROR: SWR1 -4");
   ClosePopup(GetTopPopup());
   Push("16@Frame Mem@External HDD@Status#-1");
   EXPECT_EQ(TopTitle(), "Refresh Status");

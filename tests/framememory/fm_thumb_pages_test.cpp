@@ -318,6 +318,36 @@ TEST_F(HddPages, AStatusAsksForTheDiskAndTheChosenPartitionIsTheOneRestored) {
   }
 }
 
+// Only the chosen unit's disk is shown; Refresh Status forgets it until the unit reports again.
+TEST_F(HddPages, RefreshStatusForgetsTheDiskOfTheChosenUnit) {
+  Units(2);
+  Show(kHddBackup);
+  Push("32@Frame Mem@External HDD@Model Name#0,OTHER");
+  EXPECT_EQ(FmHddPage.model_known, 0) << "not the chosen unit";
+  EXPECT_STREQ(FmHddPage.model, "");
+  Push({"16@Frame Mem@External HDD@Model Name#0,DISK-1", "16@Frame Mem@External HDD@Partition Info#2",
+        "16@Frame Mem@External HDD@Partition Name@2#0,P2", "16@Frame Mem@External HDD@Directory Name@2@1#0,D2"});
+  EXPECT_STREQ(FmHddPage.model, "DISK-1");
+  DispatchMessage(LMSG_KNOBVAR, 1, 2, 0, 0);
+  ASSERT_EQ(FmHddPage.current, 1);
+  ASSERT_EQ(List_GetRowCount(1), 2);
+  all_.clear();
+  TouchButton(49);
+  EXPECT_TRUE(Has(All(), "read 16@Frame Mem@External HDD@Status"));
+  EXPECT_TRUE(Has(All(), "read 32@Frame Mem@External HDD@Status"));
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  EXPECT_EQ(FmHddPage.current, 0);
+  EXPECT_EQ(FmHddPage.partition_count, 0);
+  EXPECT_EQ(FmHddPage.model_known, 0);
+  EXPECT_STREQ(FmHddPage.model, "");
+
+  Show(kHddFormat);
+  Push("16@Frame Mem@External HDD@Model Name#0,DISK-2");
+  EXPECT_STREQ(FmHddPage.model, "DISK-2");
+  TouchButton(49);
+  EXPECT_STREQ(FmHddPage.model, "");
+}
+
 TEST_F(HddPages, FormatAndStatusErrors) {
   Units(1);
   Show(kHddFormat);

@@ -137,8 +137,18 @@ TEST_F(FmClipKit, NextStillNames) {
   ActiveSwrCount = 1;
   FMClip_SetStillNameBaseText("image000");
   EXPECT_STREQ(FMClip_NewStillName(), "imag001");
-  FMCtrl_FileNameSenseMsg("2,81,Mimag001B");
-  EXPECT_STREQ(FMClip_NewStillName(), "imag002");
+  // Either half of either file takes the name; a long base is cut to seven characters.
+  const std::pair<const char*, const char*> short_cases[] = {
+      {"2,81,Mimag001B", "imag002"}, {"3,81,Simag002B", "imag003"}, {"4,81,Simag003A", "imag004"},
+      {"5,81,Mimag004A", "imag005"},
+  };
+  for (const auto& [used, want] : short_cases) {
+    FMCtrl_FileNameSenseMsg(used);
+    EXPECT_STREQ(FMClip_NewStillName(), want) << used;
+  }
+  FMClip_SetStillNameBaseText("abcdefgh");
+  EXPECT_STREQ(FMClip_NewStillName(), "abcdef1");
+  ActiveSwrCount = 0;
 }
 
 TEST_F(FmClipKit, TheBaseFollowsTheSelectedOutput) {

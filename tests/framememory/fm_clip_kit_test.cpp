@@ -10,7 +10,9 @@
 #include "framememory/fm_clip.h"
 #include "framememory/framememory.h"
 #include "tests/framememory/fm_harness.h"
+#include "kit/draw.h"
 #include "kit/scrollbar.h"
+#include "kit/text.h"
 #include "tests/support/pixel_probes.h"
 
 namespace {
@@ -81,6 +83,40 @@ TEST_F(FmClipKit, MorePagesBetweenTheFirstSevenFoldersAndTheRest) {
   EXPECT_EQ(FmFolderTabs_Get(1)->first, 7);
   EXPECT_EQ(FmFolderTabs_Create(400, 0), nullptr);
   EXPECT_EQ(FmFolderTabs_SetMark(row, 3), 3);
+}
+
+// The More tab names the way it pages; a row set to a folder shows the page of that folder's tab.
+TEST_F(FmClipKit, MoreNamesItsWayAndAChosenFolderBringsItsPage) {
+  Folders(8);
+  // A tab's pixels, 60 x 46 from (x, y).
+  const auto tab = [](int32_t x, int32_t y) {
+    std::vector<RgbColor> out;
+    for (int32_t py = 0; py < 46; ++py)
+      for (int32_t px = 0; px < 60; ++px) out.push_back(Probe(x + px, y + py));
+    return out;
+  };
+  // The reference: the tab drawn once with that label away from the row.
+  const auto label = [&tab](const char* text) {
+    Blit_Surface(0, 400, Graphics_Image(IMG_PSELm_off));
+    Draw_Text(9, 418, text, 3, 0xE48B1B);
+    return tab(0, 400);
+  };
+  const auto forward = label("More >"), back = label("More <");
+  ASSERT_NE(forward, back);
+  const auto shown = [&tab] { return tab(620, 200); };
+  FmFolderTabs* row = FmFolderTabs_Create(200, 0);
+  ASSERT_NE(row, nullptr);
+  FmFolderTabs_Draw(row, 10);
+  EXPECT_EQ(shown(), forward);
+  FmFolderTabs_SetFolder(row, 8);
+  EXPECT_EQ(row->first, 7);
+  EXPECT_EQ(row->selected, 8);
+  FmFolderTabs_Draw(row, 10);
+  EXPECT_EQ(shown(), back);
+  EXPECT_TRUE(ShowsImage(185, 200, IMG_PSELm_on)) << "slot 8 in the second tab";
+  FmFolderTabs_SetFolder(row, 2);
+  EXPECT_EQ(row->first, 0);
+  EXPECT_EQ(row->selected, 2);
 }
 
 TEST_F(FmClipKit, TheMarkUnderlinesItsFoldersTabOnlyWhileItIsShown) {

@@ -340,9 +340,6 @@ int32_t FmCreateKeyFrame_Create(int32_t on) {
   for (int32_t& region : k.region) region = 0;
   KeyFrameItems("add");
   k.selected = FMStill_GetSelected();
-  // The panel's group marks start empty: so does the chosen clip.
-  k.clip[0] = '\0';
-  k.frames = 0;
   k.reg = 0;
   NB_SetVar(5, 1);
   return 0;

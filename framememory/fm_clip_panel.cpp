@@ -104,7 +104,11 @@ void SendRefreshReads(bool thumbnails) {
   FmPanel_ProcessorItems("read", nullptr);
 }
 
-void ResetClip(int32_t o) { FmClipOutputClips[o] = {-1, 0, 1, 0, -1, -1, 0}; }
+// The play state is the output's own item and stays as the switcher last reported it.
+void ResetClip(int32_t o) {
+  FmOutputClip& c = FmClipOutputClips[o];
+  c = {-1, 0, 1, 0, -1, -1, c.play};
+}
 
 int32_t HalvedFrames(int32_t frames) { return Format_Is720pOrDual() && frames > 1 ? (frames + 1) / 2 : frames; }
 
@@ -147,7 +151,12 @@ void ApplyRecall(int32_t o, const char* value, bool copy) {
 
 void OnRecall(int32_t n, const char* value) {
   const int32_t o = n - 1;
-  if (!value[0]) return;
+  // A value names a state by its first letter or a file by its name: an empty one names nothing,
+  // and taking it for a still would give the output a file without a name.
+  if (!value[0]) {
+    Log(2, kLogCategory, "Recall value of FM%d is empty: ignored", n);
+    return;
+  }
   if (o % 2 == 0) {
     const bool clip = (static_cast<unsigned char>(value[0]) & 0x80) != 0;
     if ((clip && g.pair_flag[PairOf(o)]) || (!clip && g.still_copy)) {
@@ -165,12 +174,13 @@ void OnPairItem(const char* rest, const char* value) {
   for (int32_t k = 0; k < kPairs; ++k)
     if (std::strcmp(rest, kPairNames[k] + 2) == 0) pair = k;
   if (pair < 0) return;
+  const int32_t before = g.pair_flag[pair];
   g.pair_flag[pair] = value[0] == 't' ? 1 : 0;
-  if (!Word(2) || pair != SelectedPair()) return;
-  const int32_t before = g.pair_mode;
-  g.pair_mode = g.pair_flag[pair];
+  if (!Word(2)) return;
+  if (pair == SelectedPair()) g.pair_mode = g.pair_flag[pair];
   g.pair_redraw = 1;
-  if (g.pair_mode == before) return;
+  // Any pair's change is announced and read back: the pages show every pair's link.
+  if (g.pair_flag[pair] == before) return;
   PostPairMode();
   RedrawBoxes();
   RedrawRows();
@@ -364,11 +374,12 @@ void Shadowed(int32_t x, int32_t y, const char* text, int32_t font, uint32_t col
 }
 
 void DrawBox(int32_t i) {
-  const int32_t x = BoxX(i), y = BoxY();
   const int32_t o = (FmClipSelected & ~1) + i;
   const FmOutputState& out = FmClipOutputs[o];
   const bool pressed = g.box_timer[i] > 0;
-  Blit_Surface(x, y, Graphics_Image(pressed ? IMG_FM_on : IMG_FM_off));
+  Blit_Surface(BoxX(i), BoxY(), Graphics_Image(pressed ? IMG_FM_on : IMG_FM_off));
+  // A pressed box shows its content one pixel right and down.
+  const int32_t x = BoxX(i) + (pressed ? 1 : 0), y = BoxY() + (pressed ? 1 : 0);
   const bool file = std::strcmp(out.mode, "Fil") == 0, clip = std::strcmp(out.mode, "Clp") == 0;
   SDL_Surface* thumb = file || clip ? FMCtrl_GetThumbnailAny(FMCtrl_FindNameAny(out.name), 0) : nullptr;
   if (thumb) Blit_Surface(x + 63 - thumb->w / 2, y + 7, thumb);
@@ -411,20 +422,22 @@ void DrawBox(int32_t i) {
     if (!std::strcmp(m, "Rec")) title_colour = 0xFF0000;
   }
   Fill_RectAlpha(x + 7, y + 52, x + 118, y + 66, 0, 120);
-  // The title is centred in its band; one too wide for it is cut with "..".
+  // The title is centred in its band; one too wide for it is cut with "..", since centred it
+  // would run over the box's frame and past the area the box updates, into its neighbour.
   if (Text_Width(title, 3) <= 108) Draw_TextCentered(x + 7, y + 52, x + 118, y + 66, title, 3, title_colour);
   else Draw_TextFit(x + 9, y + 54, 108, title, "..", 3, title_colour);
   const uint32_t info_colour = mark == kPlain ? kPlain : 0;
   Draw_Text(x + 16, y + 79, info, 3, info_colour);
   if (out.repositioned) Draw_Text(x + 96, y + 79, "R", 3, mark == kPlain ? 0x00FF00 : 0);
   if (out.locked) Draw_Text(x + 108, y + 79, "L", 3, mark == kPlain ? 0xFF0000 : 0);
-  Screen_UpdateRect(x - 1, y - 1, x + 129, y + 99);
+  Screen_UpdateRect(BoxX(i) - 1, BoxY() - 1, BoxX(i) + 129, BoxY() + 99);
 }
 
 void DrawButton(int32_t k) {
   if (!ButtonExists(k)) return;
-  const int32_t x = ButtonX(k), y = ButtonY(k);
-  Blit_Surface(x, y, Graphics_Image(g.button_timer[k] > 0 ? IMG_FMOUT_down : IMG_FMOUT_up));
+  const bool pressed = g.button_timer[k] > 0;
+  Blit_Surface(ButtonX(k), ButtonY(k), Graphics_Image(pressed ? IMG_FMOUT_down : IMG_FMOUT_up));
+  const int32_t x = ButtonX(k) + (pressed ? 1 : 0), y = ButtonY(k) + (pressed ? 1 : 0);
   for (int32_t side = 0; side < 2; ++side) {
     uint32_t colour = kUnlinked;
     if (k == SelectedPair()) colour = side == FmClipSelected % 2 ? kSelectedColour : Linked(k) ? kPartnerColour : kUnlinked;
@@ -447,7 +460,7 @@ void DrawButton(int32_t k) {
                        : !std::strcmp(m, "Blk") ? "Black" : "";
     Draw_Text(x + 16 + (60 - Text_Width(word, 1)) / 2, y + 19, word, 1, kPlain);
   }
-  Screen_UpdateRect(x, y, x + 91, y + 45);
+  Screen_UpdateRect(ButtonX(k), ButtonY(k), ButtonX(k) + 91, ButtonY(k) + 45);
 }
 
 void DrawPair() {
@@ -492,7 +505,7 @@ void OnTick(int32_t elapsed) {
       if (Tick(g.box_timer[i], g.box_redraw[i], elapsed)) DrawBox(i);
     for (int32_t k = 0; k < kPairs; ++k)
       if (Tick(g.button_timer[k], g.button_redraw[k], elapsed) && InFmArea()) DrawButton(k);
-    if (Tick(g.pair_timer, g.pair_redraw, elapsed) && Word(2)) DrawPair();
+    if (Tick(g.pair_timer, g.pair_redraw, elapsed)) DrawPair();
   }
   if (Word(4)) FmTiming_Tick(elapsed);
   if (Word(5))
@@ -672,7 +685,8 @@ int32_t FMClip_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_
       if (Word(5))
         for (int32_t v = 0; v < FmView_Count(); ++v) {
           if (b == FM_CHANGE_THUMBNAIL) FmView_MarkRegister(FmView_Get(v), static_cast<int32_t>(a));
-          else if (b == FM_CHANGE_ANCILLARY) FmView_MarkClip(FmView_Get(v), static_cast<int32_t>(a));
+          // View 0 of a group or still-side page shows no clip cards.
+          else if (b == FM_CHANGE_ANCILLARY && !Word(6) && !Word(7)) FmView_MarkClip(FmView_Get(v), static_cast<int32_t>(a));
         }
       break;
     default: break;

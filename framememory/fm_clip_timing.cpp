@@ -26,6 +26,7 @@ constexpr uint32_t kColours[3] = {0x00DDD4, 0xFF0000, 0xFFFF00};  // start, posi
 constexpr const char* kTitles[3] = {"Start", "Current", "Stop"};
 constexpr const char* kPadTitles[3] = {"Start TC", "Current TC", "Stop TC"};
 constexpr int32_t kBarLength = 267;
+constexpr intptr_t kTimecodeEntry = 1;  // the keypad's time-code mode
 
 struct Side {
   int32_t row, bar, current;
@@ -36,7 +37,8 @@ int32_t g_pad_kind = 0, g_pad_side = 0;
 char g_limits[2][16];
 
 int32_t OutputOf(int32_t side) { return (FmClipSelected & ~1) + side; }
-bool HoldsClip(int32_t o) { return std::strcmp(FmClipOutputs[o].mode, "Clp") == 0 && FmClipOutputClips[o].clip >= 0; }
+// A clip the register model does not know is held all the same (one frame long).
+bool HoldsClip(int32_t o) { return std::strcmp(FmClipOutputs[o].mode, "Clp") == 0; }
 int32_t RowY(int32_t side) { return 193 + 78 * side; }
 int32_t ButtonX(int32_t k) { return 426 + 91 * k; }
 
@@ -262,7 +264,8 @@ int32_t FmTiming_Press(int32_t x, int32_t y) {
       std::snprintf(g_limits[1], sizeof g_limits[1], "%d", hi);
       static char title[32];  // the box keeps the pointer
       std::snprintf(title, sizeof title, "FM%d %s", o + 1, kPadTitles[k]);
-      Box_Open(BOX_NUMPAD, title, BoxArg(g_limits[0]), BoxArg(g_limits[1]), 0, BoxArg(OnTyped));
+      // The keypad reads a timecode and hands it on as text ("T" and a distance for a trim).
+      Box_Open(BOX_NUMPAD, title, BoxArg(g_limits[0]), BoxArg(g_limits[1]), kTimecodeEntry, BoxArg(OnTyped));
       return 1;
     }
   return 0;

@@ -337,7 +337,7 @@ void OnResult(int32_t u, const char* value) {
       std::snprintf(text, sizeof text, "%s ERROR: %d", title, n);
       OpenMessagePopup(title, kErrorIcon, text);
     } else {
-      std::snprintf(text, sizeof text, "%s ERROR: %s %d\n", title, UnitName(u), n);
+      std::snprintf(text, sizeof text, "%s ERROR: %s %d", title, UnitName(u), n);
       AppendPopupText(FmHddPage.progress_pane, text);
     }
     return;

@@ -319,10 +319,9 @@ int32_t FmList_SelectAll(FmList* l, int32_t selected, int32_t cursor_to_first) {
 }
 
 int32_t FmList_SelectRange(FmList* l, int32_t first, int32_t n) {
-  if (!l || l->count <= 0 || n > l->count || n < 0) return -1;
+  if (!l || l->count <= 0 || n > l->count) return -1;
   FmList_SelectAll(l, 0, 0);
   if (first + n > l->count) first = l->count - n;
-  if (first < 0) first = 0;
   for (int32_t r = first; r < first + n; ++r) FmList_Select(l, r, 1, 0);
   l->cursor = first;
   return 0;
@@ -617,7 +616,6 @@ int32_t FmView_ScrollMsg(FmView* v, int32_t mode, int32_t value) {
   // the track and the position below it both show the first line.
   if (mode == 0) v->top = (value - 1) * v->columns;
   else if (mode == 1 || mode == 2) v->top += value * v->columns;
-  else return 0;
   FmView_ClampTop(v);
   if (v->top != before && v->list) v->list->redraw_all = 1;
   return 0;

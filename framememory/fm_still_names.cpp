@@ -66,7 +66,7 @@ const char* FMClip_NewStillName() {
   for (int32_t i = prefix; i < length; ++i) n = n * 10 + (base[i] - '0');
   // Every round that meets a used name takes the next number; the counter wraps once around.
   for (int64_t round = 0; round <= kCounterMax + 1LL; ++round) {
-    n = n >= kCounterMax ? 0 : n + 1;
+    n = n == kCounterMax ? 0 : n + 1;
     char number[16];
     const int32_t d = std::snprintf(number, sizeof number, "%lld", static_cast<long long>(n));
     if (d > digits) digits = d;

@@ -15,6 +15,7 @@
 #include "framememory/fm_model.h"
 #include "kit/boxes.h"
 #include "tests/framememory/fm2_pages_harness.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -103,6 +104,13 @@ TEST_F(Fm2Recall, TheInfoRowOfAClipShowsItsBankItsAncillaryDataAndItsLength) {
   EXPECT_EQ(std::string(List_GetColumnTitle(FM2_INFO_LIST, 3)), "E");
   ASSERT_NE(Fm2Page.view, nullptr);
   ASSERT_EQ(Fm2Page.view->list->count, 2);
+  // The cards carry the same badges above their labels, in the thumbnail's empty area: "A" on the
+  // first card, "E" on the second (not in the four-M/E program).
+  Tick();
+  // Whether a badge's letter shows in the 6 x 10 pixels from (x0, y0), black without it.
+  auto drawn = [](int32_t x0, int32_t y0) { return ExactPixels(x0, y0, x0 + 5, y0 + 9, 0).size() < 60; };
+  EXPECT_TRUE(drawn(165, 347)) << "A";
+  EXPECT_EQ(drawn(245, 332), !build::FourMe) << "E";
   struct Row {
     const char* label;
     const char* ext;

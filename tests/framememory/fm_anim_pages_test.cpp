@@ -7,6 +7,7 @@
 
 #include "kit/boxes.h"
 #include "tests/framememory/fm_stills_harness.h"
+#include "tests/support/pixel_probes.h"
 
 namespace {
 
@@ -62,6 +63,22 @@ TEST_F(AnimPages, RecordStaysDisabledWhileTheBoxMaskIsOn) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
                                               "put Frame Mem@Edit@Freeze@Freeze Enable@PROC2#true"}));
   Push("Frame Mem@Edit@Freeze@Mask Link#false");
+}
+
+// The recorded name of the page's processor shows in the information box; another processor's, or
+// a value of another shape, leaves it.
+TEST_F(AnimPages, TheRecordedNameOfThePagesProcessorShows) {
+  Show(FM_ANIM_RECORD_PAGE);
+  auto plain = [] { return ExactPixels(206, 275, 389, 301, 0x005A6E).size(); };
+  const size_t empty = plain();
+  ASSERT_EQ(empty, 184u * 27u) << "the name area is filled";
+  for (const char* other : {"Frame Mem@Animation@Record@Name@PROC2#0,Mshot001",
+                            "Frame Mem@Animation@Record@Name@PROC1#0,Mshot001,x"}) {
+    Push(other);
+    EXPECT_EQ(plain(), empty) << other;
+  }
+  Push("Frame Mem@Animation@Record@Name@PROC1#0,Mshot001");
+  EXPECT_LT(plain(), empty);
 }
 
 TEST_F(AnimPages, RecordWithUndefinedDurationTakesHalfTheStoresInPairMode) {
@@ -126,6 +143,19 @@ TEST_F(KeyFrame, UserConfigAssignsOutputs) {
   EXPECT_EQ(FmKeyFrame_Region(0), 0);
   Push("Engineering Setup@Switcher@Config@User1-8 Config@User9#110");
   EXPECT_EQ(FmKeyFrame_Region(0), 0);
+}
+
+// The clip chosen stays chosen when the page is left and entered again.
+TEST_F(KeyFrame, TheChosenClipOutlivesThePage) {
+  Touch(400, 300);  // the group's main cell
+  Show(FM_ANIM_RECORD_PAGE);
+  Show(FM_KEY_FRAME_PAGE);
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User3#110");
+  Button("LOCAL@Animation@Create");
+  EXPECT_NE(TopText().find("\n   File       : clip001 -"), std::string::npos);
+  Sent();
+  TouchPaneKey(1);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@Animation@Create Key Frame@Create@FM1#1,Mclip001"}));
 }
 
 TEST_F(KeyFrame, AnUnassignedOutputIsRefused) {
@@ -224,10 +254,12 @@ TEST_F(KeyFrame, EveryOtherStatusEndsTheProgressAndErrorsNameTheRegion) {
 }
 
 TEST_F(KeyFrame, JobStatusShowsProgressAndErrors) {
+  // A clip chosen from a group the panel does not hold has no frame count.
+  DispatchMessage(LMSG_FMREGSEL, 99, 0, reinterpret_cast<intptr_t>("Mclip009"), 0);
   Status("0");
   EXPECT_EQ(TopTitle(), "Create Key Frame");
   EXPECT_NE(TopText().find("Creating now..."), std::string::npos);
-  Status("1");  // no clip chosen yet: no frame count
+  Status("1");
   EXPECT_EQ(PanePercent(), 0);
   Status("2");
   Settle();

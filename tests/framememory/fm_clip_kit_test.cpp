@@ -1,6 +1,7 @@
 // The folder/clip edition's kit: folder tab rows and automatic still names, over the register model.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 #include "framememory/fm_clip.h"
 #include "framememory/framememory.h"
 #include "tests/framememory/fm_harness.h"
+#include "kit/draw.h"
 #include "kit/scrollbar.h"
+#include "kit/text.h"
 #include "tests/support/pixel_probes.h"
 
 namespace {
@@ -82,6 +85,40 @@ TEST_F(FmClipKit, MorePagesBetweenTheFirstSevenFoldersAndTheRest) {
   EXPECT_EQ(FmFolderTabs_SetMark(row, 3), 3);
 }
 
+// The More tab names the way it pages; a row set to a folder shows the page of that folder's tab.
+TEST_F(FmClipKit, MoreNamesItsWayAndAChosenFolderBringsItsPage) {
+  Folders(8);
+  // A tab's pixels, 60 x 46 from (x, y).
+  const auto tab = [](int32_t x, int32_t y) {
+    std::vector<RgbColor> out;
+    for (int32_t py = 0; py < 46; ++py)
+      for (int32_t px = 0; px < 60; ++px) out.push_back(Probe(x + px, y + py));
+    return out;
+  };
+  // The reference: the tab drawn once with that label away from the row.
+  const auto label = [&tab](const char* text) {
+    Blit_Surface(0, 400, Graphics_Image(IMG_PSELm_off));
+    Draw_Text(9, 418, text, 3, 0xE48B1B);
+    return tab(0, 400);
+  };
+  const auto forward = label("More >"), back = label("More <");
+  ASSERT_NE(forward, back);
+  const auto shown = [&tab] { return tab(620, 200); };
+  FmFolderTabs* row = FmFolderTabs_Create(200, 0);
+  ASSERT_NE(row, nullptr);
+  FmFolderTabs_Draw(row, 10);
+  EXPECT_EQ(shown(), forward);
+  FmFolderTabs_SetFolder(row, 8);
+  EXPECT_EQ(row->first, 7);
+  EXPECT_EQ(row->selected, 8);
+  FmFolderTabs_Draw(row, 10);
+  EXPECT_EQ(shown(), back);
+  EXPECT_TRUE(ShowsImage(185, 200, IMG_PSELm_on)) << "slot 8 in the second tab";
+  FmFolderTabs_SetFolder(row, 2);
+  EXPECT_EQ(row->first, 0);
+  EXPECT_EQ(row->selected, 2);
+}
+
 TEST_F(FmClipKit, TheMarkUnderlinesItsFoldersTabOnlyWhileItIsShown) {
   Folders(8);
   FmFolderTabs* row = FmFolderTabs_Create(200, 0);
@@ -121,6 +158,7 @@ TEST_F(FmClipKit, NextStillNames) {
   const Case cases[] = {
       {"image000", nullptr, "image001"}, {"image000", "Simage001", "image002"}, {"clip99", nullptr, "clip100"},
       {"abcdefgh", nullptr, "abcdefg1"}, {"abc", nullptr, "abc1"},               {"x99999999", nullptr, "00000000"},
+      {"123456789", nullptr, "123456790"},  // a counter past 99999999 counts on
   };
   int32_t reg = 1;
   ActiveSwrCount = 0;  // without a switcher: no short names
@@ -135,8 +173,18 @@ TEST_F(FmClipKit, NextStillNames) {
   ActiveSwrCount = 1;
   FMClip_SetStillNameBaseText("image000");
   EXPECT_STREQ(FMClip_NewStillName(), "imag001");
-  FMCtrl_FileNameSenseMsg("2,81,Mimag001B");
-  EXPECT_STREQ(FMClip_NewStillName(), "imag002");
+  // Either half of either file takes the name; a long base is cut to seven characters.
+  const std::pair<const char*, const char*> short_cases[] = {
+      {"2,81,Mimag001B", "imag002"}, {"3,81,Simag002B", "imag003"}, {"4,81,Simag003A", "imag004"},
+      {"5,81,Mimag004A", "imag005"},
+  };
+  for (const auto& [used, want] : short_cases) {
+    FMCtrl_FileNameSenseMsg(used);
+    EXPECT_STREQ(FMClip_NewStillName(), want) << used;
+  }
+  FMClip_SetStillNameBaseText("abcdefgh");
+  EXPECT_STREQ(FMClip_NewStillName(), "abcdef1");
+  ActiveSwrCount = 0;
 }
 
 TEST_F(FmClipKit, TheBaseFollowsTheSelectedOutput) {
@@ -250,6 +298,84 @@ TEST_F(FmLists, FolderListsFinishWithAndWithoutPairs) {
   EXPECT_EQ(FmView_Press(v, 0), -1);
 }
 
+// A range selection keeps its length inside the list, moving its start back from the end; the
+// rows it names that the list has are selected and the cursor is its start.
+TEST_F(FmLists, ARangeSelectionStaysInsideTheList) {
+  ActiveSwrCount = 0;
+  Files({"Ma", "Mb", "Mc", "Md", "Me"}, 0);
+  FmList* l = FmList_New();
+  ASSERT_NE(l, nullptr);
+  FmList_BuildAll(l, FM_LIST_STILLS);
+  ASSERT_EQ(l->count, 5);
+  struct Case {
+    int32_t first, n, result;
+    std::vector<int32_t> selected;
+    int32_t cursor;
+  };
+  const Case cases[] = {
+      {1, 2, 0, {0, 1, 1, 0, 0}, 1},
+      {4, 3, 0, {0, 0, 1, 1, 1}, 2},   // past the end: moved back
+      {-2, 3, 0, {1, 0, 0, 0, 0}, -2},  // before the start: only the rows there are
+      {0, 6, -1, {1, 0, 0, 0, 0}, -2},  // longer than the list: nothing changes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.first << "," << c.n);
+    EXPECT_EQ(FmList_SelectRange(l, c.first, c.n), c.result);
+    std::vector<int32_t> selected;
+    for (int32_t r = 0; r < l->count; ++r) selected.push_back(l->rows[r]->selected);
+    EXPECT_EQ(selected, c.selected);
+    EXPECT_EQ(l->cursor, c.cursor);
+  }
+  FmList_Free(l);
+}
+
+// A clip row names its files by their first frame, whichever frame the clip shows.
+TEST_F(FmLists, AClipRowsFileNamesAreThoseOfItsFirstFrame) {
+  ActiveSwrCount = 0;
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  Files({"Mclip0001", "Mclip0002", "Mclip0003", "Sclip0001", "Sclip0002", "Sclip0003"}, 1);
+  FmList* l = FmList_New();
+  ASSERT_NE(l, nullptr);
+  FmList_BuildFolder(l, FM_LIST_CLIPS, 0, 1);
+  FmList_Finish(l, 0);
+  ASSERT_EQ(Names(l), std::vector<std::string>{"C:clip"});
+  FmList_SetFrame(l, 0, 2);
+  FmList_SelectCursor(l, 0, 1, 1);
+  EXPECT_STREQ(FmList_CursorFileName(l), "Mclip0001");
+  EXPECT_STREQ(FmList_CursorMainFileName(l), "Mclip0001");
+  FmList_SetSide(l, 0, 1);
+  EXPECT_STREQ(FmList_CursorFileName(l), "Sclip0001");
+  EXPECT_STREQ(FmList_CursorMainFileName(l), "Mclip0001");
+  const char* main = nullptr;
+  const char* sub = nullptr;
+  EXPECT_EQ(FmList_RowFileNames(l, 0, &main, &sub), 0);
+  EXPECT_STREQ(main, "Mclip0001");
+  EXPECT_STREQ(sub, "Sclip0001");
+  FmList_Free(l);
+}
+
+// The still-side style shows each file of a still in a cell of its own from the first cell on; a
+// still's missing file leaves its cell empty.
+TEST_F(FmLists, StillSidesFillTheGridFromItsFirstCell) {
+  ActiveSwrCount = 0;
+  Files({"Mabc", "Sabc", "Mdef"}, 0);
+  FmView* v = GridView();
+  ASSERT_NE(v, nullptr);
+  FmList_BuildStillSides(v->list);
+  FmView_Open(v);
+  ASSERT_EQ(v->list->count, 4);  // abc main, abc sub, def main, def sub (none)
+  Fill_Rect(100, 320, 540, 520, 0x123456);
+  EXPECT_EQ(FmView_DrawSides(10), 0);
+  for (int32_t cell = 0; cell < 3; ++cell) EXPECT_TRUE(ShowsImage(110 + 80 * cell, 327, IMG_FMSTILL_up)) << cell;
+  EXPECT_EQ(Probe(350 + 30, 327 + 2), 0u) << "def has no sub file: its cell is cleared";
+  EXPECT_EQ(Probe(430 + 30, 327 + 2), 0u) << "past the rows";
+  PostedMessages().clear();
+  EXPECT_EQ(FmView_PressSide(3), -2);
+  EXPECT_EQ(FmView_PressSide(1), 1);
+  ASSERT_FALSE(PostedMessages().empty());
+  EXPECT_STREQ(reinterpret_cast<const char*>(PostedMessages().back().c), "Sabc");
+}
+
 TEST_F(FmLists, SearchWrapsThroughTheFoldersAndSkipsTheCursorsOwnFile) {
   ActiveSwrCount = 0;
   FMCtrl_FolderNameSenseMsg("1,A,2,B,3,C");
@@ -332,6 +458,18 @@ TEST_F(FmLists, ScrollingAndTheWheel) {
   FmView_ScrollMsg(v, 0, 99);
   EXPECT_EQ(v->top, 25) << "the last three lines";
   FmView_Draw(v, 10);
+  // Any scroll message sets the bar by the list the view holds now: a page's rebuilt list.
+  FmList* full = v->list;
+  v->list = FmList_New();
+  FmList_BuildAll(v->list, FM_LIST_STILLS);
+  FmList_Finish(v->list, 1);  // pairs only: none of these stills has its sub file
+  ASSERT_EQ(v->list->count, 0);
+  FmView_ScrollMsg(v, 7, 0);
+  EXPECT_EQ(v->top, 0);
+  EXPECT_EQ(ScrollBar_Get(0).total, 1);
+  FmList_Free(v->list);
+  v->list = full;
+  FmView_ScrollMsg(v, 0, 99);
 
   int32_t x = 200, y = 400;
   EXPECT_EQ(FMClip_MapWheel(&x, &y, 4), 1);
@@ -458,6 +596,58 @@ TEST_F(FmGroups, FrameNumbersReadFromTheSixthCharacterAndContinueWhereTheyCannot
     EXPECT_EQ(PostedMessages().back().code, static_cast<uint32_t>(LMSG_FMREGSEL));
     EXPECT_STREQ(reinterpret_cast<const char*>(PostedMessages().back().c), c.names[0]);
   }
+}
+
+// The current group's frame is selected by its files: the main file (and in pair mode the sub
+// file too), the sub file when there is no main; a change of pair mode only announces.
+TEST_F(FmGroups, TheCurrentGroupIsSelectedByItsFiles) {
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  Files({"Mpic001", "Spic001", "Sxyz001"}, 1);
+  ASSERT_EQ(FmGroup_Build(1), 0);
+  ASSERT_EQ(FmGroup_Count(), 2);
+  struct Case {
+    int32_t group, old_mode, new_mode;
+    uint8_t main, sub;
+    const char* announced;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 1, 0, "Mpic001"}, {0, 1, 1, 1, 1, "Mpic001"}, {0, 0, 1, 0, 0, "Mpic001"},
+      {1, 0, 0, 0, 1, "Sxyz001"}, {1, 1, 1, 0, 1, "Sxyz001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.group << ": " << c.old_mode << " to " << c.new_mode);
+    FmGroup_KnobMsg(1, c.group + 1);
+    FmGroup_SetSelected(c.group, 2, 0);
+    PostedMessages().clear();
+    EXPECT_EQ(FmGroup_SelectCurrent(c.old_mode, c.new_mode), 0);
+    EXPECT_EQ(FmGroup_Get(c.group)->main_selected, c.main);
+    EXPECT_EQ(FmGroup_Get(c.group)->sub_selected, c.sub);
+    ASSERT_FALSE(PostedMessages().empty());
+    EXPECT_STREQ(reinterpret_cast<const char*>(PostedMessages().back().c), c.announced);
+  }
+}
+
+// A scroll track position counts groups from 1 as knob 1 does; arrows step; the top stays inside.
+// The group that shows a register's file is redrawn when its thumbnail arrives, sub files too.
+TEST_F(FmGroups, ScrollingMovesTheTopGroupAndThumbnailsRedrawTheirGroup) {
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  Files({"Maaa001", "Mbbb001", "Sbbb001", "Mccc001"}, 1);
+  ASSERT_EQ(FmGroup_Build(1), 0);
+  ASSERT_EQ(FmGroup_Count(), 3);
+  const std::pair<int32_t, int32_t> moves[] = {{0, 2}, {2, 1}, {1, -1}, {0, 99}, {0, 0}};
+  const int32_t tops[] = {1, 2, 1, 2, 0};
+  for (size_t i = 0; i < std::size(moves); ++i) {
+    SCOPED_TRACE(i);
+    FmGroup_ScrollMsg(moves[i].first, moves[i].second);
+    EXPECT_EQ(FmGroup_Current(), tops[i]);
+    EXPECT_EQ(KnobValue(1), tops[i] + 1);
+  }
+  FmGroup_Draw(10);
+  const FmGroup* bbb = FmGroup_Get(1);
+  ASSERT_NE(bbb, nullptr);
+  ASSERT_EQ(bbb->redraw, 0);
+  FmGroup_MarkRegister(FMCtrl_GetStillReg(bbb->frames[0].still, 1));
+  EXPECT_EQ(bbb->redraw, 1);
 }
 
 TEST_F(FmGroups, NoGroupGreysTheButtons) {

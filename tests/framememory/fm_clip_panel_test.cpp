@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/build_config.h"
 #include "core/dispatch_state.h"
 #include "core/page_record.h"
 #include "framememory/fm_clip.h"
 #include "framememory/framememory.h"
+#include "kit/text.h"
 #include "tests/framememory/fm_harness.h"
 #include "tests/support/log_echo.h"
 #include "tests/support/pixel_probes.h"
@@ -24,12 +26,20 @@ constexpr uint32_t kOtherPage = 0x33000000;
 constexpr uint32_t kEmptyPage = 0x25390000;
 constexpr uint32_t kBankPage = 0x32000000;  // outside the frame-memory pages, without the panel
 constexpr uint32_t kWords[8] = {1, 0, 1, 0, 1, 1, 0, 0};
+constexpr uint32_t kRecallPage = 0x25320000;  // the recall section without the Pair button's items
+constexpr uint32_t kRecallWords[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+constexpr uint32_t kGroupGridPage = 0x25330000, kSideGridPage = 0x25340000;  // grids beside view 0's own style
+constexpr uint32_t kGroupGridWords[8] = {0, 0, 0, 0, 0, 1, 1, 0};
+constexpr uint32_t kSideGridWords[8] = {0, 0, 0, 0, 0, 1, 0, 1};
 
 const PageRecord kPages[] = {
     {kPanelPage, {"Frame Mem", "Clip"}, {{KIND_FM_CLIPS, kWords, 0}}},
     {kDualPage, {"Frame Mem", "Dual"}, {{KIND_FM_CLIPS, kWords, 0}}},
     {kOtherPage, {"Status"}, {{KIND_FM_CLIPS, kWords, 0}}},
     {kEmptyPage, {"Frame Mem", "Empty"}, {}},
+    {kRecallPage, {"Frame Mem", "Recall"}, {{KIND_FM_CLIPS, kRecallWords, 0}}},
+    {kGroupGridPage, {"Frame Mem", "Groups"}, {{KIND_FM_CLIPS, kGroupGridWords, 0}}},
+    {kSideGridPage, {"Frame Mem", "Sides"}, {{KIND_FM_CLIPS, kSideGridWords, 0}}},
     {kBankPage, {"M/E-2", "Misc"}, {}},
     {PAGE_TABLE_END, {}, {}},
 };
@@ -134,6 +144,9 @@ TEST_F(ClipPanel, RecallValuesFollowTheOutputsAndCopyToThePartner) {
   Push("Frame Mem@Recall@Recall Thumbnail@FM9#Mpic");  // no such output
   Push("Frame Mem@Recall@Recall Thumbnail@FM3#B");
   EXPECT_STREQ(FmClipOutputs[2].mode, "Blk");
+  const std::string empty = LogEcho([&] { Push("Frame Mem@Recall@Recall Thumbnail@FM3#"); });
+  EXPECT_EQ(Occurrences(empty, "Recall value of FM3 is empty: ignored"), 1);
+  EXPECT_STREQ(FmClipOutputs[2].mode, "Blk");
   EXPECT_EQ(FMClip_GetStillOutput(2), nullptr);
   // The first letter names the state; any other value is a still file.
   for (const auto& [value, mode] : {std::pair{"T", "Thr"}, std::pair{"F", "Frz"}, std::pair{"E", "Com"},
@@ -163,6 +176,20 @@ TEST_F(ClipPanel, TheRecallBoxTitleIsCentredInItsBand) {
     right = std::max(right, p.first);
   }
   EXPECT_NEAR((left + right) / 2, 55, 3);
+
+  // A title wider than the band is cut there: the box around the band stays as it was.
+  auto beside = [] {
+    std::vector<RgbColor> out;
+    for (int32_t y = 132; y <= 146; ++y)
+      for (int32_t x : {106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 229, 230, 231, 232, 233, 234, 235, 236})
+        out.push_back(Probe(x, y));
+    return out;
+  };
+  const std::vector<RgbColor> before = beside();
+  Push("Frame Mem@Recall@Recall Thumbnail@FM1#SWWWWWWWWWW");
+  Tick();
+  ASSERT_GT(Text_Width("WWWWWWWWWW (S)", 3), 112);
+  EXPECT_EQ(beside(), before);
 }
 
 TEST_F(ClipPanel, TouchesSelectPairAndSendOnlyWhatTheyAsk) {
@@ -202,6 +229,120 @@ TEST_F(ClipPanel, TouchesSelectPairAndSendOnlyWhatTheyAsk) {
   Push("Status@Misc@Transition@Clip Transition Type#FM5&6");
   EXPECT_TRUE(Has(Sent(), "put Frame Mem@Recall@Recall Thumbnail@Select#FM5&6"));
   EXPECT_EQ(FMClip_GetFmSelect(), 5);
+}
+
+// With the Pair button the pair flags come from the per-pair items: a change of any pair's flag
+// is announced and the outputs are read again; the pair mode follows the selected pair only.
+TEST_F(ClipPanel, APairFlagChangeIsAnnouncedForEveryPair) {
+  Show(kPanelPage);
+  Sent();
+  PostedMessages().clear();
+  Push("Frame Mem@Clip@Pair@FM3&4#true");
+  EXPECT_EQ(FMClip_GetPairFlag(2), 1);
+  EXPECT_EQ(FMClip_GetPairMode(), 0);
+  ASSERT_TRUE(Posted(LMSG_FMPAIRCHANGE));
+  const std::vector<std::string> reads = PanelSent();
+  EXPECT_TRUE(Has(reads, "read Frame Mem@Recall@Recall Thumbnail@FM8"));
+  EXPECT_TRUE(Has(reads, "read Frame Mem@Edit@Composite@Edit Enable@PROC2"));
+  PostedMessages().clear();
+  Push("Frame Mem@Clip@Pair@FM3&4#true");  // no change
+  EXPECT_FALSE(Posted(LMSG_FMPAIRCHANGE));
+  EXPECT_TRUE(PanelSent().empty());
+  Push("Frame Mem@Clip@Pair@FM3&4#false");
+}
+
+// A recall box showing a clip of the second bank marks it "E" (not in the four-M/E program), one
+// with ancillary data "A", both on the box's empty picture.
+TEST_F(ClipPanel, TheRecallBoxBadgesOfAClip) {
+  FMCtrl_ExtendedCapacityMsg("1");
+  for (int32_t n = 1; n <= 2; ++n)
+    FMCtrl_FileNameSenseMsg((std::to_string(16384 + n) + ",81,Mclpb000" + std::to_string(n)).c_str());
+  FMCtrl_AncillaryMsg("0,Mclpb,1");
+  Show(kPanelPage);
+  std::string clip = "Frame Mem@Recall@Recall Thumbnail@FM1#";
+  clip += static_cast<char>('M' | 0x80);
+  clip += "clpb0001";
+  Push(clip);
+  Tick();
+  // Whether a badge's letter shows in the 6 x 10 pixels from (x0, y0), black without it.
+  auto drawn = [](int32_t x0, int32_t y0) { return ExactPixels(x0, y0, x0 + 5, y0 + 9, 0).size() < 60; };
+  EXPECT_EQ(drawn(218, 92), !build::FourMe) << "E";
+  EXPECT_TRUE(drawn(218, 108)) << "A";
+  Show(kEmptyPage);
+  FMCtrl_ExtendedCapacityMsg("0");
+}
+
+// A touched recall box or pair-select button shows its pressed image with the content one pixel
+// right and down for 150 ms.
+TEST_F(ClipPanel, APressedBoxOrButtonShiftsItsContent) {
+  Show(kPanelPage);
+  Tick();
+  struct Case {
+    int32_t touch_x, touch_y, x, y, image, probe_x, probe_y;
+    RgbColor content;  // the colour the content leaves at the probe while it is not pressed
+  };
+  const Case cases[] = {
+      {300, 120, 242, 80, IMG_FM_on, 7, 7, 0},             // recall box 1: its black picture area
+      {500, 100, 484, 80, IMG_FMOUT_down, 4, 7, 0x313A41},  // FM3&4: its first marker
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.touch_x);
+    const RgbColor image = ImagePixel(Graphics_Image(c.image), c.probe_x, c.probe_y);
+    ASSERT_NE(image, c.content);
+    EXPECT_EQ(Probe(c.x + c.probe_x, c.y + c.probe_y), c.content);
+    DispatchMessage(MSG_PRESS, c.touch_x, c.touch_y, 1, 0);
+    DispatchMessage(MSG_RELEASE, c.touch_x, c.touch_y, 0, 0);
+    Tick();
+    EXPECT_EQ(Probe(c.x + c.probe_x, c.y + c.probe_y), image);
+    EXPECT_EQ(Probe(c.x + c.probe_x + 1, c.y + c.probe_y + 1), c.content);
+    Tick(150);
+    EXPECT_EQ(Probe(c.x + c.probe_x, c.y + c.probe_y), c.content);
+  }
+}
+
+// A clip's ancillary change redraws its card in the grids, except on the pages whose view 0 shows
+// groups or still sides.
+TEST_F(ClipPanel, AnAncillaryChangeMarksTheClipsCardOnlyOnGridPages) {
+  for (const auto& [page, marked] : {std::pair{kPanelPage, 1}, std::pair{kGroupGridPage, 0}, std::pair{kSideGridPage, 0}}) {
+    SCOPED_TRACE(testing::Message() << std::hex << page);
+    Show(page);
+    FmView* v = FmView_Create();
+    ASSERT_NE(v, nullptr);
+    v->columns = 5;
+    v->rows = 3;
+    v->x = 110;
+    v->y = 327;
+    v->cell_width = 68;
+    v->cell_height = 56;
+    v->pitch_x = 80;
+    v->pitch_y = 66;
+    FmList_BuildFolder(v->list, FM_LIST_CLIPS, 0, 0);
+    FmView_Open(v);
+    ASSERT_GE(v->list->count, 1);
+    ASSERT_EQ(v->list->rows[0]->kind, FM_LIST_CLIP);
+    Tick();
+    ASSERT_EQ(v->list->rows[0]->redraw, 0);
+    DispatchMessage(LMSG_FMCTRLCHANGE, static_cast<intptr_t>(v->list->rows[0]->index), FM_CHANGE_ANCILLARY, 0, 0);
+    EXPECT_EQ(v->list->rows[0]->redraw, marked);
+    FmView_FreeAll();
+  }
+}
+
+// The Pair button belongs to the recall section: it shows a change of its state there too,
+// though only the pair-by-button pages take its touches.
+TEST_F(ClipPanel, TheRecallSectionShowsThePairButtonWhenItChanges) {
+  Show(kRecallPage);
+  Tick();
+  EXPECT_FALSE(ShowsImage(602, 96, IMG_TGL_o0_dis));
+  FMClip_SetPairDisabled(1);
+  Tick();
+  EXPECT_TRUE(ShowsImage(602, 96, IMG_TGL_o0_dis));
+  FMClip_SetPairDisabled(0);
+  Tick();
+  EXPECT_TRUE(ShowsImage(602, 96, IMG_TGL_p0o0));
+  Sent();
+  Touch(610, 110);
+  EXPECT_TRUE(PanelSent().empty());
 }
 
 // Outside the frame-memory pages the panel subscribes the transition item of its page's bank; on
@@ -278,6 +419,11 @@ TEST_F(ClipTiming, KeypadLimitsFollowThePointsAndALinkedPointSetsThePartner) {
     Box_Close();
     Pass();
   }
+  // The keypad reads a timecode: the frame typed goes out as the point.
+  Sent();
+  Touch(430, 220);
+  TypeNumber("7");  // 00:00:00:07
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put Frame Mem@Clip@Start TC@FM1#0,4,7"});
   // A link field beginning with "1" on the pair's first output sets both; on the second, only it.
   Push("Frame Mem@Clip@Start TC@FM1#1,4,2");
   EXPECT_EQ(FmClipOutputClips[0].start, 2);
@@ -325,6 +471,27 @@ TEST_F(ClipTiming, PutsStayInsideTheClipAndThePoints) {
   FmTiming_Typed("T00:00:00:02");
   EXPECT_TRUE(Has(Sent(), "put Frame Mem@Clip@Out Time@FM1#0,4,5"));
   Push("Frame Mem@Clip@Play@FM1#0,1");
+  EXPECT_EQ(FMClip_AnyPlaying(), 1);
+  // A still or a state on the output resets the clip's points but not the play state the
+  // switcher reported for the output.
+  Push("Frame Mem@Recall@Recall Thumbnail@FM1#B");
+  EXPECT_EQ(FmClipOutputClips[0].stop, -1);
+  EXPECT_EQ(FmClipOutputClips[0].frames, 1);
+  EXPECT_EQ(FmClipOutputClips[0].play, 1);
+  std::string again = "Frame Mem@Recall@Recall Thumbnail@FM1#";
+  again += static_cast<char>('M' | 0x80);
+  again += "long0001";
+  Push(again);
+  ASSERT_NE(FMClip_GetRecallInfo(0), nullptr);
+  EXPECT_EQ(FMClip_GetRecallInfo(0)->play, 1);
+  // A clip the register model does not know plays all the same.
+  Push("Frame Mem@Clip@Play@FM1#0,0");
+  EXPECT_EQ(FMClip_AnyPlaying(), 0);
+  std::string unknown = "Frame Mem@Recall@Recall Thumbnail@FM3#";
+  unknown += static_cast<char>('M' | 0x80);
+  unknown += "gone0001";
+  Push({unknown, "Frame Mem@Clip@Play@FM3#0,1"});
+  ASSERT_EQ(FmClipOutputClips[2].clip, -1);
   EXPECT_EQ(FMClip_AnyPlaying(), 1);
 }
 

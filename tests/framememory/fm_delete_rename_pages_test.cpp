@@ -117,6 +117,13 @@ TEST_F(FilePages, RenameThumbnailRenamesTheMarkedPairAndRefusesTakenNames) {
   Button("LOCAL@Frame Mem@File@Rename Thumbnail@Rename");
   AnswerKeyboard("...");
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put Frame Mem@File@Rename Thumbnail@Single#Mz,M___"}));
+  Button("LOCAL@Frame Mem@File@Rename Thumbnail@Rename");
+  AnswerKeyboard("");
+  ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  EXPECT_STREQ(BoxCurrent.title, "Invalid Name");
+  EXPECT_STREQ(BoxCurrent.text, "Empty...");
+  EXPECT_TRUE(Puts().empty());
+  Box_Close();
 }
 
 }  // namespace

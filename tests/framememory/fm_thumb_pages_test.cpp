@@ -219,10 +219,18 @@ TEST_F(HddPages, ProgressResultsAndCompletion) {
   Push({"16@Frame Mem@External HDD@Progress Backup#0,40,0", "32@Frame Mem@External HDD@Progress Backup#0,10,0"});
   EXPECT_EQ(Popup_Find(two)->word[0], 60);
   Push("16@Frame Mem@External HDD@Backup#-3");
-  EXPECT_NE(fm_test::PaneText(two).find("Backup ERROR: SWR1 -3"), std::string::npos);
+  EXPECT_EQ(fm_test::PaneText(two), "Saving now...Backup ERROR: SWR1 -3");
   Push("32@Frame Mem@External HDD@Backup#-3");
   EXPECT_FALSE(IsPopupOpen(two));
   EXPECT_EQ(TopText(), "Backup ERROR: -3");
+  ClosePopup(GetTopPopup());
+
+  // Cancelling a backup cancels the backup on every unit.
+  StartBackup();
+  TouchPaneKey(1);  // Cancel
+  EXPECT_TRUE(Has(All(), "put 16@Frame Mem@External HDD@Backup Cancel#1"));
+  EXPECT_TRUE(Has(All(), "put 32@Frame Mem@External HDD@Backup Cancel#1"));
+  EXPECT_TRUE(Starting(All(), "put 16@Frame Mem@External HDD@Restore Cancel").empty());
 }
 
 TEST_F(HddPages, PartitionsRestoreNeedsADirectoryAndRenameWaits) {
@@ -310,6 +318,36 @@ TEST_F(HddPages, AStatusAsksForTheDiskAndTheChosenPartitionIsTheOneRestored) {
   }
 }
 
+// Only the chosen unit's disk is shown; Refresh Status forgets it until the unit reports again.
+TEST_F(HddPages, RefreshStatusForgetsTheDiskOfTheChosenUnit) {
+  Units(2);
+  Show(kHddBackup);
+  Push("32@Frame Mem@External HDD@Model Name#0,OTHER");
+  EXPECT_EQ(FmHddPage.model_known, 0) << "not the chosen unit";
+  EXPECT_STREQ(FmHddPage.model, "");
+  Push({"16@Frame Mem@External HDD@Model Name#0,DISK-1", "16@Frame Mem@External HDD@Partition Info#2",
+        "16@Frame Mem@External HDD@Partition Name@2#0,P2", "16@Frame Mem@External HDD@Directory Name@2@1#0,D2"});
+  EXPECT_STREQ(FmHddPage.model, "DISK-1");
+  DispatchMessage(LMSG_KNOBVAR, 1, 2, 0, 0);
+  ASSERT_EQ(FmHddPage.current, 1);
+  ASSERT_EQ(List_GetRowCount(1), 2);
+  all_.clear();
+  TouchButton(49);
+  EXPECT_TRUE(Has(All(), "read 16@Frame Mem@External HDD@Status"));
+  EXPECT_TRUE(Has(All(), "read 32@Frame Mem@External HDD@Status"));
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  EXPECT_EQ(FmHddPage.current, 0);
+  EXPECT_EQ(FmHddPage.partition_count, 0);
+  EXPECT_EQ(FmHddPage.model_known, 0);
+  EXPECT_STREQ(FmHddPage.model, "");
+
+  Show(kHddFormat);
+  Push("16@Frame Mem@External HDD@Model Name#0,DISK-2");
+  EXPECT_STREQ(FmHddPage.model, "DISK-2");
+  TouchButton(49);
+  EXPECT_STREQ(FmHddPage.model, "");
+}
+
 TEST_F(HddPages, FormatAndStatusErrors) {
   Units(1);
   Show(kHddFormat);
@@ -323,6 +361,23 @@ TEST_F(HddPages, FormatAndStatusErrors) {
   int32_t x = 0, y = 0;
   EXPECT_FALSE(page_test::PaneKeyPoint(1, &x, &y) && page_test::TopPane()->keys[0].label &&
                std::string(page_test::TopPane()->keys[0].label) == "Cancel");
+  // The format's progress moves the pane; at the end the pane gives way to the completion.
+  const int32_t pane = GetTopPopup();
+  Push("16@Frame Mem@External HDD@Progress Format#0,40,0");
+  EXPECT_EQ(Popup_Find(pane)->word[0], 60);
+  Push("16@Frame Mem@External HDD@Progress Format#0,0,0");
+  EXPECT_FALSE(IsPopupOpen(pane));
+  EXPECT_EQ(TopTitle(), "Format");
+  EXPECT_EQ(TopText(), "Completed.");
+  ClosePopup(GetTopPopup());
+  // A failed format closes its pane with the unit's error.
+  Button("LOCAL@External HDD@15 Partition Format");
+  Answer(kYes);
+  const int32_t failing = GetTopPopup();
+  Push("16@Frame Mem@External HDD@Format#-4");
+  EXPECT_FALSE(IsPopupOpen(failing));
+  EXPECT_EQ(TopTitle(), "Format");
+  EXPECT_EQ(TopText(), "Format ERROR: SWR1 -4");
   ClosePopup(GetTopPopup());
   Push("16@Frame Mem@External HDD@Status#-1");
   EXPECT_EQ(TopTitle(), "Refresh Status");

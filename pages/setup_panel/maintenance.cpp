@@ -181,7 +181,8 @@ int32_t MaintenanceInit(int32_t on) {
   }
   SubscribeBrightness("add");
   Local_PostF("%s#%s", kScreensaverLocal, BoolString(ScreenSaverTime >= 1));
-  Local_PostF("%s#%s", kTouchBeepLocal, BoolString(TouchBuzzSetting));
+  // swmenu4's button follows the panel's own Touch Beep item, never the menu's setting.
+  if (!build::FourMe) Local_PostF("%s#%s", kTouchBeepLocal, BoolString(TouchBuzzSetting));
   ShowButtonKnob(Page_GetSavedButton());
   List_SetCell(1, 0, 0, "Initial Menu");
   PostInitialMenu(InitialMenuSet);

@@ -164,6 +164,8 @@ int32_t EffectMode_DurationEntered(intptr_t text_word) {
   const char* text = sw::Text(text_word);
   const bool trim = text[0] == 'T';
   const int32_t parsed = Timecode_Parse(trim ? text + 1 : text);
+  // The invalid mark is no duration: sent as one (or added to one and limited) it would set every
+  // unit to a length the operator never entered.
   if (parsed == kTimecodeInvalid) {
     Log(5, kLogCategory, "Default KF Duration: entry %s has a field out of range, not sent", text);
     return 0;

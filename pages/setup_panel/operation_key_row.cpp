@@ -64,7 +64,7 @@ int32_t KeyRowProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
 
 // ---- Key/AUX Assign 0x73260013 ----------------------------------------------------------------
 
-constexpr int32_t kDelegRows = 32, kDefaultDelegRows = 24;
+constexpr int32_t kDelegRows = 32;
 constexpr int32_t kNameSize = 16, kNumberSize = 4;
 
 struct BusRow {
@@ -165,6 +165,7 @@ int32_t AssignInit(int32_t on) {
     List_SetCell(1, 1, r, g_deleg[r].shown);
   }
   if (g_deleg_current > count - 1) g_deleg_current = count - 1;
+  // With no delegation button the row would be -1 and Set would put to item 0, which no button has.
   if (g_deleg_current < 0) g_deleg_current = 0;
   List_SetCurrentRow(1, g_deleg_current);
   NB_SetRange(1, 1, count);
@@ -213,7 +214,8 @@ int32_t AssignProc(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {
 }  // namespace
 
 int32_t KeyAuxAssign_RowCount() {
-  if (XptButtonCount <= 0) return kDefaultDelegRows;
+  // A count below 0 from the server is no count of buttons: no row is shown.
+  if (XptButtonCount <= 0) return 0;
   return XptButtonCount > kDelegRows ? kDelegRows : XptButtonCount;
 }
 

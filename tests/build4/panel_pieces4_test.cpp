@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "build4/panel_pieces4.h"
+#include "core/listeners.h"
 #include "pages/setup_devices/gpi/switcher_gpi.h"
 #include "pages/setup_panel/maintenance.h"
 #include "pages/setup_panel/xpt_model.h"
@@ -167,7 +168,12 @@ TEST_F(PanelPieces4Test, TheSensitivityPageKeepsTheJoystickSensitivitiesWithoutS
 }
 
 TEST_F(PanelPieces4Test, PanelSleepModeSleepTimeAndTouchBeepAreThePanelsItems) {
+  const int32_t buzz = TouchBuzzSetting;
+  TouchBuzzSetting = 1;
   Show(PANEL_MAINTENANCE_PAGE);
+  // The menu's own touch buzz setting does not light the button: only the panel's item does.
+  EXPECT_FALSE(On(50));
+  TouchBuzzSetting = buzz;
   const std::vector<std::string> adds = Starting(Sent(), "add " + kMaint);
   for (const char* item : {"Sleep Mode", "Sleep Time", "Touch Beep"})
     EXPECT_NE(std::find(adds.begin(), adds.end(), "add " + kMaint + item), adds.end()) << item;

@@ -135,6 +135,11 @@ TEST_F(PanelMaintenance, PanelTypeOneHidesTheMouseButtonsAndTheLockGreysTheSetti
   EXPECT_EQ(GreyedOf({33, 35, 36, 37, 50, 52, 53, 54, 21, 22}),
             (std::vector<int32_t>{33, 35, 36, 37, 50, 52, 53, 54, 21, 22}));
   EXPECT_EQ(Greyed(51), build::FourMe);
+  EXPECT_EQ(Greyed(34), build::FourMe);
+  // swmenu4's panel has an LCD on its buttons and a display where swmenu5's has its LCD and LEDs.
+  EXPECT_EQ(LabelOf(35), build::FourMe ? "LCD Btn\nBrightness" : "LCD\nBrightness");
+  EXPECT_EQ(LabelOf(36), build::FourMe ? "Display\nBrightness" : "LED\nBrightness");
+  EXPECT_EQ(LabelOf(37), "Switch\nBrightness");
 }
 
 // ---- Touch Panel Calibration --------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "core/build_config.h"
 #include "core/listeners.h"
+#include "kit/scrollbar.h"
 #include "pages/setup_panel/config.h"
 #include "pages/setup_panel/modules_transition.h"
 #include "tests/pages/setup_panel/module_keys.h"
@@ -334,6 +335,25 @@ TEST_F(TransModuleTest, Module1WithoutModulesIgnoresKeysAndButtonsAndItsKnobShow
 
 // Both pages subscribe the keys of every item index (the Sub side's too) and the rows' module types,
 // and remove exactly those again.
+// The function list of each module page: its column titles and where its scroll bar stands.
+TEST_F(TransModuleTest, ModulePagesListTheFunctionsUnderButtonAssign) {
+  struct Case {
+    uint32_t page;
+    int32_t bar_y, bar_bottom;
+  };
+  for (const Case& c : {Case{kModule1, 260, 438}, Case{kModule2, 180, 445}, Case{kModule3, 180, 445}}) {
+    Show(c.page);
+    ASSERT_EQ(CurrentPageId, c.page);
+    EXPECT_STREQ(List_GetColumnTitle(1, 0), "No") << std::hex << c.page;
+    EXPECT_STREQ(List_GetColumnTitle(1, 1), "Button Assign") << std::hex << c.page;
+    const ScrollBarRecord bar = ScrollBar_Get(0);
+    EXPECT_EQ(bar.used, 1) << std::hex << c.page;
+    EXPECT_EQ(bar.x, 438 + 40 + 170 + 2) << std::hex << c.page;
+    EXPECT_EQ(bar.y, c.bar_y) << std::hex << c.page;
+    EXPECT_EQ(bar.y + bar.height, c.bar_bottom) << std::hex << c.page;
+  }
+}
+
 TEST_F(TransModuleTest, Module2And3SubscribeTheKeysOfEveryItemIndexAndRemoveThem) {
   struct Case {
     uint32_t page;

@@ -91,6 +91,19 @@ TEST_F(PanelEffectMode, AutoSaveAndRewindButtonsPutTheOppositeToTheirUnits) {
   EXPECT_EQ(dev.front(), "put " + Op("Effect Mode@Rewind&1st KF@DDR/VTR@DEV1#true"));
   EXPECT_EQ(dev.back(), "put " + Op("Effect Mode@Rewind&1st KF@DDR/VTR@DEV12#true"));
 
+  struct Single {
+    int32_t button;
+    const char* item;
+  };
+  for (const Single& c : {Single{51, "GPI@GPI"}, Single{52, "P-Bus@P-Bus"}}) {
+    TouchButton(c.button);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Op("Effect Mode@Rewind&1st KF@") + c.item + "#true"});
+    Report(Op("Effect Mode@Rewind&1st KF@") + c.item, "true");
+    EXPECT_TRUE(On(c.button)) << c.item;
+    EXPECT_EQ(CellOf(1, 1, kRewindRow), "Enable") << c.item;
+    Report(Op("Effect Mode@Rewind&1st KF@") + c.item, "false");
+    EXPECT_EQ(CellOf(1, 1, kRewindRow), "Disable") << c.item;
+  }
   Report(Op("Effect Mode@Rewind&1st KF@MACRO@MACRO"), "true");
   EXPECT_EQ(CellOf(1, 1, kRewindRow), "Enable");
   EXPECT_TRUE(On(54));

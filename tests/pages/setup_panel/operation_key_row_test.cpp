@@ -80,7 +80,7 @@ TEST_F(PanelKeyRow, AssignRowsFollowTheDelegationButtonCount) {
     const char* count;
     int32_t rows;
   };
-  for (const Case& c : {Case{"40", 32}, Case{"16", 16}, Case{"0", 24}, Case{"-5", 24}}) {
+  for (const Case& c : {Case{"0", 0}, Case{"-5", 0}, Case{"40", 32}, Case{"16", 16}, Case{"24", 24}}) {
     Report("Info@Xpt Button Count", c.count);
     Show(kKeyAuxAssign);
     EXPECT_EQ(List_GetRowCount(1), c.rows) << c.count;

@@ -16,7 +16,7 @@ using namespace operation_test;
 
 constexpr uint32_t kOperation = 0x73260000, kFlexiPad = 0x73260003, kSensitivity = 0x73260005,
                    kNextTransAll = 0x73260011, kCustomButton = 0x73260004, kMacro = 0x73260006,
-                   kSearchDial = 0x73260010;
+                   kSearchDial = 0x73260010, kEffectMode = 0x73260002, kButtonTally = 0x73260009;
 
 class PanelOperation : public OperationPanelTest {};
 
@@ -176,10 +176,14 @@ TEST_F(PanelOperation, SettingsRowsFollowTheirRules) {
       {kCustomButton, "Custom Button@Trans Pvw", "Lock and more", 4, "Lock an"},
       {kMacro, "Macro@Attached Button Indication", "true", build::FourMe ? 4 : 5, "On"},
       {kMacro, "Macro@Attached Button Indication", "false", build::FourMe ? 4 : 5, "Off"},
+      {kEffectMode, "Effect Mode@Recall Mode", "Recall&Rewind and more", 0, "Recall&Rewind a"},
+      {kEffectMode, "Effect Mode@1st KF Auto Insert", "true", build::FourMe ? 1 : 2, "Enable"},
+      {kEffectMode, "Effect Mode@Effect Auto Save@DEV1", "false", build::FourMe ? 3 : 4, "Disable"},
   };
   if (!build::FourMe) {
     cases.push_back({kCustomButton, "Custom Button@Auto Trans/Take Key On Stats", "Disable", 3, "Disable"});
     cases.push_back({kCustomButton, "Custom Button@Auto Trans/Take Key On Stats", "enable", 3, "Enable"});
+    cases.push_back({kEffectMode, "Effect Mode@Edit Enable Auto Off", "true", 1, "Enable"});
   }
   for (const ListCase& c : cases) {
     Show(c.page);
@@ -219,12 +223,15 @@ TEST_F(PanelOperation, SetupLockedPagesGreyTheirListedButtons) {
       {kNextTransAll, {17, 18, 19, 20, 21, 33, 34, 35, 36, 37}, {}},
       {kCustomButton, {33, 34, 35, 36, 37, 38, 49, 50, 53}, {}},
       {kMacro, {17, 18, 21, 22, 33, 34, 35, 36, 37}, {}},
+      {kEffectMode, {33, 34, 36, 49, 50, 51, 52, 53, 54}, {}},
+      {kButtonTally, {33, 34, 35, 36, 37, 49, 50, 51, 52, 54}, {}},
   };
   if (!build::FourMe) {
     cases[0].locked.insert(cases[0].locked.end(), {37, 52, 53});
     cases[2].free.push_back(54);
     cases[5].locked.insert(cases[5].locked.end(), {19, 20});
     cases.push_back({kSearchDial, {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38, 49, 50}, {}});
+    cases[6].locked.push_back(35);
   }
   for (const LockCase& c : cases) {
     ScopedSetupLock lock(c.page);

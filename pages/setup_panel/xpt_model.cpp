@@ -329,7 +329,8 @@ int32_t PnlXpt_SetSideFlagsValue(int32_t n) {
 }
 
 int32_t PnlXpt_InBand(int32_t r) {
-  const int32_t n = PnlXpt.row_width;
+  // The width comes from the server: twice a large count is past the range of an int.
+  const int64_t n = PnlXpt.row_width;
   const bool side = PnlXpt.side_flags == 255, shift = PnlXpt.xpt_shift == 255;
   if (side && shift) return r >= n - 1 && r <= 2 * n - 4;
   if (!side && !shift) return r >= n + 1 && r <= 2 * n;

@@ -472,7 +472,7 @@ int32_t MixerPage_Init(int32_t on) {
   // The entry band ignores the shift states; the first re-mark applies the full rule.
   const int32_t n = PnlXpt_WorkOutRowWidth();
   FillPairNumbers();
-  for (int32_t p = n; p <= 2 * n - 2 && p <= XPT_PAIRS; ++p)
+  for (int32_t p = n; p <= 2 * static_cast<int64_t>(n) - 2 && p <= XPT_PAIRS; ++p)
     if (p >= 1) List_SetRowAttr(1, p - 1, 4);
   for (int32_t q = 0; q < kMixerRows; ++q) {
     std::snprintf(g_mixer.numbers[q], XPT_NUMBER_SIZE, "%d", q + 1);

@@ -1,5 +1,6 @@
 // The Xpt Assign page and the cross-point model: the bank/bus rows, blocks and Table Assign Set,
 // Audio Follow, the M/E output names, the source numbering exports and the keyer records.
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -308,6 +309,24 @@ TEST(XptModel, TheRowWidthIsTheButtonCountElseTwelveOnTheWdr6000Panels) {
     EXPECT_EQ(PnlXpt_WorkOutRowWidth(), c.width) << c.count << " " << c.panel;
     EXPECT_EQ(PnlXpt.row_width, c.width);
   }
+  // The largest count the server can send: the band starts at N - 1, N or N + 1 and runs on past
+  // every row, in each shift state.
+  XptButtonCount = INT32_MAX;
+  PnlXpt_WorkOutRowWidth();
+  const int32_t kept_side = PnlXpt.side_flags, kept_shift = PnlXpt.xpt_shift;
+  const struct {
+    int32_t side, shift;
+    bool below_n, at_n;
+  } bands[] = {{255, 255, true, true}, {255, 0, false, true}, {0, 255, false, true}, {0, 0, false, false}};
+  for (const auto& b : bands) {
+    PnlXpt.side_flags = b.side;
+    PnlXpt.xpt_shift = b.shift;
+    EXPECT_FALSE(PnlXpt_InBand(5)) << b.side << " " << b.shift;
+    EXPECT_EQ(PnlXpt_InBand(INT32_MAX - 1) != 0, b.below_n) << b.side << " " << b.shift;
+    EXPECT_EQ(PnlXpt_InBand(INT32_MAX) != 0, b.at_n) << b.side << " " << b.shift;
+  }
+  PnlXpt.side_flags = kept_side;
+  PnlXpt.xpt_shift = kept_shift;
   XptButtonCount = kept_count;
   PnlModelType = kept_panel;
   PnlXpt.row_width = kept_width;

@@ -254,11 +254,12 @@ const PageRecord EngSwitcherPages[] = {
     {kTransitionPage, {SW_TRANSITION_TITLE},
      {Frame(), Side(), TransitionTabs(), Lists(SwitcherTransitionLists), Buttons(SwitcherTransitionButtons), Knobs(),
       Code(SwitcherTransitionPair)}},
+    // The two Transition pages keep the top pages' frame: the tab row leads back.
     {0x73340001, {SW_TRANSITION_TITLE, "Preset Color Mix"},
-     {SubFrame(kTransitionPage), Side(), TransitionTabs(), Lists(SwitcherPresetColorMixLists),
+     {Frame(), Side(), TransitionTabs(), Lists(SwitcherPresetColorMixLists),
       Buttons(SwitcherPresetColorMixButtons), Knobs(), Code(SwitcherPresetColorMixPair)}},
     {0x73340002, {SW_TRANSITION_TITLE, "Transition Curve"},
-     {SubFrame(kTransitionPage), Side(), TransitionTabs(), Lists(SwitcherTransitionCurveLists),
+     {Frame(), Side(), TransitionTabs(), Lists(SwitcherTransitionCurveLists),
       Buttons(SwitcherTransitionCurveButtons), Code(SwitcherTransitionCurvePair)}},
     // Key/Wipe/FM/CCR: the page code takes the Bus CCR form of the buttons on a switcher with Bus CCR.
     {kKeyWipePage, {SW_KEY_WIPE_TITLE},

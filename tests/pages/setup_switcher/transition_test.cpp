@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "components/frame.h"
 #include "core/build_config.h"
+#include "core/pages.h"
 #include "core/predicates.h"
 #include "pages/setup_switcher/transition_key.h"
 #include "tests/pages/setup_switcher/switcher_harness.h"
@@ -89,6 +91,12 @@ TEST_F(TransitionPages, TheJumpKeysOpenPresetColorMixAndTransitionCurve) {
     RequestedPageId = 0;
     TouchButton(id);
     EXPECT_EQ(RequestedPageId, page) << id;
+    // Both keep the top pages' frame, without a page to return to.
+    const PageRecord* r = FindPage_Plain(0, page);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->comp[0].kind, KIND_FRAME);
+    EXPECT_EQ(r->comp[0].descriptor, FRAME_STD) << std::hex << page;
+    EXPECT_EQ(r->comp[0].argument, 0u) << std::hex << page;
   }
 }
 

@@ -121,6 +121,7 @@ TEST_F(LinkPages, LinkBusSelectGreysTheBusesThatCannotBeLinked) {
   Bus(21, "M/E-2 Utility 2");
   Bus(22, "M/E-1 Trans PGM");
   Bus(23, "M/E-1 Key1 as Key");
+  Bus(24, "M/E-1 Key1 Source as Key");
   Show(kBusSelect);
   EXPECT_TRUE(GreyCell(2, 1, 19));
   EXPECT_FALSE(GreyCell(2, 1, 20));
@@ -135,7 +136,7 @@ TEST_F(LinkPages, LinkBusSelectGreysTheBusesThatCannotBeLinked) {
   struct Case {
     int32_t button, bus;
     bool grey;
-  } cases[] = {{50, 22, true}, {49, 22, false}, {49, 23, true}, {50, 23, false}};
+  } cases[] = {{50, 22, true}, {49, 22, false}, {49, 23, true}, {49, 24, false}, {50, 23, false}};
   for (const Case& c : cases) {
     TouchButton(c.button);
     Knob(2, c.bus);

@@ -616,6 +616,32 @@ TEST_F(LinkPages, MeAndKeyLinkLeaveRemoveEveryLink) {
   }
 }
 
+// The Select lamps follow the selection in force: any value other than "Master" chooses the
+// linked member and lights its key, and Set then puts the linked form.
+TEST_F(LinkPages, LinkSelectionLampsShowTheSelectionInForce) {
+  struct Case {
+    uint32_t page;
+    std::string local, item, put;  // the put of member row 1 as the linked member
+  } cases[] = {{kMeLink, "LOCAL@M/E Link@Select", kMeItem, "0#1,1,1"},
+               {kKeyLink, "LOCAL@Key Link@Select", kKeyItem, "0#1,8,1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.local);
+    Show(c.page);
+    Report(c.item + "0", "1,255,1");
+    Knob(1, 1);
+    TouchButton(49);
+    EXPECT_EQ(BT_IsOn(49), 1);
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(c.local.c_str()), reinterpret_cast<intptr_t>("Other"), 0,
+                    0);
+    EXPECT_EQ(BT_IsOn(49), 0);
+    EXPECT_EQ(BT_IsOn(50), 1);
+    Knob(2, 1);
+    Sent();
+    TouchButton(51);
+    Puts({"put " + c.item + c.put});
+  }
+}
+
 TEST_F(LinkPages, KeyTransitionLinkSetsKeysAndDsks) {
   Show(kKeyLink);
   EXPECT_EQ(Starting(Containing(Sent(), kKeyItem), "add ").size(), 32u);

@@ -50,7 +50,7 @@ TEST_F(PanelConfig, EntryReadsTheRowsAddsTheBanksAndBuildsTheListForTheSwitcher)
   std::vector<std::string> want;
   for (const std::string& row : kRows) want.push_back("read " + MeAssign(row));
   const std::vector<std::string> banks =
-      build::FourMe ? std::vector<std::string>{"M/E-1", "M/E-2", "P/P", "No Assign", "No Assign"}
+      build::FourMe ? std::vector<std::string>{"M/E-1", "M/E-2", "P/P"}
                     : std::vector<std::string>{"M/E-1", "M/E-2", "M/E-3", "M/E-4", "M/E-5", "P/P"};
   for (const std::string& bank : banks) want.push_back("add " + MeOperation(bank));
   if (!build::FourMe)

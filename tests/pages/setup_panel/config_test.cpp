@@ -194,6 +194,21 @@ TEST_F(PanelMp2MainSub, ABankOutsideMp2ShowsDashesAndGreysTheSidesAndOnlyAChange
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + MainSub("1st Row") + "#Sub"});
 }
 
+// A row without a bank shows no side; the side reported for it shows once a bank is assigned.
+TEST_F(PanelMp2MainSub, ARowWithoutBankShowsItsReportedSideOnlyOnceItHasABank) {
+  Report("Engineering Setup@Switcher@Config@M/E Config@M/E-1", "Multi Program 2");
+  for (uint32_t page : {kConfig, kMp2}) {
+    SCOPED_TRACE(page == kConfig ? "Config" : "MP2 Main/Sub Assign");
+    Show(page);
+    Report(MainSub("3rd Row"), "Sub");
+    EXPECT_EQ(CellOf(1, 2, 2), " ");
+    Report(MeAssign("3rd Row"), "M/E-1");
+    EXPECT_EQ(CellOf(1, 2, 2), "Sub");
+    Report(MeAssign("3rd Row"), "No Assign");
+    EXPECT_EQ(CellOf(1, 2, 2), " ");
+  }
+}
+
 // A row assigned P/P follows the P/P bank's own MP2 setting, not the M/E banks'.
 TEST_F(PanelMp2MainSub, APpRowFollowsThePpBanksMp2) {
   Report({{"Engineering Setup@Switcher@Config@M/E Config@P/P", "Multi Program 2"},

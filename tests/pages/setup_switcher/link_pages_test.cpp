@@ -278,6 +278,7 @@ TEST_F(LinkPages, GpiLinkListsThePortsAndSwitchesReEntry) {
     const char* codes;
     const char* text;
   } cases[] = {{"5,8192,12289,0,0,0,0,0", "Cam7, P/P Auto Trans, M/E-1 Cut"},
+               {"5,-3,8192,0,0,0,0,0", "Cam7, P/P Auto Trans"},  // a code that names no item is dropped
                {"8448,0,0,0,0,0,0,0", ""},
                {"325,1,0,0,0,0,0,0", ""},
                {build::FourMe ? "305,0,0,0,0,0,0,0" : "301,0,0,0,0,0,0,0", "P/P Auto Trans"}};

@@ -409,6 +409,7 @@ TEST_F(BusCcr, SixteenSlotsAreCountedAndAFullSetCanOnlyBeSwitchedOff) {
   Report({{kBusCcr + "49", "Enable"}, {kBusCcr + "0", "Enable"}, {AuxMix(6), "true"}});
   EXPECT_EQ(List_GetRowCount(1), 48);
   EXPECT_EQ(CellOf(1, 2, 6), "Enable");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 5), 0);  // AUX6 is no pair's second half
   EXPECT_EQ(List_GetCellAttr(1, 1, 6), 0);
   Report(kBusCcr + "5", "Disable");
   Tick(10);

@@ -1,6 +1,7 @@
 // The Link pages of Engineering Setup > Switcher through the page engine and the scripted server:
 // the internal bus links with their bus and table pages, the GPI links, and the M/E and key
 // transition links, in both programs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,41 @@ TEST_F(LinkPages, LinkTableSelectNamesThePairsByTheBusesAndRebuildsOnNewNames) {
                                                                  "add " + kAssign, "add " + kTableAssign}));
   EXPECT_EQ(CurrentPageId, kTableSelect);
   EXPECT_EQ(CellOf(2, 1, 0), "Cam5");
+}
+
+// The pages that name the pairs are built again when a source's name or a pair's sources change,
+// so the names follow.
+TEST_F(LinkPages, ANewSourceNameOrPairRebuildsThePagesThatNameThePairs) {
+  Source(5, "Cam5");
+  Source(7, "Cam7");
+  struct Case {
+    uint32_t page;
+    std::string item;  // one item the page subscribes
+    int32_t list, column;  // where pair 1's video name shows
+  } cases[] = {{kTableSelect, kTableAssign, 3, 1}, {kGpiLink, kGpi + "@Link List@1", 0, 0},
+               {kGpiAdjust, kGpi + "@Link List@1", 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Pair(1, 5);
+    Show(c.page);
+    struct Change {
+      const char* what;
+      std::function<void()> make;
+      const char* name;
+    } changes[] = {{"pair", [this] { Pair(1, 7); }, "Cam7"}, {"name", [this] { Source(7, "Cam7b"); }, "Cam7b"}};
+    for (const Change& change : changes) {
+      SCOPED_TRACE(change.what);
+      Sent();
+      change.make();
+      Pass();
+      const std::vector<std::string> sent = Sent();
+      EXPECT_TRUE(Has(sent, "remove " + c.item));
+      EXPECT_TRUE(Has(sent, "add " + c.item));
+      EXPECT_EQ(CurrentPageId, c.page);
+      if (c.list) { EXPECT_EQ(CellOf(c.list, c.column, 0), change.name); }
+    }
+    Source(7, "Cam7");
+  }
 }
 
 TEST_F(LinkPages, GpiLinkListsThePortsAndSwitchesReEntry) {

@@ -234,6 +234,18 @@ TEST_F(LinkPages, LinkTableSelectSetsAndInitialisesATable) {
   EXPECT_EQ(CellOf(2, 2, 3), "7");
   TouchButton(49);
   Puts({"put " + kAssign + "#3,0,0,5"});
+  // Built again, the page takes the link's table (2): main pair 4 shows linked pair 9 by its name.
+  Pair(9, 5);
+  Source(5, "Cam5");
+  Pass();
+  EXPECT_EQ(KnobWithId(3)->value, 2);
+  EXPECT_EQ(CellOf(2, 3, 3), "Cam5");
+  EXPECT_EQ(CellOf(2, 3, 8), "");
+  // A link without a table opens on table 1.
+  InternalBusLinkCurrent = 3;
+  Show(kTableSelect);
+  EXPECT_EQ(KnobWithId(3)->value, 1);
+  EXPECT_EQ(CellOf(2, 2, 3), "1");
 }
 
 TEST_F(LinkPages, LinkTableSelectNamesThePairsByTheBusesAndRebuildsOnNewNames) {

@@ -334,6 +334,30 @@ TEST_F(KeyAutoDrop, TheCompactSwitchersBoardsDecideTheKeys) {
   Press(Cell(4).x0, Cell(4).y0);
   EXPECT_TRUE(SentAbout("put ").empty());
 }
+
+TEST_F(KeyAutoDrop, TheCompactGridLightsFromItsValuesAndDskModeCoversThePgmPstKeys) {
+  Model(2048);
+  Show(kKeyAutoDropPage);
+  Report(kDrop + "Key Auto Drop@M/E-1@Key2", "true");
+  Tick(10);
+  EXPECT_EQ(Face(1), Body("PSELs_org_off"));
+  Sent();
+  Press(Cell(1).x0 + 5, Cell(1).y0 + 5);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kDrop + "Key Auto Drop@M/E-1@Key2#false"});
+  Report(Config("M/E Config@P/P"), "DSK");
+  ASSERT_EQ(Me_ConfigMode(0), 4);
+  Show(kKeyAutoDropPage);
+  Tick(10);
+  const RgbColor covered = Covered("PSELs_off");
+  for (int32_t e = 16; e < 20; ++e) EXPECT_EQ(Face(e), covered) << e;
+  EXPECT_EQ(Face(0), Body("PSELs_off"));
+  Sent();
+  Press(Cell(16).x0 + 5, Cell(16).y0 + 5);
+  EXPECT_TRUE(SentAbout("put ").empty());
+  Press(Cell(0).x0 + 5, Cell(0).y0 + 5);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kDrop + "Key Auto Drop@M/E-1@Key1#true"});
+  Report(Config("M/E Config@P/P"), "Standard");
+}
 #endif
 
 // ---- Bus CCR / Video Proc ----------------------------------------------------------------------------

@@ -357,6 +357,14 @@ TEST_F(KeyAutoDrop, TheCompactGridLightsFromItsValuesAndDskModeCoversThePgmPstKe
   Press(Cell(0).x0 + 5, Cell(0).y0 + 5);
   EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kDrop + "Key Auto Drop@M/E-1@Key1#true"});
   Report(Config("M/E Config@P/P"), "Standard");
+  // The lock covers every key.
+  ScopedSetupLock lock(kKeyAutoDropPage);
+  Show(kKeyAutoDropPage);
+  Tick(10);
+  EXPECT_EQ(Face(0), covered);
+  Sent();
+  Press(Cell(0).x0 + 5, Cell(0).y0 + 5);
+  EXPECT_TRUE(SentAbout("put ").empty());
 }
 #endif
 

@@ -151,6 +151,20 @@ TEST_F(PanelConfig, BankButtonsPutTheRowsBankAndOperationReportsReachEveryRowOfT
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + MeOperation("M/E-2") + "#Disable"});
 }
 
+// The Bank knob moves the current row; a value outside the rows is ignored.
+TEST_F(PanelConfig, TheBankKnobTakesOnlyTheRowsValues) {
+  Show(kConfig);
+  const int32_t rows = static_cast<int32_t>(kRows.size());
+  struct Step {
+    int32_t value, row;
+  } steps[] = {{2, 1}, {rows + 1, 1}, {0, 1}, {rows, rows - 1}, {-1, rows - 1}};
+  for (const Step& s : steps) {
+    DispatchMessage(LMSG_KNOBVAR, 1, s.value, 1, 0);
+    EXPECT_EQ(List_GetCurrentRow(1), s.row) << s.value;
+    EXPECT_EQ(PnlConfig.current_bank, s.row + 1) << s.value;
+  }
+}
+
 TEST_F(PanelConfig, TheLockedPageKeepsItsSettingButtonsGrey) {
   ScopedSetupLock lock(kConfig);
   Show(kConfig);

@@ -167,7 +167,7 @@ int32_t SwitcherKeyCcrPage_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t,
 }
 
 // The keys of the compact switcher's M/E boards, 45 x 45 at x 192 + 55 k: M/E-1 at y 133, M/E-2
-// at y 213 with two boards, and the PGM/PST keys at y 293 (four with one board, eight with two).
+// at y 213 with two boards, and the PGM/PST keys at y 293 (eight with two boards, else four).
 void SwitcherKeyAutoDropPage_BuildButtons() {
   const int32_t boards = Board_MeCount();
   auto row = [](int32_t bank_row, int32_t keys, int32_t y0) {
@@ -175,6 +175,6 @@ void SwitcherKeyAutoDropPage_BuildButtons() {
   };
   row(0, 4, 133);
   if (boards == 2) row(1, 4, 213);
-  if (boards == 1) row(2, 4, 293);
-  if (boards == 2) row(2, 8, 293);
+  // The PGM/PST keys stay when the boards are not reported (a switcher of another model).
+  row(2, boards == 2 ? 8 : 4, 293);
 }

@@ -40,8 +40,7 @@ constexpr const char* kRowNames[PNL_CONFIG_ROWS] = {"1st Row", "2nd Row", "3rd R
 constexpr const char* kBankNames[PNL_CONFIG_BANKS + 1] = {"M/E-1", "M/E-2", "P/P", "No Assign"};
 constexpr const char* kBankShort[PNL_CONFIG_BANKS + 1] = {"M/E1", "M/E2", "P/P", " "};
 constexpr int32_t kBankNumber[PNL_CONFIG_BANKS] = {1, 2, 0};
-// The table of this build holds five slots, the last two "No Assign".
-constexpr const char* kOperationItems[] = {"M/E-1", "M/E-2", "P/P", "No Assign", "No Assign"};
+constexpr const char* kOperationItems[] = {"M/E-1", "M/E-2", "P/P"};
 #endif
 constexpr int32_t kNoAssign = PNL_CONFIG_BANKS;
 

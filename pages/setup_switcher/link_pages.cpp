@@ -721,7 +721,7 @@ int32_t GpiLink_ParseList(int32_t port, const char* value) {
   if (!listener::SplitExactly(value, buffer, field, GPI_LINK_SLOTS)) return -2;
   int32_t codes[GPI_LINK_SLOTS];
   for (int32_t k = 0; k < GPI_LINK_SLOTS; ++k)
-    if (!Num_Read("GPI Link List code", field[k], 0, INT32_MAX, &codes[k])) return -2;
+    if (!Num_Read("GPI Link List code", field[k], INT32_MIN, INT32_MAX, &codes[k])) return -2;
   GpiLinkPortRecord& p = GpiLinkPort[port - 1];
   p.text[0] = '\0';
   for (int32_t k = 0; k < GPI_LINK_SLOTS; ++k) {

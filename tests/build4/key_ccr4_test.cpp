@@ -1,6 +1,7 @@
 // swmenu4's Key/Wipe/FM/CCR pieces through the page engine and the scripted server: the CCR page of
 // the 24 AUX buses with their Aux Mix pairs and the setup lock, and the Key Auto Drop keys of a
 // single-M/E compact switcher.
+#include "build4/build4.h"
 #include "build4/key_ccr4.h"
 #include "core/listeners.h"
 #include "pages/setup_switcher/transition_key.h"
@@ -166,6 +167,24 @@ TEST_F(KeyCcr4, ATwoMeCompactSwitcherAddsMe2AndEightPgmPstKeys) {
     EXPECT_EQ(cell.x0, 192 + 55 * k) << e;
     EXPECT_EQ(cell.y0, row == 0 ? 133 : row == 1 ? 213 : 293) << e;
   }
+}
+
+// A switcher that reports no M/E boards still has the four PGM/PST keys and M/E-1's four.
+TEST_F(KeyCcr4, WithoutReportedBoardsThePgmPstRowKeepsFourKeys) {
+  Target(1024, true);
+  MeBoardFlags[0] = 0;
+  MeBoardFlags[1] = 0;
+  ASSERT_EQ(Board_MeCount(), 0);
+  Show(kKeyAutoDropPage);
+  Tick(10);
+  for (int32_t e = 0; e < KEY_AUTO_DROP_CELLS; ++e) {
+    const int32_t row = e / 8, k = e % 8;
+    EXPECT_EQ(KeyAutoDropCells[e].x1 >= KeyAutoDropCells[e].x0, row != 1 && k < 4) << e;
+  }
+  Sent();
+  DispatchMessage(MSG_PRESS, KeyAutoDropCells[16].x0 + 5, KeyAutoDropCells[16].y0 + 5, 1, 0);
+  EXPECT_EQ(SentAbout("put "),
+            std::vector<std::string>{"put Engineering Setup@Switcher@Key/Wipe@DSK Auto Drop@DSK Auto Drop@DSK1#true"});
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(PanelConfig, EntryReadsTheRowsAddsTheBanksAndBuildsTheListForTheSwitcher)
   std::vector<std::string> want;
   for (const std::string& row : kRows) want.push_back("read " + MeAssign(row));
   const std::vector<std::string> banks =
-      build::FourMe ? std::vector<std::string>{"M/E-1", "M/E-2", "P/P", "No Assign", "No Assign"}
+      build::FourMe ? std::vector<std::string>{"M/E-1", "M/E-2", "P/P"}
                     : std::vector<std::string>{"M/E-1", "M/E-2", "M/E-3", "M/E-4", "M/E-5", "P/P"};
   for (const std::string& bank : banks) want.push_back("add " + MeOperation(bank));
   if (!build::FourMe)
@@ -151,6 +151,20 @@ TEST_F(PanelConfig, BankButtonsPutTheRowsBankAndOperationReportsReachEveryRowOfT
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + MeOperation("M/E-2") + "#Disable"});
 }
 
+// The Bank knob moves the current row; a value outside the rows is ignored.
+TEST_F(PanelConfig, TheBankKnobTakesOnlyTheRowsValues) {
+  Show(kConfig);
+  const int32_t rows = static_cast<int32_t>(kRows.size());
+  struct Step {
+    int32_t value, row;
+  } steps[] = {{2, 1}, {rows + 1, 1}, {0, 1}, {rows, rows - 1}, {-1, rows - 1}};
+  for (const Step& s : steps) {
+    DispatchMessage(LMSG_KNOBVAR, 1, s.value, 1, 0);
+    EXPECT_EQ(List_GetCurrentRow(1), s.row) << s.value;
+    EXPECT_EQ(PnlConfig.current_bank, s.row + 1) << s.value;
+  }
+}
+
 TEST_F(PanelConfig, TheLockedPageKeepsItsSettingButtonsGrey) {
   ScopedSetupLock lock(kConfig);
   Show(kConfig);
@@ -192,6 +206,21 @@ TEST_F(PanelMp2MainSub, ABankOutsideMp2ShowsDashesAndGreysTheSidesAndOnlyAChange
   EXPECT_TRUE(Puts().empty());
   TouchButton(34);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + MainSub("1st Row") + "#Sub"});
+}
+
+// A row without a bank shows no side; the side reported for it shows once a bank is assigned.
+TEST_F(PanelMp2MainSub, ARowWithoutBankShowsItsReportedSideOnlyOnceItHasABank) {
+  Report("Engineering Setup@Switcher@Config@M/E Config@M/E-1", "Multi Program 2");
+  for (uint32_t page : {kConfig, kMp2}) {
+    SCOPED_TRACE(page == kConfig ? "Config" : "MP2 Main/Sub Assign");
+    Show(page);
+    Report(MainSub("3rd Row"), "Sub");
+    EXPECT_EQ(CellOf(1, 2, 2), " ");
+    Report(MeAssign("3rd Row"), "M/E-1");
+    EXPECT_EQ(CellOf(1, 2, 2), "Sub");
+    Report(MeAssign("3rd Row"), "No Assign");
+    EXPECT_EQ(CellOf(1, 2, 2), " ");
+  }
 }
 
 // A row assigned P/P follows the P/P bank's own MP2 setting, not the M/E banks'.

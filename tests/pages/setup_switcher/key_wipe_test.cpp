@@ -334,6 +334,38 @@ TEST_F(KeyAutoDrop, TheCompactSwitchersBoardsDecideTheKeys) {
   Press(Cell(4).x0, Cell(4).y0);
   EXPECT_TRUE(SentAbout("put ").empty());
 }
+
+TEST_F(KeyAutoDrop, TheCompactGridLightsFromItsValuesAndDskModeCoversThePgmPstKeys) {
+  Model(2048);
+  Show(kKeyAutoDropPage);
+  Report(kDrop + "Key Auto Drop@M/E-1@Key2", "true");
+  Tick(10);
+  EXPECT_EQ(Face(1), Body("PSELs_org_off"));
+  Sent();
+  Press(Cell(1).x0 + 5, Cell(1).y0 + 5);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kDrop + "Key Auto Drop@M/E-1@Key2#false"});
+  Report(Config("M/E Config@P/P"), "DSK");
+  ASSERT_EQ(Me_ConfigMode(0), 4);
+  Show(kKeyAutoDropPage);
+  Tick(10);
+  const RgbColor covered = Covered("PSELs_off");
+  for (int32_t e = 16; e < 20; ++e) EXPECT_EQ(Face(e), covered) << e;
+  EXPECT_EQ(Face(0), Body("PSELs_off"));
+  Sent();
+  Press(Cell(16).x0 + 5, Cell(16).y0 + 5);
+  EXPECT_TRUE(SentAbout("put ").empty());
+  Press(Cell(0).x0 + 5, Cell(0).y0 + 5);
+  EXPECT_EQ(SentAbout("put "), std::vector<std::string>{"put " + kDrop + "Key Auto Drop@M/E-1@Key1#true"});
+  Report(Config("M/E Config@P/P"), "Standard");
+  // The lock covers every key.
+  ScopedSetupLock lock(kKeyAutoDropPage);
+  Show(kKeyAutoDropPage);
+  Tick(10);
+  EXPECT_EQ(Face(0), covered);
+  Sent();
+  Press(Cell(0).x0 + 5, Cell(0).y0 + 5);
+  EXPECT_TRUE(SentAbout("put ").empty());
+}
 #endif
 
 // ---- Bus CCR / Video Proc ----------------------------------------------------------------------------
@@ -409,6 +441,7 @@ TEST_F(BusCcr, SixteenSlotsAreCountedAndAFullSetCanOnlyBeSwitchedOff) {
   Report({{kBusCcr + "49", "Enable"}, {kBusCcr + "0", "Enable"}, {AuxMix(6), "true"}});
   EXPECT_EQ(List_GetRowCount(1), 48);
   EXPECT_EQ(CellOf(1, 2, 6), "Enable");
+  EXPECT_EQ(List_GetCellAttr(1, 1, 5), 0);  // AUX6 is no pair's second half
   EXPECT_EQ(List_GetCellAttr(1, 1, 6), 0);
   Report(kBusCcr + "5", "Disable");
   Tick(10);

@@ -1,6 +1,7 @@
 // The Link pages of Engineering Setup > Switcher through the page engine and the scripted server:
 // the internal bus links with their bus and table pages, the GPI links, and the M/E and key
 // transition links, in both programs.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,7 @@ TEST_F(LinkPages, LinkBusSelectGreysTheBusesThatCannotBeLinked) {
   Bus(21, "M/E-2 Utility 2");
   Bus(22, "M/E-1 Trans PGM");
   Bus(23, "M/E-1 Key1 as Key");
+  Bus(24, "M/E-1 Key1 Source as Key");
   Show(kBusSelect);
   EXPECT_TRUE(GreyCell(2, 1, 19));
   EXPECT_FALSE(GreyCell(2, 1, 20));
@@ -135,7 +137,7 @@ TEST_F(LinkPages, LinkBusSelectGreysTheBusesThatCannotBeLinked) {
   struct Case {
     int32_t button, bus;
     bool grey;
-  } cases[] = {{50, 22, true}, {49, 22, false}, {49, 23, true}, {50, 23, false}};
+  } cases[] = {{50, 22, true}, {49, 22, false}, {49, 23, true}, {49, 24, false}, {50, 23, false}};
   for (const Case& c : cases) {
     TouchButton(c.button);
     Knob(2, c.bus);
@@ -232,6 +234,18 @@ TEST_F(LinkPages, LinkTableSelectSetsAndInitialisesATable) {
   EXPECT_EQ(CellOf(2, 2, 3), "7");
   TouchButton(49);
   Puts({"put " + kAssign + "#3,0,0,5"});
+  // Built again, the page takes the link's table (2): main pair 4 shows linked pair 9 by its name.
+  Pair(9, 5);
+  Source(5, "Cam5");
+  Pass();
+  EXPECT_EQ(KnobWithId(3)->value, 2);
+  EXPECT_EQ(CellOf(2, 3, 3), "Cam5");
+  EXPECT_EQ(CellOf(2, 3, 8), "");
+  // A link without a table opens on table 1.
+  InternalBusLinkCurrent = 3;
+  Show(kTableSelect);
+  EXPECT_EQ(KnobWithId(3)->value, 1);
+  EXPECT_EQ(CellOf(2, 2, 3), "1");
 }
 
 TEST_F(LinkPages, LinkTableSelectNamesThePairsByTheBusesAndRebuildsOnNewNames) {
@@ -263,6 +277,41 @@ TEST_F(LinkPages, LinkTableSelectNamesThePairsByTheBusesAndRebuildsOnNewNames) {
   EXPECT_EQ(CellOf(2, 1, 0), "Cam5");
 }
 
+// The pages that name the pairs are built again when a source's name or a pair's sources change,
+// so the names follow.
+TEST_F(LinkPages, ANewSourceNameOrPairRebuildsThePagesThatNameThePairs) {
+  Source(5, "Cam5");
+  Source(7, "Cam7");
+  struct Case {
+    uint32_t page;
+    std::string item;  // one item the page subscribes
+    int32_t list, column;  // where pair 1's video name shows
+  } cases[] = {{kTableSelect, kTableAssign, 3, 1}, {kGpiLink, kGpi + "@Link List@1", 0, 0},
+               {kGpiAdjust, kGpi + "@Link List@1", 2, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    Pair(1, 5);
+    Show(c.page);
+    struct Change {
+      const char* what;
+      std::function<void()> make;
+      const char* name;
+    } changes[] = {{"pair", [this] { Pair(1, 7); }, "Cam7"}, {"name", [this] { Source(7, "Cam7b"); }, "Cam7b"}};
+    for (const Change& change : changes) {
+      SCOPED_TRACE(change.what);
+      Sent();
+      change.make();
+      Pass();
+      const std::vector<std::string> sent = Sent();
+      EXPECT_TRUE(Has(sent, "remove " + c.item));
+      EXPECT_TRUE(Has(sent, "add " + c.item));
+      EXPECT_EQ(CurrentPageId, c.page);
+      if (c.list) { EXPECT_EQ(CellOf(c.list, c.column, 0), change.name); }
+    }
+    Source(7, "Cam7");
+  }
+}
+
 TEST_F(LinkPages, GpiLinkListsThePortsAndSwitchesReEntry) {
   Pair(5, 7);
   Source(7, "Cam7");
@@ -277,6 +326,7 @@ TEST_F(LinkPages, GpiLinkListsThePortsAndSwitchesReEntry) {
     const char* codes;
     const char* text;
   } cases[] = {{"5,8192,12289,0,0,0,0,0", "Cam7, P/P Auto Trans, M/E-1 Cut"},
+               {"5,-3,8192,0,0,0,0,0", "Cam7, P/P Auto Trans"},  // a code that names no item is dropped
                {"8448,0,0,0,0,0,0,0", ""},
                {"325,1,0,0,0,0,0,0", ""},
                {build::FourMe ? "305,0,0,0,0,0,0,0" : "301,0,0,0,0,0,0,0", "P/P Auto Trans"}};
@@ -612,6 +662,32 @@ TEST_F(LinkPages, MeAndKeyLinkLeaveRemoveEveryLink) {
     std::vector<std::string> want;
     for (int32_t i = 0; i < c.links; ++i) want.push_back("remove " + c.item + std::to_string(i));
     EXPECT_EQ(Starting(SentAbout("Engineering Setup@Switcher@Link"), "remove "), want) << c.item;
+  }
+}
+
+// The Select lamps follow the selection in force: any value other than "Master" chooses the
+// linked member and lights its key, and Set then puts the linked form.
+TEST_F(LinkPages, LinkSelectionLampsShowTheSelectionInForce) {
+  struct Case {
+    uint32_t page;
+    std::string local, item, put;  // the put of member row 1 as the linked member
+  } cases[] = {{kMeLink, "LOCAL@M/E Link@Select", kMeItem, "0#1,1,1"},
+               {kKeyLink, "LOCAL@Key Link@Select", kKeyItem, "0#1,8,1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.local);
+    Show(c.page);
+    Report(c.item + "0", "1,255,1");
+    Knob(1, 1);
+    TouchButton(49);
+    EXPECT_EQ(BT_IsOn(49), 1);
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(c.local.c_str()), reinterpret_cast<intptr_t>("Other"), 0,
+                    0);
+    EXPECT_EQ(BT_IsOn(49), 0);
+    EXPECT_EQ(BT_IsOn(50), 1);
+    Knob(2, 1);
+    Sent();
+    TouchButton(51);
+    Puts({"put " + c.item + c.put});
   }
 }
 

@@ -37,6 +37,9 @@ TEST_F(SwRemoteAssign, TheMenuShowsEachPortsChoice) {
   const std::vector<std::string> adds = Starting(Containing(Sent(), kRemote), "add ");
   if (build::FourMe) {
     EXPECT_EQ(adds, (std::vector<std::string>{"add " + kRemote + "REMOTE1", "add " + kRemote + "REMOTE2"}));
+    // The list of the menu and Remote Assign pages has a row for each of the two ports.
+    EXPECT_EQ(SwDevIfMenuLists[0].visible_rows, 2);
+    EXPECT_EQ(SwDevIfMenuLists[0].bar_bottom, 76 + 3 * LIST_ROW_HEIGHT - 1);
     EXPECT_EQ(LabelOf(21), "DME SDI\nInterface");
     EXPECT_EQ(ButtonOf(21)->y0, 448);
     TouchButton(21);
@@ -45,6 +48,7 @@ TEST_F(SwRemoteAssign, TheMenuShowsEachPortsChoice) {
   } else {
     ASSERT_EQ(adds.size(), 4u);
     EXPECT_EQ(adds[3], "add " + kRemote + "REMOTE4");
+    EXPECT_EQ(SwDevIfMenuLists[0].visible_rows, 4);
   }
   Report({{kRemote + "REMOTE2", "No Assign"}, {kRemote + "REMOTE1", "Nothing"}});
   EXPECT_EQ(Cell(1, 1, 1), "No Assing (for SWR)");

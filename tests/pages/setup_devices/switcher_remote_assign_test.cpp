@@ -357,4 +357,34 @@ TEST_F(SwRemoteAssign, AuxControlRowsNumberTheBusesAndTheMarksFollowTheSelection
   EXPECT_EQ(KnobWithId(1)->value, 5);
 }
 
+// swmenu4's 256 and 2048 switchers: two remote columns, Remote1 and Remote2, worked by the two
+// Control keys; the other models keep four columns.
+TEST_F(SwRemoteAssign, FourMeAuxControlHasTwoRemoteColumnsOnModels256And2048) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu5's 256 switcher is told by AuxControlOnModel256ActsOnRemote3And4";
+  const std::string aux = "Engineering Setup@Switcher@Device Interface@AUX Control@";
+  for (int32_t model : {256, 2048}) {
+    SCOPED_TRACE(model);
+    Target(model);
+    Show(0x73370005);
+    const std::vector<std::string> adds = Starting(Containing(Sent(), aux), "add ");
+    ASSERT_EQ(adds.size(), 50u);
+    EXPECT_EQ(adds[0], "add " + aux + "EDIT PVW@Remote1");
+    EXPECT_EQ(adds[1], "add " + aux + "EDIT PVW@Remote2");
+    EXPECT_EQ(adds[49], "add " + aux + "AUX24@Remote2");
+    EXPECT_EQ(List_GetColumnTitle(1, 3), std::string("Remote2"));
+    EXPECT_EQ(List_GetColumnTitle(1, 4), nullptr);
+    Report({{aux + "AUX3@Remote2", "Manual"}, {aux + "AUX3@Remote3", "Enable"}});
+    EXPECT_EQ(Cell(1, 3, 3), "Manual");
+    Knob(1, 3);
+    TouchButton(34);  // "Remote S2"
+    EXPECT_EQ(List_GetCellAttr(1, 3, 3), 3);
+    EXPECT_TRUE(ButtonOf(51)->state == BT_STATE_ON);
+    Sent();
+    TouchButton(50);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + aux + "AUX3@Remote2#Disable"});
+    Show(kMenu);
+    EXPECT_EQ(Starting(Containing(Sent(), aux), "remove ").size(), 50u);
+  }
+}
+
 }  // namespace

@@ -128,6 +128,15 @@ TEST_F(SwRemoteAssign, CommonIsTheFirstDmeChoiceTheSetSwaps) {
   Knob(1, 7);
   TouchButton(36);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kRemote + "REMOTE1#Editor B", "put " + kRemote + "REMOTE2#Common"}));
+  // A selected remote that holds no known choice has none to hand over: its line alone.
+  Show(kMenu);
+  Show(kXsf);
+  Report(kRemote + "REMOTE1", "Ch1");
+  TouchRow(150, 76, 4, 1);
+  Knob(1, 8);
+  Sent();
+  TouchButton(36);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kRemote + "REMOTE2#Ch1"});
 }
 
 TEST_F(SwRemoteAssign, WithoutNewFrameMemoryModeTheEditorKeyIsHiddenAndItsPageRefused) {

@@ -221,6 +221,13 @@ TEST_F(SwRemoteAssign, DmeTypeOffersAssignedKeysOnlyForAMixedConnection) {
   EXPECT_EQ(BT_GetInhibit(33), BT_HIDDEN);
   EXPECT_EQ(BT_GetInhibit(34), BT_HIDDEN);
   EXPECT_TRUE(Containing(Sent(), "DME Assigned Key").empty());
+  // The type texts stay from the last values but are emptied on an entry with the mode on.
+  EXPECT_EQ(Cell(1, 1, 0), "Dedicated");
+  EXPECT_EQ(Cell(1, 1, 1), "SDI");
+  NewFrameMemoryMode = 1;
+  Show(0x73370006);
+  EXPECT_EQ(Cell(1, 1, 0), "");
+  EXPECT_EQ(Cell(1, 1, 1), "");
 }
 
 TEST_F(SwRemoteAssign, DmeTypeNamesTheRowsAndKeyGroupsOfFourDmeChannels) {
@@ -302,7 +309,8 @@ TEST_F(SwRemoteAssign, AuxControlSetsTheSelectedBusForEachControlledRemote) {
   Sent();
   TouchButton(50);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + aux + "AUX3@Remote2#Disable", "put " + aux + "AUX3@Remote4#Disable"}));
-  Report({{aux + "AUX3@Remote2", "Enable"}, {aux + "AUX3@Remote4", "Manual"}, {aux + "AUX3@Remote9", "Enable"}});
+  Report({{aux + "AUX3@Remote2", "Enable"}, {aux + "AUX3@Remote4", "Manual"}, {aux + "AUX3@Remote9", "Enable"},
+          {aux + "AUX3@Remote2@Extra", "Disable"}});
   EXPECT_EQ(Cell(1, 3, 3), "Enable");
   EXPECT_TRUE(ButtonOf(49)->state == BT_STATE_ON);
   EXPECT_TRUE(ButtonOf(51)->state == BT_STATE_ON);

@@ -214,8 +214,11 @@ const ButtonRecord SwDevIfMenuButtons[] = {
     SwButtonIn(22 + kMenuRow, 22, BT_JUMP, "Editor I/F", nullptr, "#73370008"),
     SW_BUTTONS_END,
 };
+// One row per remote port the build has: swmenu4 has REMOTE1 and REMOTE2 only.
+constexpr int32_t kMenuRows = build::FourMe ? 2 : kPorts;
 const ListRecord SwDevIfMenuLists[] = {
-    {1, 2, 4, 100, 76, {"Item", "Setting"}, {150, 120}, {1, 999}, 0, 1, 1, 76, 185, 0},
+    {1, 2, kMenuRows, 100, 76, {"Item", "Setting"}, {150, 120}, {1, 999}, 0, 1, 1, 76,
+     76 + (kMenuRows + 1) * LIST_ROW_HEIGHT - 1, 0},
     {0, 0, 0, 0, 0, {}, {}, {}, 0, 0, 0, 0, 0, 0},
 };
 const PageProcPair SwitcherDeviceInterfacePagePair = {MenuProc, MenuInit};

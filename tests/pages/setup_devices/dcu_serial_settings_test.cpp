@@ -94,6 +94,41 @@ TEST_F(SerialSettingPage, DdrVdcpSubscribesItsModesAndConstantsAndSetsThem) {
   EXPECT_EQ(Starting(Sent(), "remove " + kVdcp), added_back);
 }
 
+// Loop and Recue put the opposite of what their lamps show; the VTR page answers a Recall Set
+// selection and the DDR VD9P page a TC Source selection, though no key of theirs posts them.
+TEST_F(SerialSettingPage, RecueTogglesByItsLampAndTheKeylessSelectionsAreSent) {
+  SelectPort(0, 12, "DDR VDCP");
+  Show(DCU_VDCP_SETTING_PAGE);
+  Sent();
+  TouchButton(22);
+  Push(kVdcp + "@Recue#true");
+  TouchButton(22);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kVdcp + "@Recue#true", "put " + kVdcp + "@Recue#false"}));
+  const std::string local = "LOCAL@Engineering Setup@DCU@Serial Port Assign";
+  struct Case {
+    const char* type;
+    uint32_t page;
+    std::string item;
+    std::vector<std::string> values, sent;
+  };
+  const std::string vtr = "Engineering Setup@DCU1@Serial Port Assign@VTR@12";
+  const std::string vd9p = "Engineering Setup@DCU1@Serial Port Assign@DDR VD9P@12";
+  const Case cases[] = {
+      {"VTR", DCU_VTR_SETTING_PAGE, "VTR Setting@Recall Set", {"Normal Play", "Program Play", "Fast"},
+       {"put " + vtr + "@Recall Set#Normal Play", "put " + vtr + "@Recall Set#Program Play"}},
+      {"DDR VD9P", DCU_VD9P_SETTING_PAGE, "DDR VD9P Setting@TC Source", {"LTC", "TIMER", "VITC"},
+       {"put " + vd9p + "@TC Source#LTC", "put " + vd9p + "@TC Source#TIMER"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    SelectPort(0, 12, c.type);
+    Show(c.page);
+    Sent();
+    for (const std::string& v : c.values) Press(local + "@" + c.item, v);
+    EXPECT_EQ(Puts(), c.sent);
+  }
+}
+
 TEST_F(SerialSettingPage, DropFrameKeysFollowThePanelsFrameRate) {
   SelectPort(0, 12, "DDR VDCP");
   panel_.frame_rate = 25;

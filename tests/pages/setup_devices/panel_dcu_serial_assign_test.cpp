@@ -117,6 +117,29 @@ TEST_F(PanelDcuSerialAssign, FileListsBelongToDiskRecorderTypes) {
   for (int32_t id : {17, 18, 19, 20, 21, 22, 33, 34, 35, 36, 37, 38}) EXPECT_FALSE(On(id)) << id;
 }
 
+// A port of a type without slots shows none whatever the server holds; a shared file list needs the
+// port's own slot first; the plug-in editor item puts the opposite of the row's flag.
+TEST_F(PanelDcuSerialAssign, SlotlessTypesSharedFileListsAndThePlugInEditorFlag) {
+  Show(PNL_DCU_SERIAL_ASSIGN_PAGE);
+  FivePorts({"VTR", "DDR VDCP", "P-Bus", "VTR", "VTR"});
+  Push({kPanel + "@2@Device Assign#3", kPanel + "@1@Same File List Set#3"});
+  EXPECT_EQ(CellOf(1, 4, kP + 2), " ");
+  EXPECT_EQ(CellOf(1, 5, kP + 1), " ");
+  Push({kPanel + "@1@Device Assign#1", kPanel + "@1@Same File List Set#3"});
+  EXPECT_EQ(CellOf(1, 5, kP + 1), "DEV4");
+  Push(kPanel + "@1@Same File List Set#No Assign");
+  EXPECT_EQ(CellOf(1, 5, kP + 1), " ");
+  const std::string editor = "LOCAL@" + kPanel + "@Plug-in Editor";
+  ListRow(kP + 1);
+  Sent();
+  for (const char* flag : {"true", "false"}) {
+    Push(kPanel + "@1@Plug-in Editor Enbl#" + flag);
+    DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>(editor.c_str()), reinterpret_cast<intptr_t>("*"), 0, 0);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kPanel + "@1@Plug-in Editor Enbl#" +
+                                                (std::string(flag) == "true" ? "false" : "true")});
+  }
+}
+
 TEST_F(PanelDcuSerialAssign, TheEditorColumnComesWithThePanelModel) {
   PnlModelType = 2;
   Show(PNL_DCU_SERIAL_ASSIGN_PAGE);

@@ -37,6 +37,9 @@ TEST_F(SwRemoteAssign, TheMenuShowsEachPortsChoice) {
   const std::vector<std::string> adds = Starting(Containing(Sent(), kRemote), "add ");
   if (build::FourMe) {
     EXPECT_EQ(adds, (std::vector<std::string>{"add " + kRemote + "REMOTE1", "add " + kRemote + "REMOTE2"}));
+    // The list of the menu and Remote Assign pages has a row for each of the two ports.
+    EXPECT_EQ(SwDevIfMenuLists[0].visible_rows, 2);
+    EXPECT_EQ(SwDevIfMenuLists[0].bar_bottom, 76 + 3 * LIST_ROW_HEIGHT - 1);
     EXPECT_EQ(LabelOf(21), "DME SDI\nInterface");
     EXPECT_EQ(ButtonOf(21)->y0, 448);
     TouchButton(21);
@@ -45,6 +48,7 @@ TEST_F(SwRemoteAssign, TheMenuShowsEachPortsChoice) {
   } else {
     ASSERT_EQ(adds.size(), 4u);
     EXPECT_EQ(adds[3], "add " + kRemote + "REMOTE4");
+    EXPECT_EQ(SwDevIfMenuLists[0].visible_rows, 4);
   }
   Report({{kRemote + "REMOTE2", "No Assign"}, {kRemote + "REMOTE1", "Nothing"}});
   EXPECT_EQ(Cell(1, 1, 1), "No Assing (for SWR)");
@@ -124,6 +128,15 @@ TEST_F(SwRemoteAssign, CommonIsTheFirstDmeChoiceTheSetSwaps) {
   Knob(1, 7);
   TouchButton(36);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kRemote + "REMOTE1#Editor B", "put " + kRemote + "REMOTE2#Common"}));
+  // A selected remote that holds no known choice has none to hand over: its line alone.
+  Show(kMenu);
+  Show(kXsf);
+  Report(kRemote + "REMOTE1", "Ch1");
+  TouchRow(150, 76, 4, 1);
+  Knob(1, 8);
+  Sent();
+  TouchButton(36);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kRemote + "REMOTE2#Ch1"});
 }
 
 TEST_F(SwRemoteAssign, WithoutNewFrameMemoryModeTheEditorKeyIsHiddenAndItsPageRefused) {
@@ -208,6 +221,13 @@ TEST_F(SwRemoteAssign, DmeTypeOffersAssignedKeysOnlyForAMixedConnection) {
   EXPECT_EQ(BT_GetInhibit(33), BT_HIDDEN);
   EXPECT_EQ(BT_GetInhibit(34), BT_HIDDEN);
   EXPECT_TRUE(Containing(Sent(), "DME Assigned Key").empty());
+  // The type texts stay from the last values but are emptied on an entry with the mode on.
+  EXPECT_EQ(Cell(1, 1, 0), "Dedicated");
+  EXPECT_EQ(Cell(1, 1, 1), "SDI");
+  NewFrameMemoryMode = 1;
+  Show(0x73370006);
+  EXPECT_EQ(Cell(1, 1, 0), "");
+  EXPECT_EQ(Cell(1, 1, 1), "");
 }
 
 TEST_F(SwRemoteAssign, DmeTypeNamesTheRowsAndKeyGroupsOfFourDmeChannels) {
@@ -289,7 +309,8 @@ TEST_F(SwRemoteAssign, AuxControlSetsTheSelectedBusForEachControlledRemote) {
   Sent();
   TouchButton(50);
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + aux + "AUX3@Remote2#Disable", "put " + aux + "AUX3@Remote4#Disable"}));
-  Report({{aux + "AUX3@Remote2", "Enable"}, {aux + "AUX3@Remote4", "Manual"}, {aux + "AUX3@Remote9", "Enable"}});
+  Report({{aux + "AUX3@Remote2", "Enable"}, {aux + "AUX3@Remote4", "Manual"}, {aux + "AUX3@Remote9", "Enable"},
+          {aux + "AUX3@Remote2@Extra", "Disable"}});
   EXPECT_EQ(Cell(1, 3, 3), "Enable");
   EXPECT_TRUE(ButtonOf(49)->state == BT_STATE_ON);
   EXPECT_TRUE(ButtonOf(51)->state == BT_STATE_ON);
@@ -351,6 +372,36 @@ TEST_F(SwRemoteAssign, AuxControlRowsNumberTheBusesAndTheMarksFollowTheSelection
   EXPECT_FALSE(ButtonOf(49)->state == BT_STATE_ON);
   EXPECT_TRUE(ButtonOf(51)->state == BT_STATE_ON);
   EXPECT_EQ(KnobWithId(1)->value, 5);
+}
+
+// swmenu4's 256 and 2048 switchers: two remote columns, Remote1 and Remote2, worked by the two
+// Control keys; the other models keep four columns.
+TEST_F(SwRemoteAssign, FourMeAuxControlHasTwoRemoteColumnsOnModels256And2048) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu5's 256 switcher is told by AuxControlOnModel256ActsOnRemote3And4";
+  const std::string aux = "Engineering Setup@Switcher@Device Interface@AUX Control@";
+  for (int32_t model : {256, 2048}) {
+    SCOPED_TRACE(model);
+    Target(model);
+    Show(0x73370005);
+    const std::vector<std::string> adds = Starting(Containing(Sent(), aux), "add ");
+    ASSERT_EQ(adds.size(), 50u);
+    EXPECT_EQ(adds[0], "add " + aux + "EDIT PVW@Remote1");
+    EXPECT_EQ(adds[1], "add " + aux + "EDIT PVW@Remote2");
+    EXPECT_EQ(adds[49], "add " + aux + "AUX24@Remote2");
+    EXPECT_EQ(List_GetColumnTitle(1, 3), std::string("Remote2"));
+    EXPECT_EQ(List_GetColumnTitle(1, 4), nullptr);
+    Report({{aux + "AUX3@Remote2", "Manual"}, {aux + "AUX3@Remote3", "Enable"}});
+    EXPECT_EQ(Cell(1, 3, 3), "Manual");
+    Knob(1, 3);
+    TouchButton(34);  // "Remote S2"
+    EXPECT_EQ(List_GetCellAttr(1, 3, 3), 3);
+    EXPECT_TRUE(ButtonOf(51)->state == BT_STATE_ON);
+    Sent();
+    TouchButton(50);
+    EXPECT_EQ(Puts(), std::vector<std::string>{"put " + aux + "AUX3@Remote2#Disable"});
+    Show(kMenu);
+    EXPECT_EQ(Starting(Containing(Sent(), aux), "remove ").size(), 50u);
+  }
 }
 
 }  // namespace

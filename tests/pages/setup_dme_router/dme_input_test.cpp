@@ -59,7 +59,7 @@ TEST_F(DmePages, InputEntrySubscribesCropAndPhaseAndCropKnobsFollowTheAspect) {
   EXPECT_FALSE(On(50));
 
   // Values show only for the aspect the DME shows.
-  Report({{kIn + "DME1 Initial Crop@16:9@All@Left", "1.25"}, {kIn + "DME1 Initial Crop@4:3@All@Left", "0.5"},
+  Report({{kIn + "DME1 Initial Crop@4:3@All@Left", "0.5"}, {kIn + "DME1 Initial Crop@16:9@All@Left", "1.25"},
           {kIn + "System Phase@DME2 Phase", "12.3456789"}});
   EXPECT_EQ(Cell(1, 2, 0), "0.5");
   EXPECT_EQ(Cell(2, 1, 1), "12.3456");

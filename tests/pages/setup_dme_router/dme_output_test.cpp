@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/settings.h"
 #include "tests/pages/setup_dme_router/dme_harness.h"
 
 namespace {
@@ -322,6 +323,35 @@ TEST_F(DmeOutputPages, EachDeviceInterfaceKeyPutsItsSettingOrOpensItsGpiPage) {
         EXPECT_EQ(Puts(), std::vector<std::string>{k.put}) << k.id;
       }
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dme_setup_test;
+
+// With four DME channels the lookup serves the four-DME layouts; swmenu4 serves the base pages
+// instead while its reference DME's setting is 7 (model bits 128), where swmenu5 reads 32.
+TEST_F(DmeOutputPages, TheReferenceDmesModel128KeepsSwmenu4OnTheBasePages) {
+  struct Case {
+    int32_t setting;
+    bool base;
+  };
+  const Case cases[] = {{0, false}, {7, build::FourMe}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    DmeModel(1, c.setting);
+    Units(true);
+    SYS_DMEReference = 0x01;
+    for (uint32_t id : {kOutput, kDevIf, 0x73410001u, 0x73440001u}) {
+      SCOPED_TRACE(id);
+      EXPECT_EQ(Request(id), c.base ? id : id + 0x100);
+    }
+    // Monitor Output follows the four-DME rule alone.
+    EXPECT_EQ(Request(0x73430001), 0x73430101u);
+    SYS_DMEReference = 0;
   }
 }
 

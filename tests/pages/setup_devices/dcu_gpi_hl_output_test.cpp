@@ -411,6 +411,28 @@ TEST_F(DcuGpiOutputAssign, EntryForgetsTheEditsOfTheLastVisit) {
   EXPECT_TRUE(Puts().empty());
 }
 
+// The select buttons start unlit on entry, also for an output whose source and trigger a record
+// keeps from the last visit; the output's value lights them.
+TEST_F(DcuGpiOutputAssign, EntryLaysTheSelectButtonsOutUnlit) {
+  const std::string value = "0x04,0x01,0x0000,0x0000,0x00,0x00,0x0000";  // _ANY from SCU1
+  Enter();
+  Output(9);
+  Push(kOutput + "@10#" + value);
+  Tick();
+  ASSERT_TRUE(ShowsImage(112, 370, IMG_PSELm_on));
+  ASSERT_TRUE(ShowsImage(248, 460, IMG_PSELm_on));
+  Show(DCU_OUTPUT_CONFIG_PAGE);
+  Enter();
+  ASSERT_EQ(CellOf(1, 2, 9), "SCU1");
+  Tick();
+  EXPECT_TRUE(ShowsImage(112, 370, IMG_PSELm_off));
+  EXPECT_TRUE(ShowsImage(248, 460, IMG_PSELm_off));
+  Push(kOutput + "@10#" + value);
+  Tick();
+  EXPECT_TRUE(ShowsImage(112, 370, IMG_PSELm_on));
+  EXPECT_TRUE(ShowsImage(248, 460, IMG_PSELm_on));
+}
+
 // A reported output marks the button of its source and of its trigger, and only those; a source
 // with no button (SWR1) marks none.
 TEST_F(DcuGpiOutputAssign, AReportedOutputMarksItsSourceAndTrigger) {
@@ -530,7 +552,8 @@ TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {
   Press(316, 460);  // Status
   EXPECT_EQ(Actions(), (std::vector<std::string>{"Error Make", "Error Break", "No Action"}));
   Press(112, 370);  // SCU1
-  EXPECT_EQ(List_GetRowCount(2), 102 - 16 * (5 - build::MeCount));
+  EXPECT_EQ(List_GetRowCount(2), 102) << "the keys of five M/Es and the P/P in both programs";
+  EXPECT_GE(RowNamed("M/E5 K8 On"), 0);
   Action(3);
   Press(112, 460);  // _RISING
   EXPECT_EQ(List_GetCurrentRow(2), 0);

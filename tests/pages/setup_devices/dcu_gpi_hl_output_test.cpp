@@ -259,6 +259,23 @@ TEST_F(DcuGpiHlSet, TheDcuFormatChoicesLeaveThoseOfThePanelPage) {
   EXPECT_EQ(panel_choices(), before);
 }
 
+// Opening the DCU's format choices hides the rates the build's converters cannot take, offers the
+// 1080P rates of swmenu5 only with a switcher active, and always offers Frame Delay.
+TEST_F(DcuGpiHlSet, OpeningTheFormatChoicesSetsTheirShownRows) {
+  for (const bool switcher : {false, true}) {
+    SCOPED_TRACE(switcher ? "a switcher active" : "no switcher active");
+    Target(2, switcher);
+    OpenHlSet(2, "0x01,0x01,0x1087,0x1080,0xF001");
+    ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+    std::vector<std::string> hidden = {"1080i/60", "1080PsF/30"}, shown = {"Frame Delay", "1080i/50"};
+    for (const char* name : {"1080PsF/25", "1080PsF/29.97"}) (build::FourMe ? hidden : shown).push_back(name);
+    for (const char* name : {"1080P/50", "1080P/59.94"})
+      (build::FourMe || !switcher ? hidden : shown).push_back(name);
+    for (const std::string& name : hidden) EXPECT_EQ(ItemNamed(name), -1) << name;
+    for (const std::string& name : shown) EXPECT_GE(ItemNamed(name), 0) << name;
+  }
+}
+
 // Both Format forms mark an equal converter pair red, also while the page is locked.
 TEST_F(DcuGpiHlSet, EqualConverterPairsAreRedAlsoWhileLocked) {
   struct Case {

@@ -233,6 +233,29 @@ TEST_F(DcuGpiInputAssign, ActionSetRefusesTheFormatsAndSimulWhileASwitcherIsActi
   }
 }
 
+// With no switcher active, Action Set keeps the state the last action row gave it.
+TEST_F(DcuGpiInputAssign, WithNoActiveSwitcherActionSetKeepsItsState) {
+  Target(2, true);
+  Enter();
+  Input(0);
+  Press(112, 370);  // SCU1
+  Press(316, 460);  // _LEVEL
+  Knob(2, 2);
+  Knob(2, 1);
+  ASSERT_EQ(CellOf(2, 1, List_GetCurrentRow(2)), "Simul");
+  ASSERT_TRUE(Greyed(38));
+  Target(2, false);
+  Knob(2, 2);
+  ASSERT_EQ(CellOf(2, 1, List_GetCurrentRow(2)), "Custom 1");
+  EXPECT_TRUE(Greyed(38));
+  Target(2, true);
+  Knob(2, 3);
+  EXPECT_FALSE(Greyed(38));
+  Target(2, false);
+  Knob(2, 1);
+  EXPECT_FALSE(Greyed(38));
+}
+
 // The Aux override's source knob: compact on the 1024 switcher (2048 in swmenu4).
 TEST_F(DcuGpiInputAssign, AuxSourceKnobRunsOverTheSwitchersSources) {
   struct Case {

@@ -50,6 +50,7 @@ struct State {
 } g;
 
 bool Locked() { return EngSetup_PageLocked() != 0; }
+bool Compact() { return SetupTargetModelType == 512 || SetupTargetModelType == kCompactModel; }
 uint32_t Hex(const char* text) {
   uint32_t v = 0;
   return Num_ReadHex(nullptr, text, 0, 0xFFFF, &v) ? v : 0;
@@ -111,7 +112,7 @@ void UpdateHlSet() {
 
 void UpdateActionSet() {
   if (Locked()) return;
-  if (SetupTargetModelType == 512 || SetupTargetModelType == kCompactModel) {
+  if (Compact()) {
     BT_SetInhibit(38, 0);
     return;
   }
@@ -124,10 +125,24 @@ void UpdateActionSet() {
   BT_SetInhibit(38, refused ? 1 : 0);
 }
 
-// The shown entries of the trigger's catalogue for an SCU target (the "Action" knob's range).
+// The shown entries of the trigger's catalogue for an SCU target; a trigger that is none of the
+// five counts the non-level catalogue without its Sub rows.
 int32_t ShownForTrigger() {
   const char* target = std::strncmp(g.work.target, "SCU", 3) == 0 ? g.work.target : "SCU1";
-  return DcuGpi_ShownCount(DcuGpi_ActionListFor(g.work.trigger, target, &g.work));
+  const GpiActionEntry* list = DcuGpi_ActionListFor(g.work.trigger, target, &g.work);
+  int32_t n = DcuGpi_ShownCount(list);
+  if (DcuGpi_TriggerCode(g.work.trigger) < 0)
+    for (const GpiActionEntry* e = list; e && e->action != -1; ++e)
+      if (e->shown && std::strstr(e->name, " Sub ")) --n;
+  return n;
+}
+
+// The "Action" knob's reach: the No Action entry alone; on a level input the level list's shown
+// rows on the compact models and its first 33 rows on the others; else the trigger's catalogue.
+int32_t ActionReach(const GpiActionEntry* e) {
+  if (e == &DcuNoActionList[0]) return 1;
+  if (std::strcmp(g.work.trigger, "_LEVEL") == 0 && !Compact()) return 33;
+  return ShownForTrigger();
 }
 
 void BuildKnobs() {
@@ -145,8 +160,7 @@ void BuildKnobs() {
     NB_ClearVar(2);
     return;
   }
-  // The "Action" knob reaches every offered row, "Level Enable" and "No Action" included.
-  const int32_t count = e == &DcuNoActionList[0] ? 1 : ShownForTrigger();
+  const int32_t count = ActionReach(e);
   NB_SetRange(2, 1, count > 0 ? count : 1);
   if (table == kAuxKnobs && SetupTargetModelType == kCompactModel) NB_SetRange(5, 1, build::FourMe ? 56 : 88);
   if (table == kRegisterKnobs) {

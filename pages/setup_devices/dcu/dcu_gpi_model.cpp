@@ -516,6 +516,8 @@ int32_t DcuGpi_OnInputValue(const char* path, const char* value) {
   return n - 1;
 }
 
+// Read through the port table as on Input Config: a record that lost this port names another port
+// that still feeds it, never the port that let it go.
 int32_t DcuGpi_OnPortValue(const char* path, const char* value) {
   int32_t dcu = 0, port = 0, old_gpi = 0, new_gpi = 0;
   if (DcuInput_OnPortValue(path, value, &dcu, &port, &old_gpi, &new_gpi) < 0) return -1;

@@ -25,7 +25,9 @@ constexpr int32_t kEditorGpi = 0x1E;
 
 // ---- Catalogues ----
 
-constexpr int32_t kKeyRows = 8 * (GPI_BANKS + 1);  // the M/E keys and the P/P DSKs
+// The DCU's output actions name the keys of five M/Es and the P/P DSKs in both programs.
+constexpr int32_t kBanks = 5;
+constexpr int32_t kKeyRows = 8 * (kBanks + 1);
 GpiOutActionEntry g_scu_plain[kKeyRows + 3];
 GpiOutActionEntry g_scu_status[2 * kKeyRows + 7];
 GpiOutActionEntry g_dcu_status[] = {
@@ -46,13 +48,14 @@ struct CatalogueWriter {
   }
   // The key rows of every bank and the P/P DSKs: "<bank> K<k> <suffix>".
   void AddKeys(int32_t action, const char* suffix, uint32_t argkind) {
-    static const char* const kBanks[] = {"M/E1", "M/E2", "M/E3", "M/E4", "M/E5"};
+    static const char* const kNames[kBanks] = {"M/E1", "M/E2", "M/E3", "M/E4", "M/E5"};
+    static const uint32_t kBases[kBanks + 1] = {0x200, 0x300, 0x400, 0xA00, 0xB00, 0x100};
     char name[GPI_NAME_SIZE];
-    for (int32_t b = 0; b <= GPI_BANKS; ++b)
+    for (int32_t b = 0; b <= kBanks; ++b)
       for (int32_t k = 1; k <= 8; ++k) {
-        if (b == GPI_BANKS) std::snprintf(name, sizeof name, "P/P DSK%d %s", k, suffix);
-        else std::snprintf(name, sizeof name, "%s K%d %s", kBanks[b], k, suffix);
-        Add(action, name, Gpi_BankBase(b) + 0x10 + static_cast<uint32_t>(k), argkind);
+        if (b == kBanks) std::snprintf(name, sizeof name, "P/P DSK%d %s", k, suffix);
+        else std::snprintf(name, sizeof name, "%s K%d %s", kNames[b], k, suffix);
+        Add(action, name, kBases[b] + 0x10 + static_cast<uint32_t>(k), argkind);
       }
   }
   void End() {
@@ -501,10 +504,10 @@ int32_t DcuGpiOutputAssignPage_Init(int32_t on) {
   if (g.output < 0 || g.output >= DCU_GPIS) g.output = 0;
   g.knobs = nullptr;
   List_SetCurrentRow(1, g.output);
-  // The buttons are laid out first and then marked: a source and trigger kept from the last visit
-  // are lit, as Action Set would send them.
-  GpiPageButtons_Reset(g.buttons, kSelectButtons, kButtons);
+  // The buttons are laid out after the working record is loaded: all start unlit, and the value of
+  // the current output marks its source and trigger.
   LoadWorking(true);
+  GpiPageButtons_Reset(g.buttons, kSelectButtons, kButtons);
   GpiPageButtons_DrawFrames(g.buttons, kButtons);
   Subscribe("add");
   if (Locked()) {

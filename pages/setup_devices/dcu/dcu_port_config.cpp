@@ -294,13 +294,23 @@ void OnOutputKnob(PortPage& p, int32_t knob, int32_t v) {
   }
   if (knob < 1 || knob > 4) return;
   const bool start = knob <= 2;
-  int32_t& row = start ? First(p) : Last(p);
-  int32_t slot = Slot(start ? Current(p) : row), port = SlotPort(start ? Current(p) : row);
-  if (knob == 1 || knob == 3) slot = v;
-  else port = v;
-  if (!ValidSlotPort(slot, port)) return;
-  if (start) Current(p) = First(p) = RowOf(slot, port);
-  else Last(p) = RowOf(slot, port);
+  if (start) {
+    // Knobs 1 and 2 move the current slot or port and the range start's alike; the two stay apart
+    // after an end moved before the start pulled the start to the end.
+    int32_t slot = Slot(Current(p)), port = SlotPort(Current(p));
+    int32_t first_slot = Slot(First(p)), first_port = SlotPort(First(p));
+    if (knob == 1) slot = first_slot = v;
+    else port = first_port = v;
+    if (!ValidSlotPort(slot, port) || !ValidSlotPort(first_slot, first_port)) return;
+    Current(p) = RowOf(slot, port);
+    First(p) = RowOf(first_slot, first_port);
+  } else {
+    int32_t slot = Slot(Last(p)), port = SlotPort(Last(p));
+    if (knob == 3) slot = v;
+    else port = v;
+    if (!ValidSlotPort(slot, port)) return;
+    Last(p) = RowOf(slot, port);
+  }
   if (p.mode == MODE_GPI) {
     if (start) List_SetCurrentRow(1, Current(p));
     return;

@@ -158,7 +158,8 @@ void DcuGpiOutput_FindFeedingPort(int32_t gpi) { FindFeeding(gpi, DcuOutputPorts
 
 namespace {
 // The port that just took a GPI feeds it; a GPI that lost its port is named by any other port that
-// still holds its code.
+// still holds its code, or by none. Keeping the port that let it go, or clearing a GPI that another
+// port still drives, would show the operator a feeding port that is not the one.
 template <int32_t Ports>
 int32_t OnPortValue(const char* path, const char* value, const char* const* roots, DcuPortRow (&table)[DCU_UNITS][Ports],
                     void (*find)(int32_t), void (*take)(int32_t, int32_t, int32_t), int32_t* dcu, int32_t* port,

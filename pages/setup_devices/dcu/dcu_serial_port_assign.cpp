@@ -323,8 +323,6 @@ int32_t DcuSerialPortAssignPage_Init(int32_t on) {
   ResetRecords();
   FillPorts();
   FillTypes();
-  ShowSelection();
-  ShowTypeRow();
   EchoDcu();
   EchoScu();
   UpdatePortSettingKey();

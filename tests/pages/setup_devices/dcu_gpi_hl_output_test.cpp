@@ -259,6 +259,23 @@ TEST_F(DcuGpiHlSet, TheDcuFormatChoicesLeaveThoseOfThePanelPage) {
   EXPECT_EQ(panel_choices(), before);
 }
 
+// Opening the DCU's format choices hides the rates the build's converters cannot take, offers the
+// 1080P rates of swmenu5 only with a switcher active, and always offers Frame Delay.
+TEST_F(DcuGpiHlSet, OpeningTheFormatChoicesSetsTheirShownRows) {
+  for (const bool switcher : {false, true}) {
+    SCOPED_TRACE(switcher ? "a switcher active" : "no switcher active");
+    Target(2, switcher);
+    OpenHlSet(2, "0x01,0x01,0x1087,0x1080,0xF001");
+    ASSERT_EQ(CurrentPageId, DCU_GPI_HL_FORMAT_PAGE);
+    std::vector<std::string> hidden = {"1080i/60", "1080PsF/30"}, shown = {"Frame Delay", "1080i/50"};
+    for (const char* name : {"1080PsF/25", "1080PsF/29.97"}) (build::FourMe ? hidden : shown).push_back(name);
+    for (const char* name : {"1080P/50", "1080P/59.94"})
+      (build::FourMe || !switcher ? hidden : shown).push_back(name);
+    for (const std::string& name : hidden) EXPECT_EQ(ItemNamed(name), -1) << name;
+    for (const std::string& name : shown) EXPECT_GE(ItemNamed(name), 0) << name;
+  }
+}
+
 // Both Format forms mark an equal converter pair red, also while the page is locked.
 TEST_F(DcuGpiHlSet, EqualConverterPairsAreRedAlsoWhileLocked) {
   struct Case {
@@ -411,6 +428,28 @@ TEST_F(DcuGpiOutputAssign, EntryForgetsTheEditsOfTheLastVisit) {
   EXPECT_TRUE(Puts().empty());
 }
 
+// The select buttons start unlit on entry, also for an output whose source and trigger a record
+// keeps from the last visit; the output's value lights them.
+TEST_F(DcuGpiOutputAssign, EntryLaysTheSelectButtonsOutUnlit) {
+  const std::string value = "0x04,0x01,0x0000,0x0000,0x00,0x00,0x0000";  // _ANY from SCU1
+  Enter();
+  Output(9);
+  Push(kOutput + "@10#" + value);
+  Tick();
+  ASSERT_TRUE(ShowsImage(112, 370, IMG_PSELm_on));
+  ASSERT_TRUE(ShowsImage(248, 460, IMG_PSELm_on));
+  Show(DCU_OUTPUT_CONFIG_PAGE);
+  Enter();
+  ASSERT_EQ(CellOf(1, 2, 9), "SCU1");
+  Tick();
+  EXPECT_TRUE(ShowsImage(112, 370, IMG_PSELm_off));
+  EXPECT_TRUE(ShowsImage(248, 460, IMG_PSELm_off));
+  Push(kOutput + "@10#" + value);
+  Tick();
+  EXPECT_TRUE(ShowsImage(112, 370, IMG_PSELm_on));
+  EXPECT_TRUE(ShowsImage(248, 460, IMG_PSELm_on));
+}
+
 // A reported output marks the button of its source and of its trigger, and only those; a source
 // with no button (SWR1) marks none.
 TEST_F(DcuGpiOutputAssign, AReportedOutputMarksItsSourceAndTrigger) {
@@ -530,7 +569,8 @@ TEST_F(DcuGpiOutputAssign, StatusListsAndTheActionRowOnTriggerChanges) {
   Press(316, 460);  // Status
   EXPECT_EQ(Actions(), (std::vector<std::string>{"Error Make", "Error Break", "No Action"}));
   Press(112, 370);  // SCU1
-  EXPECT_EQ(List_GetRowCount(2), 102 - 16 * (5 - build::MeCount));
+  EXPECT_EQ(List_GetRowCount(2), 102) << "the keys of five M/Es and the P/P in both programs";
+  EXPECT_GE(RowNamed("M/E5 K8 On"), 0);
   Action(3);
   Press(112, 460);  // _RISING
   EXPECT_EQ(List_GetCurrentRow(2), 0);

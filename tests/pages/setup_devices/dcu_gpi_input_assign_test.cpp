@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/devices.h"
 #include "core/graphics.h"
 #include "core/settings.h"
 #include "pages/setup_devices/dcu/dcu_gpi_model.h"
@@ -26,6 +27,10 @@ class DcuGpiInputAssign : public DcuGpiPageTest {
   }
   void Input(int32_t row) { TouchRowOf(1, 110, 76, 8, row); }
   void Action(int32_t row) { TouchRowOf(2, 490, 76, 8, row); }
+  static double KnobMax(int32_t id) {
+    const KnobObject* k = KnobWithId(id);
+    return k ? k->maximum : -1;
+  }
   int32_t RowNamed(const std::string& name) {
     for (int32_t i = 0; i < List_GetRowCount(2); ++i)
       if (CellOf(2, 1, i) == name) return i;
@@ -68,7 +73,9 @@ TEST_F(DcuGpiInputAssign, AuxOverrideSentAndShownBack) {
   EXPECT_EQ(KnobValue(5), 145);
 }
 
-TEST_F(DcuGpiInputAssign, TheLevelListIsReachedWholeAndHlSetFollowsTheTrigger) {
+// The Action knob of a level input reaches the first 33 rows of the level list, and every row the
+// compact models offer; an input whose trigger is none of the five counts no Sub rows.
+TEST_F(DcuGpiInputAssign, TheActionKnobReachesTheLevelListByModelAndHlSetFollowsTheTrigger) {
   Enter();
   Input(0);
   Press(112, 370);  // SCU1
@@ -76,9 +83,25 @@ TEST_F(DcuGpiInputAssign, TheLevelListIsReachedWholeAndHlSetFollowsTheTrigger) {
   ASSERT_EQ(CellOf(2, 1, 0), "Simul");
   const int32_t shown = build::FourMe ? 34 : 35;
   EXPECT_EQ(List_GetRowCount(2), shown);
-  Knob(2, 99);
-  EXPECT_EQ(CellOf(2, 1, List_GetCurrentRow(2)), "No Action") << "the knob reaches the last row";
+  Action(1);
+  EXPECT_EQ(KnobMax(2), 33);
   EXPECT_FALSE(Greyed(54));
+  Target(build::FourMe ? 2048 : 1024);
+  Press(112, 460);  // _RISING
+  Press(316, 460);  // _LEVEL
+  Action(1);
+  ASSERT_LT(List_GetRowCount(2), 33);
+  EXPECT_EQ(KnobMax(2), List_GetRowCount(2));
+  Target(0);
+  const int32_t mp2 = Mp2Flag[0];
+  Mp2Flag[0] = 1;
+  Input(7);
+  Push(kAssign + "@8#0x07,0x01,0x0002,0x0000,0x0210");  // an unknown trigger, M/E1 Cut
+  EXPECT_EQ(CellOf(1, 3, 7), "M/E1 Cut");
+  EXPECT_EQ(KnobMax(2), build::FourMe ? 102 : 216 - 12);
+  Mp2Flag[0] = mp2;
+  Input(0);
+  Press(316, 460);  // _LEVEL
   Press(384, 460);  // NOP
   EXPECT_TRUE(Greyed(54));
   // A missing target and trigger.
@@ -208,6 +231,29 @@ TEST_F(DcuGpiInputAssign, ActionSetRefusesTheFormatsAndSimulWhileASwitcherIsActi
       EXPECT_EQ(Greyed(38), want) << name;
     }
   }
+}
+
+// With no switcher active, Action Set keeps the state the last action row gave it.
+TEST_F(DcuGpiInputAssign, WithNoActiveSwitcherActionSetKeepsItsState) {
+  Target(2, true);
+  Enter();
+  Input(0);
+  Press(112, 370);  // SCU1
+  Press(316, 460);  // _LEVEL
+  Knob(2, 2);
+  Knob(2, 1);
+  ASSERT_EQ(CellOf(2, 1, List_GetCurrentRow(2)), "Simul");
+  ASSERT_TRUE(Greyed(38));
+  Target(2, false);
+  Knob(2, 2);
+  ASSERT_EQ(CellOf(2, 1, List_GetCurrentRow(2)), "Custom 1");
+  EXPECT_TRUE(Greyed(38));
+  Target(2, true);
+  Knob(2, 3);
+  EXPECT_FALSE(Greyed(38));
+  Target(2, false);
+  Knob(2, 1);
+  EXPECT_FALSE(Greyed(38));
 }
 
 // The Aux override's source knob: compact on the 1024 switcher (2048 in swmenu4).

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/devices.h"
 #include "core/settings.h"
 #include "pages/setup_devices/dcu/dcu_gpi_model.h"
 #include "tests/pages/setup_devices/gpi_harness.h"
@@ -347,7 +348,18 @@ TEST_F(DcuGpiModel, SourceNamesByTheSwitchersRanges) {
   DcuGpi_ResetSources();
   EXPECT_TRUE(DcuGpi_OnSourceList(list.c_str(), "170,x,Clip,y"));
   EXPECT_STREQ(DcuGpiSources[170].number, "170 (FC6)");
-  if (build::FourMe) return;
+  if (build::FourMe) {
+    // The compact 2048 switcher: FC sources after 48 up to 56, no premium range.
+    Target(2048);
+    DcuGpi_SetSourceBounds();
+    for (const auto& c : {std::make_pair(48, "48"), std::make_pair(49, "49 (FC1)"), std::make_pair(56, "56 (FC8)")}) {
+      const int32_t source = Xpt_FromCompact(c.first);
+      ASSERT_GT(source, 0) << c.first;
+      EXPECT_TRUE(DcuGpi_OnSourceList(list.c_str(), (std::to_string(source) + ",x,N,y").c_str())) << c.first;
+      EXPECT_STREQ(DcuGpiSources[c.first].number, c.second);
+    }
+    return;
+  }
   Target(1024);
   DcuGpi_SetSourceBounds();
   EXPECT_TRUE(DcuGpi_OnSourceList(list.c_str(), "170,x,Clip,y"));

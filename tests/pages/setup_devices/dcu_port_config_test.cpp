@@ -232,4 +232,30 @@ TEST_F(DcuPortConfig, OutputRangesRunOverSlots) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kOut1 + "@270#0x07"});
 }
 
+// The range start follows an end moved before it, and the current port stays where it was: the
+// start knobs then move each of them by its own slot and port.
+TEST_F(DcuPortConfig, OutputStartKnobsMoveTheCurrentPortAndTheRangeStartApart) {
+  Show(DCU_OUTPUT_CONFIG_PAGE);
+  TouchButton(53);  // DCU1
+  GpiMode(false);
+  Knob(1, 3);
+  Knob(2, 10);
+  Knob(3, 3);
+  Knob(4, 20);
+  Knob(4, 5);
+  ASSERT_EQ(KnobValue(2), 5) << "the start takes the end's port";
+  Knob(1, 4);
+  EXPECT_EQ(KnobValue(2), 5);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kOut1 + "@113#0xFF"});
+  GpiMode(true);
+  EXPECT_EQ(KnobValue(1), 4);
+  EXPECT_EQ(KnobValue(2), 10);
+  Knob(5, 2);
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kOut1 + "@118#0x02"});
+}
+
 }  // namespace

@@ -66,6 +66,22 @@ TEST_F(SerialPortAssignPage, OnlyActivePortsAreShownAndAShortStatusIsIgnored) {
   EXPECT_EQ(CellOf(1, 1, 0), " ");
 }
 
+// On entry the knobs wait for the ports' values: the type row kept from the last visit shows again
+// when the values name the selected port's type.
+TEST_F(SerialPortAssignPage, TheKnobsWaitForThePortValuesOnEntry) {
+  ShowThreePorts();
+  PortRow(1);
+  TypeRow(7);
+  ASSERT_EQ(KnobValue(2), 8);
+  Show(DCU_INPUT_CONFIG_PAGE);
+  Show(DCU_SERIAL_PORT_ASSIGN_PAGE);
+  EXPECT_TRUE(KnobEmpty(1));
+  EXPECT_TRUE(KnobEmpty(2));
+  ShowPorts(kRoot1, {{3, "VTR", "SCU2", "CAM"}, {5, "DDR VDCP", "SCU1", "DDR"}, {12, "P-Bus", "No Assign", "PB"}});
+  EXPECT_EQ(KnobValue(1), 2);
+  EXPECT_EQ(KnobValue(2), 5) << "DDR VDCP";
+}
+
 TEST_F(SerialPortAssignPage, ScuKeysToggleThePortsScuAndNamesAreTrimmed) {
   ShowThreePorts();
   PortRow(0);  // port 3, SCU 2

@@ -692,6 +692,20 @@ TEST_F(SwGpi, OutputActionSetSendsTheTimingAndTestFireThePort) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kOut + "@Test Fire@1#"});
 }
 
+// A port edited on one visit is not sent on the next under port 1, the port shown selected.
+TEST_F(SwGpi, OutputEntryEditsThePortShownSelected) {
+  Enter(SW_GPI_OUTPUT_PAGE);
+  Push({kOut + "@Trigger Type@5#Positive Pulse,0x0A,0x01", kOut + "@Action Type@5@1#16,257,0,0"});
+  Knob(1, 5);
+  ASSERT_EQ(List_GetCurrentRow(1), 4);
+  Enter(SW_GPI_INPUT_PAGE);
+  Enter(SW_GPI_OUTPUT_PAGE);
+  ASSERT_EQ(List_GetCurrentRow(1), 0);
+  TouchButton(38);
+  EXPECT_EQ(BoxTitle(), "GPI Output");
+  EXPECT_TRUE(Puts().empty());
+}
+
 TEST_F(SwGpi, OutputStatusOfCommonOffersTheErrorContacts) {
   Enter(SW_GPI_OUTPUT_PAGE);
   Press(kCommon);

@@ -18,21 +18,18 @@ constexpr ButtonRecord Device(int32_t id, const char* label, int32_t x0, int32_t
 }
 }  // namespace
 
-// swmenu4 has the Main page's four device keys: the UI unit stands in SWR2's place.
+// swmenu4 adds the panel's own UI unit as an eighth device.
 const ButtonRecord MaintCircuitBoardButtons[] = {
     Device(0x21, "SWR1", 112, 360, "LOCAL@Maintenance@Circuit Board@Device#SWR1"),
-#if SW_ME_COUNT == 4
-    Device(0x22, "UI", 210, 360, "LOCAL@Maintenance@Circuit Board@Device#UI"),
-#else
     Device(0x22, "SWR2", 210, 360, "LOCAL@Maintenance@Circuit Board@Device#SWR2"),
     Device(0x23, "PNL", 308, 360, "LOCAL@Maintenance@Circuit Board@Device#PNL"),
+#if SW_ME_COUNT == 4
+    Device(0x24, "UI", 406, 360, "LOCAL@Maintenance@Circuit Board@Device#UI"),
 #endif
     Device(0x31, "DME1", 112, 448, "LOCAL@Maintenance@Circuit Board@Device#DME1"),
     Device(0x32, "DME2", 210, 448, "LOCAL@Maintenance@Circuit Board@Device#DME2"),
-#if SW_ME_COUNT != 4
     Device(0x33, "DME3", 308, 448, "LOCAL@Maintenance@Circuit Board@Device#DME3"),
     Device(0x34, "DME4", 406, 448, "LOCAL@Maintenance@Circuit Board@Device#DME4"),
-#endif
     Maint_Key(0x36, "Mainte-\n nance\n> Main", nullptr, BT_JUMP, 602, 448, 686, 513, "#59370000"),
     {},
 };

@@ -76,8 +76,9 @@ bool SensorLess(const char* name) {
 
 int32_t NextRow() { return g_filled < kRows ? g_filled++ : -1; }
 
-// Lists one board row of a unit; false when the row buffers are full.
-bool ListBoard(int32_t unit, const MaintBoardRow& b, TempRule rule, int32_t at = -1) {
+// Lists one board row of a unit; false when the row buffers are full. The temperature alarm follows
+// the temperature rule, or with alarm_always marks every board whose temperature is not OK.
+bool ListBoard(int32_t unit, const MaintBoardRow& b, TempRule rule, int32_t at = -1, bool alarm_always = false) {
   if (b.slot == 0 || (b.board_id == 0 && Same(b.state, "EMPTY"))) return true;
   const int32_t r = at >= 0 ? at : NextRow();
   if (r < 0) return false;
@@ -104,7 +105,7 @@ bool ListBoard(int32_t unit, const MaintBoardRow& b, TempRule rule, int32_t at =
     List_SetRowAttr(kList, r, 1);
     return true;
   }
-  if (!Same(b.temp_state, "OK") && (rule != TEMP_FAMILY || family)) List_SetCellAttr(kList, 3, r, 3);
+  if (!Same(b.temp_state, "OK") && (alarm_always || rule != TEMP_FAMILY || family)) List_SetCellAttr(kList, 3, r, 3);
   return true;
 }
 
@@ -151,8 +152,9 @@ void DrawPaired256(int32_t unit) {
   g_filled = 0;
   if (partner >= 0) {
     for (const MaintBoardRow& b : MaintBoardTable[partner]) {
-      if (b.board_id == 0x4FD) ListBoard(partner, b, TEMP_FAMILY, kDmeRows[0]);
-      if (b.board_id == 0x4FF) ListBoard(partner, b, TEMP_FAMILY, kDmeRows[1]);
+      // The partner's temperatures are shown by the processor-family rule, its alarms for every board.
+      if (b.board_id == 0x4FD) ListBoard(partner, b, TEMP_FAMILY, kDmeRows[0], true);
+      if (b.board_id == 0x4FF) ListBoard(partner, b, TEMP_FAMILY, kDmeRows[1], true);
     }
   } else {
     Placeholder(kDmeRows[0], 4, MaintDmePlaceholderBoards[0]);

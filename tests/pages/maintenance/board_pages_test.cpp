@@ -132,7 +132,8 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
       {"class 9 switcher with its DME", Units{256, kNone, {32}}, MAINT_SWR1,
        [](int64_t) {
          for (int32_t r = 0; r < 6; ++r) Board(MAINT_SWR1, r, r + 1, 0x0300 + 0x100 * r, 40 + r);
-         Board(MAINT_DME1, 3, 4, 0x4FD, 21);
+         // Its DME's board without a shown temperature still raises the alarm.
+         std::snprintf(Board(MAINT_DME1, 3, 4, 0x4FD, 21).temp_state, sizeof(MaintBoardRow::temp_state), "NG");
          Board(MAINT_DME1, 6, 7, 0x4FF, 22);
        },
        {{"1", SwrBoardName(0x0300), "OK", "40"},
@@ -142,7 +143,8 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
         {"4", SwrBoardName(0x0600), "OK", "43"},
         {"5", SwrBoardName(0x0700), "OK", "44"},
         {"7", DmeBoardName(0x4FF), "OK", "22"},
-        {"6", SwrBoardName(0x0800), "OK", "45"}}},
+        {"6", SwrBoardName(0x0800), "OK", "45"}},
+       3},
       // The grouped switchers show every board's temperature but that of the types without a
       // sensor; their DME lists the switcher's boards.
       {"class 10 switcher", Units{512}, MAINT_SWR1,

@@ -18,21 +18,18 @@ constexpr ButtonRecord Device(int32_t id, const char* label, int32_t x0, int32_t
 }
 }  // namespace
 
-// swmenu4 has the Main page's four device keys: the UI unit stands in SWR2's place.
+// swmenu4 adds the panel's own UI unit as an eighth device.
 const ButtonRecord MaintCircuitBoardButtons[] = {
     Device(0x21, "SWR1", 112, 360, "LOCAL@Maintenance@Circuit Board@Device#SWR1"),
-#if SW_ME_COUNT == 4
-    Device(0x22, "UI", 210, 360, "LOCAL@Maintenance@Circuit Board@Device#UI"),
-#else
     Device(0x22, "SWR2", 210, 360, "LOCAL@Maintenance@Circuit Board@Device#SWR2"),
     Device(0x23, "PNL", 308, 360, "LOCAL@Maintenance@Circuit Board@Device#PNL"),
+#if SW_ME_COUNT == 4
+    Device(0x24, "UI", 406, 360, "LOCAL@Maintenance@Circuit Board@Device#UI"),
 #endif
     Device(0x31, "DME1", 112, 448, "LOCAL@Maintenance@Circuit Board@Device#DME1"),
     Device(0x32, "DME2", 210, 448, "LOCAL@Maintenance@Circuit Board@Device#DME2"),
-#if SW_ME_COUNT != 4
     Device(0x33, "DME3", 308, 448, "LOCAL@Maintenance@Circuit Board@Device#DME3"),
     Device(0x34, "DME4", 406, 448, "LOCAL@Maintenance@Circuit Board@Device#DME4"),
-#endif
     Maint_Key(0x36, "Mainte-\n nance\n> Main", nullptr, BT_JUMP, 602, 448, 686, 513, "#59370000"),
     {},
 };
@@ -79,8 +76,9 @@ bool SensorLess(const char* name) {
 
 int32_t NextRow() { return g_filled < kRows ? g_filled++ : -1; }
 
-// Lists one board row of a unit; false when the row buffers are full.
-bool ListBoard(int32_t unit, const MaintBoardRow& b, TempRule rule, int32_t at = -1) {
+// Lists one board row of a unit; false when the row buffers are full. The temperature alarm follows
+// the temperature rule, or with alarm_always marks every board whose temperature is not OK.
+bool ListBoard(int32_t unit, const MaintBoardRow& b, TempRule rule, int32_t at = -1, bool alarm_always = false) {
   if (b.slot == 0 || (b.board_id == 0 && Same(b.state, "EMPTY"))) return true;
   const int32_t r = at >= 0 ? at : NextRow();
   if (r < 0) return false;
@@ -107,7 +105,7 @@ bool ListBoard(int32_t unit, const MaintBoardRow& b, TempRule rule, int32_t at =
     List_SetRowAttr(kList, r, 1);
     return true;
   }
-  if (!Same(b.temp_state, "OK") && (rule != TEMP_FAMILY || family)) List_SetCellAttr(kList, 3, r, 3);
+  if (!Same(b.temp_state, "OK") && (alarm_always || rule != TEMP_FAMILY || family)) List_SetCellAttr(kList, 3, r, 3);
   return true;
 }
 
@@ -154,8 +152,9 @@ void DrawPaired256(int32_t unit) {
   g_filled = 0;
   if (partner >= 0) {
     for (const MaintBoardRow& b : MaintBoardTable[partner]) {
-      if (b.board_id == 0x4FD) ListBoard(partner, b, TEMP_FAMILY, kDmeRows[0]);
-      if (b.board_id == 0x4FF) ListBoard(partner, b, TEMP_FAMILY, kDmeRows[1]);
+      // The partner's temperatures are shown by the processor-family rule, its alarms for every board.
+      if (b.board_id == 0x4FD) ListBoard(partner, b, TEMP_FAMILY, kDmeRows[0], true);
+      if (b.board_id == 0x4FF) ListBoard(partner, b, TEMP_FAMILY, kDmeRows[1], true);
     }
   } else {
     Placeholder(kDmeRows[0], 4, MaintDmePlaceholderBoards[0]);

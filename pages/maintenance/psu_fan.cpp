@@ -33,14 +33,10 @@ constexpr ButtonRecord Device(int32_t id, const char* label, int32_t x0, int32_t
       Device(0x22, "DME2", 210, 360, "LOCAL@Maintenance@PSU & Fan@Device#DME2"),  \
       Device(0x23, "DME3", 308, 360, "LOCAL@Maintenance@PSU & Fan@Device#DME3"),  \
       Device(0x24, "DME4", 406, 360, "LOCAL@Maintenance@PSU & Fan@Device#DME4")
-// swmenu4: the Main page's four device keys, the UI unit in SWR2's place.
-#define MAINT_PSU_FAN_DEVICES4                                                    \
-  Device(0x11, "SWR1", 112, 272, "LOCAL@Maintenance@PSU & Fan@Device#SWR1"),      \
-      Device(0x12, "UI", 210, 272, "LOCAL@Maintenance@PSU & Fan@Device#UI"),      \
-      Device(0x21, "DME1", 112, 360, "LOCAL@Maintenance@PSU & Fan@Device#DME1"),  \
-      Device(0x22, "DME2", 210, 360, "LOCAL@Maintenance@PSU & Fan@Device#DME2")
+// swmenu4 adds the panel's own UI unit as an eighth device.
 #if SW_ME_COUNT == 4
-#define MAINT_DEVICES MAINT_PSU_FAN_DEVICES4
+#define MAINT_DEVICES \
+  MAINT_PSU_FAN_DEVICES, Device(0x14, "UI", 406, 272, "LOCAL@Maintenance@PSU & Fan@Device#UI")
 #else
 #define MAINT_DEVICES MAINT_PSU_FAN_DEVICES
 #endif

@@ -312,7 +312,7 @@ void SwrNotice(DiagChange& c, DeviceRecord* r, const char* category, const Field
   } else if (Same(category, "PSU Status") && v.n == 6) {
     const PsuRow* p = FindPsu(kSwrPsus, v.f[1]);
     if (!p) return;
-    PsuStatus(c, r, p, v, GroupedModel(m), false);
+    PsuStatus(c, r, p, v, m == 512 || m == 1024, false);
     return;
   } else if (Same(category, "PSU Temperature Status") && v.n == 4) {
     const PsuRow* p = FindPsu(kSwrPsus, v.f[1]);

@@ -81,7 +81,10 @@ constexpr RgbColor kBlack = 0x000000, kWhite = 0xFFFFFF, kLabel = 0xB4FFC8, kUse
 
 FileRequest* g_requests = nullptr;  // the conversions of the last Make Package
 PaneEntry g_dir_entries[TEXTURE_DIRS + 1];
-char g_import[IMPORT_PATH_SIZE + 1];  // the import path with its closing "/"
+// The import path with its closing "/": before USB storage is scanned the path has none, and a
+// folder name put straight behind it, or a listed folder's rest compared without it, would name
+// another directory than the one listed.
+char g_import[IMPORT_PATH_SIZE + 1];
 
 // ---- Units and size classes ------------------------------------------------------------------------
 
@@ -210,8 +213,6 @@ const char* ImportDir() {
 }
 
 void AddDir(const char* name) {
-  for (int32_t i = 0; i < S.dir_count; ++i)
-    if (std::strcmp(S.dirs[i], name) == 0) return;
   if (S.dir_count >= TEXTURE_DIRS) return;
   SafeStrCopy(S.dirs[S.dir_count++], name, TEXTURE_NAME_SIZE);
 }
@@ -240,9 +241,6 @@ void StartDirListing() {
   if (S.listing_busy) return;
   Usb_Auto_Scan();
   S.dir_count = 0;
-  // The import path itself is offered whether or not the library reports it, so the operator can
-  // always come back to it; AddDir keeps each name once.
-  AddDir("/");
   char directory[160];
   if (Text_Format(directory, sizeof directory, "Texture Package folder", "MYHOST:%s", ImportDir()) != 0) return;
   // A listing the library refuses never calls back: marked busy it would block every later one.
@@ -537,7 +535,8 @@ void RemoveFile(const char* device_path) {
 }
 
 // A failed package leaves none of its files: the vector files its requests were to make, then the
-// two text files.
+// two text files. Other .zsp files of the folder are the operator's, not this package's: removing
+// every .zsp there would lose them.
 void RemovePartialPackage() {
   const char* host = "MYHOST:";
   for (const FileRequest* r = g_requests; r; r = r->next) {

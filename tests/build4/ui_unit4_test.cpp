@@ -27,10 +27,11 @@ class UiUnit4 : public MaintTest {
     std::memset(UiUnitStatus, 0, sizeof UiUnitStatus);
     MaintTest::TearDown();
   }
-  // The page with its "UI" device key touched (0x12 on the PSU & Fan pages).
+  // The page with its "UI" device key touched (0x14 on the PSU & Fan pages, 0x24 on the Circuit
+  // Board page).
   void ShowUi(uint32_t page) {
     Show(page);
-    TouchButton(page == MAINT_FAN_PAGE ? 0x12 : 34);
+    TouchButton(page == MAINT_FAN_PAGE || page == MAINT_PSU_PAGE ? 0x14 : page == MAINT_CIRCUIT_BOARD_PAGE ? 0x24 : 34);
     Tick();
   }
   static std::string ListCell(int32_t list, int32_t column, int32_t row) {

@@ -70,6 +70,35 @@ MaintBoardRow& Board(int32_t unit, int32_t row, uint32_t slot, uint32_t id, int3
 // boards only, a pair lists its DME's boards (or the two it would have) before its switcher's from
 // the third slot on, the class-9 pair keeps rows 4 and 7 for its DME, and every row's time is the
 // later of its two errors.
+// The device keys of the Circuit Board, PSU and Fan pages: every unit of the build, swmenu4's
+// panel UI unit as an eighth, each key lighting and selecting its own unit.
+TEST_F(BoardPagesTest, TheDeviceKeysOfTheBoardPagesSelectEveryUnit) {
+  SetUnits(Units{64, 64, {4, 4, 4, 4}, 512});
+  struct Key {
+    int32_t board_id, psu_fan_id;
+    const char* label;
+    int32_t unit;
+  };
+  std::vector<Key> keys = {{0x21, 0x11, "SWR1", MAINT_SWR1}, {0x22, 0x12, "SWR2", MAINT_SWR2},
+                           {0x23, 0x13, "PNL", MAINT_PNL},   {0x31, 0x21, "DME1", MAINT_DME1},
+                           {0x32, 0x22, "DME2", MAINT_DME1 + 1}, {0x33, 0x23, "DME3", MAINT_DME1 + 2},
+                           {0x34, 0x24, "DME4", MAINT_DME4}};
+  if (build::FourMe) keys.push_back({0x24, 0x14, "UI", MAINT_UI});
+  for (uint32_t page : {MAINT_CIRCUIT_BOARD_PAGE, MAINT_PSU_PAGE, MAINT_FAN_PAGE}) {
+    for (const Key& k : keys) {
+      const int32_t id = page == MAINT_CIRCUIT_BOARD_PAGE ? k.board_id : k.psu_fan_id;
+      SCOPED_TRACE(std::to_string(page) + " " + k.label);
+      MaintSelectedUnit = MAINT_SWR1;
+      Show(page);
+      Tick();
+      ASSERT_EQ(page_test::LabelOf(id), k.label);
+      TouchButton(id);
+      Tick();
+      EXPECT_EQ(MaintSelectedUnit, k.unit);
+    }
+  }
+}
+
 TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
   struct Case {
     const char* what;
@@ -103,7 +132,8 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
       {"class 9 switcher with its DME", Units{256, kNone, {32}}, MAINT_SWR1,
        [](int64_t) {
          for (int32_t r = 0; r < 6; ++r) Board(MAINT_SWR1, r, r + 1, 0x0300 + 0x100 * r, 40 + r);
-         Board(MAINT_DME1, 3, 4, 0x4FD, 21);
+         // Its DME's board without a shown temperature still raises the alarm.
+         std::snprintf(Board(MAINT_DME1, 3, 4, 0x4FD, 21).temp_state, sizeof(MaintBoardRow::temp_state), "NG");
          Board(MAINT_DME1, 6, 7, 0x4FF, 22);
        },
        {{"1", SwrBoardName(0x0300), "OK", "40"},
@@ -113,7 +143,8 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
         {"4", SwrBoardName(0x0600), "OK", "43"},
         {"5", SwrBoardName(0x0700), "OK", "44"},
         {"7", DmeBoardName(0x4FF), "OK", "22"},
-        {"6", SwrBoardName(0x0800), "OK", "45"}}},
+        {"6", SwrBoardName(0x0800), "OK", "45"}},
+       3},
       // The grouped switchers show every board's temperature but that of the types without a
       // sensor; their DME lists the switcher's boards.
       {"class 10 switcher", Units{512}, MAINT_SWR1,
@@ -160,6 +191,17 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
   Show(MAINT_CIRCUIT_BOARD_PAGE);
   Tick();
   EXPECT_EQ(Cell(1, 4, 0), "Mar.26.2014 09:06:07");
+
+  // The list shows 18 rows (swmenu4: 8); boards beyond them are not listed.
+  Maint_ResetBoardTables();
+  for (int32_t r = 0; r < 20; ++r) Board(MAINT_SWR1, r, static_cast<uint32_t>(r) + 1, 0x0300, 40);
+  Show(MAINT_PSU_PAGE);
+  Show(MAINT_CIRCUIT_BOARD_PAGE);
+  Tick();
+  EXPECT_EQ(Cell(1, 0, 7), "8");
+  EXPECT_EQ(Cell(1, 0, 8) == "9", !build::FourMe);
+  EXPECT_EQ(Cell(1, 0, 17) == "18", !build::FourMe);
+  EXPECT_NE(Cell(1, 0, 18), "19");
 }
 
 // The operation hours of a supply or a fan go back to the unit that keeps them: a pair's
@@ -347,16 +389,15 @@ TEST_F(BoardPagesTest, TheFunctionDrawerShowsEachFansStateAndHours) {
   }
 }
 
-#if SW_ME_COUNT != 4
-
 TEST_F(BoardPagesTest, CircuitBoardListsTheBoardsOfTheUnitAndThePanelSensors) {
   // A unit that reported nothing lists nothing.
   SetUnits(Units{64, 1, {1, 1, 1, 1}, 0});
   Show(MAINT_CIRCUIT_BOARD_PAGE);
   Tick();
   EXPECT_EQ(MaintSelectedUnit, MAINT_SWR1);
-  EXPECT_TRUE(Greyed(0x22));
-  EXPECT_TRUE(Greyed(0x23));
+  // swmenu4 greys no device key.
+  EXPECT_EQ(Greyed(0x22), !build::FourMe);
+  EXPECT_EQ(Greyed(0x23), !build::FourMe);
   EXPECT_EQ(Cell(1, 0, 0), "");
 
   SetUnits(Units{64, 1, {1, 1, 1, 1}, 512});
@@ -402,8 +443,10 @@ TEST_F(BoardPagesTest, PsuHoursResetAfterTheConfirmPane) {
   TypeNumber("1234");
   ASSERT_NE(GetTopPopup(), 0);
   EXPECT_STREQ(Popup_Text(GetTopPopup()),
-               "Service person only !\n\t\t\t\t\tAre you sure you want to reset elapse time ?\n\t\t\t\t\tThis operation "
-               "will be recorded into service\n\t\t\t\t\tlog file.\n\t\t\t\t\t\n\t\t\t\t\tContinue?");
+               build::FourMe ? "Service person only!\nAre you sure you want to reset elapse time?\nThis operation will be "
+                               "recorded into service\nlog file.\n\nContinue?"
+                             : "Service person only !\n\t\t\t\t\tAre you sure you want to reset elapse time ?\n\t\t\t\t\tThis "
+                               "operation will be recorded into service\n\t\t\t\t\tlog file.\n\t\t\t\t\t\n\t\t\t\t\tContinue?");
   TouchPaneKey(kPaneNo);
   EXPECT_EQ(Sent(), std::vector<std::string>{});
   Touch(150, 480);
@@ -503,7 +546,5 @@ TEST_F(BoardPagesTest, Model4SwitcherWritesWithoutItsDmeBits) {
   ASSERT_EQ(std::sscanf(sent[1].c_str(), "put Info@Board Config@Board Exist Set@SWR1@EEPROM#%x", &mask), 1);
   EXPECT_EQ(mask & 0x6u, 0u);
 }
-
-#endif
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#if SW_ME_COUNT == 4
+#include "build4/ui_unit4.h"
+#endif
 #include "core/listeners.h"
 #include "core/pages.h"
 #include "core/settings.h"
@@ -275,6 +278,51 @@ TEST_F(SelfDiagTest, SwitcherNoticesFillTheirSlots) {
     EXPECT_EQ(ErrLog_Count(), c.log_lines);
     EXPECT_EQ(Refreshes(), 1u);
   }
+}
+
+// swmenu4's compact switcher (model type 2048): its own fan table, speed slots, the 40000-hour and
+// numbered temperature texts and firmware bits of its own, the checksum behind them; its supplies'
+// fans are reported like any other switcher's. A DME of model type 128 is not diagnosed there.
+TEST_F(SelfDiagTest, TheCompactSwitchersNoticesOfTheFourMeBuild) {
+  if (!build::FourMe) GTEST_SKIP() << "model type 2048 is swmenu4's";
+  struct Case {
+    const char* category;
+    const char* value;
+    std::vector<Want> slots;
+    std::vector<int32_t> untouched;
+  };
+  const Case cases[] = {
+      {"Fan Speed", "SWR1,01,NG(Max),40", {{46, 130, "FAN-L Control Function Error", 0x40}}, {12}},
+      {"Fan Speed", "SWR1,11,OK,3f", {{43, 1, "FAN-R Speed OK", 0x3f}}, {6}},
+      {"Fan Operation Hours", "SWR1,11,NG,9c41", {{69, 128, "FAN-R Operation Hours over 40000h", 0x9c41}}, {}},
+      {"Circuit Board Temperature", "SWR1,1,NG,4a", {{181, 128, "Slot 2 Temperature Error", 0x4a}}, {}},
+      {"Circuit Board Function", "SWR1,1,a000",
+       {{202, 128, "Slot 2 Firmware-1 Config Error"}, {203, 1, "Slot 2 Firmware-2 Config OK"},
+        {204, 128, "Slot 2 Firmware-3 Config Error"}, {205, 1, "Slot 2 Firmware-4 Config OK"}},
+       {198, 206}},
+      {"CheckSum Status", "SWR1,3,NG", {{211, 128, "Memory CheckSum Error (Snapshot, Key Frame)"}}, {207, 210}},
+      {"PSU Status", "SWR1,1,OK,OK,OK,NG", {{80, 1, "PowerA Exist"}, {81, 128, "PowerA FAN Error"}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.category) + " " + c.value);
+    SetUnits(Units{2048, kNone, {128}});
+    ClearAllSlots();
+    Swr(c.category, c.value);
+    for (const Want& w : c.slots) ExpectSlot(Device_FindByName("SWR1"), w);
+    for (int32_t slot : c.untouched) EXPECT_EQ(Slot("SWR1", slot).status, 0u) << slot;
+  }
+  // The last checksum slot counts, and so do the entries of swmenu4's own unit.
+  Swr("CheckSum Status", "SWR1,3,NG");
+  EXPECT_EQ(SelfDiag_ErrorCount, 2);
+#if SW_ME_COUNT == 4
+  const UiUnitRecord kept = UiUnitStatus[UI_UNIT_RECORDS - 1];
+  UiUnitStatus[UI_UNIT_RECORDS - 1].status = 128;
+  EXPECT_EQ(SelfDiag_CountErrors(), 3);
+  UiUnitStatus[UI_UNIT_RECORDS - 1] = kept;
+#endif
+
+  Dme("Utility Status", "DME1,01,00,00");
+  EXPECT_EQ(Slot("DME1", 0).status, 0u);
 }
 
 // The panel's notices (into the named unit's slots or the first panel's), the DME's fan hours and

@@ -231,6 +231,29 @@ TEST_F(StatusFileTest, TheDcuFileFillsTheDcu) {
   EXPECT_EQ(Device_FindByName("PNL1")->diag[12].status, 0u);
 }
 
+// Which DME units fetch their file: a marked unit and a model-64 DME never do, and swmenu4 also
+// leaves out its DMEs of model type 128.
+TEST_F(StatusFileTest, TheDmesThatFetchTheirFile) {
+  struct Case {
+    int32_t model;
+    int32_t marked;
+    int32_t result;
+  };
+  const Case cases[] = {
+      {4, 0, 0}, {4, 1, 1}, {64, 0, 2}, {128, 0, build::FourMe ? 2 : 0}, {128, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.model) + (c.marked ? " marked" : ""));
+    Forget();
+    DeviceRecord* dme = Device_FindByName("DME1");
+    dme->model_type = c.model;
+    dme->status_file_off = c.marked;
+    EXPECT_EQ(SelfDiag_FetchDmeStatusFile("DME1"), c.result);
+    EXPECT_EQ(File_FirstJob() != nullptr, c.result == 0);
+  }
+  Device_FindByName("DME1")->status_file_off = 0;
+}
+
 TEST_F(StatusFileTest, UnitIdsThatAreNoFolderAreNotFetched) {
   std::snprintf(Device_FindByName("SWR1")->id, DEVICE_ID_SIZE, "../../x");
   Push("WARNING@Switcher Error Status#SWR1");

@@ -236,10 +236,11 @@ TEST_F(ScreenSaverSetupTest, KnobsTextsPathAndPreview) {
   EXPECT_STREQ(ScreenSaverTexts[3], "QTR-3000");
   EXPECT_STREQ(ScreenSaverTexts[2], "Three");
 
-  // An empty name is one blank.
+  // An empty name is one blank. The keyboard starts from the row's text.
   TouchButton(49);
   ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
   EXPECT_STREQ(BoxCurrent.title, "ReName");
+  EXPECT_STREQ(BoxCurrent.entry, "QTR-3000");
   AnswerKeyboard("");
   EXPECT_STREQ(ScreenSaverTexts[3], " ");
 

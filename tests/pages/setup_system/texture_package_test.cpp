@@ -3,6 +3,7 @@
 // their layout, Make Package with its files and failures, and a package read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -130,6 +131,11 @@ class TexturePackageTest : public InstallPageTest {
 TEST_F(TexturePackageTest, AnEmptyStickGivesEmptyListsAndTheWholeCapacity) {
   Enter();
   EXPECT_EQ(LabelOf(1), "/");
+  // No folder to offer: the Dir key opens no pull-down.
+  EXPECT_EQ(TexturePackage.dir_count, 0);
+  TouchButton(1);
+  Settle();
+  EXPECT_EQ(GetTopPopup(), 0);
   EXPECT_EQ(List_GetRowCount(2), 0);
   EXPECT_EQ(CellOf(1, 1, 0), "");
   EXPECT_EQ(CellOf(1, 0, 63), "164");
@@ -153,9 +159,13 @@ TEST_F(TexturePackageTest, TheListingShowsGoodBitmapsInByteOrderAndTheFirstError
   server_.WithFileService([](FileService& f) {
     f.AddListingEntry("Access@ListDir", "/mnt/usb/usb1/../,Thu Jan 02 12:34:56 2014");
     f.AddListingEntry("Access@ListDir", "/mnt/usb/usb1/./,Thu Jan 02 12:34:56 2014");
+    f.AddListingEntry("Access@ListDir", "/mnt/usb/usb1/,Thu Jan 02 12:34:56 2014");
   });
   Enter();
+  // The folders the library reports, the import path itself as "/", the listing's own "." and ".."
+  // left out.
   std::vector<std::string> dirs(TexturePackage.dirs, TexturePackage.dirs + TexturePackage.dir_count);
+  std::sort(dirs.begin(), dirs.end());
   EXPECT_EQ(dirs, (std::vector<std::string>{"/", "OTHER", "TEX"}));
   ChooseDir("TEX");
   EXPECT_EQ(LabelOf(1), "TEX");
@@ -252,6 +262,7 @@ TEST_F(TexturePackageTest, TouchedRowsChooseTheSlotAndTheFileOfSelect) {
 TEST_F(TexturePackageTest, MakePackageWritesTheListAndTheInstallFileAndReadsThemBack) {
   clock_.SetCalendarUtc(2014, 3, 7, 10, 0, 0);
   Bitmap("X.bmp", 100, 100);
+  DeviceFile(kUsb + "OTHER/keep", "");
   Enter();
   ChooseDir("TEX");
   SelectInto("X.bmp", 101);
@@ -274,7 +285,7 @@ TEST_F(TexturePackageTest, MakePackageWritesTheListAndTheInstallFileAndReadsThem
                 "PUT  X.zsp         /proc/CONFIG/ALT20/X.zsp\n");
 
   // Another directory, then TEX again: the package is read back.
-  ChooseDir("/");
+  ChooseDir("OTHER");
   EXPECT_EQ(CellOf(1, 1, 0), "");
   ChooseDir("TEX");
   EXPECT_EQ(CellOf(1, 1, 0), "X.bmp");
@@ -291,6 +302,7 @@ TEST_F(TexturePackageTest, MakePackageWritesTheListAndTheInstallFileAndReadsThem
 TEST_F(TexturePackageTest, TheListFilePlacesEachPatternAtItsCellTimes130) {
   Bitmap("X.bmp", 100, 100);
   Bitmap("Y.bmp", 100, 100);
+  DeviceFile(kUsb + "OTHER/keep", "");
   Enter();
   ChooseDir("TEX");
   SelectInto("X.bmp", 101);
@@ -300,7 +312,7 @@ TEST_F(TexturePackageTest, TheListFilePlacesEachPatternAtItsCellTimes130) {
   EXPECT_NE(list.find("  102          ,Y.zsp        , 7         , 7         , 130   , 130   , 0     , 130 \n"),
             std::string::npos)
       << list;
-  ChooseDir("/");
+  ChooseDir("OTHER");
   ChooseDir("TEX");
   EXPECT_EQ(TexturePackage.slot[1].cell_y, 1u) << "read back from the list file";
 }
@@ -349,7 +361,7 @@ TEST_F(TexturePackageTest, AnImportPathTooLongForItsRequestsIsNeverListedCutShor
   EXPECT_EQ(TexturePackage.dir_path, import);
   for (const std::string& line : Sent()) EXPECT_EQ(line.find(kUsb + "qqqq"), std::string::npos) << line;
   EXPECT_GE(Occurrences(log, "Texture Package folder: [MYHOST:" + kUsb + "qqqq"), 1) << log;
-  EXPECT_EQ(TexturePackage.dir_count, 1);  // the import path itself only
+  EXPECT_EQ(TexturePackage.dir_count, 0);  // no folder listed
 }
 
 TEST_F(TexturePackageTest, APatternWhoseImageIsGoneBecomesCurrentAndIsReported) {

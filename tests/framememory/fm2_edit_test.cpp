@@ -241,7 +241,14 @@ TEST_F(Fm2Edit, CompositeGreysByEditEnableAndPairAndBothFormsShareTheState) {
   Show(kComposite);
   EXPECT_EQ(BT_GetInhibit(1), 0);
   for (int32_t id : {17, 19, 33, 49, 53}) EXPECT_EQ(BT_GetInhibit(id), 1) << id;
+  // The model that is small in the other build keeps the whole first form here.
+  Model(build::FourMe ? 1024 : 2048, true);
+  Show(kComposite);
+  EXPECT_EQ(BT_GetInhibit(17), 0);
+  EXPECT_EQ(BT_GetInhibit(33), 0);
   Model(512, true);
+  Show(kComposite);
+  EXPECT_EQ(BT_GetInhibit(17), 1);
   Show(kComposite2);
   EXPECT_EQ(BT_GetInhibit(17), 0);
 }

@@ -7,6 +7,7 @@
 
 #include "components/button_ops.h"
 #include "components/panes.h"
+#include "core/build_config.h"
 #include "core/devices.h"
 #include "kit/boxes.h"
 #include "tests/components/frame_support.h"
@@ -161,10 +162,18 @@ TEST_F(Fm2More, RecordRefusedAtTheClipLimitAndNameCleaned) {
 }
 
 TEST_F(Fm2More, SmallModelShowsOneRecordEnableKey) {
+  // The four-M/E build's largest model records into one bank as well.
+  const struct {
+    int32_t model;
+    bool one_key;
+  } cases[] = {{256, true}, {2048, build::FourMe}, {1024, false}};
+  for (const auto& c : cases) {
+    Model(c.model, true);
+    Show(kClipRecord);
+    EXPECT_EQ(LabelOf(33), c.one_key ? "Record\nEnable" : "Clip") << c.model;
+    EXPECT_EQ(BT_GetInhibit(34) == 2, c.one_key) << c.model;
+  }
   Model(256, true);
-  Show(kClipRecord);
-  EXPECT_EQ(LabelOf(33), "Record\nEnable");
-  EXPECT_EQ(BT_GetInhibit(34), 2);
   Show(kAnimRecord);
   Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true");
   EXPECT_TRUE(Has(page_test::Handled(), "LOCAL@Animation@RecEnable#true"));

@@ -318,6 +318,8 @@ int32_t FmemFolder_SetDir(int32_t code) {
 int32_t FmemFolder_MakePath(const char* name, char* out, size_t size) {
   if (!out || size == 0) return -1;
   out[0] = '\0';
+  // The names come from the keyboard and the listing: ".", ".." or a '/' in either would make or
+  // delete a folder outside FMEMFOL, so such a name gives no path.
   if (!FmemFile_IsListableName(name) || !FmemFile_IsListableName(FmemFolder.directory[0] == '/' ? FmemFolder.directory + 1
                                                                                               : FmemFolder.directory))
     return -1;

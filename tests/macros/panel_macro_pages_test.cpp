@@ -337,6 +337,31 @@ TEST_F(Attachment, PairNamesAndTheTransitionOrder) {
   }
 }
 
+// The four-M/E panel has no M/E-5 bank: its module table lacks the M/E-5 crosspoint and
+// transition modules, its crosspoint table ends at row 326 and its transition groups at 15, so an
+// attachment naming one of those is dropped there and taken on the five-M/E panel.
+TEST_F(Attachment, TheBanksOfTheBuildDecideWhichButtonsCanBeNamed) {
+  struct Case {
+    const char* value;
+    bool five_only;
+  } cases[] = {
+      {"0,326,0,3,Pre,0,0,0", false},      // the last crosspoint row of both
+      {"0,327,0,3,Pre,0,0,0", true},       // crosspoint rows 327 .. 345
+      {"0,345,0,3,Pre,0,0,0", true},
+      {"6,3585,0,3,Pre,0,0,0", false},     // M/E-1 transition group 15
+      {"6,3841,0,3,Pre,0,0,0", true},      // group 16
+      {"79,1,0,3,Pre,0,0,0", true},        // M/E-5 XPT
+      {"80,1,0,3,Pre,0,0,0", true},        // M/E-5 Trans
+      {"81,1,0,3,Pre,0,0,0", true},
+      {"74,1,0,3,Pre,0,0,0", false},       // M/E-4 XPT
+  };
+  for (const Case& c : cases) {
+    Push("Macro@Attachment@All Clear#true");
+    List(c.value);
+    EXPECT_EQ(List_GetRowCount(1), build::FourMe && c.five_only ? 0 : 1) << c.value;
+  }
+}
+
 // ---- MACRO Timeline ----
 
 TEST_F(PanelMacroPages, ActionAssignAndRewindActionSetTheTimelinesActions) {

@@ -306,7 +306,7 @@ TEST_F(Attachment, EachBlockKeyFindsItsFirstEntry) {
       {51, "Aux", 2, "AUX-1"}, {52, "Others", 4, "Keyer1"}, {33, "M/E-1", 1, "M/E-1 XPT"}, {50, "P/P", 0, "P/P XPT"},
   };
   for (const Case& c : cases) {
-    page_test::Handled();
+    page_test::Handled().clear();
     TouchButton(c.key);
     Tick();
     EXPECT_EQ(List_GetCurrentRow(1), c.row) << c.block;

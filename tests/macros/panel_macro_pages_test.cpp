@@ -385,12 +385,25 @@ TEST_F(PanelMacroPages, ActionAssignAndRewindActionSetTheTimelinesActions) {
   Push({"Device@MACRO Timeline@Action Assign#5,1", "Device@MACRO Timeline@Action Assign#1,251"});
   Tick();
   EXPECT_EQ(Cell(1, 0, 0), "Take All");
+  // Each reported value shows its row's text; a negative number, or one outside 1..250 for the
+  // numbered actions, changes nothing.
+  struct Report {
+    const char* value;
+    const char* shown;
+  } reports[] = {{"1,7", "Recall-7"}, {"2,250", "Take-250"}, {"0,0", "No Action"}, {"2,0", "No Action"},
+                 {"3,-1", "No Action"}, {"1,1", "Recall-1"}};
+  for (const Report& r : reports) {
+    Push(std::string("Device@MACRO Timeline@Action Assign#") + r.value);
+    Tick();
+    EXPECT_EQ(Cell(1, 0, 0), r.shown) << r.value;
+  }
 
   TouchButton(51);
   Pass();
   ASSERT_EQ(CurrentPageId, MACRO_TIMELINE_REWIND_PAGE);
   sent = Sent();
   EXPECT_TRUE(Has(sent, "put Device@MACRO Timeline@Tally Back#false"));
+  EXPECT_TRUE(Has(sent, "remove Device@MACRO Timeline@Action Assign"));
   EXPECT_TRUE(Has(sent, "add Device@MACRO Timeline@Rewind Action"));
   DispatchMessage(LMSG_LISTSEL, 2, 1, 0, 0);
   TouchButton(49);

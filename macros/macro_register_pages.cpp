@@ -154,12 +154,12 @@ PanelMacroState& S = PanelMacro;
 // How a page differs from the Lock page.
 struct RegPage {
   bool range;       // a range of registers (Rename: one)
-  bool posts_lock;  // the Lock key follows the first register's lock
+  bool posts_lock;  // the first register's lock state is posted for the Lock key
   bool editors;     // the On Line / Off Line Edit keys, the subscriptions and the upload
 };
 constexpr RegPage kLockPage = {true, true, true};
 constexpr RegPage kDeletePage = {true, false, true};
-constexpr RegPage kRenamePage = {false, false, true};
+constexpr RegPage kRenamePage = {false, true, true};
 const RegPage* g_page = nullptr;
 
 File_RequestList g_upload = nullptr;

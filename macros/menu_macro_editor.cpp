@@ -136,6 +136,7 @@ int32_t MenuMacro_InsertBefore() {
 }
 
 int32_t MenuMacro_ModifyEvent() {
+  // Without pending texts the cursor event would be replaced by an event of nothing: it is lost.
   if (!S.work_list || !PendingHasTexts()) return -1;
   MenuMacroEvent* event = MenuMacro_CopyEvent(&MenuMacroPending);
   if (!event) {
@@ -471,6 +472,8 @@ void OnTick() {
   if (g_page.touched_row >= 0) {
     const int32_t row = g_page.touched_row;
     g_page.touched_row = -1;
+    // The row's own command: list 1 may start past the first command, and the row number alone
+    // would make another command current than the one touched.
     PointAt(g_page.first_command + row + 1, g_page.rows[row].event_number);
   }
   if (g_page.select_refresh) {

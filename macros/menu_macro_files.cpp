@@ -201,8 +201,18 @@ void LogRemoval(const char* path, const std::error_code& error) {
   else Log(5, kLogCategory, "MenuMacro: %s removed", path);
 }
 
-// Folders are made and removed natively; a tree is removed only where the engine keeps its files.
+// Each folder and file operation is handed to the device shell as its command line. That shell
+// runs nothing here, so the operation is also done natively: without it a register could never be
+// saved into a missing folder, and a deleted register would come back at the next start. A tree is
+// removed only where the engine keeps its files.
+void Shell(const char* format, const char* path) {
+  char line[kPathSize + 32];
+  std::snprintf(line, sizeof line, format, path);
+  RunShellCommand(line);
+}
+
 int32_t MakeDir(const char* path) {
+  Shell("/bin/mkdir -p %s", path);
   std::error_code error;
   std::filesystem::create_directories(DevicePath(path), error);
   if (error) {
@@ -218,6 +228,7 @@ int32_t RemoveTree(const char* path) {
     Log(9, kLogCategory, "MenuMacro: %s is no menu-macro folder, not removed", path ? path : "(null)");
     return -1;
   }
+  Shell("/bin/rm -rf %s", path);
   std::error_code error;
   std::filesystem::remove_all(DevicePath(path), error);
   LogRemoval(path, error);
@@ -228,6 +239,7 @@ int32_t RemoveTree(const char* path) {
 void RemoveRegisterFile(const char* dir, int32_t reg) {
   char path[kPathSize];
   RegisterPath(path, sizeof path, dir, reg);
+  Shell("/bin/rm -f %s", path);
   std::error_code error;
   if (std::filesystem::remove(DevicePath(path), error) || error) LogRemoval(path, error);
 }

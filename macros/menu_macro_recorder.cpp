@@ -358,7 +358,9 @@ int32_t MenuMacro_GetEventText(int32_t mode, int32_t n, const MenuMacroEvent* ev
     p += strnlen(p, static_cast<size_t>(end - p)) + 1;
     if (p >= end) return 0;
   }
-  // The display form of a "default " line gets "#default" in place of its line end.
+  // A text is taken whole, up to the size of a queued line: cut shorter, a long recorded command
+  // would be played back as another, truncated one. The display form of a "default " line gets
+  // "#default" in place of its line end.
   char form[MENU_MACRO_TEXT_SIZE + 8];
   Str_CopyBounded(form, p, MENU_MACRO_TEXT_SIZE, static_cast<size_t>(end - p));
   if (mode == 1) {
@@ -385,6 +387,8 @@ int32_t MenuMacro_FreeEvents(MenuMacroEvent** list) {
     e = next;
   }
   *list = nullptr;
+  // The event count is the working list's: freeing a register's or the run list while the editor
+  // holds its events must not make the editor count its list as empty.
   if (list == &S.work_list) S.event_count = 0;
   return 0;
 }

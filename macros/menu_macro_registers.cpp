@@ -150,7 +150,8 @@ void MenuMacro_ClearAll() {
   for (int32_t reg = 1; reg <= MENU_MACRO_REGISTERS; ++reg)
     if (Register(reg).events) ClearRegister(reg);
   MenuMacro_FreeEvents(&S.work_list);
-  // An open editor stays on with an empty working list.
+  // An open editor stays on with an empty working list; its cursor and current command go back to
+  // those of an empty list, past which they would otherwise point.
   S.cursor = 0;
   S.current_command = 1;
   Log(5, kLogCategory, "MenuMacro: all registers cleared");

@@ -164,6 +164,46 @@ TEST_F(EditorPage, EditsAtTheCursor) {
   EXPECT_TRUE(page_test::Has(Handled(), "LOCAL@Menu Macro@Reg@All Event Select#false"));
 }
 
+// List 1 holds at most 256 commands around the current one: from the first while it is among the
+// first 128, from 128 before it while that start is below the total - 128 (the window then runs
+// short of 256 near the end), else the last 256. A touched row names the command it shows,
+// wherever the window starts.
+TEST_F(EditorPage, TheListShowsAWindowAroundTheCurrentCommand) {
+  LoadEvents(4, 300);
+  Enter(4);
+  Tick();
+  struct Case {
+    int32_t current;
+    const char* first_row;
+    int32_t current_row, rows;
+  } cases[] = {{300, "  45", 255, 256}, {128, "   1", 127, 256}, {129, "   2", 127, 256},
+               {171, "  44", 127, 256}, {173, "  46", 127, 255}, {299, " 172", 127, 129}};
+  for (const Case& c : cases) {
+    Knob(1, c.current);
+    EXPECT_EQ(List_GetRowCount(1), c.rows) << c.current;
+    EXPECT_EQ(Cell(1, 0, 0), c.first_row) << c.current;
+    EXPECT_EQ(List_GetCurrentRow(1), c.current_row) << c.current;
+    EXPECT_EQ(Cell(1, 2, c.current_row), "X#" + std::to_string(c.current) + "\n") << c.current;
+  }
+  Knob(1, 150);  // the window starts at command 23
+  DispatchMessage(LMSG_LISTSEL, 1, 3, 0, 0);
+  Tick();
+  EXPECT_EQ(MenuMacroState.current_command, 26);
+  EXPECT_EQ(MenuMacroState.cursor, 26);
+  EXPECT_EQ(page_test::KnobWithId(1)->value, 26.0);
+}
+
+// A Modify with no pending texts (an action whose command found no memory) keeps the cursor event.
+TEST_F(EditorPage, ModifyWithoutPendingTextsKeepsTheEvent) {
+  LoadEvents(3, 2);
+  Enter(3);
+  const uint16_t count = MenuMacroPending.count;
+  MenuMacroPending.count = 0;
+  EXPECT_EQ(MenuMacro_ModifyEvent(), -1);
+  MenuMacroPending.count = count;
+  EXPECT_EQ(WorkEvents(), (Events{{"put X#1\n"}, {"put X#2\n"}}));
+}
+
 // An action waiting in list 2 is inserted or modified only in Insert After mode: back in Auto
 // Insert mode the insert keys and Modify grey again while Pause Set stays.
 TEST_F(EditorPage, APendingActionCanBeInsertedOnlyInInsertAfterMode) {

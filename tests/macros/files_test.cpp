@@ -2,7 +2,9 @@
 // and refuses, the take-over of a transferred file and the removal of the copies.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -207,6 +209,44 @@ TEST_F(RegisterFiles, ExportWritesTheTransferCopyAndTheCopiesAreRemoved) {
   EXPECT_TRUE(FileExists(root_.At(SavedPath(8))));  // the saved files stay
   MenuMacro_RemoveSaved(7);
   EXPECT_FALSE(FileExists(root_.At(SavedPath(8))));
+}
+
+// Each folder and file operation is handed to the device shell as its command line (the shell
+// runs nothing here; the work is also done, as the tests above show).
+TEST_F(RegisterFiles, FolderAndFileOperationsAreHandedToTheDeviceShell) {
+  ShellRecorder shell;
+  RecordRegister7();
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    std::vector<std::string> commands;
+  } cases[] = {
+      {"save into a missing folder", [] { MenuMacro_Save(6); }, {"/bin/mkdir -p /mnt/data/Menu_Macro_tmp"}},
+      {"save into the folder", [] { MenuMacro_Save(6); }, {}},
+      {"export into a missing folder", [] { MenuMacro_Export("MYHOST:/var/tmp/MenuMacro/mm_reg07.tmp"); },
+       {"/bin/mkdir -p /var/tmp/MenuMacro"}},
+      {"remove one copy", [] { MenuMacro_RemoveTemp(6); }, {"/bin/rm -f /var/tmp/MenuMacro/mm_reg07.tmp"}},
+      {"remove a saved file", [] { MenuMacro_RemoveSaved(6); }, {"/bin/rm -f /mnt/data/Menu_Macro_tmp/mm_reg07.tmp"}},
+      {"clear all", [] { MenuMacro_ClearAll(); }, {"/bin/rm -rf /mnt/data/Menu_Macro_tmp"}},
+  };
+  size_t seen = 0;
+  for (const Case& c : cases) {
+    c.act();
+    const std::vector<std::string> handed(shell.Commands().begin() + static_cast<std::ptrdiff_t>(seen),
+                                          shell.Commands().end());
+    seen = shell.Commands().size();
+    EXPECT_EQ(handed, c.commands) << c.what;
+  }
+  std::vector<std::string> all;
+  for (int reg = 1; reg <= MENU_MACRO_REGISTERS; ++reg) {
+    char line[64];
+    std::snprintf(line, sizeof line, "/bin/rm -f /var/tmp/MenuMacro/mm_reg%02d.tmp", reg);
+    all.push_back(line);
+  }
+  MenuMacro_RemoveTemp(-1);
+  EXPECT_EQ(std::vector<std::string>(shell.Commands().begin() + static_cast<std::ptrdiff_t>(seen),
+                                     shell.Commands().end()),
+            all);
 }
 
 }  // namespace

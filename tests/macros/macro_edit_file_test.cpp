@@ -2,9 +2,12 @@
 // the header, and the writer's refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/build_config.h"
+#include "core/devices.h"
 #include "core/services.h"
 #include "core/text.h"
 #include "macros/macro_edit_file.h"
@@ -116,6 +119,76 @@ TEST_F(MacroEditFileTest, HeadersAndTheWritersRefusals) {
   EXPECT_NE(testing::internal::GetCapturedStdout().find("Open macro file failure, check it exist!\n"),
             std::string::npos);
   EXPECT_FALSE(FileExists(Path()));
+}
+
+// ---- Value lists of the build ----
+
+// The value list of a type's parameter, the symbol heading included.
+std::vector<std::string> ValuesOf(const char* type, const char* symbol) {
+  const MacroEventTypeRow* t = MacroEdit_FindType(type);
+  if (!t) return {"no type"};
+  for (int32_t k = 0; k < t->count; ++k)
+    if (std::string(t->params[k].symbol) == symbol) return MacroParamValues(*t, k);
+  return {"no symbol"};
+}
+void Numbered(std::vector<std::string>& v, const char* prefix, int32_t last, const char* suffix = "", int32_t step = 1) {
+  for (int32_t n = 1; n <= last; n += step) v.push_back(prefix + std::to_string(n) + suffix);
+}
+
+class BuildValueLists : public ::testing::Test {
+ protected:
+  void SetUp() override { Mp2Flag[0] = 1; }
+  void TearDown() override {
+    SwrModelType = model_;
+    Mp2Flag[0] = mp2_[0];
+    Mp2Flag[1] = mp2_[1];
+  }
+  const int32_t model_ = SwrModelType, mp2_[2] = {Mp2Flag[0], Mp2Flag[1]};
+  const int32_t mes_ = build::FourMe ? 4 : 5;
+};
+
+// The M/E and region lists, main, sub and main&sub forms alike, end at the build's last M/E, and
+// the AuxMix buses at its last odd Aux.
+TEST_F(BuildValueLists, TheListsEndAtTheBuildsLastMe) {
+  SwrModelType = 0;  // the MP2 feature from the first flag
+  std::vector<std::string> me{"ME"}, wipe{"ME"}, region{"Region"}, mix{"AuxMixBus"};
+  Numbered(me, "ME", mes_);
+  me.push_back("PP");
+  wipe = me;
+  Numbered(me, "ME", mes_, "Sub");
+  me.push_back("PPSub");
+  wipe = me;
+  Numbered(me, "ME", mes_, "Main&Sub");
+  me.push_back("PPMain&Sub");
+  Numbered(region, "ME", mes_);
+  region.push_back("PP");
+  Numbered(region, "ME", mes_, "Sub");
+  region.push_back("PPSub");
+  Numbered(region, "User", 8);
+  Numbered(region, "DME", 8);
+  region.push_back("Router");
+  Numbered(mix, "Aux", build::FourMe ? 23 : 47, "", 2);
+  EXPECT_EQ(ValuesOf("MEXpt", "ME"), me);
+  EXPECT_EQ(ValuesOf("NextTransition", "ME"), me);
+  EXPECT_EQ(ValuesOf("WipeSnapshot", "ME"), wipe);
+  EXPECT_EQ(ValuesOf("Snapshot", "Region"), region);
+  EXPECT_EQ(ValuesOf("AuxMix", "AuxMixBus"), mix);
+}
+
+// The Aux bus list has no monitor outputs on models 512 and 1024 of the five-M/E family and on
+// models 512 and 2048 of the four-M/E family.
+TEST_F(BuildValueLists, TheMonitorsFollowTheBuildsModels) {
+  struct Case {
+    int32_t model;
+    bool monitors;
+  } cases[] = {{0, true}, {256, true}, {512, false}, {1024, build::FourMe}, {2048, !build::FourMe}};
+  for (const Case& c : cases) {
+    SwrModelType = c.model;
+    const std::vector<std::string> v = ValuesOf("AuxXpt", "AuxBus");
+    const bool has = std::find(v.begin(), v.end(), "Monitor1") != v.end();
+    EXPECT_EQ(has, c.monitors) << c.model;
+    EXPECT_EQ(std::find(v.begin(), v.end(), "Monitor8") != v.end(), c.monitors) << c.model;
+  }
 }
 
 }  // namespace

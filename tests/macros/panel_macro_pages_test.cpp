@@ -306,7 +306,7 @@ TEST_F(Attachment, EachBlockKeyFindsItsFirstEntry) {
       {51, "Aux", 2, "AUX-1"}, {52, "Others", 4, "Keyer1"}, {33, "M/E-1", 1, "M/E-1 XPT"}, {50, "P/P", 0, "P/P XPT"},
   };
   for (const Case& c : cases) {
-    page_test::Handled();
+    page_test::Handled().clear();
     TouchButton(c.key);
     Tick();
     EXPECT_EQ(List_GetCurrentRow(1), c.row) << c.block;
@@ -337,6 +337,31 @@ TEST_F(Attachment, PairNamesAndTheTransitionOrder) {
   }
 }
 
+// The four-M/E panel has no M/E-5 bank: its module table lacks the M/E-5 crosspoint and
+// transition modules, its crosspoint table ends at row 326 and its transition groups at 15, so an
+// attachment naming one of those is dropped there and taken on the five-M/E panel.
+TEST_F(Attachment, TheBanksOfTheBuildDecideWhichButtonsCanBeNamed) {
+  struct Case {
+    const char* value;
+    bool five_only;
+  } cases[] = {
+      {"0,326,0,3,Pre,0,0,0", false},      // the last crosspoint row of both
+      {"0,327,0,3,Pre,0,0,0", true},       // crosspoint rows 327 .. 345
+      {"0,345,0,3,Pre,0,0,0", true},
+      {"6,3585,0,3,Pre,0,0,0", false},     // M/E-1 transition group 15
+      {"6,3841,0,3,Pre,0,0,0", true},      // group 16
+      {"79,1,0,3,Pre,0,0,0", true},        // M/E-5 XPT
+      {"80,1,0,3,Pre,0,0,0", true},        // M/E-5 Trans
+      {"81,1,0,3,Pre,0,0,0", true},
+      {"74,1,0,3,Pre,0,0,0", false},       // M/E-4 XPT
+  };
+  for (const Case& c : cases) {
+    Push("Macro@Attachment@All Clear#true");
+    List(c.value);
+    EXPECT_EQ(List_GetRowCount(1), build::FourMe && c.five_only ? 0 : 1) << c.value;
+  }
+}
+
 // ---- MACRO Timeline ----
 
 TEST_F(PanelMacroPages, ActionAssignAndRewindActionSetTheTimelinesActions) {
@@ -360,12 +385,25 @@ TEST_F(PanelMacroPages, ActionAssignAndRewindActionSetTheTimelinesActions) {
   Push({"Device@MACRO Timeline@Action Assign#5,1", "Device@MACRO Timeline@Action Assign#1,251"});
   Tick();
   EXPECT_EQ(Cell(1, 0, 0), "Take All");
+  // Each reported value shows its row's text; a negative number, or one outside 1..250 for the
+  // numbered actions, changes nothing.
+  struct Report {
+    const char* value;
+    const char* shown;
+  } reports[] = {{"1,7", "Recall-7"}, {"2,250", "Take-250"}, {"0,0", "No Action"}, {"2,0", "No Action"},
+                 {"3,-1", "No Action"}, {"1,1", "Recall-1"}};
+  for (const Report& r : reports) {
+    Push(std::string("Device@MACRO Timeline@Action Assign#") + r.value);
+    Tick();
+    EXPECT_EQ(Cell(1, 0, 0), r.shown) << r.value;
+  }
 
   TouchButton(51);
   Pass();
   ASSERT_EQ(CurrentPageId, MACRO_TIMELINE_REWIND_PAGE);
   sent = Sent();
   EXPECT_TRUE(Has(sent, "put Device@MACRO Timeline@Tally Back#false"));
+  EXPECT_TRUE(Has(sent, "remove Device@MACRO Timeline@Action Assign"));
   EXPECT_TRUE(Has(sent, "add Device@MACRO Timeline@Rewind Action"));
   DispatchMessage(LMSG_LISTSEL, 2, 1, 0, 0);
   TouchButton(49);

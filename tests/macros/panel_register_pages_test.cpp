@@ -137,6 +137,26 @@ TEST_F(PanelRegisterPages, DeleteCopyAndRenameSendTheirCommands) {
   EXPECT_TRUE(page_test::Starting(Sent(), "put Macro@Register@Rename").empty());
 }
 
+// The Lock and Rename pages post the first register's lock state (the Lock key shows it), on entry
+// and when a knob moves the selection; the Delete page posts none.
+TEST_F(PanelRegisterPages, TheLockAndRenamePagesPostTheFirstRegistersLock) {
+  Push({"Macro@Register@List#4,,ABC,L,x,y", "Macro@Register@List#6,,DEF,,x,y"});
+  PanelMacro.first = 4;
+  struct Case {
+    uint32_t page;
+    bool posts;
+  } cases[] = {{MACRO_REG_LOCK_PAGE, true}, {MACRO_REG_DELETE_PAGE, false}, {MACRO_REG_RENAME_PAGE, true}};
+  for (const Case& c : cases) {
+    PanelMacro.first = 4;
+    page_test::Handled().clear();
+    Open(c.page);
+    EXPECT_EQ(Has(page_test::Handled(), "LOCAL@Macro@Register@Lock@Lock#true"), c.posts) << std::hex << c.page;
+    page_test::Handled().clear();
+    Knob(1, 6);
+    EXPECT_EQ(Has(page_test::Handled(), "LOCAL@Macro@Register@Lock@Lock#false"), c.posts) << std::hex << c.page;
+  }
+}
+
 // The list's ALL key chooses every register; the count knob chooses a range and leaves the ALL key
 // off, also when it reaches 250.
 TEST_F(PanelRegisterPages, TheAllKeyTakesEveryRegisterAndTheCountKnobTurnsItOff) {

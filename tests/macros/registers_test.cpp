@@ -142,10 +142,14 @@ TEST_F(RegisterOps, DeleteAllAndClearAllLeaveNothingForTheNextStart) {
   MenuMacroEditorOn = 1;
   MenuMacroState.event_count = 1;
   MenuMacroState.work_list = MenuMacro_CopyEvent(MenuMacroRegisters[6].events);
+  MenuMacroState.cursor = 1;
+  MenuMacroState.current_command = 1;
   MenuMacro_ClearAll();
   EXPECT_EQ(MenuMacro_IsEmpty(7), 1);
   EXPECT_EQ(MenuMacroState.work_list, nullptr);
   EXPECT_EQ(MenuMacroState.event_count, 0);
+  EXPECT_EQ(MenuMacroState.cursor, 0);  // the editor points into no list
+  EXPECT_EQ(MenuMacroState.current_command, 1);
   EXPECT_EQ(MenuMacroEditorOn, 1);  // an open editor stays on
   EXPECT_FALSE(FileExists(root_.At("/mnt/data/Menu_Macro_tmp")));
   for (int index = 0; index < MENU_MACRO_REGISTERS; ++index) MenuMacro_Load(index);

@@ -159,7 +159,8 @@ TEST_F(InitializePage, ExecuteSendsTheOtherUnitsFirstAndClearsTheMenuMacrosAfter
   EXPECT_STREQ(name, "MMCR4");
   EXPECT_EQ(MenuMacro_IsEmpty(4), 1);
   EXPECT_FALSE(FileExists(root_.At("/mnt/data/Menu_Macro_tmp")));
-  EXPECT_EQ(shell.Commands(), std::vector<std::string>{});
+  // No reboot: the only shell line is the menu-macro folder's removal.
+  EXPECT_EQ(shell.Commands(), std::vector<std::string>{"/bin/rm -rf /mnt/data/Menu_Macro_tmp"});
   EXPECT_EQ(MarkTexts(), std::vector<std::string>(5, ""));
   EXPECT_TRUE(Has(LocalPosts(), std::string(kMarkPost) + "null"));
 }

@@ -138,6 +138,34 @@ TEST_F(OffLineEdit, KindListAndSetRules) {
   EXPECT_TRUE(Greyed(53));
 }
 
+// Continue is refused only on the first line, after a comment and after a type that takes no
+// further action; the empty comment row (comments not offered) sets nothing.
+TEST_F(OffLineEdit, ContinueAfterAnUnknownTypeAndTheEmptyCommentRow) {
+  Open({"Event?,Bogus,X?,1", "Event?,MECut,ME?,ME1"});
+  Line(1);
+  EXPECT_EQ(List_GetCellAttr(2, 0, 1), 0);
+  Select("Continue");
+  EXPECT_FALSE(Greyed(52));
+  Select("");
+  EXPECT_TRUE(Greyed(52));
+  TouchButton(52);
+  EXPECT_STREQ(MacroEdit.lines[1].kind, "Event");
+  Line(0);
+  EXPECT_EQ(MacroEdit.lines.size(), 2u);
+}
+
+// The comment keyboard is preset with any comment but "-", "Current" included.
+TEST_F(OffLineEdit, TheCommentKeyboardKeepsACurrentComment) {
+  comments_ = true;
+  Open({"Event?,MECut,ME?,ME1", "#?,Current"});
+  Line(1);
+  Field(1);
+  Choose("#");
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.entry, "Current");
+  Box_Close();
+}
+
 TEST_F(OffLineEdit, ValueListsAndPrompts) {
   Mp2Flag[0] = 1;
   Open({"Event?,MEXpt,ME?,ME1,MEBus?,A,Xpt?,3,VideoKey?,Video", "Event?,AuxXpt,AuxBus?,Aux1,Xpt?,1,VideoKey?,Video",

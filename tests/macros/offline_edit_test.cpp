@@ -2,6 +2,7 @@
 // lists and prompts, Store with its refusals, and leaving with and without unsaved edits.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,45 @@ TEST_F(OffLineEdit, StoreWritesTheRegisterAndRefusesLockedOrOutOfRange) {
   EXPECT_STREQ(PanelMacro.offline_name, "MCRO7");
   Pass();
   EXPECT_TRUE(FileExists(Path()));  // kept after a store
+}
+
+// A new Device on a Cue line and a new module on a UtilityButton line unset the value after it.
+TEST_F(OffLineEdit, SettingAValueUnsetsTheOneThatDependsOnIt) {
+  struct Case {
+    const char* line;
+    const char* entry;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"Event?,Cue,Device?,3,Timecode?,1234", "5", "5", "-"},
+      {"Event?,UtilityButton,UtilityModule?,UtilityBox,Button?,7,UtilityStatus?,On", "UserPrefs", "UserPrefs", "-"},
+      {"Event?,Play,Device?,3,Mode?,Loop", "5", "5", "Loop"},
+  };
+  for (const Case& c : cases) {
+    MacroEditUnsaved = 0;  // the page of the case before leaves without a question
+    Open({c.line});
+    Field(2);
+    Choose(c.entry);
+    EXPECT_STREQ(MacroEdit.lines[0].params[0], c.first) << c.line;
+    EXPECT_STREQ(MacroEdit.lines[0].params[1], c.second) << c.line;
+  }
+}
+
+// A file that cannot be written keeps the page and says so at the next tick.
+TEST_F(OffLineEdit, AStoreThatCannotWriteTheFileSaysSo) {
+  Open({"Event?,MECut,ME?,ME1"});
+  std::remove(Path().c_str());
+  TouchButton(53);
+  TypeNumber("5");
+  Tick();
+  ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  EXPECT_STREQ(BoxCurrent.title, "Store");
+  EXPECT_STREQ(BoxCurrent.text, "It was not possible to make a file.");
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_EQ(MacroEditUnsaved, 1);
+  Box_Close();
+  MacroEditUnsaved = 0;
 }
 
 TEST_F(OffLineEdit, LeavingWithUnsavedEditsAsksAndExitRemovesTheFile) {

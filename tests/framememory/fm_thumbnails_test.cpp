@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/devices.h"
+#include "core/text.h"
 #include "core/listeners.h"
 #include "framememory/framememory.h"
 #include "tests/framememory/fm_harness.h"
@@ -127,6 +129,20 @@ TEST_F(Thumbnails, RequestsWaitWhileThirtyRunOrThumbnailsAreSwitchedOff) {
   EXPECT_EQ(FMCtrl_RequestThumbnail(1000), -1);
   ActiveSwrCount = 0;
   EXPECT_EQ(FMCtrl_RequestThumbnail(5), -1);
+}
+
+// A fetch the file service refuses (the unit's file name has a comma) never completes, so it is
+// not counted among those under way: the register stays pending for a later run.
+TEST_F(Thumbnails, AFetchTheFileServiceRefusesStaysPendingAndUncounted) {
+  char kept[DEVICE_ID_SIZE];
+  SafeStrCopy(kept, ActiveSwr[0]->id, sizeof kept);
+  SafeStrCopy(ActiveSwr[0]->id, "SWR,000D001", sizeof ActiveSwr[0]->id);
+  EXPECT_EQ(FMCtrl_RequestThumbnail(5), 1);
+  SafeStrCopy(ActiveSwr[0]->id, kept, sizeof ActiveSwr[0]->id);
+  EXPECT_EQ(FmRegisterTable[0][5].pending, 1);
+  EXPECT_EQ(FmRegisterTable[0][5].fetch_handle, 0);
+  EXPECT_EQ(ThumbGetting, 0);
+  EXPECT_TRUE(Fetched().empty());
 }
 
 TEST_F(Thumbnails, AMissingSftIsTriedSixTimes) {

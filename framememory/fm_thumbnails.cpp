@@ -92,7 +92,8 @@ int32_t Request(const Bank& b, int32_t n) {
       std::snprintf(source, sizeof source, "%s:%s%04d.SFT", ActiveSwr[0]->id, b.unit_prefix, number);
     LocalFile(target, sizeof target, b, n, "SFT", true);
     const int32_t handle = File_FetchThumbnail(source, target, b.done, n);
-    // A fetch that did not start (handle 0 or -1) leaves the register pending and uncounted.
+    // A fetch that did not start (handle 0 or -1) leaves the register pending and uncounted: no
+    // completion would ever come to bring the count down, and thirty such would stop every fetch.
     if (handle > 0) {
       r->fetch_handle = handle;
       ++*b.count;

@@ -176,15 +176,14 @@ bool AnyEventLine() {
   return false;
 }
 
-// A Continue line may stand at index i.
-// A Continue line carries on the event of the line before it; after a line whose type is not
-// known (or is not continuable) it would belong to no event, so it is not offered there.
+// A Continue line may stand at index i: not first, not after a comment, and not after one of the
+// types that take no further action (a type the table does not know is not one of them).
 bool ContinueAllowed(int32_t i) {
   if (i <= 0) return false;
   const MacroEditLine& before = Lines()[static_cast<size_t>(i - 1)];
   if (IsComment(before)) return false;
   const MacroEventTypeRow* t = TypeOf(before);
-  return t && t->continuable;
+  return !t || t->continuable;
 }
 
 void ToEvent(int32_t i) {
@@ -394,6 +393,8 @@ bool SetAllowed() {
     if (v == "Event" && events >= MACRO_EDIT_MAX_EVENTS) return false;
     if (v == "Event" && IsContinue(*l) && next_continue && events >= MACRO_EDIT_MAX_EVENTS - 1) return false;
     if (v == "Continue" && !ContinueAllowed(g.current)) return false;
+    // The comment row stands empty when comments are not offered; setting it would leave the line
+    // without a kind, and such a line is dropped with its type and values at the next line change.
     if (v.empty()) return false;
   }
   if (g.field == 1) {
@@ -519,8 +520,9 @@ int32_t TimecodeAnswer(intptr_t value) {
   return 0;
 }
 
-void OpenKeyboard(const char* title, int32_t length, const char* preset, BoxCallback answer) {
-  const bool none = std::strcmp(preset, "-") == 0 || std::strcmp(preset, "Current") == 0;
+// A comment is preset unless it is "-"; a name also when it is "Current".
+void OpenKeyboard(const char* title, int32_t length, const char* preset, BoxCallback answer, bool name = true) {
+  const bool none = std::strcmp(preset, "-") == 0 || (name && std::strcmp(preset, "Current") == 0);
   SafeStrCopy(g_text, none ? "" : preset, sizeof g_text);
   Box_Open(BOX_KEYBOARD, title, BoxArg(g_text), BoxArg(answer), length, 0);
 }
@@ -553,7 +555,7 @@ void Set() {
     SetKind(*l, v);
   } else if (f == 1) {
     if (IsComment(*l)) {
-      OpenKeyboard("Input Comment String", MACRO_EDIT_COMMENT_CHARS, l->params[0], CommentAnswer);
+      OpenKeyboard("Input Comment String", MACRO_EDIT_COMMENT_CHARS, l->params[0], CommentAnswer, false);
       return;
     }
     if (v != l->type) {

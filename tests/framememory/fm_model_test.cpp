@@ -206,6 +206,22 @@ TEST_F(FmModel, FileNameSenseStatusDecidesAboutTheRegisterAndItsThumbnail) {
   EXPECT_EQ(FMCtrl_FindName("Mx"), -1);
 }
 
+// A new image while a fetch of either bank is under way only marks the thumbnail pending.
+TEST_F(FmModel, ANewImageWaitsWhileAFetchOfEitherBankRuns) {
+  Max(10);
+  const std::pair<int32_t, int32_t> running[] = {{1, 0}, {0, 1}};
+  for (const auto& r : running) {
+    SCOPED_TRACE(r.first);
+    FmRegisterTable[0][4].pending = 0;
+    ThumbGetting = r.first;
+    ThumbGetting2 = r.second;
+    Push(Sense(5, "1", "Mwait"));
+    ThumbGetting = ThumbGetting2 = 0;
+    EXPECT_EQ(FmRegisterTable[0][4].pending, 1);
+    EXPECT_TRUE(page_test::Starting(Sent(), "put File@Transfer@Transfer#L").empty());
+  }
+}
+
 TEST_F(FmModel, FolderNamesSortAndMovesRefileTheStill) {
   Max(10);
   Push(Status("Folder Name Sense#1,b,2,,3,a"));
@@ -257,6 +273,20 @@ TEST_F(FmModel, FolderNamesSortAndMovesRefileTheStill) {
   // A value is read to its thirteenth pair.
   Push(Status("Folder Name Sense#0,Default.,1,k,2,a,3,b,4,c,5,d,6,e,7,f,8,g,9,h,10,i,11,j,1,z"));
   EXPECT_STREQ(FMCtrl_GetFolder(11)->name, "z");
+}
+
+// Folder Status of a second-bank block is taken whether or not Extended Capacity was reported.
+TEST_F(FmModel, FolderStatusOfTheSecondBankNeedsNoExtendedCapacity) {
+  Max(10);
+  ASSERT_EQ(FMCtrl_IsExtendedCapacity(), 0);
+  Push(Sense(FM_BANK2_BASE + 3, "81", "Mext"));
+  PostedMessages().clear();
+  Push(Status("Folder Status@128#000004"));
+  EXPECT_EQ(FMCtrl_GetRegFolder(FM_BANK2_BASE + 1), 0);
+  EXPECT_EQ(FMCtrl_GetRegFolder(FM_BANK2_BASE + 2), 4);
+  EXPECT_EQ(FMCtrl_GetStill(FMCtrl_FindStill("Mext"))->folder, 4);
+  EXPECT_TRUE(WasPosted(LMSG_FMCTRLCHANGE, FM_BANK2_BASE + 2, FM_CHANGE_FILE, 1));
+  EXPECT_EQ(FMCtrl_GetRegFolder(2), 0);  // bank 1 untouched
 }
 
 // A folder's counts split its stills and clips by bank: a still of bank 2 is one whose main file,

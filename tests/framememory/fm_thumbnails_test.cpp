@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/build_config.h"
+#include "core/devices.h"
+#include "core/text.h"
 #include "core/listeners.h"
 #include "framememory/framememory.h"
 #include "tests/framememory/fm_harness.h"
@@ -129,6 +131,20 @@ TEST_F(Thumbnails, RequestsWaitWhileThirtyRunOrThumbnailsAreSwitchedOff) {
   EXPECT_EQ(FMCtrl_RequestThumbnail(5), -1);
 }
 
+// A fetch the file service refuses (the unit's file name has a comma) never completes, so it is
+// not counted among those under way: the register stays pending for a later run.
+TEST_F(Thumbnails, AFetchTheFileServiceRefusesStaysPendingAndUncounted) {
+  char kept[DEVICE_ID_SIZE];
+  SafeStrCopy(kept, ActiveSwr[0]->id, sizeof kept);
+  SafeStrCopy(ActiveSwr[0]->id, "SWR,000D001", sizeof ActiveSwr[0]->id);
+  EXPECT_EQ(FMCtrl_RequestThumbnail(5), 1);
+  SafeStrCopy(ActiveSwr[0]->id, kept, sizeof ActiveSwr[0]->id);
+  EXPECT_EQ(FmRegisterTable[0][5].pending, 1);
+  EXPECT_EQ(FmRegisterTable[0][5].fetch_handle, 0);
+  EXPECT_EQ(ThumbGetting, 0);
+  EXPECT_TRUE(Fetched().empty());
+}
+
 TEST_F(Thumbnails, AMissingSftIsTriedSixTimes) {
   std::string log = LogEcho([&] {
     Sense(7, "Mnone");
@@ -140,6 +156,8 @@ TEST_F(Thumbnails, AMissingSftIsTriedSixTimes) {
   EXPECT_EQ(FMCtrl_GetThumbnail(6, 1), nullptr);
   EXPECT_EQ(ThumbGetting, 0);
   EXPECT_EQ(File_FirstJob(), nullptr);
+  FMCtrl_DeleteThumbnail(6);  // a later image starts with six tries again
+  EXPECT_EQ(FmRegisterTable[0][6].retries, 0);
 }
 
 // An answer of 'C' says there was nothing to copy: the BMP already kept on disk is the thumbnail,
@@ -208,6 +226,27 @@ TEST_F(Thumbnails, PendingThumbnailsComeMiddleFrameFirstThenStillsThenTheOtherFr
                                                  "FMEM_005.SFT", "FMEM_007.SFT", "FMEM_008.SFT", "FMEM_009.SFT",
                                                  "FMEM_010.SFT"}));
   for (int32_t n = 0; n < 13; ++n) EXPECT_NE(FMCtrl_GetThumbnail(n, 1), nullptr) << n;
+}
+
+// A second-bank frame of a clip whose middle frame lies in the first bank waits: it is no
+// candidate of any run, not even among the other frames.
+TEST_F(Thumbnails, ASecondBankFrameOfAFirstBankClipMiddleIsNotFetched) {
+  for (int32_t number = 1; number <= 3; ++number) PutSft(number);
+  WriteFile(UnitFile("SWR000D001", "FMEX_003.SFT"), fm_test::SftOfColour(4, 2, 0x204060));
+  Files([](FileService& f) { f.Hold(); });
+  Sense(1, "Mfirst");
+  ASSERT_TRUE(RunUntil([&] { return Fetched().size() == 1; }));
+  Sense(2, "Mclq0001");
+  Sense(3, "Mclq0002");
+  Sense(FM_BANK2_BASE + 3, "Mclq0003");
+  ASSERT_EQ(FMCtrl_ClipCount(), 1);
+  ASSERT_EQ(FMCtrl_GetClipMiddleReg(0, 0), 2);
+  Files([](FileService& f) { f.Release(); });
+  ASSERT_TRUE(RunUntil([] { return FMCtrl_GetThumbnail(1, 1) != nullptr && ThumbGetting == 0; }));
+  Pass();
+  EXPECT_EQ(Fetched(), (std::vector<std::string>{"FMEM_001.SFT", "FMEM_003.SFT", "FMEM_002.SFT"}));
+  EXPECT_EQ(FmRegisterTable[1][2].pending, 1);
+  EXPECT_EQ(ThumbGetting2, 0);
 }
 
 TEST_F(Thumbnails, ReloadFetchesEveryUsedRegisterAgain) {

@@ -2,6 +2,7 @@
 // lists and prompts, Store with its refusals, and leaving with and without unsaved edits.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,34 @@ TEST_F(OffLineEdit, KindListAndSetRules) {
   EXPECT_TRUE(Greyed(53));
 }
 
+// Continue is refused only on the first line, after a comment and after a type that takes no
+// further action; the empty comment row (comments not offered) sets nothing.
+TEST_F(OffLineEdit, ContinueAfterAnUnknownTypeAndTheEmptyCommentRow) {
+  Open({"Event?,Bogus,X?,1", "Event?,MECut,ME?,ME1"});
+  Line(1);
+  EXPECT_EQ(List_GetCellAttr(2, 0, 1), 0);
+  Select("Continue");
+  EXPECT_FALSE(Greyed(52));
+  Select("");
+  EXPECT_TRUE(Greyed(52));
+  TouchButton(52);
+  EXPECT_STREQ(MacroEdit.lines[1].kind, "Event");
+  Line(0);
+  EXPECT_EQ(MacroEdit.lines.size(), 2u);
+}
+
+// The comment keyboard is preset with any comment but "-", "Current" included.
+TEST_F(OffLineEdit, TheCommentKeyboardKeepsACurrentComment) {
+  comments_ = true;
+  Open({"Event?,MECut,ME?,ME1", "#?,Current"});
+  Line(1);
+  Field(1);
+  Choose("#");
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.entry, "Current");
+  Box_Close();
+}
+
 TEST_F(OffLineEdit, ValueListsAndPrompts) {
   Mp2Flag[0] = 1;
   Open({"Event?,MEXpt,ME?,ME1,MEBus?,A,Xpt?,3,VideoKey?,Video", "Event?,AuxXpt,AuxBus?,Aux1,Xpt?,1,VideoKey?,Video",
@@ -212,6 +241,45 @@ TEST_F(OffLineEdit, StoreWritesTheRegisterAndRefusesLockedOrOutOfRange) {
   EXPECT_STREQ(PanelMacro.offline_name, "MCRO7");
   Pass();
   EXPECT_TRUE(FileExists(Path()));  // kept after a store
+}
+
+// A new Device on a Cue line and a new module on a UtilityButton line unset the value after it.
+TEST_F(OffLineEdit, SettingAValueUnsetsTheOneThatDependsOnIt) {
+  struct Case {
+    const char* line;
+    const char* entry;
+    const char* first;
+    const char* second;
+  };
+  const Case cases[] = {
+      {"Event?,Cue,Device?,3,Timecode?,1234", "5", "5", "-"},
+      {"Event?,UtilityButton,UtilityModule?,UtilityBox,Button?,7,UtilityStatus?,On", "UserPrefs", "UserPrefs", "-"},
+      {"Event?,Play,Device?,3,Mode?,Loop", "5", "5", "Loop"},
+  };
+  for (const Case& c : cases) {
+    MacroEditUnsaved = 0;  // the page of the case before leaves without a question
+    Open({c.line});
+    Field(2);
+    Choose(c.entry);
+    EXPECT_STREQ(MacroEdit.lines[0].params[0], c.first) << c.line;
+    EXPECT_STREQ(MacroEdit.lines[0].params[1], c.second) << c.line;
+  }
+}
+
+// A file that cannot be written keeps the page and says so at the next tick.
+TEST_F(OffLineEdit, AStoreThatCannotWriteTheFileSaysSo) {
+  Open({"Event?,MECut,ME?,ME1"});
+  std::remove(Path().c_str());
+  TouchButton(53);
+  TypeNumber("5");
+  Tick();
+  ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
+  EXPECT_STREQ(BoxCurrent.title, "Store");
+  EXPECT_STREQ(BoxCurrent.text, "It was not possible to make a file.");
+  EXPECT_EQ(RequestedPageId, 0u);
+  EXPECT_EQ(MacroEditUnsaved, 1);
+  Box_Close();
+  MacroEditUnsaved = 0;
 }
 
 TEST_F(OffLineEdit, LeavingWithUnsavedEditsAsksAndExitRemovesTheFile) {

@@ -534,6 +534,30 @@ TEST_F(OnLineEdit, LinesFillTheListsInEventOrder) {
   EXPECT_EQ(Cell(2, 2, 0).size(), 255u);
 }
 
+// A smaller event count releases the events behind it; knob 1 scrolls list 1 unless ALL is on.
+TEST_F(OnLineEdit, AShorterRegisterReleasesTheEventsBehindAndTheKnobScrollsTheList) {
+  Enter();
+  FillEvents();
+  for (const char* l : {"4,0,Event?,MECut,ME?,ME1", "5,0,Event?,MECut,ME?,ME2", "6,0,Event?,MECut,ME?,ME3",
+                        "7,0,Event?,MECut,ME?,ME4"})
+    Data(l);
+  Push(Value("Current Macro Register Info", "2/7"));
+  ASSERT_EQ(List_GetRowCount(1), 8);
+  const KnobObject* k = page_test::KnobWithId(1);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->maximum, 3);
+  DispatchMessage(LMSG_KNOBVAR, 1, 3, 1, 0);
+  EXPECT_EQ(List_GetTopRow(1), 2);
+  List_SetAll(1, 1);
+  DispatchMessage(LMSG_KNOBVAR, 1, 1, 1, 0);
+  EXPECT_EQ(List_GetTopRow(1), 2);
+  List_SetAll(1, 0);
+  Push(Value("Current Macro Register Info", "2/3"));
+  EXPECT_EQ(Rows(1, 2), (std::vector<std::string>{"1|Event 1", "2|Event 2", "3|Event 3", "4|Continue"}));
+  Push(Value("Remain Macro Event Cell", "100"));  // the info itself leaves the header as it is
+  EXPECT_TRUE(ShowsText(310, 88, "Current Event No: 2", 3, 0xFFFFFF));
+}
+
 TEST_F(OnLineEdit, ModifyFlagsAskForTheChangedEventsInOrder) {
   Enter();
   Sent();

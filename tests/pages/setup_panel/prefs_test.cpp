@@ -388,7 +388,8 @@ TEST_F(PrefsPages, ChoosingAnotherActionCancelsAPendingShortcut) {
   EXPECT_EQ(Current(), 0);
 }
 
-TEST_F(PrefsPages, LockedPrefsSendsNoShortcutAssignment) {
+// The lock greys the operator's buttons; the shortcut the operator started before still lands.
+TEST_F(PrefsPages, LockedPrefsStillSendsThePendingShortcutAssignment) {
   Show(kPrefs);
   TouchButton(kMenuShortcut);
   ScopedSetupLock lock(kPrefs);
@@ -397,7 +398,8 @@ TEST_F(PrefsPages, LockedPrefsSendsNoShortcutAssignment) {
   Sent();
   Pass();
   EXPECT_EQ(CurrentPageId, kPrefs);
-  EXPECT_TRUE(Containing(Puts(), "@Set@").empty());
+  EXPECT_EQ(Containing(Puts(), "@Set@"), (std::vector<std::string>{"put " + kBase + "@Set@3#1,0x73310000"}));
+  EXPECT_TRUE(Greyed(kMenuShortcut));
 }
 
 // ---- Utility Module Assign ------------------------------------------------------------------------

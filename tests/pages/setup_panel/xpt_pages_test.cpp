@@ -122,7 +122,7 @@ TEST_F(XptPages, InsertAndDeleteStopAtPair121OnThePairAndMixerPages) {
   EXPECT_FALSE(Greyed(38));
 }
 
-TEST_F(XptPages, ThreeDModeGreysTheRightEyeInputsAndNamesTheDmeMonitorUnlessLocked) {
+TEST_F(XptPages, ThreeDModeGreysTheRightEyeInputsAndNamesTheDmeMonitorAlsoWhenLocked) {
   ThreeDMode = 1;
   CcrConfigPairing = 2;
   Show(kPair);
@@ -140,9 +140,10 @@ TEST_F(XptPages, ThreeDModeGreysTheRightEyeInputsAndNamesTheDmeMonitorUnlessLock
   EXPECT_FALSE(Greyed(35));
   EXPECT_FALSE(Greyed(36));
 
+  // The lock greys the operator's buttons; the entry still names the DME monitor.
   ScopedSetupLock lock(kPair);
   Show(kPair);
-  EXPECT_FALSE(Has(Sent(), "put " + Xpt("Source@Name#95,DME|MON")));
+  EXPECT_TRUE(Has(Sent(), "put " + Xpt("Source@Name#95,DME|MON")));
   EXPECT_TRUE(Greyed(35));
 }
 

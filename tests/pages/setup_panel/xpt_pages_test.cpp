@@ -97,6 +97,52 @@ TEST_F(XptPages, SetTakesTheSourceRowForTheSignalsOfTheAssignMode) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Delete K#12")}));
 }
 
+// The mode value lights the Assign keys; the panel's pressed button chooses the pair and its
+// Inhibit lamp; the shift keys put the Main table's mode.
+TEST_F(XptPages, PairPageFollowsTheModeThePanelButtonAndPutsTheMainShiftModes) {
+  struct Mode {
+    const char* value;
+    bool video, key;
+  };
+  const Mode modes[] = {{"2", false, true}, {"3", true, true}, {"1", true, false}, {"7", true, false}};
+  Show(kPair);
+  for (const Mode& m : modes) {
+    Report("Info@Operation Setup Data@V/K Pair Assign", m.value);
+    EXPECT_EQ(On(33), m.video) << m.value;
+    EXPECT_EQ(On(34), m.key) << m.value;
+  }
+  Report(Xpt("Inhibit"), "40,true");
+  Report(Xpt("Button No"), "39");
+  EXPECT_EQ(KnobValue(1), 40);
+  EXPECT_TRUE(On(49));
+  Report(Xpt("Button No"), "0");
+  EXPECT_EQ(KnobValue(1), 1);
+  EXPECT_FALSE(On(49));
+  for (const auto& k : std::vector<std::pair<int32_t, std::string>>{{50, "Hold"}, {51, "Lock"}, {52, "Off"}}) {
+    Tick(kFlashOver);
+    Sent();
+    TouchButton(k.first);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Xpt Shift Mode#Main,") + k.second}));
+  }
+}
+
+// An Assign value re-marks its row only after this visit's Set: the band of a new shift state
+// reaches row 47 then.
+TEST_F(XptPages, AnAssignValueReMarksItsRowOnlyAfterSet) {
+  Show(kPair);
+  Report({{Xpt("Side Flags Button Assign"), "0"}, {Xpt("Xpt Shift Mode"), "Main,Lock"}});
+  Report(kMeOutputAssign, "M/E-1,PGM1,PVW,PGM2,CLEAN,K-PVW1,SUB CLEAN");
+  ASSERT_EQ(Attr(1, 46) & 4, 0);
+  Report(Xpt("Xpt Shift Mode"), "Main,Off");
+  Report(Xpt("Assign"), "47,3,40");
+  EXPECT_EQ(Attr(1, 46) & 4, 0);
+  Knob(1, 47);
+  Knob(3, 3);
+  TouchButton(35);
+  Report(Xpt("Assign"), "47,3,40");
+  EXPECT_EQ(Attr(1, 46) & 4, 4);
+}
+
 TEST_F(XptPages, TheMainTableFollowsInsertAndDeleteUpToPair128) {
   Show(kPair);
   Sent();

@@ -389,6 +389,36 @@ TEST_F(XptPages, TableButtonAssignOpensItsSubTableAndFollowsTheButtonAndTheTable
   EXPECT_TRUE(Has(Sent(), "put " + Xpt("Button Enable#false")));
 }
 
+// The current button's value lights the Inhibit lamp; a pair's new sources reach every button that
+// selects it; the button chosen here is the pair the Main, V/K Pair Assign page opens with.
+TEST_F(XptPages, TableButtonAssignFollowsItsButtonsAndHandsTheButtonOnAsThePair) {
+  Show(kTableButton);
+  Knob(2, 7);
+  Report(Xpt("Table1 Button Assign@Assign/Inhibit"), "7,12,true");
+  EXPECT_TRUE(On(49));
+  Report(Xpt("Table1 Button Assign@Assign/Inhibit"), "7,12,false");
+  EXPECT_FALSE(On(49));
+  // Another button's value leaves the lamp to the current one.
+  Report(Xpt("Table1 Button Assign@Assign/Inhibit"), "9,12,true");
+  EXPECT_FALSE(On(49));
+
+  Report(Xpt("Source@List"), "3,CAM 3,CAM3,Orange");
+  Report(Xpt("Assign"), "12,3,3");
+  for (int32_t row : {6, 8}) {
+    EXPECT_EQ(CellOf(1, 2, row), "CAM3") << row;
+    EXPECT_EQ(CellOf(1, 3, row), "3") << row;
+  }
+
+  Tick(kFlashOver);
+  TouchButton(38);
+  TouchPaneKey(kNo);
+  EXPECT_TRUE(Containing(Puts(), "Default Recall").empty());
+
+  Show(kPair);
+  EXPECT_EQ(KnobValue(1), 7);
+  EXPECT_EQ(List_GetCurrentRow(1), 6);
+}
+
 // List 3 names the sub table; Set and Insert put the current button and pair into it.
 TEST_F(XptPages, TableButtonAssignNamesItsTableAndSetsAndInsertsIntoIt) {
   Show(kTableButton);

@@ -602,6 +602,22 @@ TEST_F(XptPages, AColourGoesToEverySourceOfTheBlockAndTheAllKeyTakesThemAll) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#1,Green")}));
 }
 
+// A block size from the Num knob ends the ALL state; the block is then the rows from the current one.
+TEST_F(XptPages, TheNumKnobEndsTheAllState) {
+  Show(kSrcName);
+  int32_t width = 0;
+  for (int32_t w : XptSrcNameLists[0].widths) width += w;
+  Touch(100 + width - 30, 450);  // the ALL key
+  ASSERT_EQ(List_IsAll(1), 1);
+  ASSERT_EQ(KnobValue(3), PnlXpt.source_count);
+  Knob(3, 2);
+  EXPECT_EQ(List_IsAll(1), 0);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#1,Green"),
+                                              "put " + Xpt("Source@LCD Color#2,Green")}));
+}
+
 // ---- Table Copy, Name Export, Side Flags ---------------------------------------------------------------
 
 TEST_F(XptPages, TableCopyAsksFirstAndNeverCopiesATableOntoItself) {

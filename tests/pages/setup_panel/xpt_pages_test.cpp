@@ -654,10 +654,14 @@ TEST_F(XptPages, NameExportGoesToTheChosenStationOrToAll) {
 TEST_F(XptPages, SideFlagsReReadsTheMacroAttachmentsOnlyOnAChangeAfterEntry) {
   Target(256);
   Show(kSideFlags);
-  const std::string on = std::to_string(XPT_SIDE_FLAGS_ON);
+  // The value that means on, in the command and on the wire, is the family's own.
+  const std::string on = build::FourMe ? "65297" : "65331";
   Report(Xpt("Side Flags Button Assign"), "0");
   EXPECT_FALSE(Has(Sent(), "read Macro@Attachment@List"));
   EXPECT_FALSE(On(17));
+  TouchButton(17);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Side Flags Button Assign#") + on}));
+  Tick(kFlashOver);
   Report(Xpt("Side Flags Button Assign"), on);
   EXPECT_EQ(Containing(Sent(), "Macro@"), (std::vector<std::string>{"read Macro@Attachment@List"}));
   Tick();

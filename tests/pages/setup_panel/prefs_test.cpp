@@ -388,6 +388,28 @@ TEST_F(PrefsPages, ChoosingAnotherActionCancelsAPendingShortcut) {
   EXPECT_EQ(Current(), 0);
 }
 
+// A shortcut started on another page ends this page's shortcut action; cancelling there also ends
+// this page's pending shortcut, so a later Panel Select report assigns nothing here.
+TEST_F(PrefsPages, AShortcutOnTheKeyBusPageEndsThePrefsShortcut) {
+  Show(kPrefs);
+  TouchButton(kMenuShortcut);
+  Show(kKeyBus);
+  TouchButton(kMenuShortcut);
+  EXPECT_TRUE(Has(Puts(), "put " + kKeyBusBase + "@Short Cut#3,1"));
+  Show(kPrefs);
+  EXPECT_FALSE(On(kMenuShortcut));
+  Show(kKeyBus);
+  Sent();
+  TouchButton(kUtilityCommand);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kKeyBusBase + "@Short Cut#0,0"}));
+  Show(0x73310000);
+  Push(kPanelSelect + "#0,3");
+  Sent();
+  Pass();
+  ASSERT_EQ(CurrentPageId, kPrefs);
+  EXPECT_TRUE(Containing(Puts(), "@Set@").empty());
+}
+
 // The lock greys the operator's buttons; the shortcut the operator started before still lands.
 TEST_F(PrefsPages, LockedPrefsStillSendsThePendingShortcutAssignment) {
   Show(kPrefs);
@@ -564,6 +586,25 @@ TEST_F(PrefsPages, KeyBusRowsFollowTheCrossPointButtonCount) {
 
   PnlModelType = 8;
   EXPECT_EQ(FindPage(kKeyBus), nullptr);
+}
+
+// The key bus page (in swmenu4 the Xpt Module Src/Reg Btn Assign page) names a shortcut or command
+// button from its Label item and a register button from the register.
+TEST_F(PrefsPages, KeyBusNamesFollowTheLabelItemAndTheRegister) {
+  Show(kKeyBus);
+  Sent();
+  SetItem(kKeyBusBase, 33, "1,0x73310000");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"read " + kKeyBusBase + "@Label@33"}));
+  Report(kKeyBusBase + "@Label@33", "CAMS");
+  EXPECT_EQ(CellOf(1, 1, 25), "CAMS");
+  Report("Macro@Register@List", "7,x,OPEN,y");
+  SetItem(kKeyBusBase, 34, "3,7");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(CellOf(1, 1, 26), "OPEN");
+  Report(kKeyBusBase + "@Label@34", "NOPE");
+  EXPECT_EQ(CellOf(1, 1, 26), "OPEN");
+  SetItem(kKeyBusBase, 34, "0,0");
+  EXPECT_EQ(CellOf(1, 1, 26), "NO ASGN");
 }
 
 TEST_F(PrefsPages, KeyBusButtonCountOutsideABankIsBounded) {

@@ -704,6 +704,45 @@ TEST_F(PrefsPages, KeyPreviewRowsCarryTheirCodes) {
 
 // ---- The four-M/E build -------------------------------------------------------------------------------
 
+// The stored label of an output source: a second program's preview of its bank gets its "1" (six
+// codes a bank, swmenu4 four), the DME monitor of a 3D system loses "Video" (swmenu4 shortens it).
+TEST_F(PrefsPages, OutputSourceLabelsOfPreviewsAndTheDmeMonitor) {
+  struct Case {
+    const char* source;  // code,label,type
+    int32_t mp2_bank;    // -1 none
+    bool three_d;
+    const char* five;
+    const char* four;
+  };
+  const Case cases[] = {
+      {"2336,M/E-1 PVW,1", 1, false, "M/E-1 PVW1", "M/E-1 PVW1"},
+      {"2337,M/E-1 PVW,1", -1, false, "M/E-1 PVW", "M/E-1 PVW"},
+      {"2341,M/E-1 PVW,1", 1, false, "M/E-1 PVW1", "M/E-1 PVW"},
+      {"2338,M/E-2 PVW,1", 1, false, "M/E-2 PVW", "M/E-2 PVW"},
+      {"2081,P/P PVW,1", 0, false, "P/P PVW1", "P/P PVW1"},
+      {"40,DME Monitor Video,1", -1, true, "DME Monitor", "DME Mon Video"},
+      {"41,DME Monitor Video,9", -1, true, "DME Monitor Video", "DME Mon Video"},
+      {"42,DME Monitor Video,1", -1, false, "DME Monitor Video", "DME Mon Video"},
+  };
+  Show(kPrefs);
+  const int32_t first = PnlPrefs_CommandRowOf(PREFS_FIRST_OUTPUT_CODE);
+  int32_t output = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    if (c.mp2_bank >= 0) SetMp2(c.mp2_bank);
+    ThreeDMode = c.three_d ? 1 : 0;
+    const std::string value = c.source;
+    const std::string code = value.substr(0, value.find(','));
+    Report(kSource, value);
+    Report(kAssign, std::to_string(output) + "," + code + value.substr(value.rfind(',')));
+    EXPECT_EQ(std::string(UtilityCommandTable[first + output - 1].text),
+              std::string(build::FourMe ? c.four : c.five) + " ST");
+    if (c.mp2_bank >= 0) MeMp2Flag[c.mp2_bank] = 0;
+    ThreeDMode = 0;
+    ++output;
+  }
+}
+
 TEST_F(PrefsPages, FourMeTablesAndShowRule) {
   if (!build::FourMe) {
     EXPECT_EQ(PREFS_COMMANDS, 144);

@@ -72,6 +72,8 @@ void ShowKnobs(PrefsPage& p, KnobSet set) {
   int32_t n = 0;
   if (HasNames(p)) {
     p.knobs[n++] = Knob(kBankKnob, "Bank", p.banks);
+    // Button No reaches the bank's own N buttons also for a count without a table of its own: the
+    // 24-button range would choose buttons of the next bank, or past the last one.
     p.knobs[n++] = Knob(kButtonKnob, "Button No", p.per_bank);
   } else {
     p.knobs[n++] = Knob(kBankKnob, "No", p.per_bank);

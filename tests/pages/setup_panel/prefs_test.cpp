@@ -616,7 +616,17 @@ TEST_F(PrefsPages, KeyBusButtonCountOutsideABankIsBounded) {
     Show(kKeyBus);
     EXPECT_EQ(List_GetRowCount(1), 5 * c.n) << c.count;
     EXPECT_EQ(CellOf(1, 0, 5 * c.n - 1), "5-" + std::to_string(c.n)) << c.count;
+    EXPECT_EQ(KnobWithId(2)->maximum, c.n) << c.count;
   }
+  // A count without a table of its own: Button No stays within the bank.
+  XptButtonCount = 20;
+  Show(kKeyBus);
+  EXPECT_EQ(KnobWithId(2)->maximum, 20);
+  Knob(1, 2);
+  DispatchMessage(LMSG_KNOBVAR, 2, 22, 1, 0);
+  EXPECT_EQ(CurrentNumber(), "2-1");
+  DispatchMessage(LMSG_KNOBVAR, 2, 20, 1, 0);
+  EXPECT_EQ(CurrentNumber(), "2-20");
   // A kept index past N names no button: the first is current and nothing is assigned.
   XptButtonCount = 16;
   Show(kKeyBus);

@@ -164,6 +164,11 @@ TEST_F(XptSignalSelect, TableModeSetsThePairOfTheChosenButton) {
   TouchButton(51);
   EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3F#40",
                                                   "read M/E-1@Status@Xpt Assign@K3F"}));
+  // A button whose pair is not known yet sends nothing.
+  TouchTypeRow(7);
+  Tick(1000);
+  TouchButton(51);
+  EXPECT_TRUE(XptLines().empty());
   Show(kTableButton);
   EXPECT_TRUE(Has(Sent(), "remove " + Xpt("Table2 Button Assign@Assign/Inhibit")));
 }

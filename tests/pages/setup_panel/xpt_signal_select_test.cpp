@@ -220,6 +220,54 @@ TEST_F(XptSignalSelect, MainModeSendsTheChosenRowWhateverTheStatusMoves) {
 
 // On Type > Signal Select the target and the assign choose what Set Xpt sends for the chosen row,
 // and which column is grey; a changed pair builds the page again.
+// One pair's inhibit value re-marks its row and greys again the column that is not being chosen.
+TEST_F(XptSignalSelect, AnInhibitValueReMarksItsRowAndGreysTheUnchosenColumnAgain) {
+  struct Case {
+    bool type_page;
+    int32_t target;      // 0 Fill, 1 Source
+    int32_t assign_key;  // Type > Signal Select, target Source: 50 Key, 49 Video; 0 none
+    const char* key_source;
+    bool fill_grey, source_grey;  // columns 2 and 3 of the row
+  };
+  const Case cases[] = {
+      {false, 1, 0, "Split", true, false},        {false, 0, 0, "Split", false, true},
+      {false, 0, 0, "Self", false, true},         {false, 0, 0, "Auto Select", false, false},
+      {true, 1, 49, "Split", false, true},        {true, 1, 50, "Split", true, false},
+      {true, 0, 0, "Split", false, true},         {true, 0, 0, "Auto Select", false, false},
+  };
+  AllPageDisplayOn = 1;  // Signal Select is reached by its page number only
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type_page ? "Type " : "") + std::to_string(c.target) + " " +
+                 std::to_string(c.assign_key) + " " + c.key_source);
+    KeySignalSide = c.target;
+    Show(c.type_page ? kTypeSignal : kSignalSelect);
+    if (c.type_page) Report(Xpt("Table Assign"), "M/E-1,Main");
+    if (c.assign_key) {
+      Tick(1000);
+      TouchButton(c.assign_key);
+    }
+    Report("M/E-1@Key3@Type@Key Source", c.key_source);
+    Report(Xpt("Inhibit"), "30,false");
+    EXPECT_EQ((Attr(1, 29, 2) & 1) != 0, c.fill_grey);
+    EXPECT_EQ((Attr(1, 29, 3) & 1) != 0, c.source_grey);
+  }
+  // Back to Fill under Auto Select: the source follows the fill, no column is grey.
+  KeySignalSide = 1;
+  Show(kTypeSignal);
+  Report(Xpt("Table Assign"), "M/E-1,Main");
+  Report("M/E-1@Key3@Type@Key Source", "Auto Select");
+  Tick(1000);
+  TouchButton(33);
+  ASSERT_EQ(KeySignalSide, 0);
+  EXPECT_EQ(Attr(1, 29, 2) & 1, 0);
+  EXPECT_EQ(Attr(1, 29, 3) & 1, 0);
+  // In table mode the rows are buttons: a pair's inhibit value is not theirs.
+  Show(kTypeSignal);
+  Report(Xpt("Table Assign"), "M/E-1,Sub 2");
+  Report(Xpt("Inhibit"), "30,true");
+  EXPECT_EQ(PnlXpt.pairs[30].inhibit, 0);
+}
+
 TEST_F(XptSignalSelect, TypeTargetAndAssignChooseWhatSetXptSends) {
   KeySignalSide = 0;
   Show(kTypeSignal);

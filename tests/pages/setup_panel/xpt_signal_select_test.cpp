@@ -268,6 +268,22 @@ TEST_F(XptSignalSelect, AnInhibitValueReMarksItsRowAndGreysTheUnchosenColumnAgai
   EXPECT_EQ(PnlXpt.pairs[30].inhibit, 0);
 }
 
+// List 2 names the status pairs' sources: the Source row the key signal when the status says so.
+TEST_F(XptSignalSelect, TheSourceRowNamesTheKeySignalOfAKeySourceStatus) {
+  Show(kTypeSignal);
+  Report({{Xpt("Source@List"), "3,Camera 3,CAM3,Orange"}, {Xpt("Source@List"), "4,Key 4,KEY4,Orange"}});
+  Report(Xpt("Assign"), "8,3,4");
+  Show(kTypeSignal);  // the page builds itself anew on a new name or pair
+  Report(Xpt("Table Assign"), "M/E-1,Main");
+  Report({{"M/E-1@Status@Xpt Assign@K3F", "8"}, {"M/E-1@Status@Xpt Assign@K3S", "8,KeySrc"}});
+  Tick();
+  EXPECT_EQ(CellOf(2, 3, 0), "CAM3");
+  EXPECT_EQ(CellOf(2, 3, 1), "KEY4");
+  Report("M/E-1@Status@Xpt Assign@K3S", "8");
+  Tick();
+  EXPECT_EQ(CellOf(2, 3, 1), "CAM3");
+}
+
 TEST_F(XptSignalSelect, TypeTargetAndAssignChooseWhatSetXptSends) {
   KeySignalSide = 0;
   Show(kTypeSignal);

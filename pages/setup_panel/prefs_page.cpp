@@ -72,6 +72,8 @@ void ShowKnobs(PrefsPage& p, KnobSet set) {
   int32_t n = 0;
   if (HasNames(p)) {
     p.knobs[n++] = Knob(kBankKnob, "Bank", p.banks);
+    // Button No reaches the bank's own N buttons also for a count without a table of its own: the
+    // 24-button range would choose buttons of the next bank, or past the last one.
     p.knobs[n++] = Knob(kButtonKnob, "Button No", p.per_bank);
   } else {
     p.knobs[n++] = Knob(kBankKnob, "No", p.per_bank);
@@ -599,10 +601,10 @@ int32_t PnlPrefs_Enter(PrefsPage& p) {
   const bool locked = Locked();
   // A shortcut taken from another page comes back here: the kept button gets the page it named.
   // The kept page id is never cleared, so every entry while the shortcut is pending sends it again;
-  // a locked page sends nothing, and an index that names no button of the page is not used.
+  // an index that names no button of the page would assign an item the page does not have.
   const PanelSelectEntry& kept = PanelSelectTarget[p.select_kind];
   const int32_t kept_button = PnlPrefs_ButtonOf(p, kept.index);
-  if (p.shortcut_pending && kept.return_page != 0 && kept_button >= 0 && !locked)
+  if (p.shortcut_pending && kept.return_page != 0 && kept_button >= 0)
     Net_SendCommandF("put %s@Set@%d#1,0x%08X", p.base, kept.index, kept.return_page);
   Subscribe(p, "add");
   PostRegNameDisplay(p);

@@ -323,8 +323,7 @@ int32_t PairPage_Init(int32_t on) {
   if (ThreeD()) {
     for (int32_t i = 0; i < PnlXpt.source_count; ++i)
       if (ThreeDGreys(i)) List_SetRowAttr(2, i, 1);
-    // A locked page changes nothing on the switcher, also not this name.
-    if (!EngSetup_PageLocked()) Net_SendCommand("put " XPT_BASE "@Source@Name#95,DME|MON");
+    Net_SendCommand("put " XPT_BASE "@Source@Name#95,DME|MON");
   }
   if (FourK())
     for (int32_t i = 0; i < PnlXpt.source_count; ++i)

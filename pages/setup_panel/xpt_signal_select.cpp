@@ -559,6 +559,7 @@ void TypeOnButton(const char* path, const char* value) {
     const int32_t r = g_sig.chosen;
     if (RowInhibited(r)) return;
     const int32_t pair = TableMode() ? PnlXpt.buttons[g_sig.table][r].pair : r;
+    // A button whose pair is not known yet would put pair 0 to the keyer.
     if (pair < 1) return;
     if (Target() == kSource) SendSource(pair, g_state.assign_video != 0);
     else SendFill(pair);

@@ -388,7 +388,30 @@ TEST_F(PrefsPages, ChoosingAnotherActionCancelsAPendingShortcut) {
   EXPECT_EQ(Current(), 0);
 }
 
-TEST_F(PrefsPages, LockedPrefsSendsNoShortcutAssignment) {
+// A shortcut started on another page ends this page's shortcut action; cancelling there also ends
+// this page's pending shortcut, so a later Panel Select report assigns nothing here.
+TEST_F(PrefsPages, AShortcutOnTheKeyBusPageEndsThePrefsShortcut) {
+  Show(kPrefs);
+  TouchButton(kMenuShortcut);
+  Show(kKeyBus);
+  TouchButton(kMenuShortcut);
+  EXPECT_TRUE(Has(Puts(), "put " + kKeyBusBase + "@Short Cut#3,1"));
+  Show(kPrefs);
+  EXPECT_FALSE(On(kMenuShortcut));
+  Show(kKeyBus);
+  Sent();
+  TouchButton(kUtilityCommand);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + kKeyBusBase + "@Short Cut#0,0"}));
+  Show(0x73310000);
+  Push(kPanelSelect + "#0,3");
+  Sent();
+  Pass();
+  ASSERT_EQ(CurrentPageId, kPrefs);
+  EXPECT_TRUE(Containing(Puts(), "@Set@").empty());
+}
+
+// The lock greys the operator's buttons; the shortcut the operator started before still lands.
+TEST_F(PrefsPages, LockedPrefsStillSendsThePendingShortcutAssignment) {
   Show(kPrefs);
   TouchButton(kMenuShortcut);
   ScopedSetupLock lock(kPrefs);
@@ -397,7 +420,8 @@ TEST_F(PrefsPages, LockedPrefsSendsNoShortcutAssignment) {
   Sent();
   Pass();
   EXPECT_EQ(CurrentPageId, kPrefs);
-  EXPECT_TRUE(Containing(Puts(), "@Set@").empty());
+  EXPECT_EQ(Containing(Puts(), "@Set@"), (std::vector<std::string>{"put " + kBase + "@Set@3#1,0x73310000"}));
+  EXPECT_TRUE(Greyed(kMenuShortcut));
 }
 
 // ---- Utility Module Assign ------------------------------------------------------------------------
@@ -564,6 +588,25 @@ TEST_F(PrefsPages, KeyBusRowsFollowTheCrossPointButtonCount) {
   EXPECT_EQ(FindPage(kKeyBus), nullptr);
 }
 
+// The key bus page (in swmenu4 the Xpt Module Src/Reg Btn Assign page) names a shortcut or command
+// button from its Label item and a register button from the register.
+TEST_F(PrefsPages, KeyBusNamesFollowTheLabelItemAndTheRegister) {
+  Show(kKeyBus);
+  Sent();
+  SetItem(kKeyBusBase, 33, "1,0x73310000");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"read " + kKeyBusBase + "@Label@33"}));
+  Report(kKeyBusBase + "@Label@33", "CAMS");
+  EXPECT_EQ(CellOf(1, 1, 25), "CAMS");
+  Report("Macro@Register@List", "7,x,OPEN,y");
+  SetItem(kKeyBusBase, 34, "3,7");
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(CellOf(1, 1, 26), "OPEN");
+  Report(kKeyBusBase + "@Label@34", "NOPE");
+  EXPECT_EQ(CellOf(1, 1, 26), "OPEN");
+  SetItem(kKeyBusBase, 34, "0,0");
+  EXPECT_EQ(CellOf(1, 1, 26), "NO ASGN");
+}
+
 TEST_F(PrefsPages, KeyBusButtonCountOutsideABankIsBounded) {
   struct Case {
     int32_t count, n;
@@ -573,7 +616,17 @@ TEST_F(PrefsPages, KeyBusButtonCountOutsideABankIsBounded) {
     Show(kKeyBus);
     EXPECT_EQ(List_GetRowCount(1), 5 * c.n) << c.count;
     EXPECT_EQ(CellOf(1, 0, 5 * c.n - 1), "5-" + std::to_string(c.n)) << c.count;
+    EXPECT_EQ(KnobWithId(2)->maximum, c.n) << c.count;
   }
+  // A count without a table of its own: Button No stays within the bank.
+  XptButtonCount = 20;
+  Show(kKeyBus);
+  EXPECT_EQ(KnobWithId(2)->maximum, 20);
+  Knob(1, 2);
+  DispatchMessage(LMSG_KNOBVAR, 2, 22, 1, 0);
+  EXPECT_EQ(CurrentNumber(), "2-1");
+  DispatchMessage(LMSG_KNOBVAR, 2, 20, 1, 0);
+  EXPECT_EQ(CurrentNumber(), "2-20");
   // A kept index past N names no button: the first is current and nothing is assigned.
   XptButtonCount = 16;
   Show(kKeyBus);
@@ -660,6 +713,45 @@ TEST_F(PrefsPages, KeyPreviewRowsCarryTheirCodes) {
 }
 
 // ---- The four-M/E build -------------------------------------------------------------------------------
+
+// The stored label of an output source: a second program's preview of its bank gets its "1" (six
+// codes a bank, swmenu4 four), the DME monitor of a 3D system loses "Video" (swmenu4 shortens it).
+TEST_F(PrefsPages, OutputSourceLabelsOfPreviewsAndTheDmeMonitor) {
+  struct Case {
+    const char* source;  // code,label,type
+    int32_t mp2_bank;    // -1 none
+    bool three_d;
+    const char* five;
+    const char* four;
+  };
+  const Case cases[] = {
+      {"2336,M/E-1 PVW,1", 1, false, "M/E-1 PVW1", "M/E-1 PVW1"},
+      {"2337,M/E-1 PVW,1", -1, false, "M/E-1 PVW", "M/E-1 PVW"},
+      {"2341,M/E-1 PVW,1", 1, false, "M/E-1 PVW1", "M/E-1 PVW"},
+      {"2338,M/E-2 PVW,1", 1, false, "M/E-2 PVW", "M/E-2 PVW"},
+      {"2081,P/P PVW,1", 0, false, "P/P PVW1", "P/P PVW1"},
+      {"40,DME Monitor Video,1", -1, true, "DME Monitor", "DME Mon Video"},
+      {"41,DME Monitor Video,9", -1, true, "DME Monitor Video", "DME Mon Video"},
+      {"42,DME Monitor Video,1", -1, false, "DME Monitor Video", "DME Mon Video"},
+  };
+  Show(kPrefs);
+  const int32_t first = PnlPrefs_CommandRowOf(PREFS_FIRST_OUTPUT_CODE);
+  int32_t output = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    if (c.mp2_bank >= 0) SetMp2(c.mp2_bank);
+    ThreeDMode = c.three_d ? 1 : 0;
+    const std::string value = c.source;
+    const std::string code = value.substr(0, value.find(','));
+    Report(kSource, value);
+    Report(kAssign, std::to_string(output) + "," + code + value.substr(value.rfind(',')));
+    EXPECT_EQ(std::string(UtilityCommandTable[first + output - 1].text),
+              std::string(build::FourMe ? c.four : c.five) + " ST");
+    if (c.mp2_bank >= 0) MeMp2Flag[c.mp2_bank] = 0;
+    ThreeDMode = 0;
+    ++output;
+  }
+}
 
 TEST_F(PrefsPages, FourMeTablesAndShowRule) {
   if (!build::FourMe) {

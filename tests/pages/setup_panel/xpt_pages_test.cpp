@@ -97,6 +97,52 @@ TEST_F(XptPages, SetTakesTheSourceRowForTheSignalsOfTheAssignMode) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Delete K#12")}));
 }
 
+// The mode value lights the Assign keys; the panel's pressed button chooses the pair and its
+// Inhibit lamp; the shift keys put the Main table's mode.
+TEST_F(XptPages, PairPageFollowsTheModeThePanelButtonAndPutsTheMainShiftModes) {
+  struct Mode {
+    const char* value;
+    bool video, key;
+  };
+  const Mode modes[] = {{"2", false, true}, {"3", true, true}, {"1", true, false}, {"7", true, false}};
+  Show(kPair);
+  for (const Mode& m : modes) {
+    Report("Info@Operation Setup Data@V/K Pair Assign", m.value);
+    EXPECT_EQ(On(33), m.video) << m.value;
+    EXPECT_EQ(On(34), m.key) << m.value;
+  }
+  Report(Xpt("Inhibit"), "40,true");
+  Report(Xpt("Button No"), "39");
+  EXPECT_EQ(KnobValue(1), 40);
+  EXPECT_TRUE(On(49));
+  Report(Xpt("Button No"), "0");
+  EXPECT_EQ(KnobValue(1), 1);
+  EXPECT_FALSE(On(49));
+  for (const auto& k : std::vector<std::pair<int32_t, std::string>>{{50, "Hold"}, {51, "Lock"}, {52, "Off"}}) {
+    Tick(kFlashOver);
+    Sent();
+    TouchButton(k.first);
+    EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Xpt Shift Mode#Main,") + k.second}));
+  }
+}
+
+// An Assign value re-marks its row only after this visit's Set: the band of a new shift state
+// reaches row 47 then.
+TEST_F(XptPages, AnAssignValueReMarksItsRowOnlyAfterSet) {
+  Show(kPair);
+  Report({{Xpt("Side Flags Button Assign"), "0"}, {Xpt("Xpt Shift Mode"), "Main,Lock"}});
+  Report(kMeOutputAssign, "M/E-1,PGM1,PVW,PGM2,CLEAN,K-PVW1,SUB CLEAN");
+  ASSERT_EQ(Attr(1, 46) & 4, 0);
+  Report(Xpt("Xpt Shift Mode"), "Main,Off");
+  Report(Xpt("Assign"), "47,3,40");
+  EXPECT_EQ(Attr(1, 46) & 4, 0);
+  Knob(1, 47);
+  Knob(3, 3);
+  TouchButton(35);
+  Report(Xpt("Assign"), "47,3,40");
+  EXPECT_EQ(Attr(1, 46) & 4, 4);
+}
+
 TEST_F(XptPages, TheMainTableFollowsInsertAndDeleteUpToPair128) {
   Show(kPair);
   Sent();
@@ -122,7 +168,7 @@ TEST_F(XptPages, InsertAndDeleteStopAtPair121OnThePairAndMixerPages) {
   EXPECT_FALSE(Greyed(38));
 }
 
-TEST_F(XptPages, ThreeDModeGreysTheRightEyeInputsAndNamesTheDmeMonitorUnlessLocked) {
+TEST_F(XptPages, ThreeDModeGreysTheRightEyeInputsAndNamesTheDmeMonitorAlsoWhenLocked) {
   ThreeDMode = 1;
   CcrConfigPairing = 2;
   Show(kPair);
@@ -140,9 +186,10 @@ TEST_F(XptPages, ThreeDModeGreysTheRightEyeInputsAndNamesTheDmeMonitorUnlessLock
   EXPECT_FALSE(Greyed(35));
   EXPECT_FALSE(Greyed(36));
 
+  // The lock greys the operator's buttons; the entry still names the DME monitor.
   ScopedSetupLock lock(kPair);
   Show(kPair);
-  EXPECT_FALSE(Has(Sent(), "put " + Xpt("Source@Name#95,DME|MON")));
+  EXPECT_TRUE(Has(Sent(), "put " + Xpt("Source@Name#95,DME|MON")));
   EXPECT_TRUE(Greyed(35));
 }
 
@@ -342,6 +389,36 @@ TEST_F(XptPages, TableButtonAssignOpensItsSubTableAndFollowsTheButtonAndTheTable
   EXPECT_TRUE(Has(Sent(), "put " + Xpt("Button Enable#false")));
 }
 
+// The current button's value lights the Inhibit lamp; a pair's new sources reach every button that
+// selects it; the button chosen here is the pair the Main, V/K Pair Assign page opens with.
+TEST_F(XptPages, TableButtonAssignFollowsItsButtonsAndHandsTheButtonOnAsThePair) {
+  Show(kTableButton);
+  Knob(2, 7);
+  Report(Xpt("Table1 Button Assign@Assign/Inhibit"), "7,12,true");
+  EXPECT_TRUE(On(49));
+  Report(Xpt("Table1 Button Assign@Assign/Inhibit"), "7,12,false");
+  EXPECT_FALSE(On(49));
+  // Another button's value leaves the lamp to the current one.
+  Report(Xpt("Table1 Button Assign@Assign/Inhibit"), "9,12,true");
+  EXPECT_FALSE(On(49));
+
+  Report(Xpt("Source@List"), "3,CAM 3,CAM3,Orange");
+  Report(Xpt("Assign"), "12,3,3");
+  for (int32_t row : {6, 8}) {
+    EXPECT_EQ(CellOf(1, 2, row), "CAM3") << row;
+    EXPECT_EQ(CellOf(1, 3, row), "3") << row;
+  }
+
+  Tick(kFlashOver);
+  TouchButton(38);
+  TouchPaneKey(kNo);
+  EXPECT_TRUE(Containing(Puts(), "Default Recall").empty());
+
+  Show(kPair);
+  EXPECT_EQ(KnobValue(1), 7);
+  EXPECT_EQ(List_GetCurrentRow(1), 6);
+}
+
 // List 3 names the sub table; Set and Insert put the current button and pair into it.
 TEST_F(XptPages, TableButtonAssignNamesItsTableAndSetsAndInsertsIntoIt) {
   Show(kTableButton);
@@ -525,6 +602,22 @@ TEST_F(XptPages, AColourGoesToEverySourceOfTheBlockAndTheAllKeyTakesThemAll) {
   EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#1,Green")}));
 }
 
+// A block size from the Num knob ends the ALL state; the block is then the rows from the current one.
+TEST_F(XptPages, TheNumKnobEndsTheAllState) {
+  Show(kSrcName);
+  int32_t width = 0;
+  for (int32_t w : XptSrcNameLists[0].widths) width += w;
+  Touch(100 + width - 30, 450);  // the ALL key
+  ASSERT_EQ(List_IsAll(1), 1);
+  ASSERT_EQ(KnobValue(3), PnlXpt.source_count);
+  Knob(3, 2);
+  EXPECT_EQ(List_IsAll(1), 0);
+  Sent();
+  TouchButton(51);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Source@LCD Color#1,Green"),
+                                              "put " + Xpt("Source@LCD Color#2,Green")}));
+}
+
 // ---- Table Copy, Name Export, Side Flags ---------------------------------------------------------------
 
 TEST_F(XptPages, TableCopyAsksFirstAndNeverCopiesATableOntoItself) {
@@ -561,10 +654,14 @@ TEST_F(XptPages, NameExportGoesToTheChosenStationOrToAll) {
 TEST_F(XptPages, SideFlagsReReadsTheMacroAttachmentsOnlyOnAChangeAfterEntry) {
   Target(256);
   Show(kSideFlags);
-  const std::string on = std::to_string(XPT_SIDE_FLAGS_ON);
+  // The value that means on, in the command and on the wire, is the family's own.
+  const std::string on = build::FourMe ? "65297" : "65331";
   Report(Xpt("Side Flags Button Assign"), "0");
   EXPECT_FALSE(Has(Sent(), "read Macro@Attachment@List"));
   EXPECT_FALSE(On(17));
+  TouchButton(17);
+  EXPECT_EQ(Puts(), (std::vector<std::string>{"put " + Xpt("Side Flags Button Assign#") + on}));
+  Tick(kFlashOver);
   Report(Xpt("Side Flags Button Assign"), on);
   EXPECT_EQ(Containing(Sent(), "Macro@"), (std::vector<std::string>{"read Macro@Attachment@List"}));
   Tick();

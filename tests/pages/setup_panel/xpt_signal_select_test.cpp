@@ -164,6 +164,11 @@ TEST_F(XptSignalSelect, TableModeSetsThePairOfTheChosenButton) {
   TouchButton(51);
   EXPECT_EQ(XptLines(), (std::vector<std::string>{"put M/E-1@Status@Xpt Assign@K3F#40",
                                                   "read M/E-1@Status@Xpt Assign@K3F"}));
+  // A button whose pair is not known yet sends nothing.
+  TouchTypeRow(7);
+  Tick(1000);
+  TouchButton(51);
+  EXPECT_TRUE(XptLines().empty());
   Show(kTableButton);
   EXPECT_TRUE(Has(Sent(), "remove " + Xpt("Table2 Button Assign@Assign/Inhibit")));
 }
@@ -215,6 +220,70 @@ TEST_F(XptSignalSelect, MainModeSendsTheChosenRowWhateverTheStatusMoves) {
 
 // On Type > Signal Select the target and the assign choose what Set Xpt sends for the chosen row,
 // and which column is grey; a changed pair builds the page again.
+// One pair's inhibit value re-marks its row and greys again the column that is not being chosen.
+TEST_F(XptSignalSelect, AnInhibitValueReMarksItsRowAndGreysTheUnchosenColumnAgain) {
+  struct Case {
+    bool type_page;
+    int32_t target;      // 0 Fill, 1 Source
+    int32_t assign_key;  // Type > Signal Select, target Source: 50 Key, 49 Video; 0 none
+    const char* key_source;
+    bool fill_grey, source_grey;  // columns 2 and 3 of the row
+  };
+  const Case cases[] = {
+      {false, 1, 0, "Split", true, false},        {false, 0, 0, "Split", false, true},
+      {false, 0, 0, "Self", false, true},         {false, 0, 0, "Auto Select", false, false},
+      {true, 1, 49, "Split", false, true},        {true, 1, 50, "Split", true, false},
+      {true, 0, 0, "Split", false, true},         {true, 0, 0, "Auto Select", false, false},
+  };
+  AllPageDisplayOn = 1;  // Signal Select is reached by its page number only
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type_page ? "Type " : "") + std::to_string(c.target) + " " +
+                 std::to_string(c.assign_key) + " " + c.key_source);
+    KeySignalSide = c.target;
+    Show(c.type_page ? kTypeSignal : kSignalSelect);
+    if (c.type_page) Report(Xpt("Table Assign"), "M/E-1,Main");
+    if (c.assign_key) {
+      Tick(1000);
+      TouchButton(c.assign_key);
+    }
+    Report("M/E-1@Key3@Type@Key Source", c.key_source);
+    Report(Xpt("Inhibit"), "30,false");
+    EXPECT_EQ((Attr(1, 29, 2) & 1) != 0, c.fill_grey);
+    EXPECT_EQ((Attr(1, 29, 3) & 1) != 0, c.source_grey);
+  }
+  // Back to Fill under Auto Select: the source follows the fill, no column is grey.
+  KeySignalSide = 1;
+  Show(kTypeSignal);
+  Report(Xpt("Table Assign"), "M/E-1,Main");
+  Report("M/E-1@Key3@Type@Key Source", "Auto Select");
+  Tick(1000);
+  TouchButton(33);
+  ASSERT_EQ(KeySignalSide, 0);
+  EXPECT_EQ(Attr(1, 29, 2) & 1, 0);
+  EXPECT_EQ(Attr(1, 29, 3) & 1, 0);
+  // In table mode the rows are buttons: a pair's inhibit value is not theirs.
+  Show(kTypeSignal);
+  Report(Xpt("Table Assign"), "M/E-1,Sub 2");
+  Report(Xpt("Inhibit"), "30,true");
+  EXPECT_EQ(PnlXpt.pairs[30].inhibit, 0);
+}
+
+// List 2 names the status pairs' sources: the Source row the key signal when the status says so.
+TEST_F(XptSignalSelect, TheSourceRowNamesTheKeySignalOfAKeySourceStatus) {
+  Show(kTypeSignal);
+  Report({{Xpt("Source@List"), "3,Camera 3,CAM3,Orange"}, {Xpt("Source@List"), "4,Key 4,KEY4,Orange"}});
+  Report(Xpt("Assign"), "8,3,4");
+  Show(kTypeSignal);  // the page builds itself anew on a new name or pair
+  Report(Xpt("Table Assign"), "M/E-1,Main");
+  Report({{"M/E-1@Status@Xpt Assign@K3F", "8"}, {"M/E-1@Status@Xpt Assign@K3S", "8,KeySrc"}});
+  Tick();
+  EXPECT_EQ(CellOf(2, 3, 0), "CAM3");
+  EXPECT_EQ(CellOf(2, 3, 1), "KEY4");
+  Report("M/E-1@Status@Xpt Assign@K3S", "8");
+  Tick();
+  EXPECT_EQ(CellOf(2, 3, 1), "CAM3");
+}
+
 TEST_F(XptSignalSelect, TypeTargetAndAssignChooseWhatSetXptSends) {
   KeySignalSide = 0;
   Show(kTypeSignal);

@@ -195,6 +195,7 @@ TEST_F(BoardPagesTest, TheCircuitBoardListOfEachClass) {
   // The list shows 18 rows (swmenu4: 8); boards beyond them are not listed.
   Maint_ResetBoardTables();
   for (int32_t r = 0; r < 20; ++r) Board(MAINT_SWR1, r, static_cast<uint32_t>(r) + 1, 0x0300, 40);
+  MaintSelectedUnit = MAINT_SWR1;
   Show(MAINT_PSU_PAGE);
   Show(MAINT_CIRCUIT_BOARD_PAGE);
   Tick();
@@ -394,7 +395,8 @@ TEST_F(BoardPagesTest, CircuitBoardListsTheBoardsOfTheUnitAndThePanelSensors) {
   SetUnits(Units{64, 1, {1, 1, 1, 1}, 0});
   Show(MAINT_CIRCUIT_BOARD_PAGE);
   Tick();
-  EXPECT_EQ(MaintSelectedUnit, MAINT_SWR1);
+  // swmenu4 moves no selection: nothing is chosen until the operator chooses.
+  EXPECT_EQ(MaintSelectedUnit, build::FourMe ? -1 : MAINT_SWR1);
   // swmenu4 greys no device key.
   EXPECT_EQ(Greyed(0x22), !build::FourMe);
   EXPECT_EQ(Greyed(0x23), !build::FourMe);
@@ -406,6 +408,7 @@ TEST_F(BoardPagesTest, CircuitBoardListsTheBoardsOfTheUnitAndThePanelSensors) {
   Swr("Circuit Board ID", "SWR1,3,EMPTY,1F00");
   Swr("Circuit Board ID", "SWR1,5,NG,0300");
   Show(MAINT_CIRCUIT_BOARD_PAGE);
+  if (build::FourMe) TouchButton(0x21);
   Tick();
   EXPECT_EQ(MaintSelectedUnit, MAINT_SWR1);
   char name[32];
@@ -429,6 +432,7 @@ TEST_F(BoardPagesTest, PsuHoursResetAfterTheConfirmPane) {
   Swr("PSU Status", "SWR1,2,NG,NG,NG,NG");
   Swr("PSU Operation Hours", "SWR1,1,OK,64");
   Show(MAINT_PSU_PAGE);
+  if (build::FourMe) TouchButton(0x11);  // swmenu4 moves no selection: the operator chooses SWR1
   Tick();
   EXPECT_EQ(Row(1, 0, 6), (std::vector<std::string>{"1", "PowerA", "OK", "OK", "OK", "100"}));
   EXPECT_EQ(Row(1, 1, 3), (std::vector<std::string>{"2", "PowerB", ""}));
@@ -464,6 +468,7 @@ TEST_F(BoardPagesTest, FanRowsOfTheFanBoardAndThePanel) {
   Swr("Fan Speed", "SWR1,01,OK,10");
   Swr("Circuit Board ID", "SWR1,4,OK,2200");
   Show(MAINT_FAN_PAGE);
+  if (build::FourMe) TouchButton(0x11);  // swmenu4 moves no selection: the operator chooses SWR1
   Tick();
   EXPECT_EQ(Row(2, 0, 3), (std::vector<std::string>{"1", "FAN-L1", "16"}));
   EXPECT_EQ(Row(2, 1, 3), (std::vector<std::string>{"2", "FAN-Z1", "OK"}));

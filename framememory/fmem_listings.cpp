@@ -112,6 +112,8 @@ int32_t StartListing(FmemDirList& list, intptr_t argument, const char* path) {
   return 0;
 }
 
+// The File pages of every category share this list; on their 0x7144 and 0x7153 pages the power-on
+// directory is not offered. The frame-memory file pages lie elsewhere, so the rule holds for them too.
 bool AutoLoadDirectoryShown() {
   const uint32_t digit = CurrentPageId >> 20 & 0xF;
   const uint32_t group = CurrentPageId & 0xFFFF0000u;
@@ -189,6 +191,9 @@ FmemDirList* FmemDirList_Of(int32_t device) {
   }
 }
 
+// Listed names become parts of store paths and File@ command fields: a name with a path separator,
+// a control character (a line end would split the command) or only dots ("..") would reach
+// another folder or another command.
 int32_t FmemFile_IsListableName(const char* name) {
   if (!name || !name[0]) return 0;
   bool dots_only = true;

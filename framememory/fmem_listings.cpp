@@ -260,6 +260,8 @@ int32_t FmemFile_ParseFoundPath(char* path, FmemParsedPath* out) {
   if (!bank) return -2;
   *bank = '\0';
   const char* bank_part = bank + 1;  // "FMEM_001", "FMEX1234"
+  // Paths of a row's files are made again from bank and number: a file of other bank letters would
+  // be copied, renamed or deleted as the FMEM file of its number.
   if (std::strlen(bank_part) < 4 || Str_CaseCompareN(bank_part, "FME", 3) != 0) return -2;
   out->bank2 = bank_part[3] == 'X' ? 1 : 0;
   char* slash = std::strrchr(path, '/');
@@ -455,6 +457,7 @@ void BuildClipView(FmemPane& p, int32_t view, uint32_t bank2, uint32_t group) {
     for (; j < p.file_count; ++j) {
       char other[FMEM_TEXT_SIZE];
       if (!ClipOf(p.files[j], other) || std::strcmp(other, clip) != 0) break;
+      // A same-named clip of the other bank is no frame of this one.
       if (p.files[j].bank2 != bank2) continue;
       if (NameAfterLetter(p.files[j].name) != NameAfterLetter(p.files[first].name)) ++frames;
     }

@@ -435,4 +435,19 @@ TEST_F(FmemFilePageB, ConvertMovesAMainOnlyClipIntoTheFirstFreeNumbersOfTheOther
   FMCtrl_ExtendedCapacityMsg("0");
 }
 
+TEST_F(FmemFilePageB, AnExtClipKindWithoutExtendedCapacityHidesConvertOnEntry) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no Ext Clip kind";
+  FMCtrl_ExtendedCapacityMsg("1");
+  OnHdd({"MCL0000.FMEX_005.SFM", "MCL0001.FMEX_006.SFM"});
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  ASSERT_EQ(FmemFile_SelectKind(FMEM_KIND_EXT_CLIP), 0);
+  FmemPanes[0].current_row = 0;
+  FmemFile_DetailA();
+  FMCtrl_ExtendedCapacityMsg("0");
+  Pass();
+  ASSERT_EQ(CurrentPageId, kPageB);
+  EXPECT_EQ(FmemFile_Kind, FMEM_KIND_STILL);
+  EXPECT_EQ(page_test::ButtonOf(6)->inhibit, 2);
+}
+
 }  // namespace

@@ -642,6 +642,8 @@ int32_t FmemFile_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_
     case LMSG_FMFOLDERCHANGE:
       Deferred_Flush(&g_refresh_ab);
       if (!OnRegister(FMEM_PANE_A) && !OnRegister(FMEM_PANE_B)) break;
+      // Both panes on Register are read again: a pane left as it was would go on showing stills
+      // of folders that changed.
       FmemFile_RoutePageMessage(0x3, code, a, b, c, d);
       FmemFile_SetButtonLabels();
       FmemFile_SetExtColumn();

@@ -168,6 +168,18 @@ TEST_F(FmemFilePageA, FileEditCopiesPaneAIntoPaneCAndAThumbnailAloneChangesNothi
   EXPECT_STREQ(List_GetColumnTitle(1, build::FourMe ? 3 : 4), "Ancillary");
 }
 
+TEST_F(FmemFilePageA, AFolderChangeReadsEveryRegisterPaneAgain) {
+  Stills({"A", "B", "C"});
+  FilePaneState[1].device = FMEM_DEVICE_REGISTER;
+  FilePaneState[1].label = FmemFile_DeviceLabel(FMEM_DEVICE_REGISTER);
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  ASSERT_EQ(FmemPanes[1].row_count, 3);
+  FmemPanes[0].current_row = FmemPanes[1].current_row = 1;
+  DispatchMessage(LMSG_FMFOLDERCHANGE, 0, 0, 0, 0);
+  EXPECT_EQ(FmemPanes[0].current_row, 0);
+  EXPECT_EQ(FmemPanes[1].current_row, 0) << "pane B's rows follow the folders too";
+}
+
 // The lists show the block that the copy, export and edits act on: after the load, after the
 // count knob (which turns ALL off) and on page B.
 TEST_F(FmemFilePageA, TheListsMarkTheSelectedBlockAfterTheLoadAndTheCountKnob) {

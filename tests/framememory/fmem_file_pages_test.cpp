@@ -168,6 +168,24 @@ TEST_F(FmemFilePageA, FileEditCopiesPaneAIntoPaneCAndAThumbnailAloneChangesNothi
   EXPECT_STREQ(List_GetColumnTitle(1, build::FourMe ? 3 : 4), "Ancillary");
 }
 
+// The choosers and the find pane open beside the key that asks for them (the directory pane has a
+// place of its own).
+TEST_F(FmemFilePageA, ChoosersAndTheFindPaneOpenAtTheirPlaces) {
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  struct Case {
+    int32_t key, x, y;
+  } cases[] = {{1, 110, 130}, {3, 460, 130}, {9, 310, 130}, {10, 570, 130}, {12, 301, 445}, {11, 410, 445}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TouchButton(c.key);
+    const PaneRecord* pane = page_test::TopPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->x, c.x);
+    EXPECT_EQ(pane->y, c.y);
+    ClosePopup(GetTopPopup());
+  }
+}
+
 TEST_F(FmemFilePageA, AFolderChangeReadsEveryRegisterPaneAgain) {
   Stills({"A", "B", "C"});
   FilePaneState[1].device = FMEM_DEVICE_REGISTER;

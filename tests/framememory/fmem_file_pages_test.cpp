@@ -465,6 +465,22 @@ TEST_F(FmemFilePageB, ConvertMovesAMainOnlyClipIntoTheFirstFreeNumbersOfTheOther
   FMCtrl_ExtendedCapacityMsg("0");
 }
 
+TEST_F(FmemFilePageB, ItsChoosersAndFindPaneOpenAtTheirPlaces) {
+  ASSERT_NO_FATAL_FAILURE(OpenB());
+  struct Case {
+    int32_t key, x, y;
+  } cases[] = {{1, 110, 130}, {5, 310, 130}, {11, 400, 445}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TouchButton(c.key);
+    const PaneRecord* pane = page_test::TopPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->x, c.x);
+    EXPECT_EQ(pane->y, c.y);
+    ClosePopup(GetTopPopup());
+  }
+}
+
 TEST_F(FmemFilePageB, AnExtClipKindWithoutExtendedCapacityHidesConvertOnEntry) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 has no Ext Clip kind";
   FMCtrl_ExtendedCapacityMsg("1");

@@ -155,6 +155,22 @@ TEST_F(FmemXPortPage, DuplicateRegisterNamesRefuseTheWholeImport) {
   EXPECT_TRUE(page_test::Starting(Sent(), "put File@").empty());
 }
 
+TEST_F(FmemXPortPage, ItsPullDownsOpenAtTheirPlaces) {
+  ASSERT_NO_FATAL_FAILURE(Open(kXPort));
+  struct Case {
+    int32_t key, x, y;
+  } cases[] = {{1, 400, 130}, {3, 310, 175}, {5, 400, 170}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TouchButton(c.key);
+    const PaneRecord* pane = page_test::TopPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->x, c.x);
+    EXPECT_EQ(pane->y, c.y);
+    ClosePopup(GetTopPopup());
+  }
+}
+
 TEST_F(FmemXPortPage, AOneImageClipIsRefusedAndAnImportWithoutFreeRegistersTakesRegister9998) {
   ASSERT_NO_FATAL_FAILURE(WithImages({"LOGO.TIF"}));
   ASSERT_EQ(FmemXPort_SelectKind(1), 0);

@@ -157,6 +157,7 @@ TEST_F(FmemXPortPage, DuplicateRegisterNamesRefuseTheWholeImport) {
 
 TEST_F(FmemXPortPage, ItsPullDownsOpenAtTheirPlaces) {
   ASSERT_NO_FATAL_FAILURE(Open(kXPort));
+  EXPECT_EQ(page_test::LabelOf(5), build::FourMe ? "Removable\nDisk" : "Memory\nCard");
   struct Case {
     int32_t key, x, y;
   } cases[] = {{1, 400, 130}, {3, 310, 175}, {5, 400, 170}};

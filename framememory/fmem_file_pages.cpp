@@ -642,6 +642,8 @@ int32_t FmemFile_Proc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_
     case LMSG_FMFOLDERCHANGE:
       Deferred_Flush(&g_refresh_ab);
       if (!OnRegister(FMEM_PANE_A) && !OnRegister(FMEM_PANE_B)) break;
+      // Both panes on Register are read again: a pane left as it was would go on showing stills
+      // of folders that changed.
       FmemFile_RoutePageMessage(0x3, code, a, b, c, d);
       FmemFile_SetButtonLabels();
       FmemFile_SetExtColumn();
@@ -694,7 +696,14 @@ int32_t FmemFileB_SetButtonLabels() {
   BT_SetLabel(1, fp.label ? fp.label : "");
   BT_SetLabel(2, fp.directory);
   BT_SetLabel(5, FmemPanes[FMEM_PANE_C].folder);
-  UpdateConvertKey();
+  // Here the key follows the capacity itself: a clip kind the capacity no longer allows hides it
+  // before the kind falls back to Still.
+  if (IsFileDevice(fp.device) && ClipKind() && FMCtrl_IsExtendedCapacity()) {
+    BT_SetLabel(6, FmemFile_Kind == FMEM_KIND_CLIP ? "Clip ->\nExt Clip" : "Ext Clip ->\nClip");
+    BT_SetHiddenQuick(6, 0);
+  } else {
+    BT_SetHiddenQuick(6, 1);
+  }
   FmemFile_RangeMark[FMEM_PANE_C] = 1;
   FmemFileB_DetailMark = 1;
   for (int32_t i = 0; i < 4; ++i) {

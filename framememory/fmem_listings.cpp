@@ -112,6 +112,8 @@ int32_t StartListing(FmemDirList& list, intptr_t argument, const char* path) {
   return 0;
 }
 
+// The File pages of every category share this list; on their 0x7144 and 0x7153 pages the power-on
+// directory is not offered. The frame-memory file pages lie elsewhere, so the rule holds for them too.
 bool AutoLoadDirectoryShown() {
   const uint32_t digit = CurrentPageId >> 20 & 0xF;
   const uint32_t group = CurrentPageId & 0xFFFF0000u;
@@ -189,6 +191,9 @@ FmemDirList* FmemDirList_Of(int32_t device) {
   }
 }
 
+// Listed names become parts of store paths and File@ command fields: a name with a path separator,
+// a control character (a line end would split the command) or only dots ("..") would reach
+// another folder or another command.
 int32_t FmemFile_IsListableName(const char* name) {
   if (!name || !name[0]) return 0;
   bool dots_only = true;
@@ -255,6 +260,8 @@ int32_t FmemFile_ParseFoundPath(char* path, FmemParsedPath* out) {
   if (!bank) return -2;
   *bank = '\0';
   const char* bank_part = bank + 1;  // "FMEM_001", "FMEX1234"
+  // Paths of a row's files are made again from bank and number: a file of other bank letters would
+  // be copied, renamed or deleted as the FMEM file of its number.
   if (std::strlen(bank_part) < 4 || Str_CaseCompareN(bank_part, "FME", 3) != 0) return -2;
   out->bank2 = bank_part[3] == 'X' ? 1 : 0;
   char* slash = std::strrchr(path, '/');
@@ -450,6 +457,7 @@ void BuildClipView(FmemPane& p, int32_t view, uint32_t bank2, uint32_t group) {
     for (; j < p.file_count; ++j) {
       char other[FMEM_TEXT_SIZE];
       if (!ClipOf(p.files[j], other) || std::strcmp(other, clip) != 0) break;
+      // A same-named clip of the other bank is no frame of this one.
       if (p.files[j].bank2 != bank2) continue;
       if (NameAfterLetter(p.files[j].name) != NameAfterLetter(p.files[first].name)) ++frames;
     }

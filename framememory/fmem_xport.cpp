@@ -521,7 +521,8 @@ int32_t XPort_Export() {
 
 int32_t XPort_ImportConfirm() {
   if (FmemXPort.image_rows < 1) return -1;
-  // The work folder of the library's import steps goes first, without the shell.
+  // The work folder of the library's import steps goes first. The shell runner does nothing on this
+  // platform, and files left there by an earlier import would be read into the new registers.
   std::error_code error;
   std::filesystem::remove_all(DevicePath(FMEM_XPORT_WORK_DIR), error);
   if (error) Log(kLogNotice, kLogXPort, "xport: %s not removed: %s", FMEM_XPORT_WORK_DIR, error.message().c_str());
@@ -550,7 +551,6 @@ int32_t XPort_Import(int32_t answer) {
   }
   const int32_t bank2 = FmemFile_Kind == FMEM_KIND_EXT_CLIP ? 1 : 0;
   int32_t conflicts = 0, number = 0, start = 0;
-  bool no_space = false;
   int32_t r = 0;
   for (const FmemImageNode* n = FmemXPort.images; n; n = n->next, ++r) {
     if (!List_IsRowSelected(kImageList, r)) continue;
@@ -567,7 +567,7 @@ int32_t XPort_Import(int32_t answer) {
       }
     }
     if (FMCtrl_NameExistsAny(reg_name)) ++conflicts;
-    if (conflicts || no_space) continue;
+    if (conflicts) continue;
     char source[FILE_REQUEST_TEXT];
     if (Text_Format(source, sizeof source, "import path", "MYHOST:%s", n->path) < 0) continue;
     for (int32_t u = 0; u < ActiveSwrCount; ++u)
@@ -577,8 +577,9 @@ int32_t XPort_Import(int32_t answer) {
     for (int32_t i = 0; i < 2; ++i) {
       const int32_t reg = bank2 ? FMCtrl2_FindFreeReg(start) : FMCtrl_FindFreeReg(start);
       if (reg < 0) {
-        no_space = true;
-        break;
+        Log(kLogNotice, kLogXPort, "xport: no free register for import file %d, %d given", number, kNoFreeRegister);
+        File_SetImportRegister(kNoFreeRegister, number++);
+        continue;
       }
       File_SetImportRegister(reg, number++);
       start = reg + 1;
@@ -591,13 +592,6 @@ int32_t XPort_Import(int32_t answer) {
                                     : "Some requests are skipped. \nFollowing operation is not permitted.\n"
                                       "  - Loading to WORK AREA.\n  - Loading that will cause duplicate\n"
                                       "    register name.");
-    FileReq_FreeList(&FmemFile_Requests);
-    return -1;
-  }
-  if (no_space) {
-    // Fewer free registers than the images need: nothing goes to register 9998.
-    Log(kLogNotice, kLogXPort, "xport: no free register for import file %d (%d)", number, kNoFreeRegister);
-    OpenMessagePopup("Import", kFatalIcon, "No Space");
     FileReq_FreeList(&FmemFile_Requests);
     return -1;
   }

@@ -168,6 +168,36 @@ TEST_F(FmemFilePageA, FileEditCopiesPaneAIntoPaneCAndAThumbnailAloneChangesNothi
   EXPECT_STREQ(List_GetColumnTitle(1, build::FourMe ? 3 : 4), "Ancillary");
 }
 
+// The choosers and the find pane open beside the key that asks for them (the directory pane has a
+// place of its own).
+TEST_F(FmemFilePageA, ChoosersAndTheFindPaneOpenAtTheirPlaces) {
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  struct Case {
+    int32_t key, x, y;
+  } cases[] = {{1, 110, 130}, {3, 460, 130}, {9, 310, 130}, {10, 570, 130}, {12, 301, 445}, {11, 410, 445}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TouchButton(c.key);
+    const PaneRecord* pane = page_test::TopPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->x, c.x);
+    EXPECT_EQ(pane->y, c.y);
+    ClosePopup(GetTopPopup());
+  }
+}
+
+TEST_F(FmemFilePageA, AFolderChangeReadsEveryRegisterPaneAgain) {
+  Stills({"A", "B", "C"});
+  FilePaneState[1].device = FMEM_DEVICE_REGISTER;
+  FilePaneState[1].label = FmemFile_DeviceLabel(FMEM_DEVICE_REGISTER);
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  ASSERT_EQ(FmemPanes[1].row_count, 3);
+  FmemPanes[0].current_row = FmemPanes[1].current_row = 1;
+  DispatchMessage(LMSG_FMFOLDERCHANGE, 0, 0, 0, 0);
+  EXPECT_EQ(FmemPanes[0].current_row, 0);
+  EXPECT_EQ(FmemPanes[1].current_row, 0) << "pane B's rows follow the folders too";
+}
+
 // The lists show the block that the copy, export and edits act on: after the load, after the
 // count knob (which turns ALL off) and on page B.
 TEST_F(FmemFilePageA, TheListsMarkTheSelectedBlockAfterTheLoadAndTheCountKnob) {
@@ -433,6 +463,37 @@ TEST_F(FmemFilePageB, ConvertMovesAMainOnlyClipIntoTheFirstFreeNumbersOfTheOther
   EXPECT_EQ(page_test::ButtonOf(6)->inhibit, 2);
   EXPECT_EQ(FmemFileB_Convert(), -1);
   FMCtrl_ExtendedCapacityMsg("0");
+}
+
+TEST_F(FmemFilePageB, ItsChoosersAndFindPaneOpenAtTheirPlaces) {
+  ASSERT_NO_FATAL_FAILURE(OpenB());
+  struct Case {
+    int32_t key, x, y;
+  } cases[] = {{1, 110, 130}, {5, 310, 130}, {11, 400, 445}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TouchButton(c.key);
+    const PaneRecord* pane = page_test::TopPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->x, c.x);
+    EXPECT_EQ(pane->y, c.y);
+    ClosePopup(GetTopPopup());
+  }
+}
+
+TEST_F(FmemFilePageB, AnExtClipKindWithoutExtendedCapacityHidesConvertOnEntry) {
+  if (build::FourMe) GTEST_SKIP() << "swmenu4 has no Ext Clip kind";
+  FMCtrl_ExtendedCapacityMsg("1");
+  OnHdd({"MCL0000.FMEX_005.SFM", "MCL0001.FMEX_006.SFM"});
+  ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  ASSERT_EQ(FmemFile_SelectKind(FMEM_KIND_EXT_CLIP), 0);
+  FmemPanes[0].current_row = 0;
+  FmemFile_DetailA();
+  FMCtrl_ExtendedCapacityMsg("0");
+  Pass();
+  ASSERT_EQ(CurrentPageId, kPageB);
+  EXPECT_EQ(FmemFile_Kind, FMEM_KIND_STILL);
+  EXPECT_EQ(page_test::ButtonOf(6)->inhibit, 2);
 }
 
 }  // namespace

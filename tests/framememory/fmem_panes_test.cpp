@@ -113,6 +113,20 @@ TEST_F(FmemPaneTest, FoundFilesMergeIntoRecordsAndViews) {
          EXPECT_EQ(p.views[FMEM_VIEW_CLIP][0].frames, 3u);
          EXPECT_EQ(p.view_count[FMEM_VIEW_STILL], 4);
        }},
+      // One frame of a clip name in each bank is no clip in either.
+      {{"MCLIP0001.FMEM_001.SFM", "MCLIP0002.FMEX_001.SFM"},
+       [](const FmemPane& p) {
+         EXPECT_EQ(p.view_count[FMEM_VIEW_CLIP], 0);
+         EXPECT_EQ(p.view_count[FMEM_VIEW_EXT_CLIP], 0);
+         EXPECT_EQ(p.view_count[FMEM_VIEW_ALL], 2);
+       }},
+      // Only FMEM and FMEX files are registers' files: another one would be copied or deleted
+      // under the FMEM name of its number.
+      {{"MIMAGE.XYZ_001.SFM", "MOK.FMEM_002.SFM"},
+       [](const FmemPane& p) {
+         ASSERT_EQ(p.file_count, 1);
+         EXPECT_STREQ(p.files[0].name, "MOK");
+       }},
       {{"MAAA.FMEX_001.SFM", "MZED.FMEM_001.SFM"},
        [](const FmemPane& p) {
          ASSERT_EQ(p.view_count[FMEM_VIEW_ALL], 2);

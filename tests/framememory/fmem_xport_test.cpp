@@ -155,7 +155,24 @@ TEST_F(FmemXPortPage, DuplicateRegisterNamesRefuseTheWholeImport) {
   EXPECT_TRUE(page_test::Starting(Sent(), "put File@").empty());
 }
 
-TEST_F(FmemXPortPage, AOneImageClipAndAnImportWithoutFreeRegistersAreRefused) {
+TEST_F(FmemXPortPage, ItsPullDownsOpenAtTheirPlaces) {
+  ASSERT_NO_FATAL_FAILURE(Open(kXPort));
+  EXPECT_EQ(page_test::LabelOf(5), build::FourMe ? "Removable\nDisk" : "Memory\nCard");
+  struct Case {
+    int32_t key, x, y;
+  } cases[] = {{1, 400, 130}, {3, 310, 175}, {5, 400, 170}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    TouchButton(c.key);
+    const PaneRecord* pane = page_test::TopPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->x, c.x);
+    EXPECT_EQ(pane->y, c.y);
+    ClosePopup(GetTopPopup());
+  }
+}
+
+TEST_F(FmemXPortPage, AOneImageClipIsRefusedAndAnImportWithoutFreeRegistersTakesRegister9998) {
   ASSERT_NO_FATAL_FAILURE(WithImages({"LOGO.TIF"}));
   ASSERT_EQ(FmemXPort_SelectKind(1), 0);
   XPort_Import(1);
@@ -167,11 +184,14 @@ TEST_F(FmemXPortPage, AOneImageClipAndAnImportWithoutFreeRegistersAreRefused) {
   FMCtrl_SetRegMax(1);
   Register(1, "MBUSY");
   Sent();
-  XPort_Import(1);
-  EXPECT_EQ(Message(), "No Space");
-  EXPECT_EQ(FmemFile_Requests, nullptr);
-  EXPECT_TRUE(page_test::Starting(Sent(), "put File@").empty());
-  EXPECT_EQ(File_IsBusy(kXPort), 0);
+  ASSERT_EQ(XPort_Import(1), 0);
+  EXPECT_EQ(Destinations(), (std::vector<std::string>{"SWR000D001"}));
+  EXPECT_EQ(File_IsBusy(kXPort), 1);
+  ASSERT_TRUE(RunUntilIdle());
+  std::vector<std::string> puts;
+  for (const std::string& l : page_test::Starting(Sent(), "put File@Frame Memory@PutV3#L"))
+    puts.push_back(l.substr(l.rfind(',') + 1));
+  EXPECT_EQ(puts, (std::vector<std::string>{"SWR000D001:FMEM9999.SF2"}));
 }
 
 }  // namespace

@@ -264,6 +264,28 @@ TEST_F(StillPanel, RecordValuesAndProcessors) {
   EXPECT_STREQ(FMStill_ProcMiddleWord(0), "Frz");  // "Rec" on the Record page only
 }
 
+// A record value marks the output of the selected pair that the processor feeds, also with the
+// pair's second output selected; with the mask link on, processor 1's box mask decides record ready.
+TEST_F(StillPanel, RecordValuesFollowThePairAndTheMaskLink) {
+  Show(fm_test::kTestPanelPage);
+  Select(3);  // FM4
+  Push("Frame Mem@Animation@Record@Record@PROC1#0,1,0");
+  EXPECT_STREQ(FmStillOutputs[2].mode, "Rec");
+  EXPECT_STRNE(FmStillOutputs[4].mode, "Rec");
+  struct Case {
+    const char* link;
+    uint32_t ready;
+  } cases[] = {{"true", 1u}, {"false", 0u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    Push({std::string("Frame Mem@Edit@Freeze@Mask Link#") + c.link, "Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
+          "Frame Mem@Edit@Freeze@Box Mask@PROC2#true", "Frame Mem@Edit@Freeze@Freeze Enable@PROC2#true"});
+    EXPECT_EQ(FmStillProcs[1].record_ready, c.ready);
+    Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC2#false");
+  }
+  Push({"Frame Mem@Edit@Freeze@Mask Link#false", "Frame Mem@Edit@Freeze@Box Mask@PROC2#false"});
+}
+
 TEST_F(StillPanel, PairChangePostsAndReadsEveryItemButSelect) {
   Show(fm_test::kTestPanelPage);
   Sent();

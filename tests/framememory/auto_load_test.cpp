@@ -11,6 +11,7 @@
 #include "components/region.h"
 #include "core/listeners.h"
 #include "core/log.h"
+#include "core/predicates.h"
 #include "tests/framememory/fm_harness.h"
 #include "tests/support/log_echo.h"
 
@@ -241,6 +242,39 @@ TEST_F(AutoLoadTest, FilesThatGiveNoRequestAreNoDataToLoad) {
     std::filesystem::remove(root_.At(std::string(kTree) + file));
     all_.clear();
   }
+}
+
+// With four DME channels (any switcher) a DME effect of channel 3 or 4 has no place: loaded, it
+// would land on channel 1 or 2 of its DME.
+TEST_F(AutoLoadTest, ADmeEffectGoesToItsDmeOnlyFromTheChannelsItHas) {
+  ASSERT_NE(Swr_HasFourDmeChannels(), 0);
+  for (int32_t i = 0; i < 2; ++i) {
+    DeviceRecord& d = DmeRecords[i];
+    std::snprintf(d.name, sizeof d.name, "DME%d", i + 1);
+    std::snprintf(d.id, sizeof d.id, "DME000D%03d", i + 1);
+    ActiveDme[i] = &d;
+  }
+  DmeRecordCount = ActiveDmeCount = 2;
+  DmeSlotIndex[0] = 0;
+  DmeSlotIndex[1] = 1;
+  Put("EFFECT/DME000D002/CH/one.CH1_001.DKF");
+  Put("EFFECT/DME000D002/CH/two.CH2_002.DKF");
+  Put("EFFECT/DME000D002/CH/three.CH3_003.DKF");
+  Put("EFFECT/DME000D002/CH/four.CH4_004.DKF");
+  Push("Info@Auto Load@Data Exist@DME2#x");
+  ASSERT_TRUE(RunUntilSent("put Info@Auto Load@Data Exist@DME2#true"));
+  Push("Info@Auto Load@Start@DME2#x");
+  const std::string fm = std::string("MYHOST:") + kTree;
+  std::vector<std::string> paths = TransferPaths();
+  std::sort(paths.begin(), paths.end());
+  EXPECT_EQ(paths, (std::vector<std::string>{
+                       fm + "EFFECT/DME000D002/CH/one.CH1_001.DKF,DME000D002:CH1_0001.DKF",
+                       fm + "EFFECT/DME000D002/CH/two.CH2_002.DKF,DME000D002:CH2_0002.DKF",
+                   }));
+  ASSERT_TRUE(RunUntilSent("put Info@Auto Load@Start@DME2#false"));
+  for (int32_t& slot : DmeSlotIndex) slot = -1;
+  ActiveDme[0] = ActiveDme[1] = nullptr;
+  DmeRecordCount = ActiveDmeCount = 0;
 }
 
 TEST_F(AutoLoadTest, ThePanelsDataLoadsByItself) {

@@ -406,6 +406,58 @@ TEST_F(FileJobs, TheEndOfAFrameMemoryTransferReleasesTheThumbnails) {
   ThumbHold = 0;
 }
 
+TEST_F(FileJobs, EachBuildsOpsTakeTheirProgressAndTheirTransferRoutes) {
+  // swmenu4 has no ops 130 and 173: their answers are ignored and the job waits.
+  struct Case {
+    int32_t op;
+    bool ends;   // an OK result ends the job
+    bool route;  // a transfer-route report sets its pane
+  };
+  const std::vector<Case> cases =
+      build::FourMe ? std::vector<Case>{{129, true, true},   {130, false, false}, {161, true, true},
+                                        {163, true, false},  {170, true, false},  {173, false, false},
+                                        {200, false, false}}
+                    : std::vector<Case>{{129, true, true},  {130, true, true},  {161, true, true},
+                                        {163, true, false}, {170, true, false}, {173, true, true},
+                                        {200, false, false}};
+  int32_t id = 6000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.op);
+    FileJob* job = ListJob(c.op);
+    const int32_t line = job->line;
+    const int32_t pane = OpenProgressPopup("Transfer", "", 1);
+    job->pane = pane;
+    ++id;
+    Push("File@Transfer@Transfer#L" + std::to_string(TestList()->line) + "," + std::to_string(id));
+    const intptr_t before = PaneState(pane);
+    Push("FILEXFER@Transfer Route#" + std::to_string(id) + ",0,1");
+    EXPECT_EQ(PaneState(pane), c.route ? 3 : before);
+    Push("File@Transfer@Transfer@Status#" + std::to_string(id) + ",OK");
+    EXPECT_EQ(File_FindJobByLine(line) == nullptr, c.ends);
+    File_RemoveJob(line);
+    if (IsPopupOpen(pane)) ClosePopup(pane);
+  }
+}
+
+TEST_F(FileJobs, AFailedConversionGoesOverUnconvertedAndSaysSo) {
+  FileJob* job = ListJob(128, 201, "MYHOST:/mnt/data/w.SF2");
+  const int32_t line = job->line;
+  const int32_t pane = OpenProgressPopup("Transfer", "", 1);
+  job->pane = pane;
+  Push({"File@Transfer@Transfer#L1,3021", "File@Transfer@Transfer@Status#3021,NG(convert)"});
+  EXPECT_EQ(Sent(), std::vector<std::string>{"put File@Transfer@Transfer#L1,MYHOST:/x/A.SFM,SWR000D001:FMEM_001.SFM"});
+  EXPECT_EQ(TestList()->state, FILE_REQUEST_SENT);
+  EXPECT_EQ(TestList()->step, 0);
+  EXPECT_EQ(PaneText(pane), "A.SFM: Can't convert file.\n");
+  EXPECT_TRUE(Calls().empty());
+  Push({"File@Transfer@Transfer#L1,3022", "File@Transfer@Transfer@Status#3022,OK"});
+  EXPECT_EQ(ResultsAtCallback(),
+            std::vector<std::string>{"A.SFM: Can't convert file. It is not supported version. (128)"});
+  EXPECT_EQ(Calls(), std::vector<std::string>{"list " + std::to_string(line) + ",7"});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_FALSE(IsPopupOpen(pane));
+}
+
 TEST_F(FileJobs, TheFirstProcessorFailingOrTheLostConnectionReleasesTheThumbnails) {
   ThumbHold = 1;
   Push("Info@Processor Status@2#NG");

@@ -70,6 +70,38 @@ TEST_F(EditPages, StoreOnProcessorTwoOutsidePairMode) {
                                                 "put Frame Mem@Edit@Freeze@StoreV3#Mimage001,,0"}));
 }
 
+// The Frame and Field keys only read their processor's item; Off and Undo move their subscription
+// from the old processor to the new one.
+TEST_F(EditPages, FrameAndFieldReadTheirItemOffAndUndoMoveTheirSubscription) {
+  Show(FM_FREEZE_PAGE);
+  Sent();
+  Touch(150, 200);  // FM2: processor 2
+  const std::vector<std::string> sent = Sent();
+  for (const char* key : {"Frame", "Field"}) {
+    const std::string item = std::string("Frame Mem@Edit@Freeze@Freeze@") + key + "@PROC";
+    EXPECT_TRUE(Has(sent, "read " + item + "2")) << key;
+    EXPECT_FALSE(Has(sent, "add " + item + "2")) << key;
+    EXPECT_FALSE(Has(sent, "remove " + item + "1")) << key;
+  }
+  for (const char* key : {"Off", "Undo"}) {
+    const std::string item = std::string("Frame Mem@Edit@Freeze@Freeze@") + key + "@PROC";
+    EXPECT_TRUE(Has(sent, "remove " + item + "1")) << key;
+    EXPECT_TRUE(Has(sent, "add " + item + "2")) << key;
+  }
+}
+
+// In pair mode the store goes to the pair whatever output of it is selected.
+TEST_F(EditPages, StoreInPairModeFromTheSecondOutputStoresThePair) {
+  Pair(true);
+  Select(1);
+  Show(FM_FREEZE_PAGE);
+  Sent();
+  FmEdit_StoreTyped("image001");
+  while (Net_TextQueueCount() > 0) send_client_command();
+  EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Edit@Freeze@StoreV3#Mimage001,0,0"));
+  Pair(false);
+}
+
 TEST_F(EditPages, StoreRefusals) {
   Show(FM_FREEZE_PAGE);
   Still(1, "Mtaken");

@@ -264,6 +264,44 @@ TEST_F(StillPanel, RecordValuesAndProcessors) {
   EXPECT_STREQ(FMStill_ProcMiddleWord(0), "Frz");  // "Rec" on the Record page only
 }
 
+// A record value marks the output of the selected pair that the processor feeds, also with the
+// pair's second output selected; with the mask link on, processor 1's box mask decides record ready.
+TEST_F(StillPanel, RecordValuesFollowThePairAndTheMaskLink) {
+  Show(fm_test::kTestPanelPage);
+  Select(3);  // FM4
+  Push("Frame Mem@Animation@Record@Record@PROC1#0,1,0");
+  EXPECT_STREQ(FmStillOutputs[2].mode, "Rec");
+  EXPECT_STRNE(FmStillOutputs[4].mode, "Rec");
+  struct Case {
+    const char* link;
+    uint32_t ready;
+  } cases[] = {{"true", 1u}, {"false", 0u}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    Push({std::string("Frame Mem@Edit@Freeze@Mask Link#") + c.link, "Frame Mem@Edit@Freeze@Box Mask@PROC1#false",
+          "Frame Mem@Edit@Freeze@Box Mask@PROC2#true", "Frame Mem@Edit@Freeze@Freeze Enable@PROC2#true"});
+    EXPECT_EQ(FmStillProcs[1].record_ready, c.ready);
+    Push("Frame Mem@Edit@Freeze@Freeze Enable@PROC2#false");
+  }
+  Push({"Frame Mem@Edit@Freeze@Mask Link#false", "Frame Mem@Edit@Freeze@Box Mask@PROC2#false"});
+}
+
+// In pair mode processor 1's background, freeze enable and edit enable reach processor 2 as well;
+// the foreground stays per processor.
+TEST_F(StillPanel, InPairModeProcessorOnesValuesReachProcessorTwo) {
+  Show(fm_test::kTestPanelPage);
+  Pair(true);
+  Push({"Frame Mem@Edit@Composite@Bkgd Black@PROC1#true", "Frame Mem@Edit@Freeze@Freeze Enable@PROC1#true",
+        "Frame Mem@Edit@Composite@Edit Enable@PROC1#true", "Frame Mem@Edit@Composite@Frgd Color@PROC1#true"});
+  EXPECT_STREQ(FmStillProcs[1].bg, "Blk");
+  EXPECT_EQ(FmStillProcs[1].freeze, 1u);
+  EXPECT_EQ(FmStillProcs[1].edit, 1u);
+  EXPECT_STREQ(FmStillProcs[1].fg, "FMS");
+  Push({"Frame Mem@Edit@Composite@Bkgd Black@PROC1#false", "Frame Mem@Edit@Freeze@Freeze Enable@PROC1#false",
+        "Frame Mem@Edit@Composite@Edit Enable@PROC1#false", "Frame Mem@Edit@Composite@Frgd Color@PROC1#false"});
+  Pair(false);
+}
+
 TEST_F(StillPanel, PairChangePostsAndReadsEveryItemButSelect) {
   Show(fm_test::kTestPanelPage);
   Sent();
@@ -356,6 +394,38 @@ TEST_F(StillPanel, GroupsOfNumberedFrames) {
 // Knob 1 and the bar's arrows move the group view's top group; the top group becomes the selected
 // one, knob 3 takes its frame numbers and the page hears of it (the sub cell's name when the shown
 // frame has no main file).
+// A pair joins the open group when five characters after the first letter match and the names are
+// of one length or both at least seven long; a later frame without a number follows the one before.
+TEST_F(StillPanel, GroupsJoinByFiveCharactersAndALikeLength) {
+  struct Case {
+    std::vector<const char*> names;           // without the M/S letter, in list order
+    std::vector<std::vector<int32_t>> frames;  // per group, its frame numbers
+  } cases[] = {
+      {{"clip0", "clip001"}, {{0}, {1}}},          // 6 and 8 characters
+      {{"clip001", "clip01"}, {{1, 1}}},             // 8 and 7
+      {{"abcdeX1", "abcdeY22"}, {{0, 1}}},           // no leading digits
+      {{"clipa", "clipb"}, {{0}, {0}}},              // the fifth character differs
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names[0]);
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(1000);
+    int32_t n = 1;
+    for (const char* name : c.names) {
+      Still(n++, std::string("M") + name);
+      Still(n++, std::string("S") + name);
+    }
+    Show(fm_test::kTestGroupPage);
+    ASSERT_EQ(FMStill_GetGroupCount(), static_cast<int32_t>(c.frames.size()));
+    for (size_t g = 0; g < c.frames.size(); ++g) {
+      ASSERT_EQ(FMStill_GetGroupSize(static_cast<int32_t>(g)), static_cast<int32_t>(c.frames[g].size())) << g;
+      for (size_t f = 0; f < c.frames[g].size(); ++f)
+        EXPECT_EQ(FMStill_GetGroupFrame(static_cast<int32_t>(g), static_cast<int32_t>(f)), c.frames[g][f]) << g << "/" << f;
+    }
+    Show(fm_test::kTestEmptyPage);
+  }
+}
+
 TEST_F(StillPanel, GroupViewKnobAndArrowsMoveAndSelectTheTopGroup) {
   int32_t n = 1;
   for (const char* name : {"clip001", "clip002", "clip010", "clipx", "logo005", "logo007"}) {

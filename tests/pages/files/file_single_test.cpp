@@ -385,6 +385,54 @@ TEST_F(FileSetupPage, TheFileLoadLockGreysTheKeyThatLoads) {
   EXPECT_EQ(BT_GetInhibit(5), 1);
 }
 
+// The four-M/E program leaves the copy keys of the effect, snapshot and key snapshot pages as the
+// page set them: the lock step only greys the loading key. Every other category releases both.
+TEST_F(FileSetupPage, TheFourMeProgramNeverReleasesTheEffectAndSnapshotCopyKeys) {
+  Open(kPageA);
+  for (int32_t lock : {0, 4, 5, 8, 13}) {
+    SCOPED_TRACE(lock);
+    const bool kept = build::FourMe && (lock == 4 || lock == 5 || lock == 8);
+    FileLoadLockMask[lock] = 0;
+    BT_SetInhibit(5, 1);
+    BT_SetInhibit(6, 1);
+    FileSingle_ApplyLoadLock(lock);
+    EXPECT_EQ(BT_GetInhibit(5), kept ? 1 : 0);
+    EXPECT_EQ(BT_GetInhibit(6), kept ? 1 : 0);
+    FileLoadLockMask[lock] = 1;  // pane A on Register: R to L loads
+    BT_SetInhibit(5, 1);
+    BT_SetInhibit(6, 0);
+    FileSingle_ApplyLoadLock(lock);
+    EXPECT_EQ(BT_GetInhibit(6), 1);
+    EXPECT_EQ(BT_GetInhibit(5), kept ? 1 : 0);
+    FileLoadLockMask[lock] = 0;
+  }
+}
+
+// The four-M/E program names the control unit's disk "Local Disk" and the USB storage "Removable
+// Disk", on the Device keys and in the pull-down, also after the file server's unmount puts the
+// panes back to their start devices.
+TEST_F(FileSetupPage, TheStorageDevicesCarryTheProgramsLabels) {
+  const char* disk = build::FourMe ? "Local Disk" : "HDD";
+  const char* card = build::FourMe ? "Removable\nDisk" : "Memory\nCard";
+  FilePaneState[1].device = FILE_DEVICE_NETWORK;
+  FilePaneState[1].label = "Network";
+  ASSERT_EQ(Nfs_Unmount(), 0);
+  EXPECT_EQ(FilePaneState[1].device, FILE_DEVICE_HDD);
+  EXPECT_STREQ(FilePaneState[1].label, disk);
+  Open(kPageA);
+  EXPECT_EQ(page_test::LabelOf(3), disk);
+  FileSingle_OpenDevicePopup(FILE_PANE_A);
+  ASSERT_NE(TopPane(), nullptr);
+  ASSERT_NE(TopPane()->keys, nullptr);
+  EXPECT_EQ(TopPane()->keys[0].id, FILE_CODE_REGISTER);
+  EXPECT_STREQ(TopPane()->keys[1].label, disk);
+  EXPECT_STREQ(TopPane()->keys[2].label, card);
+  ClosePopup(GetTopPopup());
+  ASSERT_EQ(FileSingle_SetDevice(FILE_PANE_A, FILE_CODE_CARD), 0);
+  FileSingle_RefreshButtons();
+  EXPECT_EQ(page_test::LabelOf(1), card);
+}
+
 // Each category page works its own category (without MP2) and greys its loading key under its own
 // File Load Lock flag and no other.
 TEST_F(FileSetupPage, EachCategoryPageReadsItsOwnFileLoadLockFlag) {

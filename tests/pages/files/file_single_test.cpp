@@ -104,6 +104,37 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
   NewFrameMemoryMode = 0;
 }
 
+// A per-switcher file takes the position of its switcher: three columns a switcher for the user
+// set-up and, on the five-bank system only, for the set-up too; one column a switcher elsewhere.
+TEST_F(FileNames, PerSwitcherFilesTakeTheirSwitchersPosition) {
+  Units(2, 0);
+  const bool four = build::FourMe;
+  struct Case {
+    int32_t category;
+    const char* file;  // under MYHOST:/x/
+    int32_t sub;
+    uint32_t unit;
+  };
+  const Case cases[] = {
+      {0, "SETUP/SWR000D001/N.DEV_0000.SFS", 1, 0},
+      {0, "SETUP/SWR000D002/N.DEV_0000.SST", four ? 1 : 3, 1},
+      {0, "SETUP/SWR000D002/N.DEV_0000.SFS", four ? 2 : 4, 1},
+      {41, "USRSETUP/SWR000D002/N.DEV_0000.SUS", 3, 1},
+      {41, "USRSETUP/SWR000D002/N.DEV_0000.SUN", 4, 1},
+      {1, "INITSTAT/SWR000D002/N.DEV_0000.SIS", 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Region_BuildUnitEntries(c.category);
+    FileSingle_Category = c.category;
+    std::string path = std::string("MYHOST:/x/") + c.file;
+    RegFileKey key{};
+    ASSERT_EQ(RegFile_ParsePath(path.data(), &key), 0);
+    EXPECT_EQ(key.sub, c.sub);
+    EXPECT_EQ(key.unit, c.unit);
+  }
+}
+
 // A found DME file takes the column its DME channel slot gives it, or is dropped when the present
 // DME configuration cannot hold it.
 TEST_F(FileNames, DmeFilesTakeTheColumnsOfTheirChannelSlots) {

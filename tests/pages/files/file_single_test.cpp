@@ -604,6 +604,36 @@ TEST_F(FileSimpleCategories, EachListsItsUnitsCellsAndPageBNamesThem) {
   }
 }
 
+// The SETUP detail area names each switcher's three files in one line, each text as wide as it
+// needs, the DMEs below it, then the panel and system files; a file whose region the selector does
+// not offer is named in grey. (The "FC" text runs under the "CCR" text that follows it: only its
+// start is probed. Without a format converter the selector does not offer the FC region.)
+TEST_F(FileSetupPage, TheDetailAreaNamesEveryUnitsSetUpFiles) {
+  Units(2, 1);
+  Offer(0);
+  const RegionTable* t = Region_Table(0);
+  for (int32_t i = 0; i < t->cols * t->rows; ++i)
+    if (t->entries[i].id == 0x203 || (t->entries[i].id >= 0x383 && t->entries[i].id <= 0x385))
+      t->entries[i].state = 0;  // XLN and SWR2's three files
+  Open(kPageA);
+  TouchButton(7);  // Detail A: pane C on Register
+  Open(kPageB);
+  Tick(10);
+  struct Mark {
+    int32_t x, y;
+    const char* text;
+    uint32_t colour;
+  };
+  const uint32_t white = 0xFFFFFF, grey = 0x464646;
+  const Mark marks[] = {
+      {330, 103, "SWR1", white}, {380, 103, "SWR1F", grey}, {450, 103, "SWR1CCR", white},
+      {540, 103, "SWR2", grey},  {590, 103, "SWR2F", grey},  {660, 103, "SWR2CCR", grey},
+      {330, 118, "DME1", white}, {330, 133, "PNL", white},    {370, 133, "GUI", white},
+      {410, 133, "TLY", white},  {450, 133, "RTR", white},    {490, 133, "XLN", grey},
+  };
+  for (const Mark& m : marks) EXPECT_TRUE(ShowsText(m.x, m.y, m.text, 2, m.colour)) << m.text;
+}
+
 class FileUserSrc : public FileSingleTest {};
 
 TEST_F(FileUserSrc, ExportHoldsPaneAOnRegisterAndImportWritesPatchFiles) {

@@ -735,6 +735,43 @@ TEST_F(FileRegisters, RenameAndDeleteCarryTheOfferedRegionsMask) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// Each offered region sets its own bit of the mask the server reads: the effect mask's two words
+// (a DME channel twice, the Master Timeline as bit 31 of the value only), the snapshot bits and the
+// key snapshot's eight bits a bank.
+TEST_F(FileRegisters, EachOfferedRegionSetsItsBitOfTheMask) {
+  enum Mask { kEffect, kSnapshot, kKey };
+  struct Case {
+    Mask mask;
+    int32_t kind, code;
+    const char* text;
+    uint32_t value;
+  };
+  const Case cases[] = {
+      {kEffect, 28, 0x101, "0000000000000002", 1},          {kEffect, 28, 0x117, "0000000000000800", 1},
+      {kEffect, 28, 0x120, "0000000000101000", 1},          {kEffect, 28, 0x123, "0000000000808000", 1},
+      {kEffect, 28, 0x133, "0000000080000000", 1},          {kEffect, 28, 0x134, "0000000100000000", 0x1},
+      {kEffect, 28, 0x140, "0000010000000000", 0x100},      {kEffect, 28, 0x150, "0000020000000000", 0x200},
+      {kEffect, 28, 0x104, "0000200000000000", 0x2000},     {kEffect, 28, 0x170, "0002000000000000", 0x20000},
+      {kEffect, 28, 0x108, "0004000000000000", 0x40000},    {kEffect, 28, 0x109, "0008000000000000", 0x80000},
+      {kEffect, 28, 0x180, "0000000000000000", 0x80000000}, {kSnapshot, 29, 0x108, "10", 0x10},
+      {kSnapshot, 29, 0x109, "8000000", 0x8000000},         {kSnapshot, 29, 0x104, "800000", 0x800000},
+      {kSnapshot, 29, 0x117, "2000", 0x2000},               {kSnapshot, 29, 0x160, "400000", 0x400000},
+      {kSnapshot, 29, 0x123, "20000", 0x20000},             {kKey, 19, 0x23, "0000000000040000", 0x40000},
+      {kKey, 19, 0x11, "0000000000000100", 0x100},          {kKey, 19, 0x02, "0000000000000002", 0x2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    OfferOnly(c.kind, {c.code});
+    ASSERT_EQ(Region_GetState(c.kind, c.code), 1) << "the region is in the kind's table";
+    char text[40] = "";
+    const uint32_t value = c.mask == kEffect     ? FileReg_EffectMask(c.kind, text, sizeof text)
+                           : c.mask == kSnapshot ? FileReg_SnapshotMask(c.kind, text, sizeof text)
+                                                 : FileReg_KeySnapshotMask(c.kind, text, sizeof text);
+    EXPECT_STREQ(text, c.text);
+    EXPECT_EQ(value, c.value);
+  }
+}
+
 // ---- The file-transfer notice ----------------------------------------------------------------
 
 class FileInhibit : public FileSingleTest {};

@@ -885,7 +885,10 @@ int32_t CopyDone(int32_t source, int32_t destination) {
     FreeXferText();
   }
   // The destination row ends up like the source: its earlier files the copy did not write go,
-  // once every request has ended well.
+  // once every request has ended well. They are not removed with "rm -f" before the transfer: the
+  // shell runner removes nothing here, so an old file of the same register would stay beside the
+  // new one and be listed and loaded in its place; and removing first would lose the destination
+  // when the transfer fails.
   bool all_ok = FileSingle_Requests != nullptr;
   std::vector<std::string> written;
   for (const FileRequest* r = FileSingle_Requests; r; r = r->next) {

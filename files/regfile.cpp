@@ -182,7 +182,8 @@ int32_t RegFile_MakePath(const RegFileKey& key, char* out, int32_t device, const
   if (placed < 0) return Refuse(out, "folder too long", key);
   const bool on_register = device == FILE_DEVICE_REGISTER;
   if (!on_register && !RegFile_NameFitsPath(key.name)) return Refuse(out, "register name refused", key);
-  // The reference is put together here and goes to out whole or not at all; this buffer holds the
+  // The reference is put together here and goes to out whole or not at all: a cut reference would
+  // name another file, which a copy would then write or a delete remove. This buffer holds the
   // longest folder with every part after it, so any reference it had to cut is one out refuses too.
   char path[FILE_PATH_SIZE * 4] = "";
   SafeStrCat(path, root, sizeof path);

@@ -175,6 +175,28 @@ TEST_F(FileRegisterPages, StripsShowLockedRegistersInRedOnTheRegisterDevice) {
   EXPECT_TRUE(ShowsText(603, 103, "3", 2, 0xFFFFFF));
 }
 
+// The key snapshot strip gives each bank its caption and eight numbers; the four-M/E program shows
+// ME1, ME2 and P/P only, P/P under ME1.
+TEST_F(FileRegisterPages, TheKeySnapshotStripPlacesEachProgramsBanks) {
+  const bool four = build::FourMe;
+  Offer(19);
+  Push({"Snapshot@Key Snapshot@Attribute@M/E-1@Key2@List#1,K,", "Snapshot@Key Snapshot@Attribute@P/P@Key5@List#1,K,"});
+  Install(FileKeySnapshotPair, FileKeySnapshotBPair);
+  Open(kPageB);
+  Tick(10);
+  struct Mark {
+    int32_t x, y;
+    const char* text;
+    uint32_t colour;
+  };
+  const int32_t pp_x = four ? 330 : 515;
+  const Mark marks[] = {
+      {330, 103, "ME1 Key", 0xE48B1B}, {330 + 60 + 14, 103, "2", 0xFFFFFF},
+      {pp_x, 133, "P/P Key", 0xE48B1B}, {pp_x + 60 + 14 * 4, 133, "5", 0xFFFFFF},
+  };
+  for (const Mark& m : marks) EXPECT_TRUE(ShowsText(m.x, m.y, m.text, 2, m.colour)) << m.text;
+}
+
 // With MP2 each bank category page runs on its MP2 form, whose pane and map carry the Sub
 // regions: a Sub register is listed on the Register pane, saved to the HDD under its own name and
 // folder, found there again, and named on page B's strip and unit columns. The four-M/E program

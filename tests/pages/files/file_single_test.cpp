@@ -104,6 +104,37 @@ TEST_F(FileNames, RegisterFilesAreNamedAndReadBackByOneRule) {
   NewFrameMemoryMode = 0;
 }
 
+// A per-switcher file takes the position of its switcher: three columns a switcher for the user
+// set-up and, on the five-bank system only, for the set-up too; one column a switcher elsewhere.
+TEST_F(FileNames, PerSwitcherFilesTakeTheirSwitchersPosition) {
+  Units(2, 0);
+  const bool four = build::FourMe;
+  struct Case {
+    int32_t category;
+    const char* file;  // under MYHOST:/x/
+    int32_t sub;
+    uint32_t unit;
+  };
+  const Case cases[] = {
+      {0, "SETUP/SWR000D001/N.DEV_0000.SFS", 1, 0},
+      {0, "SETUP/SWR000D002/N.DEV_0000.SST", four ? 1 : 3, 1},
+      {0, "SETUP/SWR000D002/N.DEV_0000.SFS", four ? 2 : 4, 1},
+      {41, "USRSETUP/SWR000D002/N.DEV_0000.SUS", 3, 1},
+      {41, "USRSETUP/SWR000D002/N.DEV_0000.SUN", 4, 1},
+      {1, "INITSTAT/SWR000D002/N.DEV_0000.SIS", 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Region_BuildUnitEntries(c.category);
+    FileSingle_Category = c.category;
+    std::string path = std::string("MYHOST:/x/") + c.file;
+    RegFileKey key{};
+    ASSERT_EQ(RegFile_ParsePath(path.data(), &key), 0);
+    EXPECT_EQ(key.sub, c.sub);
+    EXPECT_EQ(key.unit, c.unit);
+  }
+}
+
 // A found DME file takes the column its DME channel slot gives it, or is dropped when the present
 // DME configuration cannot hold it.
 TEST_F(FileNames, DmeFilesTakeTheColumnsOfTheirChannelSlots) {
@@ -385,6 +416,54 @@ TEST_F(FileSetupPage, TheFileLoadLockGreysTheKeyThatLoads) {
   EXPECT_EQ(BT_GetInhibit(5), 1);
 }
 
+// The four-M/E program leaves the copy keys of the effect, snapshot and key snapshot pages as the
+// page set them: the lock step only greys the loading key. Every other category releases both.
+TEST_F(FileSetupPage, TheFourMeProgramNeverReleasesTheEffectAndSnapshotCopyKeys) {
+  Open(kPageA);
+  for (int32_t lock : {0, 4, 5, 8, 13}) {
+    SCOPED_TRACE(lock);
+    const bool kept = build::FourMe && (lock == 4 || lock == 5 || lock == 8);
+    FileLoadLockMask[lock] = 0;
+    BT_SetInhibit(5, 1);
+    BT_SetInhibit(6, 1);
+    FileSingle_ApplyLoadLock(lock);
+    EXPECT_EQ(BT_GetInhibit(5), kept ? 1 : 0);
+    EXPECT_EQ(BT_GetInhibit(6), kept ? 1 : 0);
+    FileLoadLockMask[lock] = 1;  // pane A on Register: R to L loads
+    BT_SetInhibit(5, 1);
+    BT_SetInhibit(6, 0);
+    FileSingle_ApplyLoadLock(lock);
+    EXPECT_EQ(BT_GetInhibit(6), 1);
+    EXPECT_EQ(BT_GetInhibit(5), kept ? 1 : 0);
+    FileLoadLockMask[lock] = 0;
+  }
+}
+
+// The four-M/E program names the control unit's disk "Local Disk" and the USB storage "Removable
+// Disk", on the Device keys and in the pull-down, also after the file server's unmount puts the
+// panes back to their start devices.
+TEST_F(FileSetupPage, TheStorageDevicesCarryTheProgramsLabels) {
+  const char* disk = build::FourMe ? "Local Disk" : "HDD";
+  const char* card = build::FourMe ? "Removable\nDisk" : "Memory\nCard";
+  FilePaneState[1].device = FILE_DEVICE_NETWORK;
+  FilePaneState[1].label = "Network";
+  ASSERT_EQ(Nfs_Unmount(), 0);
+  EXPECT_EQ(FilePaneState[1].device, FILE_DEVICE_HDD);
+  EXPECT_STREQ(FilePaneState[1].label, disk);
+  Open(kPageA);
+  EXPECT_EQ(page_test::LabelOf(3), disk);
+  FileSingle_OpenDevicePopup(FILE_PANE_A);
+  ASSERT_NE(TopPane(), nullptr);
+  ASSERT_NE(TopPane()->keys, nullptr);
+  EXPECT_EQ(TopPane()->keys[0].id, FILE_CODE_REGISTER);
+  EXPECT_STREQ(TopPane()->keys[1].label, disk);
+  EXPECT_STREQ(TopPane()->keys[2].label, card);
+  ClosePopup(GetTopPopup());
+  ASSERT_EQ(FileSingle_SetDevice(FILE_PANE_A, FILE_CODE_CARD), 0);
+  FileSingle_RefreshButtons();
+  EXPECT_EQ(page_test::LabelOf(1), card);
+}
+
 // Each category page works its own category (without MP2) and greys its loading key under its own
 // File Load Lock flag and no other.
 TEST_F(FileSetupPage, EachCategoryPageReadsItsOwnFileLoadLockFlag) {
@@ -525,6 +604,36 @@ TEST_F(FileSimpleCategories, EachListsItsUnitsCellsAndPageBNamesThem) {
   }
 }
 
+// The SETUP detail area names each switcher's three files in one line, each text as wide as it
+// needs, the DMEs below it, then the panel and system files; a file whose region the selector does
+// not offer is named in grey. (The "FC" text runs under the "CCR" text that follows it: only its
+// start is probed. Without a format converter the selector does not offer the FC region.)
+TEST_F(FileSetupPage, TheDetailAreaNamesEveryUnitsSetUpFiles) {
+  Units(2, 1);
+  Offer(0);
+  const RegionTable* t = Region_Table(0);
+  for (int32_t i = 0; i < t->cols * t->rows; ++i)
+    if (t->entries[i].id == 0x203 || (t->entries[i].id >= 0x383 && t->entries[i].id <= 0x385))
+      t->entries[i].state = 0;  // XLN and SWR2's three files
+  Open(kPageA);
+  TouchButton(7);  // Detail A: pane C on Register
+  Open(kPageB);
+  Tick(10);
+  struct Mark {
+    int32_t x, y;
+    const char* text;
+    uint32_t colour;
+  };
+  const uint32_t white = 0xFFFFFF, grey = 0x464646;
+  const Mark marks[] = {
+      {330, 103, "SWR1", white}, {380, 103, "SWR1F", grey}, {450, 103, "SWR1CCR", white},
+      {540, 103, "SWR2", grey},  {590, 103, "SWR2F", grey},  {660, 103, "SWR2CCR", grey},
+      {330, 118, "DME1", white}, {330, 133, "PNL", white},    {370, 133, "GUI", white},
+      {410, 133, "TLY", white},  {450, 133, "RTR", white},    {490, 133, "XLN", grey},
+  };
+  for (const Mark& m : marks) EXPECT_TRUE(ShowsText(m.x, m.y, m.text, 2, m.colour)) << m.text;
+}
+
 class FileUserSrc : public FileSingleTest {};
 
 TEST_F(FileUserSrc, ExportHoldsPaneAOnRegisterAndImportWritesPatchFiles) {
@@ -624,6 +733,43 @@ TEST_F(FileRegisters, RenameAndDeleteCarryTheOfferedRegionsMask) {
   Category(4, 0);
   FileReg_OnRenameText("\t");
   EXPECT_TRUE(Sent().empty());
+}
+
+// Each offered region sets its own bit of the mask the server reads: the effect mask's two words
+// (a DME channel twice, the Master Timeline as bit 31 of the value only), the snapshot bits and the
+// key snapshot's eight bits a bank.
+TEST_F(FileRegisters, EachOfferedRegionSetsItsBitOfTheMask) {
+  enum Mask { kEffect, kSnapshot, kKey };
+  struct Case {
+    Mask mask;
+    int32_t kind, code;
+    const char* text;
+    uint32_t value;
+  };
+  const Case cases[] = {
+      {kEffect, 28, 0x101, "0000000000000002", 1},          {kEffect, 28, 0x117, "0000000000000800", 1},
+      {kEffect, 28, 0x120, "0000000000101000", 1},          {kEffect, 28, 0x123, "0000000000808000", 1},
+      {kEffect, 28, 0x133, "0000000080000000", 1},          {kEffect, 28, 0x134, "0000000100000000", 0x1},
+      {kEffect, 28, 0x140, "0000010000000000", 0x100},      {kEffect, 28, 0x150, "0000020000000000", 0x200},
+      {kEffect, 28, 0x104, "0000200000000000", 0x2000},     {kEffect, 28, 0x170, "0002000000000000", 0x20000},
+      {kEffect, 28, 0x108, "0004000000000000", 0x40000},    {kEffect, 28, 0x109, "0008000000000000", 0x80000},
+      {kEffect, 28, 0x180, "0000000000000000", 0x80000000}, {kSnapshot, 29, 0x108, "10", 0x10},
+      {kSnapshot, 29, 0x109, "8000000", 0x8000000},         {kSnapshot, 29, 0x104, "800000", 0x800000},
+      {kSnapshot, 29, 0x117, "2000", 0x2000},               {kSnapshot, 29, 0x160, "400000", 0x400000},
+      {kSnapshot, 29, 0x123, "20000", 0x20000},             {kKey, 19, 0x23, "0000000000040000", 0x40000},
+      {kKey, 19, 0x11, "0000000000000100", 0x100},          {kKey, 19, 0x02, "0000000000000002", 0x2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    OfferOnly(c.kind, {c.code});
+    ASSERT_EQ(Region_GetState(c.kind, c.code), 1) << "the region is in the kind's table";
+    char text[40] = "";
+    const uint32_t value = c.mask == kEffect     ? FileReg_EffectMask(c.kind, text, sizeof text)
+                           : c.mask == kSnapshot ? FileReg_SnapshotMask(c.kind, text, sizeof text)
+                                                 : FileReg_KeySnapshotMask(c.kind, text, sizeof text);
+    EXPECT_STREQ(text, c.text);
+    EXPECT_EQ(value, c.value);
+  }
 }
 
 // ---- The file-transfer notice ----------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "components/region.h"
 #include "core/build_config.h"
 #include "core/dispatch_state.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/settings.h"
 #include "files/file_all.h"
@@ -661,6 +662,36 @@ TEST_F(FileAllFrameMemory, ALoadPairsTheFilesOfAFolderRebuildsTheFoldersAndRefus
   ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && GetTopPopup() != 0 && Popup_Text(GetTopPopup()); }));
   EXPECT_EQ(TopText(), "Some requests are skipped.\n    Loading that will cause duplicate\n    file name.");
   EXPECT_EQ(FileSingle_Requests, nullptr);
+}
+
+// The count of running searches goes to the log in swmenu5 only, for the register categories as
+// for the frame memory's folders, at the start of a load and at each search end.
+TEST_F(FileAllFrameMemory, OnlySwmenu5LogsTheLoadCount) {
+  ASSERT_EQ(LogInit("/var/log2/md2.log", 1000000), 0);
+  const std::string hdd = std::string(kHdd) + "SYSTEM/";
+  Put(hdd + "FRAMEMEM/SWR000D001/MA.FMEM_003.SFM", "m");
+  PutRegisterFile(13, {2, 0, 0, 0, 0, "S"});
+  for (const bool frame_memory : {false, true}) {
+    SCOPED_TRACE(frame_memory ? "frame memory" : "snapshot");
+    FileAllFm_FreeFiles();
+    FileAll_StartTimer = 0;
+    for (FileAllCategory* c = FileAllCategoryTable; c->name[0]; ++c) c->selected = 0;
+    if (!frame_memory) Select({"SNAPSHOT"});
+    FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+    FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+    FileAll_FrameMemSelected = frame_memory ? 1 : 0;
+    Open(kAllPage);
+    Touch(352, 122);  // L to R: Load
+    TouchPaneKey(1);
+    ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && FileAll_StartTimer != 0; }));
+    const std::string log = ReadFile(root_.At("/var/log2/md2.log"));
+    EXPECT_EQ(log.find("+ AllLoadCount = 1") != std::string::npos, !build::FourMe);
+    EXPECT_EQ(log.find("+ AllLoadCount = 0") != std::string::npos, !build::FourMe);
+    FileReq_FreeList(&FileSingle_Requests);
+    while (GetTopPopup()) ClosePopup(GetTopPopup());
+    FileAll_ProgressPane = 0;
+    std::filesystem::remove(root_.At("/var/log2/md2.log"));
+  }
 }
 
 TEST_F(FileAllTest, TheFrameMemoryKeyNeedsNewFrameMemoryModeAndSwmenu4HidesVideoProcMemoryOnly) {

@@ -235,6 +235,40 @@ TEST_F(FilePagesTest, NewIsGreyedAtTheDeviceCapacity) {
   EXPECT_EQ(BT_GetInhibit(49), 0);
 }
 
+// "SYSTEM" and "PWON_LD" stay on the HDD and the Network, by those names: a folder named in
+// other letters is renamed and deleted like any other, and on the Memory Card none is fixed.
+TEST_F(FilePagesTest, OnlySystemAndPwonLdAreFixedAndOnlyOffTheMemoryCard) {
+  NfsMounted = 1;
+  for (const char* d : {"PWON_LD", "pwon_ld", "System"}) Put(std::string("/var/nfs/user/root/") + d + "/");
+  std::string card_root = GL_ImportDataPath;
+  if (card_root.empty() || card_root.back() != '/') card_root += '/';
+  Put(card_root + "SYSTEM/");
+  struct Case {
+    FilePane pane;
+    const char* name;
+    int32_t greyed;
+  };
+  const FilePane network = {FMEM_DEVICE_NETWORK, "Network", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  const FilePane card = {FMEM_DEVICE_MEMORY_CARD, "Memory\nCard", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  for (const Case& c : {Case{network, "PWON_LD", 1}, Case{network, "pwon_ld", 0}, Case{network, "System", 0},
+                        Case{card, "SYSTEM", 0}}) {
+    SCOPED_TRACE(c.name);
+    FilePaneState[0] = c.pane;
+    Open(kDirectoryPage);
+    int32_t row = -1;
+    for (int32_t r = 0; r < List_GetRowCount(1); ++r) {
+      const std::string name = CellText(r, 1);
+      if (name == c.name || name == std::string("/") + c.name) row = r;
+    }
+    ASSERT_GE(row, 0);
+    Directory_Proc(LMSG_LISTSEL, 1, row, 0, 0);
+    EXPECT_EQ(BT_GetInhibit(50), c.greyed);
+    EXPECT_EQ(BT_GetInhibit(51), c.greyed);
+    Pass(0);
+  }
+  FilePaneState[0] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+}
+
 class IdCopyTest : public FilePagesTest {
  protected:
   void SetUp() override {

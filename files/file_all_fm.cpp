@@ -406,7 +406,7 @@ int32_t OnListing(int32_t, intptr_t, const char* path, const char*) {
   g_folder_index = 0;
   SearchFolder();
   if (AllLoadCount >= 1) {
-    Log(5, kLogFile, "+ AllLoadCount = %d", AllLoadCount);
+    if (!build::FourMe) Log(5, kLogFile, "+ AllLoadCount = %d", AllLoadCount);
     FileAll_ProgressPane = OpenProgressPopup("Load", "Preparing...", 0);
     FileAll_ShowMarks();
   }
@@ -439,7 +439,7 @@ int32_t FileAllFm_OnMessage(uint32_t code, intptr_t a, intptr_t b, intptr_t c, i
   }
   g_search_job = 0;
   --AllLoadCount;
-  Log(5, kLogFile, "+ AllLoadCount = %d", AllLoadCount);
+  if (!build::FourMe) Log(5, kLogFile, "+ AllLoadCount = %d", AllLoadCount);
   if (AllLoadCount > 0) {
     FileAll_ShowMarks();
     ++g_folder_index;

@@ -53,7 +53,7 @@ const char* RowName() {
 
 bool Fixed(const char* name) {
   return g_device != FILE_DEVICE_MEMORY_CARD && name &&
-         (Str_CaseCompare(Plain(name), "SYSTEM") == 0 || Str_CaseCompare(Plain(name), "PWON_LD") == 0);
+         (std::strcmp(Plain(name), "SYSTEM") == 0 || std::strcmp(Plain(name), "PWON_LD") == 0);
 }
 
 void UpdateButtons() {

@@ -15,6 +15,7 @@
 #include "components/region.h"
 #include "core/build_config.h"
 #include "core/dispatch_state.h"
+#include "core/log.h"
 #include "core/net.h"
 #include "core/settings.h"
 #include "files/file_all.h"
@@ -476,6 +477,48 @@ TEST_F(FileAllTest, PageStatesSrcPatchLinkSameDirectoryAndContinuousMode) {
   EXPECT_EQ(FileAll_RepeatSaveTimer, 0);
 }
 
+// The two devices name the operation of each direction key: its label and the question it asks.
+// Entering takes an HDD pane off "PWON_LD", its remembered HDD folder too.
+TEST_F(FileAllTest, TheDirectionKeysFollowThePanesDevices) {
+  const FilePane reg = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  const FilePane hdd = {FMEM_DEVICE_HDD, "HDD", "PWON_LD", {"PWON_LD", "SYSTEM", "SYSTEM"}};
+  const FilePane card = {FMEM_DEVICE_MEMORY_CARD, "Memory\nCard", "PWON_LD", {"SYSTEM", "PWON_LD", "SYSTEM"}};
+  struct Case {
+    FilePane a, b;
+    const char *left_to_right, *right_to_left, *asked_left, *asked_right;
+  };
+  const Case cases[] = {
+      {reg, hdd, "Save", "Load", "All Save", "All Load"},
+      {hdd, reg, "Load", "Save", "All Load", "All Save"},
+      {hdd, card, "Copy", "Copy", "All Copy", "All Copy"},
+  };
+  Select({"KEYMEM"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.left_to_right) + "/" + c.right_to_left);
+    FilePaneState[0] = c.a;
+    FilePaneState[1] = c.b;
+    Open(kAllPage);
+    EXPECT_EQ(LabelOf(5), c.left_to_right);
+    EXPECT_EQ(LabelOf(6), c.right_to_left);
+    for (int32_t p = 0; p < 2; ++p) {
+      const FilePane& fp = FilePaneState[p];
+      const bool hdd_pane = fp.device == FILE_DEVICE_HDD;
+      EXPECT_STREQ(fp.directory, hdd_pane ? "SYSTEM" : fp.device == FILE_DEVICE_MEMORY_CARD ? "PWON_LD" : "SYSTEM");
+      if (hdd_pane) {
+        EXPECT_STREQ(fp.remembered[FILE_DEVICE_HDD - 1], "SYSTEM");
+      }
+    }
+    EXPECT_EQ(LabelOf(c.a.device == FILE_DEVICE_HDD ? 2 : 4), "SYSTEM");
+    for (const auto& [key, asked] : {std::pair<int32_t, const char*>{5, c.asked_left}, {6, c.asked_right}}) {
+      TouchButton(key);
+      ASSERT_NE(Popup_Find(GetTopPopup()), nullptr);
+      EXPECT_STREQ(Popup_Find(GetTopPopup())->title, asked);
+      ClosePopup(GetTopPopup());
+    }
+    Pass(0);
+  }
+}
+
 // The server's Src Patch Link report holds while both panes are on storage (its key greyed there,
 // both direction keys free); a pane moved to Register then shows it at once.
 TEST_F(FileAllTest, SrcPatchLinkReportedWithBothPanesOnStorageHoldsUntilAPaneIsRegister) {
@@ -661,6 +704,36 @@ TEST_F(FileAllFrameMemory, ALoadPairsTheFilesOfAFolderRebuildsTheFoldersAndRefus
   ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && GetTopPopup() != 0 && Popup_Text(GetTopPopup()); }));
   EXPECT_EQ(TopText(), "Some requests are skipped.\n    Loading that will cause duplicate\n    file name.");
   EXPECT_EQ(FileSingle_Requests, nullptr);
+}
+
+// The count of running searches goes to the log in swmenu5 only, for the register categories as
+// for the frame memory's folders, at the start of a load and at each search end.
+TEST_F(FileAllFrameMemory, OnlySwmenu5LogsTheLoadCount) {
+  ASSERT_EQ(LogInit("/var/log2/md2.log", 1000000), 0);
+  const std::string hdd = std::string(kHdd) + "SYSTEM/";
+  Put(hdd + "FRAMEMEM/SWR000D001/MA.FMEM_003.SFM", "m");
+  PutRegisterFile(13, {2, 0, 0, 0, 0, "S"});
+  for (const bool frame_memory : {false, true}) {
+    SCOPED_TRACE(frame_memory ? "frame memory" : "snapshot");
+    FileAllFm_FreeFiles();
+    FileAll_StartTimer = 0;
+    for (FileAllCategory* c = FileAllCategoryTable; c->name[0]; ++c) c->selected = 0;
+    if (!frame_memory) Select({"SNAPSHOT"});
+    FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+    FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+    FileAll_FrameMemSelected = frame_memory ? 1 : 0;
+    Open(kAllPage);
+    Touch(352, 122);  // L to R: Load
+    TouchPaneKey(1);
+    ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && FileAll_StartTimer != 0; }));
+    const std::string log = ReadFile(root_.At("/var/log2/md2.log"));
+    EXPECT_EQ(log.find("+ AllLoadCount = 1") != std::string::npos, !build::FourMe);
+    EXPECT_EQ(log.find("+ AllLoadCount = 0") != std::string::npos, !build::FourMe);
+    FileReq_FreeList(&FileSingle_Requests);
+    while (GetTopPopup()) ClosePopup(GetTopPopup());
+    FileAll_ProgressPane = 0;
+    std::filesystem::remove(root_.At("/var/log2/md2.log"));
+  }
 }
 
 TEST_F(FileAllTest, TheFrameMemoryKeyNeedsNewFrameMemoryModeAndSwmenu4HidesVideoProcMemoryOnly) {

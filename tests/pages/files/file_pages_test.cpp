@@ -15,6 +15,7 @@
 #include "components/knobs.h"
 #include "components/list.h"
 #include "components/panes.h"
+#include "core/build_config.h"
 #include "core/net.h"
 #include "core/settings.h"
 #include "files/file_all.h"
@@ -232,6 +233,40 @@ TEST_F(FilePagesTest, NewIsGreyedAtTheDeviceCapacity) {
   FilePaneState[1] = {FMEM_DEVICE_NETWORK, "Network", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
   Open(kDirectoryPage);
   EXPECT_EQ(BT_GetInhibit(49), 0);
+}
+
+// "SYSTEM" and "PWON_LD" stay on the HDD and the Network, by those names: a folder named in
+// other letters is renamed and deleted like any other, and on the Memory Card none is fixed.
+TEST_F(FilePagesTest, OnlySystemAndPwonLdAreFixedAndOnlyOffTheMemoryCard) {
+  NfsMounted = 1;
+  for (const char* d : {"PWON_LD", "pwon_ld", "System"}) Put(std::string("/var/nfs/user/root/") + d + "/");
+  std::string card_root = GL_ImportDataPath;
+  if (card_root.empty() || card_root.back() != '/') card_root += '/';
+  Put(card_root + "SYSTEM/");
+  struct Case {
+    FilePane pane;
+    const char* name;
+    int32_t greyed;
+  };
+  const FilePane network = {FMEM_DEVICE_NETWORK, "Network", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  const FilePane card = {FMEM_DEVICE_MEMORY_CARD, "Memory\nCard", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  for (const Case& c : {Case{network, "PWON_LD", 1}, Case{network, "pwon_ld", 0}, Case{network, "System", 0},
+                        Case{card, "SYSTEM", 0}}) {
+    SCOPED_TRACE(c.name);
+    FilePaneState[0] = c.pane;
+    Open(kDirectoryPage);
+    int32_t row = -1;
+    for (int32_t r = 0; r < List_GetRowCount(1); ++r) {
+      const std::string name = CellText(r, 1);
+      if (name == c.name || name == std::string("/") + c.name) row = r;
+    }
+    ASSERT_GE(row, 0);
+    Directory_Proc(LMSG_LISTSEL, 1, row, 0, 0);
+    EXPECT_EQ(BT_GetInhibit(50), c.greyed);
+    EXPECT_EQ(BT_GetInhibit(51), c.greyed);
+    Pass(0);
+  }
+  FilePaneState[0] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
 }
 
 class IdCopyTest : public FilePagesTest {
@@ -486,6 +521,35 @@ TEST_F(XPortTest, AChosenFileTypeListsItsImagesSorted) {
   EXPECT_EQ(rows, (std::vector<std::string>{"A.BMP", "A.BMP.SUB", "B.BMP"}));
 }
 
+// An import counts one conflict per selected file whose register name an earlier selected file
+// gives or a register already holds; one conflict and more have their own message, and nothing
+// is imported either way.
+TEST_F(XPortTest, ImportConflictsAreCountedAgainstTheSelectionAndTheRegisters) {
+  FMCtrl_FileNameSenseMsg("1,81,MB");
+  Offer(23, {896});
+  for (const char* f : {"B.TIF", "LONGNAME1.TIF", "LONGNAME2.TIF", "LONGNAME3.TIF"}) Put(Card(f));
+  Open(kXPortPage);
+  ASSERT_EQ(List_GetRowCount(2), 4);
+  const std::string one = "Following operation is not permitted.\n  - Loading to WORK AREA.\n  - Loading that will "
+                          "cause duplicate\n    register name.";
+  const std::string more = "Some requests are skipped. \n" + one;
+  struct Case {
+    int32_t first, count;
+    std::string text;
+  };
+  for (const Case& c : {Case{0, 1, one}, Case{1, 3, more}, Case{0, 2, one}}) {
+    SCOPED_TRACE(c.first * 10 + c.count);
+    List_SetAll(2, 0);
+    List_SelectRange(2, c.first, c.count, 0);
+    TouchButton(4);
+    TouchPaneKey(1);
+    EXPECT_EQ(TopText(), c.text);
+    EXPECT_EQ(FileSingle_Requests, nullptr);
+    EXPECT_EQ(File_IsBusy(0), 0);
+    CloseTop();
+  }
+}
+
 class FieldInvertTest : public FilePagesTest {
  protected:
   void SetUp() override {
@@ -659,6 +723,38 @@ TEST_F(FieldInvertTest, RecordsAreCheckedTimesNeedTheirLengthAndTheTableIsCapped
   FMCtrl_SetRegMax(2000);
   Open(kFieldInvertPage);
   EXPECT_EQ(List_GetRowCount(1), 1024);
+}
+
+// Each build names the two disks its own way: on the XPort page's card key and the pane it moves
+// off Register, and on the device key and pull-down of the Directory and Field Invert pages.
+TEST_F(FilePagesTest, EachPageNamesTheDisksOfItsBuild) {
+  const std::string local = build::FourMe ? "Local Disk" : "HDD";
+  const std::string removable = build::FourMe ? "Removable\nDisk" : "Memory\nCard";
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  Open(kXPortPage);
+  EXPECT_EQ(page_test::LabelOf(2), removable);
+  ASSERT_EQ(FilePaneState[1].device, FILE_DEVICE_HDD);
+  EXPECT_EQ(std::string(FilePaneState[1].label), local);
+  for (const uint32_t page : {kDirectoryPage, kFieldInvertPage}) {
+    SCOPED_TRACE(page);
+    Pass(0);
+    Open(page);
+    TouchButton(1);
+    const PaneRecord* pull_down = page_test::TopPane();
+    ASSERT_NE(pull_down, nullptr);
+    std::vector<std::string> entries;
+    for (const PaneButtonRecord* k = pull_down->keys; k && k->id >= 0; ++k) entries.push_back(k->label);
+    EXPECT_EQ(entries, (std::vector<std::string>{local, removable}));
+    TouchPaneKey(FILE_CODE_CARD);
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+    EXPECT_EQ(page_test::LabelOf(1), removable);
+    TouchButton(1);
+    TouchPaneKey(FILE_CODE_HDD);
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+    EXPECT_EQ(page_test::LabelOf(1), local);
+  }
 }
 
 }  // namespace

@@ -95,15 +95,16 @@ int32_t MeKeyName_ToIndex(const char* bank, const char* key, int32_t* bank_index
   return 0;
 }
 
-// A port answers when its mount folder is there; the first one that does becomes the import path.
+// A port answers when the device's df of its mount folder succeeds; the first one becomes the
+// import path.
 int32_t Usb_Auto_Scan() {
   Log(2, kLogCategory, "Usb_Auto_Scan() start GL_ImportDataPath=%s", GL_ImportDataPath);
   if (UsbAutoScan) {
     for (int32_t port = 0; port < kUsbPorts; ++port) {
-      char mount[32];
-      std::snprintf(mount, sizeof mount, "/mnt/usb/usb%d", port);
-      if (!Dir_Exists(mount)) continue;
-      std::snprintf(GL_ImportDataPath, IMPORT_PATH_SIZE, "%s/", mount);
+      char command[48];
+      std::snprintf(command, sizeof command, "/bin/df /mnt/usb/usb%d", port);
+      if (RunShellCommand(command) != 0) continue;
+      std::snprintf(GL_ImportDataPath, IMPORT_PATH_SIZE, "/mnt/usb/usb%d/", port);
       Net_SendCommandF("put Info@Operation Setup Data@Import Path#%s", GL_ImportDataPath);
       break;
     }

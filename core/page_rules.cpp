@@ -617,6 +617,7 @@ bool C_ZeroThirdLevel(uint32_t id) {
 }
 bool C_F31Mp2Key(uint32_t id) { return F31() && SwrAny(512 | kBig) && PageId_KeyCategory(id) == 2; }
 bool C_KeyBus(uint32_t) { return KeyRowMode_IsKeyBus != 0; }
+bool C_KeyDeleg(uint32_t) { return KeyRowMode_IsKeyDeleg != 0; }
 bool C_AnyMeConfig4(uint32_t) {
   for (int32_t bank = 1; bank <= build::MeCount; ++bank)
     if (Me_ConfigMode(bank) == ME_CONFIG_DSK) return true;
@@ -738,7 +739,9 @@ const PageRule kRefusals[] = {
     {Form(0xFFFF0000, 0x42160000, 0x42260000), C_NoOptions, Refuse()},
     {Any(), C_ZeroThirdLevel, Refuse()},
     {Any(), C_F31Mp2Key, Refuse()},
-    {Id(0x73260013), C_KeyBus, Refuse()},
+    {Id(0x73260013), C_KeyBus, Refuse(), kFive},
+    // swmenu4's own Key/AUX/Function Assign page is shut the other way round: while the row delegates.
+    {Id(0x73260013), C_KeyDeleg, Refuse(), kFour},
     {Id(0x61130016), C_AnyMeConfig4, Refuse()},
     {Id(0x73160011), C_NotModel1024, Refuse()},
     {Id(0x73310013), C_Model512Or2048, Refuse()},

@@ -14,6 +14,7 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "files/file_single.h"
+#include "files/macro_file.h"
 #include "macros/menu_macro.h"
 
 namespace {
@@ -72,8 +73,18 @@ int32_t Enter(int32_t page_b, int32_t on) {
   return 0;
 }
 
+// The MACRO store's error pane, when it closes here, leads to the menu-macro editor's page; an edit
+// of a storage device's file is marked so.
+int32_t PaneQuit(intptr_t pane, intptr_t) {
+  if (!FileMacro_TakeStoreErrorPane(pane)) return 0;
+  RequestedPageId = 0x71440001;
+  if (FilePaneState[FILE_PANE_C].device != FILE_DEVICE_REGISTER) MacroFileCommentOffered = 1;
+  return 0;
+}
+
 const FileCategoryHooks kHooks = {nullptr, -1,      nullptr,        0,           1, 0, Enter, nullptr,
-                                  MenuMacroFile_MakePath, 1, RegisterRename, RegisterDelete, RefreshKeys, Selected};
+                                  MenuMacroFile_MakePath, 1, RegisterRename, RegisterDelete, RefreshKeys, Selected,
+                                  nullptr, nullptr, PaneQuit};
 
 // Page A takes an HDD pane off "PWON_LD" on entry; page B leaves it there.
 const FileCategoryPage kPage = {kCategory, Build, FileMacro_DrawDetail, 12, 3, 0, &kHooks, FILE_KEEPS_PWON_LD_B};

@@ -349,8 +349,7 @@ int32_t MacroButton(const char* path, int32_t page_b) {
 }
 
 int32_t MacroPaneQuit(intptr_t pane, intptr_t) {
-  if (pane != g_error_pane || pane == 0) return 0;
-  g_error_pane = 0;
+  if (!FileMacro_TakeStoreErrorPane(pane)) return 0;
   OpenOffLineEditor();
   return 0;
 }
@@ -378,6 +377,14 @@ const FileCategoryHooks kMacroAtcHooks = {nullptr, -1, nullptr, 0, 0, 0, nullptr
 const FileCategoryPage kMacroAtcPage = {22, MacroAtcBuild, MacroAtcDraw, 11, kBoth, 0, &kMacroAtcHooks, FILE_KEEPS_PWON_LD};
 
 }  // namespace
+
+// The store's error pane may close on another page (the menu-macro page B): whoever sees it close
+// takes it once.
+int32_t FileMacro_TakeStoreErrorPane(intptr_t pane) {
+  if (pane == 0 || pane != g_error_pane) return 0;
+  g_error_pane = 0;
+  return 1;
+}
 
 const ButtonRecord FileMacroBButtons[] = {
     {1, "", nullptr, BT_PULLDOWN, 100, 80, 188, 119, BT_GENERIC, {"LOCAL@File@Single@Device C#*"}, KNOB_NONE, 0},

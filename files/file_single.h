@@ -281,6 +281,8 @@ int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device,
 int32_t FileSingle_ShowBusyProgress();
 // The MACRO strip ("PNL", "GUI" for MENUMACRO), red for a locked register on Register.
 int32_t FileMacro_DrawDetail();
+// 1 (once) when `pane` is the MACRO store step's error pane, which is then forgotten.
+int32_t FileMacro_TakeStoreErrorPane(intptr_t pane);
 int32_t FileList_RemoveCell(int32_t pane, const RegFileKey& key);
 // One register into a pane: its cell added while it exists, removed otherwise (no unit below 0).
 int32_t FileList_ApplyCell(int32_t pane, int32_t index, int32_t main, int32_t sub, int32_t unit, const char* name,

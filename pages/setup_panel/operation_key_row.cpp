@@ -20,6 +20,7 @@
 #include "pages/setup_system/eng_setup.h"
 
 int32_t KeyRowMode_IsKeyBus = 0;
+int32_t KeyRowMode_IsKeyDeleg = 0;
 
 #define PNL_DELEG_ASSIGN PNL_OPERATION "@Key Row Operation@Key Deleg/AUX Assign"
 
@@ -36,11 +37,13 @@ void OnKeyRowMode(const char* value) {
     Local_PostF("%s#false", kDelegLocal);
     BT_SetInhibit(19, 1);
     KeyRowMode_IsKeyBus = 1;
+    KeyRowMode_IsKeyDeleg = 0;
   } else if (sw::Equals(value, "Key Deleg/AUX")) {
     Local_PostF("%s#true", kDelegLocal);
     Local_PostF("%s#false", kKeyBusLocal);
     BT_SetInhibit(19, 0);
     KeyRowMode_IsKeyBus = 0;
+    KeyRowMode_IsKeyDeleg = 1;
   }
 }
 

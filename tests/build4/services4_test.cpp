@@ -136,38 +136,41 @@ TEST_F(Services4, TheEngineeringMenuDrawsTheVersionLines) {
   SYS_ScreenCapture = capture;
 }
 
-TEST_F(Services4, UsbScanTakesTheFirstPortWhoseFolderIsThere) {
+TEST_F(Services4, UsbScanTakesTheFirstPortWhoseDfAnswers) {
   const int32_t scan = UsbAutoScan;
   UsbAutoScan = 1;
   SafeStrCopy(GL_ImportDataPath, "/mnt/usb/usb1/", IMPORT_PATH_SIZE);
-  Sent();
-  Usb_Auto_Scan();
-  EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb1/");
-  EXPECT_TRUE(Sent().empty());
-
-  std::filesystem::create_directories(root_.At("/mnt/usb/usb2"));
-  Usb_Auto_Scan();
-  EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb2/");
-  EXPECT_EQ(Sent(), std::vector<std::string>{"put Info@Operation Setup Data@Import Path#/mnt/usb/usb2/"});
-  EXPECT_TRUE(Logged("Usb_Auto_Scan() start GL_ImportDataPath=/mnt/usb/usb1/"));
-  EXPECT_TRUE(Logged("Usb_Auto_Scan() end GL_ImportDataPath=/mnt/usb/usb2/"));
-  // Ports 0 to 8 are asked: a folder of port 9 alone is no import path, one of port 8 is.
-  std::filesystem::remove(root_.At("/mnt/usb/usb2"));
-  std::filesystem::create_directories(root_.At("/mnt/usb/usb9"));
-  Sent();
-  Usb_Auto_Scan();
-  EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb2/");
-  EXPECT_TRUE(Sent().empty());
-  std::filesystem::create_directories(root_.At("/mnt/usb/usb8"));
-  Usb_Auto_Scan();
-  EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb8/");
-  EXPECT_EQ(Sent(), std::vector<std::string>{"put Info@Operation Setup Data@Import Path#/mnt/usb/usb8/"});
-
-  UsbAutoScan = 0;
-  SafeStrCopy(GL_ImportDataPath, "/mnt/usb/usb1/", IMPORT_PATH_SIZE);
-  Sent();
-  Usb_Auto_Scan();
-  EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb1/");
+  {
+    // No port answers: all nine are asked and the path stays.
+    ShellRecorder shell(1);
+    Sent();
+    Usb_Auto_Scan();
+    std::vector<std::string> asked;
+    for (int32_t port = 0; port <= 8; ++port) asked.push_back("/bin/df /mnt/usb/usb" + std::to_string(port));
+    EXPECT_EQ(shell.Commands(), asked);
+    EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb1/");
+    EXPECT_TRUE(Sent().empty());
+  }
+  {
+    // The device's runner answers every command: port 0 is the first to answer.
+    ShellRecorder shell(0);
+    Usb_Auto_Scan();
+    EXPECT_EQ(shell.Commands(), std::vector<std::string>{"/bin/df /mnt/usb/usb0"});
+    EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb0/");
+    EXPECT_EQ(Sent(), std::vector<std::string>{"put Info@Operation Setup Data@Import Path#/mnt/usb/usb0/"});
+    EXPECT_TRUE(Logged("Usb_Auto_Scan() start GL_ImportDataPath=/mnt/usb/usb1/"));
+    EXPECT_TRUE(Logged("Usb_Auto_Scan() end GL_ImportDataPath=/mnt/usb/usb0/"));
+  }
+  {
+    ShellRecorder shell(0);
+    UsbAutoScan = 0;
+    SafeStrCopy(GL_ImportDataPath, "/mnt/usb/usb1/", IMPORT_PATH_SIZE);
+    Sent();
+    Usb_Auto_Scan();
+    EXPECT_TRUE(shell.Commands().empty());
+    EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb1/");
+    EXPECT_TRUE(Sent().empty());
+  }
   UsbAutoScan = scan;
 }
 

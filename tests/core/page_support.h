@@ -146,6 +146,7 @@ inline void ResetPageModel() {
   CcrConfigFlag = 1;
   AllPageDisplayOn = 0;
   KeyRowMode_IsKeyBus = 0;
+  KeyRowMode_IsKeyDeleg = 0;
   FmHdd_PanelReleased = 0;
   MenuMacroEditorOn = 0;
   MenuMacroEditFlag = 0;

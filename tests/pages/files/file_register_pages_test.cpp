@@ -997,6 +997,39 @@ TEST_F(FileMacroPageB, TheOffLineEditorGetsThePagesRegisterLineAndRegister) {
   EXPECT_EQ(MacroFileCommentOffered, 0);  // the editor has closed
 }
 
+// The MACRO store's error pane that closes on the menu-macro page B leads to the menu-macro
+// editor's page and marks an edit of a storage device's file.
+TEST_F(FileMacroPageB, TheStoreErrorClosedOnTheMenuMacroPageLeadsToItsEditor) {
+  constexpr uint32_t kMenuMacroB = 0x71290001;
+  const MenuMacroEngineState kept = MenuMacroState;
+  Offer(21);
+  Offer(33);
+  std::filesystem::create_directories(units_.Path() + "/PNL000D001");
+  InstallMacroPages();
+  table_.insert(table_.end() - 1,
+                PageRecord{kMenuMacroB, {"File", "Test", "Detail"},
+                           {{KIND_BUTTONS, FileMenuMacroBButtons, 0}, {KIND_LIST, FileSingleBLists, 0},
+                            {KIND_KNOBS, FileSingleBKnobs, 0}, {KIND_PAGE_CODE, &FileMenuMacroBPair, 0}}});
+  Page_InstallTable(table_.data());
+  Put("/tmp/MacroEdit/MacroEdit.PMR", "edit");
+  Files([](FileService& f) { f.FailNext("MacroEdit.PMR", 4, "NG(Disk full.)"); });
+  ASSERT_EQ(Show(kPageB), kPageB);  // the store starts
+  ASSERT_EQ(Show(kMenuMacroB), kMenuMacroB);
+  FileSingle_SetDevice(FILE_PANE_C, FILE_CODE_HDD);
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_STREQ(Popup_Text(GetTopPopup()), "It was not possible to make a file.");
+  RequestedPageId = 0;
+  MacroFileCommentOffered = 0;
+  TouchPaneKey(1);  // OK
+  Tick();
+  EXPECT_EQ(GetTopPopup(), 0);
+  EXPECT_EQ(RequestedPageId, 0x71440001u);
+  EXPECT_EQ(MacroFileCommentOffered, 1);
+  MacroFileCommentOffered = 0;
+  RequestedPageId = 0;
+  MenuMacroState = kept;
+}
+
 // An off-line edit started on the macro register pages brings pane C back to Register.
 TEST_F(FileMacroPageB, AnEditFromTheRegisterPagesReturnsPaneCToRegister) {
   Offer(21);

@@ -25,6 +25,7 @@ class OperationPanelTest : public panel_test::PanelPageTest {
     PanelPageTest::SetUp();
     ButtonTally = ButtonTallyState{"", "R1"};
     KeyRowMode_IsKeyBus = 0;
+    KeyRowMode_IsKeyDeleg = 0;
     XptButtonCount = 24;
     ScreenSaverTime = 1200;
     TouchBuzzSetting = 1;

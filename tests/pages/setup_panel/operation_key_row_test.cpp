@@ -41,6 +41,7 @@ TEST_F(PanelKeyRow, KeyBusModeClosesTheAssignPage) {
   EXPECT_TRUE(On(17));
   EXPECT_FALSE(On(18));
   EXPECT_EQ(KeyRowMode_IsKeyBus, 1);
+  EXPECT_EQ(KeyRowMode_IsKeyDeleg, 0);
   EXPECT_EQ(FindPage(kKeyAuxAssign), nullptr);
   RequestedPageId = 0;
   EXPECT_FALSE(EnterPageNumber("7326.13"));
@@ -51,6 +52,7 @@ TEST_F(PanelKeyRow, KeyBusModeClosesTheAssignPage) {
   EXPECT_TRUE(On(18));
   EXPECT_FALSE(On(17));
   EXPECT_EQ(KeyRowMode_IsKeyBus, 0);
+  EXPECT_EQ(KeyRowMode_IsKeyDeleg, 1);
   EXPECT_NE(FindPage(kKeyAuxAssign), nullptr);
   EXPECT_TRUE(EnterPageNumber("7326.13"));
   EXPECT_EQ(RequestedPageId, kKeyAuxAssign);

@@ -96,14 +96,16 @@ int32_t MeKeyName_ToIndex(const char* bank, const char* key, int32_t* bank_index
 }
 
 // A port answers when the device's df of its mount folder succeeds; the first one becomes the
-// import path.
+// import path. df answers for any folder that is there, and the device's shell runner answers
+// every line, so the mount folder is looked at too: a port without one is never the import path.
 int32_t Usb_Auto_Scan() {
   Log(2, kLogCategory, "Usb_Auto_Scan() start GL_ImportDataPath=%s", GL_ImportDataPath);
   if (UsbAutoScan) {
     for (int32_t port = 0; port < kUsbPorts; ++port) {
-      char command[48];
+      char command[48], mount[32];
       std::snprintf(command, sizeof command, "/bin/df /mnt/usb/usb%d", port);
-      if (RunShellCommand(command) != 0) continue;
+      std::snprintf(mount, sizeof mount, "/mnt/usb/usb%d", port);
+      if (RunShellCommand(command) != 0 || !Dir_Exists(mount)) continue;
       std::snprintf(GL_ImportDataPath, IMPORT_PATH_SIZE, "/mnt/usb/usb%d/", port);
       Net_SendCommandF("put Info@Operation Setup Data@Import Path#%s", GL_ImportDataPath);
       break;

@@ -152,14 +152,25 @@ TEST_F(Services4, UsbScanTakesTheFirstPortWhoseDfAnswers) {
     EXPECT_TRUE(Sent().empty());
   }
   {
-    // The device's runner answers every command: port 0 is the first to answer.
+    // The runner answers every line, but only a port whose mount folder is there is taken: the
+    // first of them, from port 0 to 8 (port 9 is never asked).
     ShellRecorder shell(0);
+    std::filesystem::create_directories(root_.At("/mnt/usb/usb9"));
     Usb_Auto_Scan();
-    EXPECT_EQ(shell.Commands(), std::vector<std::string>{"/bin/df /mnt/usb/usb0"});
-    EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb0/");
-    EXPECT_EQ(Sent(), std::vector<std::string>{"put Info@Operation Setup Data@Import Path#/mnt/usb/usb0/"});
+    EXPECT_EQ(shell.Commands().size(), 9u);
+    EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb1/");
+    EXPECT_TRUE(Sent().empty());
+    std::filesystem::create_directories(root_.At("/mnt/usb/usb2"));
+    std::filesystem::create_directories(root_.At("/mnt/usb/usb8"));
+    Usb_Auto_Scan();
+    EXPECT_EQ(shell.Commands().back(), "/bin/df /mnt/usb/usb2");
+    EXPECT_STREQ(GL_ImportDataPath, "/mnt/usb/usb2/");
+    EXPECT_EQ(Sent(), std::vector<std::string>{"put Info@Operation Setup Data@Import Path#/mnt/usb/usb2/"});
     EXPECT_TRUE(Logged("Usb_Auto_Scan() start GL_ImportDataPath=/mnt/usb/usb1/"));
-    EXPECT_TRUE(Logged("Usb_Auto_Scan() end GL_ImportDataPath=/mnt/usb/usb0/"));
+    EXPECT_TRUE(Logged("Usb_Auto_Scan() end GL_ImportDataPath=/mnt/usb/usb2/"));
+    std::filesystem::remove(root_.At("/mnt/usb/usb2"));
+    std::filesystem::remove(root_.At("/mnt/usb/usb8"));
+    std::filesystem::remove(root_.At("/mnt/usb/usb9"));
   }
   {
     ShellRecorder shell(0);

@@ -357,6 +357,17 @@ TEST_F(EngMenu, AFailedFormatDestroysAndAsksForARestart) {
   EXPECT_TRUE(Logged("Execute Command: destroy-hd"));
   ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
   EXPECT_STREQ(BoxCurrent.title, build::FourMe ? "Local Disk Format" : "HDD Format");
+  // What the operator reads: the box drawn again with the expected text looks the same.
+  const std::vector<RgbColor> shown = Snapshot();
+  Box_SetMessage(BoxCurrent.title, 2,
+                 build::FourMe
+                     ? "Failure.\n\nLocal disk device is busy.\nIn order to complete local disk format,\nSystem needs "
+                       "to be restarted and formatted\nagain.\nSystem will be restarted, then please \nexecute "
+                       "local disk format again."
+                     : "Failure.\n\nHDD device is busy.\nIn order to complete HDD format,\nSystem needs to be "
+                       "restarted and formatted\nagain.\nSystem will be restarted, then please \nexecute HDD "
+                       "format again.");
+  EXPECT_EQ(DiffCount(shown, Snapshot()), 0);
   EXPECT_EQ(EngMenu_RunHddFormat(), 1);
 }
 

@@ -186,6 +186,8 @@ void DrawKernelLine() {
   if (!read) return;
   char shown[2 * kVersionFileLineSize];
   char* open = std::strchr(line, '(');
+  // The build number is looked for behind the compiler part only: one written before it would be
+  // drawn twice, so such a line is shown as read.
   char* hash = open ? std::strchr(open, '#') : nullptr;
   if (open && hash) {
     *open = '\0';

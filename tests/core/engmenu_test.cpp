@@ -183,6 +183,8 @@ TEST_F(EngMenu, VersionLines) {
       {"kernel without its compiler", "Linux version 2.6.11 (gcc 3.3) #1 Tue Mar 1\n", false,
        "Linux version 2.6.11 #1 Tue Mar 1\n"},
       {"a line without #", "Linux version 2.6.11 (gcc 3.3)\n", true, "Linux version 2.6.11 (gcc 3.3)\n"},
+      {"a build number before the compiler part", "Linux version 2.6.11 #1 (gcc 3.3)\n", false,
+       "Linux version 2.6.11 #1 (gcc 3.3)\n"},
       {"no version file", nullptr, false, nullptr},
   };
   for (const Case& c : cases) {

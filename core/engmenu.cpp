@@ -43,13 +43,6 @@ constexpr ButtonRecord Row(int32_t id, const char* label, const char* caption, i
                       KNOB_NONE, 0};
 }
 
-// swmenu4 has the screen capture toggle where swmenu5 has the panel operation log.
-constexpr ButtonRecord kThirdToggle =
-    build::FourMe ? Row(35, "Screen\nCapture", kLogGroup, BT_TOGGLE, 308, 360, 392, 425,
-                        "LOCAL@Vexa Engineering Menu@Screen Capture#*")
-                  : Row(35, "Panel\nExt Log", kLogGroup, BT_TOGGLE, 308, 360, 392, 425,
-                        "LOCAL@Vexa Engineering Menu@Panel Operation Log#*");
-
 }  // namespace
 
 const ButtonRecord EngMenu_Buttons[] = {
@@ -57,7 +50,9 @@ const ButtonRecord EngMenu_Buttons[] = {
         "LOCAL@Vexa Engineering Menu@Log Sampling#*"),
     Row(34, "GUI\nExt Log", kLogGroup, BT_TOGGLE, 210, 360, 294, 425,
         "LOCAL@Vexa Engineering Menu@Log Extension#*"),
-    kThirdToggle,
+    // The same key in swmenu4, whose handler has no panel operation log: there the key changes nothing.
+    Row(35, "Panel\nExt Log", kLogGroup, BT_TOGGLE, 308, 360, 392, 425,
+        "LOCAL@Vexa Engineering Menu@Panel Operation Log#*"),
     Row(36, "Detail Info\nFull Disp.", nullptr, BT_TOGGLE, 406, 360, 490, 425,
         "LOCAL@Vexa Engineering Menu@Detail Info Full Disp#*"),
     Row(49, "HDD Fmt\nby force", nullptr, BT_MOMENTARY, 112, 448, 196, 513,
@@ -191,6 +186,8 @@ void DrawKernelLine() {
   if (!read) return;
   char shown[2 * kVersionFileLineSize];
   char* open = std::strchr(line, '(');
+  // The build number is looked for behind the compiler part only: one written before it would be
+  // drawn twice, so such a line is shown as read.
   char* hash = open ? std::strchr(open, '#') : nullptr;
   if (open && hash) {
     *open = '\0';

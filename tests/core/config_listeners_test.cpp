@@ -250,6 +250,38 @@ TEST(CircuitBoards, BoardFlagsOfTheFirstSwitcher) {
   EXPECT_EQ(BoardOut[0], 1);
 }
 
+// swmenu4's compact switchers carry their M/E boards in slots 1 and 2 and one board in slot 6 that
+// is both the converter and the output; none has a second converter.
+TEST(CircuitBoards, BoardsOfACompactSwitcher) {
+  if (!build::FourMe) GTEST_SKIP() << "no switcher model of this kind in swmenu5";
+  TempRoot root;
+  LogInit("/var/log/md2.log", 1000000);
+  ModelLink link;
+  Swr1WithModel(link, "QTR3840");  // 2048
+  ASSERT_EQ(SwrModelType, 2048);
+  struct Case {
+    const char* report;
+    int32_t me1, me2, fc1, fc2, out1, out2;
+  } cases[] = {
+      {"SWR1,0,OK,x", 1, 0, 0, 0, 0, 0},
+      {"SWR1,1,OK,x", 1, 1, 0, 0, 0, 0},
+      {"SWR1,5,OK,x", 1, 1, 1, 0, 1, 0},
+      {"SWR1,0,NG,x", 0, 1, 1, 0, 1, 0},
+      {"SWR1,5,NG,x", 0, 1, 0, 0, 0, 0},
+      {"SWR1,11,OK,x", 0, 1, 0, 0, 0, 0},  // slot 12: no board of this model
+  };
+  MeBoardFlags[0] = MeBoardFlags[1] = 0;
+  BoardFc[0] = BoardOut[0] = BoardOut[1] = 0;
+  BoardFc[1] = 1;  // cleared by the first report
+  for (const Case& c : cases) {
+    link.Feed(std::string(kBoardId) + c.report);
+    EXPECT_EQ((std::vector<int32_t>{MeBoardFlags[0], MeBoardFlags[1], BoardFc[0], BoardFc[1], BoardOut[0], BoardOut[1]}),
+              (std::vector<int32_t>{c.me1, c.me2, c.fc1, c.fc2, c.out1, c.out2}))
+        << c.report;
+  }
+  MeBoardFlags[0] = MeBoardFlags[1] = 0;
+}
+
 TEST(PanelSettings, CompactKeyModuleAndInitialMenu) {
   ModelLink link;
   const std::string item = "Engineering Setup@Panel@Config@Compact Key Module Assign@KY Unit Config@";

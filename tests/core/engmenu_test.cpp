@@ -136,8 +136,7 @@ TEST_F(EngMenu, ButtonRowsOfThePage) {
   } rows[] = {
       {33, BT_MOMENTARY, 112, 360, 196, 425, "LOCAL@Vexa Engineering Menu@Log Sampling#*"},
       {34, BT_TOGGLE, 210, 360, 294, 425, "LOCAL@Vexa Engineering Menu@Log Extension#*"},
-      {35, BT_TOGGLE, 308, 360, 392, 425,
-       build::FourMe ? "LOCAL@Vexa Engineering Menu@Screen Capture#*" : "LOCAL@Vexa Engineering Menu@Panel Operation Log#*"},
+      {35, BT_TOGGLE, 308, 360, 392, 425, "LOCAL@Vexa Engineering Menu@Panel Operation Log#*"},
       {36, BT_TOGGLE, 406, 360, 490, 425, "LOCAL@Vexa Engineering Menu@Detail Info Full Disp#*"},
       {49, BT_MOMENTARY, 112, 448, 196, 513, "LOCAL@Vexa Engineering Menu@HDD Format#*"},
       {54, BT_MOMENTARY, 602, 448, 686, 513, "LOCAL@Vexa Engineering Menu@Conf Reboot#*"},
@@ -163,6 +162,7 @@ TEST_F(EngMenu, ButtonRowsOfThePage) {
   }
   EXPECT_STREQ(EngMenu_Buttons[0].label, "Log\nSampling");
   EXPECT_STREQ(EngMenu_Buttons[1].label, "GUI\nExt Log");
+  EXPECT_STREQ(EngMenu_Buttons[2].label, "Panel\nExt Log");
   EXPECT_STREQ(EngMenu_Buttons[3].label, "Detail Info\nFull Disp.");
   EXPECT_STREQ(EngMenu_Buttons[4].label, "HDD Fmt\nby force");
   EXPECT_STREQ(EngMenu_Buttons[5].label, "Reboot\nPanel");
@@ -183,6 +183,8 @@ TEST_F(EngMenu, VersionLines) {
       {"kernel without its compiler", "Linux version 2.6.11 (gcc 3.3) #1 Tue Mar 1\n", false,
        "Linux version 2.6.11 #1 Tue Mar 1\n"},
       {"a line without #", "Linux version 2.6.11 (gcc 3.3)\n", true, "Linux version 2.6.11 (gcc 3.3)\n"},
+      {"a build number before the compiler part", "Linux version 2.6.11 #1 (gcc 3.3)\n", false,
+       "Linux version 2.6.11 #1 (gcc 3.3)\n"},
       {"no version file", nullptr, false, nullptr},
   };
   for (const Case& c : cases) {
@@ -254,11 +256,19 @@ TEST_F(EngMenu, PanelOperationLogAndScreenCapture) {
   Sent();
   Touch(350, 390);
   if (build::FourMe) {
-    EXPECT_EQ(SYS_ScreenCapture, 1);
-    EXPECT_EQ(StateOf(35), BT_STATE_ON);
-    EXPECT_TRUE(Sent().empty());
-    Touch(350, 390);
+    // swmenu4's key 35 is the panel operation log key too, but its handler has no such item.
+    EXPECT_EQ(PanelOperationLog, 0);
     EXPECT_EQ(SYS_ScreenCapture, 0);
+    EXPECT_TRUE(Sent().empty());
+    // Its screen capture toggle has no key of the page; the item alone switches it.
+    const char* capture = "LOCAL@Vexa Engineering Menu@Screen Capture";
+    Items().clear();
+    EngMenu_Handle(LMSG_BTNSEL, reinterpret_cast<intptr_t>(capture), 0, 0, 0);
+    EXPECT_EQ(SYS_ScreenCapture, 1);
+    EXPECT_EQ(Items(), (std::vector<std::string>{"LOCAL@Vexa Engineering Menu@Screen Capture#true"}));
+    EngMenu_Handle(LMSG_BTNSEL, reinterpret_cast<intptr_t>(capture), 0, 0, 0);
+    EXPECT_EQ(SYS_ScreenCapture, 0);
+    EXPECT_TRUE(Sent().empty());
     return;
   }
   EXPECT_EQ(PanelOperationLog, 1);
@@ -349,6 +359,17 @@ TEST_F(EngMenu, AFailedFormatDestroysAndAsksForARestart) {
   EXPECT_TRUE(Logged("Execute Command: destroy-hd"));
   ASSERT_EQ(Box_GetOpenKind(), BOX_MESSAGE);
   EXPECT_STREQ(BoxCurrent.title, build::FourMe ? "Local Disk Format" : "HDD Format");
+  // What the operator reads: the box drawn again with the expected text looks the same.
+  const std::vector<RgbColor> shown = Snapshot();
+  Box_SetMessage(BoxCurrent.title, 2,
+                 build::FourMe
+                     ? "Failure.\n\nLocal disk device is busy.\nIn order to complete local disk format,\nSystem needs "
+                       "to be restarted and formatted\nagain.\nSystem will be restarted, then please \nexecute "
+                       "local disk format again."
+                     : "Failure.\n\nHDD device is busy.\nIn order to complete HDD format,\nSystem needs to be "
+                       "restarted and formatted\nagain.\nSystem will be restarted, then please \nexecute HDD "
+                       "format again.");
+  EXPECT_EQ(DiffCount(shown, Snapshot()), 0);
   EXPECT_EQ(EngMenu_RunHddFormat(), 1);
 }
 

@@ -66,6 +66,31 @@ TEST(Mp2, NotBeforeThePanelsSwitcherIsFound) {
   EXPECT_EQ(IsMp2OnMe(1), 0);
 }
 
+// Each switcher model reads its own one of the two MP2 flags; the larger switcher of each program's
+// family (1024 in swmenu5, 2048 in swmenu4) reads the second.
+TEST(Mp2, EachModelReadsItsOwnFlag) {
+  const int32_t larger = build::FourMe ? 2048 : 1024;
+  const int32_t other = build::FourMe ? 1024 : 2048;
+  const int32_t model_before = SwrModelType;
+  struct Case {
+    int32_t model;
+    int32_t with_first, with_second;  // IsMp2Available with only Mp2Flag[0], with only Mp2Flag[1]
+  } cases[] = {
+      {1, 1, 0}, {256, 0, 0}, {512, 0, 1}, {larger, 0, 1}, {other, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SwrModelType = c.model;
+    Mp2Flag[0] = 1;
+    Mp2Flag[1] = 0;
+    EXPECT_EQ(IsMp2Available(), c.with_first) << c.model;
+    Mp2Flag[0] = 0;
+    Mp2Flag[1] = 1;
+    EXPECT_EQ(IsMp2Available(), c.with_second) << c.model;
+  }
+  Mp2Flag[0] = Mp2Flag[1] = 0;
+  SwrModelType = model_before;
+}
+
 TEST(DmeReference, ChannelGroupsFollowTheSwitcher) {
   ModelLink link;
   link.Feed("Info@DME@RefCH#30");

@@ -374,6 +374,53 @@ TEST_F(Fm2More, PairModeNamesBothFmsAndTheBarCountsTheFramesOfBoth) {
   }
 }
 
+// A sequence touched on its sub cell is sent with its S letter and confirmed as "(s)"; knob 5 picks
+// the register (1-99, others ignored); Append sends its own command; every error code of the
+// switcher's report names its condition and the user region, an unknown code only ends the progress.
+TEST_F(Fm2More, AppendOfASubSequenceToTheKnobsRegisterAndTheReportsErrors) {
+  Still(1, "MABCDE001");
+  Still(2, "SABCDE001");
+  Show(kKeyFrame);
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User2#110");
+  Touch(540, 330);  // the first sequence's sub cell
+  for (int32_t value : {42, 0, 100}) DispatchMessage(LMSG_KNOBVAR, 5, value, 1, 0);
+  Touch(154, 480);  // Append
+  EXPECT_EQ(TopPaneTitle(), "Append Key Frame");
+  EXPECT_EQ(TopPaneText(), "Append Key Frame.\n\n   Region : User2 (FM1)\n   Regiter : 42\n   File       : ABCDE001(s) -");
+  Sent();
+  TouchPaneKey(1);  // Yes
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Animation@Create Key Frame@Append@FM1#42,SABCDE001"});
+
+  const std::string data = "Frame Mem@Animation@Create Key Frame@Clip Data@FM1#";
+  struct Error {
+    const char* code;
+    const char* text;  // nullptr: no message
+  } errors[] = {
+      {"160", "[Append Key Frame] cannot be executed.\nKey Frame Register is locked. (User2)"},
+      {"161", "[Append Key Frame] cannot be executed.\nKey Frame Register is being edited. (User2)"},
+      {"163", "[Append Key Frame] cannot be executed.\nKey Frame Register is busy. (User2)"},
+      {"168", "[Append Key Frame] cannot be executed.\nThere are no empty Key Frame Registers. (User2)"},
+      {"175", "[Append Key Frame] cannot be executed.\nKey Frame Register is not active. (User2)"},
+      {"176", "[Append Key Frame] cannot be executed.\nKey Frame Register is locked. (User2)"},  // single mode: own FM
+      {"164", nullptr},
+      {"3", nullptr},
+  };
+  for (const Error& e : errors) {
+    SCOPED_TRACE(e.code);
+    Push(data + "0");
+    ASSERT_NE(GetTopPopup(), 0) << "progress";
+    Push(data + e.code);
+    if (!e.text) {
+      EXPECT_EQ(GetTopPopup(), 0);
+      continue;
+    }
+    EXPECT_EQ(TopPaneTitle(), "Append Key Frame");
+    EXPECT_EQ(TopPaneText(), e.text);
+    ClosePopup(GetTopPopup());
+    EXPECT_EQ(GetTopPopup(), 0) << "the progress pane closed";
+  }
+}
+
 // ---- Field Invert --------------------------------------------------------------------------------
 
 TEST_F(Fm2More, FieldInvertSendsBlocksInTurnResendsAndTimesOut) {

@@ -24,6 +24,7 @@ using fm2_test::kEmpty;
 using fm2_test::kFieldInvert;
 using fm2_test::kKeyFrame;
 using page_test::Has;
+using page_test::KnobWithId;
 using page_test::LabelOf;
 
 constexpr int32_t kYesKey = 16;
@@ -457,6 +458,45 @@ TEST_F(Fm2More, FieldInvertSendsBlocksInTurnResendsAndTimesOut) {
   EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Recall@Field Invert#0008000000000000000000000000000000"));
 }
 
+// A touch recalls the frame on the current FM and selects it (a second touch deselects it, leaving no
+// current entry); the info row numbers the still; both frames of one still set two bits, and the
+// progress counts the frames the switcher reports before the pane closes.
+TEST_F(Fm2More, FieldInvertSelectsByTouchAndCountsBothFramesOfAStill) {
+  Still(1, "Mone");  // register 0
+  Still(2, "Sone");  // register 1
+  Still(9, "Mtwo");  // register 8
+  Show(kFieldInvert);
+  SelectFm(2);
+  Sent();
+  struct Touched {
+    int32_t x;
+    const char* recalled;
+    const char* number;  // info column 0 afterwards
+  } touches[] = {
+      {210, "put Frame Mem@Recall@Recall Thumbnail@FM3#Sone", "1"},
+      {120, "put Frame Mem@Recall@Recall Thumbnail@FM3#Mone", "1"},
+      {290, "put Frame Mem@Recall@Recall Thumbnail@FM3#Mtwo", "2"},
+      {290, "put Frame Mem@Recall@Recall Thumbnail@FM3#Mtwo", " "},  // deselected: no current entry
+  };
+  for (const Touched& t : touches) {
+    SCOPED_TRACE(t.x);
+    Touch(t.x, 160);
+    EXPECT_EQ(FmSent(), std::vector<std::string>{t.recalled});
+    EXPECT_EQ(Info(0), t.number);
+  }
+  TouchButton(49);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Recall@Field Invert#0003000000000000000000000000000000"});
+  const PaneRecord* progress = page_test::TopPane();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->word[0], 0);
+  Push("Frame Mem@Recall@Field Invert#0001");
+  EXPECT_EQ(progress->word[0], 50);
+  Push("Frame Mem@Recall@Field Invert#0000");
+  EXPECT_EQ(FM_FieldInvertPending, 0);
+  EXPECT_EQ(GetTopPopup(), 0);
+  EXPECT_EQ(BT_GetInhibit(49), 0);
+}
+
 TEST_F(Fm2More, FieldInvertKeepsSingleModeAndLeavesOutHighRegisters) {
   FMCtrl_SetRegMax(0);
   FMCtrl_SetRegMax(700);
@@ -525,6 +565,64 @@ TEST_F(Fm2ClipPlay, PlayNamesBothFmsOfAClipPairAndOnceInPairMode) {
   Sent();
   TouchButton(52);
   EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Play@FM1#1,1"});
+}
+
+// Every transport key in the three forms on FM4 (the pair FM3/FM4): FM4 alone, both FMs one by one
+// for a clip pair (Play and Stop in one line), the pair's first FM with the pair flag in pair mode;
+// the loop key and the loop values follow the same FMs.
+TEST_F(Fm2ClipPlay, TransportAndLoopKeysAddressTheFmTheClipPairOrThePair) {
+  Show(kClipPlay);
+  SelectFm(3);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->label, "FM3");
+  EXPECT_STREQ(KnobWithId(2)->label, "FM4");
+  struct Key {
+    int32_t button;
+    const char* item;
+    int32_t v;
+    bool play;  // one line for a clip pair
+  } keys[] = {
+      {33, "Start TC", 6, false}, {34, "Start TC", 0, false}, {35, "Stop TC", 6, false}, {36, "Stop TC", 0, false},
+      {50, "Out Time", 2, false}, {51, "Out Time", 0, false}, {53, "Out Time", 1, false}, {52, "Play", 1, true},
+      {54, "Play", 0, true},
+  };
+  enum Form { kSingle, kClipPair, kPairMode };
+  for (Form form : {kSingle, kClipPair, kPairMode}) {
+    if (form == kClipPair) Push("Frame Mem@Clip@Pair@FM3&4#true");
+    if (form == kPairMode) PairMode(true);
+    for (const Key& k : keys) {
+      SCOPED_TRACE(std::to_string(form) + " " + std::to_string(k.button));
+      const std::string item = std::string("put Frame Mem@Clip@") + k.item + "@FM";
+      const std::string v = std::to_string(k.v);
+      std::vector<std::string> expected;
+      if (form == kSingle) expected = {item + "4#0," + v};
+      else if (form == kPairMode) expected = {item + "3#1," + v};
+      else if (k.play) expected = {item + "3&4#0," + v};
+      else expected = {item + "3#0," + v, item + "4#0," + v};
+      Sent();
+      TouchButton(k.button);
+      EXPECT_EQ(FmSent(), expected);
+    }
+  }
+  PairMode(false);
+  Push("Frame Mem@Clip@Pair@FM3&4#false");
+
+  // Loop: the value's second field is the flag; a value of another shape is left alone.
+  Push({"Frame Mem@Clip@Loop@FM4#0,1", "Frame Mem@Clip@Loop@FM4#0,0,1", "Frame Mem@Clip@Loop@FM4#1"});
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Loop@FM4#0,0"});
+  Push({"Frame Mem@Clip@Loop@FM3#0,1", "Frame Mem@Clip@Pair@FM3&4#true"});  // a clip pair takes FM4's inverse for both
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Clip@Loop@FM3#0,1", "put Frame Mem@Clip@Loop@FM4#0,1"}));
+  Push("Frame Mem@Clip@Pair@FM3&4#false");
+  PairMode(true);
+  Push("Frame Mem@Clip@Loop@FM3#1,0");
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Loop@FM3#1,1"});
 }
 
 TEST_F(Fm2ClipPlay, TrimDeletesTheFramesOutsideThePointsThenRecalls) {

@@ -24,6 +24,7 @@ using fm2_test::kEmpty;
 using fm2_test::kFieldInvert;
 using fm2_test::kKeyFrame;
 using page_test::Has;
+using page_test::KnobWithId;
 using page_test::LabelOf;
 
 constexpr int32_t kYesKey = 16;
@@ -374,6 +375,53 @@ TEST_F(Fm2More, PairModeNamesBothFmsAndTheBarCountsTheFramesOfBoth) {
   }
 }
 
+// A sequence touched on its sub cell is sent with its S letter and confirmed as "(s)"; knob 5 picks
+// the register (1-99, others ignored); Append sends its own command; every error code of the
+// switcher's report names its condition and the user region, an unknown code only ends the progress.
+TEST_F(Fm2More, AppendOfASubSequenceToTheKnobsRegisterAndTheReportsErrors) {
+  Still(1, "MABCDE001");
+  Still(2, "SABCDE001");
+  Show(kKeyFrame);
+  Push("Engineering Setup@Switcher@Config@User1-8 Config@User2#110");
+  Touch(540, 330);  // the first sequence's sub cell
+  for (int32_t value : {42, 0, 100}) DispatchMessage(LMSG_KNOBVAR, 5, value, 1, 0);
+  Touch(154, 480);  // Append
+  EXPECT_EQ(TopPaneTitle(), "Append Key Frame");
+  EXPECT_EQ(TopPaneText(), "Append Key Frame.\n\n   Region : User2 (FM1)\n   Regiter : 42\n   File       : ABCDE001(s) -");
+  Sent();
+  TouchPaneKey(1);  // Yes
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Animation@Create Key Frame@Append@FM1#42,SABCDE001"});
+
+  const std::string data = "Frame Mem@Animation@Create Key Frame@Clip Data@FM1#";
+  struct Error {
+    const char* code;
+    const char* text;  // nullptr: no message
+  } errors[] = {
+      {"160", "[Append Key Frame] cannot be executed.\nKey Frame Register is locked. (User2)"},
+      {"161", "[Append Key Frame] cannot be executed.\nKey Frame Register is being edited. (User2)"},
+      {"163", "[Append Key Frame] cannot be executed.\nKey Frame Register is busy. (User2)"},
+      {"168", "[Append Key Frame] cannot be executed.\nThere are no empty Key Frame Registers. (User2)"},
+      {"175", "[Append Key Frame] cannot be executed.\nKey Frame Register is not active. (User2)"},
+      {"176", "[Append Key Frame] cannot be executed.\nKey Frame Register is locked. (User2)"},  // single mode: own FM
+      {"164", nullptr},
+      {"3", nullptr},
+  };
+  for (const Error& e : errors) {
+    SCOPED_TRACE(e.code);
+    Push(data + "0");
+    ASSERT_NE(GetTopPopup(), 0) << "progress";
+    Push(data + e.code);
+    if (!e.text) {
+      EXPECT_EQ(GetTopPopup(), 0);
+      continue;
+    }
+    EXPECT_EQ(TopPaneTitle(), "Append Key Frame");
+    EXPECT_EQ(TopPaneText(), e.text);
+    ClosePopup(GetTopPopup());
+    EXPECT_EQ(GetTopPopup(), 0) << "the progress pane closed";
+  }
+}
+
 // ---- Field Invert --------------------------------------------------------------------------------
 
 TEST_F(Fm2More, FieldInvertSendsBlocksInTurnResendsAndTimesOut) {
@@ -408,6 +456,45 @@ TEST_F(Fm2More, FieldInvertSendsBlocksInTurnResendsAndTimesOut) {
   ClosePopup(GetTopPopup());
   TouchButton(49);
   EXPECT_TRUE(Has(FmSent(), "put Frame Mem@Recall@Field Invert#0008000000000000000000000000000000"));
+}
+
+// A touch recalls the frame on the current FM and selects it (a second touch deselects it, leaving no
+// current entry); the info row numbers the still; both frames of one still set two bits, and the
+// progress counts the frames the switcher reports before the pane closes.
+TEST_F(Fm2More, FieldInvertSelectsByTouchAndCountsBothFramesOfAStill) {
+  Still(1, "Mone");  // register 0
+  Still(2, "Sone");  // register 1
+  Still(9, "Mtwo");  // register 8
+  Show(kFieldInvert);
+  SelectFm(2);
+  Sent();
+  struct Touched {
+    int32_t x;
+    const char* recalled;
+    const char* number;  // info column 0 afterwards
+  } touches[] = {
+      {210, "put Frame Mem@Recall@Recall Thumbnail@FM3#Sone", "1"},
+      {120, "put Frame Mem@Recall@Recall Thumbnail@FM3#Mone", "1"},
+      {290, "put Frame Mem@Recall@Recall Thumbnail@FM3#Mtwo", "2"},
+      {290, "put Frame Mem@Recall@Recall Thumbnail@FM3#Mtwo", " "},  // deselected: no current entry
+  };
+  for (const Touched& t : touches) {
+    SCOPED_TRACE(t.x);
+    Touch(t.x, 160);
+    EXPECT_EQ(FmSent(), std::vector<std::string>{t.recalled});
+    EXPECT_EQ(Info(0), t.number);
+  }
+  TouchButton(49);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Recall@Field Invert#0003000000000000000000000000000000"});
+  const PaneRecord* progress = page_test::TopPane();
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->word[0], 0);
+  Push("Frame Mem@Recall@Field Invert#0001");
+  EXPECT_EQ(progress->word[0], 50);
+  Push("Frame Mem@Recall@Field Invert#0000");
+  EXPECT_EQ(FM_FieldInvertPending, 0);
+  EXPECT_EQ(GetTopPopup(), 0);
+  EXPECT_EQ(BT_GetInhibit(49), 0);
 }
 
 TEST_F(Fm2More, FieldInvertKeepsSingleModeAndLeavesOutHighRegisters) {
@@ -478,6 +565,64 @@ TEST_F(Fm2ClipPlay, PlayNamesBothFmsOfAClipPairAndOnceInPairMode) {
   Sent();
   TouchButton(52);
   EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Play@FM1#1,1"});
+}
+
+// Every transport key in the three forms on FM4 (the pair FM3/FM4): FM4 alone, both FMs one by one
+// for a clip pair (Play and Stop in one line), the pair's first FM with the pair flag in pair mode;
+// the loop key and the loop values follow the same FMs.
+TEST_F(Fm2ClipPlay, TransportAndLoopKeysAddressTheFmTheClipPairOrThePair) {
+  Show(kClipPlay);
+  SelectFm(3);
+  ASSERT_NE(KnobWithId(1), nullptr);
+  ASSERT_NE(KnobWithId(2), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->label, "FM3");
+  EXPECT_STREQ(KnobWithId(2)->label, "FM4");
+  struct Key {
+    int32_t button;
+    const char* item;
+    int32_t v;
+    bool play;  // one line for a clip pair
+  } keys[] = {
+      {33, "Start TC", 6, false}, {34, "Start TC", 0, false}, {35, "Stop TC", 6, false}, {36, "Stop TC", 0, false},
+      {50, "Out Time", 2, false}, {51, "Out Time", 0, false}, {53, "Out Time", 1, false}, {52, "Play", 1, true},
+      {54, "Play", 0, true},
+  };
+  enum Form { kSingle, kClipPair, kPairMode };
+  for (Form form : {kSingle, kClipPair, kPairMode}) {
+    if (form == kClipPair) Push("Frame Mem@Clip@Pair@FM3&4#true");
+    if (form == kPairMode) PairMode(true);
+    for (const Key& k : keys) {
+      SCOPED_TRACE(std::to_string(form) + " " + std::to_string(k.button));
+      const std::string item = std::string("put Frame Mem@Clip@") + k.item + "@FM";
+      const std::string v = std::to_string(k.v);
+      std::vector<std::string> expected;
+      if (form == kSingle) expected = {item + "4#0," + v};
+      else if (form == kPairMode) expected = {item + "3#1," + v};
+      else if (k.play) expected = {item + "3&4#0," + v};
+      else expected = {item + "3#0," + v, item + "4#0," + v};
+      Sent();
+      TouchButton(k.button);
+      EXPECT_EQ(FmSent(), expected);
+    }
+  }
+  PairMode(false);
+  Push("Frame Mem@Clip@Pair@FM3&4#false");
+
+  // Loop: the value's second field is the flag; a value of another shape is left alone.
+  Push({"Frame Mem@Clip@Loop@FM4#0,1", "Frame Mem@Clip@Loop@FM4#0,0,1", "Frame Mem@Clip@Loop@FM4#1"});
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Loop@FM4#0,0"});
+  Push({"Frame Mem@Clip@Loop@FM3#0,1", "Frame Mem@Clip@Pair@FM3&4#true"});  // a clip pair takes FM4's inverse for both
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Clip@Loop@FM3#0,1", "put Frame Mem@Clip@Loop@FM4#0,1"}));
+  Push("Frame Mem@Clip@Pair@FM3&4#false");
+  PairMode(true);
+  Push("Frame Mem@Clip@Loop@FM3#1,0");
+  Sent();
+  TouchButton(38);
+  EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Loop@FM3#1,1"});
 }
 
 TEST_F(Fm2ClipPlay, TrimDeletesTheFramesOutsideThePointsThenRecalls) {

@@ -2,6 +2,7 @@
 // Display, the name search across folders, empty folders and a missing view.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -25,7 +26,15 @@ using page_test::Has;
 using page_test::KnobWithId;
 using page_test::LabelOf;
 
-class Fm2Recall : public fm2_test::Fm2Test {};
+class Fm2Recall : public fm2_test::Fm2Test {
+ protected:
+  // Two frames of each channel's clip ("M" or "S" + clip name), from register 1 on.
+  static void AddClips(std::initializer_list<const char*> channels) {
+    int32_t n = 1;
+    for (const char* c : channels)
+      for (const char* frame : {"0000", "0001"}) Still(n++, std::string(c) + frame);
+  }
+};
 
 TEST_F(Fm2Recall, TouchSelectsAndRecallSendsTheShownFileOnTheFmNumber) {
   Still(1, "Mpic1");
@@ -87,6 +96,92 @@ TEST_F(Fm2Recall, ClipRecallSendsClipAndMacroLinesAndNothingWithoutAnEntry) {
   TouchButton(12);
   EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Clip@Recall@FM3#0,Mclp1",
                                                 "put Macro@Clip Recall@FM3#0,clp1"}));
+}
+
+// The clip recall names the channel shown (a clip with no main frame is always its sub), and in
+// pair mode the pair's first FM, the pair flag and the main frame.
+TEST_F(Fm2Recall, ClipRecallNamesTheShownChannelAndThePair) {
+  AddClips({"Mclp1", "Sclp1", "Sclq1"});
+  FmClipSelected = 3;
+  Show(kClipRecall);
+  ASSERT_NE(Fm2Page.view, nullptr);
+  ASSERT_EQ(Fm2Page.view->list->count, 2);
+  struct Step {
+    const char* what;
+    int32_t touch_x;  // a cell to touch first, 0 none
+    bool pair;
+    const char* clip;
+    const char* macro;
+  } steps[] = {
+      {"main shown", 0, false, "put Frame Mem@Clip@Recall@FM4#0,Mclp1", "put Macro@Clip Recall@FM4#0,clp1"},
+      {"second touch shows the sub", 140, false, "put Frame Mem@Clip@Recall@FM4#0,Sclp1",
+       "put Macro@Clip Recall@FM4#0,clp1"},
+      {"no main frame", 220, false, "put Frame Mem@Clip@Recall@FM4#0,Sclq1", "put Macro@Clip Recall@FM4#0,clq1"},
+      {"pair mode", 0, true, "put Frame Mem@Clip@Recall@FM3#1,Mclp1", "put Macro@Clip Recall@FM3#1,clp1"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.pair) PairMode(true);
+    if (s.touch_x) Touch(s.touch_x, 350);
+    Sent();
+    TouchButton(12);
+    EXPECT_EQ(FmSent(), (std::vector<std::string>{s.clip, s.macro}));
+  }
+}
+
+// On the clip page, with Direct Recall on, Recall shows every pair's sub frame and a touch recalls
+// that frame; the search looks for clips: the typed text from the first entry, then the pane's keys
+// from the entry after (18) or before (17) the current one.
+TEST_F(Fm2Recall, ClipPageFindsClipsAndShowsSubFramesUnderDirectRecall) {
+  AddClips({"Mclp1", "Sclp1", "Mclq1", "Mclr1"});
+  Still(9, "Mzzz1");  // a still named like the text is not the clip page's
+  FMCtrl_FolderNameSenseMsg("1,F1");
+  Still(10, "Mcls10000");
+  Still(11, "Mcls10001");
+  FMCtrl_FolderStatusMsg(0, (std::string(18, '0') + "0101").c_str());  // that clip lies in F1
+  Show(kClipRecall);
+  ASSERT_NE(Fm2Page.view, nullptr);
+  Push("Info@Operation Setup Data@Direct Recall#true");
+  TouchButton(12);  // Sub Display
+  EXPECT_EQ(Info(1), "clp1 (S)");
+  Sent();
+  Touch(140, 350);
+  EXPECT_EQ(FmSent(), (std::vector<std::string>{"put Frame Mem@Clip@Recall@FM1#0,Sclp1",
+                                                "put Macro@Clip Recall@FM1#0,clp1"}));
+  TouchButton(12);
+  EXPECT_EQ(Info(1), "clp1");
+  Push("Info@Operation Setup Data@Direct Recall#false");
+
+  TouchButton(10);
+  DispatchMessage(LMSG_PANEQUIT, Fm2Page.find_pane, 16, 0, 0);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  AnswerKeyboard("CLS");  // a clip of another folder
+  EXPECT_EQ(Fm2Page.folder, 1);
+  EXPECT_EQ(Info(1), "cls1");
+  ClosePopup(Fm2Page.find_pane);
+  Fm2Page.find_reopen = 0;
+  Touch(145, 100);  // back to the first folder's tab
+  ASSERT_EQ(Fm2Page.folder, 0);
+  ASSERT_EQ(Info(1), "clp1");
+
+  std::snprintf(Fm2Page.find_text, sizeof Fm2Page.find_text, "%s", "c");
+  struct Key {
+    int32_t key;
+    const char* text;
+    int32_t folder;
+    const char* hit;
+  } keys[] = {
+      {18, "c", 0, "clq1"}, {18, "c", 0, "clr1"}, {17, "c", 0, "clq1"}, {17, "c", 0, "clp1"},
+      {18, "zzz", 0, "clp1"},  // stills are not searched here
+      {17, "cl", 1, "cls1"},   // backwards from the first entry: on to the next folder
+  };
+  for (const Key& k : keys) {
+    SCOPED_TRACE(std::to_string(k.key) + " " + k.hit);
+    std::snprintf(Fm2Page.find_text, sizeof Fm2Page.find_text, "%s", k.text);
+    DispatchMessage(LMSG_PANEBTNSEL, k.key, 0, 0, 0);
+    EXPECT_EQ(Fm2Page.folder, k.folder);
+    EXPECT_EQ(Info(1), k.hit);
+  }
 }
 
 // The info row of a clip: "E" for a clip of the second bank (never in the four-M/E program), "A" for

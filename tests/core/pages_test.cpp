@@ -169,6 +169,10 @@ const RedirectCase kRedirects[] = {
     {"PgmDsk3OnModel256Option", [] { OneSwitcher(256); }, 0x14310000, 0x14110000},
     {"Pgm2chOnModel256Option", [] { OneSwitcher(256); }, 0x14620005, 0x14610000},
     {"NonKeyTabToTheSubSide", Mp2Sub1, 0x11510000, 0x15510000, 5},
+    // swmenu4 leaves a non-key tab on the side it was asked for.
+    {"NonKeyTabStaysOnItsSide", Mp2Sub1, 0x11510000, 0x11510000, 4},
+    // swmenu4's Key Frame lists have no 0x61130024: it is not moved to the list top.
+    {"KeyFrameSub24WithoutMp2", NoSetup, 0x61130024, build::FourMe ? 0x61130024u : 0x61130000u},
     {"Mp2SideOfABankWithoutMp2", [] { Mp2Flag[0] = 1; }, 0x15510000, 0x11510000},
     {"Mp2KeyPageOfFourKeys", [] { Mp2Flag[0] = 1; MeKeyCount[0] = 4; }, 0x15110000, 0x11110000},
     {"Mp2KeyPageOfEightKeys", [] { Mp2Flag[0] = 1; }, 0x15110000, 0x15110000},

@@ -305,6 +305,21 @@ TEST_F(History, TheTopMenuRowOfAPageOutsideTheHistoryTakesTheLastRecordablePage)
   EXPECT_EQ(id, 0x00110000u);
 }
 
+// A row that took a page of another category (the last recordable one) still owns its own.
+TEST_F(History, ATopMenuRowKeepsItsCategoryWhicheverPageItTook) {
+  ASSERT_EQ(CreatePage(Page(7)), 0);
+  MenuMacroEditFlag = 1;
+  ASSERT_EQ(CreatePage(0x71420002), 0);  // the File row takes the Router page
+  MenuMacroEditFlag = 0;
+  table_.Add(0x71110000, {"File"}).Install();
+  ASSERT_EQ(CreatePage(0x71110000), 0);
+  uint32_t id = 0;
+  ASSERT_EQ(TopMenu_Lookup("File", &id), 1);
+  EXPECT_EQ(id, 0x71110000u);
+  ASSERT_EQ(TopMenu_Lookup("Router", &id), 1);
+  EXPECT_EQ(id, Page(7));
+}
+
 TEST_F(History, RequestingThePageOnScreenRebuildsItAndKeepsHistoryAndFaces) {
   Page_InstallKinds(LoggedKinds());
   table_.Add(0x32110000, {"Misc"}, {{KIND_FRAME, D, 0}}).Install();

@@ -158,6 +158,9 @@ const char* FaceName(int32_t face) { return face ? "Omote" : "Ura"; }
 struct TopMenuRow {
   const char* name;
   uint32_t page_id;
+  // The category's own top byte, that of its first page: page_id may later hold a page of
+  // another category (the last recordable one), which must not take the row's pages away from it.
+  uint32_t top = page_id >> 24;
 };
 constexpr int32_t kTopMenuRows = 30;
 // The last page shown per top-menu category; a null row ends the table.
@@ -180,7 +183,7 @@ TopMenuRow g_top_menu[kTopMenuRows + 1] = {
 TopMenuRow* TopMenu_RowOf(uint32_t id) {
   const uint32_t top = id >> 24;
   for (int32_t i = 0; g_top_menu[i].name; ++i) {
-    const uint32_t own = g_top_menu[i].page_id >> 24;
+    const uint32_t own = g_top_menu[i].top;
     bool owns = top == own;
     if (i <= 5) owns = owns || top == own + 4;
     if (i == 6) owns = owns || top == 0x25;

@@ -112,6 +112,14 @@ TEST_F(MainLoop, StartsOnHomeThenBuildsTheStartPageInTheFirstPass) {
   EXPECT_EQ(TimelineFirstEntry, 2);
 }
 
+// The Key Frame time line opens on its first entry only when the program starts on it.
+TEST_F(MainLoop, StartingOnTheTimeLineMarksItsFirstEntry) {
+  Page_InstallTable(FixturePages());
+  Start({"swmenu", "127.0.0.1", "3", port_, "6111"});
+  EXPECT_EQ(StartPageRequest, 0x61110000u);
+  EXPECT_EQ(TimelineFirstEntry, 1);
+}
+
 TEST_F(MainLoop, CommandLinesOfEveryLength) {
   struct Case {
     std::vector<std::string> args;

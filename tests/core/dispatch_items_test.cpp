@@ -86,6 +86,19 @@ TEST_F(SystemItems, TopMenuRequestsTheCategoryPageOrIsRefused) {
     EXPECT_EQ(RequestedPageId, c.requested) << c.name;
   }
   BoxCurrent.kind = 0;
+  // A switcher in 4K mode has no CCR, status, DME or global-effect menu; swmenu4 knows no 4K mode.
+  ActiveSwrCount = 1;
+  FourKMode = 1;
+  for (const char* name : {"CCR", "Status", "DME", "Global Effect"}) {
+    EXPECT_EQ(Item("TopMenu", name), build::FourMe ? 1 : -1) << name;
+  }
+  CurrentPageId = 0x00110000;
+  RequestedPageId = 0;
+  EXPECT_EQ(Item("TopMenu", "Misc"), 1);
+  EXPECT_EQ(RequestedPageId, 0x32110000u);
+  ActiveSwrCount = 0;
+  EXPECT_EQ(Item("TopMenu", "CCR"), 1);  // no switcher in use: no 4K rule
+  FourKMode = 0;
   OpenMessagePopup("t", 0, "x");
   EXPECT_EQ(Item("TopMenu", "Misc"), -1);
   // Taken items end the dispatch: nobody else sees them.
@@ -405,6 +418,13 @@ TEST_F(SystemItems, MeOperationMovesThePageOffDisabledBanks) {
   CurrentPageId = 0x14110000;
   Item("Engineering Setup@Panel@Config@M/E Operation@P/P", "Disable");
   EXPECT_EQ(RequestedPageId, 0x11110000u);
+  // Off M/E-4 the page goes to M/E-5, or in swmenu4, which has none, to PGM/PST.
+  Item("Engineering Setup@Panel@Config@M/E Operation@P/P", "Enable");
+  RequestedPageId = 0;
+  CurrentPageId = 0x81110000;
+  Item("Engineering Setup@Panel@Config@M/E Operation@M/E-4", "Disable");
+  EXPECT_EQ(MeOperation[MeBank::Me4], 1);
+  EXPECT_EQ(RequestedPageId, build::FourMe ? 0x14110000u : 0x82110000u);
 }
 
 TEST_F(SystemItems, XptSourceNamePostsItsChangeOnce) {
@@ -423,6 +443,7 @@ TEST_F(SystemItems, TheBuildDecidesWhichRowsExist) {
   Item("Engineering Setup@System@System Config@Panel Assign", "2,5,6,0,0,0");
   Item("Engineering Setup@Switcher@SDI I/F@DME1", "Dedicated");
   if (build::FourMe) {
+    Item("Engineering Setup@Switcher@SDI I/F@DME1", "SDI");
     EXPECT_EQ(GL_DmeSdiIF[0], 0);  // md2.ini's preset stands
     EXPECT_EQ(MeOperation[MeBank::Me5], 0);
     EXPECT_EQ(SwitcherAssign[1][0], 1);  // the fixed table of that build

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/build_config.h"
 #include "core/net.h"
 #include "macros/menu_macro.h"
 #include "tests/core/link_support.h"
@@ -206,6 +207,34 @@ TEST_F(TextChannel, ALineCutByTheConnectionsEndIsDroppedAndTheNextConnectionsFir
   EXPECT_NE(log.find("net_read: the connection ended inside a line; [Info@IP Add] dropped"), std::string::npos);
   server_.SendText("next#2\n");  // goes to the next connection
   EXPECT_EQ(Items(1), std::vector<std::string>{"listeners item next#2"});
+}
+
+// A server that takes nothing more: the send error is logged once, in swmenu4 with the system's
+// error number, and the line stays queued.
+TEST_F(TextChannel, ASendTheServerDoesNotTakeIsLoggedAndTheLineStaysQueued) {
+  server_.SetReceiveBuffer(2048);
+  server_.SetHolding(true);  // the next connection is never read
+  server_.CloseText();
+  WaitUntil([] {
+    NetPoll();
+    return Net_TextSocket() < 0;
+  });
+  Net_SendCommand("add After@Close");
+  send_client_command();  // reconnects
+  ASSERT_GE(Net_TextSocket(), 0);
+  const std::string padding(1000, 'x');
+  std::string log;
+  for (int pass = 0; pass < 2000 && log.find("ERROR on send()") == std::string::npos; ++pass) {
+    log += LogEcho([&] {
+      while (Net_TextQueueCount() < 40) Net_SendCommand(("put Test@Full#" + padding).c_str());
+      send_client_command();
+    });
+  }
+  const std::string want = build::FourMe ? "send_client_command: ERROR on send() returns [-1] err=11."
+                                         : "send_client_command: ERROR on send() returns [-1].";
+  EXPECT_EQ(Occurrences(log, want), 1) << log.substr(log.size() > 600 ? log.size() - 600 : 0);
+  EXPECT_GT(Net_TextQueueCount(), 0);
+  server_.SetHolding(false);
 }
 
 TEST(TextChannelWithoutServer, ConnectFailureIsLoggedAndTheLoopGoesOn) {

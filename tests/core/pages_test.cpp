@@ -169,6 +169,10 @@ const RedirectCase kRedirects[] = {
     {"PgmDsk3OnModel256Option", [] { OneSwitcher(256); }, 0x14310000, 0x14110000},
     {"Pgm2chOnModel256Option", [] { OneSwitcher(256); }, 0x14620005, 0x14610000},
     {"NonKeyTabToTheSubSide", Mp2Sub1, 0x11510000, 0x15510000, 5},
+    // swmenu4 leaves a non-key tab on the side it was asked for.
+    {"NonKeyTabStaysOnItsSide", Mp2Sub1, 0x11510000, 0x11510000, 4},
+    // swmenu4's Key Frame lists have no 0x61130024: it is not moved to the list top.
+    {"KeyFrameSub24WithoutMp2", NoSetup, 0x61130024, build::FourMe ? 0x61130024u : 0x61130000u},
     {"Mp2SideOfABankWithoutMp2", [] { Mp2Flag[0] = 1; }, 0x15510000, 0x11510000},
     {"Mp2KeyPageOfFourKeys", [] { Mp2Flag[0] = 1; MeKeyCount[0] = 4; }, 0x15110000, 0x11110000},
     {"Mp2KeyPageOfEightKeys", [] { Mp2Flag[0] = 1; }, 0x15110000, 0x15110000},
@@ -299,6 +303,21 @@ TEST_F(History, TheTopMenuRowOfAPageOutsideTheHistoryTakesTheLastRecordablePage)
   EXPECT_EQ(TopMenu_Lookup("Nothing", &id), 0);
   EXPECT_EQ(TopMenu_Lookup("Top", &id), 1);
   EXPECT_EQ(id, 0x00110000u);
+}
+
+// A row that took a page of another category (the last recordable one) still owns its own.
+TEST_F(History, ATopMenuRowKeepsItsCategoryWhicheverPageItTook) {
+  ASSERT_EQ(CreatePage(Page(7)), 0);
+  MenuMacroEditFlag = 1;
+  ASSERT_EQ(CreatePage(0x71420002), 0);  // the File row takes the Router page
+  MenuMacroEditFlag = 0;
+  table_.Add(0x71110000, {"File"}).Install();
+  ASSERT_EQ(CreatePage(0x71110000), 0);
+  uint32_t id = 0;
+  ASSERT_EQ(TopMenu_Lookup("File", &id), 1);
+  EXPECT_EQ(id, 0x71110000u);
+  ASSERT_EQ(TopMenu_Lookup("Router", &id), 1);
+  EXPECT_EQ(id, Page(7));
 }
 
 TEST_F(History, RequestingThePageOnScreenRebuildsItAndKeepsHistoryAndFaces) {

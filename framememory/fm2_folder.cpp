@@ -203,7 +203,8 @@ int32_t OnRenameTyped(intptr_t typed) {
   return 0;
 }
 
-// The default folder keeps itself: its clips and stills go instead.
+// The default folder keeps itself: its clips and then every file of its still list (clip frames
+// included) go instead.
 void EmptyDefaultFolder(int32_t number) {
   for (int32_t c = 0; c < FMCtrl_ClipCount(); ++c) {
     const FmClipEntry* clip = FMCtrl_GetClip(c);
@@ -221,8 +222,7 @@ void EmptyDefaultFolder(int32_t number) {
     for (int32_t side = 0; side < 2; ++side) {
       const int32_t reg = FMCtrl_GetStillReg(e, side);
       const char* file = reg >= 0 ? FMCtrl_GetNameAny(reg) : nullptr;
-      // Clip frames are the clips' own, deleted with their clip above.
-      if (!file || !file[0] || FMCtrl_ClipOfFile(file) >= 0) continue;
+      if (!file || !file[0]) continue;
       Net_SendCommandF("put Frame Mem@File@Delete Thumbnail@Single#%s", file);
       Net_SendCommand("MD2WAIT#1");
     }

@@ -86,13 +86,8 @@ bool BothUnits() { return Fm2Hdd.unitState[0] != 0 && Fm2Hdd.unitState[1] != 0; 
 int32_t CurrentUnitIndex() { return Fm2Hdd.currentUnit == 32 ? 1 : 0; }
 bool IsCurrentUnit(int32_t u) { return Fm2Hdd.currentUnit != 0 && u == CurrentUnitIndex(); }
 
-// The unit of a value: "16@" is unit 0, "32@" unit 1; -1 for any other path, which names no unit
-// that the pages subscribe and is left alone.
-int32_t UnitOfPath(const char* path) {
-  if (std::strncmp(path, "16@", 3) == 0) return 0;
-  if (std::strncmp(path, "32@", 3) == 0) return 1;
-  return -1;
-}
+// The unit of a value: a path of unit code 16 begins with '1' and is unit 0; any other is unit 1.
+int32_t UnitOfPath(const char* path) { return path[0] == '1' ? 0 : 1; }
 
 // "<a>,<b>,..." split into at most `max` fields of a copy of the value; the number of fields.
 int32_t Fields(const char* value, char (&buffer)[kValueSize], char** f, int32_t max) {
@@ -473,10 +468,9 @@ const char* StatusTitle(const char* path) {
 
 void OnValue(const char* path, const char* value) {
   const int32_t u = UnitOfPath(path);
-  if (u < 0) return;
-  const char* item = path + 3;
-  if (std::strncmp(item, kItem + 1, std::strlen(kItem) - 1) != 0) return;
-  const char* name = item + std::strlen(kItem) - 1;
+  const char* at = std::strchr(path, '@');
+  if (!at || std::strncmp(at, kItem, std::strlen(kItem)) != 0) return;
+  const char* name = at + std::strlen(kItem);
   const auto is = [name](const char* word) { return std::strcmp(name, word) == 0; };
   const auto begins = [name](const char* word) { return std::strncmp(name, word, std::strlen(word)) == 0; };
   if (is("Progress Format") && !BackupPage()) OnProgress(u, "Format", value);
@@ -632,7 +626,7 @@ void ReplayQueued() {
     const char* path = node->path;
     const int32_t u = UnitOfPath(path);
     int32_t n = 0;
-    if (CurrentPageId == FM2_HDD_BACKUP_PAGE && u >= 0 && !Has(path, " Cancel") &&
+    if (CurrentPageId == FM2_HDD_BACKUP_PAGE && !Has(path, " Cancel") &&
         Num_Read("External HDD result", node->value, INT32_MIN, INT32_MAX, &n) && n < 0) {
       const char* title = StatusTitle(path);
       if (BothUnits()) {
@@ -812,7 +806,7 @@ int32_t FmHdd_ProgressMsg(int32_t direction, const char* path, const char* value
   char buffer[kValueSize];
   char* f[3];
   int32_t remaining = 0;
-  if (u < 0 || Fields(value, buffer, f, 3) < 3 || !Num_Read("External HDD progress", f[1], 0, 100, &remaining))
+  if (Fields(value, buffer, f, 3) < 3 || !Num_Read("External HDD progress", f[1], 0, 100, &remaining))
     return -1;
   Fm2Hdd.remaining[u] = remaining;
   bool end = false;
@@ -833,7 +827,7 @@ int32_t FmHdd_StatusMsg(const char* path, const char* value) {
   if (!path || !value) return -1;
   const int32_t u = UnitOfPath(path);
   int32_t n = 0;
-  if (u < 0 || !Num_Read("External HDD result", value, INT32_MIN, INT32_MAX, &n)) return -1;
+  if (!Num_Read("External HDD result", value, INT32_MIN, INT32_MAX, &n)) return -1;
   if (n >= 0) return 0;
   if (BothUnits()) {
     Fm2Hdd.remaining[u] = 0;

@@ -434,6 +434,8 @@ int32_t Fm2_CopyFiles(int32_t, intptr_t, const char* found, const char*) {
     return 0;
   RegisterFileStem(bank, static_cast<int32_t>(target) + 1, stem, sizeof stem);
   std::snprintf(destination, sizeof destination, "%s:%s%s", unit_folder, stem, ext);
+  // The file service makes the local copy: the device shell runs nothing here, and the request
+  // below sends that copy.
   if (File_CopyFile(from, local, OnCopied, 0) < 0) return 0;
   FileReq_Add(&g_restore, local, destination);
   return 0;

@@ -237,6 +237,15 @@ TEST_F(Fm2FileList, NothingMarkedAsksNothingAndTheNeighbourIsCurrentAfterTheRebu
   EXPECT_EQ(Marked(), std::vector<int32_t>{3});
   EXPECT_EQ(KnobValue(2), 1);
 
+  // The last entries gone: the one before the first of them comes back current.
+  Press(2);
+  Knob(2, 2);  // s2 and s3
+  TouchButton(54);
+  TouchBoxKey(kYesKey);
+  DispatchMessage(LMSG_FMCTRLCHANGE, 0, FM_CHANGE_FILE, 0, 0);
+  Tick();
+  EXPECT_EQ(CurrentName(), "s1");
+
   FmList_SelectAll(List(), 0, 0);
   Sent();
   EXPECT_EQ(Fm2FileDelete2_Delete(), -1);
@@ -277,6 +286,7 @@ TEST_F(Fm2FileList, MoveNeedsAnotherFolderAndMovesTheBHalves) {
   Still(5, "Snew_A");
   Still(6, "Mnew_B");
   Still(7, "Snew_B");
+  Still(8, "Mone_A");  // no "B" half
   ASSERT_TRUE(Swr_HasFunction31());
   Show(kMove);
   ASSERT_NE(Fm2File.lower, nullptr);
@@ -316,6 +326,21 @@ TEST_F(Fm2FileList, MoveNeedsAnotherFolderAndMovesTheBHalves) {
   EXPECT_TRUE(Inhibited(54));
   EXPECT_EQ(Fm2FileMove_Move(), -1);
   EXPECT_EQ(Starting(All(), "put Frame Mem@Folder@Move").size(), 5u);
+
+  // An "A" half without its "B" moves alone.
+  FmFolderTabs_SetFolder(Fm2File.lower_bar, 1);
+  DispatchMessage(LMSG_FMFOLDERCHANGE, reinterpret_cast<intptr_t>(Fm2File.lower_bar), 0, 0, 0);
+  ASSERT_GE(RowNamed("one_A"), 0);
+  Press(RowNamed("one_A"));
+  Button("LOCAL@Frame Mem@File@Move@Move#true");
+  EXPECT_EQ(Starting(All(), "put Frame Mem@Folder@Move Still#0,Mone"),
+            std::vector<std::string>{"put Frame Mem@Folder@Move Still#0,Mone_A,1"});
+  // The upper bar choosing the destination's folder inhibits the key too.
+  EXPECT_FALSE(Inhibited(54));
+  FmFolderTabs_SetFolder(Fm2Page.bar, 1);
+  DispatchMessage(LMSG_FMFOLDERCHANGE, reinterpret_cast<intptr_t>(Fm2Page.bar), 0, 0, 0);
+  EXPECT_EQ(Fm2Page.folder, 1);
+  EXPECT_TRUE(Inhibited(54));
 }
 
 TEST_F(Fm2FileList, MoveDestinationPagesFollowKnobFive) {
@@ -625,6 +650,17 @@ TEST_F(Fm2FileList, ExtractionRunsItsTwoProgressPanesAndCollectsErrors) {
   Push({"16@Frame Mem@Clip@Auto Extract@Start#0,-13", "16@Frame Mem@Clip@Auto Extract@Start#0,-77"});
   EXPECT_EQ(Fm2File.extract_pane, 0);
   EXPECT_EQ(fm_test::TopText(), "Clip is playing or being edited. (-13).\n\nERROR (-77).\n\n");
+
+  // An error while the stills are post-processed closes the please-wait pane.
+  ClosePopup(GetTopPopup());
+  Fm2AutoExtract_StartConfirmed();
+  Push("16@Frame Mem@Clip@Progress AutoExtract#0,0,0");
+  const int32_t wait = Fm2File.wait_pane;
+  ASSERT_NE(wait, 0);
+  Push("16@Frame Mem@Clip@Auto Extract@Start#0,-6");
+  EXPECT_FALSE(IsPopupOpen(wait));
+  EXPECT_EQ(Fm2File.wait_pane, 0);
+  EXPECT_EQ(fm_test::TopText(), "Clip video data lost. (-6).\n\n");
 
   // Cancel on the extracting pane.
   ClosePopup(GetTopPopup());

@@ -87,6 +87,7 @@ TEST_F(Fm2Folder, NamesAreCheckedAndANewFolderTakesTheLowestFreeNumber) {
   DispatchMessage(LMSG_LISTSEL, 1, 1, 0, 0);
   Button("LOCAL@Frame Mem@Folder@Rename#true");
   AnswerKeyboard("a");
+  EXPECT_EQ(Box_GetOpenKind(), 0) << "its own name, case aside, is no existing name";
   Button("LOCAL@Frame Mem@Folder@Rename#true");
   AnswerKeyboard("b");
   EXPECT_EQ(Starting(All(), "put Frame Mem@Folder@Rename"),
@@ -126,9 +127,13 @@ TEST_F(Fm2Folder, TheDefaultFolderIsEmptiedAndKept) {
   EXPECT_EQ(Starting(All(), "put Frame Mem@Clip@Delete"), (std::vector<std::string>{"put Frame Mem@Clip@Delete#0,Mclp"}));
   EXPECT_EQ(Starting(All(), "put Frame Mem@File@Delete Thumbnail"),
             (std::vector<std::string>{"put Frame Mem@File@Delete Thumbnail@Single#Mabc",
-                                      "put Frame Mem@File@Delete Thumbnail@Single#Sabc"}));
-  // The sender waits 101 ms after the clip and 1 ms after each still file.
-  EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{101, 1, 1}));
+                                      "put Frame Mem@File@Delete Thumbnail@Single#Sabc",
+                                      "put Frame Mem@File@Delete Thumbnail@Single#Mclp0001",
+                                      "put Frame Mem@File@Delete Thumbnail@Single#Mclp0002",
+                                      "put Frame Mem@File@Delete Thumbnail@Single#Mclp0003"}));
+  // The sender waits 101 ms after the clip and 1 ms after each file of the still list, whose clip
+  // frames are there too.
+  EXPECT_EQ(clock_.Delays(), (std::vector<uint32_t>{101, 1, 1, 1, 1, 1}));
   EXPECT_FALSE(Has(All(), "put Frame Mem@Folder@Delete#0"));
 }
 

@@ -320,9 +320,12 @@ TEST_F(Fm2Hdd, TwoUnitsShareOneBarAndOneResult) {
   StartBackup();
   EXPECT_TRUE(Has(All(), "put 32@Frame Mem@External HDD@Backup#1"));
   const int32_t pane = GetTopPopup();
-  Push({"16@Frame Mem@External HDD@Progress Backup#0,40,0", "32@Frame Mem@External HDD@Progress Backup#0,70,0",
-        "48@Frame Mem@External HDD@Progress Backup#0,0,0"});
+  Push({"16@Frame Mem@External HDD@Progress Backup#0,40,0", "32@Frame Mem@External HDD@Progress Backup#0,70,0"});
   EXPECT_EQ(Percent(pane), 30);
+  // Only a path of unit code 16 is the first unit: any other speaks for the second.
+  Push("48@Frame Mem@External HDD@Progress Backup#0,20,0");
+  EXPECT_EQ(Percent(pane), 60);
+  Push("32@Frame Mem@External HDD@Progress Backup#0,70,0");
   Push("32@Frame Mem@External HDD@Backup#-33");
   EXPECT_TRUE(IsPopupOpen(pane));
   Push("16@Frame Mem@External HDD@Progress Backup#0,0,0");

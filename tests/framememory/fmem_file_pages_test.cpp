@@ -172,18 +172,7 @@ TEST_F(FmemFilePageA, FileEditCopiesPaneAIntoPaneCAndAThumbnailAloneChangesNothi
 // place of its own).
 TEST_F(FmemFilePageA, ChoosersAndTheFindPaneOpenAtTheirPlaces) {
   ASSERT_NO_FATAL_FAILURE(Open(kPageA));
-  struct Case {
-    int32_t key, x, y;
-  } cases[] = {{1, 110, 130}, {3, 460, 130}, {9, 310, 130}, {10, 570, 130}, {12, 301, 445}, {11, 410, 445}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    TouchButton(c.key);
-    const PaneRecord* pane = page_test::TopPane();
-    ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(pane->x, c.x);
-    EXPECT_EQ(pane->y, c.y);
-    ClosePopup(GetTopPopup());
-  }
+  ExpectPanesOpenAt({{1, 110, 130}, {3, 460, 130}, {9, 310, 130}, {10, 570, 130}, {12, 301, 445}, {11, 410, 445}});
 }
 
 TEST_F(FmemFilePageA, AFolderChangeReadsEveryRegisterPaneAgain) {
@@ -467,18 +456,7 @@ TEST_F(FmemFilePageB, ConvertMovesAMainOnlyClipIntoTheFirstFreeNumbersOfTheOther
 
 TEST_F(FmemFilePageB, ItsChoosersAndFindPaneOpenAtTheirPlaces) {
   ASSERT_NO_FATAL_FAILURE(OpenB());
-  struct Case {
-    int32_t key, x, y;
-  } cases[] = {{1, 110, 130}, {5, 310, 130}, {11, 400, 445}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    TouchButton(c.key);
-    const PaneRecord* pane = page_test::TopPane();
-    ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(pane->x, c.x);
-    EXPECT_EQ(pane->y, c.y);
-    ClosePopup(GetTopPopup());
-  }
+  ExpectPanesOpenAt({{1, 110, 130}, {5, 310, 130}, {11, 400, 445}});
 }
 
 TEST_F(FmemFilePageB, AnExtClipKindWithoutExtendedCapacityHidesConvertOnEntry) {

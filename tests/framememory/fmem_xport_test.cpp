@@ -158,18 +158,7 @@ TEST_F(FmemXPortPage, DuplicateRegisterNamesRefuseTheWholeImport) {
 TEST_F(FmemXPortPage, ItsPullDownsOpenAtTheirPlaces) {
   ASSERT_NO_FATAL_FAILURE(Open(kXPort));
   EXPECT_EQ(page_test::LabelOf(5), build::FourMe ? "Removable\nDisk" : "Memory\nCard");
-  struct Case {
-    int32_t key, x, y;
-  } cases[] = {{1, 400, 130}, {3, 310, 175}, {5, 400, 170}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    TouchButton(c.key);
-    const PaneRecord* pane = page_test::TopPane();
-    ASSERT_NE(pane, nullptr);
-    EXPECT_EQ(pane->x, c.x);
-    EXPECT_EQ(pane->y, c.y);
-    ClosePopup(GetTopPopup());
-  }
+  ExpectPanesOpenAt({{1, 400, 130}, {3, 310, 175}, {5, 400, 170}});
 }
 
 TEST_F(FmemXPortPage, AOneImageClipIsRefusedAndAnImportWithoutFreeRegistersTakesRegister9998) {

@@ -314,6 +314,22 @@ class PageTest : public ScreenServerTest {
     }
     Touch(b->x0 + 10, b->y0 + 10);
   }
+  // Each key opens its pane (a pull-down, a chooser or a find pane) with its top left corner at
+  // x, y; the pane is closed again.
+  struct PanePlace {
+    int32_t key, x, y;
+  };
+  void ExpectPanesOpenAt(const std::vector<PanePlace>& places) {
+    for (const PanePlace& p : places) {
+      SCOPED_TRACE(p.key);
+      TouchButton(p.key);
+      const PaneRecord* pane = TopPane();
+      ASSERT_NE(pane, nullptr);
+      EXPECT_EQ(pane->x, p.x);
+      EXPECT_EQ(pane->y, p.y);
+      ClosePopup(GetTopPopup());
+    }
+  }
 
   // Ticks until the touch flashes are over and a pane or box that a touch closed is gone.
   void Settle() {

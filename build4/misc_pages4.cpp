@@ -10,7 +10,6 @@
 #include "components/buttons.h"
 #include "core/dispatch.h"
 #include "core/net.h"
-#include "core/numbers.h"
 #include "core/paths.h"
 #include "core/text.h"
 #include "pages/operation/misc_aux_mix.h"
@@ -21,7 +20,6 @@ constexpr const char kAuxMixButtonItem[] = "LOCAL@Misc@Transition@Aux Mix@Aux Mi
 constexpr const char kRateBase[] = "Engineering Setup@Switcher@Output@Aux Mix@";
 constexpr const char kModeBase[] = "Engineering Setup@Switcher@Output@Aux@";
 constexpr const char kModeItem[] = "@Aux Cut/Mix Mode Select";
-constexpr int32_t kPathParts = 6;
 constexpr int32_t kRateMax = 999;
 constexpr int32_t kSafeTitleButton = 49;
 
@@ -48,14 +46,8 @@ void FillRows() {
 
 // "Engineering Setup@Switcher@Output@Aux@<n>@Aux Cut/Mix Mode Select": "On" for a mixed pair.
 void OnModeValue(const char* path, const char* value) {
-  char text[NET_LINE_SIZE];
-  SafeStrCopy(text, path, sizeof text);
-  char* parts[kPathParts + 1];
-  if (Split_Path(text, parts, kPathParts + 1) != kPathParts) return;
-  int32_t n = 0;
-  // Both buses of a pair name its row: 1 and 2 row 0 .. 23 and 24 row 11.
-  if (!Num_Read("Aux Mix bus", parts[4], 1, 2 * AUX_MIX_ROWS, &n)) return;
-  const int32_t row = (n - 1) / 2;
+  const int32_t row = MiscAuxMix_RowOfPath(path);
+  if (row < 0) return;
   SafeStrCopy(MiscAuxMixRows[row].mix, value && value[0] == 't' ? "On" : "", sizeof MiscAuxMixRows[row].mix);
   MiscAuxMixPage_DrawRow(row);
   if (row == MiscAuxMixCurrentRow) MiscAuxMixPage_PostAuxMix();

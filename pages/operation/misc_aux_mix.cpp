@@ -39,7 +39,7 @@ int32_t MiscAuxMixCurrentRow = 0;
 namespace {
 
 constexpr size_t kRateChars = 4;
-constexpr int32_t kRatePathParts = 6;
+constexpr int32_t kRowPathParts = 6;
 constexpr int32_t kRateMax = 999;
 
 // The third list column: the bus number here, the Aux Mix mode in swmenu4.
@@ -104,17 +104,20 @@ int32_t MiscAuxMixPage_ShowSelection() {
   return 0;
 }
 
-int32_t MiscAuxMixPage_OnRateValue(const char* path, const char* value) {
+int32_t MiscAuxMix_RowOfPath(const char* path) {
   if (!path) return -1;
   char text[NET_LINE_SIZE];
   SafeStrCopy(text, path, sizeof text);
-  // Exactly six parts: a deeper path is another item of the bus, not its rate.
-  char* parts[kRatePathParts + 1];
-  if (Split_Path(text, parts, kRatePathParts + 1) != kRatePathParts) return -1;
-  // Two buses share a row: buses 1 and 2 row 0, 3 and 4 row 1 ...
+  // Exactly six parts: a deeper path is another item of the bus.
+  char* parts[kRowPathParts + 1];
+  if (Split_Path(text, parts, kRowPathParts + 1) != kRowPathParts) return -1;
   int32_t n = 0;
   if (!Num_Read("Aux Mix bus", parts[4], 1, 2 * AUX_MIX_ROWS, &n)) return -1;
-  const int32_t row = (n + 1) / 2 - 1;
+  return (n - 1) / 2;
+}
+
+int32_t MiscAuxMixPage_OnRateValue(const char* path, const char* value) {
+  const int32_t row = MiscAuxMix_RowOfPath(path);
   if (!RowInRange(row)) return -1;
   SafeStrCopy(MiscAuxMixRows[row].rate, value ? value : "", kRateChars + 1);
   MiscAuxMixPage_DrawRow(row);

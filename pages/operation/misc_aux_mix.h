@@ -42,6 +42,10 @@ int32_t MiscAuxMixPage_KnobSelectRow(int32_t value);
 // At opening: the kept selection (row 0 when out of range) on both knobs and list 1 (swmenu4 also
 // posts its Aux Mix state). 0.
 int32_t MiscAuxMixPage_ShowSelection();
+// The row of an item path of six parts whose fifth is a bus number: both buses of a pair name its
+// row (1 and 2 row 0, 3 and 4 row 1 ...); -1 (logged) for a path of another shape or a bus out of
+// range.
+int32_t MiscAuxMix_RowOfPath(const char* path);
 // A rate value of "Engineering Setup@Switcher@Output@Aux Mix@<n>@Transition Rate"; -1 for a path
 // of another shape.
 int32_t MiscAuxMixPage_OnRateValue(const char* path, const char* value);

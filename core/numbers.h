@@ -26,3 +26,14 @@ bool Num_Read(const char* what, const char* text, int64_t lo, int64_t hi, uint32
 bool Num_ReadHex(const char* what, const char* text, int64_t lo, int64_t hi, int64_t* out);
 bool Num_ReadHex(const char* what, const char* text, int64_t lo, int64_t hi, int32_t* out);
 bool Num_ReadHex(const char* what, const char* text, int64_t lo, int64_t hi, uint32_t* out);
+
+// The same reads for a field whose refused number counts as 0, as the server's own zero would (an
+// empty or garbled field of a value): *out is 0 then, and the refusal is logged as above.
+template <class T>
+void Num_ReadOr0(const char* what, const char* text, int64_t lo, int64_t hi, T* out) {
+  if (!Num_Read(what, text, lo, hi, out)) *out = 0;
+}
+template <class T>
+void Num_ReadHexOr0(const char* what, const char* text, int64_t lo, int64_t hi, T* out) {
+  if (!Num_ReadHex(what, text, lo, hi, out)) *out = 0;
+}

@@ -55,7 +55,7 @@ void OnValue(const char* path, const char* value) {
     return;
   // A mask that is no number assigns no level.
   uint32_t mask = 0;
-  if (!Num_Read("Level Assign mask", f[1], 0, UINT32_MAX, &mask)) mask = 0;
+  Num_ReadOr0("Level Assign mask", f[1], 0, UINT32_MAX, &mask);
   g_buttons[b - 1].mask = mask;
   ShowMasks();
 }

@@ -93,7 +93,7 @@ void OnValue(const char* path, const char* value) {
   if (!Num_Read("Key Trans Link master key", path + kPrefix, 1, kItems, &item)) return;
   // A value that is no hexadecimal number links nothing.
   uint32_t mask = 0;
-  if (!Num_ReadHex("Key Trans Link mask", value, 0, 0xFFFFFFFFLL, &mask)) mask = 0;
+  Num_ReadHexOr0("Key Trans Link mask", value, 0, 0xFFFFFFFFLL, &mask);
 #if SW_ME_COUNT == 4
   PanelKeyTransLinkPage_ParseRow(item, mask);
   return;

@@ -122,7 +122,7 @@ int32_t NewPanelRow(const char* name) {
 // The DME of a number from the server: DME1..DME4, anything else none.
 const char* DmeText(const char* field) {
   int32_t n = 0;
-  if (!Num_Read("Switcher Assign DME", field, 0, UNIT_ASSIGN_DMES, &n)) n = 0;
+  Num_ReadOr0("Switcher Assign DME", field, 0, UNIT_ASSIGN_DMES, &n);
   return UnitAssign_Name(UNIT_NAMES_DME, n);
 }
 

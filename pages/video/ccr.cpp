@@ -594,7 +594,7 @@ void OnButton(const CcrPageCode& page, const char* path) {
 
 void OnCcrConfig(const CcrPageCode& page, const char* value) {
   int64_t v = 0;
-  if (!Num_Read("CCR Config", value, INT64_MIN, INT64_MAX, &v)) v = 0;
+  Num_ReadOr0("CCR Config", value, INT64_MIN, INT64_MAX, &v);
   page.on_ccr_config(v);
 }
 

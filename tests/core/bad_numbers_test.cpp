@@ -235,3 +235,20 @@ TEST(NumberReader, TakesTheFormsOfTheServersNumbers) {
   EXPECT_EQ(u, 0xFFFFFFFFu);
   EXPECT_FALSE(Num_Read(nullptr, "-1", INT64_MIN, INT64_MAX, &u));
 }
+
+// A field whose refused number counts as 0: a good number is taken, anything refused (no digit,
+// out of range, beyond the type) leaves 0 rather than the value before.
+TEST(NumberReader, AFieldThatIsNoNumberInItsRangeReadsZero) {
+  struct Case {
+    const char* text;
+    bool hex;
+    uint32_t value;
+  } cases[] = {{"12", false, 12}, {"zz", false, 0}, {"70000", false, 0}, {"-1", false, 0},
+               {"1f", true, 31},  {"g1", true, 0},  {"", true, 0}};
+  for (const Case& c : cases) {
+    uint32_t v = 99;
+    if (c.hex) Num_ReadHexOr0(nullptr, c.text, 0, 65535, &v);
+    else Num_ReadOr0(nullptr, c.text, 0, 65535, &v);
+    EXPECT_EQ(v, c.value) << c.text;
+  }
+}

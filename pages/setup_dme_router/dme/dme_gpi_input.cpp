@@ -218,7 +218,7 @@ int32_t OnActionValue(const char* path, const char* value) {
   // A field that is no hexadecimal number reads 0, as the server's zero would.
   uint32_t n[kFields];
   for (int32_t i = 0; i < kFields; ++i)
-    if (!Num_ReadHex("DME GPI Input value", all[i], 0, UINT32_MAX, &n[i])) n[i] = 0;
+    Num_ReadHexOr0("DME GPI Input value", all[i], 0, UINT32_MAX, &n[i]);
   for (int32_t i = 0; i < DME_GPI_SLOTS_PER_PORT; ++i)
     DecodeSlot(DmeGpiSlots[port * DME_GPI_SLOTS_PER_PORT + i], n[4 * i], static_cast<int32_t>(n[4 * i + 1]),
                n[4 * i + 2], n[4 * i + 3]);

@@ -121,7 +121,7 @@ bool OnValue(const char* path, const char* value) {
   if (std::strstr(path, "@Action Type")) {
     // A code that is no hexadecimal number reads 0, as the server's zero would.
     uint32_t code = 0;
-    if (!Num_ReadHex("DME GPI Output action", value, 0, UINT32_MAX, &code)) code = 0;
+    Num_ReadHexOr0("DME GPI Output action", value, 0, UINT32_MAX, &code);
     r.list = ListFor(r.trigger, code);
     r.action = Find(code, r.list);
     SafeStrCopy(r.source, r.list == kStatus ? ProcName() : " ", sizeof r.source);

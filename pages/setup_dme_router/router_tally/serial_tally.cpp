@@ -127,7 +127,7 @@ int32_t SerialTally_StoreTypes(int32_t port, const char* value) {
   for (char* field : f) {
     // One that is no number reads 0, as the server's zero would, and is skipped like it.
     int64_t n = 0;
-    if (!Num_Read("Serial Tally type", field, INT64_MIN, INT64_MAX, &n)) n = 0;
+    Num_ReadOr0("Serial Tally type", field, INT64_MIN, INT64_MAX, &n);
     if (n > TALLY_TYPES) return -1;
     if (n < 1) continue;
     r.numbers[used] = static_cast<uint32_t>(n);
@@ -145,7 +145,7 @@ int32_t SerialTally_StoreSize(const char* path, const char* value) {
   const int32_t port = PortOfSizePath(path);
   if (port < 0) return -1;
   uint32_t size = 0;
-  if (!Num_Read("Serial Tally data size", value, 0, UINT32_MAX, &size)) size = 0;
+  Num_ReadOr0("Serial Tally data size", value, 0, UINT32_MAX, &size);
   g_ports[port].size = size;
   return port;
 }

@@ -54,7 +54,7 @@ void Put(char (&field)[N], const char* text) {
 // A number field of a list value; one that is no number reads 0, as the server's zero would.
 uint32_t NumberField(const char* what, const char* text) {
   uint32_t n = 0;
-  if (!Num_Read(what, text, 0, UINT32_MAX, &n)) n = 0;
+  Num_ReadOr0(what, text, 0, UINT32_MAX, &n);
   return n;
 }
 
@@ -63,7 +63,7 @@ uint32_t NumberField(const char* what, const char* text) {
 int64_t ParallelNumberField(const char* what, const char* text) {
   constexpr int64_t kFar = 1000000;
   int64_t n = 0;
-  if (!Num_Read(what, text, INT64_MIN, INT64_MAX, &n)) n = 0;
+  Num_ReadOr0(what, text, INT64_MIN, INT64_MAX, &n);
   return n < -kFar ? -kFar : (n > kFar ? kFar : n);
 }
 
@@ -300,7 +300,7 @@ void Wiring_Sort() {
   const int32_t count = WiringTable.count;
   auto key = [](const WiringRow& r) {
     int32_t level = 0;
-    if (!Num_Read(nullptr, r.destination_level, INT32_MIN, INT32_MAX, &level)) level = 0;
+    Num_ReadOr0(nullptr, r.destination_level, INT32_MIN, INT32_MAX, &level);
     int64_t l = static_cast<int64_t>(level) - 1, n = static_cast<int64_t>(r.destination_number) - 1;
     l = l < 0 ? 0 : (l >= kLevels ? kLevels - 1 : l);
     n = n < 0 ? 0 : (n >= kNumbers ? kNumbers - 1 : n);

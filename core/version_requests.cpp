@@ -43,24 +43,28 @@ int32_t RecordCount(const UnitKind& kind) {
   return n < 0 ? 0 : n > DEVICE_RECORDS ? DEVICE_RECORDS : n;
 }
 
-// The version text of a copied file ("" when no line begins with "Version ").
-void ReadVersion(const char* local_path, char* version, size_t size) {
+// The version text of a copied file: false when the file cannot be read or no line begins with
+// "Version ". The text ends at the first blank or control byte (every byte from 0x80 up is one).
+bool ReadVersion(const char* local_path, char* version, size_t size) {
   version[0] = '\0';
   std::string path = DevicePath(local_path);
   FILE* file = std::fopen(path.c_str(), "r");
-  if (!file) return;
+  if (!file) return false;
   char line[kVersionLineSize];
+  bool found = false;
   while (std::fgets(line, sizeof line, file)) {
     if (std::strncmp(line, kVersionTag, kVersionTagLength) != 0) continue;
     size_t n = 0;
     const char* text = line + kVersionTagLength;
-    while (n + 1 < size && n < DEVICE_VERSION_SIZE - 1 && static_cast<unsigned char>(text[n]) >= 33)
+    while (n + 1 < size && n < DEVICE_VERSION_SIZE - 1 && static_cast<signed char>(text[n]) >= 33)
       ++n;
     std::memcpy(version, text, n);
     version[n] = '\0';
+    found = true;
     break;
   }
   std::fclose(file);
+  return found;
 }
 
 }  // namespace
@@ -115,9 +119,8 @@ int32_t Version_ShowUnitInfo(int32_t, intptr_t) {
     if (request->state != FILE_REQUEST_DONE) continue;
     if (std::strncmp(request->destination, kHostPrefix, kHostPrefixLength) != 0) continue;
     char version[DEVICE_VERSION_SIZE];
-    ReadVersion(request->destination + kHostPrefixLength, version, sizeof version);
     // A file without a version line gives nothing: no text of an earlier file is reused.
-    if (!version[0]) continue;
+    if (!ReadVersion(request->destination + kHostPrefixLength, version, sizeof version)) continue;
     for (const UnitKind& kind : kUnitKinds) {
       for (int32_t i = 0; i < RecordCount(kind); ++i) {
         DeviceRecord& record = kind.records[i];

@@ -95,7 +95,18 @@ TEST(DeviceStructure, StartUpRecordsMakeOnlyThePanelActive) {
   EXPECT_EQ(ActivePnlCount, 1);
   EXPECT_STREQ(ActivePnl[0]->name, "PNL1");
   if (build::FourMe) {
-    // One fixed configuration: switcher 1 with DMEs 1 and 2 for every panel.
+    // One fixed configuration: switcher 1 with DMEs 1 and 2 for every panel, whatever the server
+    // reports for the assignments.
+    ModelLink link;
+    link.Feed({Item(kPanelAssign, "1,2,1,0,0,0"), Item(kSwitcherAssign, "1,3,4")});
+    for (int32_t row : {0, 1, 2, ASSIGN_ROWS - 1}) {
+      EXPECT_EQ(PanelAssign[row].main, 1) << row;
+      EXPECT_EQ(PanelAssign[row].second, 0) << row;
+      EXPECT_EQ(SwitcherAssign[row][0], 1) << row;
+      EXPECT_EQ(SwitcherAssign[row][1], 2) << row;
+      EXPECT_EQ(SwitcherAssign[row][2], 0) << row;
+      EXPECT_EQ(SwitcherAssign[row][3], 0) << row;
+    }
     ASSERT_EQ(ActiveSwrCount, 1);
     EXPECT_STREQ(ActiveSwr[0]->name, "SWR1");
     ASSERT_EQ(ActiveDmeCount, 1);
@@ -383,7 +394,12 @@ TEST(DeviceRecords, CrosspointMapsFollowTheSetupTarget) {
   const Case five_me[] = {{1024, 244, 152, 152, 244}, {1024, 245, 0, 153, 0}, {512, 244, 244, 244, 244}};
   const Case four_me[] = {{1024, 236, 144, 144, 236}, {1024, 237, 0, 145, 0},
                           {2048, 181, 57, 79, 229},   {2048, 170, 54, 49, 165},
-                          {2048, 100, 0, 145, 0},     {512, 236, 236, 237, 0}};
+                          {2048, 100, 0, 145, 0},     {512, 236, 236, 237, 0},
+                          {2048, 48, 48, 48, 48},     {2048, 49, 0, 56, 172},
+                          {2048, 192, 68, 68, 192},   {2048, 193, 0, 69, 195},
+                          {2048, 200, 74, 74, 200},   {2048, 205, 75, 78, 208},
+                          {2048, 209, 0, 80, 230},    {2048, 232, 82, 144, 294},
+                          {2048, 233, 0, 0, 0}};
   auto check = [](const Case& c) {
     SetupTargetModelType = c.model;
     EXPECT_EQ(Xpt_ToCompact(c.n), c.to) << c.model << " n " << c.n;

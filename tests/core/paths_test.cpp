@@ -246,6 +246,8 @@ TEST_F(PathTest, PageIdAdjustOnTheMp2Side) {
       {"M/E-1", "Misc", 0x11710000, 0x15710000},
       {"M/E-4", "Misc", 0x11710000, 0x85710000},  // 0x81... after the bank row: still moved
       {"M/E-1", "Misc", 0x15710000, 0x15710000},  // already on the MP2 side
+      {"PGM/PST", "Misc", 0x11710000, 0x18710000},  // 0x14... after the bank row: below 0x15...
+      {"M/E-4", "Misc", 0x15710000, 0x85710000},  // 0x85... is the MP2 side of M/E-4
       {"M/E-1", "DME Wipe", 0x11610000, 0x15610000},
       {"M/E-1", "Key2", 0x11100000, 0x11200000},
   };

@@ -315,6 +315,30 @@ TEST_F(Blocks, DeathCommand1RemovesWhatTheStartupSubscribed) {
     else others.push_back(line);
   }
   EXPECT_EQ(others, std::vector<std::string>{"put Info@Menu Macro@Report#false"});
+
+  // In the start-up block's order: the third and fourth DME's items follow the first two, the
+  // combine items follow the KFX states, and the data-port items come after them.
+  std::vector<std::string> ordered;
+  const std::string port = "add Info@System Setup Data@FM Data Port Disable@";
+  for (const std::string& line : ExpectedBlock1()) {
+    if (line == "put Info@Menu Macro@Report#true") ordered.push_back("put Info@Menu Macro@Report#false");
+    if (line.rfind("add ", 0) != 0 || line == "add Info@Operation Setup Data@Unnecessary Thumbnail" ||
+        line.rfind(port, 0) == 0 || (!k5 && line.find("@3D Mode@") != std::string::npos))
+      continue;
+    if (line == "add Macro@Attachment@All Clear") {
+      for (size_t i = 4; i < 16; ++i) ordered.push_back("remove " + adds[adds.size() - 16 + i]);
+      ordered.push_back("remove Info@System Setup Data@FM Data Port Disable@SWR1");
+      ordered.push_back("remove Info@System Setup Data@FM Data Port Disable@SWR2");
+    }
+    ordered.push_back("remove " + line.substr(4));
+    for (const char* dme : {"DME3", "DME4"}) {
+      if (line == "add Engineering Setup@Switcher@SDI I/F@DME2")
+        ordered.push_back(std::string("remove Engineering Setup@Switcher@SDI I/F@") + dme);
+      if (line == "add Engineering Setup@DME@Model@DME2")
+        ordered.push_back(std::string("remove Engineering Setup@DME@Model@") + dme);
+    }
+  }
+  EXPECT_EQ(sent, ordered);
   std::sort(adds.begin(), adds.end());
   std::sort(removes.begin(), removes.end());
   EXPECT_EQ(removes, adds);
@@ -323,11 +347,31 @@ TEST_F(Blocks, DeathCommand1RemovesWhatTheStartupSubscribed) {
 }
 
 TEST_F(Blocks, DeathCommand0And2) {
+  const int32_t own = OwnPanelNumber;
+  OwnPanelNumber = 2;
   DeathCommand0();
+  OwnPanelNumber = own;
   std::vector<std::string> sent = Sent();
-  EXPECT_EQ(sent.size(), k5 ? 11u : 11u);
-  EXPECT_EQ(sent.front(), "put Info@Status Report#false");
-  EXPECT_EQ(sent.back(), "put Info@Initial Read Status#false");
+  std::vector<std::string> expected = {"put Info@Status Report#false",
+                                       "remove Engineering Setup@System@Network Config@List"};
+  if (k5) {
+    expected.push_back("remove Engineering Setup@System@System Config@Panel Assign");
+    expected.push_back("remove Engineering Setup@System@System Config@Switcher Assign");
+  }
+  expected.push_back("remove Engineering Setup@System@System Config@System Operation Mode@PNL2");
+  expected.push_back("remove Engineering Setup@System@System Config@Setup Target");
+  expected.push_back("remove Engineering Setup@System@System Config@S-Bus Remote");
+  expected.push_back("remove Engineering Setup@System@Install@Unit Config@M/E Split");
+  if (!k5) {
+    expected.push_back("remove Engineering Setup@System@Install@Unit Config@FC Config");
+    expected.push_back("remove Engineering Setup@Panel@Operation@HZN Type");
+  }
+  expected.push_back("remove KFX@Fx@Channel@Selected");
+  expected.push_back("remove KFX@Fx@Channel@Reference");
+  expected.push_back("put Info@Initial Read Status#false");
+  EXPECT_EQ(sent, expected);
+  // No pause and no capability flags: only the start-up block holds the sender.
+  EXPECT_TRUE(clock_.Delays().empty());
   DeathCommand2();
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u + 6 + 6 + 7);

@@ -128,11 +128,16 @@ TEST_F(VersionFiles, TheCopiedFilesGiveEachUnitItsVersion) {
   } cases[] = {
       {"Name PNL\nVersion 1.23 beta\nVersion 9.99\n", "1.23", true},
       {"Version 0123456789abcdefXYZ\n", "0123456789abcde", true},
-      {"no version line here\n", "", false},
+      {"Version 4.5\tbuild\n", "4.5", true},
+      // A byte from 0x80 up ends the text like a control byte.
+      {"Version 1.2\xE9" "3\n", "1.2", true},
+      // A version line with nothing behind its tag gives the unit an empty version.
+      {"Version \n", "", true},
+      {"no version line here\n", "old", false},
   };
   for (const Case& c : cases) {
     WriteFile(root_.At("/var/tmp/version2/PNL1"), c.file);
-    PnlRecords[0].version[0] = '\0';
+    SafeStrCopy(PnlRecords[0].version, "old", sizeof PnlRecords[0].version);
     VersionRequestList->state = FILE_REQUEST_DONE;
     std::string log = LogEcho([] { Version_ShowUnitInfo(); });
     EXPECT_STREQ(PnlRecords[0].version, c.stored) << c.file;
@@ -145,7 +150,8 @@ TEST_F(VersionFiles, TheCopiedFilesGiveEachUnitItsVersion) {
   WriteFile(root_.At("/var/tmp/version2/PNL1"), "Version 5.0\n");
   VersionRequestList->state = 0;
   Version_ShowUnitInfo();
-  EXPECT_STREQ(PnlRecords[0].version, "");
+  EXPECT_STREQ(PnlRecords[0].version, "old");
+  PnlRecords[0].version[0] = '\0';
 }
 
 }  // namespace

@@ -239,7 +239,8 @@ int32_t EsSwInputCcr_Refresh() {
 int32_t SwitcherInputCcrPage_Init(int32_t on) {
   if (!on) {
     // The selected button is not cleared here: the page engine has already made the next page's
-    // record current, whose saved button that would clear.
+    // record current, whose saved button that would clear. This page's selectors are select-only
+    // keys, which never come back selected on the next visit, so nothing of it stays chosen.
     Subscriptions("remove");
     return 1;
   }

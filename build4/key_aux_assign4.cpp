@@ -85,6 +85,8 @@ int32_t SelectedBank() {
   const int32_t b = PanelBankSelected;
   return b >= 0 && b < PNL_BANK4_COUNT ? b : PNL_BANK_NONE;
 }
+// Null while no panel row holds a bank: no bank name can be put then, so Set, Default Recall and the
+// subscriptions of the tick send nothing rather than a path with a bank nobody has.
 const char* SelectedBankName() {
   const int32_t b = SelectedBank();
   return b == PNL_BANK_NONE ? nullptr : kBankNames[b];

@@ -8,7 +8,6 @@
 #include "core/dispatch.h"
 #include "core/graphics.h"
 #include "core/listener_support.h"
-#include "core/log.h"
 #include "core/net.h"
 #include "core/page_ids.h"
 #include "core/text.h"
@@ -84,7 +83,7 @@ void SelectRowBank(int32_t bank) {
   PnlTransModule.current_me = PanelBankSelected;
 }
 
-// M/E-1 is module 1, M/E-2 module 2, P/P module 0.
+// M/E-1 is module 1, M/E-2 module 2, P/P module 0; with no bank held by a panel row it is module 0 too.
 int32_t ModuleCode() { return (PanelBankSelected + 1) % kModules; }
 
 // ---- Drawing
@@ -139,25 +138,17 @@ void SelectListRow(int32_t row) {
 
 // ---- Commands
 
-// Nothing is put for a module while no panel row holds a bank.
-bool BankSelected() {
-  if (PanelBankSelected != PNL_BANK_NONE) return true;
-  Log(3, 0, "Transition Module: no bank selected, nothing sent");
-  return false;
-}
-
 void PutPosition(int32_t position, const char* name) {
   Net_SendCommandF("put %s@Transtype@0%d@%d#%s", TM_BASE, ModuleCode(), position, name);
 }
 
 void OnButton(const char* path) {
   if (std::strstr(path, "@Transition Module@Set")) {
-    if (BankSelected()) PutPosition(g.position, TransModuleFunctions[g.list_row + 1].name);
+    PutPosition(g.position, TransModuleFunctions[g.list_row + 1].name);
   } else if (std::strstr(path, "@Transition Module@Clear")) {
-    if (BankSelected()) PutPosition(g.position, TransModuleFunctions[0].name);
+    PutPosition(g.position, TransModuleFunctions[0].name);
   } else if (std::strstr(path, "@Transition Module@Default")) {
-    if (BankSelected())
-      for (const PositionDefault& d : kDefaults) PutPosition(d.position, d.name);
+    for (const PositionDefault& d : kDefaults) PutPosition(d.position, d.name);
   }
 }
 

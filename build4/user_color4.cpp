@@ -82,10 +82,9 @@ void FollowTarget() {
 void DrawPage() {
   PnlModule_DrawTabFrame(kPalette[0].box, kPalette[7].box, "Color");
   PnlModule_DrawTabFrame(kTargetBoxes[0], kTargetBoxes[2], "Target");
-  for (int32_t t = 0; t < kTargets; ++t) {
+  // The colour fields wait for the server's values: a colour left without Execute is not shown again.
+  for (int32_t t = 0; t < kTargets; ++t)
     Draw_TextUpd(kTargetBoxes[t].x0 + 5, kTargetBoxes[t].y0 + 5, kTargetNames[t], 2, kWhite);
-    PaintField(t);
-  }
   Blit_SurfaceUpd(305, 191, Graphics_Image(IMG_hidariya));
   for (const Swatch& s : kPalette) {
     Blit_Surface(s.box.x0, s.box.y0, Graphics_Image(IMG_UP_sel_off));

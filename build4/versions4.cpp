@@ -53,8 +53,7 @@ void ParseApplication(const char* text) {
   }
   VersionInfoTable.number[n] = '\0';
   while (!Stop(*p) && *p != '(') ++p;
-  if (*p != '(') return;
-  ++p;
+  if (*p == '(') ++p;  // without one the build text is empty; never step past the line's end
   n = 0;
   while (!Stop(*p) && *p != ')') {
     if (n + 1 < sizeof VersionInfoTable.build) VersionInfoTable.build[n++] = *p;

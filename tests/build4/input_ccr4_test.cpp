@@ -199,6 +199,13 @@ TEST_F(InputCcr4, TheFirstFcInputAssignedToAnInputMarksIt) {
   EXPECT_EQ(CellOf(1, 1, 12), "(FC3)");
   Report("Engineering Setup@Switcher@Input@Video Process@List", "12,Camera 12 long name,1,2,3,4,5");
   EXPECT_EQ(CellOf(1, 2, 11), "Camera 12 long n");
+  // Opened again, the page forgets the assignments until the server reports them anew.
+  Request(0x73310000);
+  ASSERT_EQ(Request(kCommonPage), kCcrPage);
+  for (int32_t row : {1, 11, 12}) EXPECT_EQ(CellOf(1, 1, row), "") << row;
+  Report(FcSelect(2), "3");
+  EXPECT_EQ(CellOf(1, 1, 2), "(FC2)");
+  EXPECT_EQ(CellOf(1, 1, 12), "");
 }
 
 TEST_F(InputCcr4, NumbersOutsideTheTablesChangeNothing) {
@@ -238,6 +245,19 @@ TEST_F(InputCcr4, TheSelectedInputIsKeptBetweenVisits) {
   ASSERT_EQ(Request(kCommonPage), kCcrPage);
   EXPECT_EQ(List_GetCurrentRow(1), 29);
   EXPECT_EQ(KnobWithId(17)->value, 30);
+  // A row touched selects its input and the knob follows it.
+  TouchRow(400, 76, 11, 33);
+  EXPECT_EQ(InputCcrSelected, 33);
+  EXPECT_EQ(KnobWithId(17)->value, 34);
+  // An adjust selector chosen on leaving is not chosen on the next visit.
+  Enable(34, {2});
+  Touch(154, kAdjustY);  // Black
+  ASSERT_EQ(KnobPaths().size(), 4u);
+  Request(0x73310000);
+  ASSERT_EQ(Request(kCommonPage), kCcrPage);
+  Enable(34, {2});
+  EXPECT_NE(BT_GetSelected(), 49);
+  EXPECT_TRUE(KnobPaths().empty());
 }
 
 }  // namespace

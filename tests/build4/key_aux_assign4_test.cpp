@@ -92,6 +92,41 @@ TEST_F(KeyAuxAssign4, ABankPanelRowsHoldIsPickedAndSetPutsTheFunctionForTheButto
   EXPECT_EQ(Starting(Sent(), "remove " + kKa).size(), 72u) << "every bank's 24 items";
 }
 
+// A row touched in either list is shown by the knob of its list and is what Set puts; another bank
+// picked empties list 1 until its own values come.
+TEST_F(KeyAuxAssign4, RowsTouchedMoveTheirKnobsAndAnotherBankEmptiesTheButtonList) {
+  Open();
+  Rows("M/E-1", "M/E-2", "No Assign");
+  Bank(0);
+  Pass();
+  Push({Button("M/E1", 3) + "#AUX3", Button("M/E1", 6) + "#FMS1"});
+  ASSERT_EQ(CellOf(1, 1, 5), "FMS1");
+  TouchRowOf(2, 500, 158, 12, 2);
+  EXPECT_EQ(KnobValue(2), 3);
+  TouchRowOf(1, 150, 158, 12, 5);
+  EXPECT_EQ(KnobValue(1), 6);
+  Sent();
+  TouchButton(52);
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + Button("M/E1", 6) + "#KEY3"});
+  Bank(1);
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  Pass();
+  EXPECT_EQ(Starting(Sent(), "add " + kKa).front(), "add " + Button("M/E2", 1));
+}
+
+// With no bank held by a panel row there is no bank to name: Set and Default Recall put nothing.
+TEST_F(KeyAuxAssign4, NoBankHeldPutsNothing) {
+  Open();
+  Rows("M/E-1", "No Assign", "No Assign");
+  Rows("No Assign", "No Assign", "No Assign");
+  for (int b = 0; b < 3; ++b) EXPECT_TRUE(BankShows(b, IMG_PSELm_dis)) << b;
+  Sent();
+  TouchButton(52);
+  TouchButton(54);
+  if (Box_GetOpenKind() == BOX_QUESTION) TouchBoxKey(kBoxYes);
+  EXPECT_TRUE(Sent().empty());
+}
+
 TEST_F(KeyAuxAssign4, TheBankSelectionIsTheTransitionModulePagesToo) {
   Open();
   Rows("P/P", "M/E-1", "M/E-2");

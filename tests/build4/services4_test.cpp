@@ -92,6 +92,12 @@ TEST_F(Services4, VersionFilesFillTheTableAndTheSummary) {
   Version_Collect();
   EXPECT_STREQ(VersionInfoTable.number, "3.4");
   EXPECT_STREQ(VersionInfoTable.build, "2015/01/02");
+
+  // A line without a date in parentheses has an empty build text.
+  WriteFile(root_.At("/root/version_app.dat"), "V3.5 #r3\n");
+  Version_Collect();
+  EXPECT_STREQ(VersionInfoTable.number, "3.5");
+  EXPECT_STREQ(VersionInfoTable.build, "");
 }
 
 TEST_F(Services4, TheEngineeringMenuDrawsTheVersionLines) {

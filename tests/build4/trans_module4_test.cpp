@@ -111,10 +111,12 @@ TEST_F(PanelTransModule4Test, BanksFollowThePanelRowsAndTheModuleCodeFollowsTheB
   Push(kMeAssign + "2nd Row#No Assign");
   TouchButton(50);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm + "@Transtype@01@4#NO ASSIGN"});
-  // No row holds a bank: nothing is put.
+  // No row holds a bank: the selection is none, whose module code is 0, as P/P's.
   Push(kMeAssign + "1st Row#No Assign");
+  Pass();
+  for (int32_t bank = 0; bank < 3; ++bank) EXPECT_TRUE(BankShows(bank, IMG_PSELm_dis, kGrey)) << bank;
   TouchButton(49);
-  EXPECT_TRUE(Puts().empty());
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put " + kTm + "@Transtype@00@4#BKGD"});
 }
 
 TEST_F(PanelTransModule4Test, DefaultSetAndTheKnobPutTheSelectedFunctions) {

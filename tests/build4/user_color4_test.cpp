@@ -129,6 +129,27 @@ TEST_F(UserColorTest, EachSwatchGivesItsColourAndCode) {
   }
 }
 
+// The white outline 5 px outside the marked swatch follows the selected target's colour, when the
+// target is touched and when the server reports the selected target's colour.
+TEST_F(UserColorTest, TheMarkedSwatchFollowsTheSelectedTargetsColour) {
+  // A point on the bottom line of each second-row swatch's outline, which no other outline shares.
+  auto marked = [](int32_t x0) { return Probe(x0 + 30, 261) == RgbColor{0xFFFFFF}; };
+  Open();
+  Push({kItem + "#1,1", kItem + "#2,6", kItem + "#3,7"});
+  Touch(205, 263);  // target 2
+  EXPECT_TRUE(marked(440));
+  EXPECT_FALSE(marked(525));
+  Touch(205, 339);  // target 3
+  EXPECT_TRUE(marked(525));
+  EXPECT_FALSE(marked(440));
+  Push(kItem + "#3,5");
+  EXPECT_TRUE(marked(355));
+  EXPECT_FALSE(marked(525));
+  Push(kItem + "#2,8");  // not the selected target: the mark stays
+  EXPECT_TRUE(marked(355));
+  EXPECT_FALSE(marked(610));
+}
+
 // A change left without Execute is forgotten when the page opens again.
 TEST_F(UserColorTest, OpeningAgainForgetsTheChanges) {
   Open();
@@ -138,8 +159,10 @@ TEST_F(UserColorTest, OpeningAgainForgetsTheChanges) {
   Pass();
   Show(PNL_GPI_OUTPUT_PAGE);
   Open();
+  EXPECT_NE(FieldOf(0), RgbColor{0xFF00FF}) << "the colour left without Execute is shown again";
   Push({kItem + "#1,1", kItem + "#2,1", kItem + "#3,1"});
   Pass();
+  EXPECT_EQ(FieldOf(0), RgbColor{0xFFFFFF});
   EXPECT_EQ(YellowIn(0), 0);
   TouchButton(54);
   EXPECT_TRUE(Puts().empty());

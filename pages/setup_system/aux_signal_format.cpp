@@ -201,7 +201,8 @@ int32_t AuxFormat_TakeSignalFormat(const char* value) {
   int32_t kept = 0;
   for (int32_t i = 0; i < AUX_FORMAT_OUTPUTS; ++i) {
     const size_t at = static_cast<size_t>(2 * i);
-    // An output without a digit keeps its state.
+    // The value carries a digit for each output: anything else there reports no rate for that
+    // output, which keeps its state.
     if (at >= length || value[at] < '0' || value[at] > '9') {
       ++kept;
       continue;

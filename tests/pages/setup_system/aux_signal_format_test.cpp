@@ -243,6 +243,9 @@ TEST_F(AuxSignalFormat, InThreeDModeReEntryOutputsAreGreyAndTheOtherEyeShowsNoSo
   EXPECT_STREQ(AuxFormat.outputs[1].code, "0");
   EXPECT_EQ(Name(3), "DME Monitor");
   EXPECT_EQ(Mark(1, 0, 2), 0);
+  // Only the first table's DME monitor is shortened.
+  Report({{kSource, "201,DME Monitor Video,9"}, {kAssign, "5,201,9"}});
+  EXPECT_EQ(Name(5), "DME Monitor Video");
   EXPECT_EQ(AuxFormat_3dState(1), 2);
   EXPECT_EQ(AuxFormat_3dState(2), 0);
 

@@ -80,6 +80,13 @@ TEST_F(Maintenance, TheUsbListComesFromTheRefreshAndPrimarySetsTheImportPath) {
   EXPECT_EQ(Cell(2, 1, 0), "Pr.");
   EXPECT_EQ(Row(2, 3, 6), (std::vector<std::string>{"/mnt/usb/usb4", "", "--", "--", "--", "sdd1"}));
   EXPECT_EQ(BT_GetInhibit(kBtnPrimary), BT_RELEASED);
+  // Knobs 5 and 21 move together, and a touched row sets both.
+  Knob(21, 2);
+  EXPECT_EQ(List_GetCurrentRow(2), 1);
+  EXPECT_EQ(page_test::KnobWithId(5)->value, 2);
+  DispatchMessage(LMSG_LISTSEL, 2, 2, 0, 0);
+  EXPECT_EQ(page_test::KnobWithId(5)->value, 3);
+  EXPECT_EQ(page_test::KnobWithId(21)->value, 3);
   Knob(5, 4);
   EXPECT_EQ(List_GetCurrentRow(2), 3);
   EXPECT_EQ(page_test::KnobWithId(21)->value, 4);
@@ -268,6 +275,18 @@ TEST_F(Maintenance, HddFormatNeedsAnErrorFlagAndAReadableDiskThenRestarts) {
   EXPECT_EQ(clock_.Delays(), std::vector<uint32_t>(300, 9));
   EXPECT_TRUE(Has(Sent(), "put File@Download@ControlPanel@Reboot#true"));
   EXPECT_EQ(shell.Commands().back(), "/sbin/reboot -f");
+
+  // With the data disk flagged too, both disks are set up again; the data disk's result counts.
+  DeviceFile("/var/log/.datadiskerror", "");
+  Show(SYSTEM_MAINTENANCE_PAGE);
+  EXPECT_EQ(Cell(3, 1, 0), "--") << "a flagged data disk is not measured";
+  const size_t before = shell.Commands().size();
+  TouchButton(kBtnHddFormat);
+  TouchBoxKey(kBoxYes);
+  EXPECT_EQ(std::vector<std::string>(shell.Commands().begin() + static_cast<std::ptrdiff_t>(before), shell.Commands().end()),
+            (std::vector<std::string>{"/usr/sbin/install-var", "/usr/sbin/install-data"}));
+  EXPECT_EQ(std::string(BoxCurrent.text), "Success!!\n\nSystem will be restarted.");
+  Box_Close();
 }
 
 }  // namespace

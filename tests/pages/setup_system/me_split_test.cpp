@@ -188,4 +188,39 @@ TEST_F(MeSplitPage, EditsStayUntilTheLogicalAssignOrTheSignalFormatChanges) {
   EXPECT_EQ(CreatePage(kMeSplit), -1);
 }
 
+// The rules between the boards reach the two boards the page does not show; the pressed board's
+// value counts as changed; a board without a value takes the switcher's at the next visit; a row
+// whose mask changed keeps its board name unmarked; a three or four M/E split of the whole
+// switcher greys Logical M/E Assign.
+TEST_F(MeSplitPage, TheRulesReachEveryBoardAndABoardWithoutAValueTakesTheSwitchers) {
+  Current({1, 1, 1, 1, 0});
+  Show(kMeSplit);
+  Sent();
+  Press(kSet, "2");
+  Press(kSet, "1");  // board 1 back at the switcher's value, still the board just chosen
+  EXPECT_EQ(List_GetCellAttr(1, 1, 0), 3);
+  EXPECT_EQ(List_GetCellAttr(1, 1, 1), 0);
+  Sent();
+  Press(kSet, "3");
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put " + kItem + "#pre,3,255,255,255,0"}));
+
+  Press(kClear, "*");
+  Press(kSet, "12");
+  MeSplitConfig.row[0].split = 0;
+  MeSplitConfig.row[4].split = 2;
+  MeSplitEdits[4].value = 0;
+  Show(kMeSplit);
+  EXPECT_TRUE(Has(Sent(), "put " + kItem + "#pre,0,2,1,1,2"));
+
+  Report(kItem, "pre,0,2,1,1,2,000000,110000,000000,000000,000000");
+  Tick();
+  EXPECT_EQ(List_GetCellAttr(1, 2, 1), 3);
+  EXPECT_EQ(List_GetCellAttr(1, 0, 1), 0);
+  EXPECT_EQ(BT_GetInhibit(kBtnLogicalMe), BT_RELEASED);
+  MeSplitConfig.mode = 4;
+  Tick();
+  EXPECT_EQ(BT_GetInhibit(kBtnLogicalMe), BT_GREYED);
+  MeSplitConfig.mode = 0;
+}
+
 }  // namespace

@@ -298,6 +298,7 @@ TEST_F(UnitConfigCcrForm, CcrConfigAndFmAncillaryAreExecutedWithTheWord) {
 
 TEST_F(UnitConfig, ModelPredicates) {
   const int32_t top = build::FourMe ? 2048 : 1024;
+  const int32_t other_top = build::FourMe ? 1024 : 2048;  // the other program's largest model
   const struct Case {
     int32_t model;
     int32_t format;
@@ -305,6 +306,7 @@ TEST_F(UnitConfig, ModelPredicates) {
     bool ccr, fm_data, fm_ancillary, dme_if;
   } cases[] = {
       {top, FORMAT_1080I, 0, false, false, true, true},
+      {other_top, FORMAT_1080I, 0, true, false, true, false},
       {512, FORMAT_1080P, 0, false, false, true, true},
       {64, FORMAT_1080I, 0, false, true, true, false},
       {64, FORMAT_720P, 0, false, false, true, false},

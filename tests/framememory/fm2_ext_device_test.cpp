@@ -435,4 +435,28 @@ TEST_F(Fm2Dev, RestoreNeedsTheFileNameDataAndRunsBothSteps) {
   EXPECT_TRUE(Inhibited(49));
 }
 
+// A kept Clip/Still or Ext Clip key does not start a restore once the File Name Data is gone, by
+// the switcher's report or by a new entry of the page.
+TEST_F(Fm2Dev, RestoreStartWaitsForTheFileNameDataWhateverKeyIsKept) {
+  FMCtrl_ExtendedCapacityMsg("1");
+  for (int32_t key : {49, 50}) {
+    Show(kRestorePage);
+    Push("16@Frame Mem@External Device@File Name Data#1TAPE");
+    TouchButton(key);
+    ASSERT_TRUE(IsOn(key)) << key;
+    ASSERT_FALSE(Inhibited(53)) << key;
+    Push("16@Frame Mem@External Device@File Name Data#1");
+    for (int32_t id : {49, 50, 53}) EXPECT_TRUE(Inhibited(id)) << key << " " << id;
+    Show(kBackupPage);
+    Show(kRestorePage);
+    for (int32_t id : {49, 50, 53}) EXPECT_TRUE(Inhibited(id)) << key << " " << id << " at entry";
+    TouchButton(53);
+    EXPECT_EQ(GetTopPopup(), 0) << key;
+    Push("16@Frame Mem@External Device@File Name Data#1TAPE");
+    EXPECT_FALSE(Inhibited(53)) << key;
+    TouchButton(key);  // off again for the next case
+  }
+  FMCtrl_ExtendedCapacityMsg("0");
+}
+
 }  // namespace

@@ -354,7 +354,9 @@ int32_t Remaining(const char* value) {
 
 void OnTransferProgress(const DevPage& page, const char* value) {
   const int32_t remaining = Remaining(value);
-  // Only the running transfer moves on to the post-processing wait.
+  // Only the running transfer moves on to the post-processing wait: a progress of a cancelled one
+  // would open a second wait over the first, whose id would be lost, and one of no run of this page
+  // would end in a completion message for a run it never started.
   if (remaining < 0 || !PaneOpen(Fm2Dev.executingPane)) return;
   Fm2Dev.remaining = remaining;
   SetPopupProgress(Fm2Dev.executingPane, 100 - remaining, "");

@@ -66,7 +66,7 @@ const PageProcPair Fm2DevBackupPair = {Fm2DevBackup_Proc, Fm2DevBackup_Create};
 const PageProcPair Fm2DevRestorePair = {Fm2DevRestore_Proc, Fm2DevRestore_Create};
 
 Fm2DevState Fm2Dev = {BT_STATE_OFF, BT_STATE_OFF, BT_STATE_OFF, BT_STATE_OFF, BT_STATE_OFF, BT_STATE_OFF,
-                      0, 100, 0, -1, 0, 0, 0, 0, ""};
+                      0, 100, 0, -1, 0, 0, 0, 0, "", 0};
 
 namespace {
 
@@ -128,6 +128,7 @@ void ShowDeviceError(const DevPage& page, int32_t code) {
 
 void OpenPleaseWait(const DevPage& page) {
   Fm2Dev.remaining = 100;
+  Fm2Dev.postProcessing = 1;
   Fm2Dev.waitPane = OpenProgressPopup(page.title, "Please wait for a while.", 1);
 }
 
@@ -315,6 +316,7 @@ void OnCancelResult(const DevPage& page, const char* value) {
   if (!Num_Read("DDR/VTR cancel result", value, INT32_MIN, INT32_MAX, &n) || n >= 0) return;
   if (!PaneOpen(Fm2Dev.waitPane)) return;
   ClosePane(&Fm2Dev.waitPane);
+  Fm2Dev.postProcessing = 0;
   ShowDeviceError(page, n);
 }
 
@@ -334,7 +336,9 @@ void OnResult(const DevPage& page, const char* value) {
   } else if (PaneOpen(Fm2Dev.executingPane)) {
     ClosePane(&Fm2Dev.executingPane);
   } else {
+    // The post-processing failed: no completion follows the error.
     ClosePane(&Fm2Dev.waitPane);
+    Fm2Dev.postProcessing = 0;
   }
   ShowDeviceError(page, n);
 }
@@ -350,7 +354,9 @@ int32_t Remaining(const char* value) {
 
 void OnTransferProgress(const DevPage& page, const char* value) {
   const int32_t remaining = Remaining(value);
-  // Only the running transfer moves on to the post-processing wait.
+  // Only the running transfer moves on to the post-processing wait: a progress of a cancelled one
+  // would open a second wait over the first, whose id would be lost, and one of no run of this page
+  // would end in a completion message for a run it never started.
   if (remaining < 0 || !PaneOpen(Fm2Dev.executingPane)) return;
   Fm2Dev.remaining = remaining;
   SetPopupProgress(Fm2Dev.executingPane, 100 - remaining, "");
@@ -359,13 +365,16 @@ void OnTransferProgress(const DevPage& page, const char* value) {
   OpenPleaseWait(page);
 }
 
+// The operator may have closed the wait: the run goes on and its end still brings the message. A
+// post-processing of no run of this page brings none.
 void OnPostProcess(const DevPage& page, const char* value) {
   const int32_t remaining = Remaining(value);
-  if (remaining < 0 || !PaneOpen(Fm2Dev.waitPane)) return;
+  if (remaining < 0 || !Fm2Dev.postProcessing) return;
   Fm2Dev.remaining = remaining;
-  SetPopupProgress(Fm2Dev.waitPane, 100 - remaining, "");
+  if (PaneOpen(Fm2Dev.waitPane)) SetPopupProgress(Fm2Dev.waitPane, 100 - remaining, "");
   if (remaining != 0) return;
   ClosePane(&Fm2Dev.waitPane);
+  Fm2Dev.postProcessing = 0;
   Fm2Dev.remaining = 100;
   if (Fm2Dev.cancelled) return;
   OpenMessagePopup(page.title, kNoticeIcon, page.completed);
@@ -403,6 +412,7 @@ int32_t Create(const DevPage& page, int32_t on) {
   Fm2Dev.preparingPane = Fm2Dev.confirmPane = Fm2Dev.executingPane = Fm2Dev.waitPane = 0;
   Fm2Dev.waitCounter = -1;
   Fm2Dev.cancelled = 0;
+  Fm2Dev.postProcessing = 0;  // a run of an earlier visit or of the other page ends on its own
   Fm2Dev.fileNameData[0] = '\0';
   if (page.backup) {
     Blit_SurfaceUpd(245, 465, Graphics_Image(IMG_migiya));

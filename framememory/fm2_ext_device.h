@@ -20,6 +20,7 @@ struct Fm2DevState {
   int32_t waitCounter;  // ms spent preparing a backup; -1 = not preparing
   int32_t preparingPane, confirmPane, executingPane, waitPane;
   char fileNameData[FM2_DEV_NAME_SIZE];  // both pages show it in list 1
+  int32_t postProcessing;  // the switcher is finishing a run: its end brings the completion message
 };
 extern Fm2DevState Fm2Dev;
 

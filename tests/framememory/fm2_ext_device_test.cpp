@@ -220,7 +220,7 @@ TEST_F(Fm2Dev, CancelledBackupWaitsForPostProcessingWithoutACompletion) {
   EXPECT_EQ(TopText(), "FM DDR/VTR Backup/Restore is running (-5).");
   ClosePopup(GetTopPopup());
 
-  // Closing the wait only forgets it: the end of the post-processing brings no message.
+  // Closing the wait only forgets it: the run goes on and its end brings the completion message.
   TouchButton(19);
   ConfirmBackup();
   Push("16@Frame Mem@External Device@Progress Backup to DDR/VTR#0,0,0");
@@ -228,6 +228,13 @@ TEST_F(Fm2Dev, CancelledBackupWaitsForPostProcessingWithoutACompletion) {
   TouchPaneKey(kCancel);
   EXPECT_EQ(GetTopPopup(), 0);
   EXPECT_EQ(::Fm2Dev.cancelled, 0);
+  Push(std::string(kPostProcess) + "#0,40,0");
+  EXPECT_EQ(GetTopPopup(), 0);
+  Push(std::string(kPostProcess) + "#0,0,0");
+  EXPECT_EQ(TopText(), "Backup was Completed.\n\nPlease save the 'File Name Data'\n(->Step 2)");
+  EXPECT_EQ(::Fm2Dev.backupClipStill, BT_STATE_OFF);
+  ClosePopup(GetTopPopup());
+  // That run is over: a later post-processing brings nothing.
   Push(std::string(kPostProcess) + "#0,0,0");
   EXPECT_EQ(GetTopPopup(), 0);
 }
@@ -285,6 +292,44 @@ TEST_F(Fm2Dev, ASwitcherErrorEndsTheRunningStep) {
   char small[8];
   Fm2Dev_ErrorText(-21, small, sizeof small);
   EXPECT_STREQ(small, "Cannot ");
+}
+
+// A post-processing that ended with an error, or a run of an earlier visit, brings no completion.
+TEST_F(Fm2Dev, NoCompletionFollowsAnEndedPostProcessing) {
+  struct Case {
+    const char* end;  // what arrives while the restore post-processes; null: the page is left
+    const char* text;
+  };
+  const Case cases[] = {
+      {"16@Frame Mem@External Device@Restore from DDR/VTR#0,0,0,-8",
+       "Restore failed, some Clip files cannot be\ndeleted on this board (-8)."},
+      {"16@Frame Mem@External Device@Restore from DDR/VTR Cancel#-5", "FM DDR/VTR Backup/Restore is running (-5)."},
+      {nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.end ? c.end : "left");
+    Show(kRestorePage);
+    Push("16@Frame Mem@External Device@File Name Data#1TAPE");
+    if (!IsOn(49)) TouchButton(49);
+    TouchButton(53);
+    TouchPaneKey(kYes);
+    Push("16@Frame Mem@External Device@Progress Restore from DDR/VTR#0,0,0");
+    const int32_t waiting = GetTopPopup();
+    ASSERT_EQ(PaneText(waiting), "Please wait for a while.");
+    if (c.end) {
+      Push(c.end);
+      EXPECT_FALSE(IsPopupOpen(waiting));
+      EXPECT_EQ(TopText(), c.text);
+      ClosePopup(GetTopPopup());
+    } else {
+      ClosePopup(waiting);
+      Show(kBackupPage);
+      Show(kRestorePage);
+    }
+    Push(std::string(kPostProcess) + "#0,0,0");
+    EXPECT_EQ(GetTopPopup(), 0);
+    EXPECT_TRUE(IsOn(49));
+  }
 }
 
 // ---- Keys ----------------------------------------------------------------------------------------
@@ -433,6 +478,30 @@ TEST_F(Fm2Dev, RestoreNeedsTheFileNameDataAndRunsBothSteps) {
   EXPECT_EQ(Cell(), "TAPE");
   Show(kRestorePage);
   EXPECT_TRUE(Inhibited(49));
+}
+
+// A kept Clip/Still or Ext Clip key does not start a restore once the File Name Data is gone, by
+// the switcher's report or by a new entry of the page.
+TEST_F(Fm2Dev, RestoreStartWaitsForTheFileNameDataWhateverKeyIsKept) {
+  FMCtrl_ExtendedCapacityMsg("1");
+  for (int32_t key : {49, 50}) {
+    Show(kRestorePage);
+    Push("16@Frame Mem@External Device@File Name Data#1TAPE");
+    TouchButton(key);
+    ASSERT_TRUE(IsOn(key)) << key;
+    ASSERT_FALSE(Inhibited(53)) << key;
+    Push("16@Frame Mem@External Device@File Name Data#1");
+    for (int32_t id : {49, 50, 53}) EXPECT_TRUE(Inhibited(id)) << key << " " << id;
+    Show(kBackupPage);
+    Show(kRestorePage);
+    for (int32_t id : {49, 50, 53}) EXPECT_TRUE(Inhibited(id)) << key << " " << id << " at entry";
+    TouchButton(53);
+    EXPECT_EQ(GetTopPopup(), 0) << key;
+    Push("16@Frame Mem@External Device@File Name Data#1TAPE");
+    EXPECT_FALSE(Inhibited(53)) << key;
+    TouchButton(key);  // off again for the next case
+  }
+  FMCtrl_ExtendedCapacityMsg("0");
 }
 
 }  // namespace

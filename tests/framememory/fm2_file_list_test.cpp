@@ -178,6 +178,51 @@ TEST_F(Fm2FileList, SelectAllWithOneEntryDoesNothing) {
   EXPECT_EQ(Marked(), std::vector<int32_t>{0});
 }
 
+// Knob 3 moves the current clip's frame; an entry that stops being current, by a touch or by a
+// range moved back from the end, shows its main frames again.
+TEST_F(Fm2FileList, TheFrameKnobMovesTheCurrentClipAndALeftEntryShowsItsMainFramesAgain) {
+  Clip(1, "aaa", 3);
+  Clip(4, "pair", 3);
+  Clip(7, "pair", 3, 'S');
+  Still(20, "Mzz");
+  Still(21, "Szz");  // a pair still, the last entry
+  Show(kDelete);
+  const int32_t other = RowNamed("aaa"), clip = RowNamed("pair"), still = RowNamed("zz");
+  ASSERT_EQ(still, List()->count - 1);
+  Knob(1, clip + 1);
+  ASSERT_EQ(List()->cursor, clip);
+  const int32_t shown = FmList_GetFrame(List(), clip);
+  ASSERT_NE(shown, 0);
+  Knob(3, 0);
+  EXPECT_EQ(KnobValue(3), 0);
+  EXPECT_EQ(FmList_GetFrame(List(), clip), 0);
+  EXPECT_EQ(FmList_GetFrame(List(), other), shown);
+  Knob(3, -1);  // below 0: ignored
+  EXPECT_EQ(KnobValue(3), 0);
+  EXPECT_EQ(FmList_GetFrame(List(), clip), 0);
+
+  // Touching the current entry swaps its channel; touching another puts it back.
+  Press(clip);
+  EXPECT_EQ(List()->rows[clip]->side, 1);
+  Press(other);
+  EXPECT_EQ(List()->cursor, other);
+  EXPECT_EQ(List()->rows[clip]->side, 0);
+  // Knob 1 on another entry does the same.
+  Knob(1, still + 1);
+  Press(still);
+  ASSERT_EQ(List()->rows[still]->side, 1);
+  Knob(1, other + 1);
+  EXPECT_EQ(List()->rows[still]->side, 0);
+
+  // A range of two from the last entry moves back: the last one is no longer current.
+  Knob(1, still + 1);
+  Press(still);
+  ASSERT_EQ(List()->rows[still]->side, 1);
+  Knob(2, 2);
+  EXPECT_EQ(List()->cursor, still - 1);
+  EXPECT_EQ(List()->rows[still]->side, 0);
+}
+
 // ---- Delete --------------------------------------------------------------------------------------
 
 TEST_F(Fm2FileList, DeleteAsksThenSendsClipAndStillCommandsWithTheirWaits) {

@@ -19,11 +19,13 @@ using page_test::Has;
 using page_test::Starting;
 
 constexpr uint32_t kFolderPage = 0x25510100;  // a test record of its own
+constexpr uint32_t kOtherPage = 0x25510200;
 
 const PageRecord kPages[] = {
     {kFolderPage, {"Frame Mem", "Folder"},
      {{KIND_BUTTONS, Fm2FolderButtons, 0}, {KIND_LIST, Fm2FolderLists, 0}, {KIND_KNOBS, Fm2FolderKnobs, 0},
       {KIND_PAGE_CODE, &Fm2FolderPair, 0}}},
+    {kOtherPage, {"Frame Mem", "Other"}, {}},
     {PAGE_TABLE_END, {}, {}},
 };
 
@@ -242,6 +244,23 @@ TEST_F(Fm2Folder, TheAllKeySelectsEveryFolderAndADisplayFlagKeyPostsItsOwnFlag) 
     EXPECT_EQ(Occurrences(echo, std::string("LOCAL: LOCAL@Frame Mem@Folder@") + c.posted), 1) << c.key << echo;
   }
   EXPECT_EQ(Fm2FolderPage.still + Fm2FolderPage.clip + Fm2FolderPage.extClip, 3);
+}
+
+TEST_F(Fm2Folder, TheExtClipColumnIsTitledOnlyWithTheSecondBank) {
+  FMCtrl_FolderNameSenseMsg("1,A");
+  struct Case {
+    const char* bank2;
+    const char* title;
+  };
+  for (const Case& c : {Case{"1", "Ext Clip"}, Case{"0", ""}, Case{"1", "Ext Clip"}}) {
+    FMCtrl_ExtendedCapacityMsg(c.bank2);
+    Show(kOtherPage);
+    Show(kFolderPage);
+    const char* title = List_GetColumnTitle(1, 5);
+    EXPECT_STREQ(title ? title : "(none)", c.title) << c.bank2;
+    EXPECT_STREQ(List_GetColumnTitle(1, 4), "Clip") << c.bank2;
+  }
+  FMCtrl_ExtendedCapacityMsg("0");
 }
 
 }  // namespace

@@ -18,11 +18,15 @@ namespace {
 
 using fm2_test::kEmpty;
 using page_test::Has;
+using page_test::Starting;
 
 constexpr uint32_t kReposition = 0x25310000;
 constexpr uint32_t kLock = 0x25320000;
 constexpr uint32_t kPairRecombination = 0x25330000;
+constexpr uint32_t kPanel = 0x25340000;
 constexpr int32_t kYesKey = 1;
+// The clip panel with its output keys and its Pair key.
+constexpr uint32_t kPanelWords[8] = {1, 0, 1, 0, 0, 0, 0, 0};
 
 const PageRecord kPages[] = {
     {kReposition, {"Frame Mem", "Reposition/Lock", "Reposition"},
@@ -33,6 +37,7 @@ const PageRecord kPages[] = {
     {kPairRecombination, {"Frame Mem", "Reposition/Lock", "Pair Recombination"},
      {{KIND_FM_CLIPS, fm2_test::kPlainWords, 0}, {KIND_LIST, Fm2PairRecombinationLists, 0},
       {KIND_BUTTONS, Fm2PairRecombinationButtons, 0}, {KIND_PAGE_CODE, &Fm2PairRecombinationPair, 0}}},
+    {kPanel, {"Frame Mem", "Panel"}, {{KIND_FM_CLIPS, kPanelWords, 0}}},
     {kEmpty, {"Frame Mem", "Empty"}, {}},
     {PAGE_TABLE_END, {}, {}},
 };
@@ -83,8 +88,11 @@ TEST_F(Fm2Output, RepositionKeysFollowThePairWhileItsKnobsFollowTheCurrentOutput
   PairMode(false);
   FmClipSelected = 3;
   Sent();
+  ASSERT_NE(page_test::KnobWithId(1), nullptr);
   DispatchMessage(LMSG_FMSELCHANGE, 3, 0, 0, 0);
   EXPECT_EQ(BT_GetSelected(), -1);
+  EXPECT_EQ(page_test::KnobWithId(1), nullptr);
+  EXPECT_EQ(page_test::KnobWithId(2), nullptr);
   const std::vector<std::string> moved = FmSent();
   EXPECT_EQ(Item(33, 0), "Frame Mem@Reposition/Lock@Reposition@Reposition@FM4");
   EXPECT_TRUE(Has(moved, "read Frame Mem@Edit@Composite@Edit Enable@PROC2"));
@@ -105,6 +113,16 @@ TEST_F(Fm2Output, LockIsGreyedOnFourDmeChannelsAndBoundToTheOutput) {
     EXPECT_EQ(BT_GetInhibit(33), c.inhibit) << c.switcher;
     EXPECT_TRUE(Has(FmSent(), "read Frame Mem@Reposition/Lock@Lock@Lock@FM3"));
   }
+  // In pair mode the key locks the pair by its first output.
+  Model(1, false);
+  FmClipSelected = 3;
+  Show(kEmpty);
+  Show(kLock);
+  EXPECT_EQ(Item(33, 0), "Frame Mem@Reposition/Lock@Lock@Lock@FM4");
+  PairMode(true);
+  EXPECT_EQ(Item(33, 0), "Frame Mem@Reposition/Lock@Lock@Lock@FM3");
+  PairMode(false);
+  EXPECT_EQ(Item(33, 0), "Frame Mem@Reposition/Lock@Lock@Lock@FM4");
 }
 
 TEST_F(Fm2Output, PairRecombinationReleasesCoupleOrSeparateByTheTwoPictures) {
@@ -187,6 +205,11 @@ TEST_F(Fm2Output, HalvesOfOneFrameGiveOneLabelWithFunction31) {
   EXPECT_EQ(Cell(1, 0), "abc");
   EXPECT_EQ(Cell(1, 1), "abc");
   EXPECT_EQ(Keys(), (std::vector<int32_t>{1, 1}));
+  // Only a last A or B names a half.
+  Still(3, "MabcC");
+  Recall(2, "MabcC");
+  EXPECT_EQ(Cell(1, 1), "abcC");
+  EXPECT_EQ(Keys(), (std::vector<int32_t>{0, 1}));
 }
 
 TEST_F(Fm2Output, ClipRowsShowLengthMarksAndHoldThePanelInSingleMode) {
@@ -214,6 +237,11 @@ TEST_F(Fm2Output, ClipRowsShowLengthMarksAndHoldThePanelInSingleMode) {
   ASSERT_EQ(FMClip_GetPairMode(), 1);
   Show(kPairRecombination);
   EXPECT_EQ(FMClip_GetPairMode(), 0);
+  // Leaving it gives the panel its Pair key back.
+  Show(kPanel);
+  Sent();
+  Touch(602 + 10, 96 + 10);
+  EXPECT_EQ(Starting(FmSent(), "put Frame Mem@Clip@Pair@").size(), 1u);
 }
 
 TEST_F(Fm2Output, BankTwoClipIsMarkedOnlyByTheFiveMeProgram) {

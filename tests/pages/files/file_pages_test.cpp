@@ -550,6 +550,66 @@ TEST_F(XPortTest, ImportConflictsAreCountedAgainstTheSelectionAndTheRegisters) {
   }
 }
 
+// The mode key shows only with the second register bank in New Frame Memory Mode; each mode
+// exports from its own bank's unit files, numbered without "_" from register 1000 on (the ext-clip
+// files always, the stills only in New Frame Memory Mode).
+TEST_F(XPortTest, TheModeKeyNeedsTheSecondBankAndEachModeExportsItsOwnUnitFiles) {
+  struct Visibility {
+    const char* extended;
+    int32_t nfm;
+    bool shown;
+  };
+  for (const Visibility& v : {Visibility{"0", 1, false}, Visibility{"1", 0, false}, Visibility{"1", 1, true}}) {
+    SCOPED_TRACE(std::string(v.extended) + "/" + std::to_string(v.nfm));
+    FMCtrl_ExtendedCapacityMsg(v.extended);
+    NewFrameMemoryMode = v.nfm;
+    XPort_Mode = 1;
+    Open(kXPortPage);
+    EXPECT_EQ(BT_GetInhibit(5) == BT_HIDDEN, !v.shown);
+    EXPECT_EQ(XPort_Mode, v.shown ? 1 : 0);
+    if (v.shown) {
+      EXPECT_EQ(page_test::LabelOf(5), "Ext Clip");
+    }
+  }
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(1000);
+  for (const char* sense : {"5,81,MStill", "1000,81,SStill", "16389,81,MClip", "17384,81,SClip"}) FMCtrl_FileNameSenseMsg(sense);
+  for (const char* f : {"FMEM_005.SFM", "FMEM1000.SFM", "FMEM_1000.SFM", "FMEX_005.SFM", "FMEX1000.SFM"})
+    WriteFile(UnitFile("SWR000D001", f), f);
+  Offer(23, {896});
+  Put(Card(""));
+  struct Case {
+    int32_t mode_entry;  // entry of the mode pull-down
+    int32_t nfm;
+    std::vector<std::string> sources;
+  };
+  for (const Case& c : {Case{2, 1, {"FMEX_005.SFM", "FMEX1000.SFM"}}, Case{1, 1, {"FMEM_005.SFM", "FMEM1000.SFM"}},
+                        Case{0, 0, {"FMEM_005.SFM", "FMEM_1000.SFM"}}}) {
+    SCOPED_TRACE(c.mode_entry);
+    NewFrameMemoryMode = c.nfm;
+    Open(kXPortPage);
+    if (c.mode_entry > 0) {
+      TouchButton(5);
+      TouchPaneKey(c.mode_entry);
+      Pass(0);
+      EXPECT_EQ(page_test::LabelOf(5), c.mode_entry == 2 ? "Ext Clip" : "Still/Clip");
+    }
+    List_SetAll(1, 0);
+    List_SelectRange(1, 0, 1000, 0);
+    Export();
+    std::vector<std::string> pairs;
+    for (const FileRequest* r = FileSingle_Requests; r; r = r->next) pairs.push_back(std::string(r->source) + " > " + r->destination);
+    const char* names[2] = {c.mode_entry == 2 ? "Clip" : "Still", c.mode_entry == 2 ? "Clip" : "Still"};
+    EXPECT_EQ(pairs, (std::vector<std::string>{"SWR000D001:" + c.sources[0] + " > MYHOST:" + Card(std::string(names[0]) + ".TIF"),
+                                               "SWR000D001:" + c.sources[1] + " > MYHOST:" + Card(std::string(names[1]) + ".TIF.SUB")}));
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+    EXPECT_EQ(ReadFile(root_.At(Card(std::string(names[1]) + ".TIF.SUB"))), c.sources[1]);
+  }
+  FMCtrl_ExtendedCapacityMsg("0");
+  NewFrameMemoryMode = 0;
+}
+
 class FieldInvertTest : public FilePagesTest {
  protected:
   void SetUp() override {

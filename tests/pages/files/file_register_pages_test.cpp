@@ -747,6 +747,32 @@ TEST_F(FileMenuMacroPages, ARegisterSavedToTheHddIsTheEnginesExportOfIt) {
   EXPECT_EQ(Cells(FILE_PANE_B, 6), 1) << "the HDD pane lists the new file";
 }
 
+// Unit storage is another unit's disk: its files are named by that unit's id, and without a storage
+// unit there is no file to name.
+TEST_F(FileMenuMacroPages, ARegisterSavedToUnitStorageLiesOnThatUnitsDisk) {
+  RegFileKey key{6, 0, 0, 0, 0, "OUT"};
+  char out[FILE_PATH_SIZE];
+  ASSERT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_UNIT, "SYSTEM", sizeof out, "PNL000D001"), 0);
+  EXPECT_STREQ(out, "PNL000D001:/mnt/data/user/root/SYSTEM/MENUMACRO/CTRLCPU/OUT.GUI_0007.MMR");
+  EXPECT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_UNIT, "SYSTEM", sizeof out), -1);
+  EXPECT_STREQ(out, "");
+
+  macro_test::LoadRegister(root_, 7, macro_test::OneTextEvents({"put Out@A#1\n"}), 600, "OUT");
+  FilePaneState[FILE_PANE_A].device = FILE_DEVICE_REGISTER;
+  FilePaneState[FILE_PANE_B].device = FILE_DEVICE_UNIT;
+  FileSinglePanes[FILE_PANE_B].unit = 0;  // PNL000D001
+  Install(FileMenuMacroPair, FileMenuMacroBPair);
+  Open(kPageA);
+  FileSingle_OnListTouch(FILE_PANE_A, 6);
+  FileSingle_OnListTouch(FILE_PANE_B, 6);
+  ErrorList_Clear();
+  TouchButton(kSave);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ErrorList_Count(), 0) << Errors();
+  MenuMacro_Save(6);
+  EXPECT_EQ(ReadFile(UnitFile("PNL000D001", std::string(kHdd) + kSaved)), ReadFile(root_.At(macro_test::SavedPath(7))));
+}
+
 TEST_F(FileMenuMacroPages, AStorageToStorageCopyIsAPlainCopyThatLeavesTheEngineAlone) {
   const std::string file = macro_test::FileText(5, "FAR", macro_test::OneTextEvents({"put Menu@A#1\n"}), 700);
   Put(std::string(kHdd) + kLoaded, file);

@@ -773,6 +773,53 @@ TEST_F(FileMenuMacroPages, ARegisterSavedToUnitStorageLiesOnThatUnitsDisk) {
   EXPECT_EQ(ReadFile(UnitFile("PNL000D001", std::string(kHdd) + kSaved)), ReadFile(root_.At(macro_test::SavedPath(7))));
 }
 
+// Page B's keys and "GUI" mark follow the current register: a locked one greys Rename and Delete
+// and shows red on the Register device; a register whose region is withdrawn has no name, so
+// Rename and Delete grey and the mark greys; Menu Macro Edit needs the Register device and, while
+// the engine edits, the register in edit.
+TEST_F(FileMenuMacroPages, PageBKeysAndMarkFollowTheRegisterItsLockAndTheRegion) {
+  macro_test::LoadRegister(root_, 5, macro_test::OneTextEvents({"put Menu@A#1\n"}), 500, "OPEN");
+  macro_test::LoadRegister(root_, 6, macro_test::OneTextEvents({"put Menu@A#1\n"}), 500, "SHUT", 1);
+  const int32_t gui = RegionMap_GetCode(33, 0, 0);
+  ASSERT_NE(gui, 0);
+  constexpr uint32_t kWhite = 0xFFFFFF, kGrey = 0x464646, kRed = 0xFF0000;
+  struct Case {
+    const char* what;
+    int32_t row, device, region_state, edit_flag, current;
+    int32_t rename_delete, edit;  // inhibit states
+    uint32_t mark;
+  };
+  const Case cases[] = {
+      {"an open register", 4, FILE_DEVICE_REGISTER, 2, 0, 0, 0, 0, kWhite},
+      {"a locked register", 5, FILE_DEVICE_REGISTER, 2, 0, 0, 1, 0, kRed},
+      {"the region withdrawn", 4, FILE_DEVICE_REGISTER, 0, 0, 0, 1, 0, kGrey},
+      {"another register in edit", 4, FILE_DEVICE_REGISTER, 2, 1, 6, 0, 1, kWhite},
+      {"this register in edit", 4, FILE_DEVICE_REGISTER, 2, 1, 5, 0, 0, kWhite},
+      {"a file on the HDD", 4, FILE_DEVICE_HDD, 2, 0, 0, 0, 1, kWhite},
+  };
+  Put(std::string(kHdd) + "SYSTEM/MENUMACRO/CTRLCPU/OPEN.GUI_0005.MMR", "mm");
+  Install(FileMenuMacroPair, FileMenuMacroBPair);
+  table_[table_.size() - 2].comp[0] = {KIND_BUTTONS, FileMenuMacroBButtons, 0};
+  Page_InstallTable(table_.data());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Offer(33, {gui});
+    FilePaneState[FILE_PANE_C].device = c.device;
+    Open(kPageB);
+    MenuMacroEditFlag = c.edit_flag;
+    MenuMacroState.current_register = c.current;
+    FileSingle_OnListTouch(FILE_PANE_C, c.row);
+    if (c.region_state == 0) Offer(33, {}, 0);
+    DispatchMessage(LMSG_PANEREGION, 0, 0, 0, 0);
+    Tick(10);
+    EXPECT_EQ(BT_GetInhibit(3), c.rename_delete);
+    EXPECT_EQ(BT_GetInhibit(4), c.rename_delete);
+    EXPECT_EQ(BT_GetInhibit(5), c.edit);
+    for (uint32_t colour : {kWhite, kGrey, kRed}) EXPECT_EQ(ShowsText(330, 103, "GUI", 2, colour), colour == c.mark) << std::hex << colour;
+  }
+  MenuMacroEditFlag = 0;
+}
+
 TEST_F(FileMenuMacroPages, AStorageToStorageCopyIsAPlainCopyThatLeavesTheEngineAlone) {
   const std::string file = macro_test::FileText(5, "FAR", macro_test::OneTextEvents({"put Menu@A#1\n"}), 700);
   Put(std::string(kHdd) + kLoaded, file);

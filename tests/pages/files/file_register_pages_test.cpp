@@ -820,6 +820,54 @@ TEST_F(FileMenuMacroPages, PageBKeysAndMarkFollowTheRegisterItsLockAndTheRegion)
   MenuMacroEditFlag = 0;
 }
 
+// On a storage device page B renames and deletes the row's MMR files itself: the "File Name"
+// keyboard starts at the row's name and takes 8 characters, its own name again sends nothing, an
+// empty name is refused, and a delete asks first.
+TEST_F(FileMenuMacroPages, PageBRenamesAndDeletesAStorageFileItself) {
+  const std::string dir = std::string(kHdd) + "SYSTEM/MENUMACRO/CTRLCPU/";
+  Put(dir + "OPEN.GUI_0005.MMR", "mm");
+  Offer(33, {RegionMap_GetCode(33, 0, 0)});
+  FilePaneState[FILE_PANE_C].device = FILE_DEVICE_HDD;
+  Install(FileMenuMacroPair, FileMenuMacroBPair);
+  table_[table_.size() - 2].comp[0] = {KIND_BUTTONS, FileMenuMacroBButtons, 0};
+  Page_InstallTable(table_.data());
+  Open(kPageB);
+  FileSingle_OnListTouch(FILE_PANE_C, 4);
+  const auto file_commands = [this] {
+    size_t n = 0;
+    Files([&n](FileService& f) { n = f.Commands().size(); });
+    return n;
+  };
+  const size_t before = file_commands();
+  TouchButton(3);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "File Name");
+  EXPECT_STREQ(BoxCurrent.entry, "OPEN");
+  EXPECT_EQ(BoxCurrent.max_length, 8);
+  AnswerKeyboard("OPEN");
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(file_commands(), before) << "the same name sends no request";
+  FileSingle_OnRenameText("\t");
+  EXPECT_STREQ(Popup_Text(GetTopPopup()), "Empty...");
+  ClosePopup(GetTopPopup());
+  Pass(0);
+  TouchButton(3);
+  AnswerKeyboard("NEW");
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  EXPECT_TRUE(Exists(dir + "NEW.GUI_0005.MMR"));
+  EXPECT_FALSE(Exists(dir + "OPEN.GUI_0005.MMR"));
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  FileSingle_OnListTouch(FILE_PANE_C, 4);
+  TouchButton(4);
+  EXPECT_STREQ(Popup_Text(GetTopPopup()), "This operation will cause the data to be\ndeleted in the file.\n\nContinue?");
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(Exists(dir + "NEW.GUI_0005.MMR"));
+  EXPECT_EQ(MenuMacroRegisters[4].events, nullptr) << "the engine is not involved";
+}
+
 TEST_F(FileMenuMacroPages, AStorageToStorageCopyIsAPlainCopyThatLeavesTheEngineAlone) {
   const std::string file = macro_test::FileText(5, "FAR", macro_test::OneTextEvents({"put Menu@A#1\n"}), 700);
   Put(std::string(kHdd) + kLoaded, file);

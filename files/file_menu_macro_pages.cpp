@@ -63,6 +63,9 @@ int32_t RegisterDelete() {
   return AfterEngine();
 }
 
+// The engine's register follows the row pane C shows first, also after a knob turn that the
+// selection's count pulls back (or a count that moves the first row): the turned value would name
+// a register the pane does not show.
 int32_t Selected(int32_t row) {
   MenuMacro_SelectRegister(row + 1);
   return 0;

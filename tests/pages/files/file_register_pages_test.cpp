@@ -868,6 +868,37 @@ TEST_F(FileMenuMacroPages, PageBRenamesAndDeletesAStorageFileItself) {
   EXPECT_EQ(MenuMacroRegisters[4].events, nullptr) << "the engine is not involved";
 }
 
+// The engine's selected register is the one of pane C's first row: on entry, a touch, knob 1 (also
+// when the count pulls the row back), a count that moves the row, and the ALL key.
+TEST_F(FileMenuMacroPages, TheEnginesRegisterFollowsPaneCsFirstRow) {
+  FilePaneState[FILE_PANE_C].device = FILE_DEVICE_REGISTER;
+  FileSinglePanes[FILE_PANE_C].first_row = 9;
+  Install(FileMenuMacroPair, FileMenuMacroBPair);
+  Open(kPageB);
+  EXPECT_EQ(MenuMacroState.selected_register, 10) << "entry";
+  struct Step {
+    const char* what;
+    uint32_t code;
+    int32_t a, b;
+    int32_t reg;
+  };
+  const Step steps[] = {
+      {"touch", LMSG_LISTSEL, 1, 40, 41},
+      {"count 5", LMSG_KNOBVAR, 3, 5, 41},
+      {"knob 1 at 99, pulled back to 95", LMSG_KNOBVAR, 1, 99, 95},
+      {"count 10 moves the first row", LMSG_KNOBVAR, 3, 10, 90},
+      {"ALL on", LMSG_LISTFLASH, 1, 0, 1},
+      {"ALL off", LMSG_LISTFLASH, 1, 0, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.code == LMSG_LISTFLASH) List_SetAll(1, List_IsAll(1) ? 0 : 1);  // as the list's ALL key does
+    DispatchMessage(s.code, s.a, s.b, 0, 0);
+    Pass(0);
+    EXPECT_EQ(MenuMacroState.selected_register, s.reg);
+  }
+}
+
 TEST_F(FileMenuMacroPages, AStorageToStorageCopyIsAPlainCopyThatLeavesTheEngineAlone) {
   const std::string file = macro_test::FileText(5, "FAR", macro_test::OneTextEvents({"put Menu@A#1\n"}), 700);
   Put(std::string(kHdd) + kLoaded, file);

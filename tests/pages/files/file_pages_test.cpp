@@ -394,6 +394,41 @@ TEST_F(IdCopyTest, AFrameMemoryUnitCopyTakesItsFolderDirectories) {
   NewFrameMemoryMode = 0;
 }
 
+// On the Memory Card the frame-memory folders are listed under the card's folder joined to the
+// directory by a "/" of its own; the copies name the folders as every card path does.
+TEST_F(IdCopyTest, AMemoryCardSourceListsItsFrameMemoryFoldersAndCopiesThem) {
+  const std::string card = GL_ImportDataPath;
+  const char* dir = build::FourMe ? "SRC" : "/SRC";  // swmenu5's card directories keep their "/"
+  const std::string src = card + dir + "/", dst = std::string(kHdd) + "DST/";
+  FilePaneState[0].device = FMEM_DEVICE_MEMORY_CARD;
+  FilePaneState[0].label = "Card";
+  SafeStrCopy(FilePaneState[0].directory, dir, sizeof FilePaneState[0].directory);
+  SafeStrCopy(FilePaneState[0].remembered[FILE_DEVICE_MEMORY_CARD - 1], dir, sizeof FilePaneState[0].remembered[0]);
+  Put(src + "FRAMEMEM/SWR000D001/MA.FMEM_001.SFM", "a");
+  Put(src + "FMEMFOL/NEWS/SWR000D001/MB.FMEM_001.SFM", "b");
+  NewFrameMemoryMode = 1;
+  Offer(24, {1289});
+  Open(kUnitIdPage);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  std::vector<std::string> listings;
+  Files([&listings](FileService& f) {
+    for (const std::string& l : f.Commands())
+      if (l.find("Access@ListDir") != std::string::npos && l.find("FMEMFOL") != std::string::npos) listings.push_back(l);
+  });
+  ASSERT_EQ(listings.size(), 1u);
+  EXPECT_NE(listings[0].find("MYHOST:" + card + "/" + dir + "/FMEMFOL/"), std::string::npos) << listings[0];
+  Copy(0, 1, false);
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(),
+            (std::vector<std::string>{"MYHOST:" + src + "FRAMEMEM/SWR000D001/ > MYHOST:" + dst + "FRAMEMEM/SWR000D002",
+                                      "MYHOST:" + src + "FMEMFOL/NEWS/SWR000D001/ > MYHOST:" + dst +
+                                          "FMEMFOL/NEWS/SWR000D002"}));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(root_.At(dst + "FMEMFOL/NEWS/SWR000D002/MB.FMEM_001.SFM")), "b");
+  NewFrameMemoryMode = 0;
+}
+
 TEST_F(IdCopyTest, GroupIdsRenameTheGroupDigits) {
   const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
   Put(src + "EFFECT/SWR000D001/A.SKF", "a");

@@ -786,6 +786,49 @@ TEST_F(FieldInvertTest, EachDeviceKeepsItsOwnDirectory) {
   device(FILE_CODE_HDD);
 }
 
+// A register's file in the switcher's own directory hides the one in its coded directory that
+// came earlier, yet Execute takes both; a switcher offered but not chosen in the region area keeps
+// its files usable (the key released, the files requested) without showing their names.
+TEST_F(FieldInvertTest, HiddenFilesAreInvertedTooAndAnUnchosenSwitcherShowsNoName) {
+  char kept_id[sizeof ActiveSwr[0]->id];
+  SafeStrCopy(kept_id, ActiveSwr[0]->id, sizeof kept_id);
+  SafeStrCopy(ActiveSwr[0]->id, "SWR003D001", sizeof ActiveSwr[0]->id);
+  const std::string place = "/mnt/data/user/root/SYSTEM/FRAMEMEM/";
+  struct Case {
+    int32_t region_state;
+    const char* name;
+  };
+  for (const Case& c : {Case{2, "coded"}, Case{1, ""}}) {
+    SCOPED_TRACE(c.region_state);
+    Offer(23, c.region_state == 2 ? std::initializer_list<int32_t>{896} : std::initializer_list<int32_t>{}, 1);
+    Files([](FileService& f) { f.Hold(); });
+    Open(kFieldInvertPage);
+    TouchButton(3);
+    int32_t job = 0;
+    for (const FileJob* j = File_FirstJob(); j; j = j->next)
+      if (j->op == FILE_OP_FIND_SFM) job = j->line;
+    ASSERT_GT(job, 0);
+    for (const char* file : {"SWR000D001/Mcoded.FMEM_003.SFM", "SWR003D001/Mnamed.FMEM_003.SFM"}) {
+      const std::string text = place + file + ",Wed Mar 26 10:20:30 2014,0,3,0,0,0";
+      FieldInvert_Proc(LMSG_FILESTATUS, FILE_OP_FIND_SFM, job, reinterpret_cast<intptr_t>(text.c_str()), 0);
+    }
+    Files([](FileService& f) { f.Release(); });
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+    EXPECT_EQ(CellText(2, 1), c.name);
+    FieldInvert_Proc(LMSG_LISTSEL, 1, 2, 0, 0);
+    EXPECT_EQ(BT_GetInhibit(4), 0);
+    TouchButton(4);
+    std::vector<std::string> sources;
+    for (const FileRequest* r = FileSingle_Requests; r; r = r->next) sources.push_back(r->source);
+    EXPECT_EQ(sources, (std::vector<std::string>{"MYHOST:" + place + "SWR000D001/Mcoded.FMEM_003.SFM",
+                                                 "MYHOST:" + place + "SWR003D001/Mnamed.FMEM_003.SFM"}));
+    TouchPaneKey(2);  // No
+    Pass(0);
+  }
+  SafeStrCopy(ActiveSwr[0]->id, kept_id, sizeof ActiveSwr[0]->id);
+}
+
 TEST_F(FieldInvertTest, RecordsAreCheckedTimesNeedTheirLengthAndTheTableIsCapped) {
   Offer(23, {896});
   Files([](FileService& f) { f.Hold(); });

@@ -374,6 +374,27 @@ TEST_F(IdCopyTest, AnIdRowIsReleasedByADirectoryOfASelectedCategory) {
   EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
 }
 
+// A side's header names the unit kinds its current id holds: white while one of that kind's
+// directories is of a selected category, grey otherwise, nothing for a kind it does not hold.
+TEST_F(IdCopyTest, TheHeaderMarksTheUnitKindsOfTheCurrentId) {
+  Put(std::string(kHdd) + "SRC/EFFECT/DME000D003/D.DKF", "d");
+  Put(std::string(kHdd) + "SRC/SNAPSHOT/SWR000D003/S.SSS", "s");
+  Put(std::string(kHdd) + "DST/EFFECT/SWR000D001/A.SKF", "a");
+  Offer(24, {1300});  // DME EFFECT only
+  Open(kUnitIdPage);
+  constexpr uint32_t kWhite = 0xFFFFFF, kGrey = 0x464646;
+  UnitIdCopy_Proc(LMSG_LISTSEL, 1, 2, 0, 0);  // Unit ID 3
+  Tick(10);
+  const struct {
+    int32_t x;
+    const char* kind;
+    uint32_t colour;  // 0: not drawn
+  } marks[] = {{140, "SWR", kGrey}, {180, "DME", kWhite}, {490, "SWR", kGrey}, {530, "DME", 0}};
+  for (const auto& m : marks)
+    for (uint32_t colour : {kWhite, kGrey})
+      EXPECT_EQ(ShowsText(m.x, 144, m.kind, 2, colour), colour == m.colour) << m.x << " " << std::hex << colour;
+}
+
 // With the new frame memory a switcher's FRAMEMEM copy takes its directory in every folder too.
 TEST_F(IdCopyTest, AFrameMemoryUnitCopyTakesItsFolderDirectories) {
   const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";

@@ -319,6 +319,12 @@ int32_t FileAll_PlacePath(char* out, size_t size, int32_t device, const char* di
   }
 }
 
+int32_t FileAll_FolderDirPath(char* out, size_t size, int32_t device, const char* directory) {
+  if (device == FILE_DEVICE_MEMORY_CARD)
+    return Text_Format(out, size, "file path", "MYHOST:%s/%s/FMEMFOL/", GL_ImportDataPath, directory);
+  return FileAll_PlacePath(out, size, device == FILE_DEVICE_FTP ? -1 : device, directory, "FMEMFOL", true);
+}
+
 int32_t FileAll_LoadDirPath(char* out, size_t size) {
   if (build::FourMe && FileAll_SaveDevice == FILE_DEVICE_FTP) return out[0] = '\0', -1;
   return FileAll_PlacePath(out, size, FileAll_SaveDevice, FileAll_SaveDir, CategoryName(), true);

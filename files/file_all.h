@@ -54,6 +54,9 @@ int32_t FileAll_CopyTargetPath(char* out, size_t size);
 // The category directory "<place>/<name>" of a save, copy or ID copy place (slash: with a final
 // "/"); -1 and "" for a device without a path rule or a path longer than the buffer.
 int32_t FileAll_PlacePath(char* out, size_t size, int32_t device, const char* directory, const char* name, bool slash);
+// The FMEMFOL directory of a place as the folder listings and the clearing before a save name it:
+// on the Memory Card the card's folder and the directory are joined by a "/" of their own.
+int32_t FileAll_FolderDirPath(char* out, size_t size, int32_t device, const char* directory);
 // Sends the queued commands 100 times, waiting 9 ms after each.
 int32_t FileAll_FlushCommands();
 #if SW_ME_COUNT != 4

@@ -59,10 +59,9 @@ void ResetFolders() {
   FileAllFm_FolderCount = 1;
 }
 
-// The FRAMEMEM or FMEMFOL directory of a place ("" for a device without a path rule). On the Memory
-// Card the card's folder and the directory meet with no "/" of their own, for both directories as in
-// every other card path (a swmenu5 directory begins with one, swmenu4's card folder ends with one).
+// The FRAMEMEM or FMEMFOL directory of a place ("" for a device without a path rule).
 int32_t PlaceDir(char* out, size_t size, int32_t device, const char* directory, const char* dir) {
+  if (std::strcmp(dir, "FMEMFOL") == 0) return FileAll_FolderDirPath(out, size, device, directory);
   return FileAll_PlacePath(out, size, device == FILE_DEVICE_FTP ? -1 : device, directory, dir, true);
 }
 

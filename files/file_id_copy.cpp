@@ -92,6 +92,9 @@ int32_t Code(int32_t row, int32_t column) {
   return RegionMap_GetCode(g_page->category, row, column);
 }
 
+// A row is released by any available cell, the DME EFFECT and SNAPSHOT directories (map columns 4
+// and 5) included: counting only the first four DME columns would grey a row whose directories the
+// copy takes.
 void Evaluate(int32_t side) {
   for (int32_t r = 0; r < g_page->rows; ++r) {
     bool any = false;
@@ -128,14 +131,12 @@ void SideSetUp(int32_t side) {
   g_header[side] = true;
 }
 
-// Lists the frame-memory folders of the source place. On the Memory Card the card's folder and the
-// directory meet with no "/" of their own, as in every other card path (a swmenu5 directory begins
-// with one, swmenu4's card folder ends with one).
+// Lists the frame-memory folders of the source place.
 void ListFolders() {
   const FilePane& a = FilePaneState[FILE_PANE_A];
   if (g_folder_job > 0) return;
   g_folder_count = 0;
-  if (FileAll_PlacePath(g_folder_prefix, sizeof g_folder_prefix, a.device, a.directory, "FMEMFOL", true) < 0) return;
+  if (FileAll_FolderDirPath(g_folder_prefix, sizeof g_folder_prefix, a.device, a.directory) < 0) return;
   g_folder_job = File_ListDir(g_folder_prefix, [](int32_t, intptr_t, const char* path, const char*) -> int32_t {
     if (!path) {
       g_folder_job = 0;

@@ -63,6 +63,9 @@ int32_t RegisterDelete() {
   return AfterEngine();
 }
 
+// The engine's register follows the row pane C shows first, also after a knob turn that the
+// selection's count pulls back (or a count that moves the first row): the turned value would name
+// a register the pane does not show.
 int32_t Selected(int32_t row) {
   MenuMacro_SelectRegister(row + 1);
   return 0;
@@ -94,8 +97,10 @@ const FileCategoryPage kPage = {kCategory, Build, FileMacro_DrawDetail, 12, 3, 0
 // A menu-macro register's file: the engine's export file on the Register device, an MMR file in
 // the CTRLCPU folder of MENUMACRO (a category without kind folders) elsewhere. A reference that
 // does not fit out is refused, not cut: a cut one would name another file. No number beyond the
-// engine's registers and no name that could leave the folder is given a path.
-int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size) {
+// engine's registers and no name that could leave the folder is given a path; unit storage needs
+// the id of the pane's storage unit.
+int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size,
+                               const char* storage_unit) {
   if (!out || size == 0) return -1;
   out[0] = '\0';
   const int32_t n = key.number + 1;
@@ -124,8 +129,13 @@ int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device,
       if (build::FourMe) return -1;
       return Text_Format(out, size, "menu macro file", "MYHOST:/tmp/FTPIF/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR", dir,
                          name, n);
-    // Unit storage has no path here: no pane reaches it (its device codes name no panel record),
-    // and this builder is given no pane to take the storage unit from.
+    case FILE_DEVICE_UNIT:  // another unit's disk, named by its id
+      if (!storage_unit || !storage_unit[0]) {
+        Log(3, 10, "menu macro file: no unit storage (no=%d)", key.number);
+        return -1;
+      }
+      return Text_Format(out, size, "menu macro file", "%s:%suser/root/%s/MENUMACRO/CTRLCPU/%s.GUI_%04d.MMR",
+                         storage_unit, GL_RegistDataPath, dir, name, n);
     default: return -1;
   }
 }

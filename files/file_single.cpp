@@ -117,7 +117,7 @@ const FileCategoryHooks* g_hooks = nullptr;  // of the category page on screen
 
 int32_t MakePath(const RegFileKey& key, int32_t pane, char* out) {
   const FilePane& fp = FilePaneState[pane];
-  if (g_hooks && g_hooks->make_path) return g_hooks->make_path(key, out, fp.device, fp.directory, FILE_PATH_SIZE);
+  if (g_hooks && g_hooks->make_path) return g_hooks->make_path(key, out, fp.device, fp.directory, FILE_PATH_SIZE, StorageUnit(pane));
   return RegFile_MakePath(key, out, fp.device, fp.directory, FILE_PATH_SIZE, StorageUnit(pane));
 }
 

@@ -191,7 +191,8 @@ struct FileCategoryHooks {
   // A value message; 1 when it was the page's.
   int32_t (*value)(const char* path, const char* value, int32_t page_b);
   // The category's own file names (in place of RegFile_MakePath).
-  int32_t (*make_path)(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size);
+  int32_t (*make_path)(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size,
+                       const char* storage_unit);
   int32_t frame_memory_copy;  // 1: copies go as one frame-memory transfer with a direction, no busy bit
   int32_t (*register_rename)();  // Rename and Delete of page B on the Register device
   int32_t (*register_delete)();
@@ -275,7 +276,8 @@ extern const ButtonRecord FileMenuMacroBButtons[];
 extern const ButtonRecord FileMacroBButtons[];  // with On Line Edit (5) and Off Line Edit (6)
 // The path of a menu-macro register file: the engine's export file on the Register device, an MMR
 // file in CTRLCPU of MENUMACRO elsewhere; -1 (out empty) for a name that cannot be a file name.
-int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size);
+int32_t MenuMacroFile_MakePath(const RegFileKey& key, char* out, int32_t device, const char* directory, size_t size,
+                               const char* storage_unit = nullptr);
 
 // Shared by the register category pages.
 int32_t FileSingle_ShowBusyProgress();

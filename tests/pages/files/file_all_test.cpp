@@ -633,6 +633,53 @@ TEST_F(FileAllFrameMemory, ACopyClearsAndTakesBothFrameMemoryDirectories) {
   EXPECT_FALSE(Exists(dst + "FMEMFOL/OLD"));
 }
 
+// On the Memory Card the FMEMFOL directory that a load lists and a copy clears is named with the
+// card's folder and the directory joined by a "/" of their own; the folders are found all the same.
+TEST_F(FileAllFrameMemory, TheMemoryCardsFolderDirectoryIsListedAndClearedUnderItsOwnName) {
+  const std::string card = GL_ImportDataPath;
+  const char* dir = build::FourMe ? "CARD" : "/CARD";  // swmenu5's card directories keep their "/"
+  const std::string place = card + dir + "/";
+  const std::string folders = "MYHOST:" + card + "/" + dir + "/FMEMFOL/";
+  Put(place + "FRAMEMEM/SWR000D001/MA.FMEM_003.SFM", "a");
+  Put(place + "FMEMFOL/F1/SWR000D001/MB.FMEM_001.SFM", "b");
+  auto commands_with = [this](const std::string& item) {
+    std::vector<std::string> out;
+    Files([&](FileService& f) {
+      for (const std::string& l : f.Commands())
+        if (l.find(item) != std::string::npos && l.find("FMEMFOL/") != std::string::npos) out.push_back(l);
+    });
+    return out;
+  };
+  FilePaneState[0].device = FMEM_DEVICE_MEMORY_CARD;
+  FilePaneState[0].label = "Card";
+  SafeStrCopy(FilePaneState[0].directory, dir, sizeof FilePaneState[0].directory);
+  FilePaneState[1] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  FileAll_FrameMemSelected = 1;
+  Open(kAllPage);
+  Touch(352, 122);  // L to R: Load
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntil([] { return AllLoadCount == 0 && FileAll_StartTimer != 0; }));
+  EXPECT_EQ(FileAllFm_FolderCount, 2);  // DEFAULT, F1
+  const std::vector<std::string> listed = commands_with("Access@ListDir");
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_NE(listed[0].find(folders), std::string::npos) << listed[0];
+  FileReq_FreeList(&FileSingle_Requests);
+  FileAll_StartTimer = 0;
+  while (GetTopPopup()) ClosePopup(GetTopPopup());
+  // A copy from the HDD onto the card clears the card's two directories first.
+  Put(std::string(kHdd) + "SYSTEM/FRAMEMEM/SWR000D001/MA.FMEM_001.SFM", "h");
+  FilePaneState[1] = FilePaneState[0];
+  FilePaneState[0] = {FMEM_DEVICE_HDD, "HDD", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
+  Open(kAllPage);
+  Touch(352, 122);  // L to R: Copy
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntilIdle());
+  const std::vector<std::string> removed = commands_with("Access@RemoveDir");
+  ASSERT_EQ(removed.size(), 1u);
+  EXPECT_NE(removed[0].find(folders), std::string::npos) << removed[0];
+  EXPECT_FALSE(Exists(place + "FMEMFOL/F1"));
+}
+
 // A still loaded from a folder is moved into that folder on the switcher it came from; one of
 // the default directory stays where it is.
 TEST_F(FileAllFrameMemory, ALoadedStillOfAFolderIsMovedIntoItOnItsSwitcher) {

@@ -374,6 +374,27 @@ TEST_F(IdCopyTest, AnIdRowIsReleasedByADirectoryOfASelectedCategory) {
   EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1);
 }
 
+// A side's header names the unit kinds its current id holds: white while one of that kind's
+// directories is of a selected category, grey otherwise, nothing for a kind it does not hold.
+TEST_F(IdCopyTest, TheHeaderMarksTheUnitKindsOfTheCurrentId) {
+  Put(std::string(kHdd) + "SRC/EFFECT/DME000D003/D.DKF", "d");
+  Put(std::string(kHdd) + "SRC/SNAPSHOT/SWR000D003/S.SSS", "s");
+  Put(std::string(kHdd) + "DST/EFFECT/SWR000D001/A.SKF", "a");
+  Offer(24, {1300});  // DME EFFECT only
+  Open(kUnitIdPage);
+  constexpr uint32_t kWhite = 0xFFFFFF, kGrey = 0x464646;
+  UnitIdCopy_Proc(LMSG_LISTSEL, 1, 2, 0, 0);  // Unit ID 3
+  Tick(10);
+  const struct {
+    int32_t x;
+    const char* kind;
+    uint32_t colour;  // 0: not drawn
+  } marks[] = {{140, "SWR", kGrey}, {180, "DME", kWhite}, {490, "SWR", kGrey}, {530, "DME", 0}};
+  for (const auto& m : marks)
+    for (uint32_t colour : {kWhite, kGrey})
+      EXPECT_EQ(ShowsText(m.x, 144, m.kind, 2, colour), colour == m.colour) << m.x << " " << std::hex << colour;
+}
+
 // With the new frame memory a switcher's FRAMEMEM copy takes its directory in every folder too.
 TEST_F(IdCopyTest, AFrameMemoryUnitCopyTakesItsFolderDirectories) {
   const std::string src = std::string(kHdd) + "SRC/", dst = std::string(kHdd) + "DST/";
@@ -391,6 +412,41 @@ TEST_F(IdCopyTest, AFrameMemoryUnitCopyTakesItsFolderDirectories) {
                                       "MYHOST:" + src + "FMEMFOL/NEWS/SWR000D001/ > MYHOST:" + dst +
                                           "FMEMFOL/NEWS/SWR000D002"}));
   ASSERT_TRUE(RunUntilIdle());
+  NewFrameMemoryMode = 0;
+}
+
+// On the Memory Card the frame-memory folders are listed under the card's folder joined to the
+// directory by a "/" of its own; the copies name the folders as every card path does.
+TEST_F(IdCopyTest, AMemoryCardSourceListsItsFrameMemoryFoldersAndCopiesThem) {
+  const std::string card = GL_ImportDataPath;
+  const char* dir = build::FourMe ? "SRC" : "/SRC";  // swmenu5's card directories keep their "/"
+  const std::string src = card + dir + "/", dst = std::string(kHdd) + "DST/";
+  FilePaneState[0].device = FMEM_DEVICE_MEMORY_CARD;
+  FilePaneState[0].label = "Card";
+  SafeStrCopy(FilePaneState[0].directory, dir, sizeof FilePaneState[0].directory);
+  SafeStrCopy(FilePaneState[0].remembered[FILE_DEVICE_MEMORY_CARD - 1], dir, sizeof FilePaneState[0].remembered[0]);
+  Put(src + "FRAMEMEM/SWR000D001/MA.FMEM_001.SFM", "a");
+  Put(src + "FMEMFOL/NEWS/SWR000D001/MB.FMEM_001.SFM", "b");
+  NewFrameMemoryMode = 1;
+  Offer(24, {1289});
+  Open(kUnitIdPage);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  std::vector<std::string> listings;
+  Files([&listings](FileService& f) {
+    for (const std::string& l : f.Commands())
+      if (l.find("Access@ListDir") != std::string::npos && l.find("FMEMFOL") != std::string::npos) listings.push_back(l);
+  });
+  ASSERT_EQ(listings.size(), 1u);
+  EXPECT_NE(listings[0].find("MYHOST:" + card + "/" + dir + "/FMEMFOL/"), std::string::npos) << listings[0];
+  Copy(0, 1, false);
+  TouchPaneKey(1);
+  EXPECT_EQ(RequestPairs(),
+            (std::vector<std::string>{"MYHOST:" + src + "FRAMEMEM/SWR000D001/ > MYHOST:" + dst + "FRAMEMEM/SWR000D002",
+                                      "MYHOST:" + src + "FMEMFOL/NEWS/SWR000D001/ > MYHOST:" + dst +
+                                          "FMEMFOL/NEWS/SWR000D002"}));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ReadFile(root_.At(dst + "FMEMFOL/NEWS/SWR000D002/MB.FMEM_001.SFM")), "b");
   NewFrameMemoryMode = 0;
 }
 
@@ -550,6 +606,66 @@ TEST_F(XPortTest, ImportConflictsAreCountedAgainstTheSelectionAndTheRegisters) {
   }
 }
 
+// The mode key shows only with the second register bank in New Frame Memory Mode; each mode
+// exports from its own bank's unit files, numbered without "_" from register 1000 on (the ext-clip
+// files always, the stills only in New Frame Memory Mode).
+TEST_F(XPortTest, TheModeKeyNeedsTheSecondBankAndEachModeExportsItsOwnUnitFiles) {
+  struct Visibility {
+    const char* extended;
+    int32_t nfm;
+    bool shown;
+  };
+  for (const Visibility& v : {Visibility{"0", 1, false}, Visibility{"1", 0, false}, Visibility{"1", 1, true}}) {
+    SCOPED_TRACE(std::string(v.extended) + "/" + std::to_string(v.nfm));
+    FMCtrl_ExtendedCapacityMsg(v.extended);
+    NewFrameMemoryMode = v.nfm;
+    XPort_Mode = 1;
+    Open(kXPortPage);
+    EXPECT_EQ(BT_GetInhibit(5) == BT_HIDDEN, !v.shown);
+    EXPECT_EQ(XPort_Mode, v.shown ? 1 : 0);
+    if (v.shown) {
+      EXPECT_EQ(page_test::LabelOf(5), "Ext Clip");
+    }
+  }
+  FMCtrl_SetRegMax(0);
+  FMCtrl_SetRegMax(1000);
+  for (const char* sense : {"5,81,MStill", "1000,81,SStill", "16389,81,MClip", "17384,81,SClip"}) FMCtrl_FileNameSenseMsg(sense);
+  for (const char* f : {"FMEM_005.SFM", "FMEM1000.SFM", "FMEM_1000.SFM", "FMEX_005.SFM", "FMEX1000.SFM"})
+    WriteFile(UnitFile("SWR000D001", f), f);
+  Offer(23, {896});
+  Put(Card(""));
+  struct Case {
+    int32_t mode_entry;  // entry of the mode pull-down
+    int32_t nfm;
+    std::vector<std::string> sources;
+  };
+  for (const Case& c : {Case{2, 1, {"FMEX_005.SFM", "FMEX1000.SFM"}}, Case{1, 1, {"FMEM_005.SFM", "FMEM1000.SFM"}},
+                        Case{0, 0, {"FMEM_005.SFM", "FMEM_1000.SFM"}}}) {
+    SCOPED_TRACE(c.mode_entry);
+    NewFrameMemoryMode = c.nfm;
+    Open(kXPortPage);
+    if (c.mode_entry > 0) {
+      TouchButton(5);
+      TouchPaneKey(c.mode_entry);
+      Pass(0);
+      EXPECT_EQ(page_test::LabelOf(5), c.mode_entry == 2 ? "Ext Clip" : "Still/Clip");
+    }
+    List_SetAll(1, 0);
+    List_SelectRange(1, 0, 1000, 0);
+    Export();
+    std::vector<std::string> pairs;
+    for (const FileRequest* r = FileSingle_Requests; r; r = r->next) pairs.push_back(std::string(r->source) + " > " + r->destination);
+    const char* names[2] = {c.mode_entry == 2 ? "Clip" : "Still", c.mode_entry == 2 ? "Clip" : "Still"};
+    EXPECT_EQ(pairs, (std::vector<std::string>{"SWR000D001:" + c.sources[0] + " > MYHOST:" + Card(std::string(names[0]) + ".TIF"),
+                                               "SWR000D001:" + c.sources[1] + " > MYHOST:" + Card(std::string(names[1]) + ".TIF.SUB")}));
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+    EXPECT_EQ(ReadFile(root_.At(Card(std::string(names[1]) + ".TIF.SUB"))), c.sources[1]);
+  }
+  FMCtrl_ExtendedCapacityMsg("0");
+  NewFrameMemoryMode = 0;
+}
+
 class FieldInvertTest : public FilePagesTest {
  protected:
   void SetUp() override {
@@ -689,6 +805,49 @@ TEST_F(FieldInvertTest, EachDeviceKeepsItsOwnDirectory) {
   device(FILE_CODE_NETWORK);
   directory(FILE_CODE_NETWORK, "SYSTEM");
   device(FILE_CODE_HDD);
+}
+
+// A register's file in the switcher's own directory hides the one in its coded directory that
+// came earlier, yet Execute takes both; a switcher offered but not chosen in the region area keeps
+// its files usable (the key released, the files requested) without showing their names.
+TEST_F(FieldInvertTest, HiddenFilesAreInvertedTooAndAnUnchosenSwitcherShowsNoName) {
+  char kept_id[sizeof ActiveSwr[0]->id];
+  SafeStrCopy(kept_id, ActiveSwr[0]->id, sizeof kept_id);
+  SafeStrCopy(ActiveSwr[0]->id, "SWR003D001", sizeof ActiveSwr[0]->id);
+  const std::string place = "/mnt/data/user/root/SYSTEM/FRAMEMEM/";
+  struct Case {
+    int32_t region_state;
+    const char* name;
+  };
+  for (const Case& c : {Case{2, "coded"}, Case{1, ""}}) {
+    SCOPED_TRACE(c.region_state);
+    Offer(23, c.region_state == 2 ? std::initializer_list<int32_t>{896} : std::initializer_list<int32_t>{}, 1);
+    Files([](FileService& f) { f.Hold(); });
+    Open(kFieldInvertPage);
+    TouchButton(3);
+    int32_t job = 0;
+    for (const FileJob* j = File_FirstJob(); j; j = j->next)
+      if (j->op == FILE_OP_FIND_SFM) job = j->line;
+    ASSERT_GT(job, 0);
+    for (const char* file : {"SWR000D001/Mcoded.FMEM_003.SFM", "SWR003D001/Mnamed.FMEM_003.SFM"}) {
+      const std::string text = place + file + ",Wed Mar 26 10:20:30 2014,0,3,0,0,0";
+      FieldInvert_Proc(LMSG_FILESTATUS, FILE_OP_FIND_SFM, job, reinterpret_cast<intptr_t>(text.c_str()), 0);
+    }
+    Files([](FileService& f) { f.Release(); });
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+    EXPECT_EQ(CellText(2, 1), c.name);
+    FieldInvert_Proc(LMSG_LISTSEL, 1, 2, 0, 0);
+    EXPECT_EQ(BT_GetInhibit(4), 0);
+    TouchButton(4);
+    std::vector<std::string> sources;
+    for (const FileRequest* r = FileSingle_Requests; r; r = r->next) sources.push_back(r->source);
+    EXPECT_EQ(sources, (std::vector<std::string>{"MYHOST:" + place + "SWR000D001/Mcoded.FMEM_003.SFM",
+                                                 "MYHOST:" + place + "SWR003D001/Mnamed.FMEM_003.SFM"}));
+    TouchPaneKey(2);  // No
+    Pass(0);
+  }
+  SafeStrCopy(ActiveSwr[0]->id, kept_id, sizeof ActiveSwr[0]->id);
 }
 
 TEST_F(FieldInvertTest, RecordsAreCheckedTimesNeedTheirLengthAndTheTableIsCapped) {

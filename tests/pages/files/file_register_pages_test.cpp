@@ -747,6 +747,158 @@ TEST_F(FileMenuMacroPages, ARegisterSavedToTheHddIsTheEnginesExportOfIt) {
   EXPECT_EQ(Cells(FILE_PANE_B, 6), 1) << "the HDD pane lists the new file";
 }
 
+// Unit storage is another unit's disk: its files are named by that unit's id, and without a storage
+// unit there is no file to name.
+TEST_F(FileMenuMacroPages, ARegisterSavedToUnitStorageLiesOnThatUnitsDisk) {
+  RegFileKey key{6, 0, 0, 0, 0, "OUT"};
+  char out[FILE_PATH_SIZE];
+  ASSERT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_UNIT, "SYSTEM", sizeof out, "PNL000D001"), 0);
+  EXPECT_STREQ(out, "PNL000D001:/mnt/data/user/root/SYSTEM/MENUMACRO/CTRLCPU/OUT.GUI_0007.MMR");
+  EXPECT_EQ(MenuMacroFile_MakePath(key, out, FILE_DEVICE_UNIT, "SYSTEM", sizeof out), -1);
+  EXPECT_STREQ(out, "");
+
+  macro_test::LoadRegister(root_, 7, macro_test::OneTextEvents({"put Out@A#1\n"}), 600, "OUT");
+  FilePaneState[FILE_PANE_A].device = FILE_DEVICE_REGISTER;
+  FilePaneState[FILE_PANE_B].device = FILE_DEVICE_UNIT;
+  FileSinglePanes[FILE_PANE_B].unit = 0;  // PNL000D001
+  Install(FileMenuMacroPair, FileMenuMacroBPair);
+  Open(kPageA);
+  FileSingle_OnListTouch(FILE_PANE_A, 6);
+  FileSingle_OnListTouch(FILE_PANE_B, 6);
+  ErrorList_Clear();
+  TouchButton(kSave);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(ErrorList_Count(), 0) << Errors();
+  MenuMacro_Save(6);
+  EXPECT_EQ(ReadFile(UnitFile("PNL000D001", std::string(kHdd) + kSaved)), ReadFile(root_.At(macro_test::SavedPath(7))));
+}
+
+// Page B's keys and "GUI" mark follow the current register: a locked one greys Rename and Delete
+// and shows red on the Register device; a register whose region is withdrawn has no name, so
+// Rename and Delete grey and the mark greys; Menu Macro Edit needs the Register device and, while
+// the engine edits, the register in edit.
+TEST_F(FileMenuMacroPages, PageBKeysAndMarkFollowTheRegisterItsLockAndTheRegion) {
+  macro_test::LoadRegister(root_, 5, macro_test::OneTextEvents({"put Menu@A#1\n"}), 500, "OPEN");
+  macro_test::LoadRegister(root_, 6, macro_test::OneTextEvents({"put Menu@A#1\n"}), 500, "SHUT", 1);
+  const int32_t gui = RegionMap_GetCode(33, 0, 0);
+  ASSERT_NE(gui, 0);
+  constexpr uint32_t kWhite = 0xFFFFFF, kGrey = 0x464646, kRed = 0xFF0000;
+  struct Case {
+    const char* what;
+    int32_t row, device, region_state, edit_flag, current;
+    int32_t rename_delete, edit;  // inhibit states
+    uint32_t mark;
+  };
+  const Case cases[] = {
+      {"an open register", 4, FILE_DEVICE_REGISTER, 2, 0, 0, 0, 0, kWhite},
+      {"a locked register", 5, FILE_DEVICE_REGISTER, 2, 0, 0, 1, 0, kRed},
+      {"the region withdrawn", 4, FILE_DEVICE_REGISTER, 0, 0, 0, 1, 0, kGrey},
+      {"another register in edit", 4, FILE_DEVICE_REGISTER, 2, 1, 6, 0, 1, kWhite},
+      {"this register in edit", 4, FILE_DEVICE_REGISTER, 2, 1, 5, 0, 0, kWhite},
+      {"a file on the HDD", 4, FILE_DEVICE_HDD, 2, 0, 0, 0, 1, kWhite},
+  };
+  Put(std::string(kHdd) + "SYSTEM/MENUMACRO/CTRLCPU/OPEN.GUI_0005.MMR", "mm");
+  Install(FileMenuMacroPair, FileMenuMacroBPair);
+  table_[table_.size() - 2].comp[0] = {KIND_BUTTONS, FileMenuMacroBButtons, 0};
+  Page_InstallTable(table_.data());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Offer(33, {gui});
+    FilePaneState[FILE_PANE_C].device = c.device;
+    Open(kPageB);
+    MenuMacroEditFlag = c.edit_flag;
+    MenuMacroState.current_register = c.current;
+    FileSingle_OnListTouch(FILE_PANE_C, c.row);
+    if (c.region_state == 0) Offer(33, {}, 0);
+    DispatchMessage(LMSG_PANEREGION, 0, 0, 0, 0);
+    Tick(10);
+    EXPECT_EQ(BT_GetInhibit(3), c.rename_delete);
+    EXPECT_EQ(BT_GetInhibit(4), c.rename_delete);
+    EXPECT_EQ(BT_GetInhibit(5), c.edit);
+    for (uint32_t colour : {kWhite, kGrey, kRed}) EXPECT_EQ(ShowsText(330, 103, "GUI", 2, colour), colour == c.mark) << std::hex << colour;
+  }
+  MenuMacroEditFlag = 0;
+}
+
+// On a storage device page B renames and deletes the row's MMR files itself: the "File Name"
+// keyboard starts at the row's name and takes 8 characters, its own name again sends nothing, an
+// empty name is refused, and a delete asks first.
+TEST_F(FileMenuMacroPages, PageBRenamesAndDeletesAStorageFileItself) {
+  const std::string dir = std::string(kHdd) + "SYSTEM/MENUMACRO/CTRLCPU/";
+  Put(dir + "OPEN.GUI_0005.MMR", "mm");
+  Offer(33, {RegionMap_GetCode(33, 0, 0)});
+  FilePaneState[FILE_PANE_C].device = FILE_DEVICE_HDD;
+  Install(FileMenuMacroPair, FileMenuMacroBPair);
+  table_[table_.size() - 2].comp[0] = {KIND_BUTTONS, FileMenuMacroBButtons, 0};
+  Page_InstallTable(table_.data());
+  Open(kPageB);
+  FileSingle_OnListTouch(FILE_PANE_C, 4);
+  const auto file_commands = [this] {
+    size_t n = 0;
+    Files([&n](FileService& f) { n = f.Commands().size(); });
+    return n;
+  };
+  const size_t before = file_commands();
+  TouchButton(3);
+  ASSERT_EQ(Box_GetOpenKind(), BOX_KEYBOARD);
+  EXPECT_STREQ(BoxCurrent.title, "File Name");
+  EXPECT_STREQ(BoxCurrent.entry, "OPEN");
+  EXPECT_EQ(BoxCurrent.max_length, 8);
+  AnswerKeyboard("OPEN");
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(file_commands(), before) << "the same name sends no request";
+  FileSingle_OnRenameText("\t");
+  EXPECT_STREQ(Popup_Text(GetTopPopup()), "Empty...");
+  ClosePopup(GetTopPopup());
+  Pass(0);
+  TouchButton(3);
+  AnswerKeyboard("NEW");
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  EXPECT_TRUE(Exists(dir + "NEW.GUI_0005.MMR"));
+  EXPECT_FALSE(Exists(dir + "OPEN.GUI_0005.MMR"));
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  FileSingle_OnListTouch(FILE_PANE_C, 4);
+  TouchButton(4);
+  EXPECT_STREQ(Popup_Text(GetTopPopup()), "This operation will cause the data to be\ndeleted in the file.\n\nContinue?");
+  TouchPaneKey(1);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_FALSE(Exists(dir + "NEW.GUI_0005.MMR"));
+  EXPECT_EQ(MenuMacroRegisters[4].events, nullptr) << "the engine is not involved";
+}
+
+// The engine's selected register is the one of pane C's first row: on entry, a touch, knob 1 (also
+// when the count pulls the row back), a count that moves the row, and the ALL key.
+TEST_F(FileMenuMacroPages, TheEnginesRegisterFollowsPaneCsFirstRow) {
+  FilePaneState[FILE_PANE_C].device = FILE_DEVICE_REGISTER;
+  FileSinglePanes[FILE_PANE_C].first_row = 9;
+  Install(FileMenuMacroPair, FileMenuMacroBPair);
+  Open(kPageB);
+  EXPECT_EQ(MenuMacroState.selected_register, 10) << "entry";
+  struct Step {
+    const char* what;
+    uint32_t code;
+    int32_t a, b;
+    int32_t reg;
+  };
+  const Step steps[] = {
+      {"touch", LMSG_LISTSEL, 1, 40, 41},
+      {"count 5", LMSG_KNOBVAR, 3, 5, 41},
+      {"knob 1 at 99, pulled back to 95", LMSG_KNOBVAR, 1, 99, 95},
+      {"count 10 moves the first row", LMSG_KNOBVAR, 3, 10, 90},
+      {"ALL on", LMSG_LISTFLASH, 1, 0, 1},
+      {"ALL off", LMSG_LISTFLASH, 1, 0, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.code == LMSG_LISTFLASH) List_SetAll(1, List_IsAll(1) ? 0 : 1);  // as the list's ALL key does
+    DispatchMessage(s.code, s.a, s.b, 0, 0);
+    Pass(0);
+    EXPECT_EQ(MenuMacroState.selected_register, s.reg);
+  }
+}
+
 TEST_F(FileMenuMacroPages, AStorageToStorageCopyIsAPlainCopyThatLeavesTheEngineAlone) {
   const std::string file = macro_test::FileText(5, "FAR", macro_test::OneTextEvents({"put Menu@A#1\n"}), 700);
   Put(std::string(kHdd) + kLoaded, file);

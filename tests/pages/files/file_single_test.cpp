@@ -17,6 +17,7 @@
 #include "core/net.h"
 #include "core/predicates.h"
 #include "core/settings.h"
+#include "files/file_inhibit.h"
 #include "kit/boxes.h"
 #include "tests/pages/files/file_single_harness.h"
 #include "tests/pages/operation/operation_page_support.h"
@@ -775,6 +776,36 @@ TEST_F(FileRegisters, EachOfferedRegionSetsItsBitOfTheMask) {
 // ---- The file-transfer notice ----------------------------------------------------------------
 
 class FileInhibit : public FileSingleTest {};
+
+// Each of the fourteen inhibited groups lands on its top's notice with its own side-column row lit,
+// in both programs.
+TEST_F(FileInhibit, EachInhibitedGroupShowsItsTopWithItsSideRow) {
+  Install(FileSetupPair, FileSetupBPair);
+  File_SetBusy(kPageA, 1);
+  const struct {
+    uint32_t requested, top, row;
+  } cases[] = {
+      {0x31110000, 0x31100000, 1}, {0x62110000, 0x62100000, 1}, {0x62210000, 0x62200000, 2},
+      {0x62310000, 0x62300000, 3}, {0x62410000, 0x62400000, 4}, {0x62510000, 0x62500000, 5},
+      {0x62620000, 0x62600000, 6}, {0x63110000, 0x63100000, 1}, {0x63210000, 0x63200000, 2},
+      {0x63320000, 0x63300000, 3}, {0x63420000, 0x63400000, 4}, {0x63510000, 0x63500000, 5},
+      {0x64110000, 0x64100000, 1}, {0x73110000, 0x73100000, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.requested);
+    Show(c.requested);
+    const PageRecord* r = Page_CurrentRecord();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->id, c.top);
+    EXPECT_EQ(r->comp[0].kind, KIND_FRAME);
+    EXPECT_EQ(r->comp[1].kind, KIND_SIDE);
+    EXPECT_EQ(r->comp[1].argument, c.row);
+    EXPECT_EQ(r->comp[2].kind, KIND_PAGE_CODE);
+    EXPECT_EQ(r->comp[2].descriptor, &FileInhibitPair);
+    EXPECT_TRUE(ShowsText(120, 100, "Operation in this menu is inhibited\nduring file transfer.", 9, 0xFFFFFF));
+  }
+  File_SetBusy(0, 0);
+}
 
 TEST_F(FileInhibit, GroupTopsShowTheNoticeWhileACopyRunsAndOpenNormallyAfterIt) {
   Install(FileSetupPair, FileSetupBPair);

@@ -212,7 +212,8 @@ int32_t KfxFxManipulate_OnReference(const char* value) {
   SafeStrCopy(text, value, sizeof text);
   char* field[3];
   if (Split_Commas(text, field, 3) != 2) return -1;
-  // Without a slot text there is nothing to subscribe.
+  // Without a slot text the slot character would be the end of the line: the four subscriptions
+  // would name "KFX@Fx@Manipulate" itself, and that prefix would take every Manipulate value.
   if (field[1][0] == '\0') return -1;
   g_reference_unit = std::atoi(field[0]);
   std::snprintf(g_prefix, sizeof g_prefix, "KFX@Fx@Manipulate%s", field[1]);

@@ -63,13 +63,17 @@ TEST_F(KfxFxManipulate, ValuesShowWithFourDecimalsWithinTheirLimitsAndRedOutside
   } cases[] = {{"12.5", "12.5000", kWhite},      {"10000", "9999.9999", kRed},
                {"-12345", "-9999.9999", kRed},   {"abc", "    ---", kRed},
                {"-abc", "    ---", kRed},        {"9999.9999", "9999.9999", kRed},
-               {"-3", "-3.0000", kWhite},        {"1-2", "    ---", kRed}};
+               {"-3", "-3.0000", kWhite},        {"1-2", "    ---", kRed},
+               {"-9999.5", "-9999.5000", kWhite}};
   for (const Case& c : cases) {
     Report("KFX@Fx@Manipulate3@KFX2@TrnsLSrcLocX", c.value);
     Tick();
     EXPECT_STREQ(KfxManipTransform[3][0].value, c.shown) << c.value;
     EXPECT_TRUE(ShowsText(308, 194, c.shown, kFont, c.colour)) << c.value;
   }
+  // A path that names the panel's own items is no value of the switcher's.
+  Report("KFX@Fx@Manipulate3@KFX2@TrnsLSrcLocX@LOCAL", "5");
+  EXPECT_STREQ(KfxManipTransform[3][0].value, "-9999.5000");
   // The Y and Z columns stand 106 pixels apart.
   Report({{"KFX@Fx@Manipulate3@KFX2@TrnsLSrcLocY", "1.5"}, {"KFX@Fx@Manipulate3@KFX2@TrnsLSrcLocZ", "-2"}});
   Tick();

@@ -649,6 +649,33 @@ TEST_F(Fm2ClipPlay, TransportAndLoopKeysAddressTheFmTheClipPairOrThePair) {
   EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Loop@FM3#1,1"});
 }
 
+// The pair's Clip@Pair item is the one pair flag of the clip panel: besides joining the pair's
+// transport it makes the trim's recall a pair recall, sent once for the pair's first FM.
+TEST_F(Fm2ClipPlay, TheClipPairItemMakesTheTrimRecallOnePairRecall) {
+  Clip("clp1", 10);
+  Show(kClipPlay);
+  for (const bool pair : {true, false}) {
+    SCOPED_TRACE(pair);
+    Push(std::string("Frame Mem@Clip@Pair@FM1&2#") + (pair ? "true" : "false"));
+    RecallClip(1, "Mclp10005");
+    RecallClip(2, "Mclp10005");
+    Points(1, 2, 7);
+    Points(2, 2, 7);
+    Sent();
+    TouchButton(37);
+    ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+    TouchBoxKey(kYesKey);
+    std::vector<std::string> expected = Deletes("clp1", {9, 8, 1, 0});
+    if (pair) {
+      expected.push_back("put Frame Mem@Clip@Recall@FM1#1,Mclp1");
+    } else {
+      expected.push_back("put Frame Mem@Clip@Recall@FM1#0,Mclp1");
+      expected.push_back("put Frame Mem@Clip@Recall@FM2#0,Mclp1");
+    }
+    EXPECT_EQ(FmSent(), expected);
+  }
+}
+
 TEST_F(Fm2ClipPlay, TrimDeletesTheFramesOutsideThePointsThenRecalls) {
   Clip("clp1", 10);
   Show(kClipPlay);

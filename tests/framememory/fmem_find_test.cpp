@@ -141,7 +141,9 @@ TEST_F(FmemFind, NextFromTheLastRowReadsTheNextFolderOfTheStore) {
   SafeStrCopy(FmemFile_FindText, "logo", sizeof FmemFile_FindText);
   ASSERT_EQ(FmemFind_Step(1), 0);
   EXPECT_STREQ(FmemPanes[0].folder, "DEFAULT") << "nothing shown changes while the folder is read";
+  EXPECT_EQ(FmemFile_FindBusy, 1) << "busy while the folder is read";
   ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(FmemFile_FindBusy, 0);
   EXPECT_STREQ(FmemPanes[0].folder, "NEWS");
   EXPECT_EQ(FmemPanes[0].row_count, 2);
   EXPECT_EQ(CurrentName(), "LOGO2");
@@ -155,6 +157,41 @@ TEST_F(FmemFind, NextFromTheLastRowReadsTheNextFolderOfTheStore) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_STREQ(FmemPanes[0].folder, "NEWS");
   EXPECT_EQ(CurrentName(), "LOGO2");
+}
+
+// The folder read for each file store: a folder below FMEMFOL, and "DEFAULT" the category
+// directory itself.
+TEST_F(FmemFind, EachStoreReadsItsFolderUnderItsOwnRoot) {
+  const std::string card = build::FourMe ? "CARD" : "/CARD";
+  struct Case {
+    int32_t device;
+    std::string directory, root;
+  };
+  for (const Case& c : {Case{FMEM_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/"},
+                        Case{FMEM_DEVICE_MEMORY_CARD, card, "MYHOST:/mnt/usb/usb1/CARD/"},
+                        Case{FMEM_DEVICE_NETWORK, "SYSTEM", "MYHOST:/var/nfs/user/root/SYSTEM/"}}) {
+    SCOPED_TRACE(c.root);
+    FilePaneState[0].device = c.device;
+    SafeStrCopy(FilePaneState[0].directory, c.directory.c_str(), sizeof FilePaneState[0].directory);
+    FmemDirList* list = FmemFile_FolderList(FMEM_PANE_A, c.device);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->capacity, 2);
+    SafeStrCopy(list->entries[0].name, FMEM_DEFAULT_FOLDER, sizeof list->entries[0].name);
+    SafeStrCopy(list->entries[1].name, "NEWS", sizeof list->entries[1].name);
+    list->count = 2;
+    SafeStrCopy(FmemFile_FindText, "LOGO", sizeof FmemFile_FindText);
+    for (const char* from : {"DEFAULT", "NEWS"}) {
+      SafeStrCopy(FmemPanes[0].folder, from, sizeof FmemPanes[0].folder);
+      Sent();
+      ASSERT_EQ(FmemFind_Search(0, 1, 0), 0);
+      EXPECT_NE(FmemFind_StagedJob, 0);
+      const std::string folder = std::string(from) == "DEFAULT" ? "FMEMFOL/NEWS/" : "FRAMEMEM/";
+      const std::vector<std::string> finds = page_test::Starting(Sent(), "put File@Access@Find#");
+      ASSERT_FALSE(finds.empty());
+      EXPECT_NE(finds.front().find("," + c.root + folder + ",*.*.*,"), std::string::npos) << finds.front();
+      RunUntilIdle();
+    }
+  }
 }
 
 // < Prev walks the folders backwards: from DEFAULT it wraps to the last folder and takes its last

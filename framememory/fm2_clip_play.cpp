@@ -42,6 +42,11 @@ ClipPlayPage g = {};
 
 bool Pair() { return FMClip_GetPairMode() != 0; }
 // The FM pair is a clip pair (Frame Mem@Clip@Pair of the pair) while pair mode is off.
+// The clip panel keeps one flag per FM pair, taken from that item, and nothing else per pair (the
+// Recall Thumbnail@Pair item is one copy flag for all outputs). This page asks two questions of a
+// pair, whether it is a clip pair (transport, loop, trim) and whether it is a recall pair (the
+// trim's recall); the panel's pair flag, the same four flags that locking the panel to single mode
+// clears, answers both.
 bool ClipPair() { return FMClip_GetPairFlag(Fm2Page.fm) != 0; }
 int32_t First() { return Fm2Page.fm & ~1; }
 
@@ -320,7 +325,7 @@ int32_t Fm2ClipPlay_TrimRecall(int32_t n) {
   if (!Trimmable(n)) return -1;
   for (int32_t m = 0; m < kFms; ++m) {
     if (!SameClip(g.trim[m], g.trim[n])) continue;
-    if (FMClip_GetPairFlag(m)) {
+    if (FMClip_GetPairFlag(m)) {  // a recall pair: the panel's one pair flag (see ClipPair)
       Net_SendCommandF("put Frame Mem@Clip@Recall@FM%d#1,%s", m + 1, g.trim[m].name);
       if (m % 2 == 0) ++m;  // the partner follows the pair
     } else {

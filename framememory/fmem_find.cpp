@@ -136,13 +136,11 @@ int32_t FmemFind_CloseFindPopup() {
 }
 
 int32_t FmemFind_OnSearchText(const char* text) {
-  char typed[sizeof FmemFile_FindText];
-  SafeStrCopy(typed, text ? text : "", sizeof typed);
-  if (!typed[0]) {
+  SafeStrCopy(FmemFile_FindText, text ? text : "", sizeof FmemFile_FindText);
+  if (!FmemFile_FindText[0]) {
     FmemFile_FindReopen = 1;
     return -1;
   }
-  SafeStrCopy(FmemFile_FindText, typed, sizeof FmemFile_FindText);
   FmemFile_FindBusy = 1;
   FmemFind_Search(0, 1, 0);
   return 0;
@@ -311,9 +309,10 @@ int32_t FmemFind_ClearStaged() {
 int32_t FmemFind_CommitStaged(int32_t pane) {
   if (!ValidPane(pane)) return -1;
   FmemFind_CloseFindPopup();
-  // The register folder in use is the register folder a Register pane was last built from, where
-  // the next search of a Register pane starts; a store's folder is none of them, and taking its
-  // index would start the other pane's register search from a folder it never showed.
+  // The register folder in use is the register folder a Register pane was last built from: the
+  // next search of a Register pane starts there and an import into the registers moves its stills
+  // into it. A store's folder is none of them: taking its index would start the other pane's
+  // register search from a folder it never showed and file imported stills into that folder.
   if (FilePaneState[pane].device == FMEM_DEVICE_REGISTER) FmemFile_RegFolderInUse = g_search.folder_index;
   const int32_t code = g_search.folder_index + 1;
   if (pane == FMEM_PANE_A) FmemFile_SetFolder(code);

@@ -77,6 +77,30 @@ class Fm2More : public fm2_test::Fm2Test {
   }
 };
 
+// The grids of the key-frame and Field Invert pages: the cell every page of the folder edition
+// draws, each page's scroll bar, columns, rows, origin and its own pitch.
+TEST_F(Fm2More, KeyFrameAndFieldInvertLayTheirGridsOutInTheirOwnPlaces) {
+  struct Place {
+    uint32_t page;
+    int32_t bar_x, bar_y, bar_height, columns, rows, x, y, pitch_x, pitch_y;
+  };
+  for (const Place& p : {Place{kKeyFrame, 640, 313, 204, 2, 3, 450, 317, 80, 73},
+                         Place{kFieldInvert, 625, 150, 273, 6, 4, 114, 150, 84, 70}}) {
+    SCOPED_TRACE(p.page);
+    Show(p.page);
+    const FmView* v = Fm2Page.view;
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(std::vector<int32_t>({v->bar, v->bar_x, v->bar_y, v->bar_height, v->columns, v->rows, v->x, v->y,
+                                    v->pitch_x, v->pitch_y}),
+              std::vector<int32_t>({1, p.bar_x, p.bar_y, p.bar_height, p.columns, p.rows, p.x, p.y, p.pitch_x,
+                                    p.pitch_y}));
+    EXPECT_EQ(std::vector<int32_t>({v->cell_width, v->cell_height, v->thumb_width, v->thumb_height, v->thumb_x,
+                                    v->thumb_y, v->label_x, v->label_y, v->pair_x, v->pair_y, v->margin}),
+              std::vector<int32_t>({68, 56, 56, 32, 5, 3, 5, 40, 6, 4, 2}));
+    Show(kEmpty);
+  }
+}
+
 // ---- Clip record ---------------------------------------------------------------------------------
 
 TEST_F(Fm2More, ClipDurationAddsClampsAndRaisesOneFrame) {
@@ -623,6 +647,33 @@ TEST_F(Fm2ClipPlay, TransportAndLoopKeysAddressTheFmTheClipPairOrThePair) {
   Sent();
   TouchButton(38);
   EXPECT_EQ(FmSent(), std::vector<std::string>{"put Frame Mem@Clip@Loop@FM3#1,1"});
+}
+
+// The pair's Clip@Pair item is the one pair flag of the clip panel: besides joining the pair's
+// transport it makes the trim's recall a pair recall, sent once for the pair's first FM.
+TEST_F(Fm2ClipPlay, TheClipPairItemMakesTheTrimRecallOnePairRecall) {
+  Clip("clp1", 10);
+  Show(kClipPlay);
+  for (const bool pair : {true, false}) {
+    SCOPED_TRACE(pair);
+    Push(std::string("Frame Mem@Clip@Pair@FM1&2#") + (pair ? "true" : "false"));
+    RecallClip(1, "Mclp10005");
+    RecallClip(2, "Mclp10005");
+    Points(1, 2, 7);
+    Points(2, 2, 7);
+    Sent();
+    TouchButton(37);
+    ASSERT_EQ(Box_GetOpenKind(), BOX_QUESTION);
+    TouchBoxKey(kYesKey);
+    std::vector<std::string> expected = Deletes("clp1", {9, 8, 1, 0});
+    if (pair) {
+      expected.push_back("put Frame Mem@Clip@Recall@FM1#1,Mclp1");
+    } else {
+      expected.push_back("put Frame Mem@Clip@Recall@FM1#0,Mclp1");
+      expected.push_back("put Frame Mem@Clip@Recall@FM2#0,Mclp1");
+    }
+    EXPECT_EQ(FmSent(), expected);
+  }
 }
 
 TEST_F(Fm2ClipPlay, TrimDeletesTheFramesOutsideThePointsThenRecalls) {

@@ -346,6 +346,86 @@ TEST_F(Fm2Recall, FindOpensThePaneAsksForTextAndMovesToAnotherFolder) {
   EXPECT_EQ(Fm2Page.find_reopen, 1);
 }
 
+// The current entry: the first report of the current FM after entry makes its file current (later
+// reports do not); a touch on another entry puts the one it leaves back on its main frame; Direct
+// Recall off puts every pair entry back on its main frame; a change of FM marks what the new FM
+// shows; a pair change keeps the current entry by name; knob 3 of a still reads "Still".
+TEST_F(Fm2Recall, TheCurrentEntryFollowsTheFirstReportTheTouchesThePairAndTheFm) {
+  Still(1, "Mpic1");
+  Still(2, "Spic1");
+  Still(3, "Mpic2");
+  Still(4, "Spic2");
+  Still(5, "Mpic3");
+  Show(kStillRecall);
+  ASSERT_NE(Fm2Page.view, nullptr);
+  FmList* l = Fm2Page.view->list;
+  ASSERT_EQ(l->count, 3);
+  auto name = [&](int32_t r) { return std::string(FmList_RowName(l, r)); };
+  auto row_named = [&](const std::string& n) {
+    for (int32_t r = 0; r < l->count; ++r)
+      if (name(r) == n) return r;
+    return -1;
+  };
+  const int32_t pic1 = row_named("pic1"), pic2 = row_named("pic2"), pic3 = row_named("pic3");
+  ASSERT_GE(pic1, 0);
+  ASSERT_GE(pic2, 0);
+  ASSERT_GE(pic3, 0);
+  ASSERT_NE(KnobWithId(3), nullptr);
+  EXPECT_STREQ(KnobWithId(3)->value_text, "Still");
+
+  Push("Frame Mem@Recall@Recall Thumbnail@FM1#Mpic2");
+  EXPECT_EQ(l->cursor, pic2);
+  Push("Frame Mem@Recall@Recall Thumbnail@FM1#Mpic3");
+  EXPECT_EQ(l->cursor, pic2) << "only the first report moves the current entry";
+
+  Fm2_SelectEntry(pic2);  // the current pair entry again: its sub frame
+  ASSERT_EQ(l->rows[pic2]->side, 1);
+  Fm2_SelectEntry(pic1);
+  EXPECT_EQ(l->rows[pic2]->side, 0);
+  EXPECT_EQ(l->rows[pic2]->selected, 0);
+  EXPECT_EQ(l->rows[pic1]->selected, 1);
+
+  Push("Info@Operation Setup Data@Direct Recall#true");
+  TouchButton(12);  // Sub Display
+  ASSERT_EQ(l->rows[pic1]->side, 1);
+  ASSERT_EQ(l->rows[pic2]->side, 1);
+  // FM2 shows pic2, FM1 pic3: the new FM's file is marked, the current entry kept.
+  Push("Frame Mem@Recall@Recall Thumbnail@FM2#Mpic2");
+  SelectFm(1);
+  EXPECT_EQ(l->rows[pic2]->selected, 1);
+  EXPECT_EQ(l->rows[pic3]->selected, 0);
+  EXPECT_EQ(l->cursor, pic1);
+  Push("Info@Operation Setup Data@Direct Recall#false");
+  EXPECT_EQ(l->rows[pic1]->side, 0);
+  EXPECT_EQ(l->rows[pic2]->side, 0);
+
+  Fm2_SelectEntry(pic2);
+  PairMode(true);  // only the pair entries stay
+  ASSERT_EQ(l->count, 2);
+  EXPECT_EQ(name(l->cursor), "pic2");
+  EXPECT_EQ(Info(1), "pic2");
+}
+
+// Knob 3 on a clip moves the clip's current frame and shows it.
+TEST_F(Fm2Recall, KnobThreeSetsTheFrameOfTheCurrentClip) {
+  for (int32_t n = 1; n <= 3; ++n) Still(n, "Mclpa000" + std::to_string(n));
+  Show(kClipRecall);
+  ASSERT_NE(Fm2Page.view, nullptr);
+  const FmList* l = Fm2Page.view->list;
+  ASSERT_EQ(l->cursor, 0);
+  ASSERT_NE(KnobWithId(3), nullptr);
+  const int32_t last = FmList_GetFrameCount(l, 0) - 1;
+  ASSERT_GE(last, 1);
+  EXPECT_EQ(KnobWithId(3)->maximum, last);
+  const int32_t to = FmList_GetFrame(l, 0) == 0 ? last : 0;
+  DispatchMessage(LMSG_KNOBVAR, 3, to, 1, 0);
+  EXPECT_EQ(KnobWithId(3)->value, to);
+  EXPECT_EQ(FmList_GetFrame(l, 0), to);
+  DispatchMessage(LMSG_KNOBVAR, 3, -1, 1, 0);
+  EXPECT_EQ(KnobWithId(3)->value, to) << "below 0 is ignored";
+  EXPECT_EQ(FmList_GetFrame(l, 0), to);
+}
+
 TEST_F(Fm2Recall, EmptyFolderDeletedFolderAndFolderTableChanges) {
   Show(kStillRecall);
   const KnobObject* k1 = KnobWithId(1);

@@ -16,6 +16,7 @@ namespace {
 using fmem_test::FmemPagesTest;
 using fmem_test::kHdd;
 using fmem_test::kPageA;
+using fmem_test::kPageB;
 
 class FmemFind : public FmemPagesTest {
  protected:
@@ -70,6 +71,64 @@ TEST_F(FmemFind, RegisterFoldersAreSearchedOnwardsFromTheFolderShown) {
   EXPECT_EQ(CurrentName(), "LOGO1");
 }
 
+// Pane B of page A and pane C of page B hand a found folder over to their own lists, knobs,
+// folder keys and range texts; a match on the current row itself changes nothing.
+TEST_F(FmemFind, PanesBAndCTakeTheFoundFolderIntoTheirOwnListKnobAndFolderKey) {
+  struct Case {
+    int32_t pane, list, knob, folder_key, other_range;
+    bool page_b;
+  };
+  for (const Case& c : {Case{FMEM_PANE_B, 2, 2, 10, FMEM_PANE_A, false}, Case{FMEM_PANE_C, 1, 1, 5, -1, true}}) {
+    SCOPED_TRACE(c.pane);
+    FMCtrl_SetRegMax(0);
+    FMCtrl_SetRegMax(50);
+    Stills({"ONE", "LOGO1", "TWO", "LOGO2", "XLOGO"});  // registers 1-5
+    FMCtrl_FolderNameSenseMsg("1,F1,2,F2,3,F3");
+    FMCtrl_FolderStatusMsg(0, "0001020303");  // 1 in Default., 2 in F1, 3 in F2, 4 and 5 in F3
+    FilePaneState[1].device = FMEM_DEVICE_REGISTER;
+    FilePaneState[1].label = FmemFile_DeviceLabel(FMEM_DEVICE_REGISTER);
+    for (FmemPane& p : FmemPanes) SafeStrCopy(p.folder, FMEM_DEFAULT_FOLDER, sizeof p.folder);
+    ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+    if (c.page_b) {
+      FmemPanes[0].current_row = 0;
+      FmemFile_DetailA();
+      Pass();
+      ASSERT_EQ(CurrentPageId, kPageB);
+      ASSERT_TRUE(RunUntilIdle());
+      Tick();
+    }
+    FmemPane& p = FmemPanes[c.pane];
+    ASSERT_EQ(p.row_count, 1);
+    ASSERT_STREQ(p.folder, "DEFAULT");
+    FmemFile_RangeMark[FMEM_PANE_A] = 1;
+    FmemFile_RangeMark[c.pane] = 0;
+    FmemFileB_DetailMark = 0;
+    FmemFile_FindPane = c.pane;
+    SafeStrCopy(FmemFile_FindText, "LOGO2", sizeof FmemFile_FindText);
+    ASSERT_EQ(FmemFind_Step(1), 0);
+    EXPECT_STREQ(p.folder, "F3");
+    EXPECT_EQ(page_test::LabelOf(c.folder_key), "F3");
+    ASSERT_EQ(p.row_count, 2);
+    EXPECT_STREQ(p.rows[p.current_row].name, "LOGO2");
+    EXPECT_STREQ(List_GetCell(c.list, 1, p.current_row), "LOGO2");
+    EXPECT_STREQ(List_GetCell(c.list, 0, 1), "2");
+    ASSERT_NE(page_test::KnobWithId(c.knob), nullptr);
+    EXPECT_EQ(page_test::KnobWithId(c.knob)->value, p.current_row + 1);
+    EXPECT_EQ(FmemFile_RangeMark[c.pane], 1);
+    if (c.other_range >= 0) {
+      EXPECT_EQ(FmemFile_RangeMark[c.other_range], 0);
+    } else {
+      EXPECT_EQ(FmemFileB_DetailMark, 1);
+    }
+
+    // LOGO2 is current: the exact search from the first row finds it there and keeps everything.
+    const int32_t current = p.current_row;
+    EXPECT_EQ(FmemFind_Search(0, 1, 0), -1);
+    EXPECT_EQ(p.current_row, current);
+    EXPECT_STREQ(p.folder, "F3");
+  }
+}
+
 TEST_F(FmemFind, NextFromTheLastRowReadsTheNextFolderOfTheStore) {
   const std::string dir = std::string(kHdd) + "SYSTEM/";
   Put(dir + "FRAMEMEM/SWR000D001/MLOGO1.FMEM_001.SFM");
@@ -82,7 +141,9 @@ TEST_F(FmemFind, NextFromTheLastRowReadsTheNextFolderOfTheStore) {
   SafeStrCopy(FmemFile_FindText, "logo", sizeof FmemFile_FindText);
   ASSERT_EQ(FmemFind_Step(1), 0);
   EXPECT_STREQ(FmemPanes[0].folder, "DEFAULT") << "nothing shown changes while the folder is read";
+  EXPECT_EQ(FmemFile_FindBusy, 1) << "busy while the folder is read";
   ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(FmemFile_FindBusy, 0);
   EXPECT_STREQ(FmemPanes[0].folder, "NEWS");
   EXPECT_EQ(FmemPanes[0].row_count, 2);
   EXPECT_EQ(CurrentName(), "LOGO2");
@@ -96,6 +157,41 @@ TEST_F(FmemFind, NextFromTheLastRowReadsTheNextFolderOfTheStore) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_STREQ(FmemPanes[0].folder, "NEWS");
   EXPECT_EQ(CurrentName(), "LOGO2");
+}
+
+// The folder read for each file store: a folder below FMEMFOL, and "DEFAULT" the category
+// directory itself.
+TEST_F(FmemFind, EachStoreReadsItsFolderUnderItsOwnRoot) {
+  const std::string card = build::FourMe ? "CARD" : "/CARD";
+  struct Case {
+    int32_t device;
+    std::string directory, root;
+  };
+  for (const Case& c : {Case{FMEM_DEVICE_HDD, "SYSTEM", "MYHOST:/mnt/data/user/root/SYSTEM/"},
+                        Case{FMEM_DEVICE_MEMORY_CARD, card, "MYHOST:/mnt/usb/usb1/CARD/"},
+                        Case{FMEM_DEVICE_NETWORK, "SYSTEM", "MYHOST:/var/nfs/user/root/SYSTEM/"}}) {
+    SCOPED_TRACE(c.root);
+    FilePaneState[0].device = c.device;
+    SafeStrCopy(FilePaneState[0].directory, c.directory.c_str(), sizeof FilePaneState[0].directory);
+    FmemDirList* list = FmemFile_FolderList(FMEM_PANE_A, c.device);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->capacity, 2);
+    SafeStrCopy(list->entries[0].name, FMEM_DEFAULT_FOLDER, sizeof list->entries[0].name);
+    SafeStrCopy(list->entries[1].name, "NEWS", sizeof list->entries[1].name);
+    list->count = 2;
+    SafeStrCopy(FmemFile_FindText, "LOGO", sizeof FmemFile_FindText);
+    for (const char* from : {"DEFAULT", "NEWS"}) {
+      SafeStrCopy(FmemPanes[0].folder, from, sizeof FmemPanes[0].folder);
+      Sent();
+      ASSERT_EQ(FmemFind_Search(0, 1, 0), 0);
+      EXPECT_NE(FmemFind_StagedJob, 0);
+      const std::string folder = std::string(from) == "DEFAULT" ? "FMEMFOL/NEWS/" : "FRAMEMEM/";
+      const std::vector<std::string> finds = page_test::Starting(Sent(), "put File@Access@Find#");
+      ASSERT_FALSE(finds.empty());
+      EXPECT_NE(finds.front().find("," + c.root + folder + ",*.*.*,"), std::string::npos) << finds.front();
+      RunUntilIdle();
+    }
+  }
 }
 
 // < Prev walks the folders backwards: from DEFAULT it wraps to the last folder and takes its last
@@ -187,6 +283,7 @@ TEST_F(FmemFind, AStoresFolderFoundInOnePaneLeavesTheRegisterSearchOfTheOther) {
 TEST_F(FmemFind, AnEmptyTextOrNoMatchBringsTheFindPaneBackAndKeepsThePane) {
   Stills({"ONE", "TWO"});
   ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+  SafeStrCopy(FmemFile_FindText, "TWO", sizeof FmemFile_FindText);
   TouchButton(12);
   const int32_t find = FmemFile_FindPaneId;
   ASSERT_NE(find, 0);
@@ -199,6 +296,10 @@ TEST_F(FmemFind, AnEmptyTextOrNoMatchBringsTheFindPaneBackAndKeepsThePane) {
   Tick();
   EXPECT_NE(FmemFile_FindPaneId, 0);
   EXPECT_EQ(GetTopPopup(), FmemFile_FindPaneId);
+  // The empty answer is the search text now: the pane's keys have nothing to look for.
+  EXPECT_STREQ(FmemFile_FindText, "");
+  EXPECT_EQ(FmemFind_Step(1), -1);
+  EXPECT_EQ(FmemPanes[0].current_row, 0);
 
   FmemPanes[0].current_row = 1;
   ASSERT_EQ(FmemFind_OnSearchText("ZZZ"), 0);

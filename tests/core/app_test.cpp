@@ -192,6 +192,18 @@ TEST_F(MainLoop, TheTouchThatEndsTheScreenSaverPressesNothing) {
   EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 2 100,100,1"});
 }
 
+TEST_F(MainLoop, AWheelTurnEndsTheScreenSaverAndPressesNothing) {
+  StartWithFixturePages();  // a page without a list: no hook takes the step
+  ScreenSaverStartRequest = 1;
+  ASSERT_EQ(ScreenSaverTick(1), 0);
+  ASSERT_EQ(ScreenSaver_IsActive(), 1);
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 100, 100);
+  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 400 100,100,0"});
+  EXPECT_EQ(ScreenSaver_IsActive(), 0);
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 100, 100);
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 400 100,100,0", "listeners 2 100,100,0"}));
+}
+
 TEST_F(MainLoop, WheelOverAListBecomesAPressOnItsArrow) {
   StartWithFixturePages();
   // A list on the page (x 250..649, y 150..391) with its scroll bar at x 652 from y 150 to 399.
@@ -206,9 +218,9 @@ TEST_F(MainLoop, WheelOverAListBecomesAPressOnItsArrow) {
   MouseWheelDirection = 1;
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 300, 200);
   EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 400 300,200,0", "listeners 2 652,399,0"}));
-  // Off the list and its bar the wheel stays a wheel.
+  // Off the list and its bar no hook moves the point: the press lands where the wheel turned.
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 100, 500);
-  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 400 100,500,0"});
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 400 100,500,0", "listeners 2 100,500,0"}));
   // Wheel presses do not latch.
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 300, 200);
   EXPECT_EQ(Pass().size(), 2u);

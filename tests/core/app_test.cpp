@@ -192,6 +192,19 @@ TEST_F(MainLoop, TheTouchThatEndsTheScreenSaverPressesNothing) {
   EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 2 100,100,1"});
 }
 
+// A request of page 9900 restarts the saver's idle countdown (and so ends a showing saver), found
+// or not; the lookup of any other page leaves the saver alone.
+TEST_F(MainLoop, TheLookupOfPage9900WakesTheScreenSaver) {
+  StartWithFixturePages();
+  ScreenSaverStartRequest = 1;
+  ASSERT_EQ(ScreenSaverTick(1), 0);
+  ASSERT_EQ(ScreenSaver_IsActive(), 1);
+  FindPage(0x32110000);
+  EXPECT_EQ(ScreenSaver_IsActive(), 1);
+  FindPage(0x99000000);
+  EXPECT_EQ(ScreenSaver_IsActive(), 0);
+}
+
 TEST_F(MainLoop, AWheelTurnEndsTheScreenSaverAndPressesNothing) {
   StartWithFixturePages();  // a page without a list: no hook takes the step
   ScreenSaverStartRequest = 1;

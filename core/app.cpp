@@ -229,8 +229,7 @@ void HandleMotion(const SDL_MouseMotionEvent& first) {
 }
 
 // A wheel step over a list, pattern grid, frame-memory panel or path editor becomes a press on
-// that component's scroll arrow. A step that no hook maps presses nothing: a press at the wheel's
-// point would touch whatever key lies under the cursor.
+// that component's scroll arrow; a step that no hook moves presses where the wheel turned.
 void HandleWheel(int32_t button, int32_t x, int32_t y) {
   if (MouseWheelDirection == 1) button = button == SDL_BUTTON_WHEELUP ? SDL_BUTTON_WHEELDOWN : SDL_BUTTON_WHEELUP;
   DispatchMessage(button == SDL_BUTTON_WHEELUP ? MSG_WHEELUP : MSG_WHEELDOWN, x, y, 0, 0);
@@ -243,15 +242,12 @@ void HandleWheel(int32_t button, int32_t x, int32_t y) {
       {KIND_FM_STILLS, FMStill_MapWheel},       {KIND_FM_CLIPS, FMClip_MapWheel},
       {KIND_PATH_EDITOR, PathEdit_WheelToArrow},
   };
-  for (const Hook& hook : kHooks) {
-    if (Page_HasKind(hook.kind) != 1) continue;
-    if (!hook.map(&x, &y, button)) continue;
-    if (!ScreenSaverWake()) {
-      ScrollBar_SkipButtonRedraw(1);
-      DispatchMessage(MSG_PRESS, x, y, 0, 0);
-      ++TouchCount;
-    }
-    return;
+  for (const Hook& hook : kHooks)
+    if (Page_HasKind(hook.kind) == 1 && hook.map(&x, &y, button)) break;
+  if (!ScreenSaverWake()) {
+    ScrollBar_SkipButtonRedraw(1);
+    DispatchMessage(MSG_PRESS, x, y, 0, 0);
+    ++TouchCount;
   }
 }
 

@@ -366,6 +366,10 @@ void Row_NetworkList(const char*, const char* value) {
   else if (std::strncmp(f.part[0], "DME", 3) == 0) records = DmeRecords, count = &DmeRecordCount;
   else if (std::strncmp(f.part[0], "KFX", 3) == 0) records = KfxRecords, count = &KfxRecordCount;
   if (!records) return;
+  // The unit name becomes a local file name under /var/tmp/version/ and /var/tmp/version2/ (the
+  // version fetches of the Install, Processor Status and Engineering Menu pages, which also delete
+  // that file): a name with a folder part would reach files outside those folders. Only a plain
+  // unit name (kind and number) is taken.
   if (!Unit_IsPlainName(f.part[1])) {
     Log(5, kLogCategory, "Network Config: unit name refused: [%s]", f.part[1]);
     return;
@@ -386,12 +390,17 @@ void Row_NetworkList(const char*, const char* value) {
 
 void Row_MenuCpu(const char*, const char* value) {
   size_t n = std::strlen(value);
-  // The last character names the own panel; only a digit 1..9 can name one.
-  char last = n ? value[n - 1] : '\0';
-  if (last < '1' || last > '9') return;
+  // An empty value has no last character to read the panel number from.
+  if (n == 0) {
+    Log(5, kLogCategory, "%s", "Menu CPU: empty value ignored");
+    return;
+  }
+  // The last character read as a number: a character that is no digit reads as 0 (panel 0, which
+  // every reader of the own panel number takes as a valid row).
+  const char last = value[n - 1];
   Net_SendCommandF("remove Engineering Setup@System@System Config@System Operation Mode@%s",
                    CommandBlock_OwnPanelName());
-  OwnPanelNumber = last - '0';
+  OwnPanelNumber = (last >= '0' && last <= '9') ? last - '0' : 0;
   Net_SendCommandF("add Engineering Setup@System@System Config@System Operation Mode@%s",
                    CommandBlock_OwnPanelName());
   DeviceStructure();

@@ -59,13 +59,6 @@ const ButtonRecord EngMenu_Buttons[] = {
         "LOCAL@Vexa Engineering Menu@HDD Format#*"),
     Row(54, "Reboot\nPanel", nullptr, BT_MOMENTARY, 602, 448, 686, 513,
         "LOCAL@Vexa Engineering Menu@Conf Reboot#*"),
-    // The engineering pages that no other menu opens: the video test (5938.5), the screen saver
-    // setup (5938.11) and, in swmenu5, the Flash Editor (5938.9).
-    Row(50, "Video\nTest", nullptr, BT_JUMP, 210, 448, 294, 513, "#59380005"),
-    Row(51, "Screen Saver\nSetup", nullptr, BT_JUMP, 308, 448, 392, 513, "#59380011"),
-#if SW_ME_COUNT == 5
-    Row(52, "Flash\nEditor", nullptr, BT_JUMP, 406, 448, 490, 513, "#59380009"),
-#endif
     ButtonRecord{},
 };
 
@@ -185,13 +178,10 @@ void DrawKernelLine() {
   std::fclose(file);
   if (!read) return;
   char shown[2 * kVersionFileLineSize];
-  char* open = std::strchr(line, '(');
-  // The build number is looked for behind the compiler part only: one written before it would be
-  // drawn twice, so such a line is shown as read.
-  char* hash = open ? std::strchr(open, '#') : nullptr;
+  const char* open = std::strchr(line, '(');
+  const char* hash = std::strchr(line, '#');
   if (open && hash) {
-    *open = '\0';
-    std::snprintf(shown, sizeof shown, "%s%s", line, hash);
+    std::snprintf(shown, sizeof shown, "%.*s%s", static_cast<int>(open - line), line, hash);
   } else {
     SafeStrCopy(shown, line, sizeof shown);
   }

@@ -33,8 +33,8 @@ const PageRecord MaintenancePages[] = {
       {KIND_LIST, MaintBoardConfigLists, 0}, {KIND_PAGE_CODE, &MaintBoardConfigPagePair, 0}}},
     {MAINTENANCE_UNAVAILABLE_PAGE, {"Maintenance", "Main"},
      {{KIND_FRAME, FRAME_STD, 0}, {KIND_PAGE_CODE, &MaintenanceUnavailablePagePair, 0}}},
-    // The engineering pages that the Engineering Menu's keys open. The video test's picture covers
-    // its frame.
+    // The engineering pages reached by their page numbers. The video test's picture covers its
+    // frame.
     {VIDEO_TEST_PAGE, {"Video Test"},
      {{KIND_FRAME, FRAME_SUB, ENGINEERING_MENU_PAGE}, {KIND_PAGE_CODE, &VideoTestPair, 0}}},
 #if SW_ME_COUNT == 5

@@ -192,6 +192,31 @@ TEST_F(MainLoop, TheTouchThatEndsTheScreenSaverPressesNothing) {
   EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 2 100,100,1"});
 }
 
+// A request of page 9900 restarts the saver's idle countdown (and so ends a showing saver), found
+// or not; the lookup of any other page leaves the saver alone.
+TEST_F(MainLoop, TheLookupOfPage9900WakesTheScreenSaver) {
+  StartWithFixturePages();
+  ScreenSaverStartRequest = 1;
+  ASSERT_EQ(ScreenSaverTick(1), 0);
+  ASSERT_EQ(ScreenSaver_IsActive(), 1);
+  FindPage(0x32110000);
+  EXPECT_EQ(ScreenSaver_IsActive(), 1);
+  FindPage(0x99000000);
+  EXPECT_EQ(ScreenSaver_IsActive(), 0);
+}
+
+TEST_F(MainLoop, AWheelTurnEndsTheScreenSaverAndPressesNothing) {
+  StartWithFixturePages();  // a page without a list: no hook takes the step
+  ScreenSaverStartRequest = 1;
+  ASSERT_EQ(ScreenSaverTick(1), 0);
+  ASSERT_EQ(ScreenSaver_IsActive(), 1);
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 100, 100);
+  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 400 100,100,0"});
+  EXPECT_EQ(ScreenSaver_IsActive(), 0);
+  Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 100, 100);
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 400 100,100,0", "listeners 2 100,100,0"}));
+}
+
 TEST_F(MainLoop, WheelOverAListBecomesAPressOnItsArrow) {
   StartWithFixturePages();
   // A list on the page (x 250..649, y 150..391) with its scroll bar at x 652 from y 150 to 399.
@@ -206,9 +231,9 @@ TEST_F(MainLoop, WheelOverAListBecomesAPressOnItsArrow) {
   MouseWheelDirection = 1;
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 300, 200);
   EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 400 300,200,0", "listeners 2 652,399,0"}));
-  // Off the list and its bar the wheel stays a wheel.
+  // Off the list and its bar no hook moves the point: the press lands where the wheel turned.
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 100, 500);
-  EXPECT_EQ(Pass(), std::vector<std::string>{"listeners 400 100,500,0"});
+  EXPECT_EQ(Pass(), (std::vector<std::string>{"listeners 400 100,500,0", "listeners 2 100,500,0"}));
   // Wheel presses do not latch.
   Push(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 300, 200);
   EXPECT_EQ(Pass().size(), 2u);

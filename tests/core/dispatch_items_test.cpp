@@ -530,10 +530,20 @@ TEST_F(SystemItemsSending, MenuCpuMovesTheOperationModeSubscription) {
                         "remove Engineering Setup@System@System Config@System Operation Mode@PNL1",
                         "add Engineering Setup@System@System Config@System Operation Mode@PNL3"}));
   EXPECT_EQ(OwnPanelNumber, 3);
-  Item("Info@IP Address@Menu CPU", "10.0.0.x");
+  // A last character that is no digit, or '0', reads as panel 0 (named "--").
+  for (const char* value : {"10.0.0.x", "10.0.0.0"}) {
+    SCOPED_TRACE(value);
+    OwnPanelNumber = 3;
+    Item("Info@IP Address@Menu CPU", value);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{
+                          "remove Engineering Setup@System@System Config@System Operation Mode@PNL3",
+                          "add Engineering Setup@System@System Config@System Operation Mode@--"}));
+    EXPECT_EQ(OwnPanelNumber, 0);
+  }
+  // An empty value has no last character: nothing changes.
   Item("Info@IP Address@Menu CPU", "");
   EXPECT_TRUE(Sent().empty());
-  EXPECT_EQ(OwnPanelNumber, 3);
+  EXPECT_EQ(OwnPanelNumber, 0);
 }
 
 TEST_F(SystemItemsSending, OperationModeOfTheOwnPanel) {

@@ -165,27 +165,22 @@ TEST_F(EngineeringMenu, VersionFetchesJudgeTheDataLanAndRepeatEveryFifteenSecond
   EXPECT_EQ(FileCommands("FM Data Port Status@SWR1").size(), 2u);
 }
 
-// The service keys open the engineering pages that no other menu reaches; a touch anywhere on the
-// video test comes back here.
-TEST_F(EngineeringMenu, ItsServiceKeysOpenTheHiddenEngineeringPages) {
-  struct Key {
-    int32_t id;
-    const char* label;
-    uint32_t page;
-  };
-  std::vector<Key> keys = {{50, "Video\nTest", VIDEO_TEST_PAGE}, {51, "Screen Saver\nSetup", SCREEN_SAVER_SETUP_PAGE}};
-  if (!build::FourMe) keys.push_back({52, "Flash\nEditor", FLASH_EDITOR_PAGE});
-  for (const Key& k : keys) {
-    SCOPED_TRACE(k.label);
+// The page holds its six keys only; the hidden engineering pages are reached by their page
+// numbers, and a touch anywhere on the video test comes back here.
+TEST_F(EngineeringMenu, TheHiddenEngineeringPagesOpenByTheirNumbersNotFromItsKeys) {
+  Show(ENGINEERING_MENU_PAGE);
+  for (int32_t id : {50, 51, 52}) EXPECT_EQ(ButtonOf(id), nullptr) << id;
+  std::vector<uint32_t> pages = {VIDEO_TEST_PAGE, SCREEN_SAVER_SETUP_PAGE};
+  if (!build::FourMe) pages.push_back(FLASH_EDITOR_PAGE);
+  for (uint32_t page : pages) {
+    SCOPED_TRACE(page);
     Show(ENGINEERING_MENU_PAGE);
-    ASSERT_NE(ButtonOf(k.id), nullptr);
-    EXPECT_EQ(LabelOf(k.id), k.label);
-    TouchButton(k.id);
+    RequestedPageId = page;
     Pass();
-    EXPECT_EQ(CurrentPageId, k.page);
+    EXPECT_EQ(CurrentPageId, page);
   }
   Show(ENGINEERING_MENU_PAGE);
-  TouchButton(50);
+  RequestedPageId = VIDEO_TEST_PAGE;
   Pass();
   // No picture on the USB storage: black over the frame's keys too.
   for (const auto& at : {std::pair<int32_t, int32_t>{40, 30}, {750, 570}, {400, 300}})
@@ -195,7 +190,6 @@ TEST_F(EngineeringMenu, ItsServiceKeysOpenTheHiddenEngineeringPages) {
   EXPECT_EQ(RequestedPageId, ENGINEERING_MENU_PAGE);
   Pass();
   if (build::FourMe) {
-    EXPECT_EQ(ButtonOf(52), nullptr);
     EXPECT_EQ(FindPage(FLASH_EDITOR_PAGE), nullptr);
   }
 }

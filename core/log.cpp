@@ -377,6 +377,10 @@ int32_t LogInit(const char* name, int32_t size_limit) {
   }
 
   RunShellCommand(kMaintenanceMakeDir);
+  // The device shell runs nothing here, so the folder the maintenance log needs is made natively:
+  // one level, inside the data disk's mount point, which a machine without that disk lacks.
+  std::error_code ignored;
+  std::filesystem::create_directory(DevicePath(kMaintenanceDir), ignored);
 
   Log(65535, -1, "%s", "");
   Log(65535, -1, "%s", "=== <<< START LOG >>> ==================================");

@@ -60,10 +60,6 @@ class LogTest : public ::testing::Test {
   std::string Generation(const char* name, int n) const {
     return root_.At(name) + "." + std::to_string(n);
   }
-  // The log folder of the data disk, as a panel's installation leaves it.
-  void MakeMaintenanceFolder() const {
-    std::filesystem::create_directories(std::filesystem::path(root_.At(kMaintenanceLog)).parent_path());
-  }
   TempRoot root_;
   ScopedEnv level_env_{"MD2LOGLEVEL", nullptr};
 };
@@ -224,7 +220,6 @@ TEST_F(LogTest, RotationMovesGapsOnAndLetsGoOfTheDroppedGenerationAfterThePass) 
 // rotated at its limit or removed, renamed or replaced from outside between two lines.
 TEST_F(LogTest, EveryLineIsOnDiskWhenItsWriterReturnsWhateverHappensToTheFile) {
   constexpr size_t kLimit = 200;
-  MakeMaintenanceFolder();
   struct Writer {
     const char* name;
     const char* path;  // the configured file
@@ -453,23 +448,25 @@ TEST_F(LogTest, FileSizeAndRamSize) {
   }
 }
 
-TEST_F(LogTest, InitAsksTheShellForTheMaintenanceFolderAndMakesNothingItself) {
+TEST_F(LogTest, InitAsksForTheMaintenanceFolderAndMakesIt) {
   ShellRecorder shell;
   const char* folder = build::FourMe ? "/mnt/sys/log" : "/mnt/data/log";
   ASSERT_FALSE(FileExists(root_.At(folder)));
   LogInit(kLogName, 1000000);
   ASSERT_FALSE(shell.Commands().empty());
   EXPECT_EQ(shell.Commands().front(), std::string("/bin/mkdir -p ") + folder);
-  // The device shell runs nothing: without the folder the maintenance lines are lost.
-  EXPECT_FALSE(FileExists(root_.At(folder)));
-  EXPECT_EQ(MaintenanceLog("SWR1", " %s", "fan"), -1);
+  EXPECT_TRUE(std::filesystem::is_directory(root_.At(folder)));
+
+  // Without the disk's mount point nothing is made in its place.
+  std::filesystem::remove_all(std::filesystem::path(root_.At(folder)).parent_path());
+  LogInit(kLogName, 1000000);
+  EXPECT_FALSE(FileExists(std::filesystem::path(root_.At(folder)).parent_path().string()));
 }
 
 TEST_F(LogTest, MaintenanceLogLines) {
-  // Without its folder the line is lost.
+  // Before LogInit the folder does not exist yet.
   EXPECT_EQ(MaintenanceLog("SWR1", " Board ID : slot=%s", "1"), -1);
 
-  MakeMaintenanceFolder();
   LogInit(kLogName, 1000000);
   Log_SetLevel(100);  // neither the threshold nor the mask applies
   Log_SetAllCategories(0);
@@ -482,7 +479,6 @@ TEST_F(LogTest, MaintenanceLogLines) {
 }
 
 TEST_F(LogTest, MaintenanceLogKeepsTenGenerations) {
-  MakeMaintenanceFolder();
   LogInit(kLogName, 50);  // the maintenance log rotates at the log's limit
   for (int i = 1; i <= 12; ++i) MaintenanceLog("PNL1", " change %02d of a board, long enough to fill", i);
   for (int i = 0; i < 10; ++i) {

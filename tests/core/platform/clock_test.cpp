@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
-#include <filesystem>
 #include <string>
 
 #include "core/build_config.h"
@@ -106,7 +105,6 @@ TEST(WallClock, LogAndMaintenanceStampsReadTheSeam) {
   ScopedEnv tz("TZ", "JST-9");  // the stamps stay UTC
   TestClock clock;
   clock.SetCalendarUtc(2031, 7, 4, 5, 6, 7);
-  std::filesystem::create_directories(root.At(build::FourMe ? "/mnt/sys/log" : "/mnt/data/log"));
   ASSERT_EQ(LogInit("/var/log2/md2.log", 1000000), 0);
   EXPECT_EQ(Log(0, 10, "%s", "stamped"), 0);
   EXPECT_NE(ReadFile(root.At("/var/log2/md2.log")).find("[Jul 04 05:06:07][ 10] stamped\n"),

@@ -77,6 +77,8 @@ TEST_F(Router, ControlListsLevelKeysAndSubscriptions) {
   EXPECT_STREQ(List_GetCell(1, 0, 63), "64");
   EXPECT_STREQ(List_GetCell(1, 2, 2), "OUT|0017");  // no name received: the default text
   EXPECT_STREQ(List_GetCell(1, 2, 3), "Studio");
+  EXPECT_EQ(List_GetCellAttr(1, 0, 2), 1) << "a disabled button's row is grey";
+  EXPECT_EQ(List_GetCellAttr(1, 0, 3), 0);
 
   Sent();
   Touch(540, 480);  // "Level 3"
@@ -99,6 +101,9 @@ TEST_F(Router, ControlListsLevelKeysAndSubscriptions) {
   Pass(2);
   EXPECT_EQ(::Router.current, 5);
   EXPECT_EQ(NBObjects[0].value, 5.0);
+  DispatchMessage(LMSG_KNOBVAR, 1, 9, 1, 0);
+  EXPECT_EQ(::Router.current, 9);
+  EXPECT_EQ(List_GetCurrentRow(1), 8);
 
   Show(0x00110000);
   std::vector<std::string> removed = own(Sent(), "remove ");
@@ -160,6 +165,11 @@ TEST_F(Router, ChangeXptSubscribesDrawsAndSwitches) {
   EXPECT_TRUE(Sent().empty());
   TouchCell(23);
   EXPECT_TRUE(Has(Sent(), "put Router@Router Control@Xpt Select@1#128"));
+  // Each visit subscribes the current table's source names again.
+  Show(kControlPage);
+  Sent();
+  Show(kXptPage);
+  EXPECT_TRUE(Has(Sent(), "add Router@Router Control@Src Btn Name@TBL 1@128"));
 }
 
 // A protected destination greys its sources but still sends a touched one; a disabled one sends

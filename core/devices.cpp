@@ -615,6 +615,12 @@ int32_t Device_SetSwitcherModelKnown(int32_t known) {
   return previous;
 }
 
+int32_t Device_SetAltPatternsLoaded(int32_t loaded) {
+  const int32_t previous = g_alt_patterns_loaded;
+  g_alt_patterns_loaded = loaded ? 1 : 0;
+  return previous;
+}
+
 int32_t Device_SetRecordModelType(const char* name, int32_t model_type) {
   DeviceRecord* record = Device_FindByName(name);
   if (record == nullptr) return -1;

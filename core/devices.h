@@ -171,6 +171,9 @@ int32_t GlobalEffect_SubscribeCombine();
 // (0; start-up), which sets the system type to its start value: 2048 in swmenu4, which takes its
 // switcher for a compact one until a model is known. The previous state.
 int32_t Device_SetSwitcherModelKnown(int32_t known);
+// Whether the switcher model's alternate pattern pictures have been loaded this run (tests start
+// from a run that has not); the previous state.
+int32_t Device_SetAltPatternsLoaded(int32_t loaded);
 // For the device-type simulation of the maintenance pages, which restores the values afterwards.
 int32_t Device_SetModelTypes(int32_t pnl, int32_t swr, int32_t dme, int32_t setup_target);
 int32_t Device_SetRecordModelType(const char* name, int32_t model_type);

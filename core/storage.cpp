@@ -498,6 +498,8 @@ int32_t RpcInfoStep(const char* address) {
   return result;
 }
 
+// The file pages of swmenu4 call the HDD "Local Disk" from the start, and the reset puts back
+// that start state, not the other program's name.
 void ResetFilePanes() {
   static const int32_t kDevices[FILE_PANES] = {FMEM_DEVICE_REGISTER, FMEM_DEVICE_HDD, FMEM_DEVICE_REGISTER};
   static const char* const kLabels[FILE_PANES] = {"Register", build::FourMe ? "Local Disk" : "HDD", "Register"};
@@ -522,13 +524,15 @@ int32_t Nfs_AddressIsAcceptable(const char* address) {
 
 int32_t Nfs_Mount() {
   const char* option = build::FourMe ? "retrans=5,soft" : GL_NFS_Option;
+  // The old export leaves the mount point whatever the new address is, so that a refused address
+  // never leaves the previous server mounted while the page shows it unmounted.
+  RunShellCommand(kNfsMakeDir);
+  RunShellCommand(kNfsUnmount);
   if (!Nfs_AddressIsAcceptable(NfsServerAddress) || !NfsOption_IsAcceptable(option)) {
     Log(9, kLogCategory, "NFS Mount: server [%.40s] or option [%.40s] refused", NfsServerAddress, option);
     NfsMounted = 0;
     return -1;
   }
-  RunShellCommand(kNfsMakeDir);
-  RunShellCommand(kNfsUnmount);
 
   char command[kNfsCommandSize];
   std::snprintf(command, sizeof command,

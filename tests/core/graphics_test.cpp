@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/build_config.h"
+#include "core/devices.h"
 #include "core/log.h"
 #include "graphics_manifest.h"
 #include "kit/text.h"
@@ -164,4 +165,37 @@ TEST(GraphicsLoader, AlternatePatternsReplaceTheirSlotsEachTime) {
   Graphics_FreeAll();
   EXPECT_EQ(Graphics_Pattern(1101), nullptr);
   EXPECT_EQ(Graphics_Image(IMG_BACK_off), nullptr);
+}
+
+// The switcher model that draws some patterns differently brings its pictures in, once a run; the
+// other program's model does not.
+TEST(GraphicsLoader, TheSwitcherModelOfTheAlternatePatternsLoadsThemOnce) {
+  TestScreen screen;
+  screen.LoadGraphics();
+  ScopedWorkDir work(AssetDir());
+  KnownSwitcherModel known;
+  const int32_t was_loaded = Device_SetAltPatternsLoaded(0);
+  const int32_t alternate = build::FourMe ? 2048 : 256;
+  const int32_t other = build::FourMe ? 256 : 2048;
+  const std::string suffix = build::FourMe ? "m" : "e";
+  const PanelAssignRow kept_row = PanelAssign[OwnPanelNumber];
+  const int32_t kept_model = SwrRecords[0].model_type;
+  PanelAssign[OwnPanelNumber].main = 1;
+
+  SwrRecords[0].model_type = other;
+  DeviceStructure();
+  EXPECT_TRUE(MatchesManifest(Graphics_Pattern(1101), "ptn/1101"));
+  SwrRecords[0].model_type = alternate;
+  DeviceStructure();
+  EXPECT_TRUE(MatchesManifest(Graphics_Pattern(2652), "ptn/2652" + suffix));
+  // Once loaded, a later structure change leaves a pattern put back as it is.
+  SDL_FreeSurface(GraphicsImages.pattern[2652]);
+  GraphicsImages.pattern[2652] = Graphics_Load("ptn/2652");
+  DeviceStructure();
+  EXPECT_TRUE(MatchesManifest(Graphics_Pattern(2652), "ptn/2652"));
+
+  SwrRecords[0].model_type = kept_model;
+  PanelAssign[OwnPanelNumber] = kept_row;
+  DeviceStructure();
+  Device_SetAltPatternsLoaded(was_loaded);
 }

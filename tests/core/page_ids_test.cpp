@@ -154,6 +154,20 @@ TEST(PageIds, EachBanksPagesTakeTheirOwnBanksSide) {
                {0x81, 0}, {0x85, 0}, {0x82, build::FourMe ? -1 : 1}, {0x86, build::FourMe ? -1 : 1},
                {0x19, -1}, {0x83, -1}};
   for (const Case& c : cases) EXPECT_EQ(PageId_Mp2Mode(c.top << 24 | 0x110000), c.mode) << std::hex << c.top;
+
+  // The current page's bank by its title: the same sides; swmenu4 has no M/E-5.
+  struct Title {
+    const char* bank;
+    int32_t mode;
+  } titles[] = {{"M/E-1", 0}, {"M/E-2", 1}, {"M/E-3", 2}, {"PGM/PST", 1},
+                {"M/E-4", 0}, {"M/E-5", build::FourMe ? -1 : 1}, {"M/E-6", -1}, {"P/P", -1}};
+  const char* const* kept_title = CurrentTitle;
+  for (const Title& t : titles) {
+    const char* title[8] = {t.bank, "Wipe", nullptr};
+    CurrentTitle = title;
+    EXPECT_EQ(Me_CurrentMp2Mode(), t.mode) << t.bank;
+  }
+  CurrentTitle = kept_title;
 }
 
 TEST(PageIds, SetupLockOfAPage) {

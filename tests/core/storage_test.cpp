@@ -325,7 +325,7 @@ TEST_F(StorageTest, AServerWithoutNfsOverUdpIsNotMounted) {
   EXPECT_EQ(shell.Commands().back(), "/bin/ping -c 1 -w 3 nas-1.studio");
 }
 
-TEST_F(StorageTest, AnUnsafeServerAddressOrOptionRunsNothing) {
+TEST_F(StorageTest, AnUnsafeServerAddressOrOptionRunsOnlyTheUnmount) {
   ShellRecorder shell;
   ExecRecorder exec;
   exec.output = "100003 3 udp 2049 nfs\n";
@@ -345,7 +345,10 @@ TEST_F(StorageTest, AnUnsafeServerAddressOrOptionRunsNothing) {
       EXPECT_EQ(Nfs_Mount(), -1);
     }
   }
-  EXPECT_TRUE(shell.Commands().empty());
+  // The old export is unmounted before the address is judged; nothing carries the address.
+  ASSERT_FALSE(shell.Commands().empty());
+  for (size_t i = 0; i < shell.Commands().size(); ++i)
+    EXPECT_EQ(shell.Commands()[i], i % 2 == 0 ? "/bin/mkdir -p /var/nfs" : "/bin/umount /var/nfs");
   EXPECT_TRUE(exec.calls.empty());
   EXPECT_TRUE(Logged("NFS Mount: server [1.2.3.4;reboot] or option [" + option + "] refused"));
 }

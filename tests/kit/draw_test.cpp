@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/build_config.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/screen.h"
 
@@ -143,6 +144,34 @@ TEST(DrawLine, ThickLinesKeepTheirPenInsideTheScreen) {
   screen.Clear();
   Draw_ThickLine(100, 100, 110, 140, 4, kInk);
   for (int32_t y = 100; y <= 140; ++y) EXPECT_GE(CountColour(0, y, 799, y, kInk), 4) << y;
+}
+
+// A steep line of four rows and two columns: the right-hand pen widens the first pixel of every
+// row; the downward pen lengthens the pixel before each sideways step. Each Upd form shows its
+// own rectangle: the right pen widens it by pen + 1, the downward pen heightens it by pen + 1.
+TEST(DrawLine, ThickPensWidenOrLengthenTheSteps) {
+  TestScreen screen;
+  struct Case {
+    const char* name;
+    int32_t (*upd)(int32_t, int32_t, int32_t, int32_t, int32_t, RgbColor);
+    Pixels expected;
+    UpdateRect shown;
+  } cases[] = {
+      {"right", Draw_ThickLineUpd,
+       {{100, 100}, {101, 100}, {102, 100}, {100, 101}, {101, 101}, {102, 101},
+        {101, 102}, {102, 102}, {103, 102}, {101, 103}, {102, 103}, {103, 103}},
+       {100, 100, 5, 4}},
+      {"down", Draw_ThickLineVUpd,
+       {{100, 100}, {100, 101}, {100, 102}, {100, 103}, {101, 102}, {101, 103}, {101, 104}, {101, 105}},
+       {100, 100, 2, 7}},
+  };
+  for (const Case& c : cases) {
+    screen.Clear();
+    UpdateRecorder updates;
+    EXPECT_EQ(c.upd(100, 100, 101, 103, 3, kInk), 0) << c.name;
+    EXPECT_EQ(PixelsOf(kInk), c.expected) << c.name;
+    EXPECT_EQ(updates.Rects(), std::vector<UpdateRect>{c.shown}) << c.name;
+  }
 }
 
 TEST(DrawFill, ResultsAndLimits) {
@@ -657,7 +686,12 @@ TEST(DrawInit, MissingFontFilesFailAndTheKitStillFreesCleanly) {
   WriteFile(empty.Path() + "/font_ofs.dat", std::string(5120, '\0'));
   testing::internal::CaptureStdout();
   EXPECT_EQ(Draw_Init(screen.Surface()), 0);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("Screen Format = 32 [bpp]\n"), std::string::npos);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("Screen Format = 32 [bpp]\n"), std::string::npos);
+  // swmenu4 names each font file as it reads it; swmenu5 says nothing of them.
+  EXPECT_EQ(printed.find(build::FourMe ? "read font.dat\nread font_ofs.dat\n" : "read font") != std::string::npos,
+            build::FourMe)
+      << printed;
   Draw_Quit();
   EXPECT_EQ(SaveUnderSurface, nullptr);
   EXPECT_EQ(AlphaWorkSurface, nullptr);

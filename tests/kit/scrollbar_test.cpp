@@ -108,6 +108,17 @@ TEST_F(ScrollBarTest, TrackAndWidenedThumbAreDrawnAtTheTick) {
   // At position 0 the widened thumb starts on the track's top row.
   ScrollBar_SetRangeDraw(0, 0, 1, 1000);
   EXPECT_EQ(CountColour(kX, kTrackY0, kX + 44, kTrackY0, 0x648CA0), 45);
+  // At the last item it ends one row above the track's bottom row: rows y1 - 16 .. y1 - 1.
+  ScrollBar_SetRangeDraw(0, 999, 1, 1000);
+  EXPECT_EQ(CountColour(kX, kTrackY1 - 16, kX + 44, kTrackY1 - 16, 0x648CA0), 45);
+  EXPECT_EQ(CountColour(kX, kTrackY1 - 1, kX + 44, kTrackY1 - 1, 0x001428), 45);
+  EXPECT_EQ(CountColour(kX, kTrackY1, kX + 45, kTrackY1, 0x003241), 46);
+
+  // A hidden bar keeps its range for later but draws nothing at once.
+  ScrollBar_SetRangeDraw(0, 10, 10, 0);
+  ScrollBar_Hide(0);
+  ScrollBar_SetRangeDraw(0, 0, 1, 1000);
+  EXPECT_EQ(CountColour(kX, kTrackY0, kX + 45, kTrackY1, 0x003241), 46 * 201);
 }
 
 TEST_F(ScrollBarTest, TouchesArrowsAndDrags) {

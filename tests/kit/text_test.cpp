@@ -84,6 +84,11 @@ TEST_F(FixtureText, ClipFitAndPitch) {
   EXPECT_EQ(InkCount(), 5 * 80);
   screen_.Clear();
   EXPECT_EQ(Draw_TextFit(0, 0, 40, "ABCDEFGHIJKLMNOPQRSTUVWXY", "1234567", kFont, kInk), -1);
+  // 32 characters with the suffix are refused even where a shortened head would fit the width.
+  EXPECT_EQ(Draw_TextFit(0, 0, 190, "ABCDEFGHIJKLMNOPQRSTUVWXY", "1234567", kFont, kInk), -1);
+  EXPECT_EQ(Draw_TextFit(0, 0, 190, "ABCDEFGHIJKLMNOPQRSTUVWX", "1234567", kFont, kInk), 0);
+  EXPECT_GT(InkCount(), 0);
+  screen_.Clear();
   // 31 characters with the suffix still fit the buffer.
   EXPECT_EQ(Draw_TextFit(0, 0, 40, "ABCDEFGHIJKLMNOPQRSTUVWXYZABC", "..", kFont, kInk), 0);
   EXPECT_EQ(InkBox().x1, 39);

@@ -200,14 +200,14 @@ TEST_F(FileRegisterPages, TheKeySnapshotStripPlacesEachProgramsBanks) {
 // With MP2 each bank category page runs on its MP2 form, whose pane and map carry the Sub
 // regions: a Sub register is listed on the Register pane, saved to the HDD under its own name and
 // folder, found there again, and named on page B's strip and unit columns. The four-M/E program
-// keeps the wipe and DME snapshot Sub regions in map rows 5-9, so P/P Sub lies in the last row.
+// keeps its one category a page, whose map has no Sub region: the Sub register gives no cell.
 TEST_F(FileRegisterPages, WithMp2TheBankPagesListSaveFindAndShowTheirSubRegisters) {
   const bool four = build::FourMe;
   struct Case {
     const char* what;
     const PageProcPair* a;
     const PageProcPair* b;
-    int32_t kind, row;
+    int32_t kind, kind4, row;
     const char* item;   // the register of the Sub region
     const char* empty;  // and its removal
     const char* unit_file;
@@ -217,27 +217,33 @@ TEST_F(FileRegisterPages, WithMp2TheBankPagesListSaveFindAndShowTheirSubRegister
     int32_t unit_column;
     const char* unit;
   } cases[] = {
-      {"EFFECT", &FileEffectPair, &FileEffectBPair, 28, 4, "Effect@Effect@Attribute@List@M/E-4 Sub#5,,SUBFX,,,",
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, 28, 4, 4, "Effect@Effect@Attribute@List@M/E-4 Sub#5,,SUBFX,,,",
        "Effect@Effect@Attribute@List@M/E-4 Sub#5,E,,,,", "ME4S_005.SKF",
        "SYSTEM/EFFECT/SWR000D001/ME4S/SUBFX.ME4S_005.SKF", "ME4S", 530, 3, "M/E"},
-      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 29, 0, "Snapshot@Snapshot@Attribute@P/P Sub@List#1,SNAP,,,,,",
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 29, 13, 0, "Snapshot@Snapshot@Attribute@P/P Sub@List#1,SNAP,,,,,",
        "Snapshot@Snapshot@Attribute@P/P Sub@List#1,,E,,,,", "PPS_001.SSS",
-       "SYSTEM/SNAPSHOT/SWR000D001/PPS/SNAP.PPS_001.SSS", "P/PS", four ? 627 : 650, 3, "M/E"},
-      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 30, 2, "Snapshot@Wipe Snapshot@P/P Sub@List#3,W,",
+       "SYSTEM/SNAPSHOT/SWR000D001/PPS/SNAP.PPS_001.SSS", "P/PS", 650, 3, "M/E"},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 30, 17, 2, "Snapshot@Wipe Snapshot@P/P Sub@List#3,W,",
        "Snapshot@Wipe Snapshot@P/P Sub@List#3,,E", "PPS_003.SWS", "SYSTEM/WSNAP/SWR000D001/PPS/W.PPS_003.SWS", "P/PS",
-       four ? 644 : 650, four ? 7 : 8, "P/P"},
-      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 31, 2, "Snapshot@DME Snapshot@P/P Sub@List#3,D,",
+       650, 8, "P/P"},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 31, 18, 2, "Snapshot@DME Snapshot@P/P Sub@List#3,D,",
        "Snapshot@DME Snapshot@P/P Sub@List#3,,E", "PPS_003.SDS", "SYSTEM/DSNAP/SWR000D001/PPS/D.PPS_003.SDS", "P/PS",
-       four ? 644 : 650, four ? 7 : 8, "P/P"},
+       650, 8, "P/P"},
   };
   Mp2Flag[0] = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Offer(c.kind);
+    Offer(four ? c.kind4 : c.kind);
     Push(c.item);
     Install(*c.a, *c.b);
     Open(kPageA);
-    EXPECT_EQ(FileSingle_Category, c.kind);
+    EXPECT_EQ(FileSingle_Category, four ? c.kind4 : c.kind);
+    if (four) {
+      EXPECT_EQ(Cells(FILE_PANE_A, c.row), 0);
+      Push(c.empty);
+      Show(0x62210000);
+      continue;
+    }
     ASSERT_EQ(Cells(FILE_PANE_A, c.row), 1);
     FileSingle_OnListTouch(FILE_PANE_A, c.row);
     FileSingle_OnListTouch(FILE_PANE_B, c.row);
@@ -852,7 +858,6 @@ TEST_F(FileDmeEffectPages, EachRangesPagesNumberTheirRowsFromItsFirstRegister) {
 }
 
 TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDropsItsColumn) {
-  if (build::FourMe) GTEST_SKIP() << "the four-M/E program has no DME model 5 forms (categories 7, 8 and 10)";
   Units(0, 1);
   GL_DmeModel[0] = 5;
   DmeSlotIndex[0] = 0;
@@ -861,7 +866,7 @@ TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDrops
   DmeSlotIndex[3] = -1;
   Install(FileEffectPair, FileEffectBPair, FileSingleSrcLinkButtons);
   Open(kPageA);
-  EXPECT_EQ(FileSingle_Category, 7);
+  EXPECT_EQ(FileSingle_Category, build::FourMe ? 4 : 7);
   Offer(9);
   Push({"Effect@Effect@Attribute@List@DME1#101,,D1,,,", "Effect@Effect@Attribute@List@DME5#101,,D5,,,"});
   Install(FileEffect1xxPair, FileEffect1xxBPair);
@@ -882,19 +887,81 @@ TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDrops
   for (int32_t& s : DmeSlotIndex) s = -1;
 }
 
+// Both pages of a pair take the category at every entry: in the five-M/E program by the DME1 model,
+// MP2, the four DME channels a switcher brings and model 64 in mode 6; in the four-M/E program one
+// category a page whatever those say.
+TEST_F(FileDmeEffectPages, EachPageTakesItsCategoryByTheUnitsAndTheProgram) {
+  struct Case {
+    const char* what;
+    const PageProcPair* a;
+    const PageProcPair* b;
+    int32_t mp2, dme5, switchers, mode6;
+    int32_t five, four;
+  };
+  const Case cases[] = {
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, 0, 0, 0, 0, 4, 4},
+      {"EFFECT MP2", &FileEffectPair, &FileEffectBPair, 1, 0, 0, 0, 28, 4},
+      {"EFFECT DME model 5", &FileEffectPair, &FileEffectBPair, 1, 1, 0, 0, 7, 4},
+      {"101-199", &FileEffect1xxPair, &FileEffect1xxBPair, 0, 0, 0, 0, 8, 9},
+      {"101-199 DME model 5", &FileEffect1xxPair, &FileEffect1xxBPair, 0, 1, 0, 0, 9, 9},
+      {"101-199 four channels", &FileEffect1xxPair, &FileEffect1xxBPair, 0, 1, 1, 0, 36, 9},
+      {"101-199 mode 6", &FileEffect1xxPair, &FileEffect1xxBPair, 0, 0, 1, 1, 43, 9},
+      {"201-299", &FileEffect2xxPair, &FileEffect2xxBPair, 0, 0, 0, 0, 10, 11},
+      {"201-299 four channels", &FileEffect2xxPair, &FileEffect2xxBPair, 0, 0, 1, 0, 37, 11},
+      {"201-299 mode 6", &FileEffect2xxPair, &FileEffect2xxBPair, 0, 1, 0, 1, 44, 11},
+      {"301-399", &FileEffect3xxPair, &FileEffect3xxBPair, 0, 1, 0, 0, 12, 12},
+      {"301-399 four channels", &FileEffect3xxPair, &FileEffect3xxBPair, 0, 0, 1, 0, 38, 12},
+      {"301-399 mode 6", &FileEffect3xxPair, &FileEffect3xxBPair, 0, 0, 0, 1, 45, 12},
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 0, 0, 0, 0, 13, 13},
+      {"SNAPSHOT MP2", &FileSnapshotPair, &FileSnapshotBPair, 1, 0, 1, 0, 29, 13},
+      {"SNAPSHOT DME model 5", &FileSnapshotPair, &FileSnapshotBPair, 1, 1, 0, 0, 16, 13},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 0, 0, 0, 0, 17, 17},
+      {"WSNAP MP2", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 1, 0, 0, 0, 30, 17},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 0, 1, 1, 0, 18, 18},
+      {"DSNAP MP2", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 1, 0, 0, 0, 31, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Units(c.switchers, 1);
+    Mp2Flag[0] = c.mp2;
+    GL_DmeModel[0] = c.dme5 ? 5 : 0;
+    DmeRecords[0].model_type = c.mode6 ? 64 : 0;
+    DmeMode[0] = c.mode6 ? 6 : 0;
+    const int32_t expected = build::FourMe ? c.four : c.five;
+    Install(*c.a, *c.b);
+    Open(kPageA);
+    EXPECT_EQ(FileSingle_Category, expected) << "page A";
+    FileSingle_Category = -1;
+    Open(kPageB);
+    EXPECT_EQ(FileSingle_Category, expected) << "page B";
+    Show(0x62210000);
+  }
+  Mp2Flag[0] = 0;
+  GL_DmeModel[0] = 0;
+  DmeRecords[0].model_type = 0;
+  DmeMode[0] = 0;
+}
+
 // With a switcher the DME effect pages run in the four-channel mode: a register of DME channels
-// 5-6 lies in the third column of the page's category, listed and saved under its DME unit.
+// 5-6 lies in the third column of the page's category, listed and saved under its DME unit. The
+// four-M/E program's page keeps its two-column category, which has no third column.
 TEST_F(FileDmeEffectPages, AFourChannelRegisterOfTheThirdColumnIsListedAndSaved) {
   Units(1, 1);
   SafeStrCopy(DmeRecords[0].name, "DME3", sizeof DmeRecords[0].name);  // the unit of channels 5-6
   DmeSlotIndex[0] = DmeSlotIndex[1] = 0;
-  Offer(36);
+  Offer(build::FourMe ? 9 : 36);
   Push("Effect@Effect@Attribute@List@DME5#101,,D5,,,");
   Install(FileEffect1xxPair, FileEffect1xxBPair);
   table_[table_.size() - 3].id = 0x71220000;
   Page_InstallTable(table_.data());
   Open(0x71220000);
-  EXPECT_EQ(FileSingle_Category, 36);
+  EXPECT_EQ(FileSingle_Category, build::FourMe ? 9 : 36);
+  if (build::FourMe) {
+    EXPECT_EQ(Cells(FILE_PANE_A, 0), 0);
+    Push("Effect@Effect@Attribute@List@DME5#101,E,,,,");
+    for (int32_t& s : DmeSlotIndex) s = -1;
+    return;
+  }
   ASSERT_EQ(Cells(FILE_PANE_A, 0), 1);
   FileSingle_OnListTouch(FILE_PANE_A, 0);
   FileSingle_OnListTouch(FILE_PANE_B, 0);

@@ -942,6 +942,48 @@ TEST_F(FileDmeEffectPages, EachPageTakesItsCategoryByTheUnitsAndTheProgram) {
   DmeMode[0] = 0;
 }
 
+// A store message names one DME region: the mode's own regions update their column, any other the
+// mode's last column, read from that column's region. The four-M/E program's two-column category
+// has no third column.
+TEST_F(FileDmeEffectPages, AStoreMessageOfAnotherRegionUpdatesTheModesLastColumn) {
+  struct Case {
+    const char* what;
+    int32_t switchers, mode6;
+    const char* unit;  // the DME unit of the item's channels
+    const char* item;
+    int32_t slot, other_slot;  // the slot the message finds filled; one left empty
+    int32_t message_region, column, cells5, cells4;
+  } cases[] = {
+      {"model 64 in mode 6", 1, 1, "DME4", "Effect@Effect@Attribute@List@DME7#101,,D7,,,", 3, 3, 1, 2, 1, 0},
+      {"two DME groups", 0, 0, "DME1", "Effect@Effect@Attribute@List@DME5#101,,D5,,,", 2, 3, 3, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Units(c.switchers, 1);
+    DmeRecords[0].model_type = c.mode6 ? 64 : 0;
+    DmeMode[0] = c.mode6 ? 6 : 0;
+    SafeStrCopy(DmeRecords[0].name, c.unit, sizeof DmeRecords[0].name);
+    for (int32_t& s : DmeSlotIndex) s = 0;
+    DmeSlotIndex[c.slot] = DmeSlotIndex[c.other_slot] = -1;
+    Push(c.item);
+    Install(FileEffect1xxPair, FileEffect1xxBPair);
+    Open(kPageA);
+    Offer(FileSingle_Category);
+    EXPECT_EQ(Cells(FILE_PANE_A, 0), 0);
+    DmeSlotIndex[c.slot] = 0;
+    DispatchMessage(LMSG_REGISTER, REGLIST_KIND_EFFECT_1XX, c.message_region, 0, 0);
+    const int32_t expected = build::FourMe ? c.cells4 : c.cells5;
+    EXPECT_EQ(Cells(FILE_PANE_A, 0), expected);
+    EXPECT_EQ(FileList_CellState(FileSinglePanes[FILE_PANE_A].rows[0], 0, c.column) != 0, expected > 0);
+    Show(0x62210000);
+    for (int32_t& s : DmeSlotIndex) s = 0;
+    Push(std::string(c.item, std::strchr(c.item, '#') + 1) + "101,E,,,,");
+  }
+  DmeRecords[0].model_type = 0;
+  DmeMode[0] = 0;
+  for (int32_t& s : DmeSlotIndex) s = -1;
+}
+
 // With a switcher the DME effect pages run in the four-channel mode: a register of DME channels
 // 5-6 lies in the third column of the page's category, listed and saved under its DME unit. The
 // four-M/E program's page keeps its two-column category, which has no third column.

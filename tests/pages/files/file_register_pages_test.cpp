@@ -267,32 +267,47 @@ TEST_F(FileRegisterPages, WithMp2TheBankPagesListSaveFindAndShowTheirSubRegister
   Mp2Flag[0] = 0;
 }
 
-// The EFFECT strip's PBUS and GPI labels: after DEV on the third line with MP2, after the banks on
-// the first without it; the four-M/E program has room for them after its ten MP2 bank labels.
+// The EFFECT strip's PBUS, GPI and MTR labels: after DEV on the third line with MP2, after the
+// banks on the first without it; the four-M/E program has room for PBUS and GPI after its ten MP2
+// bank labels and puts MTR on the second line, over MCRO's place (so that case leaves MACRO out).
+// MCRO and the DEV numbers keep their places.
 TEST_F(FileRegisterPages, TheEffectStripPlacesPbusAndGpiByMp2AndProgram) {
   const bool four = build::FourMe;
   struct Case {
     int32_t mp2;
     int32_t pbus_x, gpi_x, y;
+    int32_t mtr_x, mtr_y;
+    bool macro;
   } cases[] = {
-      {1, four ? 635 : 590, four ? 675 : 630, four ? 103 : 133},
-      {0, four ? 550 : 590, four ? 590 : 630, 103},
+      {1, four ? 635 : 590, four ? 675 : 630, four ? 103 : 133, 670, four ? 118 : 133, !four},
+      {0, four ? 550 : 590, four ? 590 : 630, 103, four ? 630 : 670, 103, true},
   };
-  Push({"Effect@Effect@Attribute@List@P-Bus#5,,PB,,,", "Effect@Effect@Attribute@List@GPI#5,,GP,,,"});
+  const std::string timeline = "Effect@Master Timeline@Store/Recall@List#5,MT";
+  Push({"Effect@Effect@Attribute@List@P-Bus#5,,PB,,,", "Effect@Effect@Attribute@List@GPI#5,,GP,,,",
+        "Effect@Effect@Attribute@List@Dev10#5,,DV,,,", timeline + std::string(four ? 43 : 45, ',')});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mp2 ? "MP2" : "no MP2");
     Mp2Flag[0] = c.mp2;
     Offer(c.mp2 ? 28 : 4);
+    Push(c.macro ? "Effect@Effect@Attribute@List@MACRO#5,,MC,,," : "Effect@Effect@Attribute@List@MACRO#5,E,,,,");
     Install(FileEffectPair, FileEffectBPair, FileSingleSrcLinkButtons);
     Open(kPageB);
     FileSingle_OnListTouch(FILE_PANE_C, 4);
     Tick(10);
     EXPECT_TRUE(ShowsText(c.pbus_x, c.y, "PBUS", 2, 0xFFFFFF));
     EXPECT_TRUE(ShowsText(c.gpi_x, c.y, "GPI", 2, 0xFFFFFF));
+    EXPECT_TRUE(ShowsText(c.mtr_x, c.mtr_y, "MTR", 2, 0xFFFFFF));
+    if (c.macro) {
+      EXPECT_TRUE(ShowsText(660, 118, "MCRO", 2, 0xFFFFFF));
+    }
+    EXPECT_TRUE(ShowsText(322 + 19 * 9, 133, "10", 2, 0xFFFFFF));
+    EXPECT_TRUE(ShowsText(330, 133, "DEV", 2, 0xE48B1B));
     Show(0x62210000);
   }
   Mp2Flag[0] = 0;
-  Push({"Effect@Effect@Attribute@List@P-Bus#5,E,,,,", "Effect@Effect@Attribute@List@GPI#5,E,,,,"});
+  Push({"Effect@Effect@Attribute@List@P-Bus#5,E,,,,", "Effect@Effect@Attribute@List@GPI#5,E,,,,",
+        "Effect@Effect@Attribute@List@MACRO#5,E,,,,", "Effect@Effect@Attribute@List@Dev10#5,E,,,,",
+        "Effect@Master Timeline@Store/Recall@List#5,,E" + std::string(four ? 43 : 45, ',')});
 }
 
 // The register category pages open the transfer progress pane on entry while their page is busy,

@@ -175,6 +175,52 @@ TEST_F(FileRegisterPages, StripsShowLockedRegistersInRedOnTheRegisterDevice) {
   EXPECT_TRUE(ShowsText(603, 103, "3", 2, 0xFFFFFF));
 }
 
+// The snapshot-like strips name the regions of the current register: SNAPSHOT's RTR and MTR on
+// the second and third lines, the wipe and DME snapshot banks without MP2 35 apart (from 334 in
+// the four-M/E program), SHOTBOX's one PNL.
+TEST_F(FileRegisterPages, TheSnapshotAndShotboxStripsPlaceTheirLabels) {
+  const bool four = build::FourMe;
+  const std::string master = std::string(four ? 29 : 32, ',');
+  const int32_t shot_fields = four ? 46 : 48;  // a shotbox is present while a field from the fifth on is
+  struct Mark {
+    int32_t x, y;
+    const char* text;
+  };
+  struct Case {
+    const char* what;
+    const PageProcPair* a;
+    const PageProcPair* b;
+    int32_t kind;
+    std::vector<std::string> items, removals;
+    std::vector<Mark> marks;
+  } cases[] = {
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 13,
+       {"Snapshot@Snapshot@Attribute@RTR@List#1,R,,,,,", "Snapshot@Master Snapshot@Store/Recall@List#1,M" + master},
+       {"Snapshot@Snapshot@Attribute@RTR@List#1,,E,,,,", "Snapshot@Master Snapshot@Store/Recall@List#1,,E" + master},
+       {{665, 118, "RTR"}, {665, 133, "MTR"}}},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 17, {"Snapshot@Wipe Snapshot@P/P@List#1,W,"},
+       {"Snapshot@Wipe Snapshot@P/P@List#1,,E"}, {{four ? 334 + 35 * 4 : 330 + 35 * 5, 103, "P/P"}}},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 18, {"Snapshot@DME Snapshot@M/E-2@List#1,D,"},
+       {"Snapshot@DME Snapshot@M/E-2@List#1,,E"}, {{four ? 334 + 35 : 330 + 35, 103, "ME2"}}},
+      {"SHOTBOX", &FileShotboxPair, &FileShotboxBPair, 20, {"Shotbox@Register@Store/Recall@List#1,S,,,x" + std::string(shot_fields - 5, ',')},
+       {"Shotbox@Register@Store/Recall@List#1" + std::string(shot_fields - 1, ',')}, {{330, 103, "PNL"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Offer(c.kind);
+    for (const std::string& item : c.items) Push(item);
+    Install(*c.a, *c.b);
+    Open(kPageA);
+    FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_A];
+    Open(kPageB);
+    FileSingle_OnListTouch(FILE_PANE_C, 0);
+    Tick(10);
+    for (const Mark& m : c.marks) EXPECT_TRUE(ShowsText(m.x, m.y, m.text, 2, 0xFFFFFF)) << m.text;
+    Show(0x62210000);
+    for (const std::string& item : c.removals) Push(item);
+  }
+}
+
 // The key snapshot strip gives each bank its caption and eight numbers; the four-M/E program shows
 // ME1, ME2 and P/P only, P/P under ME1.
 TEST_F(FileRegisterPages, TheKeySnapshotStripPlacesEachProgramsBanks) {

@@ -1200,6 +1200,27 @@ TEST_F(FileMacroPageB, TheStoreErrorClosedOnTheMenuMacroPageLeadsToItsEditor) {
   MenuMacroState = kept;
 }
 
+// A store that fails gives up the page the editor left to go to afterwards: closing the error
+// opens the editor again, and the next store that succeeds stays on page B.
+TEST_F(FileMacroPageB, AFailedStoreGivesUpThePageTheEditorLeft) {
+  Offer(21);
+  std::filesystem::create_directories(units_.Path() + "/PNL000D001");
+  InstallMacroPages();
+  Put("/tmp/MacroEdit/MacroEdit.PMR", "edit");
+  PanelMacro.after_upload_page = MACRO_REG_COPY_PAGE;
+  Files([](FileService& f) { f.FailNext("MacroEdit.PMR", 4, "NG(Disk full.)"); });
+  ASSERT_EQ(Show(kPageB), kPageB);
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_STREQ(Popup_Text(GetTopPopup()), "It was not possible to make a file.");
+  EXPECT_EQ(PanelMacro.after_upload_page, 0u);
+  TouchPaneKey(1);  // OK
+  Tick();
+  EXPECT_EQ(RequestedPageId, MACRO_OFFLINE_EDIT_PAGE);
+  RequestedPageId = 0;
+  PanelMacro.after_upload_page = 0;
+  MacroFileCommentOffered = 0;
+}
+
 // An off-line edit started on the macro register pages brings pane C back to Register.
 TEST_F(FileMacroPageB, AnEditFromTheRegisterPagesReturnsPaneCToRegister) {
   Offer(21);

@@ -198,9 +198,13 @@ int32_t RefreshOnLineEdit() {
 int32_t EditFileDone(int32_t, intptr_t to_editor) {
   const FileRequest* r = g_edit_requests;
   if (!r || r->state != FILE_REQUEST_DONE) {
-    // The operator stays with the error: closing it goes back to the editor, where the edit file
-    // still is; a page the editor asked for afterwards waits for a store that succeeds.
+    // Closing the error goes back to the editor, where the edit file still is; the page the editor
+    // left to go to after the store is given up.
     g_error_pane = OpenMessagePopup("Error", kErrorIcon, kNoFile);
+    if (!to_editor && PanelMacro.after_upload_page) {
+      RequestedPageId = PanelMacro.after_upload_page;
+      PanelMacro.after_upload_page = 0;
+    }
   } else if (to_editor) {
     OpenOffLineEditor();
   } else {

@@ -179,18 +179,12 @@ void EffectBankPlace(int32_t bank, bool sub, int32_t* main, int32_t* column) {
   *column = sub ? bank + B : bank;
 }
 
-// The four-M/E program keeps one category a page, except where the builder's cells need another
-// form: of its region kinds only the MP2 forms (28-31) carry the Sub regions, and only the DME pair
-// forms (36-38, 43-45) the columns of four DME channels or of model 64 in mode 6, in their panes
-// and maps; only on those can such cells be shown, copied and named. (The File@All operations and
-// the register rename and delete masks take the same forms there.)
-int32_t FourMeCategory(int32_t fixed, int32_t mp2) { return IsMp2Available() ? mp2 : fixed; }
-int32_t FourMeDmeCategory(int32_t fixed, int32_t mode6, int32_t four) {
-  return Dme_IsModel64Mode6() ? mode6 : Swr_HasFourDmeChannels() ? four : fixed;
-}
+// The four-M/E program keeps one category a page whatever MP2 and the DME mode say; the cells its
+// region rows lack (Sub regions, the four-channel columns) are refused there by the map.
+int32_t EffectForm() { return GL_DmeModel[0] == 5 ? 7 : IsMp2Available() ? 28 : 4; }
 
 int32_t ChooseEffect() {
-  const int32_t c = build::FourMe ? FourMeCategory(4, 28) : GL_DmeModel[0] == 5 ? 7 : IsMp2Available() ? 28 : 4;
+  const int32_t c = build::FourMe ? 4 : EffectForm();
   Region_FixDmeChannels(c);
   return c;
 }
@@ -300,18 +294,12 @@ int32_t DmeDraw() {
   return FileSingleB_FinishDetail();
 }
 
-int32_t Choose1xx() {
-  if (build::FourMe) return FourMeDmeCategory(9, 43, 36);
-  return Dme_IsModel64Mode6() ? 43 : Swr_HasFourDmeChannels() ? 36 : GL_DmeModel[0] == 5 ? 9 : 8;
-}
-int32_t Choose2xx() {
-  if (build::FourMe) return FourMeDmeCategory(11, 44, 37);
-  return Dme_IsModel64Mode6() ? 44 : Swr_HasFourDmeChannels() ? 37 : GL_DmeModel[0] == 5 ? 11 : 10;
-}
-int32_t Choose3xx() {
-  if (build::FourMe) return FourMeDmeCategory(12, 45, 38);
-  return Dme_IsModel64Mode6() ? 45 : Swr_HasFourDmeChannels() ? 38 : 12;
-}
+int32_t Dme1xxForm() { return Dme_IsModel64Mode6() ? 43 : Swr_HasFourDmeChannels() ? 36 : GL_DmeModel[0] == 5 ? 9 : 8; }
+int32_t Dme2xxForm() { return Dme_IsModel64Mode6() ? 44 : Swr_HasFourDmeChannels() ? 37 : GL_DmeModel[0] == 5 ? 11 : 10; }
+int32_t Dme3xxForm() { return Dme_IsModel64Mode6() ? 45 : Swr_HasFourDmeChannels() ? 38 : 12; }
+int32_t Choose1xx() { return build::FourMe ? 9 : Dme1xxForm(); }
+int32_t Choose2xx() { return build::FourMe ? 11 : Dme2xxForm(); }
+int32_t Choose3xx() { return build::FourMe ? 12 : Dme3xxForm(); }
 
 const FileCategoryHooks kDme1xxHooks = {Choose1xx, REGLIST_KIND_EFFECT_1XX, DmeUpdate<kDme1xx>, 0, 1, 0, nullptr, nullptr};
 const FileCategoryHooks kDme2xxHooks = {Choose2xx, REGLIST_KIND_EFFECT_2XX, DmeUpdate<kDme2xx>, 0, 1, 0, nullptr, nullptr};
@@ -321,8 +309,9 @@ const FileCategoryHooks kDme3xxHooks = {Choose3xx, REGLIST_KIND_EFFECT_3XX, DmeU
 
 bool CellLockedAt(int32_t main, int32_t sub, int32_t) { return CellLockedC(main, sub); }
 
+int32_t SnapshotForm() { return GL_DmeModel[0] == 5 ? 16 : IsMp2Available() ? 29 : 13; }
 int32_t ChooseSnapshot() {
-  const int32_t c = build::FourMe ? FourMeCategory(13, 29) : GL_DmeModel[0] == 5 ? 16 : IsMp2Available() ? 29 : 13;
+  const int32_t c = build::FourMe ? 13 : SnapshotForm();
   Region_FixDmeChannels(c);
   return c;
 }
@@ -357,9 +346,9 @@ const BankStore kWipe = {RegList_WipeSnapshotName, RegList_WipeSnapshotExist, Re
 const BankStore kDmeSnap = {RegList_DmeSnapshotName, RegList_DmeSnapshotExist, RegList_DmeSnapshotLock};
 
 // The map place of a bank or Sub region: the Sub region beside its bank, in column 1. The
-// four-M/E build's wipe and DME snapshot maps with Sub regions keep them in rows 5-9 of column 0
-// (components/region.cpp), the layout its all-category operations and page B's ten-row unit
-// columns read too, so there the Sub region of bank b is cell (b + 5, 0).
+// four-M/E build's wipe and DME snapshot maps with Sub regions, which only its all-category
+// operations use, keep them in rows 5-9 of column 0 (components/region.cpp), so there the Sub
+// region of bank b is cell (b + 5, 0); its category pages' maps have no Sub cell at all.
 void BankPlace(int32_t r, int32_t* main, int32_t* column) {
   const bool sub = r >= B;
   *main = sub && !build::FourMe ? r - B : r;
@@ -394,9 +383,8 @@ int32_t BankDraw() {
   return FileSingleB_FinishDetail();
 }
 
-// Both programs, as FourMeCategory above says for the four-M/E one.
-int32_t ChooseWipe() { return IsMp2Available() ? 30 : 17; }
-int32_t ChooseDmeSnap() { return IsMp2Available() ? 31 : 18; }
+int32_t ChooseWipe() { return build::FourMe || !IsMp2Available() ? 17 : 30; }
+int32_t ChooseDmeSnap() { return build::FourMe || !IsMp2Available() ? 18 : 31; }
 
 const FileCategoryHooks kWipeHooks = {ChooseWipe, REGLIST_KIND_WIPE_SNAPSHOT, BankUpdate<kWipe>, 0, 1, 0, nullptr, nullptr};
 const FileCategoryHooks kDmeSnapHooks = {ChooseDmeSnap, REGLIST_KIND_DME_SNAPSHOT, BankUpdate<kDmeSnap>, 0, 1, 0, nullptr, nullptr};
@@ -510,12 +498,34 @@ int32_t EffectBuildHigh(int32_t pane) {
   return 0;
 }
 
+// The all-category operations choose the MP2 and DME-pair forms in the four-M/E program too, so
+// that they save its Sub regions and its four-channel columns; there the DME model setting picks
+// no form of its own.
+int32_t AllEffect() {
+  const int32_t c = build::FourMe ? (IsMp2Available() ? 28 : 4) : EffectForm();
+  Region_FixDmeChannels(c);
+  return c;
+}
+int32_t AllDmePair(int32_t form, int32_t fixed) {
+  return build::FourMe && !Dme_IsModel64Mode6() && !Swr_HasFourDmeChannels() ? fixed : form;
+}
+int32_t All1xx() { return AllDmePair(Dme1xxForm(), 9); }
+int32_t All2xx() { return AllDmePair(Dme2xxForm(), 11); }
+int32_t All3xx() { return AllDmePair(Dme3xxForm(), 12); }
+int32_t AllSnapshot() {
+  const int32_t c = build::FourMe ? (IsMp2Available() ? 29 : 13) : SnapshotForm();
+  Region_FixDmeChannels(c);
+  return c;
+}
+int32_t AllWipe() { return IsMp2Available() ? 30 : 17; }
+int32_t AllDmeSnap() { return IsMp2Available() ? 31 : 18; }
+
 }  // namespace
 
 const FileStoreBuild FileStoreBuilds[FILE_STORE_BUILDS] = {
-    {ChooseEffect, EffectBuild},       {ChooseEffect, EffectBuildHigh},      {Choose1xx, DmeBuild<kDme1xx>},
-    {Choose2xx, DmeBuild<kDme2xx>},    {Choose3xx, DmeBuild<kDme3xx>},       {ChooseSnapshot, SnapshotBuild},
-    {ChooseWipe, BankBuild<kWipe>},    {ChooseDmeSnap, BankBuild<kDmeSnap>}, {nullptr, KeyBuild},
+    {AllEffect, EffectBuild},       {AllEffect, EffectBuildHigh},      {All1xx, DmeBuild<kDme1xx>},
+    {All2xx, DmeBuild<kDme2xx>},    {All3xx, DmeBuild<kDme3xx>},       {AllSnapshot, SnapshotBuild},
+    {AllWipe, BankBuild<kWipe>},    {AllDmeSnap, BankBuild<kDmeSnap>}, {nullptr, KeyBuild},
 };
 
 FILE_CATEGORY_PAIRS(FileEffect, kEffectPage)

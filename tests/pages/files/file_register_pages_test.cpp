@@ -175,6 +175,52 @@ TEST_F(FileRegisterPages, StripsShowLockedRegistersInRedOnTheRegisterDevice) {
   EXPECT_TRUE(ShowsText(603, 103, "3", 2, 0xFFFFFF));
 }
 
+// The snapshot-like strips name the regions of the current register: SNAPSHOT's RTR and MTR on
+// the second and third lines, the wipe and DME snapshot banks without MP2 35 apart (from 334 in
+// the four-M/E program), SHOTBOX's one PNL.
+TEST_F(FileRegisterPages, TheSnapshotAndShotboxStripsPlaceTheirLabels) {
+  const bool four = build::FourMe;
+  const std::string master = std::string(four ? 29 : 32, ',');
+  const int32_t shot_fields = four ? 46 : 48;  // a shotbox is present while a field from the fifth on is
+  struct Mark {
+    int32_t x, y;
+    const char* text;
+  };
+  struct Case {
+    const char* what;
+    const PageProcPair* a;
+    const PageProcPair* b;
+    int32_t kind;
+    std::vector<std::string> items, removals;
+    std::vector<Mark> marks;
+  } cases[] = {
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 13,
+       {"Snapshot@Snapshot@Attribute@RTR@List#1,R,,,,,", "Snapshot@Master Snapshot@Store/Recall@List#1,M" + master},
+       {"Snapshot@Snapshot@Attribute@RTR@List#1,,E,,,,", "Snapshot@Master Snapshot@Store/Recall@List#1,,E" + master},
+       {{665, 118, "RTR"}, {665, 133, "MTR"}}},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 17, {"Snapshot@Wipe Snapshot@P/P@List#1,W,"},
+       {"Snapshot@Wipe Snapshot@P/P@List#1,,E"}, {{four ? 334 + 35 * 4 : 330 + 35 * 5, 103, "P/P"}}},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 18, {"Snapshot@DME Snapshot@M/E-2@List#1,D,"},
+       {"Snapshot@DME Snapshot@M/E-2@List#1,,E"}, {{four ? 334 + 35 : 330 + 35, 103, "ME2"}}},
+      {"SHOTBOX", &FileShotboxPair, &FileShotboxBPair, 20, {"Shotbox@Register@Store/Recall@List#1,S,,,x" + std::string(shot_fields - 5, ',')},
+       {"Shotbox@Register@Store/Recall@List#1" + std::string(shot_fields - 1, ',')}, {{330, 103, "PNL"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Offer(c.kind);
+    for (const std::string& item : c.items) Push(item);
+    Install(*c.a, *c.b);
+    Open(kPageA);
+    FilePaneState[FILE_PANE_C] = FilePaneState[FILE_PANE_A];
+    Open(kPageB);
+    FileSingle_OnListTouch(FILE_PANE_C, 0);
+    Tick(10);
+    for (const Mark& m : c.marks) EXPECT_TRUE(ShowsText(m.x, m.y, m.text, 2, 0xFFFFFF)) << m.text;
+    Show(0x62210000);
+    for (const std::string& item : c.removals) Push(item);
+  }
+}
+
 // The key snapshot strip gives each bank its caption and eight numbers; the four-M/E program shows
 // ME1, ME2 and P/P only, P/P under ME1.
 TEST_F(FileRegisterPages, TheKeySnapshotStripPlacesEachProgramsBanks) {
@@ -200,14 +246,14 @@ TEST_F(FileRegisterPages, TheKeySnapshotStripPlacesEachProgramsBanks) {
 // With MP2 each bank category page runs on its MP2 form, whose pane and map carry the Sub
 // regions: a Sub register is listed on the Register pane, saved to the HDD under its own name and
 // folder, found there again, and named on page B's strip and unit columns. The four-M/E program
-// keeps the wipe and DME snapshot Sub regions in map rows 5-9, so P/P Sub lies in the last row.
+// keeps its one category a page, whose map has no Sub region: the Sub register gives no cell.
 TEST_F(FileRegisterPages, WithMp2TheBankPagesListSaveFindAndShowTheirSubRegisters) {
   const bool four = build::FourMe;
   struct Case {
     const char* what;
     const PageProcPair* a;
     const PageProcPair* b;
-    int32_t kind, row;
+    int32_t kind, kind4, row;
     const char* item;   // the register of the Sub region
     const char* empty;  // and its removal
     const char* unit_file;
@@ -217,27 +263,33 @@ TEST_F(FileRegisterPages, WithMp2TheBankPagesListSaveFindAndShowTheirSubRegister
     int32_t unit_column;
     const char* unit;
   } cases[] = {
-      {"EFFECT", &FileEffectPair, &FileEffectBPair, 28, 4, "Effect@Effect@Attribute@List@M/E-4 Sub#5,,SUBFX,,,",
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, 28, 4, 4, "Effect@Effect@Attribute@List@M/E-4 Sub#5,,SUBFX,,,",
        "Effect@Effect@Attribute@List@M/E-4 Sub#5,E,,,,", "ME4S_005.SKF",
        "SYSTEM/EFFECT/SWR000D001/ME4S/SUBFX.ME4S_005.SKF", "ME4S", 530, 3, "M/E"},
-      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 29, 0, "Snapshot@Snapshot@Attribute@P/P Sub@List#1,SNAP,,,,,",
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 29, 13, 0, "Snapshot@Snapshot@Attribute@P/P Sub@List#1,SNAP,,,,,",
        "Snapshot@Snapshot@Attribute@P/P Sub@List#1,,E,,,,", "PPS_001.SSS",
-       "SYSTEM/SNAPSHOT/SWR000D001/PPS/SNAP.PPS_001.SSS", "P/PS", four ? 627 : 650, 3, "M/E"},
-      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 30, 2, "Snapshot@Wipe Snapshot@P/P Sub@List#3,W,",
+       "SYSTEM/SNAPSHOT/SWR000D001/PPS/SNAP.PPS_001.SSS", "P/PS", 650, 3, "M/E"},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 30, 17, 2, "Snapshot@Wipe Snapshot@P/P Sub@List#3,W,",
        "Snapshot@Wipe Snapshot@P/P Sub@List#3,,E", "PPS_003.SWS", "SYSTEM/WSNAP/SWR000D001/PPS/W.PPS_003.SWS", "P/PS",
-       four ? 644 : 650, four ? 7 : 8, "P/P"},
-      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 31, 2, "Snapshot@DME Snapshot@P/P Sub@List#3,D,",
+       650, 8, "P/P"},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 31, 18, 2, "Snapshot@DME Snapshot@P/P Sub@List#3,D,",
        "Snapshot@DME Snapshot@P/P Sub@List#3,,E", "PPS_003.SDS", "SYSTEM/DSNAP/SWR000D001/PPS/D.PPS_003.SDS", "P/PS",
-       four ? 644 : 650, four ? 7 : 8, "P/P"},
+       650, 8, "P/P"},
   };
   Mp2Flag[0] = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Offer(c.kind);
+    Offer(four ? c.kind4 : c.kind);
     Push(c.item);
     Install(*c.a, *c.b);
     Open(kPageA);
-    EXPECT_EQ(FileSingle_Category, c.kind);
+    EXPECT_EQ(FileSingle_Category, four ? c.kind4 : c.kind);
+    if (four) {
+      EXPECT_EQ(Cells(FILE_PANE_A, c.row), 0);
+      Push(c.empty);
+      Show(0x62210000);
+      continue;
+    }
     ASSERT_EQ(Cells(FILE_PANE_A, c.row), 1);
     FileSingle_OnListTouch(FILE_PANE_A, c.row);
     FileSingle_OnListTouch(FILE_PANE_B, c.row);
@@ -261,32 +313,47 @@ TEST_F(FileRegisterPages, WithMp2TheBankPagesListSaveFindAndShowTheirSubRegister
   Mp2Flag[0] = 0;
 }
 
-// The EFFECT strip's PBUS and GPI labels: after DEV on the third line with MP2, after the banks on
-// the first without it; the four-M/E program has room for them after its ten MP2 bank labels.
+// The EFFECT strip's PBUS, GPI and MTR labels: after DEV on the third line with MP2, after the
+// banks on the first without it; the four-M/E program has room for PBUS and GPI after its ten MP2
+// bank labels and puts MTR on the second line, over MCRO's place (so that case leaves MACRO out).
+// MCRO and the DEV numbers keep their places.
 TEST_F(FileRegisterPages, TheEffectStripPlacesPbusAndGpiByMp2AndProgram) {
   const bool four = build::FourMe;
   struct Case {
     int32_t mp2;
     int32_t pbus_x, gpi_x, y;
+    int32_t mtr_x, mtr_y;
+    bool macro;
   } cases[] = {
-      {1, four ? 635 : 590, four ? 675 : 630, four ? 103 : 133},
-      {0, four ? 550 : 590, four ? 590 : 630, 103},
+      {1, four ? 635 : 590, four ? 675 : 630, four ? 103 : 133, 670, four ? 118 : 133, !four},
+      {0, four ? 550 : 590, four ? 590 : 630, 103, four ? 630 : 670, 103, true},
   };
-  Push({"Effect@Effect@Attribute@List@P-Bus#5,,PB,,,", "Effect@Effect@Attribute@List@GPI#5,,GP,,,"});
+  const std::string timeline = "Effect@Master Timeline@Store/Recall@List#5,MT";
+  Push({"Effect@Effect@Attribute@List@P-Bus#5,,PB,,,", "Effect@Effect@Attribute@List@GPI#5,,GP,,,",
+        "Effect@Effect@Attribute@List@Dev10#5,,DV,,,", timeline + std::string(four ? 43 : 45, ',')});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mp2 ? "MP2" : "no MP2");
     Mp2Flag[0] = c.mp2;
     Offer(c.mp2 ? 28 : 4);
+    Push(c.macro ? "Effect@Effect@Attribute@List@MACRO#5,,MC,,," : "Effect@Effect@Attribute@List@MACRO#5,E,,,,");
     Install(FileEffectPair, FileEffectBPair, FileSingleSrcLinkButtons);
     Open(kPageB);
     FileSingle_OnListTouch(FILE_PANE_C, 4);
     Tick(10);
     EXPECT_TRUE(ShowsText(c.pbus_x, c.y, "PBUS", 2, 0xFFFFFF));
     EXPECT_TRUE(ShowsText(c.gpi_x, c.y, "GPI", 2, 0xFFFFFF));
+    EXPECT_TRUE(ShowsText(c.mtr_x, c.mtr_y, "MTR", 2, 0xFFFFFF));
+    if (c.macro) {
+      EXPECT_TRUE(ShowsText(660, 118, "MCRO", 2, 0xFFFFFF));
+    }
+    EXPECT_TRUE(ShowsText(322 + 19 * 9, 133, "10", 2, 0xFFFFFF));
+    EXPECT_TRUE(ShowsText(330, 133, "DEV", 2, 0xE48B1B));
     Show(0x62210000);
   }
   Mp2Flag[0] = 0;
-  Push({"Effect@Effect@Attribute@List@P-Bus#5,E,,,,", "Effect@Effect@Attribute@List@GPI#5,E,,,,"});
+  Push({"Effect@Effect@Attribute@List@P-Bus#5,E,,,,", "Effect@Effect@Attribute@List@GPI#5,E,,,,",
+        "Effect@Effect@Attribute@List@MACRO#5,E,,,,", "Effect@Effect@Attribute@List@Dev10#5,E,,,,",
+        "Effect@Master Timeline@Store/Recall@List#5,,E" + std::string(four ? 43 : 45, ',')});
 }
 
 // The register category pages open the transfer progress pane on entry while their page is busy,
@@ -1004,7 +1071,6 @@ TEST_F(FileDmeEffectPages, EachRangesPagesNumberTheirRowsFromItsFirstRegister) {
 }
 
 TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDropsItsColumn) {
-  if (build::FourMe) GTEST_SKIP() << "the four-M/E program has no DME model 5 forms (categories 7, 8 and 10)";
   Units(0, 1);
   GL_DmeModel[0] = 5;
   DmeSlotIndex[0] = 0;
@@ -1013,7 +1079,7 @@ TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDrops
   DmeSlotIndex[3] = -1;
   Install(FileEffectPair, FileEffectBPair, FileSingleSrcLinkButtons);
   Open(kPageA);
-  EXPECT_EQ(FileSingle_Category, 7);
+  EXPECT_EQ(FileSingle_Category, build::FourMe ? 4 : 7);
   Offer(9);
   Push({"Effect@Effect@Attribute@List@DME1#101,,D1,,,", "Effect@Effect@Attribute@List@DME5#101,,D5,,,"});
   Install(FileEffect1xxPair, FileEffect1xxBPair);
@@ -1034,19 +1100,123 @@ TEST_F(FileDmeEffectPages, TheDmeModelChoosesTheCategoryAndASlotWithoutUnitDrops
   for (int32_t& s : DmeSlotIndex) s = -1;
 }
 
+// Both pages of a pair take the category at every entry: in the five-M/E program by the DME1 model,
+// MP2, the four DME channels a switcher brings and model 64 in mode 6; in the four-M/E program one
+// category a page whatever those say.
+TEST_F(FileDmeEffectPages, EachPageTakesItsCategoryByTheUnitsAndTheProgram) {
+  struct Case {
+    const char* what;
+    const PageProcPair* a;
+    const PageProcPair* b;
+    int32_t mp2, dme5, switchers, mode6;
+    int32_t five, four;
+  };
+  const Case cases[] = {
+      {"EFFECT", &FileEffectPair, &FileEffectBPair, 0, 0, 0, 0, 4, 4},
+      {"EFFECT MP2", &FileEffectPair, &FileEffectBPair, 1, 0, 0, 0, 28, 4},
+      {"EFFECT DME model 5", &FileEffectPair, &FileEffectBPair, 1, 1, 0, 0, 7, 4},
+      {"101-199", &FileEffect1xxPair, &FileEffect1xxBPair, 0, 0, 0, 0, 8, 9},
+      {"101-199 DME model 5", &FileEffect1xxPair, &FileEffect1xxBPair, 0, 1, 0, 0, 9, 9},
+      {"101-199 four channels", &FileEffect1xxPair, &FileEffect1xxBPair, 0, 1, 1, 0, 36, 9},
+      {"101-199 mode 6", &FileEffect1xxPair, &FileEffect1xxBPair, 0, 0, 1, 1, 43, 9},
+      {"201-299", &FileEffect2xxPair, &FileEffect2xxBPair, 0, 0, 0, 0, 10, 11},
+      {"201-299 four channels", &FileEffect2xxPair, &FileEffect2xxBPair, 0, 0, 1, 0, 37, 11},
+      {"201-299 mode 6", &FileEffect2xxPair, &FileEffect2xxBPair, 0, 1, 0, 1, 44, 11},
+      {"301-399", &FileEffect3xxPair, &FileEffect3xxBPair, 0, 1, 0, 0, 12, 12},
+      {"301-399 four channels", &FileEffect3xxPair, &FileEffect3xxBPair, 0, 0, 1, 0, 38, 12},
+      {"301-399 mode 6", &FileEffect3xxPair, &FileEffect3xxBPair, 0, 0, 0, 1, 45, 12},
+      {"SNAPSHOT", &FileSnapshotPair, &FileSnapshotBPair, 0, 0, 0, 0, 13, 13},
+      {"SNAPSHOT MP2", &FileSnapshotPair, &FileSnapshotBPair, 1, 0, 1, 0, 29, 13},
+      {"SNAPSHOT DME model 5", &FileSnapshotPair, &FileSnapshotBPair, 1, 1, 0, 0, 16, 13},
+      {"WSNAP", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 0, 0, 0, 0, 17, 17},
+      {"WSNAP MP2", &FileWipeSnapshotPair, &FileWipeSnapshotBPair, 1, 0, 0, 0, 30, 17},
+      {"DSNAP", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 0, 1, 1, 0, 18, 18},
+      {"DSNAP MP2", &FileDmeSnapshotPair, &FileDmeSnapshotBPair, 1, 0, 0, 0, 31, 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Units(c.switchers, 1);
+    Mp2Flag[0] = c.mp2;
+    GL_DmeModel[0] = c.dme5 ? 5 : 0;
+    DmeRecords[0].model_type = c.mode6 ? 64 : 0;
+    DmeMode[0] = c.mode6 ? 6 : 0;
+    const int32_t expected = build::FourMe ? c.four : c.five;
+    Install(*c.a, *c.b);
+    Open(kPageA);
+    EXPECT_EQ(FileSingle_Category, expected) << "page A";
+    FileSingle_Category = -1;
+    Open(kPageB);
+    EXPECT_EQ(FileSingle_Category, expected) << "page B";
+    Show(0x62210000);
+  }
+  Mp2Flag[0] = 0;
+  GL_DmeModel[0] = 0;
+  DmeRecords[0].model_type = 0;
+  DmeMode[0] = 0;
+}
+
+// A store message names one DME region: the mode's own regions update their column, any other the
+// mode's last column, read from that column's region. The four-M/E program's two-column category
+// has no third column.
+TEST_F(FileDmeEffectPages, AStoreMessageOfAnotherRegionUpdatesTheModesLastColumn) {
+  struct Case {
+    const char* what;
+    int32_t switchers, mode6;
+    const char* unit;  // the DME unit of the item's channels
+    const char* item;
+    int32_t slot, other_slot;  // the slot the message finds filled; one left empty
+    int32_t message_region, column, cells5, cells4;
+  } cases[] = {
+      {"model 64 in mode 6", 1, 1, "DME4", "Effect@Effect@Attribute@List@DME7#101,,D7,,,", 3, 3, 1, 2, 1, 0},
+      {"two DME groups", 0, 0, "DME1", "Effect@Effect@Attribute@List@DME5#101,,D5,,,", 2, 3, 3, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Units(c.switchers, 1);
+    DmeRecords[0].model_type = c.mode6 ? 64 : 0;
+    DmeMode[0] = c.mode6 ? 6 : 0;
+    SafeStrCopy(DmeRecords[0].name, c.unit, sizeof DmeRecords[0].name);
+    for (int32_t& s : DmeSlotIndex) s = 0;
+    DmeSlotIndex[c.slot] = DmeSlotIndex[c.other_slot] = -1;
+    Push(c.item);
+    Install(FileEffect1xxPair, FileEffect1xxBPair);
+    Open(kPageA);
+    Offer(FileSingle_Category);
+    EXPECT_EQ(Cells(FILE_PANE_A, 0), 0);
+    DmeSlotIndex[c.slot] = 0;
+    DispatchMessage(LMSG_REGISTER, REGLIST_KIND_EFFECT_1XX, c.message_region, 0, 0);
+    const int32_t expected = build::FourMe ? c.cells4 : c.cells5;
+    EXPECT_EQ(Cells(FILE_PANE_A, 0), expected);
+    EXPECT_EQ(FileList_CellState(FileSinglePanes[FILE_PANE_A].rows[0], 0, c.column) != 0, expected > 0);
+    Show(0x62210000);
+    for (int32_t& s : DmeSlotIndex) s = 0;
+    Push(std::string(c.item, std::strchr(c.item, '#') + 1) + "101,E,,,,");
+  }
+  DmeRecords[0].model_type = 0;
+  DmeMode[0] = 0;
+  for (int32_t& s : DmeSlotIndex) s = -1;
+}
+
 // With a switcher the DME effect pages run in the four-channel mode: a register of DME channels
-// 5-6 lies in the third column of the page's category, listed and saved under its DME unit.
+// 5-6 lies in the third column of the page's category, listed and saved under its DME unit. The
+// four-M/E program's page keeps its two-column category, which has no third column.
 TEST_F(FileDmeEffectPages, AFourChannelRegisterOfTheThirdColumnIsListedAndSaved) {
   Units(1, 1);
   SafeStrCopy(DmeRecords[0].name, "DME3", sizeof DmeRecords[0].name);  // the unit of channels 5-6
   DmeSlotIndex[0] = DmeSlotIndex[1] = 0;
-  Offer(36);
+  Offer(build::FourMe ? 9 : 36);
   Push("Effect@Effect@Attribute@List@DME5#101,,D5,,,");
   Install(FileEffect1xxPair, FileEffect1xxBPair);
   table_[table_.size() - 3].id = 0x71220000;
   Page_InstallTable(table_.data());
   Open(0x71220000);
-  EXPECT_EQ(FileSingle_Category, 36);
+  EXPECT_EQ(FileSingle_Category, build::FourMe ? 9 : 36);
+  if (build::FourMe) {
+    EXPECT_EQ(Cells(FILE_PANE_A, 0), 0);
+    Push("Effect@Effect@Attribute@List@DME5#101,E,,,,");
+    for (int32_t& s : DmeSlotIndex) s = -1;
+    return;
+  }
   ASSERT_EQ(Cells(FILE_PANE_A, 0), 1);
   FileSingle_OnListTouch(FILE_PANE_A, 0);
   FileSingle_OnListTouch(FILE_PANE_B, 0);
@@ -1180,6 +1350,27 @@ TEST_F(FileMacroPageB, TheStoreErrorClosedOnTheMenuMacroPageLeadsToItsEditor) {
   MacroFileCommentOffered = 0;
   RequestedPageId = 0;
   MenuMacroState = kept;
+}
+
+// A store that fails gives up the page the editor left to go to afterwards: closing the error
+// opens the editor again, and the next store that succeeds stays on page B.
+TEST_F(FileMacroPageB, AFailedStoreGivesUpThePageTheEditorLeft) {
+  Offer(21);
+  std::filesystem::create_directories(units_.Path() + "/PNL000D001");
+  InstallMacroPages();
+  Put("/tmp/MacroEdit/MacroEdit.PMR", "edit");
+  PanelMacro.after_upload_page = MACRO_REG_COPY_PAGE;
+  Files([](FileService& f) { f.FailNext("MacroEdit.PMR", 4, "NG(Disk full.)"); });
+  ASSERT_EQ(Show(kPageB), kPageB);
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_STREQ(Popup_Text(GetTopPopup()), "It was not possible to make a file.");
+  EXPECT_EQ(PanelMacro.after_upload_page, 0u);
+  TouchPaneKey(1);  // OK
+  Tick();
+  EXPECT_EQ(RequestedPageId, MACRO_OFFLINE_EDIT_PAGE);
+  RequestedPageId = 0;
+  PanelMacro.after_upload_page = 0;
+  MacroFileCommentOffered = 0;
 }
 
 // An off-line edit started on the macro register pages brings pane C back to Register.

@@ -170,7 +170,8 @@ Change OnValue(const char* path, const char* value, int32_t* index) {
     return user ? USER_NAME : PATCH_NAME;
   }
   if (std::strcmp(path, kAssignSet) == 0) {
-    // A pair outside 1..300 leaves the row unassigned.
+    // A pair outside 1..300 is stored as an unassigned row rather than ignored: that is how the
+    // server reports a row it emptied, which would otherwise keep showing its old pair.
     if (!Split(value, 2, &v) || !ParseDecimalIn(v.f[0], 1, US_PAIRS, &a) || !AnyNumber(v.f[1], &b)) return NONE;
     PatchTableRow& row = PatchTable[a - 1];
     row = {b, 0, 0};

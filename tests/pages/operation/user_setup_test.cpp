@@ -155,6 +155,9 @@ TEST_F(UserSetup, PatchTablePage) {
   EXPECT_STREQ(List_GetCell(2, 1, 1), "");
   Push(std::string(kPatchSet) + "3,7");
   EXPECT_STREQ(List_GetCell(2, 0, 2), "7");
+  Push(std::string(kPatchSet) + "3,0");  // the server empties the row
+  EXPECT_STREQ(List_GetCell(2, 0, 2), " ");
+  EXPECT_STREQ(List_GetCell(2, 1, 2), "");
   NB_PutVar(1, 8);
   Pass(2);
   EXPECT_EQ(List_GetCurrentRow(1), 7);
@@ -182,6 +185,19 @@ TEST_F(UserSetup, PatchTableAssignPage) {
   EXPECT_EQ(UserSetupPatchRow, 0);
   EXPECT_EQ(UserSetupAssignPair, 6);
   EXPECT_EQ(List_GetCurrentRow(3), 6);
+  // The V/K pair panel names the current pair's sources, again after the source list changes.
+  const auto panel_shows = [](const char* video, const char* key) {
+    return home_test::LooksLike(540, 76, 698, 105, [&] {
+      Fill_Rect(540, 76, 698, 105, 0x000000);
+      Draw_Text(545, 78, "V/K Pair", 3, 0xB4FFC8);
+      Draw_Text(600, 78, video, 3, 0xB4FFC8);
+      Draw_Text(600, 94, key, 3, 0xB4FFC8);
+    });
+  };
+  EXPECT_TRUE(panel_shows("V: CAM1", "K: KEY2"));
+  Push(std::string(kSources) + "1,x,CAM9,y");
+  Pass(2);
+  EXPECT_TRUE(panel_shows("V: CAM9", "K: KEY2"));
   struct Case {
     int32_t x;
     const char* sent;

@@ -823,8 +823,21 @@ void PressSwitcherGroup(const RegionPaneView& v) {
 
 bool IsUnitLabel(const char* label) { return label && std::strncmp(label, "SWR", 3) == 0; }
 
+// With four DME channels the four-M/E build keeps the switcher cells together. The one-region kind
+// is left out: it holds one region only, the reference, and taking the other cells along would
+// break that rule of the kind.
+bool KeepsUnitCellsTogether(const RegionPaneView& v, const PaneButtonRecord& key) {
+  return build::FourMe && v.kind != 32 && Swr_HasFourDmeChannels() && IsUnitLabel(key.label);
+}
+
+void SetUnitCells(const RegionPaneView& v, int32_t index, uint32_t selected) {
+  for (int32_t i = 0; i < v.n; ++i)
+    if (i != index && IsUnitLabel(v.keys[i].label)) v.keys[i].selected = selected;
+}
+
 void PressRegionKey(const RegionPaneView& v, int32_t index) {
   PaneButtonRecord& key = v.keys[index];
+  const bool together = KeepsUnitCellsTogether(v, key);
   if (v.kind == 32) {
     for (int32_t i = 0; i < v.n; ++i) v.keys[i].selected = 0;
     key.selected = 2;
@@ -832,23 +845,22 @@ void PressRegionKey(const RegionPaneView& v, int32_t index) {
     return;
   } else if (key.selected == 2) {
     key.selected = 0;
+    // The cells that go with it are cleared first, so that the reference passes to a region that
+    // stays selected.
+    if (together) SetUnitCells(v, index, 0);
     for (int32_t i = 0; i < v.n; ++i) {
       if (!IsRegionKey(v.keys[i]) || v.keys[i].selected != 1) continue;
       v.keys[i].selected = 2;
       break;
     }
+    return;
   } else {
     for (int32_t i = 0; i < v.n; ++i)
       if (v.keys[i].selected == 2) v.keys[i].selected = 1;
     if (IsCopyKind(v.kind)) key.selected = key.selected ? 0 : 1;
     else key.selected = 2;
   }
-  // With four DME channels the four-M/E build keeps the switcher cells together (except on the
-  // one-region kind).
-  if (build::FourMe && v.kind != 32 && Swr_HasFourDmeChannels() && IsUnitLabel(key.label)) {
-    for (int32_t i = 0; i < v.n; ++i)
-      if (i != index && IsUnitLabel(v.keys[i].label)) v.keys[i].selected = key.selected ? 1 : 0;
-  }
+  if (together) SetUnitCells(v, index, key.selected ? 1 : 0);
 }
 
 int32_t RegionPane_Event(PaneRecord* p, uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_t) {

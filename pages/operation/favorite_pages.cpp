@@ -725,8 +725,10 @@ void ShowButtonRegister() {
 void DrawMacroSetInfo() {
   char shown[FAV_NAME_LENGTH + 1];
   char text[FAV_NAME_LENGTH + 8];
-  // An unnamed group shows its default name, its bar a blank as in the other titles.
-  CurrentGroupTitle(shown);
+  // A named group shows its bars as blanks; an unnamed one its default name as it is stored.
+  const char* name = FavoriteGroupNames[FavoriteCurrentGroup];
+  if (name[0] != '\0') Text_ReplaceBars(1, name, shown);
+  else Favorites_DefaultGroupName(FavoriteCurrentGroup, shown, sizeof shown);
   std::snprintf(text, sizeof text, ": %s", shown);
   Blit_Surface(380, 180, Graphics_Image(IMG_migiya));
   Draw_Text(450, 150, "Group Name", kLabelFont, kWhite);

@@ -532,6 +532,58 @@ TEST_F(Regions, SingleChoiceReportsTheCode) {
   EXPECT_EQ(Region_GetSelected(34), 304);
 }
 
+// Where the multi-choice pane puts "OK", and on which widths the ALL keys join it: the four-M/E
+// build places "OK" a third of the way across and offers ALL from three columns on.
+TEST_F(Regions, OkAndAllKeysFollowThePaneWidth) {
+  Units(1, 1);
+  struct Case {
+    int32_t kind;
+    bool all5, all4;  // an "ALL" key in swmenu5, in swmenu4
+  };
+  const Case cases[] = {
+      {17, true, true},    // WSNAP: six columns, three in swmenu4
+      {43, false, true},   // three DME groups
+      {8, false, false},   // two DME halves
+      {4, true, true},
+  };
+  for (const Case& c : cases) {
+    const int32_t id = OpenRegionPopup(c.kind, 0);
+    ASSERT_NE(id, 0) << c.kind;
+    const PaneRecord* p = Popup_Find(id);
+    const PaneButtonRecord* ok = PaneKey(id, PANE_KEY_OK);
+    ASSERT_NE(ok, nullptr) << c.kind;
+    EXPECT_EQ(ok->x, (build::FourMe ? p->w / 3 : p->w / 2) - 30) << c.kind;
+    EXPECT_EQ(ok->y, p->h - 50) << c.kind;
+    const PaneButtonRecord* all = PaneKey(id, PANE_KEY_ALL);
+    const bool want = build::FourMe ? c.all4 : c.all5;
+    EXPECT_EQ(all != nullptr, want) << c.kind;
+    if (all) {
+      EXPECT_EQ(all->x, p->w - 75) << c.kind;
+    }
+    ClosePopup(id);
+  }
+}
+
+// With four DME channels swmenu4 keeps a switcher's cells together: clearing one clears them all,
+// and the reference passes to a region that stays selected.
+TEST_F(Regions, FourMeSwitcherCellsAreClearedTogether) {
+  if (!build::FourMe) return;  // a rule of the four-M/E build only
+  Units(2, 1);
+  ASSERT_NE(Swr_HasFourDmeChannels(), 0);
+  const int32_t id = OpenRegionPopup(0, 0);
+  Ticks(20);
+  ASSERT_EQ(Selected(id, 896), 2u);
+  ASSERT_EQ(Selected(id, 1152), 1u);
+  TouchKey(id, 896);  // the reference, a switcher cell
+  for (int32_t code : {896, 898, 899, 901}) EXPECT_EQ(Selected(id, code), 0u) << code;
+  EXPECT_EQ(Selected(id, 1152), 2u);
+  EXPECT_EQ(Selected(id, 512), 1u);
+  TouchKey(id, 899);  // selected again: every switcher cell with it
+  EXPECT_EQ(Selected(id, 899), 2u);
+  for (int32_t code : {896, 898, 901}) EXPECT_EQ(Selected(id, code), 1u) << code;
+  EXPECT_EQ(Selected(id, 1152), 1u);
+}
+
 TEST_F(Regions, CopyKindsToggleAndSelectByRow) {
   Units(1, 0);
   const int32_t id = OpenRegionPopup(24, 0);

@@ -339,6 +339,36 @@ TEST_F(FavoritePages, MenuMacroSetAssignsARegisterAndTheShortcutPlaysIt) {
   EXPECT_EQ(BT_GetInhibit(54), BT_GREYED);
 }
 
+// The Menu Macro Set page names the button it sets: its group (a named group with its bars as
+// blanks, an unnamed one by its default name as stored) and its number.
+TEST_F(FavoritePages, MenuMacroSetNamesTheGroupAndButton) {
+  struct Case {
+    int32_t group;  // index of the current group
+    const char* name_shown;
+  };
+  const Case cases[] = {{0, ": My Group"}, {1, ": Group Name|#2"}};
+  Start();
+  Push({kSram, Group(1, "My|Group")});
+  for (const Case& c : cases) {
+    FavoriteCurrentGroup = c.group;
+    Show(kButtonEditPage);
+    Touch(112 + 98 * 3 + 40, 116 + 91 + 40);  // the position of button 9
+    Pass(2);
+    ASSERT_EQ(FavoriteCurrentButton, 8);
+    TouchButton(38);  // "MenuMacro\nSet"
+    Pass(2);
+    ASSERT_EQ(CurrentPageId, kMacroSetPage);
+    const auto shows = [](int32_t y, const char* text) {
+      return LooksLike(550, y, 700, y + 12, [&] {
+        Fill_Rect(550, y, 700, y + 12, 0x100E18);
+        Draw_Text(550, y, text, 3, 0xFFFFFF);
+      });
+    };
+    EXPECT_TRUE(shows(150, c.name_shown)) << c.name_shown;
+    EXPECT_TRUE(shows(170, ": 9")) << c.name_shown;
+  }
+}
+
 TEST_F(FavoritePages, MacroSetClearEmptiesTheButton) {
   Start();
   Push({kSram, Group(1, "G1"), Shortcut(1, "1,1,00000023,0,Mac")});

@@ -15,6 +15,7 @@
 #include "core/predicates.h"
 #include "pages/operation/me_key.h"
 #include "pages/status/renderers.h"
+#include "tests/core/page_support.h"
 #include "tests/pages/status/status_harness.h"
 
 namespace {
@@ -505,6 +506,50 @@ TEST_F(StatusBoxesTest, TeardownEmptiesTheTableAndClearsTheReference) {
   // A second teardown has nothing to remove.
   ST_Create(nullptr, 0);
   EXPECT_TRUE(SentLines().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// swmenu4 on system type 2048: the Edge box of a key without processed-key pages (no entry in
+// the key flag table) takes no touch.
+TEST_F(StatusBoxesTest, SwMenu4EdgeBoxOfAKeyWithoutProcessedKeyPagesTakesNoTouchOn2048) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu5 has no key flag table";
+  const int32_t kept_type = SwrModelType;
+  Show(pages_.me2_key3);
+  const STObject& edge = Slot(2);
+  const int32_t x = (edge.x1 + edge.x2) / 2, y = (edge.y1 + edge.y2) / 2;
+  const struct {
+    int32_t type, flag;
+    uint32_t requested;
+  } cases[] = {{2048, 0, 0}, {2048, 1, 0x12320000}, {1024, 0, 0x12320000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + " flag " + std::to_string(c.flag));
+    SwrModelType = c.type;
+    SetMeKeyFlag(1, 2, c.flag);
+    RequestedPageId = 0;
+    Press(x, y);
+    EXPECT_EQ(RequestedPageId, c.requested);
+  }
+  SwrModelType = kept_type;
+  SetMeKeyFlag(1, 2, 1);
+  RequestedPageId = 0;
+}
+
+// The PGM Config bank of each page area; swmenu4 has no M/E-5, so its 0x82 area counts as M/E-1.
+TEST_F(StatusBoxesTest, EachAreaNamesItsPgmConfigBank) {
+  const uint32_t kept = CurrentPageId;
+  const struct {
+    uint32_t page;
+    int32_t bank;
+  } cases[] = {{0x11110000, 0}, {0x12110000, 1}, {0x13110000, 2}, {0x81110000, 3},
+               {0x82110000, build::FourMe ? 0 : 4}, {0x14110000, build::MeCount}, {0x41110000, 0}};
+  for (const auto& c : cases) {
+    CurrentPageId = c.page;
+    EXPECT_EQ(ST_PgmBankOfPage(), c.bank) << std::hex << c.page;
+  }
+  CurrentPageId = kept;
 }
 
 }  // namespace

@@ -179,8 +179,7 @@ int32_t BT_ChangeItem(int32_t id, int32_t item, const char* text) {
   ButtonItem& it = b->item[item];
   if (IsServerItem(it.path)) Net_SendCommandF("remove %s", it.path);
   Rebind(*b, item, text);
-  it.subscribed = IsServerItem(it.path);
-  if (it.subscribed) Net_SendCommandF("add %s", it.path);
+  if (IsServerItem(it.path)) Net_SendCommandF("add %s", it.path);
   return 0;
 }
 
@@ -191,8 +190,7 @@ int32_t BT_AddItem(int32_t id, int32_t item, const char* text) {
   ButtonItem& it = b->item[item];
   // As in BT_ChangeItem: a LOCAL item is the panel's own and must not reach the server, and an
   // empty path names nothing; the text channel itself would send either.
-  it.subscribed = IsServerItem(it.path);
-  if (it.subscribed) Net_SendCommandF("add %s", it.path);
+  if (IsServerItem(it.path)) Net_SendCommandF("add %s", it.path);
   return 0;
 }
 
@@ -202,9 +200,9 @@ int32_t BT_ReadItem(int32_t id, int32_t item, const char* text) {
   ButtonItem& it = b->item[item];
   // Read flag 1 makes every item of the button a read item, which no create removes: what the
   // button had added stays subscribed, on purpose.
-  it.subscribed = 0;
   Rebind(*b, item, text);
   b->read = 1;
+  // As in BT_ChangeItem: a LOCAL item is the panel's own and is never read from the server.
   if (IsServerItem(it.path)) Net_SendCommandF("read %s", it.path);
   return 0;
 }

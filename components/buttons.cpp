@@ -88,8 +88,6 @@ void Subscribe() {
         Net_SendCommandF("read %s", it.path);
         continue;
       }
-      // The item is due a remove at the next create even when its add is left out below.
-      it.subscribed = 1;
       if (pass.Seen(it.path)) continue;
       pass.Add(it.path);
       if (!NewFrameMemoryMode && (std::strstr(it.path, "Resizer") || std::strstr(it.path, "Rszr")))
@@ -99,18 +97,18 @@ void Subscribe() {
   }
 }
 
-// Removes exactly the paths the buttons subscribed, each once; read items are left alone, also
-// those a button became a reader of after its create.
+// Walks the buttons as they are now, by the same rules as the subscription: a button that page
+// code rebound, retyped or made a reader since its create is unsubscribed by what it is now. A
+// "Resizer" path left out of the adds is removed all the same.
 void Unsubscribe() {
   PathPass pass;
   for (int32_t n = 0; n < BTObjectCount; ++n) {
     Button& b = BTObjects[n];
+    if (b.type == BT_LOCAL_TAB) continue;
     for (int32_t i = 0; i < BT_ITEMS; ++i) {
       ButtonItem& it = b.item[i];
-      if (!it.subscribed) continue;
-      it.subscribed = 0;
-      if (IsReadItem(b, n, i)) continue;
-      if (it.path[0] == '\0' || pass.Seen(it.path)) continue;
+      if (it.path[0] == '\0' || BT_IsLocalPath(it.path) || IsReadItem(b, n, i)) continue;
+      if (pass.Seen(it.path)) continue;
       pass.Add(it.path);
       Net_SendCommandF("remove %s", it.path);
     }
@@ -145,7 +143,6 @@ void CopyRow(Button& b, const ButtonRecord& row) {
     it.checksum = -1;
     it.received[0] = '\0';
     it.match = 0;
-    it.subscribed = 0;
     if (row.item[i]) BT_SetItemText(it, row.item[i]);
   }
   b.link = row.link;

@@ -133,7 +133,6 @@ struct ButtonItem {
   int32_t checksum;             // Path_Checksum of the path, -1 for an empty item
   char received[BT_TEXT_SIZE];  // the last value the server reported, empty until then
   int32_t match;                // Value_ListMatch of the pattern against the received value
-  int32_t subscribed;           // this item's path was added (or is due a remove) by the buttons
 };
 
 // An item takes the text "path#value" (the value empty without '#'): the path expanded, its checksum.

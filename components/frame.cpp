@@ -712,7 +712,8 @@ int32_t Frame_Create(const FrameRecord* row, uint32_t argument) {
     g_frame.has_row = false;
     return 1;
   }
-  // Key states belong to one frame: a press of the page before does not act on this one.
+  // Key states belong to one frame: a flash still running from a touch on the page before would
+  // otherwise act on this one (Prev leading back to the page it was touched on).
   const FrameRecord copy = *row;
   g_frame = FrameState{};
   g_frame.row = copy;
@@ -757,7 +758,9 @@ int32_t Frame_StdHandle(uint32_t code, intptr_t a, intptr_t b, intptr_t, intptr_
       if (TakeRedraw(g_frame.main_sub.redraw)) DrawMainSubKey();
       if (Expired(g_frame.main_sub, ms)) {
         DrawMainSubKey();
-        // The key leads to the other side of the bank: from the main side to the MP2 side.
+        // The key leads to the other side of the bank. A bank's MP2 side lies 0x04000000 above its
+        // main side (as the KEY key steps), so a main page steps up and an MP2 page down; stepping
+        // down from a main page would name no menu area at all.
         RequestedPageId = g_frame.side_main ? CurrentPageId + kMp2Offset : CurrentPageId - kMp2Offset;
       }
     }

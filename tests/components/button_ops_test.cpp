@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/devices.h"
 #include "tests/components/button_support.h"
 
 namespace {
@@ -182,6 +183,42 @@ TEST_F(ButtonTest, ChangeItemRemovesOnlyServerItems) {
   // What it is bound to now goes at the next create.
   Show(0x11120000);
   EXPECT_EQ(Only(Sent(), "remove"), (Lines{"remove Test@Next"}));
+}
+
+// The next create unsubscribes the buttons as page code left them: a rebinding clears the read
+// flag, so what the button only read is removed with the rest; a button retyped to a local tab
+// keeps its items; one retyped from a local tab gives its items up.
+TEST_F(ButtonTest, TheNextCreateUnsubscribesTheButtonsAsTheyAreNow) {
+  // The processed keys' Resizer toggle as the third row: item 1 (swmenu5 also item 0) only read.
+  const ButtonRecord read_table[] = {Row(1, "X", BT_TOGGLE, 100, 100, {"Test@X#"}),
+                                     Row(2, "Y", BT_TOGGLE, 200, 100, {"Test@Y#"}),
+                                     Row(16, "Resizer", BT_TOGGLE, 300, 100, {"~3@Resizer#*", "~3@Rotation#"},
+                                         KNOB_NONE, 2),
+                                     kTableEnd};
+  const ButtonRecord plain_table[] = {Row(1, "X", BT_TOGGLE, 100, 100, {"Test@X#"}),
+                                      Row(2, "T", BT_LOCAL_TAB, 200, 100, {"Test@Tab#"}), kTableEnd};
+  const struct {
+    const char* what;
+    const ButtonRecord* table;
+    void (*change)();
+    Lines removed;
+  } cases[] = {
+      {"rebound after being read", read_table, [] { BT_ChangeItem(16, 0, "Test@New#"); },
+       {"remove Test@X", "remove Test@Y", "remove Test@New", "remove M/E-1@Key1@Processed Key@Rotation"}},
+      {"retyped to a local tab", plain_table, [] { BT_SetType(1, BT_LOCAL_TAB); }, {}},
+      {"retyped from a local tab", plain_table, [] { BT_SetType(2, BT_TOGGLE); },
+       {"remove Test@X", "remove Test@Tab"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NewFrameMemoryMode = 1;
+    UsePages({{kPage, {"M/E-1", "Key1", "Processed Key"}, c.table}, {0x11120000, {"M/E-1"}, nullptr}});
+    Show(kPage);
+    c.change();
+    Sent();
+    Show(0x11120000);
+    EXPECT_EQ(Only(Sent(), "remove"), c.removed);
+  }
 }
 
 // A rebound item is added only when it names a server item; what it adds goes at the next create.

@@ -137,6 +137,12 @@ TEST_F(ButtonTest, NextVersionGatesTheGpiOutputButtons) {
     EXPECT_EQ(BT_GetInhibit(1), open ? BT_RELEASED : BT_GREYED) << version;
     EXPECT_EQ(ShowsImage(100, 100, IMG_EXE_dis), !open) << version;
     EXPECT_EQ(Only(Sent(), "put"), open ? Lines{"put Test@Fire#true"} : Lines{}) << version;
+    // The gate greys a key but does not bring back one that the page has hidden.
+    BT_SetHidden(1, 1);
+    Tick(0);
+    Tick(0);
+    EXPECT_EQ(BT_GetInhibit(1), BT_HIDDEN) << version;
+    EXPECT_EQ(CountOther(100, 100, 184, 165, 0x100E18), 0) << version;
   }
 }
 
@@ -347,7 +353,9 @@ TEST_F(ButtonTest, MeJumpAddsTheBankOffsetOnly) {
                 {BT_PressMeJump2, BT_DefaultDraw, BT_DefaultUpdate}),
       kTableEnd};
   const std::pair<const char*, uint32_t> banks[] = {
-      {"M/E-1", 0x11730000}, {"M/E-3", 0x13730000}, {"M/E-4", 0x81730000}, {"PGM/PST", 0x14730000}};
+      {"M/E-1", 0x11730000}, {"M/E-3", 0x13730000}, {"M/E-4", 0x81730000}, {"PGM/PST", 0x14730000},
+      // swmenu4 has no fifth bank: its name offsets nothing.
+      {"M/E-5", build::FourMe ? 0x11730000u : 0x82730000u}};
   for (const auto& bank : banks) {
     UsePage(kAnyPage, {bank.first, "Key2", "Type"}, table);
     Show(kAnyPage);

@@ -133,6 +133,8 @@ TEST_F(ButtonTest, ReadItemReadsOnceAndItsButtonsItemsAreNeverRemoved) {
   EXPECT_EQ(Sent(), (Lines{"read Test@Once"}));
   EXPECT_EQ(BT_ReadItem(1, 1, "Test@Once Too#"), 0);
   EXPECT_EQ(Sent(), (Lines{"read Test@Once Too"}));
+  EXPECT_EQ(BT_ReadItem(1, 3, "LOCAL@Test@Own#"), 0);
+  EXPECT_TRUE(Sent().empty());
   Show(kOtherPage);
   EXPECT_EQ(Only(Sent(), "remove"), (Lines{"remove Test@B"}));
   EXPECT_EQ(BT_ReadItem(99, 1, "Test@X#"), -1);

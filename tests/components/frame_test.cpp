@@ -26,6 +26,7 @@
 #include "core/setup_index.h"
 #include "core/dispatch_state.h"
 #include "core/settings.h"
+#include "framememory/fm_model.h"
 #include "pages/maintenance/diagnosis.h"
 #include "kit/boxes.h"
 #include "macros/menu_macro.h"
@@ -158,6 +159,19 @@ TEST_F(Frame, BackAndPrevShowAndRequestTheirPages) {
   Ticks(150);
   EXPECT_EQ(RequestedPageId, 0x32110000u);
   EXPECT_EQ(History_Index(1), 0);
+}
+
+// A frame key touched on one page and still flashing when another page is built does not act
+// there: Prev would lead back to the page it was touched on.
+TEST_F(Frame, AKeyTouchedOnOnePageDoesNotActOnTheNext) {
+  Std(0x32110000, {"Misc"}).Add(0x32120003, {"Misc"}, {{KIND_FRAME, FRAME_STD, 0}});
+  Show(0x32110000);
+  ASSERT_EQ(CreatePage(0x32120003), 0);
+  Touch(750, 570);  // Prev
+  ASSERT_EQ(CreatePage(0x32110000), 0);
+  RequestedPageId = 0;
+  Ticks(200);
+  EXPECT_EQ(RequestedPageId, 0u);
 }
 
 TEST_F(Frame, PageKeyOpensTheNumberBoxExceptInDefaultRecall) {
@@ -314,6 +328,9 @@ TEST_F(Frame, TheTitleLinesFollowThePartsOfTheTitle) {
     int32_t swr_model, setup_target_model;
     bool short_image;     // key pages have the KEY1-4/KEY5-8 key beside a short title
     int32_t switchers = 0;
+    int32_t dme1_model = 0;
+    bool mp2 = false;     // MP2 runs on every bank, so that the MP2 sides of the banks open
+    bool five_only = false;  // pages that only swmenu5 has
   } cases[] = {
       // The rules read the title's parts; the pages are Misc pages unless the id itself counts.
       {"one deeper part", 0x32110000, {"Misc", "Enable", "Port Enable"}, "> Enable > Port Enable", nullptr, nullptr, 0,
@@ -352,10 +369,31 @@ TEST_F(Frame, TheTitleLinesFollowThePartsOfTheTitle) {
       {"edge matte adjust of another tab on type 256", 0x11520002,
        {"M/E-1", "Wipe", "Edge", "Matte Adjust", "Mix Ptn Select"}, "> Wipe > Edge",
        "> Matte Adjust > Mix Ptn Select", nullptr, 0, 256, 0, false},
+      // The pattern and modify pages of the banks name their second part themselves.
+      {"a bank's pattern page", 0x15510000, {"Misc", "Key1", "Wipe"}, "> Key1 > Pattern", nullptr, nullptr, 0, 0, 0,
+       false, 0, 0, true},
+      {"a bank's modify page", 0x85550000, {"Misc", "Key1", "Mod"}, "> Key1 > Modify", nullptr, nullptr, 0, 0, 0,
+       false, 0, 0, true},
+      {"the M/E-5 pattern page", 0x86510000, {"Misc", "Key1", "Wipe"},
+       "> Key1 > Pattern", nullptr, nullptr, 0, 0, 0, false, 0, 0, true, true},
+      {"the M/E-5 modify page", 0x86550000, {"Misc", "Key1", "Mod"},
+       "> Key1 > Modify", nullptr, nullptr, 0, 0, 0, false, 0, 0, true, true},
+      // A DME1 of model 5 pairs its channels on the 421x pages.
+      {"the channel pair of a model-5 DME", 0x42110800, {"Misc", "Ch1", "Location"},
+       build::FourMe ? "> Ch1-Ch2 > Location" : "> Ch1 - Ch2 > Location", nullptr, nullptr, 0, 0, 0, false, 0, 5},
+      {"another DME model names the channel", 0x42110800, {"Misc", "Ch1", "Location"}, "> Ch1 > Location", nullptr,
+       nullptr, 0, 0, 0, false, 0, 4},
+      {"a model-5 DME off the 421x pages", 0x42310000, {"Misc", "Ch1", "Location"}, "> Ch1 > Location", nullptr,
+       nullptr, 0, 0, 0, false, 0, 5},
   };
+  const int32_t dme1_model = GL_DmeModel[0];
   for (const Case& c : cases) {
+    if (c.five_only && build::FourMe) continue;
     SCOPED_TRACE(c.what);
     ResetPageModel();
+    GL_DmeModel[0] = c.dme1_model;
+    Mp2Flag[0] = c.mp2 ? 1 : 0;
+    for (int32_t& on : MeMp2Flag) on = c.mp2 ? 1 : 0;
     SwrModelType = c.swr_model;
     SetupTargetModelType = c.setup_target_model;
     ActiveSwrCount = c.switchers;
@@ -374,6 +412,9 @@ TEST_F(Frame, TheTitleLinesFollowThePartsOfTheTitle) {
               }),
               0);
   }
+  GL_DmeModel[0] = dme1_model;
+  Mp2Flag[0] = 0;
+  for (int32_t& on : MeMp2Flag) on = 0;
   Page_InstallTable(nullptr);
 }
 
@@ -496,6 +537,44 @@ TEST_F(Frame, TheStoreCountIsRedBelowItsLimit) {
               0);
   }
   FmStoreNumber[0] = stored;
+  Page_InstallTable(nullptr);
+}
+
+// With the new frame memory of extended capacity the bar also counts the second store, red below
+// 1 unpaired; swmenu4 shows no second count.
+TEST_F(Frame, TheExtendedCapacityShowsTheSecondStoreCount) {
+  constexpr RgbColor kRed = 0xFF0000, kGreen = 0x00FF50, kDim = 0x323049, kWhite = 0xFFFFFF;
+  const int32_t stored[2] = {FmStoreNumber[0], FmStoreNumber[1]};
+  const int32_t mode = NewFrameMemoryMode;
+  ASSERT_EQ(FMCtrl_ExtendedCapacityMsg("1"), 0);
+  for (int32_t second : {0, 1}) {
+    SCOPED_TRACE(second);
+    ResetPageModel();
+    NewFrameMemoryMode = 1;
+    FmStoreNumber[0] = 1;
+    FmStoreNumber[1] = second;
+    FixtureTable table;
+    // The new frame memory's pages.
+    table.Add(0x25110000, {"Frame Memory", "Still", "Store"}, {{KIND_FRAME, FRAME_STD, 0}});
+    table.Install();
+    ASSERT_EQ(CreatePage(0x25110000), 0);
+    EXPECT_EQ(DiffFromDrawing(89, 6, 373, 63, [&] {
+                Picture(IMG_TIT_off2, 89, 6);
+                Draw_Text(97, 11, "Frame Memory", 9, kWhite);
+                Draw_Text(99, 37, "> Still > Store", 4, kWhite);
+                Draw_Text(250, 17, "Auto Store", 4, kDim);
+                Draw_Text(325, 13, "1", 8, kGreen);
+                if (!build::FourMe) {
+                  Draw_Text(298, 42, "Ext", 4, kWhite);
+                  Draw_Text(325, 38, std::to_string(second).c_str(), 8, second < 1 ? kRed : kGreen);
+                }
+              }),
+              0);
+  }
+  ASSERT_EQ(FMCtrl_ExtendedCapacityMsg("0"), 0);
+  NewFrameMemoryMode = mode;
+  FmStoreNumber[0] = stored[0];
+  FmStoreNumber[1] = stored[1];
   Page_InstallTable(nullptr);
 }
 

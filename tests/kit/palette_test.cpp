@@ -138,6 +138,14 @@ TEST_F(Palette, LuminanceSaturationHuePathsAndPlainKnobs) {
   Palette_ApplyColor(1, 2, 3);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"put M@Matte@Luminance#1.00", "put M@Matte@Saturation#2.00",
                                                 "put M@Matte@Hue#3.00"}));
+  // Short colour words with the processor's suffix, taken from the Luminance knob's path.
+  ASSERT_EQ(NB_ChangeItem(1, "B@Lum@PROC2"), 0);
+  ASSERT_EQ(NB_ChangeItem(3, "B@Hue@PROC2"), 0);
+  Sent();
+  Palette_ApplyColor(1, 2, 3);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put B@Lum@PROC2#1.00", "put B@Sat@PROC2#2.00", "put B@Hue@PROC2#3.00"}));
+  ASSERT_EQ(NB_ChangeItem(1, "M@Matte@Luminance"), 0);
+  ASSERT_EQ(NB_ChangeItem(3, "M@Matte@Hue"), 0);
   // No colour word in the Hue path: the knobs take the values themselves, each the way its own
   // path runs (the page-local Hue posts its change to the page).
   ASSERT_EQ(NB_ChangeItem(3, "LOCAL@Colour"), 0);
@@ -173,6 +181,17 @@ TEST_F(Palette, CopyAndSwapWriteTheUserColours) {
   EXPECT_EQ(Palette_GetSelection(), 10);
   Touch(220, 160);  // colour 2
   EXPECT_EQ(Sent(), std::vector<std::string>{Put(2, "H,70.00,80.00,90.00")});
+  Report(2, "H,40.00,50.00,60.00");
+  Sent();
+
+  // Swap: the target shows the selected colour at once; both go to the server.
+  Touch(350, 367);  // Swap
+  Touch(150, 160);  // colour 1, selected
+  Touch(220, 160);  // colour 2
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Put(2, "H,10.00,20.00,30.00"), Put(1, "H,40.00,50.00,60.00")}));
+  EXPECT_EQ(UserColorTable[1].lum, 10.0);
+  EXPECT_EQ(UserColorTable[1].hue, 30.0);
+  EXPECT_EQ(Palette_GetMode(), 0);
   Report(2, "H,40.00,50.00,60.00");
   Sent();
 

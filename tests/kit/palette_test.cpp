@@ -251,6 +251,16 @@ TEST_F(Palette, TheSliderDragsAReversedKnobDownwards) {
   Tick();
   EXPECT_EQ(KeypadSlider_ThumbX(), 520);
   Sent();
+  // The thumb answers inside 20 pixels either side and down to 30 below its row (490..500); above,
+  // the keys of the bottom row come first.
+  const struct {
+    int32_t x, y, drags;
+  } kHits[] = {{500, 480, 0}, {501, 480, 1}, {539, 480, 1}, {540, 480, 0}, {520, 529, 1}, {520, 530, 0}};
+  for (const auto& h : kHits) {
+    DispatchMessage(MSG_PRESS, h.x, h.y, 1, 0);
+    EXPECT_EQ(BoxCurrent.dragging, h.drags) << h.x << "," << h.y;
+    DispatchMessage(MSG_RELEASE, h.x, h.y, 0, 0);
+  }
   DispatchMessage(MSG_PRESS, 520, 495, 1, 0);
   EXPECT_EQ(BoxCurrent.dragging, 1);
   DispatchMessage(MSG_MOTION, 570, 495, 1, 0);

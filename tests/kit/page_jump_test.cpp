@@ -222,8 +222,9 @@ TEST_F(UserLists, SetStoresTheCurrentPageAndTheKeyJumpsToIt) {
   TouchMe1();  // "Set" on the empty M/E-1 key
   const std::string bytes = ReadFile(ListFile(1));
   ASSERT_EQ(bytes.size(), 696u);
-  EXPECT_EQ(bytes.substr(0, 6), std::string("\x20\x00\x21\x73\xFF\xFF", 6));
-  EXPECT_EQ(std::string(bytes.c_str() + 6), "7321.20");
+  // The colours are the nibbles of the untouched colour byte 0xFF.
+  EXPECT_EQ(bytes.substr(0, 6), std::string("\x20\x00\x21\x73\x0F\x0F", 6));
+  EXPECT_EQ(std::string(bytes.c_str() + 6), "7321");
   EXPECT_EQ(Box_GetOpenKind(), BOX_PAGE_JUMP);
 
   CurrentPageId = 0x73110000;
@@ -234,6 +235,27 @@ TEST_F(UserLists, SetStoresTheCurrentPageAndTheKeyJumpsToIt) {
   TouchMe1();
   EXPECT_EQ(Box_GetOpenKind(), 0);
   EXPECT_EQ(RequestedPageId, 0x73210020u);
+}
+
+// "Set" labels the key with the high part while the page id's lowest digit is 0, else with the
+// high part and the low byte.
+TEST_F(UserLists, SetLabelsTheKeyWithThePageNumber) {
+  const struct {
+    uint32_t page;
+    const char* label;
+  } kCases[] = {{0x73110000, "7311"}, {0x73210020, "7321"}, {0x73210021, "7321.21"},
+                {0x00220105, "  22.5"}, {0x00220001, "  22.1"}};
+  Open();
+  TouchTab(1);
+  TouchModeTab();
+  for (const auto& c : kCases) {
+    CurrentPageId = c.page;
+    TouchTab(0);  // "Set"
+    TouchMe1();
+    EXPECT_EQ(std::string(ReadFile(ListFile(1)).c_str() + 6), c.label) << std::hex << c.page;
+    TouchTab(4);  // "Delete" empties the key for the next case
+    TouchMe1();
+  }
 }
 
 // The list tabs 1 to 5 (x 93 to 150, tab k at y 113 + 55 k to 156 + 55 k) answer at their corners:

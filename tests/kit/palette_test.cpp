@@ -202,6 +202,11 @@ TEST_F(Palette, CopyAndSwapWriteTheUserColours) {
   Touch(350, 367);
   Touch(350, 367);  // pressing the active mode again turns it off
   EXPECT_EQ(Palette_GetMode(), 0);
+  // A mode does not outlive the keypad.
+  Touch(290, 367);  // Copy
+  Box_Close();
+  OpenHue();
+  EXPECT_EQ(Palette_GetMode(), 0);
 }
 
 // "Set" stores the knobs as they stand into the touched colour and ends; "Default" writes the

@@ -175,9 +175,19 @@ TEST_F(Keyboard, PcKeysTypeAndMoveTheCursor) {
   EXPECT_EQ(BoxCurrent.cursor, 4);
   PcKey(SDLK_BACKSPACE);
   EXPECT_EQ(Text(), "Q1 ");
+  // A key held with Shift lights the Shift key; the Shift state changes only through the key.
+  EXPECT_EQ(Box_FindRow(kShift)->latched, 0u);
+  PcKey(SDLK_w, KMOD_LSHIFT);
+  EXPECT_EQ(Box_FindRow(kShift)->latched, 1u);
+  EXPECT_EQ(BoxCurrent.shift, 0);
+  EXPECT_EQ(Text(), "Q1 W");
   PcKey(SDLK_ESCAPE);
   EXPECT_EQ(Box_GetOpenKind(), 0);
   EXPECT_TRUE(Results().texts.empty());
+  // End in a text of blanks leaves the cursor where it is.
+  Open("  ", 16);
+  PcKey(SDLK_END);
+  EXPECT_EQ(BoxCurrent.cursor, 2);
 }
 
 }  // namespace

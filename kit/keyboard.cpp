@@ -63,14 +63,6 @@ void InsertCharacter(int32_t k) {
   BoxKeyboard_DrawText(BOX_WHITE);
 }
 
-// Names refused on the pages whose names become file names: the reserved device names, and a name
-// with a slash, which no file system holds as one file name. Dots alone pass: these pages also
-// name registers, which are no paths, and the cleaners of their file and folder names refuse them.
-bool BadFileName(const char* name) {
-  if (IsReservedFileName(name)) return true;
-  return std::strchr(name, '/') != nullptr;
-}
-
 void LatchShiftKey(uint32_t latched) {
   if (BoxButtonDef* shift = Box_FindRow(kShiftId)) {
     shift->latched = latched;
@@ -214,7 +206,7 @@ int32_t BoxKeyboard_OnPress(BoxButtonDef* row) {
       BoxKeyboard_DrawText(BOX_WHITE);
       break;
     case 0xE00:
-      if (BoxKeyboard_IsFileNamePage(CurrentPageId) && BadFileName(box.entry)) {
+      if (BoxKeyboard_IsFileNamePage(CurrentPageId) && IsReservedFileName(box.entry)) {
         BoxKeyboard_DrawText(BOX_REFUSED);
         break;
       }

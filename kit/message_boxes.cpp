@@ -345,7 +345,7 @@ int32_t BoxPathSelect_OnPress(BoxButtonDef* row) {
   UnlatchAll();
   row->latched = 1;
   BoxCurrent.armed_finish = BoxPathSelect_OnFinish;
-  // Row id + 1, so that no choice reads as the cancel code 1.
+  // Row id + 1: a finish with 1 is always a cancel, and the first picture (id 1) must not read as one.
   BoxCurrent.armed_result = row->id + 1;
   return 0;
 }
@@ -353,7 +353,9 @@ int32_t BoxPathSelect_OnPress(BoxButtonDef* row) {
 int32_t BoxPathSelect_OnFinish(intptr_t result) {
   const int32_t layout = BoxCurrent.path_layout;
   Box_CloseScreen();
-  // 0 is a touch beside the pictures, 1 a cancel: neither is a choice.
+  // 0 is a touch beside the pictures, 1 a cancel (a page change, another box): neither is a choice.
+  // Posting a cancel as index 0 would make the path editor write the first picture's setting into
+  // the key frame although the operator chose nothing.
   if (result >= 2) DispatchMessage(LMSG_PATHSELSEL, layout, result - 2, 0, 0);
   return 0;
 }

@@ -221,10 +221,6 @@ RgbColor PresetRgb(int32_t index) {
   return rgb;
 }
 
-// A nibble of 8 and above (the default colour byte 0xFF) is stored as 0xFF, the lists' own value
-// for the default look.
-uint8_t ColourIndex(uint32_t nibble) { return nibble < 8 ? static_cast<uint8_t>(nibble) : USER_PAGE_DEFAULT_COLOUR; }
-
 void DrawFlatKey(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const char* label, bool pressed,
                  RgbColor text_colour = BOX_WHITE) {
   Fill_Rect(x0, y0, x1, y1, pressed ? 0xB4B4B4 : BOX_PANEL_COLOUR);
@@ -339,13 +335,13 @@ void ListPress(BoxButtonDef* row) {
   if (!IsAreaKey(row->id)) BoxPageJump_OnPress(row);
 }
 
-// The label names the stored page: any low part gets its ".L", also one whose last digit is 0
-// (7321.20, not 7321, which would name another page).
+// The label of a stored page: the high part alone while the lowest digit is 0, else the high part
+// and the low byte.
 void WriteLabel(UserPageEntry& entry, uint32_t page_id) {
-  if ((page_id & 0xFFFF) == 0)
+  if ((page_id & 0xF) == 0)
     std::snprintf(entry.label, sizeof entry.label, "%04X", page_id >> 16);
   else
-    std::snprintf(entry.label, sizeof entry.label, "%4X.%X", page_id >> 16, page_id & 0xFFFF);
+    std::snprintf(entry.label, sizeof entry.label, "%4X.%X", page_id >> 16, page_id & 0xFF);
 }
 
 void UserDatePath(int32_t n, char* path, size_t size) {
@@ -580,8 +576,8 @@ int32_t BoxPageJump_SlotAction(int32_t slot) {
     case 0:
       entry.page_id = CurrentPageId;
       WriteLabel(entry, CurrentPageId);
-      entry.key_colour = ColourIndex(Jump.colour >> 4);
-      entry.text_colour = ColourIndex(Jump.colour & 0x0F);
+      entry.key_colour = static_cast<uint8_t>(Jump.colour >> 4);
+      entry.text_colour = static_cast<uint8_t>(Jump.colour & 0x0F);
       UserDate_Write(Jump.edit_list, EditedList());
       break;
     case 1:
@@ -594,8 +590,8 @@ int32_t BoxPageJump_SlotAction(int32_t slot) {
       UserDate_Write(Jump.edit_list, EditedList());
       break;
     case 5:
-      entry.key_colour = ColourIndex(Jump.colour >> 4);
-      entry.text_colour = ColourIndex(Jump.colour & 0x0F);
+      entry.key_colour = static_cast<uint8_t>(Jump.colour >> 4);
+      entry.text_colour = static_cast<uint8_t>(Jump.colour & 0x0F);
       UserDate_Write(Jump.edit_list, EditedList());
       break;
     default: return 0;

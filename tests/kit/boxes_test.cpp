@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "core/build_config.h"
 #include "kit/boxes.h"
 #include "kit/keypads.h"
 #include "kit/text.h"
@@ -75,6 +76,37 @@ TEST_F(BoxTest, WhileOpenThePageGetsValuesAndMotionButNoTicksOrTouches) {
   DispatchEveryInput();
   EXPECT_TRUE(OfferedTo("kind2", MSG_PRESS));
   EXPECT_TRUE(OfferedTo("kind5", MSG_PRESS));
+}
+
+// The boxes that take a number leave the knob column its ticks (and swmenu4's jump box too);
+// the others hold the knobs still with the rest of the page.
+TEST_F(BoxTest, NumberBoxesLeaveTheKnobColumnItsTicks) {
+  static const char* const kLabels[] = {"A", "B"};
+  const struct {
+    int32_t kind;
+    intptr_t a, b, c, d;
+    bool knobs_tick;
+  } kCases[] = {
+      {BOX_NUMPAD, BoxArg("0"), BoxArg("100"), 0, BoxArg(RecordDouble), true},
+      {BOX_KNOBPAD, BoxArg("0"), BoxArg("100"), 0, BoxArg(RecordDouble), true},
+      {BOX_HEXPAD, 0, 255, BoxArg(RecordWord), 0, true},
+      {BOX_DIGITPAD, BoxArg("0"), BoxArg("9"), 0, BoxArg(RecordInt), true},
+      {BOX_NUM_ENTRY, 0, 0, 0, 0, true},
+      {BOX_PAGE_JUMP, 0, 0, 0, 0, build::FourMe},
+      {BOX_PAGE_NUMPAD, 0, 0, 0, 0, false},
+      {BOX_KEYBOARD, BoxArg(""), BoxArg(RecordText), 16, 0, false},
+      {BOX_QUESTION, 1, BoxArg("text"), 0, 0, false},
+      {BOX_PULLDOWN, 2, 1, BoxArg(kLabels), 0, false},
+  };
+  for (const auto& c : kCases) {
+    ASSERT_EQ(Box_Open(c.kind, "Box", c.a, c.b, c.c, c.d), 0) << c.kind;
+    Offers().clear();
+    DispatchEveryInput();
+    EXPECT_EQ(OfferedTo("kind5", MSG_TICK), c.knobs_tick) << c.kind;
+    EXPECT_FALSE(OfferedTo("kind5", MSG_PRESS)) << c.kind;
+    EXPECT_FALSE(OfferedTo("kind2", MSG_TICK)) << c.kind;
+    Box_Close();
+  }
 }
 
 int32_t g_yes_calls = 0;

@@ -121,17 +121,18 @@ TEST_F(Keyboard, CursorEditsStayInsideTheText) {
   EXPECT_EQ(BoxCurrent.cursor, 0);
 }
 
-TEST_F(Keyboard, ReservedAndUnsafeNamesAreRefusedOnFilePages) {
+TEST_F(Keyboard, ReservedNamesAreRefusedOnFilePages) {
   struct Case {
     uint32_t page;
     const char* name;
     bool refused;
   } cases[] = {
       {0x63110000, "COM1", true},   {0x63110000, "com1", true}, {0x73110000, "COM1", false},
-      {0x54210000, "CON", false},   {0x54310000, "CON", true},  {0x21110000, "a/..", true},
-      {0x21110000, "..", false},  // a register name there; the page's cleaner refuses it for a file
+      {0x54210000, "CON", false},   {0x54310000, "CON", true},
+      // Only the reserved device names: the file pages clean what else cannot name a file.
+      {0x21110000, "a/..", false}, {0x21110000, "..", false},
       {0x54120000, "nul", true},
-      {0x71110000, "a/b", true},    {0x62110000, "a.b", false}, {0x64110000, "COM10", false},
+      {0x71110000, "a/b", false},    {0x62110000, "a.b", false}, {0x64110000, "COM10", false},
       {0x73110000, "..", false},
   };
   for (const Case& c : cases) {
@@ -174,9 +175,19 @@ TEST_F(Keyboard, PcKeysTypeAndMoveTheCursor) {
   EXPECT_EQ(BoxCurrent.cursor, 4);
   PcKey(SDLK_BACKSPACE);
   EXPECT_EQ(Text(), "Q1 ");
+  // A key held with Shift lights the Shift key; the Shift state changes only through the key.
+  EXPECT_EQ(Box_FindRow(kShift)->latched, 0u);
+  PcKey(SDLK_w, KMOD_LSHIFT);
+  EXPECT_EQ(Box_FindRow(kShift)->latched, 1u);
+  EXPECT_EQ(BoxCurrent.shift, 0);
+  EXPECT_EQ(Text(), "Q1 W");
   PcKey(SDLK_ESCAPE);
   EXPECT_EQ(Box_GetOpenKind(), 0);
   EXPECT_TRUE(Results().texts.empty());
+  // End in a text of blanks leaves the cursor where it is.
+  Open("  ", 16);
+  PcKey(SDLK_END);
+  EXPECT_EQ(BoxCurrent.cursor, 2);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // single-digit keypads.
 #include <SDL/SDL_keysym.h>
 
+#include <cstdio>
+
 #include "core/timecode.h"
 #include "kit/keypads.h"
 #include "kit/draw.h"
@@ -128,7 +130,15 @@ TEST_F(Keypad, TheTcKeySwitchesBetweenTimeCodesAndPlainNumbers) {
   ASSERT_EQ(TimecodeFps, 30);
   Box_Open(BOX_NUMPAD, "Time", BoxArg("0"), BoxArg("999999"), 1, BoxArg(RecordText));
   Tick();
+  // A time-code keypad opens with TC lit and "." labelled "00": more label than on the "0" key.
+  EXPECT_EQ(Box_FindRow(kTc)->latched, 1u);
+  const auto label_pixels = [](int32_t id) {
+    const BoxButtonDef* row = Box_FindRow(id);
+    return CountColour(400 + row->x, 110 + row->y, 400 + row->x2, 110 + row->y2, 0xFFFFFF);
+  };
+  EXPECT_GT(label_pixels(kDot), label_pixels(Digit(0)));
   TouchKeys({Digit(1), Digit(2), kMinus, kTc});
+  EXPECT_LT(label_pixels(kDot), label_pixels(Digit(0)));
   EXPECT_EQ(BoxCurrent.mode, 0);
   EXPECT_EQ(Box_FindRow(kTc)->latched, 0u);
   EXPECT_EQ(Entry(), "           ");
@@ -371,6 +381,11 @@ TEST_F(Keypad, HexadecimalLettersDoubleZeroClearAndClose) {
     EXPECT_EQ(Box_GetOpenKind(), 0);
   }
   EXPECT_EQ(Results().words, std::vector<intptr_t>{0xA00F});
+  // Closing ends a knob's edit: the value prepared for the next keypad goes.
+  std::snprintf(BoxInitialValue, sizeof BoxInitialValue, "%s", "12");
+  Box_Open(BOX_HEXPAD, "Address", 0, 0xFFFF, BoxArg(RecordWord), 0);
+  TouchKey(kClose);
+  EXPECT_STREQ(BoxInitialValue, "");
 }
 
 TEST_F(Keypad, SingleDigitKeypadClosesAtTheFirstDigit) {

@@ -172,6 +172,9 @@ TEST_F(MessageBox, PullDownOpensTheCurrentLabelLatchedAndPostsTheChoiceAfterClos
   EXPECT_EQ(Box_FindRow(3)->latched, 1u);
   EXPECT_EQ(Box_FindRow(1)->latched, 0u);
   Touch(266 + 2, 260 + 40 + 2);  // "D"
+  // For its flash the touched cell is the only one lit.
+  EXPECT_EQ(Box_FindRow(3)->latched, 0u);
+  EXPECT_EQ(Box_FindRow(4)->latched, 1u);
   Settle();
   ASSERT_EQ(PostedMessages().size(), 1u);
   EXPECT_EQ(PostedMessages()[0].code, LMSG_PULLDOWNSEL);
@@ -239,6 +242,8 @@ TEST_F(MessageBox, PathSelectPostsTheChosenPictureAndNothingOnCancel) {
   Box_Open(BOX_PATH_SELECT, "Hue", 300, 200, 1, 0);
   EXPECT_EQ(Box_FindRow(3)->latched, 1u);
   Touch(300 + 110 + 2, 200 + 80 + 2);  // the fourth picture, id 6
+  EXPECT_EQ(Box_FindRow(3)->latched, 0u);
+  EXPECT_EQ(Box_FindRow(6)->latched, 1u);
   Settle();
   ASSERT_EQ(PostedMessages().size(), 1u);
   EXPECT_EQ(PostedMessages()[0].code, LMSG_PATHSELSEL);

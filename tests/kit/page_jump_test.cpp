@@ -6,6 +6,7 @@
 
 #include "core/build_config.h"
 #include "core/devices.h"
+#include "core/listeners.h"
 #include "kit/page_jump.h"
 #include "pages/maintenance/all_page_display_mode.h"
 #include "pages/operation/favorites.h"
@@ -153,6 +154,14 @@ TEST_F(PageJump, TheMeRowAndTheKeypadFollowTheBuild) {
     Open();
     Touch(BoxCurrent.x + 17 + 2 * 54 + 2, 107 + 2);
     EXPECT_EQ(RequestedPageId, TopMenuPage("PGM/PST"));
+    // The single-M/E compact model, whatever type the switcher reports.
+    Device_SetModelTypes(0, 1, 0, 0);
+    CompactModelFlags[0] = 1;
+    RequestedPageId = 0;
+    Open();
+    Touch(BoxCurrent.x + 17 + 2 * 54 + 2, 107 + 2);
+    CompactModelFlags[0] = 0;
+    EXPECT_EQ(RequestedPageId, TopMenuPage("PGM/PST"));
   }
 }
 
@@ -213,8 +222,9 @@ TEST_F(UserLists, SetStoresTheCurrentPageAndTheKeyJumpsToIt) {
   TouchMe1();  // "Set" on the empty M/E-1 key
   const std::string bytes = ReadFile(ListFile(1));
   ASSERT_EQ(bytes.size(), 696u);
-  EXPECT_EQ(bytes.substr(0, 6), std::string("\x20\x00\x21\x73\xFF\xFF", 6));
-  EXPECT_EQ(std::string(bytes.c_str() + 6), "7321.20");
+  // The colours are the nibbles of the untouched colour byte 0xFF.
+  EXPECT_EQ(bytes.substr(0, 6), std::string("\x20\x00\x21\x73\x0F\x0F", 6));
+  EXPECT_EQ(std::string(bytes.c_str() + 6), "7321");
   EXPECT_EQ(Box_GetOpenKind(), BOX_PAGE_JUMP);
 
   CurrentPageId = 0x73110000;
@@ -225,6 +235,27 @@ TEST_F(UserLists, SetStoresTheCurrentPageAndTheKeyJumpsToIt) {
   TouchMe1();
   EXPECT_EQ(Box_GetOpenKind(), 0);
   EXPECT_EQ(RequestedPageId, 0x73210020u);
+}
+
+// "Set" labels the key with the high part while the page id's lowest digit is 0, else with the
+// high part and the low byte.
+TEST_F(UserLists, SetLabelsTheKeyWithThePageNumber) {
+  const struct {
+    uint32_t page;
+    const char* label;
+  } kCases[] = {{0x73110000, "7311"}, {0x73210020, "7321"}, {0x73210021, "7321.21"},
+                {0x00220105, "  22.5"}, {0x00220001, "  22.1"}};
+  Open();
+  TouchTab(1);
+  TouchModeTab();
+  for (const auto& c : kCases) {
+    CurrentPageId = c.page;
+    TouchTab(0);  // "Set"
+    TouchMe1();
+    EXPECT_EQ(std::string(ReadFile(ListFile(1)).c_str() + 6), c.label) << std::hex << c.page;
+    TouchTab(4);  // "Delete" empties the key for the next case
+    TouchMe1();
+  }
 }
 
 // The list tabs 1 to 5 (x 93 to 150, tab k at y 113 + 55 k to 156 + 55 k) answer at their corners:
@@ -295,6 +326,44 @@ TEST_F(UserLists, ColorDefaultAnswersAtItsCornersAndFlashesFor20Ticks) {
     EXPECT_EQ(Probe(332, 474), BOX_PANEL_COLOUR);
   }
   TouchTab(0);  // closes the palette
+}
+
+// Entering edit mode starts at "Set"; an opening with the lists off puts the tab back on "Top".
+TEST_F(UserLists, EditModeStartsAtSetAndTheListsOffResetTheTab) {
+  UserPageEntry list[USER_PAGE_SLOTS] = {};
+  list[0] = {0x73110000, 0xFF, 0xFF, "7311"};
+  UserDate_Write(1, list);
+  Open();
+  TouchTab(1);
+  TouchModeTab();
+  TouchTab(4);  // "Delete", then out and back in: "Set" again, which leaves a filled entry
+  TouchModeTab();
+  TouchModeTab();
+  TouchMe1();
+  EXPECT_EQ(ReadFile(ListFile(1)).substr(0, 4), std::string("\x00\x00\x11\x73", 4));
+  TouchModeTab();
+  Box_Close();
+
+  TopMenuMode = 0;
+  Open();
+  Box_Close();
+  TopMenuMode = 1;
+  Open();
+  TouchMe1();  // "Top": the M/E-1 key opens its menu area, not the list's entry
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(RequestedPageId, TopMenuPage("M/E-1"));
+}
+
+// A list entry naming a page that no longer exists closes the box and requests nothing.
+TEST_F(UserLists, AnEntryOfAnUnknownPageClosesTheBoxAndRequestsNothing) {
+  UserPageEntry list[USER_PAGE_SLOTS] = {};
+  list[0] = {0x12340000, 0xFF, 0xFF, "1234"};
+  UserDate_Write(1, list);
+  Open();
+  TouchTab(1);
+  TouchMe1();
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(RequestedPageId, 0u);
 }
 
 TEST_F(UserLists, RenameGoesThroughTheKeyboardAndReopensTheBox) {

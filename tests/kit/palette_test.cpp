@@ -138,6 +138,14 @@ TEST_F(Palette, LuminanceSaturationHuePathsAndPlainKnobs) {
   Palette_ApplyColor(1, 2, 3);
   EXPECT_EQ(Sent(), (std::vector<std::string>{"put M@Matte@Luminance#1.00", "put M@Matte@Saturation#2.00",
                                                 "put M@Matte@Hue#3.00"}));
+  // Short colour words with the processor's suffix, taken from the Luminance knob's path.
+  ASSERT_EQ(NB_ChangeItem(1, "B@Lum@PROC2"), 0);
+  ASSERT_EQ(NB_ChangeItem(3, "B@Hue@PROC2"), 0);
+  Sent();
+  Palette_ApplyColor(1, 2, 3);
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"put B@Lum@PROC2#1.00", "put B@Sat@PROC2#2.00", "put B@Hue@PROC2#3.00"}));
+  ASSERT_EQ(NB_ChangeItem(1, "M@Matte@Luminance"), 0);
+  ASSERT_EQ(NB_ChangeItem(3, "M@Matte@Hue"), 0);
   // No colour word in the Hue path: the knobs take the values themselves, each the way its own
   // path runs (the page-local Hue posts its change to the page).
   ASSERT_EQ(NB_ChangeItem(3, "LOCAL@Colour"), 0);
@@ -176,12 +184,28 @@ TEST_F(Palette, CopyAndSwapWriteTheUserColours) {
   Report(2, "H,40.00,50.00,60.00");
   Sent();
 
+  // Swap: the target shows the selected colour at once; both go to the server.
+  Touch(350, 367);  // Swap
+  Touch(150, 160);  // colour 1, selected
+  Touch(220, 160);  // colour 2
+  EXPECT_EQ(Sent(), (std::vector<std::string>{Put(2, "H,10.00,20.00,30.00"), Put(1, "H,40.00,50.00,60.00")}));
+  EXPECT_EQ(UserColorTable[1].lum, 10.0);
+  EXPECT_EQ(UserColorTable[1].hue, 30.0);
+  EXPECT_EQ(Palette_GetMode(), 0);
+  Report(2, "H,40.00,50.00,60.00");
+  Sent();
+
   Touch(350, 367);  // Swap
   Touch(220, 160);  // colour 2 with itself
   Touch(220, 160);
   EXPECT_EQ(Sent(), (std::vector<std::string>{Put(2, "H,40.00,50.00,60.00"), Put(2, "H,40.00,50.00,60.00")}));
   Touch(350, 367);
   Touch(350, 367);  // pressing the active mode again turns it off
+  EXPECT_EQ(Palette_GetMode(), 0);
+  // A mode does not outlive the keypad.
+  Touch(290, 367);  // Copy
+  Box_Close();
+  OpenHue();
   EXPECT_EQ(Palette_GetMode(), 0);
 }
 
@@ -232,6 +256,16 @@ TEST_F(Palette, TheSliderDragsAReversedKnobDownwards) {
   Tick();
   EXPECT_EQ(KeypadSlider_ThumbX(), 520);
   Sent();
+  // The thumb answers inside 20 pixels either side and down to 30 below its row (490..500); above,
+  // the keys of the bottom row come first.
+  const struct {
+    int32_t x, y, drags;
+  } kHits[] = {{500, 480, 0}, {501, 480, 1}, {539, 480, 1}, {540, 480, 0}, {520, 529, 1}, {520, 530, 0}};
+  for (const auto& h : kHits) {
+    DispatchMessage(MSG_PRESS, h.x, h.y, 1, 0);
+    EXPECT_EQ(BoxCurrent.dragging, h.drags) << h.x << "," << h.y;
+    DispatchMessage(MSG_RELEASE, h.x, h.y, 0, 0);
+  }
   DispatchMessage(MSG_PRESS, 520, 495, 1, 0);
   EXPECT_EQ(BoxCurrent.dragging, 1);
   DispatchMessage(MSG_MOTION, 570, 495, 1, 0);

@@ -137,6 +137,8 @@ int32_t BoxKeyboard_DrawText(RgbColor colour) {
   const BoxState& box = BoxCurrent;
   char shown[BOX_ENTRY_SIZE];
   SafeStrCopy(shown, box.entry, sizeof shown);
+  // A password typed for a lock is shown as stars, not in the clear, to whoever stands by the
+  // panel; every other text is shown as typed.
   if (box.masked)
     for (char* p = shown; *p; ++p) *p = '*';
   const int32_t fx = box.x + kFieldX, fy = box.y + kFieldY;

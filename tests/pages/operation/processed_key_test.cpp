@@ -491,6 +491,17 @@ TEST_F(ProcessedKeyPages, ThePartnersResizerAndCombineGreyEachSubPagesOwnButtons
     Push(partner + "Rszr Combine#false");
     EXPECT_EQ(greyed(), std::vector<int32_t>{});
   }
+  if constexpr (build::FourMe) {
+    // swmenu4's split model has the partner too, as the five-M/E family's does.
+    Model(kSplit);
+    for (uint32_t page : {0x11150003u, 0x11150002u, 0x11150004u}) {
+      SCOPED_TRACE(page);
+      ASSERT_EQ(Show(page), page);
+      const std::vector<std::string> entry = Sent();
+      EXPECT_TRUE(Has(entry, "add " + partner + "Resizer"));
+      EXPECT_TRUE(Has(entry, "add " + partner + "Rszr Combine"));
+    }
+  }
 }
 
 // The Enhanced Effect page's buttons by the key's effects: Video/Key and Video (51, 52) while the

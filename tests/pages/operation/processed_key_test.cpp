@@ -402,6 +402,17 @@ TEST_F(ProcessedKeyPages, EveryButtonSendsItsItemAndBringsItsKnobs) {
   }
 }
 
+// The compact model has no interpolation modes: Resizer Process hides Multi and Linear.
+TEST_F(ProcessedKeyPages, ResizerProcessOfTheCompactModelHidesTheInterpolationModes) {
+  for (int32_t model : {kCompact, kLarge}) {
+    SCOPED_TRACE(model);
+    Model(model);
+    ASSERT_EQ(Show(0x11150003), 0x11150003u);
+    for (int32_t id : {49, 50}) EXPECT_EQ(BT_GetInhibit(id) == BT_HIDDEN, model == kCompact) << id;
+    EXPECT_NE(BT_GetInhibit(51), BT_HIDDEN);
+  }
+}
+
 // Resizer Process greys the modes the switcher's signal format cannot run.
 TEST_F(ProcessedKeyPages, ResizerProcessGreysTheModesTheSignalFormatCannotRun) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 greys other button sets";

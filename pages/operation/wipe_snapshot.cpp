@@ -439,8 +439,9 @@ void PressRegister(SnapshotPage& p, Slot& s) {
     Net_SendCommandF("put Snapshot@%s@Delete#%x,%d,%d", word, p.mask, s.number, s.number);
   } else if (!Empty(s)) {
     Net_SendCommandF("put Snapshot@%s@Recall#%x,%d", word, p.mask, s.number);
-    // A register whose pattern has not been reported yet recalls without a pattern of its own.
-    if (s.pattern >= 1) Net_SendCommandF("put %s#%d", p.pattern_path, s.pattern);
+    // A register whose pattern has not been reported yet (-1) recalls without a pattern put: the
+    // placeholder is no pattern, and sending it would set the bank's pattern to -1.
+    if (s.pattern >= 0) Net_SendCommandF("put %s#%d", p.pattern_path, s.pattern);
     Flash(p, s);
   }
 }

@@ -84,6 +84,21 @@ TEST_F(KeyAssignTest, OutputsLabelTheProgramsAndAProgramWithoutOutputIsGrey) {
   EXPECT_EQ(CellPicture(0, 0), Body("PSELs_off"));     // PGM1 has no row yet
 }
 
+// The programs shown belong to the page's bank: another bank's outputs and enables from the last
+// visit are not shown (nor touched) as this bank's before the reads answer.
+TEST_F(KeyAssignTest, AnotherBanksProgramsAreNotShownAfterTheBankChanges) {
+  ShowMe2();
+  ASSERT_EQ(CellPicture(2, 0), Body("PSELs_off_an"));
+  ASSERT_EQ(Show(0x11750000), 0x11750000u);
+  Push(std::string(kConfig) + "M/E Config@M/E-1#Multi Program 2");
+  Tick();
+  EXPECT_TRUE(st_test::DrawnAs({110, 263 + 146, 164, 296 + 146}, [] {
+    Fill_Rect(110, 263 + 146, 164, 296 + 146, 0x100E18);
+    Draw_TextCentered(108, 261 + 146, 166, 298 + 146, "(N/A)", 3, 0xFFFFFF);
+  }));
+  for (int32_t k = 0; k < 8; ++k) EXPECT_EQ(CellPicture(2, k), Body("PSELs_dis")) << k;
+}
+
 TEST_F(KeyAssignTest, ATouchTogglesTheKeyOnceWithinItsFlash) {
   ShowMe2();
   Sent();

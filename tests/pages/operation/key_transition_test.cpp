@@ -90,6 +90,18 @@ TEST_F(KeyTransitionPages, CompactModelHidesEdgeBlinkOfTheThirdAndFourthKeys) {
     Show(0x11360000);
     Push({"M/E-1@Key3@Transition@ON Transition Type#Mix", "M/E-1@Key3@Transition@OFF Transition Type#Cut"});
     EXPECT_EQ(BT_GetInhibit(22), BT_GREYED);
+  } else {
+    // swmenu4's one compact model is its large one: the third key leaves the button alone; system
+    // type 256 is no compact model there, so its third key keeps Edge Blink and follows its types.
+    Show(0x11360000);
+    Push({"M/E-1@Key3@Transition@OFF Transition Type#Cut", "M/E-1@Key3@Transition@ON Transition Type#Mix"});
+    EXPECT_EQ(BT_GetInhibit(22), BT_RELEASED);
+    Model(256);
+    ASSERT_EQ(ShowTransition(0x11360000, "Normal") & 0xFFFFF0FF, 0x11360000u);
+    EXPECT_EQ(BT_GetInhibit(50), BT_RELEASED);
+    EXPECT_EQ(CaptionOf(49), "Blink");
+    Push({"M/E-1@Key3@Transition@ON Transition Type#Mix", "M/E-1@Key3@Transition@OFF Transition Type#Cut"});
+    EXPECT_EQ(BT_GetInhibit(22), BT_GREYED);
   }
 }
 

@@ -224,7 +224,9 @@ TEST_F(MeKeyPages, SplitModelInhibitsTheUtilityBusOfTheBanksItTakes) {
     if (build::FourMe) continue;
     ASSERT_EQ(Show(c.sub_mask), c.sub_mask);
     EXPECT_EQ(BT_GetInhibit(20), c.inhibited ? BT_GREYED : BT_RELEASED);
-    Push("M/E-2@Key1@Sub Mask@Mask Source#Wipe");
+    // A mask type releases the mask buttons by their own condition; the next mask source takes the
+    // bank's utility bus away again.
+    Push({"M/E-2@Key1@Sub Mask@Mask Type#Key Mask", "M/E-2@Key1@Sub Mask@Mask Source#Wipe"});
     EXPECT_EQ(BT_GetInhibit(20), c.inhibited ? BT_GREYED : BT_RELEASED);
   }
 }
@@ -241,6 +243,9 @@ TEST_F(MeKeyPages, FineKeyHoldsZabtonUntilFineKeyAndEmbossAreBothOff) {
     Push("M/E-1@Key1@Edge@Fine Key#true");
     EXPECT_EQ(BT_GetInhibit(53), rule ? BT_GREYED : BT_RELEASED);
     EXPECT_EQ(Has(Sent(), "put M/E-1@Key1@Edge@Zabton#false"), build::FourMe);
+    // Only the change to true takes the zabton off: a repeated true sends nothing.
+    Push("M/E-1@Key1@Edge@Fine Key#true");
+    EXPECT_FALSE(Has(Sent(), "put M/E-1@Key1@Edge@Zabton#false"));
     Push({"M/E-1@Key1@Edge@Edge#Emboss", "M/E-1@Key1@Edge@Fine Key#false"});
     // Emboss greys Zabton by the button's own condition as well.
     EXPECT_EQ(BT_GetInhibit(53), BT_GREYED);

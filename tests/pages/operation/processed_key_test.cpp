@@ -180,6 +180,30 @@ TEST_F(ProcessedKeyPages, MonitorSetThenADmeChannelSetsTheMonitor) {
   }
 }
 
+// Model 512 leaves the DME channels of M/E-4's MP2-side keys (Key5 to Key8) to the panel: the
+// Processed Key and Monitor pages there grey their channel buttons; the main side keeps them.
+TEST_F(ProcessedKeyPages, Model512GreysTheChannelsOfMe4sMp2SideKeys) {
+  Model(512);
+  Mp2Flag[0] = Mp2Flag[1] = 1;
+  MeMp2Flag[4] = 1;
+  PanelMeAssign[0] = 4;
+  PanelMp2Assign[0] = 2;  // the panel row works both sides
+  const std::string free_channels = "M/E-1@Key1@Processed Key@DME Status#FFFFFFFFFFFFFFFF";
+  const std::string used_channels = "M/E-1@Key1@Processed Key@DME Status#4041FFFFFFFFFFFF";
+  for (uint32_t page : {0x85150000u, 0x85450000u, 0x81150000u}) {
+    SCOPED_TRACE(page);
+    const bool greyed = (page >> 24) == 0x85;
+    ASSERT_EQ(Show(page), page);
+    Push(used_channels);
+    for (int32_t id : {1, 2, 3, 8, 49, 50}) EXPECT_EQ(BT_GetInhibit(id), greyed ? BT_GREYED : BT_RELEASED) << id;
+    const uint32_t monitor = page + 1;
+    ASSERT_EQ(Show(monitor), monitor);
+    Push(used_channels);
+    EXPECT_EQ(BT_GetInhibit(49), greyed ? BT_GREYED : BT_RELEASED) << "Monitor Set";
+    Push(free_channels);
+  }
+}
+
 TEST_F(ProcessedKeyPages, RotationFromTheServerLightsTheRotationPage) {
   Model(kLarge);
   // swmenu4's model 512 has M/E-3 too.
@@ -378,6 +402,17 @@ TEST_F(ProcessedKeyPages, EveryButtonSendsItsItemAndBringsItsKnobs) {
   }
 }
 
+// The compact model has no interpolation modes: Resizer Process hides Multi and Linear.
+TEST_F(ProcessedKeyPages, ResizerProcessOfTheCompactModelHidesTheInterpolationModes) {
+  for (int32_t model : {kCompact, kLarge}) {
+    SCOPED_TRACE(model);
+    Model(model);
+    ASSERT_EQ(Show(0x11150003), 0x11150003u);
+    for (int32_t id : {49, 50}) EXPECT_EQ(BT_GetInhibit(id) == BT_HIDDEN, model == kCompact) << id;
+    EXPECT_NE(BT_GetInhibit(51), BT_HIDDEN);
+  }
+}
+
 // Resizer Process greys the modes the switcher's signal format cannot run.
 TEST_F(ProcessedKeyPages, ResizerProcessGreysTheModesTheSignalFormatCannotRun) {
   if (build::FourMe) GTEST_SKIP() << "swmenu4 greys other button sets";
@@ -490,6 +525,17 @@ TEST_F(ProcessedKeyPages, ThePartnersResizerAndCombineGreyEachSubPagesOwnButtons
     EXPECT_EQ(greyed(), c.by_combine);
     Push(partner + "Rszr Combine#false");
     EXPECT_EQ(greyed(), std::vector<int32_t>{});
+  }
+  if constexpr (build::FourMe) {
+    // swmenu4's split model has the partner too, as the five-M/E family's does.
+    Model(kSplit);
+    for (uint32_t page : {0x11150003u, 0x11150002u, 0x11150004u}) {
+      SCOPED_TRACE(page);
+      ASSERT_EQ(Show(page), page);
+      const std::vector<std::string> entry = Sent();
+      EXPECT_TRUE(Has(entry, "add " + partner + "Resizer"));
+      EXPECT_TRUE(Has(entry, "add " + partner + "Rszr Combine"));
+    }
   }
 }
 

@@ -86,6 +86,13 @@ TEST_F(WipeSnapshot, RecallSendsTheRegisterAndItsPatternWithAPressedLook) {
   Push("Snapshot@Wipe Snapshot@M/E-2@List#8,REG8,X");
   Press(CentreX(RegisterBox(8)), CentreY(RegisterBox(8)));
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put Snapshot@Wipe Snapshot@Recall#4,8"});
+  // A reported pattern 0 is the register's own and goes with the recall.
+  Push("Snapshot@Wipe Snapshot@M/E-2@Pattern Attribute#8,0");
+  Ticks(200);
+  Sent();
+  Press(CentreX(RegisterBox(8)), CentreY(RegisterBox(8)));
+  EXPECT_EQ(Starting(Sent(), "put "), (std::vector<std::string>{"put Snapshot@Wipe Snapshot@Recall#4,8",
+                                                                 "put M/E-2@Wipe@Main Pattern@Pattern#0"}));
 }
 
 TEST_F(WipeSnapshot, StoreAndDeleteModesOnTheMp2SideOfPgmPst) {

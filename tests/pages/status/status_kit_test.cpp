@@ -3,6 +3,7 @@
 // glyph as an 8 x 10 block, so a text's place and width can be probed.
 #include "pages/status/status_kit.h"
 
+#include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -255,6 +256,28 @@ TEST_F(StatusKitTest, TwoColumnTablesPutRowsFourToSevenOnTheRight) {
   EXPECT_EQ(Probe(kBox.x1 + 45, row2), ST_WHITE);
   EXPECT_EQ(Probe(kBox.x1 + 28, row2), 0u);
   EXPECT_EQ(Probe(kBox.x1 + 46, row2), 0u);
+  EXPECT_EQ(Probe(kBox.x1 + 14, row2), 0u);  // the label "3", drawn again in black on the bar
+  EXPECT_EQ(Probe(kBox.x1 + 22, row2), 0u);  // its ":"
+}
+
+// The style's image offsets move a pattern image and the top of a dim overlay.
+TEST_F(StatusKitTest, TheImageOffsetsMoveThePatternImageAndTheTopOfTheDim) {
+  SDL_Surface* image = SDL_CreateRGBSurface(SDL_SWSURFACE, 4, 4, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+  ASSERT_NE(image, nullptr);
+  SDL_FillRect(image, nullptr, SDL_MapRGB(image->format, 0xFF, 0, 0));
+  StatusStyle.imageX = 3;
+  StatusStyle.imageY = 2;
+  ST_DrawCenterImage(&kBox, image, nullptr);
+  SDL_FreeSurface(image);
+  EXPECT_EQ(Probe(kBox.x1 + 23, kBox.y1 + 22), 0xFF0000u);
+  EXPECT_EQ(Probe(kBox.x1 + 22, kBox.y1 + 22), 0u);
+  EXPECT_EQ(Probe(kBox.x1 + 23, kBox.y1 + 21), 0u);
+
+  Fill_Rect(0, 0, 799, 599, ST_WHITE);
+  StatusStyle.imageY = 5;
+  ST_DrawDim(&kBox, 0);
+  EXPECT_EQ(Probe(kBox.x1 + 50, kBox.y1 + 23), ST_WHITE);
+  EXPECT_NE(Probe(kBox.x1 + 50, kBox.y1 + 24), ST_WHITE);
 }
 
 struct PriorityDimCase {

@@ -112,6 +112,16 @@ int32_t PathOf(const char* name, char* out, size_t size) {
   return FileAll_PlacePath(out, size, g_device, Plain(name), "", false);
 }
 
+// A typed name as the card's listing would name it: below a card root without a closing "/" the
+// listed names keep the "/" of their place, and the path of a new name needs it too, or the folder
+// would be made beside the card's root (".../usb1NAME") instead of in it. Below a root that ends in
+// "/" the name is taken as typed.
+void ListedForm(const char* name, char* out, size_t size) {
+  const size_t root = std::strlen(GL_ImportDataPath);
+  const bool slash = g_device == FILE_DEVICE_MEMORY_CARD && (root == 0 || GL_ImportDataPath[root - 1] != '/');
+  std::snprintf(out, size, "%s%s", slash ? "/" : "", name);
+}
+
 int32_t SyncStep(int32_t, intptr_t, const char*) {
   Log(1, kLogFile, "Sync...");
   RunShellCommand("/bin/sync");
@@ -162,7 +172,7 @@ int32_t OnNewTyped(intptr_t text) {
   char name[kTypedMax + 1], path[FILE_PATH_SIZE * 2];
   if (!CheckName(reinterpret_cast<const char*>(text), name, sizeof name, false)) return 0;
   char listed[kTypedMax + 2];
-  std::snprintf(listed, sizeof listed, "%s%s", g_device == FILE_DEVICE_MEMORY_CARD ? "/" : "", name);
+  ListedForm(name, listed, sizeof listed);
   if (PathOf(listed, path, sizeof path) == 0) File_MakeDir(path, SyncStep, 0);
   return 0;
 }
@@ -173,7 +183,7 @@ int32_t OnRenameTyped(intptr_t text) {
   char name[kTypedMax + 1], from[FILE_PATH_SIZE * 2], to[FILE_PATH_SIZE * 2];
   if (!CheckName(reinterpret_cast<const char*>(text), name, sizeof name, true)) return 0;
   char listed[kTypedMax + 2];
-  std::snprintf(listed, sizeof listed, "%s%s", g_device == FILE_DEVICE_MEMORY_CARD ? "/" : "", name);
+  ListedForm(name, listed, sizeof listed);
   if (PathOf(current, from, sizeof from) == 0 && PathOf(listed, to, sizeof to) == 0)
     File_RenameDir(from, to, SyncStep, 0);
   return 0;

@@ -498,22 +498,18 @@ int32_t EffectBuildHigh(int32_t pane) {
   return 0;
 }
 
-// The all-category operations choose the MP2 and DME-pair forms in the four-M/E program too, so
-// that they save its Sub regions and its four-channel columns; there the DME model setting picks
-// no form of its own.
+// The all-category operations take one rule in both programs: the DME1 model, MP2, the four DME
+// channels and model 64 in mode 6 choose the form, also where swmenu4's category pages keep one.
 int32_t AllEffect() {
-  const int32_t c = build::FourMe ? (IsMp2Available() ? 28 : 4) : EffectForm();
+  const int32_t c = EffectForm();
   Region_FixDmeChannels(c);
   return c;
 }
-int32_t AllDmePair(int32_t form, int32_t fixed) {
-  return build::FourMe && !Dme_IsModel64Mode6() && !Swr_HasFourDmeChannels() ? fixed : form;
-}
-int32_t All1xx() { return AllDmePair(Dme1xxForm(), 9); }
-int32_t All2xx() { return AllDmePair(Dme2xxForm(), 11); }
-int32_t All3xx() { return AllDmePair(Dme3xxForm(), 12); }
+int32_t All1xx() { return Dme1xxForm(); }
+int32_t All2xx() { return Dme2xxForm(); }
+int32_t All3xx() { return Dme3xxForm(); }
 int32_t AllSnapshot() {
-  const int32_t c = build::FourMe ? (IsMp2Available() ? 29 : 13) : SnapshotForm();
+  const int32_t c = SnapshotForm();
   Region_FixDmeChannels(c);
   return c;
 }

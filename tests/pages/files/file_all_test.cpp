@@ -260,6 +260,46 @@ TEST_F(FileAllClearBeforeLoad, WithMp2) {
 
 // With MP2 All Save takes the Sub registers of the effect, snapshot, wipe and DME snapshot
 // categories under their MP2 forms, in both programs.
+// The all-category operations choose each category's form by one rule in both programs: the DME1
+// model 5 forms, MP2, the four DME channels a switcher brings and model 64 in mode 6.
+TEST_F(FileAllTest, EachCategoryFormFollowsTheDmeModelMp2AndTheDmeChannelsInBothPrograms) {
+  struct Case {
+    const char* what;
+    int32_t mp2, dme5, switchers, mode6;
+    int32_t effect, dme1xx, dme2xx, dme3xx, snapshot;
+  };
+  const Case cases[] = {
+      {"plain", 0, 0, 0, 0, 4, 8, 10, 12, 13},
+      {"MP2", 1, 0, 0, 0, 28, 8, 10, 12, 29},
+      {"DME model 5", 1, 1, 0, 0, 7, 9, 11, 12, 16},
+      {"four DME channels", 0, 1, 1, 0, 7, 36, 37, 38, 16},
+      {"model 64 in mode 6", 0, 0, 1, 1, 4, 43, 44, 45, 13},
+  };
+  struct Category {
+    int32_t store;
+    int32_t Case::*expected;
+  };
+  const Category categories[] = {{FILE_STORE_EFFECT, &Case::effect},
+                                 {FILE_STORE_DME1XX, &Case::dme1xx},
+                                 {FILE_STORE_DME2XX, &Case::dme2xx},
+                                 {FILE_STORE_DME3XX, &Case::dme3xx},
+                                 {FILE_STORE_SNAPSHOT, &Case::snapshot}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Units(c.switchers, 1);
+    Mp2Flag[0] = c.mp2;
+    GL_DmeModel[0] = c.dme5 ? 5 : 0;
+    DmeRecords[0].model_type = c.mode6 ? 64 : 0;
+    DmeMode[0] = c.mode6 ? 6 : 0;
+    for (const Category& k : categories)
+      EXPECT_EQ(FileStoreBuilds[k.store].choose(), c.*k.expected) << "store " << k.store;
+  }
+  Mp2Flag[0] = 0;
+  GL_DmeModel[0] = 0;
+  DmeRecords[0].model_type = 0;
+  DmeMode[0] = 0;
+}
+
 TEST_F(FileAllTest, WithMp2AllSaveTakesTheSubRegistersOfTheBankCategories) {
   const std::vector<std::pair<std::string, std::string>> registers = {
       {"Effect@Effect@Attribute@List@M/E-4 Sub#5,,SUBFX,,,", "Effect@Effect@Attribute@List@M/E-4 Sub#5,E,,,,"},

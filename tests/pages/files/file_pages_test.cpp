@@ -269,6 +269,105 @@ TEST_F(FilePagesTest, OnlySystemAndPwonLdAreFixedAndOnlyOffTheMemoryCard) {
   FilePaneState[0] = {FMEM_DEVICE_REGISTER, "Register", "SYSTEM", {"SYSTEM", "SYSTEM", "SYSTEM"}};
 }
 
+// The current row follows the list and the knob within the rows only; every re-read of the list
+// (here the one after a directory is made) drops it, so Rename and Delete never act on a row that
+// now names another directory.
+TEST_F(FilePagesTest, TheRowFollowsTheListAndTheKnobAndEveryRereadDropsIt) {
+  for (const char* d : {"AAA", "BBB"}) Put(std::string(kHdd) + d + "/");
+  Open(kDirectoryPage);
+  ASSERT_EQ(DirNames(FILE_DEVICE_HDD), (std::vector<std::string>{"SYSTEM", "AAA", "BBB"}));
+  struct Step {
+    uint32_t code;
+    intptr_t value;
+    int32_t greyed;    // Rename and Delete: row 0 (SYSTEM) stays
+    int32_t list_row;  // the list's current row the knob moves to (-2: not moved by the page)
+  } steps[] = {
+      {LMSG_LISTSEL, 0, 1, -2}, {LMSG_LISTSEL, 3, 1, -2}, {LMSG_LISTSEL, 1, 0, -2}, {LMSG_LISTSEL, -1, 0, -2},
+      {LMSG_KNOBVAR, 1, 1, 0},  {LMSG_KNOBVAR, 4, 1, 0},  {LMSG_KNOBVAR, 3, 0, 2},  {LMSG_KNOBVAR, 0, 0, 2},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.code == LMSG_LISTSEL ? 0 : 1) + ":" + std::to_string(s.value));
+    Directory_Proc(s.code, 1, s.value, 0, 0);
+    Pass(0);
+    if (s.list_row != -2) {
+      EXPECT_EQ(List_GetCurrentRow(1), s.list_row);
+    }
+    EXPECT_EQ(BT_GetInhibit(50), s.greyed);
+    EXPECT_EQ(BT_GetInhibit(51), s.greyed);
+  }
+  Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@New"), 0, 0, 0);
+  AnswerKeyboard("CCC");
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  ASSERT_EQ(List_GetRowCount(1), 4);
+  EXPECT_EQ(CellText(3, 1), "CCC");
+  EXPECT_EQ(CellText(3, 0), "4");
+  EXPECT_EQ(BT_GetInhibit(50), 1);
+  EXPECT_EQ(BT_GetInhibit(51), 1);
+  Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@Delete"), 0, 0, 0);
+  EXPECT_EQ(GetTopPopup(), 0);  // no row: no confirmation
+}
+
+// A listing of the device that still runs when the page opens keeps the list empty; the page
+// starts its own on a later tick and fills the list from it.
+TEST_F(FilePagesTest, AListingThatCannotStartIsStartedAgainOnATick) {
+  Put(std::string(kHdd) + "OLD/");
+  Files([](FileService& f) { f.Hold(); });
+  ASSERT_EQ(FmemDirList_ReadHdd(), 0);
+  Put(std::string(kHdd) + "NEW/");
+  ASSERT_EQ(Show(kDirectoryPage), kDirectoryPage);
+  Pass(0);
+  EXPECT_EQ(List_GetRowCount(1), 0);
+  Files([](FileService& f) { f.Release(); });
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  Pass(0);
+  ASSERT_TRUE(RunUntilIdle());
+  Pass(0);
+  std::vector<std::string> shown;
+  for (int32_t r = 0; r < List_GetRowCount(1); ++r) shown.push_back(CellText(r, 1));
+  EXPECT_EQ(shown, (std::vector<std::string>{"SYSTEM", "NEW", "OLD"}));
+}
+
+// A directory made or renamed on the card lies one "/" below the card's root, whether the root
+// ends in "/" or not (the listing's names keep the "/" where it does not). swmenu4's root always
+// ends in "/".
+TEST_F(FilePagesTest, ACardFolderIsMadeAndRenamedOneSlashBelowTheCardsRoot) {
+  const std::string saved = GL_ImportDataPath;
+  std::vector<std::string> roots = {"/mnt/usb/usb1/"};
+  if (!build::FourMe) roots.push_back("/mnt/usb/usb1");
+  for (const std::string& root : roots) {
+    SCOPED_TRACE(root);
+    SafeStrCopy(GL_ImportDataPath, root.c_str(), sizeof GL_ImportDataPath);
+    const std::string base = "MYHOST:/mnt/usb/usb1/";
+    FilePaneState[1] = {FMEM_DEVICE_MEMORY_CARD, "Memory\nCard", "", {"SYSTEM", "", "SYSTEM"}};
+    Put("/mnt/usb/usb1/OLD/");
+    Open(kDirectoryPage);
+    ASSERT_EQ(List_GetRowCount(1), 1);
+    Sent();
+    Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@New"), 0, 0, 0);
+    AnswerKeyboard("NEW");
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+    Directory_Proc(LMSG_LISTSEL, 1, 0, 0, 0);
+    Directory_Proc(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@File@Directory@Rename"), 0, 0, 0);
+    AnswerKeyboard("REN");
+    ASSERT_TRUE(RunUntilIdle());
+    Pass(0);
+    std::vector<std::string> made, renamed;
+    for (const std::string& l : Sent()) {
+      if (l.rfind("put File@Access@MakeDir#", 0) == 0) made.push_back(l.substr(l.find(',') + 1));
+      if (l.rfind("put File@Access@RenameDir#", 0) == 0) renamed.push_back(l.substr(l.find(',') + 1));
+    }
+    EXPECT_EQ(made, (std::vector<std::string>{base + "NEW"}));
+    EXPECT_EQ(renamed, (std::vector<std::string>{base + "NEW," + base + "REN"}));
+    EXPECT_TRUE(Exists("/mnt/usb/usb1/REN"));
+    EXPECT_TRUE(Exists("/mnt/usb/usb1/OLD"));
+    std::filesystem::remove(root_.At("/mnt/usb/usb1/REN"));
+  }
+  SafeStrCopy(GL_ImportDataPath, saved.c_str(), sizeof GL_ImportDataPath);
+}
+
 class IdCopyTest : public FilePagesTest {
  protected:
   void SetUp() override {

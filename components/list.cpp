@@ -19,8 +19,7 @@ namespace {
 constexpr int32_t kLogCategory = 17;
 constexpr const char* kOverflow = "Buffer overflow for LIST Objects!!\n";
 
-// A second touch this soon after the last release, on the same page, keeps the drag value of the
-// first.
+// A second touch this soon after the last release keeps the drag value of the first.
 constexpr uint32_t kDoubleTouchMs = 150;
 constexpr int32_t kFont = 3, kKeyFont = 2;
 constexpr int32_t kNarrowColumn = 30;
@@ -86,9 +85,6 @@ int32_t g_hide_marks = 0;
 int32_t g_drag_value = 0;
 uint32_t g_press_ms = 0;
 uint32_t g_release_ms = 0;
-// The page of the last release: a touch on another page is no second touch of the one before,
-// however soon it follows.
-uint32_t g_release_page = 0;
 
 // ---- Lookup and small helpers ---------------------------------------------------------------
 
@@ -457,7 +453,7 @@ void OnPress(int32_t x, int32_t y) {
   ForEachList([&](ListObject& l) {
     int32_t row, column;
     if (!HitCell(l, x, y, &row, &column)) return;
-    const bool second_touch = CurrentPageId == g_release_page && g_press_ms - g_release_ms <= kDoubleTouchMs;
+    const bool second_touch = g_press_ms - g_release_ms <= kDoubleTouchMs;
     if (!second_touch) g_drag_value = l.marks[row][column] ? 0 : 1;
     if (PageMarks(l)) {
       Post(LMSG_LISTSEL, l, row, column);
@@ -555,7 +551,6 @@ int32_t List_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t 
     case MSG_PRESS: OnPress(static_cast<int32_t>(a), static_cast<int32_t>(b)); break;
     case MSG_RELEASE:
       g_release_ms = Clock_Ticks();
-      g_release_page = CurrentPageId;
       break;
     case MSG_MOTION: OnMotion(static_cast<int32_t>(a), static_cast<int32_t>(b), c); break;
     case LMSG_SBSEL: OnScrollBar(a, b, c); break;

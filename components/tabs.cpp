@@ -105,17 +105,20 @@ void KeyRules(int32_t count) {
   } else {
     DisablePlace(kSubMask, count);
     DisablePlace(kVideoProcess, count);
-    if (SwrModelType != 2048) return;
 #if SW_ME_COUNT == 4
+    // Only a compact switcher's key without processed-key pages loses its Edge tab; every other
+    // key keeps it and names the Processed Key tab with its resizer.
     int32_t row = -1, key = 0;
-    if (!PageRules_KeyFlagPlace(CurrentPageId, &row, &key)) return;
-    if (MeKeyFlagTable[row][key - 1] == 0) {
+    if (SwrModelType == 2048 && PageRules_KeyFlagPlace(CurrentPageId, &row, &key) &&
+        MeKeyFlagTable[row][key - 1] == 0) {
       DisablePlace(kEdge, count);
-    } else if (kEdge < count) {
+      return;
+    }
+    if (kEdge < count) {
       g_tabs[kEdge].enabled = 1;
       g_tabs[kEdge].redraw = 1;
-      LabelPlace(kProcessedKey, count, "Processed\nKey /\nResizer");
     }
+    LabelPlace(kProcessedKey, count, "Processed\nKey /\nResizer");
 #endif
   }
 }
@@ -130,9 +133,10 @@ void WipeRules(int32_t count) {
 }
 
 void DmeWipeRules(int32_t count) {
-  enum { k2ch = 1, k3ch = 2 };
+  enum { k2ch = 1, k3ch = 2, kEdgeDirection = 3 };
   if (SwrModelType != 256) return;
-  DisablePlace(k3ch, count);
+  // swmenu4's rule takes the Edge/Direction tab where swmenu5's takes 3ch.
+  DisablePlace(build::FourMe ? kEdgeDirection : k3ch, count);
   if (((CurrentPageId >> 24) & 0xF) == 4 && ActiveSwrCount >= 1) DisablePlace(k2ch, count);
 }
 

@@ -169,12 +169,6 @@ TimelineRegion* DisplayEntry(int64_t n) {
   return n >= 0 && n < TIMELINE_REGIONS && g_display[n] ? g_display[n] : Filler();
 }
 
-// The scroll position keeps ten display entries in the list.
-int32_t LimitScroll(int32_t s) {
-  constexpr int32_t kLast = TIMELINE_REGIONS - TIMELINE_VISIBLE_ROWS;
-  return s < 0 ? 0 : (s > kLast ? kLast : s);
-}
-
 void Timeline_BuildLists() {
   for (int32_t i = TIMELINE_REGIONS - 1; i >= 0; --i) {
     const TimelineRegion& r = TimelineRegions[i];
@@ -207,7 +201,8 @@ void Timeline_BuildLists() {
 }
 
 void Timeline_ScrollTo(int32_t s) {
-  Timeline_ScrollPos = LimitScroll(s);
+  // The position is kept as given; rows past either end of the display list show the filler.
+  Timeline_ScrollPos = s;
   for (int32_t r = 0; r < TIMELINE_VISIBLE_ROWS; ++r) {
     g_visible[r] = DisplayEntry(static_cast<int64_t>(Timeline_ScrollPos) + r);
     g_visible[r]->label_redraw = 1;

@@ -51,7 +51,8 @@ const TabRecord MeKeyTabs[] = {
     {ME_TAB_EDGE, "Edge", 0x11120000, {}},
     {ME_TAB_MAIN_MASK, "Main\nMask", 0x11130000, {}},
     {ME_TAB_SUB_MASK, "Sub\nMask", 0x11140000, {}},
-    // swmenu4's tab rules give the tab its resizer label on the keys that have a resizer.
+    // swmenu4's tab rules give the tab its resizer label, except on a compact switcher's keys that
+    // have no processed-key pages.
     {ME_TAB_PROCESSED_KEY, build::FourMe ? "Processed\nKey" : "Processed\nKey /\nResizer", 0x11150000, {}},
     {ME_TAB_TRANSITION, "Transition", 0x11160000, {}},
     {ME_TAB_VIDEO_PROCESS, "Video\nProcess", 0x11170000, {}},

@@ -330,6 +330,19 @@ TEST_F(DmePatternTest, ThreeRowLayoutSubscribesAndACellSendsItsPattern) {
   Tick(10);
   EXPECT_EQ(Probe(CellX(1) + 4, CellY(1) + 20), 0xFFFFFFu);
   EXPECT_EQ(Probe(CellX(1) + 30, CellY(1) + 20), 0x000000u);
+
+  // Only the first twelve slots decide the knob column: a pattern of the Resizer groups (slots 12
+  // and 13 of the three-row layout) comes forward and leaves the column as it was.
+  if (kBank1chThreeRows) {
+    NB_Create(DmePattern_FindGroup(33058)->entries[0].knobs, "Kept");
+    Report(kItem, "7001");
+    EXPECT_EQ(DmePattern_Group, 12);
+    EXPECT_STREQ(NB_GetTitle(), "Kept");
+    EXPECT_EQ(NBObjects[0].id, 5);
+    Report(kItem, "1001");
+    EXPECT_EQ(DmePattern_Group, 0);
+    EXPECT_EQ(NBObjects[0].id, -1);
+  }
 }
 
 TEST_F(DmePatternTest, UserProgramCellsFollowTheRegisterStore) {

@@ -46,7 +46,7 @@ TEST_F(FrameScreen, BuiltPagesKeepTheirScreenPixelForPixel) {
     std::vector<std::string> values;  // pushed by the server once the page is up, after those
   } cases[] = {  // in this order: the Prev and Back keys of each page show the one before it
       {"Home", 0x00110000, 0x9921766DD312E9F6ull, 0x8A1E34BEC8C9B25Eull, nullptr, {}},
-      {"M/E key", 0x11110000, 0x87BB17BD1698C03Full, 0x6BAF21393FED2853ull, nullptr,
+      {"M/E key", 0x11110000, 0x87BB17BD1698C03Full, 0x9C37AF669EB76FE3ull, nullptr,
        {"M/E-1@Key1@Type@Key Type#Chroma", "M/E-1@Key1@Type@Key Invert#true",
         "M/E-1@Key1@Edge@Edge#Border", "M/E-1@Key1@Main Mask@Mask Type#Box",
         "M/E-1@Wipe@Main Pattern@Pattern#12"}},

@@ -196,14 +196,18 @@ TEST_F(ListTest, AQuickSecondTouchKeepsTheDragValueAndADragPaintsIt) {
   EXPECT_EQ(SeenOf(LMSG_LISTSEL, from).size(), 2u);
 }
 
-// A touch whose release led to another page ends there: a touch on the new page within the
-// double-touch time takes its own cell's value, not the one of the touch before.
-TEST_F(ListTest, ATouchOnAnotherPageDoesNotContinueTheTouchBefore) {
+// The double-touch time counts from the last release whatever page is shown: a touch on the new
+// page within it takes the value of the touch before, and later it takes its own cell's.
+TEST_F(ListTest, AQuickTouchOnTheNextPageKeepsTheValueOfTheTouchBefore) {
   Open(0x32E10000, 5);
   Touch(ColumnX(0), RowY(0));  // the marked row: its value 0 is refused in a single-mode list
   Open(0x32E60000, 5);         // at once
   const size_t from = SeenMessages().size();
   Press(ColumnX(0), RowY(3));
+  EXPECT_EQ(Marked(5), std::vector<int32_t>{0});
+  EXPECT_TRUE(SeenOf(LMSG_LISTSEL, from).empty());
+  Pass(200);
+  Touch(ColumnX(0), RowY(3));
   EXPECT_EQ(Marked(5), std::vector<int32_t>{3});
   EXPECT_EQ(SeenOf(LMSG_LISTSEL, from).size(), 1u);
 }
@@ -286,6 +290,11 @@ TEST_F(ListTest, PluralAllAndSelectByTextFromThePageCode) {
   EXPECT_EQ(Marked(6), std::vector<int32_t>{4});
   EXPECT_TRUE(WidgetCodes(from).empty());  // the page code's own calls post nothing
   EXPECT_EQ(List_SetAll(7, 1), -1);
+  // A clear ends ALL but keeps plural on.
+  List_SetAll(1, 1);
+  EXPECT_EQ(List_Clear(1), 0);
+  EXPECT_EQ(List_IsAll(1), 0);
+  EXPECT_EQ(List_IsPlural(1), 1);
 }
 
 TEST_F(ListTest, ColumnAttributeOneGreysTheTitleAndAnyOtherRestoresIt) {

@@ -256,6 +256,18 @@ TEST_F(PathEditorTest, AChoiceIsSentForTheSelectedRowAndACancelSendsNothing) {
   for (int i = 0; i < 4; ++i) Pass(100);
   EXPECT_EQ(Box_GetOpenKind(), 0);
   EXPECT_EQ(SentSettings(), std::vector<std::string>{std::string("put ") + kKey1 + "Hue#CW"});
+  // The last name of each layout is sent; one past it is no choice.
+  const struct {
+    intptr_t layout, index;
+    const char* sent;  // null: nothing
+  } results[] = {{0, 1, "Xpt#Disable"}, {0, 2, nullptr},       {1, 5, "Hue#Short"},
+                 {1, 6, nullptr},       {2, 4, "Curve#Spline"}, {3, 5, nullptr}};
+  for (const auto& r : results) {
+    SCOPED_TRACE(r.index);
+    DispatchMessage(LMSG_PATHSELSEL, r.layout, r.index, 0, 0);
+    EXPECT_EQ(SentSettings(), r.sent ? std::vector<std::string>{std::string("put ") + kKey1 + r.sent}
+                                     : std::vector<std::string>{});
+  }
 
   Press(340, RowY(1) + 10);
   ASSERT_EQ(Box_GetOpenKind(), BOX_PATH_SELECT);

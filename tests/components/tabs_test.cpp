@@ -292,10 +292,12 @@ TEST_F(TabRow, KeyTabsOfTheFourMeBuild) {
   EXPECT_TRUE(Blank(4));
   EXPECT_TRUE(Blank(7));
   EXPECT_TRUE(Label(2, "Edge"));
+  EXPECT_TRUE(Label(5, "Processed\nKey /\nResizer"));
   SwrModelType = 2048;
   SetMeKeyFlag(0, 1, 0);
   ASSERT_EQ(CreatePage(0x11210000), 0);
   EXPECT_TRUE(Blank(2));
+  EXPECT_TRUE(Label(5, "Processed\nKey"));
   SetMeKeyFlag(0, 1, 1);
   ASSERT_EQ(CreatePage(0x11210000), 0);
   EXPECT_TRUE(Label(2, "Edge"));
@@ -313,18 +315,27 @@ TEST_F(TabRow, WipeTabsOfModel256) {
   SwrModelType = 0;
   ASSERT_EQ(CreatePage(0x11510000), 0);
   EXPECT_TRUE(Label(2, "Pattern\nMix"));
+  // swmenu4's compact switcher lacks the same tabs; swmenu5 has no such model.
+  SwrModelType = 2048;
+  ASSERT_EQ(CreatePage(0x11510000), 0);
+  EXPECT_EQ(Blank(2), build::FourMe);
+  EXPECT_EQ(Blank(3), build::FourMe);
+  EXPECT_EQ(Blank(6), build::FourMe);
 }
 
 TEST_F(TabRow, DmeWipeTabsOfModel256) {
   SwrModelType = 256;
   Page(0x11640000, {"M/E-1", "DME Wipe", "Edge/Direction"}, kDmeWipeTabs, 4);
   Page(0x14640000, {"PGM/PST", "DME Wipe", "Edge/Direction"}, kDmeWipeTabs, 4);
+  // swmenu4 takes the Edge/Direction tab away in place of 3ch.
+  const int32_t taken = build::FourMe ? 4 : 3;
   Show(0x11640000);
-  EXPECT_TRUE(Blank(3));
+  EXPECT_TRUE(Blank(taken));
+  EXPECT_FALSE(Blank(build::FourMe ? 3 : 4));
   EXPECT_TRUE(Label(2, "2ch"));
   OneSwitcher(256);
   ASSERT_EQ(CreatePage(0x14640000), 0);
-  EXPECT_TRUE(Blank(3));
+  EXPECT_TRUE(Blank(taken));
   EXPECT_TRUE(Blank(2));
 }
 

@@ -333,6 +333,15 @@ TEST_F(TimelineTest, KnobOneScrollsTheRows) {
   EXPECT_EQ(Timeline_VisibleRegion(1), &TimelineRegions[5]);
   DispatchMessage(LMSG_KNOBVAR, 2, 0, 1, 0);  // another knob
   EXPECT_EQ(Timeline_ScrollPos, 3);
+  // A position past the display list is kept; its rows show the filler region.
+  DispatchMessage(LMSG_KNOBVAR, 1, 60, 1, 0);
+  EXPECT_EQ(Timeline_ScrollPos, 60);
+  EXPECT_EQ(Timeline_VisibleRegion(3), &TimelineRegions[63]);
+  EXPECT_EQ(Timeline_VisibleRegion(9), &TimelineRegions[63]);
+  DispatchMessage(LMSG_KNOBVAR, 1, -2, 1, 0);
+  EXPECT_EQ(Timeline_ScrollPos, -2);
+  EXPECT_EQ(Timeline_VisibleRegion(0), &TimelineRegions[63]);
+  EXPECT_EQ(Timeline_VisibleRegion(2), &TimelineRegions[0]);
 }
 
 TEST_F(TimelineTest, PriorityListFollowsEnabledAndDeletedRegions) {

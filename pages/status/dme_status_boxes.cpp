@@ -71,7 +71,9 @@ void DrawNumber(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t n, RgbCo
 }
 
 void DrawErrorLabel(const STBox* box, int32_t ch, const int32_t* f) {
-  // The blank at position 8 is where the wide label splits its two lines.
+  // The wide label splits its two lines at a blank, never at a line feed: with a line feed the
+  // label would read "Erro" over the rest, so the blank at position 8 gives "Error(n)" over the
+  // four flags.
   char text[kErrorChars];
   std::snprintf(text, sizeof text, "Error(%d) %d%d%d%d", ch, f[0] != 0, f[1] != 0, f[2] != 0, f[3] != 0);
   ST_DrawWideLabel(box, text, 0);

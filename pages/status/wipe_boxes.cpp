@@ -45,7 +45,8 @@ const char* MainTitle(const char* main, const char* mp2) {
 constexpr int32_t kPositionRange = 200;  // H and V positions run from -200 to 200
 
 // A position of the cursor; an item not reported yet stands at the centre. False, with a log line,
-// for a number outside the positions.
+// for a number outside the positions: its cursor lines would be drawn outside the box, over the
+// neighbouring boxes, so the box keeps its last cursor instead.
 bool CursorPosition(const char* what, const char* value, int32_t* position) {
   *position = 0;
   return value[0] == '\0' || Num_Read(what, value, -kPositionRange, kPositionRange, position);

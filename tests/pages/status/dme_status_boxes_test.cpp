@@ -482,6 +482,25 @@ TEST_F(DmeStatusBoxesTest, SwMenu4WaitsForEveryItemOfTheTable) {
   EXPECT_EQ(Probe(TX + 2, TY + 2), 0x003241u);
 }
 
+// The Sub table waits too for the Sub transition item of each bank that runs MP2.
+TEST_F(DmeStatusBoxesTest, SwMenu4SubTableWaitsForTheSubItemOfEachMp2Bank) {
+  if (!build::FourMe) GTEST_SKIP() << "swmenu5 draws the table from the first value";
+  Mp2Flag[0] = 1;
+  Push("Engineering Setup@Switcher@Config@M/E Config@M/E-1#Multi Program 2");
+  ASSERT_EQ(IsMp2OnMe(1), 1);
+  Show(table_sub_);
+  std::vector<std::string> lines = AllItems(DmeStatusPageSet[0], "Cut");
+  lines.push_back(kStatus + std::string("10FFFFFFFFFFFFFF 0"));
+  PushAll(lines);
+  Tick();
+  EXPECT_EQ(Probe(192 + 2, TY + 2), ST_BLACK);
+  Push("M/E-1 SUB@Misc@Transition@Transition Type#Cut");
+  Tick();
+  EXPECT_EQ(Probe(192 + 2, TY + 2), 0x003241u);
+  Push("Engineering Setup@Switcher@Config@M/E Config@M/E-1#Standard");
+  Mp2Flag[0] = 0;
+}
+
 }  // namespace
 
 namespace {

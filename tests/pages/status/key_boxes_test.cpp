@@ -24,6 +24,8 @@ using st_test::TestPage;
 constexpr int32_t kType = 0, kParams = 1, kEdge = 2, kMainMask = 3, kSubMask = 4, kVideo = 5, kFill = 6,
                   kSource = 7;
 constexpr RgbColor kUntouched = 0x203040;
+// The split system type of the other program (swmenu5 splits on 1024, swmenu4 on 2048).
+constexpr int32_t kOtherSplitType = build::FourMe ? 1024 : 2048;
 
 // swmenu4 shows the Edge box of M/E-2 Key3 on type 2048 only while the key has processed-key pages.
 void GiveKeyProcessedKeyPages(int32_t flag) {
@@ -285,6 +287,7 @@ TEST_F(KeyBoxesTest, TheEdgeBottomTellsTheKeyDropAndFrameDelayModes) {
       {"nothing", 64, "false", "false", "false", nullptr},
       {"other systems: 8H drop", 8, "true", "true", "true", "8H Drop"},
       {"other systems without 8H", 8, "false", "true", "true", nullptr},
+      {"the other program's split type has no 8H modes", kOtherSplitType, "true", "true", "false", "8H Drop"},
   };
   GiveKeyProcessedKeyPages(1);
   Show(pages_.me2_key3);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/build_config.h"
 #include "core/devices.h"
 #include "core/graphics.h"
 #include "core/listeners.h"
@@ -202,6 +203,8 @@ TEST_F(KeyTransitionBoxesTest, ThePriorityBoxListsTheKeysInPriorityOrder) {
        {"K5", "K6", "K7", "K8", "K1", "K2", "K3", "K4"}, 6, 0x00},
       {"split system: the level is M/E-1's key count", false, true, ST_SPLIT_SYSTEM_TYPE, 2, "1,2,3,4,1,2,3,4",
        "Key5-8", {"K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8"}, 2, 0xFC},
+      {"the other program's split type keeps the level of eight", false, true, build::FourMe ? 1024 : 2048, 2,
+       "1,2,3,4,1,2,3,4", "Key5-8", {"K1", "K2", "K3", "K4", "K5", "K6", "K7", "K8"}, 2, 0xF0},
       {"a position outside 1 to 4 places no key", false, false, 0, 8, "1,2,3,9,1,2,3,4", "Key1-4",
        {"K1", "K2", "K3", nullptr, "K5", "K6", "K7", "K8"}, 2, 0x00},
   };

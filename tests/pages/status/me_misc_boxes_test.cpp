@@ -281,6 +281,11 @@ TEST_F(MeMiscBoxesTest, KeyAssignRowsAreDimmedOutsideMp2AndBeyondTheKeyCount) {
   const int32_t vl = 10 + Text_Width("1", 3) + 4 + 16;                // label column plus 2p
   EXPECT_EQ(WhiteInLine(box, vl, 84, 0, 0, 3 * w + 1), 0);            // keys 3 and 4
   EXPECT_EQ(WhiteInLine(box, vl, 84, 0, 1), 0);                        // keys 5 to 8
+  // The other program's split type has no key count: keys 3 and 4 stay bright.
+  SwrModelType = build::FourMe ? 1024 : 2048;
+  Push(kPgmConfig + std::string("M/E-1 PGM1,x,Enable,Enable,Enable,Enable,Enable,Enable,Enable,Enable"));
+  Tick();
+  EXPECT_GT(WhiteInLine(box, vl, 84, 0, 0, 3 * w + 1), 0);
   MeKeyCount[0] = 8;
   SwrModelType = 0;
 

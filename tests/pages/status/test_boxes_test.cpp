@@ -112,6 +112,34 @@ TEST_F(StatusStylePageTest, TheSmallFontToggleRedrawsEveryBoxAtTheNextTick) {
   }));
 }
 
+// Each knob of the page sets its own setting, and the background button toggles and posts its item.
+TEST_F(StatusStylePageTest, KnobsAndTheBackgroundButtonSetTheirOwnSettings) {
+  Show(style_);
+  struct KnobCase {
+    intptr_t knob;
+    int32_t StatusStyleSettings::*setting;
+  };
+  const KnobCase cases[] = {{1, &StatusStyleSettings::red},      {2, &StatusStyleSettings::green},
+                            {3, &StatusStyleSettings::blue},     {4, &StatusStyleSettings::dimAlpha},
+                            {17, &StatusStyleSettings::imageX},  {18, &StatusStyleSettings::imageY}};
+  for (const KnobCase& c : cases) {
+    SCOPED_TRACE(c.knob);
+    StatusStyle = ST_DefaultStyle;
+    StatusStyleSettings expected = StatusStyle;
+    expected.*c.setting = 37;
+    DispatchMessage(LMSG_KNOBVAR, c.knob, 37, 1, 0);
+    for (auto field : {&StatusStyleSettings::red, &StatusStyleSettings::green, &StatusStyleSettings::blue,
+                       &StatusStyleSettings::dimAlpha, &StatusStyleSettings::imageX, &StatusStyleSettings::imageY})
+      EXPECT_EQ(StatusStyle.*field, expected.*field);
+  }
+  st_test::SeenItems().clear();
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Background Color"), reinterpret_cast<intptr_t>("*"),
+                  0, 0);
+  EXPECT_EQ(StatusStyle.background, 1);
+  ASSERT_FALSE(st_test::SeenItems().empty());
+  EXPECT_EQ(st_test::SeenItems().back(), std::make_pair(std::string("LOCAL@Background Color"), std::string("true")));
+}
+
 // ---- Clip-transition boxes ----------------------------------------------------------------------
 
 class ClipBoxesTest : public StatusHarness {

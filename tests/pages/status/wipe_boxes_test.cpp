@@ -82,6 +82,20 @@ TEST_F(WipeBoxesTest, ThePositionCursorStandsAtTheWipePosition) {
   EXPECT_EQ(Probe(226, 101), Dimmed(ST_WHITE));
 }
 
+// A position beyond -200..200 would put the cursor lines outside the box onto its neighbours: the
+// box keeps its last cursor instead.
+TEST_F(WipeBoxesTest, APositionOutsideTheRangeKeepsTheLastCursor) {
+  Show(pages_.me1_wipe_modify);
+  PushAll({"M/E-1@Wipe@Main Modify@Position@Position#true", "M/E-1@Wipe@Main Modify@Position@Position@H Position#0",
+           "M/E-1@Wipe@Main Modify@Position@Position@V Position#0"});
+  Tick();
+  ASSERT_EQ(Probe(249, 118), ST_WHITE);
+  Push("M/E-1@Wipe@Main Modify@Position@Position@H Position#1000");
+  Tick();
+  EXPECT_EQ(Probe(249, 118), ST_WHITE);
+  for (int32_t x = 300; x < 800; ++x) ASSERT_NE(Probe(x, 118), ST_WHITE) << x;
+}
+
 TEST_F(WipeBoxesTest, PatternBoxesShowThePictureAndItsNumber) {
   Show(pages_.me1_wipe_modify);
   PushAll({"M/E-1@Wipe@Main Pattern@Pattern#12", "M/E-1@Wipe@Sub Pattern@Pattern#5",
@@ -330,6 +344,8 @@ TEST_F(WipeBoxesTest, TheEdgeFillBoxNamesTheUtilitySourceOrTheMatte) {
        {"Util 1 : ", "CAM 8", kTwentyBlanks}, false},
       {"split 4 on M/E-3", &pages_.me3_wipe_edge, split, 4, {"Edge Fill#Utility2 Bus", "@UTIL1#20", "@UTIL2#21"},
        {" ", "CAM 8", kTwentyBlanks}, false, true},
+      {"the other program's split type keeps the M/E-1 rule", nullptr, build::FourMe ? 1024 : 2048, 3,
+       {"Edge Fill#Utility2 Bus", "@UTIL1#20", "@UTIL2#21"}, {"Util 2 : ", "CAM 8", kTwentyBlanks}, false},
       {"split matte on M/E-2", &pages_.me2_wipe_edge, split, 3, {"Edge Fill#Matte", "Matte Adjust@Edge Matte#Mix Color"},
        {"Flat Color", "", kTwentyBlanks}, false},
       {"split 4 matte on M/E-3", &pages_.me3_wipe_edge, split, 4, {"Edge Fill#Matte", "Matte Adjust@Edge Matte#Mix Color"},

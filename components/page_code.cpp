@@ -11,11 +11,10 @@ int32_t (*g_init)(int32_t on) = nullptr;
 
 int32_t Hook_Create(const PageProcPair* pair, uint32_t) {
   if (!pair) {
-    // Forget the pair before init(0) runs, so that a message it posts reaches no stale handler.
-    int32_t (*init)(int32_t) = g_init;
+    // The page's handler still sees what its own init(0) posts while the page is left.
+    if (g_init) g_init(0);
     g_proc = nullptr;
     g_init = nullptr;
-    if (init) init(0);
     return 1;
   }
   g_proc = pair->proc;

@@ -138,10 +138,9 @@ void FollowBank(SideObject& entry, int32_t row, TableKind kind, const BankOfPage
 }
 
 bool SystemTypeIs(int32_t type) { return SystemType == type; }
-// The largest switcher of the build (1024 in swmenu5, 2048 in swmenu4) shares the CCR Copy/Swap
-// page of model 512.
-constexpr int32_t kBigSystem = build::FourMe ? 2048 : 1024;
-bool Dme1ModelIs5() {
+// The two-channel label of the Global Effect column: the four-M/E build's model 7 DME has two
+// channels too.
+bool Dme1HasTwoChannelLabel() {
   if (build::FourMe) return DmeModelValue[0] == 5 || DmeModelValue[0] == 7;
   return DmeModelValue[0] == 5;
 }
@@ -163,7 +162,7 @@ void ApplyModelRules(const SideRecord* table, int32_t rows, TableKind kind) {
   if (copy3 >= 0 && copy5 >= 0 && LabelIs(table[copy3], "Copy/Swap") &&
       LabelIs(table[copy5], "Copy/Swap")) {
     // One "Copy/Swap" key shows: at position 5 on the large systems, else at 3.
-    VF_SetEnable(SystemTypeIs(512) || SystemTypeIs(kBigSystem) ? 3 : 5, 0);
+    VF_SetEnable(SystemTypeIs(512) || SystemTypeIs(1024) ? 3 : 5, 0);
   }
   if (rows >= 2 && LabelIs(table[0], "Color\nBkgd1") && SystemTypeIs(256)) Disable(1);
   if (rows >= 5 && LabelIs(table[4], "User DME\nWipe Effect\n301-399") && DmeModelValue[0] == 5)
@@ -176,9 +175,9 @@ void ApplyModelRules(const SideRecord* table, int32_t rows, TableKind kind) {
   if (rows >= 7 && LabelIs(table[6], "Enhanced\nVideo Modify") && Dme_AllModelsAre(1)) Disable(6);
   // Frame Mem: the External Device area needs a switcher that can drive an external disk.
   if (rows >= 6 && LabelIs(table[5], "External\nDevice") && !FmHdd_IsAvailable()) Disable(5);
-  if (rows >= 2 && LabelIs(table[0], "Ch1 - Ch4") && Dme1ModelIs5()) {
-    VFObjects[0].label = "Ch1 - Ch2";
-    if (ActiveDmeCount < 2) Disable(1);
+  if (rows >= 2 && LabelIs(table[0], "Ch1 - Ch4")) {
+    if (Dme1HasTwoChannelLabel()) VFObjects[0].label = "Ch1 - Ch2";
+    if (DmeModelValue[0] == 5 && ActiveDmeCount < 2) Disable(1);
   }
 }
 

@@ -217,6 +217,31 @@ TEST_F(WipePattern, SystemType256HasNoTabsAndOnlyMarksTheSelection) {
   EXPECT_EQ(MePattern_ShownGroup(), 0);
 }
 
+// The four-M/E build draws no tabs on model 2048 either; there the selector starts from the group
+// shown before and still follows the reported pattern with its knobs.
+TEST_F(WipePattern, FourMeModel2048HasNoTabsButKeepsItsGroupAndKnobs) {
+  if (!build::FourMe) GTEST_SKIP() << "a four-M/E model";
+  ShowSelector();
+  MePattern_SetGroup(3);
+  Tick(10);
+  Show(kPages, 0x11110000);
+  SwrModelType = 2048;
+  Fill_Rect(120, 410, 700, 510, 0x000000);
+  const std::vector<RgbColor> before = Area(120, 410, 700, 510);
+  ShowSelector();
+  Tick(10);
+  EXPECT_EQ(Area(120, 410, 700, 510), before) << "no tabs";
+  EXPECT_EQ(MePattern_ShownGroup(), 3);
+  const size_t from = ProbeLog().size();
+  Report(std::string(kItem) + "#270");
+  Tick(10);
+  EXPECT_EQ(MePattern_ShownGroup(), 6);
+  const auto created = ProbeOf(LMSG_KNOBCREATE, from);
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0].text, "270");
+  EXPECT_EQ(Area(120, 410, 700, 510), before) << "still no tabs";
+}
+
 TEST_F(WipePattern, WrongMp2SideDimsEveryCellAndRefusesTouches) {
   ShowSelector();
   Sent();

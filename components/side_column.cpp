@@ -138,6 +138,9 @@ void FollowBank(SideObject& entry, int32_t row, TableKind kind, const BankOfPage
 }
 
 bool SystemTypeIs(int32_t type) { return SystemType == type; }
+// The CCR pages of the four-M/E build combine their Copy/Swap page on models 512 and 2048, and the
+// CCR column follows the pages it leads to: its Copy/Swap key moves with them.
+constexpr int32_t kBigSystem = build::FourMe ? 2048 : 1024;
 // The two-channel label of the Global Effect column: the four-M/E build's model 7 DME has two
 // channels too.
 bool Dme1HasTwoChannelLabel() {
@@ -162,7 +165,7 @@ void ApplyModelRules(const SideRecord* table, int32_t rows, TableKind kind) {
   if (copy3 >= 0 && copy5 >= 0 && LabelIs(table[copy3], "Copy/Swap") &&
       LabelIs(table[copy5], "Copy/Swap")) {
     // One "Copy/Swap" key shows: at position 5 on the large systems, else at 3.
-    VF_SetEnable(SystemTypeIs(512) || SystemTypeIs(1024) ? 3 : 5, 0);
+    VF_SetEnable(SystemTypeIs(512) || SystemTypeIs(kBigSystem) ? 3 : 5, 0);
   }
   if (rows >= 2 && LabelIs(table[0], "Color\nBkgd1") && SystemTypeIs(256)) Disable(1);
   if (rows >= 5 && LabelIs(table[4], "User DME\nWipe Effect\n301-399") && DmeModelValue[0] == 5)

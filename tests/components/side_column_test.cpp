@@ -192,13 +192,13 @@ TEST_F(SideTest, TheSingleSystemLeadsTheLowerKeysFromTheirEdgePage) {
 }
 
 TEST_F(SideTest, ModelRulesDisableKeys) {
-  // The "Copy/Swap" key at position 5 on models 512 and 1024, at position 3 on every other, the
-  // four-M/E build's model 2048 among them.
+  // The "Copy/Swap" key at position 5 on model 512 and the build's largest model (1024 in swmenu5,
+  // 2048 in swmenu4), at position 3 on every other: model 1024 is one of the others in swmenu4.
   struct Case {
     int32_t model;
     int32_t shown;  // the position of the key that shows
   };
-  const Case cases[] = {{512, 5}, {1024, 5}, {2048, 3}, {256, 3}, {2, 3}};
+  const Case cases[] = {{512, 5}, {build::FourMe ? 2048 : 1024, 5}, {1024, build::FourMe ? 3 : 5}, {256, 3}, {2, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
     SwrModelType = c.model;

@@ -23,6 +23,7 @@ int32_t Hook_Create(const PageProcPair* pair, uint32_t) {
   return 0;
 }
 
+// The page code never consumes a message: the components after it in the record see it too.
 int32_t Hook_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
   if (g_proc) g_proc(code, a, b, c, d);
   return 0;

@@ -32,6 +32,8 @@ const PageRecord kPages[] = {
      {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
     {0x12510000, {"M/E-2", "Wipe", "Main Pattern"},
      {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
+    {0x15510000, {"M/E-1", "Wipe", "Main Pattern"},
+     {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
     {0x11530000, {"M/E-1", "Wipe", "Sub Pattern"},
      {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
     {0x11110000, {"M/E-1", "Key1", "Probe"}, {{KIND_PAGE_CODE, &kProbePair, 0}}},
@@ -269,6 +271,25 @@ TEST_F(WipePattern, WrongMp2SideDimsEveryCellAndRefusesTouches) {
   EXPECT_TRUE(NumberShows(0, "  1", 0xFFFFFF, 0x000000));
   Touch(150, 100);
   EXPECT_EQ(PatternLines(), std::vector<std::string>{std::string("put ") + kItem + "#1"});
+}
+
+// The MP2 side's Main Pattern page offers the first group only.
+TEST_F(WipePattern, Mp2SideMainPatternPageOffersOnlyTheFirstTab) {
+  ShowSelector();
+  MePattern_SetGroup(3);
+  Tick(10);
+  Mp2Flag[0] = 1;  // M/E-1 runs MP2, so its Sub side's pages open
+  MeMp2Flag[1] = 1;
+  Show(kPages, 0x15510000);
+  ASSERT_EQ(CurrentPageId, 0x15510000u);
+  Tick(10);
+  EXPECT_EQ(MePattern_ShownGroup(), 0);
+  EXPECT_TRUE(TabShows(0, "Standard", true));
+  Press(230, 420);  // where tab 1 stands on the main side
+  EXPECT_EQ(MePattern_ShownGroup(), 0);
+  Release(230, 420);
+  Mp2Flag[0] = 0;
+  MeMp2Flag[1] = 0;
 }
 
 TEST_F(WipePattern, SplitModeTakesPatternsAway) {

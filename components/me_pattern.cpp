@@ -179,7 +179,6 @@ constexpr RgbColor kSelected = 0xC07216;
 constexpr int32_t kSplitSystemType = build::FourMe ? 2048 : 1024;
 constexpr int32_t kRotaryGroup = 2, kRotaryCell162 = 13, kRandomGroup = 6;
 
-bool NoTabSystem() { return SystemType == 256 || (build::FourMe && SystemType == 2048); }
 
 // The MP2-side Main Pattern pages: only tab 0 there.
 bool Mp2SideMainPattern() {
@@ -355,7 +354,8 @@ int32_t MePattern_Create(const void* descriptor, uint32_t argument) {
   g_sel.exists = true;
   g_sel.record = *static_cast<const MePatternRecord*>(descriptor);
   Path_Expand(g_sel.path, g_sel.record.path ? g_sel.record.path : "", sizeof g_sel.path);
-  if (NoTabSystem()) {
+  // The four-M/E build's model 2048 draws no tabs either, but keeps the group of the selector before.
+  if (SystemType == 256) {
     g_group = 0;
     g_sel.tabs_dirty = false;
   } else {

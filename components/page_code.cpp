@@ -11,11 +11,10 @@ int32_t (*g_init)(int32_t on) = nullptr;
 
 int32_t Hook_Create(const PageProcPair* pair, uint32_t) {
   if (!pair) {
-    // Forget the pair before init(0) runs, so that a message it posts reaches no stale handler.
-    int32_t (*init)(int32_t) = g_init;
+    // The page's handler still sees what its own init(0) posts while the page is left.
+    if (g_init) g_init(0);
     g_proc = nullptr;
     g_init = nullptr;
-    if (init) init(0);
     return 1;
   }
   g_proc = pair->proc;
@@ -24,6 +23,7 @@ int32_t Hook_Create(const PageProcPair* pair, uint32_t) {
   return 0;
 }
 
+// The page code never consumes a message: the components after it in the record see it too.
 int32_t Hook_Handle(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
   if (g_proc) g_proc(code, a, b, c, d);
   return 0;

@@ -257,9 +257,10 @@ int32_t Popup_Event(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t 
   const int32_t id = static_cast<int32_t>(pane->id);
   intptr_t ea = a, eb = b;
   if (code == MSG_TICK) {
-    if (!TickKeys(pane, a)) return 1;
+    // A key's report may close the pane; the page still gets its tick, only the pane is gone.
+    const bool open = TickKeys(pane, a);
     DispatchMessage(MSG_PANETICK, a, b, c, d);
-    if (!IsPopupOpen(id)) return 1;
+    if (!open || !IsPopupOpen(id)) return 1;
   } else if (code == MSG_PRESS) {
     ea = a - pane->x;
     eb = b - pane->y;

@@ -138,10 +138,12 @@ void FollowBank(SideObject& entry, int32_t row, TableKind kind, const BankOfPage
 }
 
 bool SystemTypeIs(int32_t type) { return SystemType == type; }
-// The largest switcher of the build (1024 in swmenu5, 2048 in swmenu4) shares the CCR Copy/Swap
-// page of model 512.
+// The CCR pages of the four-M/E build combine their Copy/Swap page on models 512 and 2048, and the
+// CCR column follows the pages it leads to: its Copy/Swap key moves with them.
 constexpr int32_t kBigSystem = build::FourMe ? 2048 : 1024;
-bool Dme1ModelIs5() {
+// The two-channel label of the Global Effect column: the four-M/E build's model 7 DME has two
+// channels too.
+bool Dme1HasTwoChannelLabel() {
   if (build::FourMe) return DmeModelValue[0] == 5 || DmeModelValue[0] == 7;
   return DmeModelValue[0] == 5;
 }
@@ -176,9 +178,9 @@ void ApplyModelRules(const SideRecord* table, int32_t rows, TableKind kind) {
   if (rows >= 7 && LabelIs(table[6], "Enhanced\nVideo Modify") && Dme_AllModelsAre(1)) Disable(6);
   // Frame Mem: the External Device area needs a switcher that can drive an external disk.
   if (rows >= 6 && LabelIs(table[5], "External\nDevice") && !FmHdd_IsAvailable()) Disable(5);
-  if (rows >= 2 && LabelIs(table[0], "Ch1 - Ch4") && Dme1ModelIs5()) {
-    VFObjects[0].label = "Ch1 - Ch2";
-    if (ActiveDmeCount < 2) Disable(1);
+  if (rows >= 2 && LabelIs(table[0], "Ch1 - Ch4")) {
+    if (Dme1HasTwoChannelLabel()) VFObjects[0].label = "Ch1 - Ch2";
+    if (DmeModelValue[0] == 5 && ActiveDmeCount < 2) Disable(1);
   }
 }
 

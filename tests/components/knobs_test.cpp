@@ -270,6 +270,22 @@ TEST_F(KnobTest, KnobPagesCountAndAreRememberedPerTable) {
   EXPECT_EQ(NB_GetPage(), 0);
 }
 
+// Page code may fill one table anew: a remembered knob page that the table no longer has would show
+// a counter past the last page over empty rows, so the column starts at the first page then.
+TEST_F(KnobTest, ARememberedPageTheTableNoLongerHasStartsAtTheFirst) {
+  static KnobRecord built[] = {{0x01, "A", 2, 0, 1, "LOCAL", 0}, {0x11, "B", 2, 0, 1, "LOCAL", 0},
+                               {0x21, "C", 2, 0, 1, "LOCAL", 0}, {0}};
+  NB_Create(built, "Built");
+  Press(750, 100);
+  Press(750, 100);
+  ASSERT_EQ(NB_GetPage(), 2);
+  built[2].id = 0x12;  // now two knob pages
+  NB_Create(built, "Built");
+  Tick(0);
+  EXPECT_EQ(NB_GetPage(), 0);
+  EXPECT_TRUE(TextShownAt(766, 104, "1/2", 5, 0xC8C8C8));
+}
+
 // ---- Page-local knobs ----
 
 TEST_F(KnobTest, PanelKnobDeltaReachesThePageCodeOnlyWhileItsPageIsShown) {

@@ -32,6 +32,8 @@ const PageRecord kPages[] = {
      {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
     {0x12510000, {"M/E-2", "Wipe", "Main Pattern"},
      {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
+    {0x15510000, {"M/E-1", "Wipe", "Main Pattern"},
+     {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
     {0x11530000, {"M/E-1", "Wipe", "Sub Pattern"},
      {{KIND_WIPE_PATTERN, &kRecord, 0}, {KIND_PAGE_CODE, &kProbePair, 0}}},
     {0x11110000, {"M/E-1", "Key1", "Probe"}, {{KIND_PAGE_CODE, &kProbePair, 0}}},
@@ -217,6 +219,31 @@ TEST_F(WipePattern, SystemType256HasNoTabsAndOnlyMarksTheSelection) {
   EXPECT_EQ(MePattern_ShownGroup(), 0);
 }
 
+// The four-M/E build draws no tabs on model 2048 either; there the selector starts from the group
+// shown before and still follows the reported pattern with its knobs.
+TEST_F(WipePattern, FourMeModel2048HasNoTabsButKeepsItsGroupAndKnobs) {
+  if (!build::FourMe) GTEST_SKIP() << "a four-M/E model";
+  ShowSelector();
+  MePattern_SetGroup(3);
+  Tick(10);
+  Show(kPages, 0x11110000);
+  SwrModelType = 2048;
+  Fill_Rect(120, 410, 700, 510, 0x000000);
+  const std::vector<RgbColor> before = Area(120, 410, 700, 510);
+  ShowSelector();
+  Tick(10);
+  EXPECT_EQ(Area(120, 410, 700, 510), before) << "no tabs";
+  EXPECT_EQ(MePattern_ShownGroup(), 3);
+  const size_t from = ProbeLog().size();
+  Report(std::string(kItem) + "#270");
+  Tick(10);
+  EXPECT_EQ(MePattern_ShownGroup(), 6);
+  const auto created = ProbeOf(LMSG_KNOBCREATE, from);
+  ASSERT_EQ(created.size(), 1u);
+  EXPECT_EQ(created[0].text, "270");
+  EXPECT_EQ(Area(120, 410, 700, 510), before) << "still no tabs";
+}
+
 TEST_F(WipePattern, WrongMp2SideDimsEveryCellAndRefusesTouches) {
   ShowSelector();
   Sent();
@@ -244,6 +271,25 @@ TEST_F(WipePattern, WrongMp2SideDimsEveryCellAndRefusesTouches) {
   EXPECT_TRUE(NumberShows(0, "  1", 0xFFFFFF, 0x000000));
   Touch(150, 100);
   EXPECT_EQ(PatternLines(), std::vector<std::string>{std::string("put ") + kItem + "#1"});
+}
+
+// The MP2 side's Main Pattern page offers the first group only.
+TEST_F(WipePattern, Mp2SideMainPatternPageOffersOnlyTheFirstTab) {
+  ShowSelector();
+  MePattern_SetGroup(3);
+  Tick(10);
+  Mp2Flag[0] = 1;  // M/E-1 runs MP2, so its Sub side's pages open
+  MeMp2Flag[1] = 1;
+  Show(kPages, 0x15510000);
+  ASSERT_EQ(CurrentPageId, 0x15510000u);
+  Tick(10);
+  EXPECT_EQ(MePattern_ShownGroup(), 0);
+  EXPECT_TRUE(TabShows(0, "Standard", true));
+  Press(230, 420);  // where tab 1 stands on the main side
+  EXPECT_EQ(MePattern_ShownGroup(), 0);
+  Release(230, 420);
+  Mp2Flag[0] = 0;
+  MeMp2Flag[1] = 0;
 }
 
 TEST_F(WipePattern, SplitModeTakesPatternsAway) {

@@ -9,6 +9,7 @@
 #include "components/knobs.h"
 #include "components/page_code.h"
 #include "core/net.h"
+#include "core/paths.h"
 #include "tests/components/column_support.h"
 
 namespace {
@@ -30,6 +31,7 @@ int32_t FillingInit(int32_t on) {
     Net_SendCommand("add Test@Page");
   } else {
     Net_SendCommand("remove Test@Page");
+    Local_Post("LOCAL@Test@Leaving#true");  // lights nothing now, but the page's handler hears it
   }
   return 0;
 }
@@ -63,10 +65,15 @@ TEST_F(PageCodeTest, InitRunsAfterThePageIsBuiltAndAfterItIsTornDown) {
   EXPECT_EQ(SentOnly({"add"}), (Lines{"add Test@Knob", "add Test@Page"}));
 
   KindLog().clear();
+  const size_t from = SeenByPageCode().size();
   Show(0x11210000);
   // The old page's init(0) runs last of its teardown: after the knob column unsubscribed.
   EXPECT_EQ(KindLog(), (Lines{"teardown1", "teardown2", "init0"}));
   EXPECT_EQ(SentOnly({"remove"}), (Lines{"remove Test@Knob", "remove Test@Page"}));
+  // What init(0) posts still reaches the handler of the page being left.
+  const auto posted = SeenOf(MSG_ITEM, from);
+  ASSERT_EQ(posted.size(), 1u);
+  EXPECT_STREQ(reinterpret_cast<const char*>(posted[0].a), "LOCAL@Test@Leaving");
 }
 
 TEST_F(PageCodeTest, PairWithoutInitStillGetsItsMessages) {

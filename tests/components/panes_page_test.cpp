@@ -114,4 +114,15 @@ TEST_F(PanesOverPages, BoxOpenWhenAPageIsBuiltIsClosedBeforeTheBuild) {
   ExpectDrawnAsARebuild();
 }
 
+TEST_F(PanesOverPages, APaneOpenedOverABoxClosesTheBox) {
+  ASSERT_EQ(Show(kHome), kHome);
+  Tick(10);
+  ASSERT_EQ(Box_Open(BOX_MESSAGE, "Note", 0, BoxArg("text"), 0, 0), 0);
+  Tick(10);
+  const int32_t id = OpenMessagePopup("Pane", 0, "text");
+  EXPECT_EQ(Box_GetOpenKind(), 0);
+  EXPECT_EQ(GetTopPopup(), id);
+  EXPECT_EQ(ClosePopup(id), 0);
+}
+
 }  // namespace

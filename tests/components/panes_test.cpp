@@ -214,7 +214,7 @@ TEST_F(Panes, TwoPullDownsCloseInEitherOrder) {
   }
 }
 
-// A page that closes the pane while it handles a message from it: the engine stops there.
+// A page that closes the pane while it handles a message from it: the engine leaves the pane there.
 int32_t g_close_pane = 0;
 uint32_t g_close_on = 0;
 int32_t ClosingProc(uint32_t code, intptr_t a, intptr_t b, intptr_t c, intptr_t d) {
@@ -238,9 +238,11 @@ TEST_F(Panes, PageClosingThePaneFromItsReportEndsTheEventSafely) {
     Ticks(140);
     g_close_pane = id;
     g_close_on = closing_code;
+    const size_t at = ProbeLog().size();
     Tick(10);  // Yes reports itself, then the pane tick follows
     g_close_pane = 0;
     EXPECT_FALSE(IsPopupOpen(id));
+    EXPECT_EQ(ProbeOf(MSG_PANETICK, at).size(), 1u) << "the page keeps its tick of that pass";
     EXPECT_EQ(ProbeOf(LMSG_PANEBTNSEL, from).size(), 1u);
     EXPECT_TRUE(ProbeOf(LMSG_PANEQUIT, from).empty()) << "closed by the page: no report";
   }

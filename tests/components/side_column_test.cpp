@@ -246,9 +246,11 @@ TEST_F(SideTest, ModelRulesOfTheOtherAreaTables) {
   VF_Create(channels, 1);  // fewer than two DMEs are active
   EXPECT_STREQ(VFObjects[0].label, "Ch1 - Ch2");
   EXPECT_EQ(VFObjects[1].enabled, 0);
-  GL_DmeModel[0] = 7;  // the four-M/E build treats model 7 as model 5 here
+  // The four-M/E build labels model 7's key as model 5's, and keeps its second key.
+  GL_DmeModel[0] = 7;
   VF_Create(channels, 1);
-  EXPECT_EQ(VFObjects[1].enabled, build::FourMe ? 0 : 1);
+  EXPECT_STREQ(VFObjects[0].label, build::FourMe ? "Ch1 - Ch2" : "Ch1 - Ch4");
+  EXPECT_EQ(VFObjects[1].enabled, 1);
   GL_DmeModel[0] = 0;
   VF_Create(effects, 1);
   EXPECT_EQ(VFObjects[4].enabled, 1);

@@ -142,7 +142,8 @@ bool EffectRegs_Dme1HalfModel() {
 }
 
 int32_t EffectRegs_PaneKind() {
-  if (EffectRegs_Dme1HalfModel()) return 6;
+  // Only model 5 halves the Effect 1-99 pane; swmenu4's model 7 keeps the whole pane here.
+  if (GL_DmeModel[0] == 5) return 6;
   return IsMp2Available() ? 26 : 5;
 }
 

@@ -374,7 +374,7 @@ int32_t EffectRegs_SetNumKnob(const EffectRange& r, int32_t value) {
   *r.count = value;
   if (EffectRegs_FitRange(r)) {
     NB_SetVar(1, *r.first + r.base);
-    Redraw(r);  // the panel follows the first register
+    Redraw(r);  // the first register moved: the panel would go on naming the one left
   }
   List_SelectRange(1, *r.first, *r.count, 2);
   List_SetAll(1, 0);

@@ -187,6 +187,19 @@ TEST_F(EffectLists, LockPageLocksTheRangeByTheFirstRegisterAndSelectsByTouchKnob
   TouchAll(kList);
   EXPECT_EQ(List_IsAll(1), 0);
   EXPECT_EQ(Marked(1), Rows(0, 0));
+  TouchAll(kList);
+  TurnKnob(3, 4);
+  EXPECT_EQ(List_IsAll(1), 0) << "the Num knob switches the ALL key off";
+  EXPECT_EQ(Marked(1), Rows(0, 3));
+
+  // A Num turn that pulls the range back moves the panel to the new first register.
+  TurnKnob(3, 1);
+  TouchRow(kList, 97);
+  Tick();
+  EXPECT_TRUE(ShowsText(320, 84, "98:", 3, 0xB4FFC8, 2));
+  TurnKnob(3, 5);
+  Tick();
+  EXPECT_TRUE(ShowsText(320, 84, "95:", 3, 0xB4FFC8, 2));
 
   // The range and the regions stay for the other pages.
   TurnKnob(3, 3);
@@ -199,6 +212,30 @@ TEST_F(EffectLists, LockPageLocksTheRangeByTheFirstRegisterAndSelectsByTouchKnob
   Open(kAttribute);
   EXPECT_EQ(Marked(1), Rows(2, 4));
   EXPECT_EQ(LabelOf(1), "M/E-1");
+}
+
+// On entry each page shows the register it left off at: its row, the Lock echo and the detail
+// panel.
+TEST_F(EffectLists, EachPageShowsTheCurrentRegisterOnEntry) {
+  Open(kLock);
+  Push({Stored("M/E-1", 6, "six", true)});
+  TouchRow(kList, 5);
+  for (uint32_t page : {kLock, kDelete, kRename}) {
+    SCOPED_TRACE(page);
+    Open(kAttribute);
+    Open(page);
+    if (page == kRename) {
+      EXPECT_EQ(List_GetCurrentRow(1), 5);
+    } else {
+      EXPECT_EQ(Marked(1), Rows(5, 5));
+    }
+    EXPECT_EQ(KnobValue(1), 6);
+    if (page == kLock) {
+      EXPECT_EQ(BT_GetState(49), BT_STATE_ON) << "register 6 is locked";
+    }
+    Tick();
+    EXPECT_TRUE(ShowsText(320, 84, "6:  six", 3, 0xB4FFC8, 2));
+  }
 }
 
 TEST_F(EffectLists, SummaryNamesTheShownRegionAndGreysRegistersNoChosenRegionHolds) {

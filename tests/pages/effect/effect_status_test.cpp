@@ -108,6 +108,34 @@ TEST_F(EffectStatus, ColoursLockAndCopyCoverEveryRegionHoldingTheRegister) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Rename@Rename#0000000000000002,6,a_b"});
 }
 
+// The copy takes the W/o Name flag of the Copy/Merge page and hands From's region to To, so the
+// copied entry reaches an empty To; a lock word counts only where the register is stored.
+TEST_F(EffectStatus, ToTakesFromsRegionAndLockCountsOnlyForStoredRegisters) {
+  Push({Stored("M/E-1", 1, "one", true), Stored("DME2", 5, "five2"), Entry("M/E-1", "9,E,9,L,,30")});
+  Open(0x62230000);
+  TouchButton(50);  // W/o Name
+  Open(kStatus);
+  EXPECT_EQ(BT_GetState(49), BT_STATE_ON) << "register 1 is locked";
+  TouchCell(9);
+  Tick();
+  EXPECT_EQ(Fill(9), 0x556571u);
+  EXPECT_EQ(BT_GetState(49), BT_STATE_OFF) << "an empty register is not locked";
+  TouchCell(5);
+  TouchButton(50);  // From
+  TouchCell(1);
+  Tick();
+  EXPECT_EQ(BT_GetInhibit(51), BT_GREYED) << "a locked register is no To";
+  TouchCell(7);
+  Tick();
+  EXPECT_EQ(BT_GetInhibit(51), BT_RELEASED);
+  Sent();
+  TouchButton(51);  // To
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Copy/Merge@Copy#DME2,5,5,DME2,7,true"});
+  Push(Stored("DME2", 7, "five2"));
+  Tick();
+  EXPECT_EQ(Fill(7), 0xE48B1Bu) << "the copy read in From's region";
+}
+
 // Knob 1 makes a register current as a touch of its cell does; values outside 1-99 change nothing.
 // The "@Recall" item no record carries recalls it in the regions chosen on the Effect 1-99 pages.
 TEST_F(EffectStatus, KnobOneSelectsTheRegisterAndTheRecallItemUsesTheEffectPanesMask) {

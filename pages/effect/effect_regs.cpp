@@ -142,7 +142,8 @@ bool EffectRegs_Dme1HalfModel() {
 }
 
 int32_t EffectRegs_PaneKind() {
-  if (EffectRegs_Dme1HalfModel()) return 6;
+  // Only model 5 halves the Effect 1-99 pane; swmenu4's model 7 keeps the whole pane here.
+  if (GL_DmeModel[0] == 5) return 6;
   return IsMp2Available() ? 26 : 5;
 }
 
@@ -373,7 +374,7 @@ int32_t EffectRegs_SetNumKnob(const EffectRange& r, int32_t value) {
   *r.count = value;
   if (EffectRegs_FitRange(r)) {
     NB_SetVar(1, *r.first + r.base);
-    Redraw(r);  // the panel follows the first register
+    Redraw(r);  // the first register moved: the panel would go on naming the one left
   }
   List_SelectRange(1, *r.first, *r.count, 2);
   List_SetAll(1, 0);

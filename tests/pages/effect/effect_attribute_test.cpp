@@ -52,6 +52,19 @@ TEST_F(EffectAttribute, EffectDissolveOfTheRangeFollowsTheFirstRegister) {
   EXPECT_EQ(KnobWithId(4), nullptr) << "no duration knob while Effect Dissolve is off";
   TouchButton(49);
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Attribute@Effect Dissolve#0000000000000002,6,8,true,20"});
+  EXPECT_EQ(EffectAttributePage_SetDissolveDuration(1000), -1);
+  EXPECT_TRUE(Puts().empty()) << "a duration past 999 is not sent";
+
+  // Leaving drops the shown region's Temporary Duration; coming back rebuilds the knob column for
+  // a register with Effect Dissolve, whichever knobs the page left had.
+  TurnKnob(1, 3);
+  ASSERT_NE(KnobWithId(4), nullptr);
+  Sent();
+  Open(0x62220000);
+  EXPECT_EQ(Containing(Sent(), kTemporary), std::vector<std::string>{std::string("remove ") + kTemporary + "M/E-1"});
+  Open(kAttribute);
+  ASSERT_NE(KnobWithId(4), nullptr);
+  EXPECT_EQ(KnobValue(4), 45);
 }
 
 TEST_F(EffectAttribute, TemporaryDurationOfEveryChosenRegionAndOfTheShownOneOnKnobFive) {

@@ -25,7 +25,8 @@ using EffectLists = EffectPageTest;
 
 struct MaskCase {
   const char* what;
-  bool mp2, model5;
+  bool mp2;
+  int32_t model;  // of DME1
   std::vector<const char*> regions;  // chosen in this order; null first: every key
   const char* mask5;
   const char* mask4;
@@ -34,19 +35,22 @@ struct MaskCase {
 
 TEST_F(EffectLists, TheRegionPaneChoosesTheMaskOfEveryCommand) {
   const std::vector<MaskCase> cases = {
-      {"DME1 alone", false, false, {"DME1"}, "0000000000101000", "0000000000101000", 5},
-      {"three banks and P/P", false, false, {"M/E-1", "M/E-2", "M/E-3", "P/P"}, "000000000000000F",
+      {"DME1 alone", false, 0, {"DME1"}, "0000000000101000", "0000000000101000", 5},
+      {"three banks and P/P", false, 0, {"M/E-1", "M/E-2", "M/E-3", "P/P"}, "000000000000000F",
        "000000000000000F", 5},
-      {"no region", false, false, {}, "0000000000000000", "0000000000000000", 5},
-      {"every key of kind 26", true, false, {nullptr}, "003FE3FFFFFFFFFF", "000FE3FFFFFFFFFF", 26},
-      {"every key of kind 5", false, false, {nullptr}, "001603FFFFFFFFFF", "000603FFFFFFFFFF", 5},
-      {"every key of kind 6", false, true, {nullptr}, "000603FFFF3F3FFF", "000603FFFF3F3FFF", 6},
+      {"no region", false, 0, {}, "0000000000000000", "0000000000000000", 5},
+      {"every key of kind 26", true, 0, {nullptr}, "003FE3FFFFFFFFFF", "000FE3FFFFFFFFFF", 26},
+      {"every key of kind 5", false, 0, {nullptr}, "001603FFFFFFFFFF", "000603FFFFFFFFFF", 5},
+      {"every key of kind 6", false, 5, {nullptr}, "000603FFFF3F3FFF", "000603FFFF3F3FFF", 6},
+      // Only DME1 model 5 halves the Effect 1-99 pane, in both builds.
+      {"DME1 model 7 without MP2", false, 7, {nullptr}, "001603FFFFFFFFFF", "000603FFFFFFFFFF", 5},
+      {"DME1 model 7 with MP2", true, 7, {nullptr}, "003FE3FFFFFFFFFF", "000FE3FFFFFFFFFF", 26},
   };
   for (const MaskCase& c : cases) {
     SCOPED_TRACE(c.what);
     ResetEffectRegionKinds();
     Mp2Flag[0] = Mp2Flag[1] = c.mp2 ? 1 : 0;
-    Push(std::string("Engineering Setup@DME@Model@DME1#") + (c.model5 ? "5" : "0"));
+    Push("Engineering Setup@DME@Model@DME1#" + std::to_string(c.model));
     Open(kLock);
     TouchButton(1);
     ASSERT_NE(TopPane(), nullptr);
@@ -183,6 +187,19 @@ TEST_F(EffectLists, LockPageLocksTheRangeByTheFirstRegisterAndSelectsByTouchKnob
   TouchAll(kList);
   EXPECT_EQ(List_IsAll(1), 0);
   EXPECT_EQ(Marked(1), Rows(0, 0));
+  TouchAll(kList);
+  TurnKnob(3, 4);
+  EXPECT_EQ(List_IsAll(1), 0) << "the Num knob switches the ALL key off";
+  EXPECT_EQ(Marked(1), Rows(0, 3));
+
+  // A Num turn that pulls the range back moves the panel to the new first register.
+  TurnKnob(3, 1);
+  TouchRow(kList, 97);
+  Tick();
+  EXPECT_TRUE(ShowsText(320, 84, "98:", 3, 0xB4FFC8, 2));
+  TurnKnob(3, 5);
+  Tick();
+  EXPECT_TRUE(ShowsText(320, 84, "95:", 3, 0xB4FFC8, 2));
 
   // The range and the regions stay for the other pages.
   TurnKnob(3, 3);
@@ -195,6 +212,30 @@ TEST_F(EffectLists, LockPageLocksTheRangeByTheFirstRegisterAndSelectsByTouchKnob
   Open(kAttribute);
   EXPECT_EQ(Marked(1), Rows(2, 4));
   EXPECT_EQ(LabelOf(1), "M/E-1");
+}
+
+// On entry each page shows the register it left off at: its row, the Lock echo and the detail
+// panel.
+TEST_F(EffectLists, EachPageShowsTheCurrentRegisterOnEntry) {
+  Open(kLock);
+  Push({Stored("M/E-1", 6, "six", true)});
+  TouchRow(kList, 5);
+  for (uint32_t page : {kLock, kDelete, kRename}) {
+    SCOPED_TRACE(page);
+    Open(kAttribute);
+    Open(page);
+    if (page == kRename) {
+      EXPECT_EQ(List_GetCurrentRow(1), 5);
+    } else {
+      EXPECT_EQ(Marked(1), Rows(5, 5));
+    }
+    EXPECT_EQ(KnobValue(1), 6);
+    if (page == kLock) {
+      EXPECT_EQ(BT_GetState(49), BT_STATE_ON) << "register 6 is locked";
+    }
+    Tick();
+    EXPECT_TRUE(ShowsText(320, 84, "6:  six", 3, 0xB4FFC8, 2));
+  }
 }
 
 TEST_F(EffectLists, SummaryNamesTheShownRegionAndGreysRegistersNoChosenRegionHolds) {

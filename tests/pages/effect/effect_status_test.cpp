@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "components/button_ops.h"
@@ -107,6 +108,34 @@ TEST_F(EffectStatus, ColoursLockAndCopyCoverEveryRegionHoldingTheRegister) {
   EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Rename@Rename#0000000000000002,6,a_b"});
 }
 
+// The copy takes the W/o Name flag of the Copy/Merge page and hands From's region to To, so the
+// copied entry reaches an empty To; a lock word counts only where the register is stored.
+TEST_F(EffectStatus, ToTakesFromsRegionAndLockCountsOnlyForStoredRegisters) {
+  Push({Stored("M/E-1", 1, "one", true), Stored("DME2", 5, "five2"), Entry("M/E-1", "9,E,9,L,,30")});
+  Open(0x62230000);
+  TouchButton(50);  // W/o Name
+  Open(kStatus);
+  EXPECT_EQ(BT_GetState(49), BT_STATE_ON) << "register 1 is locked";
+  TouchCell(9);
+  Tick();
+  EXPECT_EQ(Fill(9), 0x556571u);
+  EXPECT_EQ(BT_GetState(49), BT_STATE_OFF) << "an empty register is not locked";
+  TouchCell(5);
+  TouchButton(50);  // From
+  TouchCell(1);
+  Tick();
+  EXPECT_EQ(BT_GetInhibit(51), BT_GREYED) << "a locked register is no To";
+  TouchCell(7);
+  Tick();
+  EXPECT_EQ(BT_GetInhibit(51), BT_RELEASED);
+  Sent();
+  TouchButton(51);  // To
+  EXPECT_EQ(Puts(), std::vector<std::string>{"put Effect@Effect@Copy/Merge@Copy#DME2,5,5,DME2,7,true"});
+  Push(Stored("DME2", 7, "five2"));
+  Tick();
+  EXPECT_EQ(Fill(7), 0xE48B1Bu) << "the copy read in From's region";
+}
+
 // Knob 1 makes a register current as a touch of its cell does; values outside 1-99 change nothing.
 // The "@Recall" item no record carries recalls it in the regions chosen on the Effect 1-99 pages.
 TEST_F(EffectStatus, KnobOneSelectsTheRegisterAndTheRecallItemUsesTheEffectPanesMask) {
@@ -163,13 +192,20 @@ TEST_F(EffectStatus, TheDetailPanelGreysNoRegionAndStartsItsDeviceLineAt340) {
 
 TEST_F(EffectStatus, SubRegionsCountOnlyWithMp2) {
   Push({Stored("M/E-1 Sub", 9, "sub9"), Stored("M/E-2 Sub", 12, "sub12")});
+  // Every Sub region of the build, from M/E-1 Sub to P/P Sub, one register each from 40 on.
+  for (int32_t r = EFFECT_ROW_FIRST_SUB; r <= EFFECT_ROW_LAST_SUB; ++r)
+    Push(Stored(EffectRegionTable[r].name, 40 + r - EFFECT_ROW_FIRST_SUB, "sub"));
   Open(kStatus);
   TouchCell(9);
   Tick();
   EXPECT_EQ(Fill(9), 0x556571u);
   for (int32_t id : {49, 50, 52, 53}) EXPECT_EQ(BT_GetInhibit(id), BT_GREYED) << id;
+  for (int32_t r = EFFECT_ROW_FIRST_SUB; r <= EFFECT_ROW_LAST_SUB; ++r)
+    EXPECT_EQ(Fill(40 + r - EFFECT_ROW_FIRST_SUB), 0x556571u) << EffectRegionTable[r].name;
   SetMp2(1);
   Open(kStatus);
+  for (int32_t r = EFFECT_ROW_FIRST_SUB; r <= EFFECT_ROW_LAST_SUB; ++r)
+    EXPECT_EQ(Fill(40 + r - EFFECT_ROW_FIRST_SUB), 0xE48B1Bu) << EffectRegionTable[r].name;
   TouchCell(9);
   Tick();
   EXPECT_EQ(Fill(9), 0xE48B1Bu);
@@ -181,6 +217,31 @@ TEST_F(EffectStatus, SubRegionsCountOnlyWithMp2) {
   Tick();
   // The detail panel's banks line: swmenu4 spaces its five banks wider.
   EXPECT_TRUE(ShowsText(build::FourMe ? 330 + 68 + 24 : 330 + 63 + 24, 103, "ME2S", 2, 0xFFFFFF, 2));
+}
+
+// Line 1 of the detail panel: with MP2 a bank and its Sub at the bank's place (swmenu4 spaces its
+// five banks wider), without MP2 the held banks at 40-pixel steps.
+TEST_F(EffectStatus, TheBanksLineSetsEachBankAndItsSubAtTheBanksPlace) {
+  const int32_t pp = EFFECT_BANKS - 1;  // P/P's place
+  const int32_t pitch = build::FourMe ? 68 : 63, sub_dx = build::FourMe ? 34 : 30;
+  struct Case {
+    const char* what;
+    bool mp2;
+    std::vector<std::pair<const char*, int32_t>> texts;  // text and x
+  };
+  const std::vector<Case> cases = {
+      {"with MP2", true, {{"ME2", 330 + pitch}, {"P/P", 330 + pitch * pp}, {"Sub", 330 + pitch * pp + sub_dx}}},
+      {"without MP2", false, {{"ME2", 330 + 40}, {"P/P", 330 + 40 * pp}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Mp2Flag[0] = Mp2Flag[1] = c.mp2 ? 1 : 0;
+    Push({Stored("M/E-2", 20, "b"), Stored("P/P", 20, "b"), Stored("P/P Sub", 20, "b")});
+    Open(kStatus);
+    TouchCell(20);
+    Tick();
+    for (const auto& [text, x] : c.texts) EXPECT_TRUE(ShowsText(x, 103, text, 2, 0xFFFFFF, 2)) << text << " at " << x;
+  }
 }
 
 }  // namespace

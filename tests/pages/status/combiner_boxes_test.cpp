@@ -278,6 +278,7 @@ struct Look {
   const char* word = nullptr;
   const char* list = nullptr;
   int32_t s2 = 0, s3 = 0;
+  int32_t s1 = 0;  // the back slot, taken by the first channel of a stack of three
 };
 
 void ExpectLook(int32_t n, const Look& look) {
@@ -287,7 +288,7 @@ void ExpectLook(int32_t n, const Look& look) {
     case Look::kSquare: return ExpectSquare(x, y, title.c_str(), n);
     case Look::kDim: return ExpectDimmedSquare(x, y, title.c_str(), n);
     case Look::kMode: return ExpectModeStep(x, y, title.c_str(), look.word, look.list);
-    case Look::kStack: return ExpectStack(x, y, title.c_str(), 0, look.s2, look.s3);
+    case Look::kStack: return ExpectStack(x, y, title.c_str(), look.s1, look.s2, look.s3);
     case Look::kBrick:
       return ExpectOut(x, y, title.c_str(), [&](const STBox& b) { ST_DrawBrick3(&b, 1, n + ST_CH_FRONT, look.word); });
   }
@@ -318,6 +319,44 @@ TEST_F(CombinerBoxesTest, OutputsTwoAndThreeShowTheCombinationsThatStartThere) {
     std::vector<std::string> lines = Combine(c.k2, c.k3, c.k4);
     for (const char* item : {"Brick@Brick", "Shadow@Ch1 Shadow", "Shadow@Ch2 Shadow", "Shadow@Ch3 Shadow",
                              "Combiner Priority@Auto", "Combiner Priority@Mix", "Combiner Priority@Depth"})
+      lines.push_back(kGroup1 + item + "#false");
+    for (const std::string& line : c.lines) lines.push_back(kGroup1 + line);
+    ShowWith(quads_, lines);
+    for (int32_t n = 1; n <= 4; ++n) ExpectLook(n, c.outputs[n - 1]);
+  }
+}
+
+// The shadow marks of Ch1 Out over three channels and of Ch3 Out over the second pair, and a
+// Brick that takes Ch3 Out over.
+TEST_F(CombinerBoxesTest, TheFirstAndThirdOutputsMarkTheirShadowsAndABrickDimsTheThird) {
+  const Look square{Look::kSquare}, dim{Look::kDim};
+  struct Case {
+    const char* name;
+    bool k2, k3, k4;
+    std::vector<std::string> lines;
+    Look outputs[4];
+  } cases[] = {
+      {"channels 1 to 3: Ch2 Shadow marks channel 3", true, true, false,
+       {"Combiner Priority@Priority1#Ch1", "Combiner Priority@Priority2#Ch3", "Combiner Priority@Priority3#Ch2",
+        "Shadow@Ch2 Shadow#true"},
+       {{Look::kStack, nullptr, nullptr, 3 + ST_CH_SHADOW, 2, 1 + ST_CH_FRONT}, dim, dim, square}},
+      {"two pairs: Ch3 Out stacks Combiner2 by Ch3 Shadow", true, false, true,
+       {"Combiner Priority@Combiner1 Priority1#Ch1", "Combiner Priority@Combiner1 Priority2#Ch2",
+        "Combiner Priority@Combiner2 Priority1#Ch4", "Combiner Priority@Combiner2 Priority2#Ch3",
+        "Shadow@Ch3 Shadow#true"},
+       {{Look::kStack, nullptr, nullptr, 2, 0, 1 + ST_CH_FRONT}, dim,
+        {Look::kStack, nullptr, nullptr, 4 + ST_CH_FRONT, 3 + ST_CH_SHADOW}, dim}},
+      {"channels 3 and 4 under Brick", false, false, true, {"Brick@Brick#true", "Combiner Priority@Depth#true"},
+       {square, square, dim, dim}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = Combine(c.k2, c.k3, c.k4);
+    for (const char* item : {"Brick@Brick", "Shadow@Ch1 Shadow", "Shadow@Ch2 Shadow", "Shadow@Ch3 Shadow",
+                             "Combiner Priority@Auto", "Combiner Priority@Mix", "Combiner Priority@Depth",
+                             "Combiner Priority@Combiner1 Auto", "Combiner Priority@Combiner1 Mix",
+                             "Combiner Priority@Combiner1 Depth", "Combiner Priority@Combiner2 Auto",
+                             "Combiner Priority@Combiner2 Mix", "Combiner Priority@Combiner2 Depth"})
       lines.push_back(kGroup1 + item + "#false");
     for (const std::string& line : c.lines) lines.push_back(kGroup1 + line);
     ShowWith(quads_, lines);

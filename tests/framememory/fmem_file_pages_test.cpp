@@ -282,13 +282,7 @@ class FmemFilePageB : public FmemPagesTest {
  protected:
   // Page B on pane A's copy, its pane at row 0.
   void OpenB() {
-    ASSERT_NO_FATAL_FAILURE(Open(kPageA));
-    FmemPanes[0].current_row = 0;
-    FmemFile_DetailA();
-    Pass();
-    ASSERT_EQ(CurrentPageId, kPageB);
-    ASSERT_TRUE(RunUntilIdle());
-    Tick();
+    ASSERT_NO_FATAL_FAILURE(OpenPageB());
     Sent();
   }
   void OnHdd(const std::vector<std::string>& files) {

@@ -88,15 +88,8 @@ TEST_F(FmemFind, PanesBAndCTakeTheFoundFolderIntoTheirOwnListKnobAndFolderKey) {
     FilePaneState[1].device = FMEM_DEVICE_REGISTER;
     FilePaneState[1].label = FmemFile_DeviceLabel(FMEM_DEVICE_REGISTER);
     for (FmemPane& p : FmemPanes) SafeStrCopy(p.folder, FMEM_DEFAULT_FOLDER, sizeof p.folder);
-    ASSERT_NO_FATAL_FAILURE(Open(kPageA));
-    if (c.page_b) {
-      FmemPanes[0].current_row = 0;
-      FmemFile_DetailA();
-      Pass();
-      ASSERT_EQ(CurrentPageId, kPageB);
-      ASSERT_TRUE(RunUntilIdle());
-      Tick();
-    }
+    if (c.page_b) ASSERT_NO_FATAL_FAILURE(OpenPageB());
+    else ASSERT_NO_FATAL_FAILURE(Open(kPageA));
     FmemPane& p = FmemPanes[c.pane];
     ASSERT_EQ(p.row_count, 1);
     ASSERT_STREQ(p.folder, "DEFAULT");

@@ -55,6 +55,16 @@ class FmemPagesTest : public FmemTest {
     ASSERT_TRUE(RunUntilIdle());
     Tick();
   }
+  // Page B on pane A's copy, its pane at row 0, with its listings at their ends and one tick drawn.
+  void OpenPageB() {
+    ASSERT_NO_FATAL_FAILURE(Open(kPageA));
+    FmemPanes[0].current_row = 0;
+    FmemFile_DetailA();
+    Pass();
+    ASSERT_EQ(CurrentPageId, kPageB);
+    ASSERT_TRUE(RunUntilIdle());
+    Tick();
+  }
   // Stills named M<name> (and S<name> where asked) from register 1 on.
   static void Stills(const std::vector<std::string>& names, bool with_sub = false) {
     int32_t n = 1;

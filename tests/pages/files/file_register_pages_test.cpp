@@ -1135,11 +1135,7 @@ TEST_F(FileDmeEffectPages, EachPageTakesItsCategoryByTheUnitsAndTheProgram) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Units(c.switchers, 1);
-    Mp2Flag[0] = c.mp2;
-    GL_DmeModel[0] = c.dme5 ? 5 : 0;
-    DmeRecords[0].model_type = c.mode6 ? 64 : 0;
-    DmeMode[0] = c.mode6 ? 6 : 0;
+    DmeForms(c.switchers, c.mp2, c.dme5, c.mode6);
     const int32_t expected = build::FourMe ? c.four : c.five;
     Install(*c.a, *c.b);
     Open(kPageA);

@@ -14,6 +14,7 @@
 #include "core/log.h"
 #include "core/page_record.h"
 #include "core/pages.h"
+#include "core/settings.h"
 #include "core/storage.h"
 #include "files/file_single.h"
 #include "framememory/fmem_file.h"
@@ -84,6 +85,15 @@ class FileSingleTest : public fm_test::FmTest {
     ActivePnl[0] = &PnlRecords[0];
     PnlRecordCount = 1;
     ActivePnlCount = 1;
+  }
+  // The units and DME settings that choose a category's form: `switchers` switchers and one DME,
+  // MP2 on the first switcher, DME1 model 5, DME mode 6 (with its model type).
+  static void DmeForms(int32_t switchers, bool mp2, bool dme5, bool mode6) {
+    Units(switchers, 1);
+    Mp2Flag[0] = mp2;
+    GL_DmeModel[0] = dme5 ? 5 : 0;
+    DmeRecords[0].model_type = mode6 ? 64 : 0;
+    DmeMode[0] = mode6 ? 6 : 0;
   }
   // Every region of the kind offered (state 1), the given codes selected (state 2).
   static void Offer(int32_t kind, std::initializer_list<int32_t> selected = {}, int32_t state = 1) {

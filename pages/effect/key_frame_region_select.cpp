@@ -264,6 +264,8 @@ void Press(int32_t x, int32_t y) {
 // ---- Flexi Pad, tick ------------------------------------------------------------------------------
 
 void SelectFlexiPad(const char* value) {
+  // Only the Flexi Pad panel has the two layouts: on another panel the switch would wipe its keys
+  // and read the Flexi Pad's Set items into them.
   if (!Flexi()) return;
   S.flexi_mode = value[0] == 'R' ? 0 : 1;
   PostFlexiMode();

@@ -284,6 +284,20 @@ TEST_F(RegionSelectTest, TheFlexiPadSwitchesBetweenItsTwoLayouts) {
 
 // ---- Detail buttons and drawing -------------------------------------------------------------------------
 
+TEST_F(RegionSelectTest, TheFlexiPadSwitchLeavesAnotherPanelsKeysAlone) {
+  ShowPage();
+  Push(Set(1, "M/E1,DME2,DEV1,GPI"));
+  Settle();
+  Sent();
+  Frames();
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Key Frame@Region Select@FlexiPadSel"),
+                  reinterpret_cast<intptr_t>("Memory Recall"), 0, 0);
+  Settle();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Frames().empty());
+  EXPECT_EQ(TenKeyRecord[0].count, 4);
+}
+
 TEST_F(RegionSelectTest, DetailButtonsSwitchRegionsAndSetTheReference) {
   ShowKey1WithDme2InUse();
   ASSERT_EQ(TenKeyRecord[0].in_use[1], 1);

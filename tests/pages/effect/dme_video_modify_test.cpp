@@ -148,11 +148,16 @@ TEST_F(DmeVideoModify, ATouchOnTheOtherEffectMovesTheKnobsAndModeReportsFollowTh
   // An unknown mode keeps the mode.
   Push("DME@Video Modify@Defocus/Blur@Blur Mode#Sideways");
   EXPECT_STREQ(KnobWithId(3)->path, "DME@Video Modify@Defocus/Blur@Blur@Video All");
-  // Switched off, a later mode report does not bring the knobs back.
+  // Switched off, Blur's table is still the one shown: a Blur mode report shows its knobs again,
+  // a Defocus one does not.
   TouchButton(33);
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kBlur + "#false"});
-  Push("DME@Video Modify@Defocus/Blur@Blur Mode#Key");
   EXPECT_EQ(KnobLabels(), std::vector<std::string>{});
+  Push("DME@Video Modify@Defocus/Blur@Defocus Mode#Video/Key");
+  EXPECT_EQ(KnobLabels(), std::vector<std::string>{});
+  Push("DME@Video Modify@Defocus/Blur@Blur Mode#Key");
+  EXPECT_EQ(Title(), "Blur");
+  EXPECT_STREQ(KnobWithId(1)->path, "DME@Video Modify@Defocus/Blur@Blur@Key H");
 }
 
 TEST_F(DmeVideoModify, ThePlainPagesGreyTheirMaskButtonOnTheBasicModels) {

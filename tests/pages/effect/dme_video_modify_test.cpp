@@ -157,6 +157,7 @@ TEST_F(DmeVideoModify, ATouchOnTheOtherEffectMovesTheKnobsAndModeReportsFollowTh
   EXPECT_EQ(KnobLabels(), std::vector<std::string>{});
   Push("DME@Video Modify@Defocus/Blur@Blur Mode#Key");
   EXPECT_EQ(Title(), "Blur");
+  ASSERT_NE(KnobWithId(1), nullptr);
   EXPECT_STREQ(KnobWithId(1)->path, "DME@Video Modify@Defocus/Blur@Blur@Key H");
 }
 

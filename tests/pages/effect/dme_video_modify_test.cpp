@@ -89,10 +89,14 @@ TEST_F(DmeVideoModify, TheMaskPatternKnobRestsOnlyOnTheValidPatterns) {
     TurnKnob(DME_PATTERN_KNOB, v);
     EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kMaskPattern + "#" + std::to_string(v)}) << v;
   }
-  // 22 and 23 from between the edges go as they are.
+  // 22 and 23 from between the edges go as they are; so does the gap 25-303 from above 304, as
+  // only 304 itself steps down to 24.
   PatternLastValue = 22;
   TurnKnob(DME_PATTERN_KNOB, 23);
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kMaskPattern + "#23"});
+  PatternLastValue = 305;
+  TurnKnob(DME_PATTERN_KNOB, 100);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kMaskPattern + "#100"});
 }
 
 TEST_F(DmeVideoModify, OneTouchSwitchesDefocusOnAndShowsItsKnobsTheNextSwitchesItOff) {
@@ -189,6 +193,9 @@ TEST_F(DmeVideoModify, FreezeTakesTheTimingAwayWhereTheUnitCannotTimeIt) {
       {"bit 8 mode 6", {4, 6}, false, {19, 33, 34}},
       {"bit 2 mode 5", {1, 5}, false, {}},
       {"first unit of type 64 in mode 6", {6, 6, 64}, false, {19, 33, 34}},
+      // Setting 7 is bit 128 in swmenu4, whose freeze timing goes in the modes 3 and 5 too.
+      {"setting 7 mode 5", {7, 5}, false, build::FourMe ? std::vector<int32_t>{33, 34} : std::vector<int32_t>{}},
+      {"setting 7 mode 1", {7, 1}, false, {}},
   };
   for (const Case& c : cases) {
     InstallUnits({c.unit}, false, 0x01);

@@ -206,7 +206,9 @@ void OnPress(intptr_t x, intptr_t y) {
 }
 
 // The server's type: the cell of that value is selected, and the pressed type's sub-page opens. A
-// blank cell never matches; OFF matches only the empty value.
+// blank cell never matches; OFF matches only the empty value. Blank cells carry an empty value too:
+// were they matched, an OFF report would frame the blank cells as selected and open the first blank
+// cell's sub-page in place of OFF's, and every entry with the type off would open a sub-page.
 void OnType(const char* value) {
   for (NonLinearType& t : NonLinearTypeTable) {
     if (t.selected) {

@@ -196,9 +196,8 @@ void TouchSwitch(int32_t effect) {
     Net_SendCommandF("put %s#true", s.item);
     ShowTable(effect);
   } else if (g_shown == ShownOf(effect)) {
+    // The table stays the one shown: a later mode report of this effect shows its knobs again.
     NB_ClearTable();
-    // The knobs of a switched-off effect do not come back with a later mode report.
-    g_shown = kShownNone;
     Net_SendCommandF("put %s#false", s.item);
   } else {
     ShowTable(effect);

@@ -108,7 +108,8 @@ void ShowMode(const char* path, const char* value) {
   PostMode(mode == kPipMode1xx ? kPipMode : mode);
 }
 
-// A button puts its mode; it lights when the server's value comes back.
+// A button puts its mode; it lights when the server's value comes back. Without a program there is
+// no item to put: a mode for program 0 would name none.
 void PutMode(const char* value) {
   int32_t mode = 0;
   if (g_pgm.program == 0 || !Num_Read(nullptr, value, 0, kMaxMode, &mode)) return;

@@ -14,6 +14,7 @@
 #include "core/net.h"
 #include "core/numbers.h"
 #include "core/page_ids.h"
+#include "core/pages.h"
 #include "core/paths.h"
 #include "core/predicates.h"
 #include "core/text.h"
@@ -90,7 +91,6 @@ KeyFrameRegionSelectState KfRegionSelect = {TENKEY_CLASS_22, 0, {1, 1}, 1, 1, 0,
 
 namespace {
 
-constexpr uint32_t kTenKeyPage = 0x73210007;  // 10 Key Region Assign: its lock item guards this page
 constexpr const char kSetPrefix[] = "Engineering Setup@Panel@Config@10 Key Region Assign@Set@";
 constexpr const char kWdrPut[] = "put Engineering Setup@Panel@Config@10 Key Region Assign@Wdr#%s";
 constexpr const char kSetRead[] = "read Engineering Setup@Panel@Config@10 Key Region Assign@Set@%d";
@@ -129,7 +129,8 @@ void TakeClassAndLayout() {
 }
 
 // The records of the layout's keys before the server's Set values arrive. The region count and
-// the slot names go with the codes: a reset key holds no region.
+// the slot names go with the codes: a count left from the last visit over codes of 255 would offer
+// detail buttons for regions the key no longer holds, and send "No Assign" as a region.
 void ResetRecords() {
   const int32_t keys = LayoutKeys();
   for (int32_t k = 1; k <= keys; ++k) {
@@ -170,9 +171,9 @@ void ParseSet(const char* path, const char* value) {
   if (n < 1 || n > LayoutKeys()) return;
   char copy[kValueSize];
   char* parts[TENKEY_SLOTS];
-  // More than four names is no Set value: refused whole, as the 10 Key Region Assign page does,
-  // not taken with the rest of the names in the fourth part.
-  if (!listener::SplitExactly(value, copy, parts, TENKEY_SLOTS)) return;
+  // Names beyond the fourth stay in the fourth part, which then names no region.
+  SafeStrCopy(copy, value ? value : "", sizeof copy);
+  if (Split_Commas(copy, parts, TENKEY_SLOTS) != TENKEY_SLOTS) return;
   const TenKeyRegionRow* table = RegionTable();
   if (!table) return;
   TenKeyButton& r = TenKeyRecord[n - 1];
@@ -241,8 +242,9 @@ void PressDetail(int32_t n) {
 }
 
 void Press(int32_t x, int32_t y) {
-  // The page writes the 10 Key Region Assign page's records: that page's lock item guards it.
-  if (SetupLock_IsItemLocked(kTenKeyPage)) return;
+  // The lock item that the setup lock last stopped (remembered by SetupLock_IsItemLocked) guards
+  // the keys while it stays locked.
+  if (SetupLock_IsOn() && LockItem_IsLocked(CurrentLockItemIndex)) return;
   const KeyFrameRegionLayout& layout = KeyFrameRegionSelectPage_Layout();
   for (int32_t k = 1; k <= layout.keys; ++k) {
     if (!Inside(layout.rect[k - 1], x, y)) continue;
@@ -262,6 +264,8 @@ void Press(int32_t x, int32_t y) {
 // ---- Flexi Pad, tick ------------------------------------------------------------------------------
 
 void SelectFlexiPad(const char* value) {
+  // Only the Flexi Pad panel has the two layouts: on another panel the switch would wipe its keys
+  // and read the Flexi Pad's Set items into them.
   if (!Flexi()) return;
   S.flexi_mode = value[0] == 'R' ? 0 : 1;
   PostFlexiMode();

@@ -78,10 +78,14 @@ TEST_F(DmeEdge, ThePatternKnobStepsOverTheMissingPatternsAndFollowsTheServer) {
           << last << " " << v;
     }
   }
-  // Inside the gap from neither edge (a value the knob never jumped from) it goes as it is too.
+  // Inside the gap from neither edge (a value the knob never jumped from) it goes as it is too;
+  // only 304 itself steps down to 24, not a pattern above it.
+  for (int32_t last : {100, 305}) {
+    PatternLastValue = last;
+    TurnKnob(DME_PATTERN_KNOB, 101);
+    EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kPattern + "#101"}) << last;
+  }
   PatternLastValue = 100;
-  TurnKnob(DME_PATTERN_KNOB, 101);
-  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kPattern + "#101"});
   // Another knob is not the pattern knob; a report that is no number changes nothing.
   TurnKnob(3, 25);
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{});

@@ -168,6 +168,39 @@ TEST_F(DmeNonLinear, FourMeShadesTheGridOnTheSecondChannelOfAModel128SystemInHd)
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kType + "#Ripple"});
 }
 
+// swmenu4: Page Turn, Roll, Cylinder and Sphere lose their second channel on a model-128 unit at
+// 720p or above; other types and other units keep it.
+TEST_F(DmeNonLinear, FourMeCurvedTypesLoseTheSecondChannelOnAModel128UnitInHd) {
+  static const ButtonRecord kSecondChannel[] = {DmeToggle(36, "2nd Ch", "~@2nd Ch#*"), DME_BUTTONS_END};
+  std::vector<FixturePage> pages;
+  for (uint32_t id : {0x41410019u, 0x41410022u, 0x41410018u})
+    pages.push_back({id, {"DME", "Non Linear", "Type"}, DME_SIDE_NON_LINEAR, DmeNonLinearTabs, 1, kSecondChannel,
+                     &DmeNonLinearTypePagePair});
+  FixtureTable table(pages);
+  Page_InstallTable(table.Table());
+  const int32_t format = SwrFormat;
+  struct Case {
+    uint32_t page;
+    int32_t setting;
+    int32_t format;
+    bool greyed;
+  };
+  const Case cases[] = {
+      {0x41410019, 7, FORMAT_720P, build::FourMe}, {0x41410022, 7, FORMAT_1080I, build::FourMe},
+      {0x41410018, 7, FORMAT_1080I, false},        {0x41410019, 6, FORMAT_1080I, false},
+      {0x41410019, 7, FORMAT_576I, false},
+  };
+  for (const Case& c : cases) {
+    InstallUnits({{c.setting}}, false, 0x01);
+    SwrFormat = c.format;
+    Enter(c.page);
+    EXPECT_EQ(Greyed(), c.greyed ? std::vector<int32_t>{36} : std::vector<int32_t>{})
+        << std::hex << c.page << std::dec << " setting " << c.setting << " format " << c.format;
+  }
+  SwrFormat = format;
+  Page_InstallTable(table_.Table());
+}
+
 TEST_F(DmeNonLinear, CornerPinningJumpsToTheGlobalEffectGroupOfTheReferenceHalf) {
   const std::string jump = "LOCAL@DME@Non Linear/Corner Pin@ConerPinning@GLBEFF Combiner Priority";
   GL_DmeModel[0] = GL_DmeModel[1] = 1;

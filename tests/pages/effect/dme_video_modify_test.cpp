@@ -89,10 +89,14 @@ TEST_F(DmeVideoModify, TheMaskPatternKnobRestsOnlyOnTheValidPatterns) {
     TurnKnob(DME_PATTERN_KNOB, v);
     EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kMaskPattern + "#" + std::to_string(v)}) << v;
   }
-  // 22 and 23 from between the edges go as they are.
+  // 22 and 23 from between the edges go as they are; so does the gap 25-303 from above 304, as
+  // only 304 itself steps down to 24.
   PatternLastValue = 22;
   TurnKnob(DME_PATTERN_KNOB, 23);
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kMaskPattern + "#23"});
+  PatternLastValue = 305;
+  TurnKnob(DME_PATTERN_KNOB, 100);
+  EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kMaskPattern + "#100"});
 }
 
 TEST_F(DmeVideoModify, OneTouchSwitchesDefocusOnAndShowsItsKnobsTheNextSwitchesItOff) {
@@ -148,11 +152,17 @@ TEST_F(DmeVideoModify, ATouchOnTheOtherEffectMovesTheKnobsAndModeReportsFollowTh
   // An unknown mode keeps the mode.
   Push("DME@Video Modify@Defocus/Blur@Blur Mode#Sideways");
   EXPECT_STREQ(KnobWithId(3)->path, "DME@Video Modify@Defocus/Blur@Blur@Video All");
-  // Switched off, a later mode report does not bring the knobs back.
+  // Switched off, Blur's table is still the one shown: a Blur mode report shows its knobs again,
+  // a Defocus one does not.
   TouchButton(33);
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kBlur + "#false"});
-  Push("DME@Video Modify@Defocus/Blur@Blur Mode#Key");
   EXPECT_EQ(KnobLabels(), std::vector<std::string>{});
+  Push("DME@Video Modify@Defocus/Blur@Defocus Mode#Video/Key");
+  EXPECT_EQ(KnobLabels(), std::vector<std::string>{});
+  Push("DME@Video Modify@Defocus/Blur@Blur Mode#Key");
+  EXPECT_EQ(Title(), "Blur");
+  ASSERT_NE(KnobWithId(1), nullptr);
+  EXPECT_STREQ(KnobWithId(1)->path, "DME@Video Modify@Defocus/Blur@Blur@Key H");
 }
 
 TEST_F(DmeVideoModify, ThePlainPagesGreyTheirMaskButtonOnTheBasicModels) {
@@ -183,6 +193,9 @@ TEST_F(DmeVideoModify, FreezeTakesTheTimingAwayWhereTheUnitCannotTimeIt) {
       {"bit 8 mode 6", {4, 6}, false, {19, 33, 34}},
       {"bit 2 mode 5", {1, 5}, false, {}},
       {"first unit of type 64 in mode 6", {6, 6, 64}, false, {19, 33, 34}},
+      // Setting 7 is bit 128 in swmenu4, whose freeze timing goes in the modes 3 and 5 too.
+      {"setting 7 mode 5", {7, 5}, false, build::FourMe ? std::vector<int32_t>{33, 34} : std::vector<int32_t>{}},
+      {"setting 7 mode 1", {7, 1}, false, {}},
   };
   for (const Case& c : cases) {
     InstallUnits({c.unit}, false, 0x01);

@@ -194,12 +194,17 @@ TEST_F(RegionSelectTest, ASetValueFillsItsKeyOnEveryPanelClass) {
     EXPECT_STREQ(key.name[1], "DME2");
     EXPECT_TRUE(ShowsStrip(layout.rect[0], "1", "2"));
 
-    // Three parts, five parts, and a key beyond the layout change nothing.
+    // Three parts and a key beyond the layout change nothing.
     const std::vector<TenKeyButton> before(std::begin(TenKeyRecord), std::end(TenKeyRecord));
-    Push({Set(1, "M/E2,M/E3,DEV1"), Set(1, "M/E2,M/E3,DEV1,GPI,RTR"), Set(layout.keys + 1, "M/E2,M/E3,DEV1,GPI"),
-          Set(0, "M/E2,M/E3,DEV1,GPI")});
+    Push({Set(1, "M/E2,M/E3,DEV1"), Set(layout.keys + 1, "M/E2,M/E3,DEV1,GPI"), Set(0, "M/E2,M/E3,DEV1,GPI")});
     Tick();
     EXPECT_EQ(std::memcmp(before.data(), TenKeyRecord, sizeof TenKeyRecord), 0);
+
+    // Names beyond the fourth stay in the fourth part, which names no region.
+    Push(Set(1, "M/E2,M/E3,DEV1,GPI,RTR"));
+    EXPECT_EQ(key.count, 3);
+    EXPECT_EQ(std::vector<int32_t>(key.code, key.code + 4), std::vector<int32_t>({2, 3, 96, TENKEY_NO_REGION}));
+    EXPECT_EQ(std::vector<int32_t>(key.packed, key.packed + 3), std::vector<int32_t>({2, 3, 96}));
   }
 }
 
@@ -278,6 +283,20 @@ TEST_F(RegionSelectTest, TheFlexiPadSwitchesBetweenItsTwoLayouts) {
 }
 
 // ---- Detail buttons and drawing -------------------------------------------------------------------------
+
+TEST_F(RegionSelectTest, TheFlexiPadSwitchLeavesAnotherPanelsKeysAlone) {
+  ShowPage();
+  Push(Set(1, "M/E1,DME2,DEV1,GPI"));
+  Settle();
+  Sent();
+  Frames();
+  DispatchMessage(LMSG_BTNSEL, reinterpret_cast<intptr_t>("LOCAL@Key Frame@Region Select@FlexiPadSel"),
+                  reinterpret_cast<intptr_t>("Memory Recall"), 0, 0);
+  Settle();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_TRUE(Frames().empty());
+  EXPECT_EQ(TenKeyRecord[0].count, 4);
+}
 
 TEST_F(RegionSelectTest, DetailButtonsSwitchRegionsAndSetTheReference) {
   ShowKey1WithDme2InUse();
@@ -380,25 +399,37 @@ TEST_F(RegionSelectTest, ASelectedKeyBeyondTheLayoutBecomesKey1) {
   EXPECT_EQ(CountOther(key22.left, key22.top, key22.right, key22.bottom, kBackground), 0);
 }
 
-TEST_F(RegionSelectTest, PressesFollowTheLockOfThe10KeyRegionAssignPage) {
+// A key reset at entry counts no region, so its detail buttons send nothing (no "No Assign"
+// region) until the server's Set value fills it again.
+TEST_F(RegionSelectTest, AKeyResetAtEntryHoldsNoRegionUntilItsSetValue) {
+  ShowKey1WithDme2InUse();
+  Leave();
+  ShowPage();
+  Sent();
+  EXPECT_EQ(TenKeyRecord[0].count, 0);
+  EXPECT_TRUE(ShowsStrip(Key12(1), "1", "0"));
+  Touch(MidX(Detail(5)), MidY(Detail(5)));
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(RegionSelectTest, PressesWaitWhileTheLastLockItemTheSetupLockStoppedIsLocked) {
   ShowKey1WithDme2InUse();
   {
-    ScopedSetupLock lock(0x73210007);
+    // The item of another page, remembered when the setup lock stopped it.
+    ScopedSetupLock lock(0x73310002);
+    ASSERT_EQ(SetupLock_IsItemLocked(0x73310002), 1);
     Touch(MidX(Key12(2)), MidY(Key12(2)));
     Touch(520, 336);
     EXPECT_EQ(KfRegionSelect.selected, 1);
     EXPECT_TRUE(Sent().empty());
 
-    // Unlocked, the presses work, whatever other page's lock was asked last.
+    // The remembered item unlocked, the presses work.
     lock.SetLocked(false);
-    ScopedSetupLock other(0x73310002);
-    ASSERT_EQ(SetupLock_IsItemLocked(0x73310002), 1);
     Touch(520, 336);
     EXPECT_EQ(Sent(), std::vector<std::string>({"put Key Frame@Region Select@Region Enable@DME2#false"}));
     Touch(MidX(Key12(2)), MidY(Key12(2)));
     EXPECT_EQ(KfRegionSelect.selected, 2);
   }
-  EXPECT_EQ(SetupLock_IsItemLocked(0x73210007), 0);
 }
 
 }  // namespace

@@ -157,6 +157,7 @@ TEST_F(DmeNonLinear, AReferenceChangeRequestsTheGridOrTheTypePageOnScreen) {
 TEST_F(DmeNonLinear, FourMeShadesTheGridOnTheSecondChannelOfAModel128SystemInHd) {
   if (!build::FourMe) GTEST_SKIP() << "swmenu4 only";
   Enter(kGrid);
+  const int32_t format = SwrFormat;
   DmeModelType = 128;
   SwrFormat = FORMAT_1080I;
   SYS_DMEReference = 0x02;
@@ -166,6 +167,7 @@ TEST_F(DmeNonLinear, FourMeShadesTheGridOnTheSecondChannelOfAModel128SystemInHd)
   SYS_DMEReference = 0x01;
   Press(530, 140);
   EXPECT_EQ(Starting(Sent(), "put "), std::vector<std::string>{"put " + kType + "#Ripple"});
+  SwrFormat = format;
 }
 
 // swmenu4: Page Turn, Roll, Cylinder and Sphere lose their second channel on a model-128 unit at

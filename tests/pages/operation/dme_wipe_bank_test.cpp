@@ -405,14 +405,27 @@ TEST_F(DmeWipeBankTest, FlatColorOnASplitBankPutsTheMatteOnce) {
   const Button* flat = ButtonOf(51);
   ASSERT_NE(flat, nullptr);
   EXPECT_STREQ(flat->label, "Flat Color");
-  EXPECT_EQ(flat->inhibit, BT_RELEASED);
+  if (build::FourMe) {
+    // swmenu4's split model shows button 51 on PGM/PST only, whichever table the bank took; its
+    // Flat Color is reached on the MP2 side.
+    EXPECT_EQ(flat->inhibit, BT_HIDDEN);
+    ResetModel();
+    Model(0, true);
+    Mp2(2, 2);
+    ASSERT_EQ(Show(0x11110000), 0x11110000u);
+    ASSERT_EQ(Show(0x16640000), 0x16640000u);
+    ASSERT_NE(ButtonOf(51), nullptr);
+    EXPECT_STREQ(ButtonOf(51)->label, "Flat Color");
+  }
+  EXPECT_EQ(InhibitOf(51), BT_RELEASED);
+  const std::string bank = build::FourMe ? "M/E-2 SUB" : "M/E-2";
   Sent();
   TouchButton(51);
   ASSERT_EQ(BT_GetSelected(), 51);
   ASSERT_NE(KnobWithId(3), nullptr);
-  EXPECT_STREQ(KnobWithId(3)->path, "M/E-2@Wipe@Edge/Direction@Edge Fill@Matte@Hue");
+  EXPECT_EQ(std::string(KnobWithId(3)->path), bank + "@Wipe@Edge/Direction@Edge Fill@Matte@Hue");
   TouchButton(51);
-  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put M/E-2@Wipe@Edge/Direction@Edge Fill#Matte"});
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + bank + "@Wipe@Edge/Direction@Edge Fill#Matte"});
 }
 
 TEST_F(DmeWipeBankTest, MatteButtonVisibilityByModelAndSide) {
@@ -451,6 +464,23 @@ TEST_F(DmeWipeBankTest, MatteButtonVisibilityByModelAndSide) {
     ASSERT_EQ(Show(0x11640000), 0x11640000u);
     EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
     EXPECT_EQ(InhibitOf(51), BT_HIDDEN);
+  }
+}
+
+TEST_F(DmeWipeBankTest, HiddenThirdChannelStaysHiddenWhateverThePattern) {
+  std::vector<int32_t> models = {256};
+  // swmenu4 hides it on its split model too.
+  if (build::FourMe) models.push_back(ME_MODEL_SPLIT);
+  for (int32_t model : models) {
+    for (const char* pattern : {"1001", "2621", "3601", "1702"}) {
+      SCOPED_TRACE(model);
+      SCOPED_TRACE(pattern);
+      ResetModel();
+      Model(model, true);
+      ASSERT_EQ(Show(0x13640000), 0x13640000u);
+      Push(std::string("M/E-3@DME Wipe@Pattern Select@Pattern#") + pattern);
+      EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
+    }
   }
 }
 

@@ -375,6 +375,30 @@ TEST_F(DmeModifyTest, CompactModelHidesTheThirdChannel) {
   EXPECT_TRUE(Containing(SentWord("add"), kBase).empty());
 }
 
+TEST_F(DmeModifyTest, HiddenThirdChannelStaysHiddenWhateverThePatternOrLock) {
+  std::vector<int32_t> models = {256};
+  // swmenu4 hides it on its split model too.
+  if (build::FourMe) models.push_back(ME_MODEL_SPLIT);
+  for (int32_t model : models) {
+    for (const char* pattern : {"1001", "2621", "3950", "1701"}) {
+      SCOPED_TRACE(model);
+      SCOPED_TRACE(pattern);
+      ResetModel();
+      Model(model, true);
+      ShowWithPattern(pattern);
+      EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
+    }
+    // A main side whose bank runs its DME wipe on the MP2 side is locked: it greys its buttons at
+    // entry and again when the pattern arrives.
+    ResetModel();
+    Model(model, true);
+    Mp2(1, 1);
+    ShowWithPattern("2621");
+    EXPECT_EQ(InhibitOf(17), BT_GREYED);
+    EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
+  }
+}
+
 // ---- Knobs ----
 
 TEST_F(DmeModifyTest, RelativeKnobsMoveTheTwoChannelsApart) {

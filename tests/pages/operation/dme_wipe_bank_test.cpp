@@ -581,6 +581,23 @@ TEST_F(DmeWipeBankTest, RemoveFromBeginPutsAndLamps) {
   EXPECT_TRUE(SentWord("add").empty());
 }
 
+// System type 1 has no Last 5% release: it stays hidden whenever the page greys or releases the row.
+TEST_F(DmeWipeBankTest, RemoveFromBeginOnSystemTypeOneKeepsTheReleaseLast5Hidden) {
+  Model(1);
+  ASSERT_EQ(Show(0x11650001), 0x11650001u);
+  Push("M/E-1@DME Wipe@Pattern Select@Pattern#1021");
+  Push(kTrans1 + "1#Last 5p");
+  EXPECT_EQ(InhibitOf(20), BT_RELEASED);
+  EXPECT_EQ(InhibitOf(21), BT_HIDDEN);
+  EXPECT_EQ(InhibitOf(22), BT_RELEASED);
+  Push(kTrans1 + "1#Cut");
+  EXPECT_EQ(InhibitOf(20), BT_GREYED);
+  EXPECT_EQ(InhibitOf(21), BT_HIDDEN);
+  Push("M/E-1@DME Wipe@Pattern Select@Pattern#1702");
+  EXPECT_EQ(InhibitOf(17), BT_GREYED);
+  EXPECT_EQ(InhibitOf(21), BT_HIDDEN);
+}
+
 // The MP2-side page names the bank with " SUB" and follows DME Wipe Sub Enable; the main side does not.
 TEST_F(DmeWipeBankTest, RemoveFromBeginOnTheMp2SideFollowsDmeWipeSubEnable) {
   Mp2(1, 2);

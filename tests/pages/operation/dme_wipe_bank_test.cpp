@@ -581,6 +581,18 @@ TEST_F(DmeWipeBankTest, RemoveFromBeginPutsAndLamps) {
   EXPECT_TRUE(SentWord("add").empty());
 }
 
+// A locked page ignores the Crop Transition values: no lamp, the release row stays greyed.
+TEST_F(DmeWipeBankTest, LockedRemoveFromBeginIgnoresCropTransitionValues) {
+  Mp2(1, 2);
+  DmeWipeSubEnable = 0;
+  ASSERT_EQ(Show(0x15650001), 0x15650001u);
+  ASSERT_EQ(Inhibited({17, 18, 19, 20, 21, 22}), (std::vector<int32_t>{17, 18, 19, 20, 21, 22}));
+  LocalPosts();
+  Push("M/E-1 SUB@DME Wipe@Modify@Remove From Begin@Crop Trans@1#Last 5p");
+  EXPECT_TRUE(LocalPosts().empty());
+  EXPECT_EQ(Inhibited({20, 21, 22}), (std::vector<int32_t>{20, 21, 22}));
+}
+
 // System type 1 has no Last 5% release: it stays hidden whenever the page greys or releases the row.
 TEST_F(DmeWipeBankTest, RemoveFromBeginOnSystemTypeOneKeepsTheReleaseLast5Hidden) {
   Model(1);

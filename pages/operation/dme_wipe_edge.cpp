@@ -94,6 +94,10 @@ constexpr int32_t kCompactModel = 256;
 bool Compact() { return SystemType == kCompactModel; }
 // swmenu4 hides its buttons on the split model as on the compact one.
 bool CompactLook() { return Compact() || (build::FourMe && SystemType == ME_MODEL_SPLIT); }
+// Greying or releasing a hidden button would show it again: a hidden 3rd Ch is left as it is.
+void SetThirdCh(int32_t inhibit) {
+  if (!CompactLook()) BT_SetInhibit(kThirdCh, inhibit);
+}
 
 DmeEdgeTarget EdgeTarget() {
   return {g_edge_base, "LOCAL@Edge/Direction@Edge", kBorder, kSoftBorder, S.count, S.selected, S.current,
@@ -107,7 +111,7 @@ const char* const kChannelLamps[3] = {"LOCAL@Edge/Direction@Ch Select@1st Ch",
 void InhibitLocked() {
   for (int32_t id = 17; id <= 22; ++id) BT_SetInhibit(id, 1);
   for (int32_t id = kBorder; id <= kSecondCh; ++id) BT_SetInhibit(id, 1);
-  if (!Compact()) BT_SetInhibit(kThirdCh, 1);
+  if (!Compact()) SetThirdCh(1);
   BT_SetInhibit(kMatte, 1);
 }
 
@@ -144,7 +148,7 @@ int32_t OnPattern(const char* value) {
     MeLocal_Post(kChannelLamps[0], "false");
     MeLocal_Post(kChannelLamps[1], "false");
     if (!Compact()) {
-      BT_SetInhibit(kThirdCh, 1);
+      SetThirdCh(1);
       MeLocal_Post(kChannelLamps[2], "false");
     }
     return 0;
@@ -158,12 +162,14 @@ int32_t OnPattern(const char* value) {
     MeLocal_Post(kChannelLamps[0], "true");
     MeLocal_Post(kChannelLamps[1], BoolString(count == 2));
     if (!Compact()) {
-      BT_SetInhibit(kThirdCh, 1);
+      SetThirdCh(1);
       MeLocal_Post(kChannelLamps[2], "false");
     }
   } else if (count == 3) {
     if (Compact()) return 0;
-    for (int32_t id = kFirstCh; id <= kThirdCh; ++id) BT_SetInhibit(id, 0);
+    BT_SetInhibit(kFirstCh, 0);
+    BT_SetInhibit(kSecondCh, 0);
+    SetThirdCh(0);
     for (const char* lamp : kChannelLamps) MeLocal_Post(lamp, "true");
   } else {
     return -1;
@@ -359,10 +365,9 @@ int32_t MeDmeWipeEdgeDirection_Create(int32_t on) {
       BT_SetHidden(kMatte, 1);
   } else {
     BT_SetHidden(kThirdCh, 1);
-    // swmenu4's split model is also its compact look; a bank the split takes away keeps the flat
-    // colour that its table was built for.
-    if (!(std::strcmp(MePage_Bank(), "PGM/PST") == 0 && Swr_IsPresent()) && !S.split_table)
-      BT_SetHidden(kMatte, 1);
+    // swmenu4's split model is also its compact look: button 51 only on PGM/PST, whichever table
+    // the bank took.
+    if (!(std::strcmp(MePage_Bank(), "PGM/PST") == 0 && Swr_IsPresent())) BT_SetHidden(kMatte, 1);
   }
   return 0;
 }

@@ -92,6 +92,10 @@ constexpr int32_t kCompactModel = 256;
 bool Compact() { return SystemType == kCompactModel; }
 // swmenu4 hides the third channel on its split model as on the compact one.
 bool HidesThirdChannel() { return Compact() || (build::FourMe && SystemType == ME_MODEL_SPLIT); }
+// Greying or releasing a hidden button would show it again: a hidden 3rd Ch is left as it is.
+void SetThirdCh(int32_t inhibit) {
+  if (!HidesThirdChannel()) BT_SetInhibit(kThirdCh, inhibit);
+}
 
 bool InUse(int32_t ch) { return ch >= 0 && ch < S.count && ch < DME_WIPE_CHANNELS && S.in_use[ch]; }
 int32_t Channels() { return S.count < DME_WIPE_CHANNELS ? S.count : DME_WIPE_CHANNELS; }
@@ -216,7 +220,7 @@ void InhibitAll() {
   for (int32_t id = kTopLeft; id <= kSecondCh; ++id) BT_SetInhibit(id, 1);
   BT_SetInhibit(kBottomLeft, 1);
   BT_SetInhibit(kBottomRight, 1);
-  if (!Compact()) BT_SetInhibit(kThirdCh, 1);
+  if (!Compact()) SetThirdCh(1);
 }
 
 // ---- Pattern ----
@@ -286,7 +290,7 @@ void OnPattern(const char* value) {
       S.size_items = 0;
       BT_SetInhibit(kFirstCh, 1);
       BT_SetInhibit(kSecondCh, 1);
-      if (!Compact()) BT_SetInhibit(kThirdCh, 1);
+      if (!Compact()) SetThirdCh(1);
       MeLocal_Post(kPositionLamp, "false");
       MeLocal_Post(kSizeLamp, "false");
       MeLocal_Post(kCropLamp, "false");
@@ -318,7 +322,8 @@ void OnPattern(const char* value) {
     SetChannelButtons(kFirstCh, kSecondCh);
   } else if (count == 3) {
     if (Compact()) return;
-    SetChannelButtons(kFirstCh, kThirdCh);
+    SetChannelButtons(kFirstCh, kSecondCh);
+    SetThirdCh(S.channel_select_locked ? 1 : 0);
   } else {
     return;
   }
@@ -327,7 +332,7 @@ void OnPattern(const char* value) {
   if (count == 3) {
     MeLocal_Post(kChannelLamps[2], "true");
   } else if (!Compact()) {
-    BT_SetInhibit(kThirdCh, 1);
+    SetThirdCh(1);
     MeLocal_Post(kChannelLamps[2], "false");
   }
   S.count = count;

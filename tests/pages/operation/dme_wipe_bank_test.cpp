@@ -405,14 +405,27 @@ TEST_F(DmeWipeBankTest, FlatColorOnASplitBankPutsTheMatteOnce) {
   const Button* flat = ButtonOf(51);
   ASSERT_NE(flat, nullptr);
   EXPECT_STREQ(flat->label, "Flat Color");
-  EXPECT_EQ(flat->inhibit, BT_RELEASED);
+  if (build::FourMe) {
+    // swmenu4's split model shows button 51 on PGM/PST only, whichever table the bank took; its
+    // Flat Color is reached on the MP2 side.
+    EXPECT_EQ(flat->inhibit, BT_HIDDEN);
+    ResetModel();
+    Model(0, true);
+    Mp2(2, 2);
+    ASSERT_EQ(Show(0x11110000), 0x11110000u);
+    ASSERT_EQ(Show(0x16640000), 0x16640000u);
+    ASSERT_NE(ButtonOf(51), nullptr);
+    EXPECT_STREQ(ButtonOf(51)->label, "Flat Color");
+  }
+  EXPECT_EQ(InhibitOf(51), BT_RELEASED);
+  const std::string bank = build::FourMe ? "M/E-2 SUB" : "M/E-2";
   Sent();
   TouchButton(51);
   ASSERT_EQ(BT_GetSelected(), 51);
   ASSERT_NE(KnobWithId(3), nullptr);
-  EXPECT_STREQ(KnobWithId(3)->path, "M/E-2@Wipe@Edge/Direction@Edge Fill@Matte@Hue");
+  EXPECT_EQ(std::string(KnobWithId(3)->path), bank + "@Wipe@Edge/Direction@Edge Fill@Matte@Hue");
   TouchButton(51);
-  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put M/E-2@Wipe@Edge/Direction@Edge Fill#Matte"});
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + bank + "@Wipe@Edge/Direction@Edge Fill#Matte"});
 }
 
 TEST_F(DmeWipeBankTest, MatteButtonVisibilityByModelAndSide) {
@@ -451,6 +464,23 @@ TEST_F(DmeWipeBankTest, MatteButtonVisibilityByModelAndSide) {
     ASSERT_EQ(Show(0x11640000), 0x11640000u);
     EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
     EXPECT_EQ(InhibitOf(51), BT_HIDDEN);
+  }
+}
+
+TEST_F(DmeWipeBankTest, HiddenThirdChannelStaysHiddenWhateverThePattern) {
+  std::vector<int32_t> models = {256};
+  // swmenu4 hides it on its split model too.
+  if (build::FourMe) models.push_back(ME_MODEL_SPLIT);
+  for (int32_t model : models) {
+    for (const char* pattern : {"1001", "2621", "3601", "1702"}) {
+      SCOPED_TRACE(model);
+      SCOPED_TRACE(pattern);
+      ResetModel();
+      Model(model, true);
+      ASSERT_EQ(Show(0x13640000), 0x13640000u);
+      Push(std::string("M/E-3@DME Wipe@Pattern Select@Pattern#") + pattern);
+      EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
+    }
   }
 }
 
@@ -549,6 +579,35 @@ TEST_F(DmeWipeBankTest, RemoveFromBeginPutsAndLamps) {
   Push("M/E-1@DME Wipe@Pattern Select@Pattern#1701");
   EXPECT_EQ(Inhibited({17, 18, 19, 20, 21, 22}), (std::vector<int32_t>{17, 18, 19, 20, 21, 22}));
   EXPECT_TRUE(SentWord("add").empty());
+}
+
+// A locked page ignores the Crop Transition values: no lamp, the release row stays greyed.
+TEST_F(DmeWipeBankTest, LockedRemoveFromBeginIgnoresCropTransitionValues) {
+  Mp2(1, 2);
+  DmeWipeSubEnable = 0;
+  ASSERT_EQ(Show(0x15650001), 0x15650001u);
+  ASSERT_EQ(Inhibited({17, 18, 19, 20, 21, 22}), (std::vector<int32_t>{17, 18, 19, 20, 21, 22}));
+  LocalPosts();
+  Push("M/E-1 SUB@DME Wipe@Modify@Remove From Begin@Crop Trans@1#Last 5p");
+  EXPECT_TRUE(LocalPosts().empty());
+  EXPECT_EQ(Inhibited({20, 21, 22}), (std::vector<int32_t>{20, 21, 22}));
+}
+
+// System type 1 has no Last 5% release: it stays hidden whenever the page greys or releases the row.
+TEST_F(DmeWipeBankTest, RemoveFromBeginOnSystemTypeOneKeepsTheReleaseLast5Hidden) {
+  Model(1);
+  ASSERT_EQ(Show(0x11650001), 0x11650001u);
+  Push("M/E-1@DME Wipe@Pattern Select@Pattern#1021");
+  Push(kTrans1 + "1#Last 5p");
+  EXPECT_EQ(InhibitOf(20), BT_RELEASED);
+  EXPECT_EQ(InhibitOf(21), BT_HIDDEN);
+  EXPECT_EQ(InhibitOf(22), BT_RELEASED);
+  Push(kTrans1 + "1#Cut");
+  EXPECT_EQ(InhibitOf(20), BT_GREYED);
+  EXPECT_EQ(InhibitOf(21), BT_HIDDEN);
+  Push("M/E-1@DME Wipe@Pattern Select@Pattern#1702");
+  EXPECT_EQ(InhibitOf(17), BT_GREYED);
+  EXPECT_EQ(InhibitOf(21), BT_HIDDEN);
 }
 
 // The MP2-side page names the bank with " SUB" and follows DME Wipe Sub Enable; the main side does not.

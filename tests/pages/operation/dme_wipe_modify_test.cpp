@@ -257,6 +257,19 @@ TEST_F(DmeModifyTest, FourThreeCropFollowsTheBankDmeWipeChannel) {
   EXPECT_EQ(InhibitOf(21), BT_RELEASED);
 }
 
+// After a pattern that takes no crop the 4:3 rule runs again with the next DME status: swmenu4 keeps
+// the button inhibited, swmenu5 follows the rule.
+TEST_F(DmeModifyTest, FourThreeCropAfterAMosaicPatternByBuild) {
+  ASSERT_EQ(Show(kModify), kModify);
+  const std::string status = "M/E-1@Key1@Processed Key@DME Status#18FFFFFFFFFFFFFF";
+  Push({"Engineering Setup@System@Format@DME Aspect#DME1,16:9,16:9,16:9,16:9", status, kPattern + "#1001"});
+  ASSERT_EQ(InhibitOf(21), BT_RELEASED);
+  Push(kPattern + "#1701");
+  EXPECT_EQ(InhibitOf(21), BT_GREYED);
+  Push(status);
+  EXPECT_EQ(InhibitOf(21), build::FourMe ? BT_GREYED : BT_RELEASED);
+}
+
 // The second channel's flag comes from the next channel of the same DME unit only: from the
 // bank's channel at the first, second and third place of a unit, never across to the next unit,
 // where the flag keeps what it had.
@@ -373,6 +386,30 @@ TEST_F(DmeModifyTest, CompactModelHidesTheThirdChannel) {
   Sent();
   Push(kPattern + "#3950");
   EXPECT_TRUE(Containing(SentWord("add"), kBase).empty());
+}
+
+TEST_F(DmeModifyTest, HiddenThirdChannelStaysHiddenWhateverThePatternOrLock) {
+  std::vector<int32_t> models = {256};
+  // swmenu4 hides it on its split model too.
+  if (build::FourMe) models.push_back(ME_MODEL_SPLIT);
+  for (int32_t model : models) {
+    for (const char* pattern : {"1001", "2621", "3950", "1701"}) {
+      SCOPED_TRACE(model);
+      SCOPED_TRACE(pattern);
+      ResetModel();
+      Model(model, true);
+      ShowWithPattern(pattern);
+      EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
+    }
+    // A main side whose bank runs its DME wipe on the MP2 side is locked: it greys its buttons at
+    // entry and again when the pattern arrives.
+    ResetModel();
+    Model(model, true);
+    Mp2(1, 1);
+    ShowWithPattern("2621");
+    EXPECT_EQ(InhibitOf(17), BT_GREYED);
+    EXPECT_EQ(InhibitOf(37), BT_HIDDEN);
+  }
 }
 
 // ---- Knobs ----

@@ -112,6 +112,11 @@ TEST_F(KfxFxModify, ATouchedEffectShowsItsAssignedKnobsAndSendsTurnsAsRawValues)
   EXPECT_EQ(Containing(Sent(), "put "),
             (std::vector<std::string>{"put KFX@Fx@Modify@Knob@0x11@0x03@Value#16383",
                                       "put KFX@Fx@Modify@Knob@0x11@0x05@Value#32767"}));
+
+  // A new range under the shown knob scales the turn by that range, past 65535 as well.
+  Report("KFX@Fx@Modify@Knob@0x11@0x03@Assign", "0,1,Size,2");
+  PutKnob(3, 50);
+  EXPECT_EQ(Containing(Sent(), "put "), std::vector<std::string>{"put KFX@Fx@Modify@Knob@0x11@0x03@Value#3276750"});
 }
 
 TEST_F(KfxFxModify, KnobMessagesWithoutAnEffectOrWithASingleValueRangeSendNothing) {

@@ -91,7 +91,9 @@ KfxFxButton* EffectOfCode(uint32_t code) {
   return nullptr;
 }
 
-// "KFX@Fx@Modify@Knob@0x%02x@0x%02x@..." : the effect and the knob 1..5, checked before use.
+// "KFX@Fx@Modify@Knob@0x%02x@0x%02x@..." : the effect and the knob 1..5, checked before use. The
+// knob text is read whole ("0x13" is no knob), not by its last digit, which would hand another
+// knob's assignment to knob 3.
 bool ParseKnobPath(const char* path, KfxFxButton** effect, int32_t* knob) {
   if (!BeginsWith(path, kKnobItem)) return false;
   const char* code = path + std::strlen(kKnobItem);

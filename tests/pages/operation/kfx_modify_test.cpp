@@ -138,7 +138,9 @@ TEST_F(KfxFxModify, KnobMessagesWithoutAnEffectOrWithASingleValueRangeSendNothin
 TEST_F(KfxFxModify, KnobItemsOfAnotherShapeAreIgnored) {
   Show(kPage);
   Report(kAssign + "0x13", "Rot");
+  // Knob texts are 0x01..0x05: "0x13" names no knob, not knob 3.
   for (const char* path : {"KFX@Fx@Modify@Knob@0x13@0x06@Assign", "KFX@Fx@Modify@Knob@0x13@0x00@Assign",
+                           "KFX@Fx@Modify@Knob@0x13@0x13@Assign",
                            "KFX@Fx@Modify@Knob@0x1@0x01@Assign", "KFX@Fx@Modify@Knob@0x13",
                            "KFX@Fx@Modify@Knob@0x17@0x01@Assign", "KFX@Fx@Modify@Knob@Assign"})
     Report(path, "0,10,Bad,2");

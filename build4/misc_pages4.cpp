@@ -48,7 +48,7 @@ void FillRows() {
 void OnModeValue(const char* path, const char* value) {
   const int32_t row = MiscAuxMix_RowOfPath(path);
   if (row < 0) return;
-  SafeStrCopy(MiscAuxMixRows[row].mix, value && value[0] == 't' ? "On" : "", sizeof MiscAuxMixRows[row].mix);
+  SafeStrCopy(MiscAuxMixRows[row].mix, value && std::strcmp(value, "true") == 0 ? "On" : "", sizeof MiscAuxMixRows[row].mix);
   MiscAuxMixPage_DrawRow(row);
   if (row == MiscAuxMixCurrentRow) MiscAuxMixPage_PostAuxMix();
 }

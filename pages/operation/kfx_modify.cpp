@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "core/dispatch.h"
 #include "core/listeners.h"
@@ -90,7 +91,9 @@ KfxFxButton* EffectOfCode(uint32_t code) {
   return nullptr;
 }
 
-// "KFX@Fx@Modify@Knob@0x%02x@0x%02x@..." : the effect and the knob 1..5, checked before use.
+// "KFX@Fx@Modify@Knob@0x%02x@0x%02x@..." : the effect and the knob 1..5, checked before use. The
+// knob text is read whole ("0x13" is no knob), not by its last digit, which would hand another
+// knob's assignment to knob 3.
 bool ParseKnobPath(const char* path, KfxFxButton** effect, int32_t* knob) {
   if (!BeginsWith(path, kKnobItem)) return false;
   const char* code = path + std::strlen(kKnobItem);
@@ -239,9 +242,11 @@ int32_t KfxFxModify_PutKnob(int32_t k, double v) {
   const KfxFxKnob& knob = e->knobs[k - 1];
   if (knob.unassigned || knob.minimum == knob.maximum) return -1;
   double raw = (v - knob.minimum) / (static_cast<double>(knob.maximum) - knob.minimum) * kRawMax;
-  // An assignment changed under a shown knob may put its value outside the range.
-  if (raw < -kRawMax) raw = -kRawMax;
-  if (raw > 2 * kRawMax) raw = 2 * kRawMax;
+  // An assignment changed under a shown knob can scale the turn far past 0..65535; the value is
+  // sent as it scales, held only to what the sent integer can carry (a wider one does not convert).
+  constexpr double kSentMin = std::numeric_limits<int32_t>::min(), kSentMax = std::numeric_limits<int32_t>::max();
+  if (raw < kSentMin) raw = kSentMin;
+  if (raw > kSentMax) raw = kSentMax;
   Net_SendCommandF("put KFX@Fx@Modify@Knob@0x%02x@0x%02x@Value#%d", e->code, k, static_cast<int32_t>(raw));
   return 0;
 }

@@ -51,6 +51,9 @@ TEST_F(MiscPages4, TheModeValueFillsItsRowAndTheButtonTogglesTheServerSetting) {
   Show(kAuxMixPage);
   Report(ModePath(5), "true");
   EXPECT_EQ(CellOf(1, 2, 2), "On");
+  // Only "true" mixes: another value that begins like it leaves the pair on cut.
+  Report(ModePath(7), "tru");
+  EXPECT_EQ(CellOf(1, 2, 3), "");
   EXPECT_EQ(BT_GetState(49), BT_STATE_OFF);  // row 2 is not selected
   TouchListRow(kListX, kAuxMixListY, 2);
   EXPECT_EQ(MiscAuxMixCurrentRow, 2);

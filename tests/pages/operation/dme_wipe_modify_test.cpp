@@ -481,6 +481,19 @@ TEST_F(DmeModifyTest, SizeKnobAndItsPanelKnob) {
                                                        "put " + kBase + "Size@Size@2#diff-8.00"}));
   KnobDefault(1);
   EXPECT_EQ(SentWord("default"), (std::vector<std::string>{"default " + kBase + "Size@Size@1", "default " + kBase + "Size@Size@2"}));
+  // The value message without its flag is not the knob's value: nothing is sent.
+  double value = 50;
+  DispatchMessage(LMSG_KNOBFVAR, 1, reinterpret_cast<intptr_t>(&value), 0, 0);
+  EXPECT_TRUE(SentWord("put").empty());
+  // Defaults and panel steps skip a channel whose size is off; the knob's value does not.
+  Push(kBase + "Size@2#false");
+  Sent();
+  KnobDefault(1);
+  EXPECT_EQ(SentWord("default"), std::vector<std::string>{"default " + kBase + "Size@Size@1"});
+  Push("Panel@Common@Knob0#1");
+  EXPECT_EQ(SentWord("put"), std::vector<std::string>{"put " + kBase + "Size@Size@1#diff8.00"});
+  KnobFvar(1, 10);
+  EXPECT_EQ(SentWord("put"), (std::vector<std::string>{"put " + kBase + "Size@Size@1#10.00", "put " + kBase + "Size@Size@2#10.00"}));
   // A second touch switches the size off.
   TouchButton(19);
   sent = Sent();

@@ -112,6 +112,11 @@ TEST_F(KfxFxModify, ATouchedEffectShowsItsAssignedKnobsAndSendsTurnsAsRawValues)
   EXPECT_EQ(Containing(Sent(), "put "),
             (std::vector<std::string>{"put KFX@Fx@Modify@Knob@0x11@0x03@Value#16383",
                                       "put KFX@Fx@Modify@Knob@0x11@0x05@Value#32767"}));
+
+  // A new range under the shown knob scales the turn by that range, past 65535 as well.
+  Report("KFX@Fx@Modify@Knob@0x11@0x03@Assign", "0,1,Size,2");
+  PutKnob(3, 50);
+  EXPECT_EQ(Containing(Sent(), "put "), std::vector<std::string>{"put KFX@Fx@Modify@Knob@0x11@0x03@Value#3276750"});
 }
 
 TEST_F(KfxFxModify, KnobMessagesWithoutAnEffectOrWithASingleValueRangeSendNothing) {
@@ -133,7 +138,9 @@ TEST_F(KfxFxModify, KnobMessagesWithoutAnEffectOrWithASingleValueRangeSendNothin
 TEST_F(KfxFxModify, KnobItemsOfAnotherShapeAreIgnored) {
   Show(kPage);
   Report(kAssign + "0x13", "Rot");
+  // Knob texts are 0x01..0x05: "0x13" names no knob, not knob 3.
   for (const char* path : {"KFX@Fx@Modify@Knob@0x13@0x06@Assign", "KFX@Fx@Modify@Knob@0x13@0x00@Assign",
+                           "KFX@Fx@Modify@Knob@0x13@0x13@Assign",
                            "KFX@Fx@Modify@Knob@0x1@0x01@Assign", "KFX@Fx@Modify@Knob@0x13",
                            "KFX@Fx@Modify@Knob@0x17@0x01@Assign", "KFX@Fx@Modify@Knob@Assign"})
     Report(path, "0,10,Bad,2");

@@ -249,6 +249,20 @@ TEST_F(MeMiscTest, TheLowerGroupSelectorNamesTheOtherGroupHigher) {
   EXPECT_TRUE(Has(Sent(), "add M/E-3@Misc@Key Priority@Key Group"));
   Tick();
   EXPECT_EQ(LabelOf(17), "Key5");  // Key5-8 shown at the first visit
+  // The Key Group value names the higher group: Key5-8 puts the shown group in the higher row.
+  struct Case {
+    const char* group;
+    int32_t caption, shown_selector, other_selector;
+  };
+  for (const Case& c : {Case{"Key5-8", 1, 82, 97}, Case{"Key1-4", 5, 98, 81}}) {
+    SCOPED_TRACE(c.group);
+    Push(std::string("M/E-3@Misc@Key Priority@Key Group#") + c.group);
+    Tick();
+    EXPECT_EQ(CaptionOf(17), "Priority" + std::to_string(c.caption));
+    EXPECT_EQ(BT_GetState(c.shown_selector), BT_STATE_OTHER);
+    EXPECT_EQ(BT_GetState(c.other_selector), BT_STATE_ON);
+  }
+  Sent();
   Touch(150, 305);                 // 97: Lower Group, Key1-4
   EXPECT_EQ(Starting(Sent(), "put "), (std::vector<std::string>{"put M/E-3@Misc@Key Priority@Key Group#Key5-8"}));
   Push("M/E-3@Misc@Key Priority@Key Group#Key5-8");

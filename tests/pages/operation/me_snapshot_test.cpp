@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "components/frame.h"
 #include "core/build_config.h"
 #include "core/page_ids.h"
 #include "core/page_tables.h"
@@ -163,6 +164,12 @@ TEST_F(MeSnapshot, CurrentRegisterShowsItsHoldItemsAttributesAndKnobs) {
 
   Sent();
   const Point bkgd_a = HoldItem(0, 0);
+  // In Default Recall mode the keypad and the hold items take no touch.
+  Frame_SetDefaultRecall(1);
+  PressKey(4);
+  Press(bkgd_a.x + 2, bkgd_a.y + 2);
+  Frame_SetDefaultRecall(0);
+  EXPECT_TRUE(Starting(Sent(), "put ").empty());
   Press(bkgd_a.x + 2, bkgd_a.y + 2);
   EXPECT_EQ(Starting(Sent(), "put "),
             std::vector<std::string>{build::FourMe ? "put Snapshot@Snapshot@Attribute@Xpt Hold#2,5,5,A3"
@@ -186,6 +193,12 @@ TEST_F(MeSnapshot, CurrentRegisterShowsItsHoldItemsAttributesAndKnobs) {
   EXPECT_TRUE(KnobLabels().empty());
   Push("Snapshot@Snapshot@Misc@M/E-1@Current Register#0");
   EXPECT_EQ(Inhibited({36, 37, 38}), (std::vector<int32_t>{36, 37, 38}));
+  // Without a current register the knobs and the hold items send nothing.
+  Sent();
+  DispatchMessage(LMSG_KNOBVAR, 3, 45, 1, 0);
+  DispatchMessage(LMSG_KNOBVAR, 4, 8, 1, 0);
+  Press(bkgd_a.x + 2, bkgd_a.y + 2);
+  EXPECT_TRUE(Starting(Sent(), "put ").empty());
   // Values outside the store's registers are ignored before they index it.
   for (const char* bad : {"100", "-1", "5x"}) Push(std::string("Snapshot@Snapshot@Misc@M/E-1@Current Register#") + bad);
   EXPECT_EQ(Inhibited({36, 37, 38}), (std::vector<int32_t>{36, 37, 38}));

@@ -91,8 +91,9 @@ TEST_F(MiscEnable, AnAbsentDmeIsGreyedDisabledAndOff) {
   EXPECT_EQ(CellOf(2, 0, 0), "GPI");
   EXPECT_EQ(CellOf(2, 1, 0), "Enable");
   EXPECT_EQ(List_GetRowCount(3), 0);
-  // List 3's titles are grey (0x787878), list 2's are not.
-  EXPECT_GT(CountColour(350, 170, 579, 191, 0x787878), 0);
+  // Both of list 3's titles are grey (0x787878), list 2's are not.
+  EXPECT_GT(CountColour(350, 170, 479, 191, 0x787878), 0);
+  EXPECT_GT(CountColour(480, 170, 579, 191, 0x787878), 0);
   EXPECT_EQ(CountColour(350, 76, 579, 97, 0x787878), 0);
 
   // The DME1 Editor button toggles that port.
@@ -102,6 +103,13 @@ TEST_F(MiscEnable, AnAbsentDmeIsGreyedDisabledAndOff) {
   EXPECT_EQ(Containing(Sent(), "put "),
             (std::vector<std::string>{"put Misc@Enable@Port Enable@DME@DME1@GPI#Disable",
                                       "put Misc@Enable@Port Enable@DME@DME1@Editor#Disable"}));
+
+  // An absent DME's ports were set to Disable: a DME2 that comes up shows them so until the
+  // server answers.
+  AddActiveDme(2);
+  Report("Misc@Enable@Port Enable@Switcher@GPI", "Enable");
+  EXPECT_EQ(CellOf(3, 1, 0), "Disable");
+  EXPECT_EQ(CellOf(3, 1, 1), "Disable");
 }
 
 TEST_F(MiscEnable, FourDmeChannelsOpenTheVariantWithDme3AndDme4) {

@@ -70,6 +70,9 @@ TEST_F(MiscSafeTitle, TheSummaryNamesTheElementsThatAreOn) {
   EXPECT_EQ(CellOf(1, 2, 2), "Box1, Cross, Grid");
   Report({{Eng(3, "@Box1"), "false"}, {Eng(3, "@Cross"), "false"}, {Eng(3, "@Grid"), "false"}});
   EXPECT_EQ(CellOf(1, 2, 2), "All Off");
+  // The output list's eighth field is the Cross text; the next element value shows it.
+  Report({{kEngineering + "List", "3,Out 3,a,b,c,d,e,true"}, {Eng(3, "@Box2"), "false"}});
+  EXPECT_EQ(CellOf(1, 2, 2), "Cross");
   // Numbers outside the outputs are ignored.
   Report({{Eng(kOutputs + 1, "@Box1"), "true"}, {Eng(0, "@Box1"), "true"}});
   EXPECT_EQ(List_GetRowCount(1), kOutputs);

@@ -90,10 +90,16 @@ TEST_F(MiscTransition, AnIndependentBankShowsSixButtonsAndBindsItsOwnKeyRates) {
   EXPECT_EQ(CellOf(1, 1, 0), "Key");
   EXPECT_EQ(CellOf(1, 0, 2), "M/E-2");
 
-  TouchListRow(150, kListY, 3);  // the second row of M/E-2 counts as its first
+  // The second row of M/E-2 counts as its first. No tick yet: swmenu4 rebuilds the buttons at
+  // once, swmenu5 at the next tick.
+  const int32_t row3 = kListY + 22 * 4 + 10;
+  DispatchMessage(MSG_PRESS, 150, row3, 1, 0);
+  DispatchMessage(MSG_RELEASE, 150, row3, 0, 0);
   EXPECT_EQ(List_IsRowSelected(1, 2), 1);
   EXPECT_EQ(List_IsRowSelected(1, 3), 1);
   EXPECT_EQ(List_IsRowSelected(1, 0), 0);
+  EXPECT_EQ(ButtonIds(), build::FourMe ? (std::vector<int32_t>{49, 50, 51, 52, 53, 54})
+                                       : (std::vector<int32_t>{49, 50, 53, 54}));
   Tick();
   EXPECT_EQ(ButtonIds(), (std::vector<int32_t>{49, 50, 51, 52, 53, 54}));
   EXPECT_EQ(LabelOf(49), "Key (On)\nK1 - K4");
@@ -116,6 +122,13 @@ TEST_F(MiscTransition, AnIndependentBankShowsSixButtonsAndBindsItsOwnKeyRates) {
   // Key-off rates of an independent bank are shown.
   Report("M/E-2@Key1@Transition@OFF Transition Type@Mix@Transition Rate", "12");
   EXPECT_EQ(CellOf(1, 2, 3), "12");
+
+  // A mode change that a later rate value reveals relabels the rows and keeps them so.
+  Report("Engineering Setup@Switcher@Transition@Key Transition@M/E-1", "Independ");
+  Report("M/E-1" + kKey3On, "7");
+  Report("M/E-1" + kKey3On, "8");
+  EXPECT_EQ(CellOf(1, 1, 0), "Key(On)");
+  EXPECT_EQ(CellOf(1, 1, 1), "Key(Off)");
 }
 
 TEST_F(MiscTransition, RateCellsFollowTheServerWithinTheTableRules) {
@@ -254,6 +267,13 @@ TEST_F(MiscTransition, TransitionBindsTheSidesThePanelRowsDrive) {
   TouchButton(54);
   TouchButton(53);
   EXPECT_TRUE(Containing(Sent(), "read M/E-1").empty());
+  // One row that works both sides binds both.
+  PanelMeAssign[0] = 1;
+  PanelMp2Assign[0] = 2;  // Main&Sub
+  TouchButton(54);
+  TouchButton(53);
+  EXPECT_EQ(Containing(Sent(), "@Misc@Transition@Transition Type@Mix@Transition Rate").size(), 2u);
+  PanelMeAssign[0] = PANEL_NO_ASSIGN;
   // FTB reads the one FTB item.
   TouchButton(54);
   EXPECT_TRUE(Has(Sent(), "read PGM/PST@Misc@Transition@FTB@Transition Rate"));

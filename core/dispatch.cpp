@@ -490,6 +490,9 @@ void PairCombine(int32_t pair, const char* value) {
   int32_t flag = ValueTrue(value) ? 1 : 0;
   if (DmePairCombine[pair][0] == flag && DmePairCombine[pair][1] == flag) return;
   DmePairCombine[pair][0] = DmePairCombine[pair][1] = flag;
+  // Every pair's flag offers or greys a row of its group's pair layouts (the Shadow pairs page
+  // reads all four), so a shown page is rebuilt for each pair, not for Ch1-Ch2 alone: a page kept
+  // on the old flag would grey a combined pair's row until the operator enters it again.
   static const uint32_t kLow[] = {0x42000000, 0x42110000, 0x42130000, 0x42170000};
   static const uint32_t kHigh[] = {0x42000000, 0x42210000, 0x42230000, 0x42270000};
   if (PageId_InList(pair < 2 ? kLow : kHigh, CurrentPageId)) RefreshPage();

@@ -104,9 +104,7 @@ int32_t Snapshot_RowOfCode(uint32_t code) {
 }
 
 int32_t Snapshot_PaneKind() {
-  // The four-M/E build takes DME1 model 7 for model 5 here.
-  const bool half_channels = GL_DmeModel[0] == 5 || (build::FourMe && GL_DmeModel[0] == 7);
-  if (half_channels) return 15;
+  if (GL_DmeModel[0] == 5) return 15;
   return IsMp2Available() ? 27 : 14;
 }
 

@@ -7,7 +7,9 @@
 
 #include "components/knobs.h"
 #include "components/list.h"
+#include "core/graphics.h"
 #include "tests/pages/effect/dme_harness.h"
+#include "tests/support/pixel_probes.h"
 #include "tests/support/screen.h"
 
 namespace {
@@ -111,6 +113,11 @@ TEST_F(DmeSpotLighting, ExistBytesReadTheNamesOfTheUserPatternsThatExist) {
   const auto sent = Enter(kTexture);
   EXPECT_TRUE(Has(sent, "add " + kPtn + "Exist@DME1"));
   EXPECT_TRUE(Has(sent, "add " + kPtn + "Set"));
+  // Knob 2 adjusts the amplitude of the start-up pattern; the arrow points from the list to it.
+  EXPECT_STREQ(KnobWithId(2)->path, (kPtn + "Init Stat@Amp").c_str());
+  SDL_Surface* arrow = Graphics_Image(IMG_hidariya);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(Probe(364 + arrow->w / 2, 96 + arrow->h / 2), SurfaceColourAt(arrow, arrow->w / 2, arrow->h / 2));
   struct Case {
     const char* value;
     std::vector<std::string> reads;
@@ -265,11 +272,13 @@ TEST_F(DmeSpotLighting, TheTexturesOfTheThirdAndFourthUnitsAreReadAndShown) {
   EXPECT_EQ(CellOf(2, 1, 0), "Stone");
   const auto left = Enter(kSpot);
   EXPECT_TRUE(Has(left, "remove " + kPtn + "Exist@DME3"));
+  EXPECT_TRUE(Has(left, "remove " + kPtn + "Set"));
 }
 
 TEST_F(DmeSpotLighting, CopySwapSendsTheTwoLightsChosenInTheLists) {
   Units();
   Enter(kCopySwap);
+  EXPECT_TRUE(ShowsWholeImage(385, 250, IMG_migiya));
   EXPECT_EQ(CellOf(1, 1, 2), "Light 3");
   EXPECT_EQ(Greyed(), std::vector<int32_t>{54});
   TouchButton(49);

@@ -46,6 +46,8 @@ TEST_F(SnapshotLists, SelectionsInTheRealPaneGiveTheRegionMask) {
       {"DME1 model 5", false, 5, 15, {"M/E-2", "DME5"}, 0x40004, 0x20004, "DME 5ch\netc..."},
       {"MP2", true, 0, 27, {"P/P", "M/E-1 Sub"}, 0x1000001, 0x800001, "M/E-1 Sub\netc.."},
       {"one", true, 0, 27, {"P/P Sub"}, 0x800000, 0x400000, "P/P Sub"},
+      // Only model 5 halves the DME channels; swmenu4's model 7 keeps the MP2 pane too.
+      {"DME1 model 7 with MP2", true, 7, 27, {"M/E-2 Sub"}, 0x2000000, 0x1000000, "M/E-2 Sub"},
   };
   for (const Case& c : cases) {
     ResetSidesAndSplit();

@@ -208,14 +208,18 @@ TEST_F(MasterTimeline, TheEditPageAssignsStoresAndUndoes) {
   Tick();
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{StoreLine(3, {{MT_FIELD_ME1, 120}})});
+  Push(Value(3, "three", "", "", {{MT_FIELD_ME1, 120}}));  // the server reports the Store
   TouchButton(53);
   EXPECT_EQ(Puts(), std::vector<std::string>{StoreLine(3, {{MT_FIELD_ME1, 5}})}) << "Undo: the contents before";
+  TouchButton(53);
+  EXPECT_EQ(Puts(), std::vector<std::string>{StoreLine(3, {{MT_FIELD_ME1, 120}})})
+      << "a second Undo goes back to what the server held before the first";
 
   Touch(150, 140);  // ME1 off
   Touch(220, 140);  // ME2, never assigned
   TouchButton(49);
   TouchButton(52);
-  EXPECT_EQ(Puts(), std::vector<std::string>{StoreLine(3, {{MT_FIELD_ME1, 5}, {MT_FIELD_ME2, 1}})});
+  EXPECT_EQ(Puts(), std::vector<std::string>{StoreLine(3, {{MT_FIELD_ME1, 120}, {MT_FIELD_ME2, 1}})});
 
   // A locked register: Store refuses with an error, Assign warns and still edits.
   Push(Value(4, "four", "L", ""));

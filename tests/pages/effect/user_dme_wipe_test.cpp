@@ -191,6 +191,8 @@ TEST_F(UserDmeWipe, TheOneListPagesNumberTheirRegistersFromTheFamilysBase) {
   EXPECT_EQ(UserDmeWipeStates[1].count, 1);
   Push(Stored("DME1", 201, "fx", true));
   EXPECT_EQ(BT_GetState(49), BT_STATE_ON);
+  Tick();
+  EXPECT_TRUE(ShowsText(330, 103, "DME 1-2ch", 2, 0xFF0000)) << "a locked group's label is red";
   TouchButton(49);
   EXPECT_EQ(Puts(), std::vector<std::string>{LockLine("000000000FFFF000", 201, 201, false)});
 

@@ -148,6 +148,7 @@ TEST_F(UserDmeWipe, TheOneListPagesNumberTheirRegistersFromTheFamilysBase) {
   EXPECT_EQ(CellOf(1, 0, 0), "201");
   EXPECT_EQ(CellOf(1, 3, 0), "45");
   Tick();
+  EXPECT_TRUE(TitleShows(kList, 4, "DME"));
   EXPECT_TRUE(ShowsText(320, 84, "201:  fx", 3, 0xB4FFC8));
   EXPECT_TRUE(ShowsText(330, 103, "DME 1-2ch", 2, 0xFFFFFF));
   Sent();

@@ -92,9 +92,11 @@ bool EffectPair_Compatible(int32_t row, int32_t other) {
     case Group::Bank:
     case Group::Dev: return true;
     case Group::Dme: {
-      // DME channels pair in twos with four DME channels, else in fours.
-      const int32_t span = Swr_HasFourDmeChannels() ? 2 : 4;
-      return (row - EFFECT_ROW_DME1) / span == (other - EFFECT_ROW_DME1) / span;
+      // Channels 1-4 face only their own pair with four DME channels, else any of 1-4; channels
+      // 5-8 face any of 5-8 either way.
+      const int32_t channel = row - EFFECT_ROW_DME1, other_channel = other - EFFECT_ROW_DME1;
+      const int32_t span = channel < 4 && Swr_HasFourDmeChannels() ? 2 : 4;
+      return channel / span == other_channel / span;
     }
     default: return false;
   }

@@ -53,6 +53,16 @@ TEST_F(DevPbus, TheOneListPagesActOnTheChosenDevicesAndTwoHundredFiftyRegisters)
   EXPECT_TRUE(TitleShows(kList, 4, nullptr));
   EXPECT_EQ(CellOf(1, 7, 4), "DEV");
   EXPECT_EQ(CellOf(1, 8, 4), "PBUS");
+  EXPECT_EQ(List_GetCellAttr(1, 8, 4), 0);
+  EXPECT_EQ(List_GetCellAttr(1, 7, 4), 0);
+
+  // A group mark is greyed while none of its regions is chosen, and lights again with them.
+  ChooseRegions({Code("Dev1")});
+  EXPECT_EQ(List_GetCellAttr(1, 8, 4), 1) << "P-Bus not chosen";
+  EXPECT_EQ(List_GetCellAttr(1, 7, 4), 0) << "a device chosen";
+  ChooseRegions({Code("P-Bus")});
+  EXPECT_EQ(List_GetCellAttr(1, 8, 4), 0) << "P-Bus chosen again";
+  EXPECT_EQ(List_GetCellAttr(1, 7, 4), 1) << "no device chosen";
 
   // A register of Dev3 numbered 250 is taken, 251 refused.
   ChooseRegions({Code("Dev3")});

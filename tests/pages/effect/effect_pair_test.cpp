@@ -119,8 +119,20 @@ TEST_F(EffectPair, RegionRulesBetweenTheTwoSides) {
   EXPECT_EQ(Regions(), "DME 3ch | DME 3ch");
   ChooseSide(1, "DME2");
   EXPECT_EQ(Regions(), "DME 2ch | DME 2ch");
+  Sent();
   ChooseSide(2, "DME1");
   EXPECT_EQ(Regions(), "DME 2ch | DME 1ch");
+  EXPECT_EQ(Starting(Sent(), "read "), (std::vector<std::string>{"read Effect@Effect@Attribute@List@DME2",
+                                                                  "read Effect@Effect@Attribute@List@DME1"}))
+      << "both lists are read again, the source first";
+  // Channels 5-8 face any of 5-8 even with four DME channels.
+  ChooseSide(1, "DME5");
+  ChooseSide(2, "DME7");
+  EXPECT_EQ(Regions(), "DME 5ch | DME 7ch");
+  ChooseSide(1, "DME8");
+  EXPECT_EQ(Regions(), "DME 8ch | DME 7ch");
+  ChooseSide(2, "DME3");
+  EXPECT_EQ(Regions(), "DME 3ch | DME 3ch");
   ChooseSide(1, "Dev2");
   ChooseSide(2, "Dev12");
   EXPECT_EQ(Regions(), "DEV2 | DEV12");

@@ -155,18 +155,21 @@ TEST_F(MasterTimeline, TheGroupTabsChooseTheColumnsOfTheList) {
   EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 5, "MCRO", 0xB4FFC8));
   EXPECT_EQ(Probe(300, 83), 0x100E18u) << "no caption";
 
-  // DME1's half model takes DME3 and DME4 out.
-  GL_DmeModel[0] = 5;
-  Open(kLock);
-  Touch(dme_tab_x, 380);
-  Tick();
-  EXPECT_EQ(CellOf(1, 3, 4), "11");
-  EXPECT_EQ(CellOf(1, 6, 4), "") << "DME4";
-  EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 5, "3", 0x787878));
-  EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 6, "4", 0x787878));
-  EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 7, "5", 0xB4FFC8));
-  Open(0x52110000);
-  EXPECT_EQ(MasterTimelineKeys[2 * MT_KEY_COLUMNS + 2].field, MT_FIELD_DME1 + 2) << "the table is back";
+  // DME1's half model (5, and in swmenu4 also 7) takes DME3 and DME4 out.
+  for (int32_t model : build::FourMe ? std::vector<int32_t>{5, 7} : std::vector<int32_t>{5}) {
+    SCOPED_TRACE(model);
+    GL_DmeModel[0] = model;
+    Open(kLock);
+    Touch(dme_tab_x, 380);
+    Tick();
+    EXPECT_EQ(CellOf(1, 3, 4), "11");
+    EXPECT_EQ(CellOf(1, 6, 4), "") << "DME4";
+    EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 5, "3", 0x787878));
+    EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 6, "4", 0x787878));
+    EXPECT_TRUE(TitleShows(MasterTimelineStoreLists[0], 7, "5", 0xB4FFC8));
+    Open(0x52110000);
+    EXPECT_EQ(MasterTimelineKeys[2 * MT_KEY_COLUMNS + 2].field, MT_FIELD_DME1 + 2) << "the table is back";
+  }
 }
 
 TEST_F(MasterTimeline, TheEditPageAssignsStoresAndUndoes) {
@@ -205,14 +208,18 @@ TEST_F(MasterTimeline, TheEditPageAssignsStoresAndUndoes) {
   Tick();
   TouchButton(52);
   EXPECT_EQ(Puts(), std::vector<std::string>{StoreLine(3, {{MT_FIELD_ME1, 120}})});
+  Push(Value(3, "three", "", "", {{MT_FIELD_ME1, 120}}));  // the server reports the Store
   TouchButton(53);
   EXPECT_EQ(Puts(), std::vector<std::string>{StoreLine(3, {{MT_FIELD_ME1, 5}})}) << "Undo: the contents before";
+  TouchButton(53);
+  EXPECT_EQ(Puts(), std::vector<std::string>{StoreLine(3, {{MT_FIELD_ME1, 120}})})
+      << "a second Undo goes back to what the server held before the first";
 
   Touch(150, 140);  // ME1 off
   Touch(220, 140);  // ME2, never assigned
   TouchButton(49);
   TouchButton(52);
-  EXPECT_EQ(Puts(), std::vector<std::string>{StoreLine(3, {{MT_FIELD_ME1, 5}, {MT_FIELD_ME2, 1}})});
+  EXPECT_EQ(Puts(), std::vector<std::string>{StoreLine(3, {{MT_FIELD_ME1, 120}, {MT_FIELD_ME2, 1}})});
 
   // A locked register: Store refuses with an error, Assign warns and still edits.
   Push(Value(4, "four", "L", ""));
@@ -276,12 +283,14 @@ TEST_F(MasterTimeline, InThreeDModeTheEditPageBlanksTheBanksAndDmeChannelsOutOfU
     int32_t model, dme1;
     std::vector<int32_t> blank_fields;
   };
-  const std::vector<Case> cases = {
+  std::vector<Case> cases = {
       {"3D", 0, 0, {MT_FIELD_ME3, MT_FIELD_ME4, MT_FIELD_DME1 + 2, MT_FIELD_DME1 + 3, MT_FIELD_DME1 + 6, MT_FIELD_DME1 + 7}},
       {"3D on model 512", 512, 0,
        {MT_FIELD_ME2, MT_FIELD_ME3, MT_FIELD_DME1 + 2, MT_FIELD_DME1 + 3, MT_FIELD_DME1 + 6, MT_FIELD_DME1 + 7}},
       {"DME1 model 5", 0, 5, {MT_FIELD_DME1 + 2, MT_FIELD_DME1 + 3}},
   };
+  // swmenu4 takes DME1's model 7 for its half model too.
+  if (build::FourMe) cases.push_back({"DME1 model 7", 0, 7, {MT_FIELD_DME1 + 2, MT_FIELD_DME1 + 3}});
   ThreeDMode = 1;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -289,19 +298,20 @@ TEST_F(MasterTimeline, InThreeDModeTheEditPageBlanksTheBanksAndDmeChannelsOutOfU
     GL_DmeModel[0] = c.dme1;
     Open(kEdit);
     Tick();
+    const bool half = c.dme1 == 5 || c.dme1 == 7;
     for (int32_t key = 0; key < MT_KEYS; ++key) {
       const MasterTimelineKey& d = MasterTimelineKeysDefault[key];
       const int32_t row = key / MT_KEY_COLUMNS, k = key % MT_KEY_COLUMNS;
       if (row == MT_KEY_ROWS - 1 && k >= 6) continue;
       bool blank = d.field < 0;
       for (int32_t f : c.blank_fields) blank = blank || d.field == f;
-      if (build::FourMe && c.dme1 == 5 && row == 0) continue;  // swmenu4 rearranges the row
+      if (build::FourMe && half && row == 0) continue;  // swmenu4 rearranges the row
       EXPECT_EQ(KeyBlank(row, k), blank) << key;
       if (!blank) continue;
       Press(125 + 70 * k, 125 + 50 * row);
       EXPECT_EQ(MasterTimelineEdit.selected[key], 0) << "a blank key takes no press";
     }
-    if (build::FourMe && c.dme1 == 5) {
+    if (build::FourMe && half) {
       EXPECT_EQ(FieldAt(0, 2), MT_FIELD_PP);
       EXPECT_EQ(FieldAt(0, 3), -1);
     }

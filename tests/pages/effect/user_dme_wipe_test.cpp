@@ -148,6 +148,7 @@ TEST_F(UserDmeWipe, TheOneListPagesNumberTheirRegistersFromTheFamilysBase) {
   EXPECT_EQ(CellOf(1, 0, 0), "201");
   EXPECT_EQ(CellOf(1, 3, 0), "45");
   Tick();
+  EXPECT_TRUE(TitleShows(kList, 4, "DME"));
   EXPECT_TRUE(ShowsText(320, 84, "201:  fx", 3, 0xB4FFC8));
   EXPECT_TRUE(ShowsText(330, 103, "DME 1-2ch", 2, 0xFFFFFF));
   Sent();
@@ -191,6 +192,8 @@ TEST_F(UserDmeWipe, TheOneListPagesNumberTheirRegistersFromTheFamilysBase) {
   EXPECT_EQ(UserDmeWipeStates[1].count, 1);
   Push(Stored("DME1", 201, "fx", true));
   EXPECT_EQ(BT_GetState(49), BT_STATE_ON);
+  Tick();
+  EXPECT_TRUE(ShowsText(330, 103, "DME 1-2ch", 2, 0xFF0000)) << "a locked group's label is red";
   TouchButton(49);
   EXPECT_EQ(Puts(), std::vector<std::string>{LockLine("000000000FFFF000", 201, 201, false)});
 

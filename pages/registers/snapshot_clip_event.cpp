@@ -130,12 +130,6 @@ int32_t FileChannel(const char* file) { return file[0] == 'S' ? 1 : 0; }
 bool IsClip(const Channel& c) { return std::strcmp(c.status, "Clp") == 0; }
 bool IsStill(const Channel& c) { return std::strcmp(c.status, "Fil") == 0; }
 
-// The Name command carries the file name after the register number, "<register>,<name>": a comma
-// in the name would shift the fields the switcher reads. A '#' cannot (the line splits at its
-// first one, before the value), nor can a line end (received lines end at one, and a queued
-// command is cut at one).
-bool SendableClipName(const char* file) { return std::strchr(file, ',') == nullptr; }
-
 // ---- File descriptions ----
 
 // The rows of one list describing a file.
@@ -267,9 +261,9 @@ void FillCurrentList() {
   Cell(g_current_rows, kLoopRow, OnOff(g.loop[SourceChannel(channel)] != 0));
 }
 
-// Set takes only a clip, and only a name its command can carry.
+// Set takes only a clip.
 void UpdateSetKey() {
-  const bool clip = g.channel >= 1 && IsClip(g.channels[g.channel - 1]) && SendableClipName(g.channels[g.channel - 1].file);
+  const bool clip = g.channel >= 1 && IsClip(g.channels[g.channel - 1]);
   BT_SetInhibit(kSetKey, clip ? 0 : 1);
 }
 
@@ -533,7 +527,8 @@ void SendEvent(const char* item, const char* value) {
 void Set() {
   if (!KeyComplete() || g.channel < 1) return;
   const Channel& c = g.channels[g.channel - 1];
-  if (!IsClip(c) || !SendableClipName(c.file)) return;
+  // A press that reaches the page past the greyed key would store a still's or an empty name.
+  if (!IsClip(c)) return;
   const int32_t source = SourceChannel(g.channel - 1);
   SendEvent("Name", c.file);
   SendEvent("Event", "On");

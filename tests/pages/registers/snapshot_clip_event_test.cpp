@@ -222,16 +222,16 @@ TEST_F(SnapshotClipEvent, SetTakesThePairedSourceChannelIntoTheEvent) {
   Pass();
   EXPECT_EQ(CurrentPageId, kClipEventPage);
 
-  // Set is for clips only, and only for a name that cannot shift the command's fields: a comma
-  // would; any other name of a clip is carried as it is.
-  for (const std::string& value : {std::string("B"), std::string("Mc0002"), ClipFile("Mc,0002")}) {
+  // Set is for clips only; the name of any clip is carried as the channel reports it.
+  for (const std::string& value : {std::string("B"), std::string("Mc0002")}) {
     Recall(2, value);
     Tick();
     EXPECT_EQ(BT_GetInhibit(52), BT_GREYED) << value;
     PostButton("LOCAL@Snapshot@Attribute@Frame Memory@Set");
     EXPECT_TRUE(Puts().empty()) << value;
   }
-  for (const std::string& name : {std::string("Mc#0002"), std::string("Mc\x01" "0002"), std::string("Mc")}) {
+  for (const std::string& name :
+       {std::string("Mc,0002"), std::string("Mc#0002"), std::string("Mc\x01" "0002"), std::string("Mc")}) {
     Recall(2, ClipFile(name));
     Tick();
     EXPECT_EQ(BT_GetInhibit(52), BT_RELEASED) << name;

@@ -276,6 +276,33 @@ TEST_F(WipeSnapshotPages, TheDmeFamilyHasItsOwnItemsStateAndBox) {
   EXPECT_EQ(KnobValue(1), 3) << "the wipe family's selection is kept";
 }
 
+// Each family asks its own region pane, with and without MP2: a choice on one family's page
+// leaves the other family's regions as they were.
+TEST_F(WipeSnapshotPages, EachFamilyKeepsItsOwnRegionPaneWithAndWithoutMp2) {
+  struct Case {
+    bool mp2;
+    uint32_t wipe, dme;
+    const char *wipe_label, *dme_mask;
+  };
+  const Case cases[] = {
+      {false, 0x102, 0x100, "M/E-2", "1"},
+      {true, 0x105, 0x106, "M/E-1 Sub", build::FourMe ? "1000000" : "2000000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mp2 ? "MP2" : "no MP2");
+    if (c.mp2) SetMp2(1);
+    Open(kWipeLock);
+    ChooseRegions({c.wipe});
+    Open(kDmeLock);
+    ChooseRegions({c.dme});
+    Sent();
+    TouchButton(49);
+    EXPECT_EQ(Puts(), std::vector<std::string>{std::string("put Snapshot@DME Snapshot@Lock#") + c.dme_mask + ",1,1"});
+    Open(kWipeLock);
+    EXPECT_EQ(LabelOf(1), c.wipe_label);
+  }
+}
+
 TEST_F(KeySnapshotPages, LockAddressesTheChosenKeysByTheirMask) {
   struct Case {
     const char* what;

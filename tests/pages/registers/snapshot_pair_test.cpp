@@ -58,6 +58,28 @@ TEST_F(SnapshotPair, CopyNamesBothRegionsByTheirMaskBitsAndMp2AutoCorrectFollows
                                                            : "put Snapshot@Snapshot@Swap#2000000,5,7,1,10,true"});
 }
 
+// Each list takes the entries of its own region (both lists when the regions are the same), with
+// the summary of the hold and attributes, and fills from the store when a page is entered.
+TEST_F(SnapshotPair, EachListTakesItsOwnRegionsEntries) {
+  Open(kCopy);
+  PickRegion(1, Code("M/E-1"));
+  PickRegion(2, Code("M/E-2"));
+  Push({Stored("M/E-1", 3, "left", "", "A", "30"), Stored("M/E-2", 3, "right", "L")});
+  EXPECT_EQ(CellOf(1, 1, 2), "left");
+  EXPECT_EQ(CellOf(1, 3, 2), " x D");
+  EXPECT_EQ(CellOf(2, 1, 2), "right");
+  EXPECT_EQ(CellOf(2, 2, 2), "L");
+  EXPECT_EQ(CellOf(2, 3, 2), "");
+  Open(kMove);
+  EXPECT_EQ(CellOf(1, 1, 2), "left");
+  EXPECT_EQ(CellOf(2, 1, 2), "right");
+  PickRegion(2, Code("M/E-1"));
+  Push(Stored("M/E-1", 5, "both"));
+  EXPECT_EQ(CellOf(1, 1, 4), "both");
+  EXPECT_EQ(CellOf(2, 1, 4), "both");
+  EXPECT_EQ(CellOf(2, 1, 2), "left");
+}
+
 TEST_F(SnapshotPair, WithoutMp2ThereIsNoAutoCorrectKey) {
   Open(kMove);
   EXPECT_TRUE(Containing(Sent(), "MP2 Auto Correct").empty());

@@ -216,6 +216,8 @@ TEST_F(SnapshotRegions, HoldSummariesFollowSystemTypeSplitAndClass) {
         {"2048 split 3, M/E-2", 2048, 3, true, "M/E-2", "1234U1U2D2", " 1 2 U1 D2", " x"},
         {"2048 split 3, all 13 needed", 2048, 3, false, "P/P", "AB1234U1U2D2", " A B 1 2 3 4 U1 D2", " x"},
         {"1024 is no split type here", 1024, 3, false, "M/E-2", "1234", " 1 2 3 4", " x"},
+        {"2048 split 3, keys 5-8 of a 2-key bank", 2048, 3, false, "M/E-1", "125", " 1 2", " x"},
+        {"2048 split 3, Sub side with its bank's two keys", 2048, 3, true, "M/E-2 Sub", "A1234", " A 1 2", " x"},
         {"Sub side in the bank form", 512, 1, true, "M/E-1 Sub", "A1U1", " A 1 U1", " x"},
         {"User, all F", 512, 1, true, "User1", all_user.c_str(), " Aux Mon", " x"},
         {"User FM and no CCR", 512, 1, true, "User2", user_ccr.c_str(), " Fm1 Fm2", " x"},

@@ -142,6 +142,7 @@ TEST_F(SnapshotXptHold, TheSwitcherConfigurationHidesTheBusesABankLacks) {
     bool function31;
     const char* region;
     std::vector<std::string> rows;
+    int32_t keys = -1;  // the region's bank key count when not the split's
   };
   const std::vector<Case> cases =
       build::FourMe
@@ -156,12 +157,19 @@ TEST_F(SnapshotXptHold, TheSwitcherConfigurationHidesTheBusesABankLacks) {
                 {"split 3, M/E-1: no Util 2, no DME 2nd Video", 1024, 3, false, "M/E-1",
                  Names({"BKGD A", "BKGD B", "Key 1", "Key 2", "Util 1"})},
                 {"split 3, P/P: keys 5-8 only", 1024, 3, false, "P/P", BankRows(4, true)},
-                {"1024 unsplit with four keys", 1024, 1, false, "M/E-3", BankRows(8, true)},
+                {"1024 unsplit with eight keys", 1024, 1, false, "M/E-3", BankRows(8, true)},
+                {"1024 unsplit with four keys: no keys 5-8", 1024, 1, false, "M/E-3", BankRows(4, true), 4},
+                {"split 4, P/P: no Util 2, no DME 2nd Video", 1024, 4, false, "P/P",
+                 Names({"BKGD A", "BKGD B", "Key 1", "Key 2", "Key 3", "Key 4", "Key 5", "Key 6", "Key 7", "Key 8",
+                        "Util 1"})},
+                {"split 4, M/E-3: no utilities", 1024, 4, false, "M/E-3",
+                 Names({"BKGD A", "BKGD B", "Key 1", "Key 2", "Key 3", "Key 4", "Key 5", "Key 6", "Key 7", "Key 8"})},
                 {"function 31: no keys 5-8", 512, 1, true, "M/E-1", BankRows(4, true)},
             };
   for (const Case& c : cases) {
     Model(c.system_type, c.function31);
     SetSplit(c.split);
+    if (c.keys >= 0) MeKeyCount[Snapshot_FindRegion(c.region)] = c.keys;
     OpenHold(c.region, 5);
     EXPECT_EQ(Column(1), c.rows) << c.what;
     EXPECT_EQ(KnobWithId(3)->maximum, static_cast<double>(c.rows.size())) << c.what;

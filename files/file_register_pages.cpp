@@ -505,9 +505,6 @@ int32_t AllEffect() {
   Region_FixDmeChannels(c);
   return c;
 }
-int32_t All1xx() { return Dme1xxForm(); }
-int32_t All2xx() { return Dme2xxForm(); }
-int32_t All3xx() { return Dme3xxForm(); }
 int32_t AllSnapshot() {
   const int32_t c = SnapshotForm();
   Region_FixDmeChannels(c);
@@ -519,8 +516,8 @@ int32_t AllDmeSnap() { return IsMp2Available() ? 31 : 18; }
 }  // namespace
 
 const FileStoreBuild FileStoreBuilds[FILE_STORE_BUILDS] = {
-    {AllEffect, EffectBuild},       {AllEffect, EffectBuildHigh},      {All1xx, DmeBuild<kDme1xx>},
-    {All2xx, DmeBuild<kDme2xx>},    {All3xx, DmeBuild<kDme3xx>},       {AllSnapshot, SnapshotBuild},
+    {AllEffect, EffectBuild},         {AllEffect, EffectBuildHigh},      {Dme1xxForm, DmeBuild<kDme1xx>},
+    {Dme2xxForm, DmeBuild<kDme2xx>},  {Dme3xxForm, DmeBuild<kDme3xx>},   {AllSnapshot, SnapshotBuild},
     {AllWipe, BankBuild<kWipe>},    {AllDmeSnap, BankBuild<kDmeSnap>}, {nullptr, KeyBuild},
 };
 
